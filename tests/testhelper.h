@@ -1,0 +1,40 @@
+// Shared set-up for every test executable.
+//
+// Test mode must be on before anything can ask QStandardPaths for a folder,
+// so that no test ever reads or overwrites the user's real settings or data.
+// The switch is flipped by a static constructor in testhelper.cpp (linked
+// into every test as an object file) and once more by QUARK_TEST_MAIN.
+#pragma once
+
+#include <QString>
+#include <QtTest/QtTest>
+
+namespace TestHelper {
+// Turns QStandardPaths test mode on; safe to call more than once.
+void enableTestMode();
+// Absolute path of a file under tests/data.
+QString dataPath(const QString &name);
+} // namespace TestHelper
+
+// Like QTEST_MAIN / QTEST_GUILESS_MAIN, but guarantees test mode first.
+#define QUARK_TEST_GUILESS_MAIN(TestObject)                                  \
+    int main(int argc, char *argv[])                                         \
+    {                                                                        \
+        TestHelper::enableTestMode();                                        \
+        QCoreApplication app(argc, argv);                                    \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                             \
+        TestObject tc;                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                           \
+        return QTest::qExec(&tc, argc, argv);                                \
+    }
+
+#define QUARK_TEST_MAIN(TestObject)                                          \
+    int main(int argc, char *argv[])                                         \
+    {                                                                        \
+        TestHelper::enableTestMode();                                        \
+        QApplication app(argc, argv);                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                             \
+        TestObject tc;                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                           \
+        return QTest::qExec(&tc, argc, argv);                                \
+    }
