@@ -1,0 +1,409 @@
+// Rational: exact fractions of 32-bit integers.
+#include "rational.h"
+
+#include <cmath>
+
+#include <QStringList>
+
+#include "realmath.h"
+
+namespace {
+
+constexpr int64_t Int32Max = 2147483647;
+constexpr int64_t Int32Min = -2147483647 - 1;
+// Largest denominator the continued-fraction conversions accept (2^30 - 1).
+constexpr int64_t DenominatorLimit = 1073741823;
+// The conversions never need more steps than this: denominators grow at
+// least like Fibonacci numbers and stop at 2^30.
+constexpr int MaxSteps = 128;
+
+bool fitsInt32(int64_t v)
+{
+    return v >= Int32Min && v <= Int32Max;
+}
+
+int64_t gcd64(int64_t a, int64_t b)
+{
+    if (a < 0)
+        a = -a;
+    if (b < 0)
+        b = -b;
+    while (b != 0) {
+        const int64_t t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// The normal form of num/den computed in 64 bits; invalid when the
+// denominator is 0 or the reduced fraction does not fit 32 bits.
+Rational fromWide(int64_t num, int64_t den)
+{
+    Rational r;
+    if (den == 0) {
+        r.numerator = fitsInt32(num) ? int32_t(num) : 0;
+        r.denominator = 0;
+        r.valid = false;
+        return r;
+    }
+    if (num == 0) {
+        r.numerator = 0;
+        r.denominator = 1;
+        return r;
+    }
+    const int64_t g = gcd64(den, num);
+    num /= g;
+    den /= g;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    if (!fitsInt32(num) || !fitsInt32(den)) {
+        r.numerator = 0;
+        r.denominator = 1;
+        r.valid = false;
+        return r;
+    }
+    r.numerator = int32_t(num);
+    r.denominator = int32_t(den);
+    return r;
+}
+
+Rational invalidRational()
+{
+    Rational r;
+    r.valid = false;
+    return r;
+}
+
+} // namespace
+
+Rational::Rational()
+    : numerator(0)
+    , denominator(1)
+    , valid(true)
+{
+}
+
+Rational::Rational(int32_t num, int32_t den)
+    : numerator(num)
+    , denominator(den)
+    , valid(den != 0)
+{
+    normalize();
+}
+
+Rational::Rational(double x)
+    : numerator(1)
+    , denominator(1)
+    , valid(true)
+{
+    if (x == 0.0) {
+        numerator = 0;
+        return;
+    }
+    const double magnitude = std::fabs(x);
+    if (!std::isfinite(x) || magnitude > double(Int32Max) || 1.0 / magnitude > double(Int32Max)) {
+        valid = false;
+        return;
+    }
+
+    // Continued fraction of |x|; (p, q) is the current convergent and
+    // (pPrev, qPrev) the one before it.
+    int64_t pPrev2 = 0, pPrev = 1, qPrev = 0, q = 1;
+    int64_t p = 0;
+    double b = magnitude;
+    for (int step = 0; step < MaxSteps; ++step) {
+        const double whole = std::floor(b);
+        const int64_t a = int64_t(whole);
+        const int64_t next = a * pPrev + pPrev2;
+        if (next > Int32Max) {
+            // The next numerator no longer fits: keep the convergent we have.
+            p = pPrev;
+            q = qPrev;
+            break;
+        }
+        p = next;
+        if (b == whole)
+            break;
+        b = 1.0 / (b - whole);
+        if (b >= double(DenominatorLimit + 1))
+            break;
+        const int64_t nextQ = int64_t(std::floor(b)) * q + qPrev;
+        if (nextQ > DenominatorLimit)
+            break;
+        pPrev2 = pPrev;
+        pPrev = p;
+        qPrev = q;
+        q = nextQ;
+    }
+    *this = fromWide(x < 0 ? -p : p, q);
+}
+
+Rational::Rational(const RealNumber &x)
+    : numerator(1)
+    , denominator(1)
+    , valid(true)
+{
+    if (x.isNan()) {
+        valid = false;
+        return;
+    }
+    if (x.isZero()) {
+        numerator = 0;
+        return;
+    }
+    const RealNumber magnitude = RealMath::abs(x);
+    const RealNumber limit{int32_t(Int32Max)};
+    const RealNumber one(1);
+    if (magnitude > limit || magnitude < one / limit) {
+        valid = false;
+        return;
+    }
+    if (x.isInteger()) {
+        numerator = x.toInt();
+        return;
+    }
+
+    const RealNumber tolerance("1e-18");
+    const RealNumber denominatorLimit{int32_t(DenominatorLimit)};
+    int64_t pPrev2 = 0, pPrev = 1, qPrev2 = 1, qPrev = 0;
+    int64_t p = pPrev, q = qPrev;
+    RealNumber v = magnitude;
+    for (int step = 0; step < MaxSteps; ++step) {
+        RealNumber a = RealMath::floor(v);
+        RealNumber f = v - a;
+        if (RealMath::abs(one - f) < tolerance) {
+            a += one;
+            f = RealNumber(0);
+        }
+        const int64_t n = a.toInt();
+        const int64_t nextQ = n * qPrev + qPrev2;
+        if (nextQ > DenominatorLimit) {
+            p = pPrev;
+            q = qPrev;
+            break;
+        }
+        const int64_t nextP = n * pPrev + pPrev2;
+        if (nextP > Int32Max) {
+            // The numerator would leave 32 bits: the previous convergent is
+            // the best one that fits.
+            p = pPrev;
+            q = qPrev;
+            break;
+        }
+        p = nextP;
+        q = nextQ;
+        if (RealMath::abs(f) < tolerance)
+            break;
+        v = one / f;
+        if (v > denominatorLimit)
+            break;
+        pPrev2 = pPrev;
+        pPrev = p;
+        qPrev2 = qPrev;
+        qPrev = q;
+    }
+    *this = fromWide(x.isNegative() ? -p : p, q);
+}
+
+Rational::Rational(const QString &text)
+    : numerator(0)
+    , denominator(1)
+    , valid(true)
+{
+    if (text.isEmpty()) {
+        valid = false;
+        return;
+    }
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() > 2) {
+        valid = false;
+        return;
+    }
+    bool ok = false;
+    const int num = parts.at(0).toInt(&ok, 10);
+    if (!ok) {
+        valid = false;
+        return;
+    }
+    int den = 1;
+    if (parts.size() == 2) {
+        den = parts.at(1).toInt(&ok, 10);
+        if (!ok) {
+            valid = false;
+            return;
+        }
+    }
+    *this = fromWide(num, den);
+}
+
+void Rational::normalize()
+{
+    if (denominator == 0) {
+        valid = false;
+        return;
+    }
+    if (numerator == 0) {
+        denominator = 1;
+        return;
+    }
+    int64_t num = numerator;
+    int64_t den = denominator;
+    const int64_t g = gcd64(den < 0 ? -den : den, (num < 0 ? -num : num) % (den < 0 ? -den : den));
+    num /= g;
+    den /= g;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    if (!fitsInt32(num) || !fitsInt32(den)) {
+        // Only -2147483648 over a negative denominator gets here: its
+        // negation has no 32-bit form.
+        valid = false;
+        return;
+    }
+    numerator = int32_t(num);
+    denominator = int32_t(den);
+}
+
+int32_t Rational::gcd(int32_t a, int32_t b)
+{
+    int64_t x = a;
+    int64_t y = b;
+    while (y != 0) {
+        const int64_t t = x % y;
+        x = y;
+        y = t;
+    }
+    return int32_t(x);
+}
+
+bool Rational::isZero() const
+{
+    return numerator == 0;
+}
+
+Rational Rational::operator+(const Rational &other) const
+{
+    if (!valid || !other.valid)
+        return invalidRational();
+    return fromWide(int64_t(numerator) * other.denominator + int64_t(other.numerator) * denominator,
+                    int64_t(denominator) * other.denominator);
+}
+
+Rational Rational::operator-(const Rational &other) const
+{
+    if (!valid || !other.valid)
+        return invalidRational();
+    return fromWide(int64_t(numerator) * other.denominator - int64_t(other.numerator) * denominator,
+                    int64_t(denominator) * other.denominator);
+}
+
+Rational Rational::operator*(const Rational &other) const
+{
+    if (!valid || !other.valid)
+        return invalidRational();
+    return fromWide(int64_t(numerator) * other.numerator,
+                    int64_t(denominator) * other.denominator);
+}
+
+Rational &Rational::operator+=(const Rational &other)
+{
+    return *this = *this + other;
+}
+
+Rational &Rational::operator-=(const Rational &other)
+{
+    return *this = *this - other;
+}
+
+bool Rational::operator==(const Rational &other) const
+{
+    return int64_t(numerator) * other.denominator == int64_t(other.numerator) * denominator;
+}
+
+bool Rational::operator<(const Rational &other) const
+{
+    return int64_t(other.denominator) * numerator - int64_t(denominator) * other.numerator < 0;
+}
+
+bool Rational::operator>(const Rational &other) const
+{
+    return int64_t(other.denominator) * numerator - int64_t(denominator) * other.numerator > 0;
+}
+
+RealNumber Rational::toReal() const
+{
+    if (denominator == 0)
+        return RealNumber::nan(NumberErrorZeroDivide);
+    if (!valid)
+        return RealNumber::nan(NumberErrorOverflow);
+    return RealNumber(numerator) / RealNumber(denominator);
+}
+
+QString Rational::toString() const
+{
+    if (denominator == 1)
+        return QString::number(numerator);
+    return QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+}
+
+bool Rational::approximate(const RealNumber &x, int32_t maxDenominator,
+                           const RealNumber &tolerance, Rational *out)
+{
+    if (!out || maxDenominator <= 0 || x.isNan() || tolerance.isNan()
+        || tolerance <= RealNumber(0))
+        return false;
+    if (x.isZero()) {
+        *out = Rational(0, 1);
+        return true;
+    }
+
+    const RealNumber one(1);
+    const RealNumber snap("1e-18");
+    const RealNumber largest{int32_t(Int32Max)};
+    const RealNumber allowed = tolerance * RealMath::abs(x);
+    int64_t pPrev2 = 0, pPrev = 1, qPrev2 = 1, qPrev = 0;
+    RealNumber v = RealMath::abs(x);
+    for (int step = 0; step < MaxSteps; ++step) {
+        RealNumber a = RealMath::floor(v);
+        RealNumber f = v - a;
+        if (RealMath::abs(one - f) < snap) {
+            a += one;
+            f = RealNumber(0);
+        }
+        if (a.isNan() || a > largest)
+            return false;
+        const int64_t n = a.toInt();
+        int64_t p = 0, q = 0;
+        if (n != 0) {
+            int64_t np = 0, nq = 0;
+            if (__builtin_mul_overflow(n, pPrev, &np) || __builtin_add_overflow(np, pPrev2, &p)
+                || __builtin_mul_overflow(n, qPrev, &nq) || __builtin_add_overflow(nq, qPrev2, &q))
+                return false;
+        } else {
+            p = pPrev2;
+            q = qPrev2;
+        }
+        if (q > maxDenominator || p > Int32Max)
+            return false;
+        Rational candidate{int32_t(p), int32_t(q)};
+        if (x.isNegative())
+            candidate = Rational(-candidate.numerator, candidate.denominator);
+        const RealNumber value = RealNumber(candidate.numerator) / RealNumber(candidate.denominator);
+        if (RealMath::abs(value - x) <= allowed) {
+            *out = candidate;
+            return true;
+        }
+        if (RealMath::abs(f) < snap)
+            return false;
+        v = one / f;
+        pPrev2 = pPrev;
+        pPrev = p;
+        qPrev2 = qPrev;
+        qPrev = q;
+    }
+    return false;
+}

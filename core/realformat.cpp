@@ -1,0 +1,353 @@
+// RealNumber::Format and the text forms of real numbers.
+#include <climits>
+#include <cstdlib>
+
+#include "dfconv.h"
+#include "dfio.h"
+#include "dfmath.h"
+#include "realmath.h"
+#include "realnumber.h"
+
+// ---- RealNumber::Format --------------------------------------------------------
+
+RealNumber::Format::Format()
+    : base(BaseUnset)
+    , option(0)
+    , mode(ModeUnset)
+    , precision(PrecisionUnset)
+    , trim(false)
+    , paddedBits(0)
+    , forcedExponent(ForcedExponentUnset)
+{
+}
+
+RealNumber::Format RealNumber::Format::operator+(const Format &other) const
+{
+    Format result;
+    result.base = base != BaseUnset ? base : other.base;
+    result.option = option != 0 ? option : other.option;
+    result.mode = mode != ModeUnset ? mode : other.mode;
+    result.precision = precision != PrecisionUnset ? precision : other.precision;
+    result.trim = trim || other.trim;
+    result.paddedBits = paddedBits != 0 ? paddedBits : other.paddedBits;
+    result.forcedExponent =
+        forcedExponent != ForcedExponentUnset ? forcedExponent : other.forcedExponent;
+    return result;
+}
+
+namespace {
+RealNumber::Format withBase(int32_t base)
+{
+    RealNumber::Format f;
+    f.base = base;
+    return f;
+}
+
+RealNumber::Format withMode(int32_t mode)
+{
+    RealNumber::Format f;
+    f.mode = mode;
+    return f;
+}
+} // namespace
+
+RealNumber::Format RealNumber::Format::Binary()
+{
+    return withBase(BaseBinary);
+}
+
+RealNumber::Format RealNumber::Format::Decimal()
+{
+    return withBase(BaseDecimal);
+}
+
+RealNumber::Format RealNumber::Format::Octal()
+{
+    return withBase(BaseOctal);
+}
+
+RealNumber::Format RealNumber::Format::Hexadecimal()
+{
+    return withBase(BaseHexadecimal);
+}
+
+RealNumber::Format RealNumber::Format::General()
+{
+    return withMode(ModeGeneral);
+}
+
+RealNumber::Format RealNumber::Format::Fixed()
+{
+    return withMode(ModeFixed);
+}
+
+RealNumber::Format RealNumber::Format::Scientific()
+{
+    return withMode(ModeScientific);
+}
+
+RealNumber::Format RealNumber::Format::Engineering()
+{
+    return withMode(ModeEngineering);
+}
+
+RealNumber::Format RealNumber::Format::Sexagesimal()
+{
+    return withMode(ModeSexagesimal);
+}
+
+RealNumber::Format RealNumber::Format::Precision(int32_t p)
+{
+    Format f;
+    f.precision = p;
+    return f;
+}
+
+RealNumber::Format RealNumber::Format::PaddedBits(int32_t n)
+{
+    Format f;
+    f.paddedBits = n;
+    return f;
+}
+
+RealNumber::Format RealNumber::Format::PaddedToBytes()
+{
+    return PaddedBits(PadToBytes);
+}
+
+RealNumber::Format RealNumber::Format::ForcedExponent(int32_t e)
+{
+    Format f;
+    f.forcedExponent = e;
+    return f;
+}
+
+RealNumber::Format RealNumber::Format::Option()
+{
+    Format f;
+    f.option = 1;
+    return f;
+}
+
+// ---- text -------------------------------------------------------------------------
+
+namespace {
+
+// Printer options used below (see DfioFormatFlag).
+constexpr int FixedOptions = DFIO_NO_PLUS | DFIO_NO_LONE_POINT | DFIO_NO_ZERO_EXP; // 0x121
+constexpr int ScientificOptions = DFIO_NO_PLUS | DFIO_NO_LONE_POINT | DFIO_NO_EXP_PLUS; // 0x061
+constexpr int EngineeringOptions = DFIO_NO_PLUS | DFIO_NO_EXP_PLUS; // 0x041
+constexpr int NonDecimalOptions = DFIO_FORCE_PREFIX | DFIO_FORCE_EXP_PREFIX; // 0x600
+
+// Automatic precision writes 20 digits.
+constexpr int AutomaticDigits = 20;
+
+// Longest digit run of a number in each base (plus its NUL).
+int digitCapacity(int base)
+{
+    switch (base) {
+    case 2:
+        return 260 + 1;
+    case 8:
+        return 87 + 1;
+    case 16:
+        return 65 + 1;
+    default:
+        return 78 + 1;
+    }
+}
+
+QString takeText(char *text)
+{
+    if (!text)
+        return QString();
+    const QString result = QString::fromUtf8(text);
+    std::free(text);
+    return result;
+}
+
+QString fixedText(const DecimalFloat *value, int base, int digits, int options)
+{
+    char *text = RealMath::formatDigits(value, base, DFCONV_FIXED, digits, options);
+    // A number too long for fixed notation is written in scientific notation.
+    if (!text)
+        text = RealMath::formatDigits(value, base, DFCONV_SCIENTIFIC, AutomaticDigits, options);
+    return takeText(text);
+}
+
+} // namespace
+
+namespace RealMath {
+
+QString format(const RealNumber &x, RealNumber::Format fmt)
+{
+    using Format = RealNumber::Format;
+
+    // A forced exponent shows the value as a fixed text times that power of ten.
+    if (fmt.mode == Format::ModeEngineering && fmt.base != Format::BaseBinary
+        && fmt.base != Format::BaseOctal && fmt.base != Format::BaseHexadecimal
+        && fmt.forcedExponent != Format::ForcedExponentUnset) {
+        RealNumber scale(10);
+        dfmath_raisei(scale.number(), fmt.forcedExponent, RealNumber::WorkingDigits);
+        roundResult(scale);
+        const RealNumber quotient = x / scale;
+        Format fixed;
+        fixed.base = Format::BaseDecimal;
+        fixed.option = fmt.option;
+        fixed.mode = Format::ModeFixed;
+        fixed.precision = fmt.precision;
+        fixed.trim = fmt.trim;
+        fixed.paddedBits = fmt.paddedBits;
+        QString text = format(quotient, fixed);
+        if (fmt.forcedExponent != 0)
+            text += QStringLiteral("e%1").arg(fmt.forcedExponent);
+        return text;
+    }
+
+    const bool automatic = fmt.precision < 0;
+    const int p = automatic ? -1 : fmt.precision;
+    const int digits = automatic ? AutomaticDigits : p;
+
+    int base = 10;
+    switch (fmt.base) {
+    case Format::BaseBinary:
+        base = 2;
+        break;
+    case Format::BaseOctal:
+        base = 8;
+        break;
+    case Format::BaseHexadecimal:
+        base = 16;
+        break;
+    default:
+        break;
+    }
+    const int extra = base != 10 ? NonDecimalOptions : 0;
+    const int trimFlag = (automatic || fmt.trim) ? int(DFIO_TRIM_ZEROS) : 0;
+    const DecimalFloat *value = x.number();
+
+    QString text;
+    switch (fmt.mode) {
+    case Format::ModeFixed:
+    case Format::ModeSexagesimal:
+        text = fixedText(value, base, digits, FixedOptions | extra | trimFlag);
+        break;
+    case Format::ModeScientific:
+        text = takeText(formatDigits(value, base, DFCONV_SCIENTIFIC, digits,
+                                     ScientificOptions | extra | trimFlag));
+        break;
+    case Format::ModeEngineering: {
+        const bool shortForm = p <= 1;
+        const int options = EngineeringOptions | extra
+            | ((fmt.trim || shortForm) ? int(DFIO_TRIM_ZEROS | DFIO_NO_LONE_POINT) : 0);
+        text = takeText(formatDigits(value, base, DFCONV_ENGINEERING,
+                                     shortForm ? AutomaticDigits : p, options));
+        break;
+    }
+    default: {
+        // General: fixed for moderate magnitudes, scientific otherwise.
+        const int32_t e = dfloat_exponent(value);
+        if (e >= 15 || e < -9) {
+            text = takeText(formatDigits(value, base, DFCONV_SCIENTIFIC, digits,
+                                         ScientificOptions | extra | trimFlag));
+        } else if (e < 0 && p >= 0 && e < -p) {
+            text = takeText(formatDigits(value, base, DFCONV_SCIENTIFIC, p,
+                                         ScientificOptions | extra
+                                             | (fmt.trim ? int(DFIO_TRIM_ZEROS) : 0)));
+        } else {
+            text = fixedText(value, base, digits, FixedOptions | extra | trimFlag);
+        }
+        break;
+    }
+    }
+    return padDigits(text, base, fmt.paddedBits);
+}
+
+char *formatDigits(const DecimalFloat *value, int base, int notation, int digits, int options)
+{
+    // The digit output works on a copy it may change; 80 digits are plenty for
+    // any text and keep the conversions inside their buffers.
+    DecimalFloat copy;
+    dfloat_init(&copy);
+    dfloat_copy(&copy, value, 80);
+
+    const int capacity = digitCapacity(base);
+    char *integerDigits = static_cast<char *>(std::malloc(size_t(capacity)));
+    char *fractionDigits = static_cast<char *>(std::malloc(size_t(capacity)));
+    DfioDigitText digitText;
+    digitText.sign = DFIO_SIGN_NONE;
+    digitText.base = 0;
+    digitText.intDigits.capacity = capacity;
+    digitText.intDigits.text = integerDigits;
+    digitText.fracDigits.capacity = capacity;
+    digitText.fracDigits.text = fractionDigits;
+    digitText.exponent = 0;
+
+    const int code = dfconv_float_to_digits(&digitText, &copy, digits, base, notation);
+    dfloat_free(&copy);
+    // Formatting never reports an error; a failed conversion is a null text.
+    dfloat_get_error();
+
+    char *text = nullptr;
+    if (code == 0) {
+        const int32_t length = dfio_format(nullptr, 0, &digitText, base, uint32_t(options));
+        if (length > 0) {
+            text = static_cast<char *>(std::malloc(size_t(length)));
+            if (text)
+                dfio_format(text, length, &digitText, base, uint32_t(options));
+        }
+    }
+    std::free(integerDigits);
+    std::free(fractionDigits);
+    return text;
+}
+
+QString padDigits(const QString &text, int base, int paddedBits)
+{
+    if (paddedBits == 0)
+        return text;
+    int bitsPerDigit = 0;
+    QString prefix;
+    switch (base) {
+    case 2:
+        bitsPerDigit = 1;
+        prefix = QStringLiteral("0b");
+        break;
+    case 8:
+        bitsPerDigit = 3;
+        prefix = QStringLiteral("0o");
+        break;
+    case 16:
+        bitsPerDigit = 4;
+        prefix = QStringLiteral("0x");
+        break;
+    default:
+        return text;
+    }
+
+    qsizetype start = 0;
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')))
+        start = 1;
+    if (!text.mid(start).startsWith(prefix, Qt::CaseInsensitive))
+        return text;
+    start += prefix.size();
+    qsizetype end = text.indexOf(QLatin1Char('.'), start);
+    if (end < 0)
+        end = text.size();
+    const qsizetype runLength = end - start;
+    if (runLength <= 0)
+        return text;
+
+    const int64_t bits = int64_t(runLength) * bitsPerDigit;
+    int64_t wanted = paddedBits;
+    if (paddedBits == RealNumber::Format::PadToBytes)
+        wanted = (bits + 7) / 8 * 8;
+    if (bits >= wanted)
+        return text;
+    const int64_t zeros = (wanted + bitsPerDigit - 1) / bitsPerDigit - runLength;
+    QString result = text;
+    result.insert(start, QString(qsizetype(zeros), QLatin1Char('0')));
+    return result;
+}
+
+} // namespace RealMath

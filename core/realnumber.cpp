@@ -1,0 +1,389 @@
+// RealNumber: construction, predicates, operators and comparisons.
+#include "realnumber.h"
+
+#include <cstring>
+
+#include "dfconst.h"
+#include "dfconv.h"
+#include "dfio.h"
+#include "dfmath.h"
+#include "dfutil.h"
+#include "realmath.h"
+
+namespace {
+
+// The scanner's per-base token tables are filled by the first RealNumber that
+// is made; before that only plain decimal text can be read.
+bool tablesReady = false;
+
+// Code of a result whose operand is NaN: the left operand's code, else the
+// right one's, else "NaN operand".
+NumberError nanOperandCode(const RealNumber &x, const RealNumber &y)
+{
+    if (x.error() != NoNumberError)
+        return x.error();
+    if (y.error() != NoNumberError)
+        return y.error();
+    return NumberErrorNanOperand;
+}
+
+// The common pattern of every binary operator: NaN operands propagate their
+// code; otherwise the library operation runs and its pending error is
+// collected into the result, which is then rounded to 81 digits.
+template<typename Operation>
+RealNumber binaryOperation(const RealNumber &x, const RealNumber &y, Operation operation)
+{
+    RealNumber result;
+    if (x.isNan() || y.isNan()) {
+        result.setError(nanOperandCode(x, y));
+        return result;
+    }
+    result.setError(NoNumberError);
+    operation(result.number(), x.number(), y.number());
+    RealMath::roundResult(result);
+    return result;
+}
+
+bool integerRemainder(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y)
+{
+    DecimalFloat quotient;
+    dfloat_init(&quotient);
+    const bool ok = dfloat_divmod(&quotient, r, x, y, DFLOAT_INTQUOT);
+    dfloat_free(&quotient);
+    return ok;
+}
+
+// Reads one number at text into value. Returns the scanner's stopping point.
+const char *scanInto(DecimalFloat *value, NumberError *error, const char *text)
+{
+    const char *cursor = text;
+    DfioScan scan;
+    std::memset(&scan, 0, sizeof scan);
+    NumberError code = dfio_scan(&scan, &cursor);
+    if (code == NoNumberError && value)
+        code = dfconv_scan_to_float(value, &scan);
+    *error = code;
+    return cursor;
+}
+
+} // namespace
+
+void RealNumber::ensureTables()
+{
+    if (tablesReady)
+        return;
+    tablesReady = true;
+    // A RealNumber made during static initialisation may come before the
+    // library's own start-up; dfconst_init does nothing when it already ran.
+    if (!dfconst_ready())
+        dfconst_init();
+    dfio_init_tables();
+}
+
+RealNumber::RealNumber()
+    : d(new Record)
+{
+    ensureTables();
+    dfloat_init(&d->number);
+    d->error = NoNumberError;
+}
+
+RealNumber::RealNumber(int32_t n)
+    : d(new Record)
+{
+    ensureTables();
+    dfloat_init(&d->number);
+    d->error = NoNumberError;
+    dfloat_set_int(&d->number, n);
+}
+
+RealNumber::RealNumber(const char *text)
+    : d(new Record)
+{
+    ensureTables();
+    dfloat_init(&d->number);
+    d->error = NoNumberError;
+    if (!text)
+        return;
+
+    const char *cursor = text;
+    DfioScan scan;
+    std::memset(&scan, 0, sizeof scan);
+    d->error = dfio_scan(&scan, &cursor);
+    // The parenthesised exponent form "1(5)" leaves the scanner on its closer;
+    // a whole text of that form is still one complete number.
+    if (d->error == NoNumberError && *cursor == ')'
+        && std::memchr(text, '(', size_t(cursor - text)) != nullptr)
+        ++cursor;
+    if (d->error == NoNumberError && *cursor == '\0')
+        d->error = dfconv_scan_to_float(&d->number, &scan);
+    else if (d->error == NoNumberError)
+        dfloat_set_nan(&d->number); // trailing characters: NaN without a cause
+    dfloat_get_error();
+    if (d->error != NoNumberError)
+        dfloat_free(&d->number);
+}
+
+RealNumber::RealNumber(const RealNumber &other)
+    : d(new Record)
+{
+    ensureTables();
+    dfloat_init(&d->number);
+    d->error = other.d->error;
+    dfloat_copy(&d->number, &other.d->number, DFLOAT_EXACT);
+}
+
+RealNumber::~RealNumber()
+{
+    dfloat_free(&d->number);
+    delete d;
+}
+
+RealNumber &RealNumber::operator=(const RealNumber &other)
+{
+    if (this == &other)
+        return *this;
+    d->error = other.d->error;
+    dfloat_free(&d->number);
+    dfloat_copy(&d->number, &other.d->number, DFLOAT_EXACT);
+    return *this;
+}
+
+RealNumber RealNumber::nan(NumberError code)
+{
+    RealNumber result;
+    result.d->error = code;
+    return result;
+}
+
+RealNumber RealNumber::parse(const char *text, const char **end)
+{
+    RealNumber result;
+    if (!text) {
+        if (end)
+            *end = text;
+        return result;
+    }
+    NumberError code = NoNumberError;
+    const char *cursor = scanInto(&result.d->number, &code, text);
+    dfloat_get_error();
+    result.d->error = code;
+    if (code != NoNumberError)
+        dfloat_free(&result.d->number);
+    if (end)
+        *end = cursor;
+    return result;
+}
+
+NumberError RealNumber::error() const
+{
+    return d->error;
+}
+
+bool RealNumber::isNan() const
+{
+    return dfloat_is_nan(&d->number);
+}
+
+bool RealNumber::isZero() const
+{
+    return dfloat_is_zero(&d->number);
+}
+
+bool RealNumber::isNearZero() const
+{
+    if (dfloat_is_nan(&d->number))
+        return false;
+    return dfloat_is_zero(&d->number) || dfloat_exponent(&d->number) < NearZeroExponent;
+}
+
+bool RealNumber::isInteger() const
+{
+    return dfutil_is_integer(&d->number);
+}
+
+bool RealNumber::isPositive() const
+{
+    return dfloat_sign(&d->number) == 1;
+}
+
+bool RealNumber::isNegative() const
+{
+    return dfloat_sign(&d->number) == -1;
+}
+
+int32_t RealNumber::toInt() const
+{
+    return dfutil_to_int(&d->number);
+}
+
+const DecimalFloat *RealNumber::number() const
+{
+    return &d->number;
+}
+
+DecimalFloat *RealNumber::number()
+{
+    return &d->number;
+}
+
+void RealNumber::setError(NumberError code)
+{
+    d->error = code;
+    if (code != NoNumberError)
+        dfloat_free(&d->number);
+}
+
+RealNumber RealNumber::operator-() const
+{
+    RealNumber result;
+    RealMath::applyExactFunction(result, *this, dfloat_negate);
+    return result;
+}
+
+RealNumber RealNumber::operator~() const
+{
+    RealNumber result;
+    RealMath::applyExactFunction(result, *this, dfmath_not);
+    return result;
+}
+
+RealNumber &RealNumber::operator+=(const RealNumber &y)
+{
+    return *this = *this + y;
+}
+
+RealNumber &RealNumber::operator-=(const RealNumber &y)
+{
+    return *this = *this - y;
+}
+
+RealNumber &RealNumber::operator*=(const RealNumber &y)
+{
+    return *this = *this * y;
+}
+
+RealNumber &RealNumber::operator/=(const RealNumber &y)
+{
+    return *this = *this / y;
+}
+
+RealNumber &RealNumber::operator&=(const RealNumber &y)
+{
+    return *this = *this & y;
+}
+
+RealNumber &RealNumber::operator|=(const RealNumber &y)
+{
+    return *this = *this | y;
+}
+
+RealNumber &RealNumber::operator^=(const RealNumber &y)
+{
+    return *this = binaryOperation(*this, y, [](DecimalFloat *r, const DecimalFloat *a,
+                                                const DecimalFloat *b) {
+        return dfmath_xor(r, a, b);
+    });
+}
+
+RealNumber operator+(const RealNumber &x, const RealNumber &y)
+{
+    // Adding zero changes nothing, not even the digit count.
+    if (x.isZero())
+        return y;
+    if (y.isZero())
+        return x;
+    RealNumber result = binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
+                                                 const DecimalFloat *b) {
+        return dfloat_add(r, a, b, RealNumber::WorkingDigits);
+    });
+    if (!result.isNan() && dfloat_sign(x.number()) == -dfloat_sign(y.number()))
+        RealMath::checkCancellation(x, y, result);
+    return result;
+}
+
+RealNumber operator-(const RealNumber &x, const RealNumber &y)
+{
+    RealNumber result = binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
+                                                 const DecimalFloat *b) {
+        return dfloat_sub(r, a, b, RealNumber::WorkingDigits);
+    });
+    if (!result.isNan() && dfloat_sign(x.number()) == dfloat_sign(y.number()))
+        RealMath::checkCancellation(x, y, result);
+    return result;
+}
+
+RealNumber operator*(const RealNumber &x, const RealNumber &y)
+{
+    return binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
+                                    const DecimalFloat *b) {
+        return dfloat_mul(r, a, b, RealNumber::WorkingDigits);
+    });
+}
+
+RealNumber operator/(const RealNumber &x, const RealNumber &y)
+{
+    return binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
+                                    const DecimalFloat *b) {
+        return dfloat_div(r, a, b, RealNumber::WorkingDigits);
+    });
+}
+
+RealNumber operator%(const RealNumber &x, const RealNumber &y)
+{
+    return binaryOperation(x, y, integerRemainder);
+}
+
+RealNumber operator&(const RealNumber &x, const RealNumber &y)
+{
+    return binaryOperation(x, y, dfmath_and);
+}
+
+RealNumber operator|(const RealNumber &x, const RealNumber &y)
+{
+    return binaryOperation(x, y, dfmath_or);
+}
+
+RealNumber operator<<(const RealNumber &x, const RealNumber &y)
+{
+    return binaryOperation(x, y, dfmath_shl);
+}
+
+RealNumber operator>>(const RealNumber &x, const RealNumber &y)
+{
+    return binaryOperation(x, y, dfmath_shr);
+}
+
+namespace {
+int tolerantCompare(const RealNumber &x, const RealNumber &y)
+{
+    const int c = dfutil_compare_tolerant(x.number(), y.number(), RealNumber::CompareDigits);
+    dfloat_get_error();
+    return c;
+}
+} // namespace
+
+bool operator==(const RealNumber &x, const RealNumber &y)
+{
+    return tolerantCompare(x, y) == 0;
+}
+
+bool operator<(const RealNumber &x, const RealNumber &y)
+{
+    return tolerantCompare(x, y) < 0;
+}
+
+bool operator<=(const RealNumber &x, const RealNumber &y)
+{
+    return tolerantCompare(x, y) <= 0;
+}
+
+bool operator>(const RealNumber &x, const RealNumber &y)
+{
+    return tolerantCompare(x, y) > 0;
+}
+
+bool operator>=(const RealNumber &x, const RealNumber &y)
+{
+    return tolerantCompare(x, y) >= 0;
+}

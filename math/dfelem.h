@@ -1,0 +1,160 @@
+// Unchecked algorithms of the elementary functions.
+//
+// The exponential, the logarithms, integer and real powers, the hyperbolic
+// and trigonometric functions and their inverses. These functions trust
+// their caller (the checked entry points in dfmath.h): no NaN operand, a
+// target precision p of 1 to 100 significant digits (the integer powers
+// accept up to the maximum digit count) and an argument inside the range
+// stated beside each function.
+//
+// Conventions:
+// - Every function works in place on x (or t, y) and takes the target
+//   precision p in significant decimal digits. The result carries about p
+//   correct digits and is not rounded; the callers round.
+// - A bool result is a success flag. On failure the value is NaN; a core
+//   operation may have recorded its own code in the pending error, but the
+//   algorithms record none themselves: the entry points choose the code.
+// - Stored constants (dfconst.h) must have been created before any call.
+// Everything here runs on the GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "dfloat.h"
+
+// ---------------------------------------------------------------------------
+// Exponential, logarithm and hyperbolic functions
+// ---------------------------------------------------------------------------
+
+// e^x. Fails when the decimal exponent of x is 15 or more, or when the result
+// leaves the exponent range.
+bool dfelem_exp(DecimalFloat *x, int32_t p);
+
+// e^x - 1 for |x| < 1.
+bool dfelem_expm1_small(DecimalFloat *x, int32_t p);
+
+// e^x / 2 for any x (the halving happens before the exponential, so e^x / 2
+// may be representable where e^x is not).
+bool dfelem_exp_half(DecimalFloat *x, int32_t p);
+
+// cosh x - 1 for any x; fails when e^|x| / 2 leaves the range.
+bool dfelem_coshm1(DecimalFloat *x, int32_t p);
+
+// cosh x - 1 for |x| < 1 (halving, series, doubling back).
+bool dfelem_coshm1_small(DecimalFloat *x, int32_t p);
+
+// Given c = cosh x - 1 >= 0 in x, replaces it by sqrt(c (c + 2)) = |sinh x|.
+bool dfelem_sinh_from_coshm1(DecimalFloat *x, int32_t p);
+
+// y + s / (4y) for y > 0 and s = +1 or -1; turns e^x / 2 into cosh x (s = +1)
+// or sinh x (s = -1).
+bool dfelem_add_quarter_reciprocal(DecimalFloat *y, int32_t p, int32_t s);
+
+// sinh x for any x.
+bool dfelem_sinh(DecimalFloat *x, int32_t p);
+
+// tanh x for |x| < 0.5.
+bool dfelem_tanh_small(DecimalFloat *x, int32_t p);
+
+// tanh x for x >= 0.5 (the caller passes |x| and restores the sign).
+bool dfelem_tanh_large(DecimalFloat *x, int32_t p);
+
+// Natural logarithm for x > 0.
+bool dfelem_ln(DecimalFloat *x, int32_t p);
+
+// ln(1 + x) for x > -1.
+bool dfelem_ln1p(DecimalFloat *x, int32_t p);
+
+// ln(1 + x) for -0.4 <= x < 1, by the factor table and the odd series.
+bool dfelem_ln1p_series(DecimalFloat *x, int32_t p);
+
+// For -0.4 <= x < 1: replaces x by x' = (1 + x) f - 1, with f the table factor
+// for x's hundredth, and stores ln f in lnf (zero when |x| < 0.01 and no
+// factor is applied).
+bool dfelem_ln1p_reduce(DecimalFloat *x, DecimalFloat *lnf, int32_t p);
+
+// Inverse hyperbolic sine (any x) and tangent (|x| < 1).
+bool dfelem_arsinh(DecimalFloat *x, int32_t p);
+bool dfelem_artanh(DecimalFloat *x, int32_t p);
+
+// Inverse hyperbolic cosine of t + 1, given t = x - 1 >= 0 in t.
+bool dfelem_arcosh(DecimalFloat *t, int32_t p);
+
+// x^n for a 32-bit n and x not zero. Powers of ten are exact. p may reach the
+// maximum digit count.
+bool dfelem_raisei(DecimalFloat *x, int32_t n, int32_t p);
+
+// x^m for m >= 0 and x not zero, as a mantissa left in x with decimal exponent
+// 0 and a separate 32-bit decimal exponent in *exponent. Fails when that
+// exponent does not fit 32 bits.
+bool dfelem_raisei_scaled(DecimalFloat *x, uint32_t m, int32_t p, int32_t *exponent);
+
+// x^n (n >= 0) through dfelem_raisei_scaled, then sets x's exponent without a
+// range test of its own (the core still makes x NaN when the exponent is
+// outside the current range). Returns the success of the scaled power.
+bool dfelem_raisei_unchecked(DecimalFloat *x, int32_t n, int32_t p);
+
+// Series flags of dfelem_cosm1_series and dfelem_odd_series.
+enum DfElemSeriesFlag : int32_t {
+    DfElemHyperbolic = 0, // cosh x - 1; t + t^3/3 + t^5/5 + ... (artanh)
+    DfElemCircular = 1,   // cos x - 1; t - t^3/3 + t^5/5 - ... (arctan)
+};
+
+// cosh x - 1 (flag 0) or cos x - 1 (flag 1) by the power series, for small x
+// (|x| < 0.01 for the digit counts to hold). Fails when x^2 / 2 underflows;
+// x is then zero.
+bool dfelem_cosm1_series(DecimalFloat *x, int32_t p, int32_t flag);
+
+// t + s t^3/3 + t^5/5 + s t^7/7 + ... with s = +1 (flag 0, artanh) or s = -1
+// (flag 1, arctan), for small t.
+bool dfelem_odd_series(DecimalFloat *t, int32_t p, int32_t flag);
+
+// The ln(1 + x) factor table: 140 rows (a, b, c, d, e) with the factor
+// f = 2^a 3^b 5^c 7^d / 10^e. Row k + 39 serves k = trunc(100 x) for
+// -39 <= k <= 0, row k + 40 serves 1 <= k <= 99; row 40 is a spare row of
+// zeros. Generated by tools/ln1p_factors.py into dfelem_ln1p_table.cpp.
+inline constexpr int32_t DFELEM_LN1P_ROWS = 140;
+extern const int8_t dfelem_ln1p_factors[DFELEM_LN1P_ROWS][5];
+
+// ---------------------------------------------------------------------------
+// Trigonometric functions and the general power
+// ---------------------------------------------------------------------------
+
+// x^y for x > 0 (the entry point passes |x| and applies the sign; x = 0 is
+// settled there). Fails when the integer power, the product y ln x or the
+// exponential fails.
+bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p);
+
+// Replaces a finite x by r with |r| <= pi and the same sine, cosine and
+// tangent. Fails when the stored pi is too short for x at p digits.
+bool dfelem_reduce_pi(DecimalFloat *x, int32_t p);
+
+// Sine, cosine and tangent for |x| <= pi; dfelem_tan fails at a pole.
+bool dfelem_sin(DecimalFloat *x, int32_t p);
+bool dfelem_cos(DecimalFloat *x, int32_t p);
+bool dfelem_tan(DecimalFloat *x, int32_t p);
+
+// Sine and tangent for |x| <= pi/4, from c = cos x - 1.
+bool dfelem_sin_small(DecimalFloat *x, int32_t p);
+bool dfelem_tan_small(DecimalFloat *x, int32_t p);
+
+// cos x - 1 (halving, series, doubling back); best for small x.
+bool dfelem_cosm1(DecimalFloat *x, int32_t p);
+
+// sin(pi x) for any finite x; exactly 0 for integers.
+bool dfelem_sin_pi(DecimalFloat *x, int32_t p);
+
+// Arc tangent for any x, and for |x| <= 1.
+bool dfelem_arctan(DecimalFloat *x, int32_t p);
+bool dfelem_arctan_core(DecimalFloat *x, int32_t p);
+
+// Arc sine and arc cosine for |x| <= 1.
+bool dfelem_arcsin(DecimalFloat *x, int32_t p);
+bool dfelem_arccos(DecimalFloat *x, int32_t p);
+
+// Arc sine for |x| <= 0.5, as arctan(x / sqrt(1 - x^2)).
+bool dfelem_arcsin_small(DecimalFloat *x, int32_t p);
+
+// arccos |x| for 0.5 < |x| <= 1, given t = |x| - 1 in t, as
+// arctan(sqrt(1 - x^2) / |x|).
+bool dfelem_arccos_near_one(DecimalFloat *t, int32_t p);

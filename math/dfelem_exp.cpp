@@ -1,0 +1,667 @@
+// Exponential, logarithm, integer power and hyperbolic algorithms.
+//
+// Every series here runs on a reduced argument (decimal exponent below -2),
+// and every term is computed only to the digits it can still contribute, so a
+// few dozen cheap terms suffice even at 100 digits. The digit counts of the
+// individual core operations are chosen so that the cancellations of each
+// reduction are covered by the guard digits of the step before.
+#include "dfelem.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "dfconst.h"
+#include "dfutil.h"
+
+namespace {
+
+// A scratch value that releases its mantissa when it goes out of scope, so
+// that the many early failure returns below cannot leak kernel records.
+class Scratch
+{
+public:
+    Scratch() { dfloat_init(&value_); }
+    ~Scratch() { dfloat_free(&value_); }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    operator DecimalFloat *() { return &value_; }
+
+private:
+    DecimalFloat value_;
+};
+
+// Every failure leaves the worked-on value NaN, whatever step failed.
+bool fail(DecimalFloat *x)
+{
+    dfloat_set_nan(x);
+    return false;
+}
+
+// floor(a / b) for b > 0 (C++ division truncates toward zero).
+int32_t floorDiv(int32_t a, int32_t b)
+{
+    const int32_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// Guard digits of the ln 2 shift in front of an exponential, from the bit
+// measure of x's decimal exponent.
+int32_t shiftGuard(const DecimalFloat *x)
+{
+    return floorDiv(3 * dfutil_exponent_bits(x), 10);
+}
+
+// Adds n * c to sum at the given digit count; nothing for n = 0.
+bool addMultiple(DecimalFloat *sum, const DecimalFloat *c, int32_t n, int32_t digits)
+{
+    if (n == 0)
+        return true;
+    Scratch term;
+    return dfutil_mul_int(term, c, n, digits) && dfloat_add(sum, sum, term, digits);
+}
+
+// The shared tail of the inverse hyperbolic tangent: result ends with the
+// logarithm step at p (the sign is handled by the caller).
+bool artanhMagnitude(DecimalFloat *x, int32_t p)
+{
+    Scratch u;
+    if (dfloat_compare(x, &dfconst_half) > 0) {
+        // (1 + x) / (1 - x) = (2 - (1 - x)) / (1 - x); 1 - x is formed first so
+        // that its cancellation is exact.
+        if (!dfloat_sub(x, &dfconst_one, x, p + 1) || !dfloat_sub(u, &dfconst_two, x, p)
+            || !dfloat_div(x, u, x, p) || !dfelem_ln(x, p))
+            return false;
+    } else if (dfloat_is_zero(x) || dfloat_exponent(x) < -2) {
+        return dfelem_odd_series(x, p, DfElemHyperbolic);
+    } else {
+        // ln((1 + x) / (1 - x)) = ln(1 + 2x / (1 - x))
+        if (!dfloat_sub(u, &dfconst_one, x, p + 1) || !dfutil_mul_int(x, x, 2, p)
+            || !dfloat_div(x, x, u, p) || !dfelem_ln1p(x, p))
+            return false;
+    }
+    return dfloat_mul(x, x, &dfconst_half, p);
+}
+
+// Checked 32-bit sum.
+bool addExponent(int32_t a, int32_t b, int32_t *out)
+{
+    return !__builtin_add_overflow(a, b, out);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Series
+// ---------------------------------------------------------------------------
+
+bool dfelem_cosm1_series(DecimalFloat *x, int32_t p, int32_t flag)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    const int32_t e = dfloat_exponent(x);
+
+    // u = x^2 / 2 from the mantissa alone, so that the square cannot leave the
+    // exponent range before its true exponent has been checked.
+    Scratch u;
+    if (!dfloat_copy(u, x, DFLOAT_EXACT) || !dfloat_set_exponent(u, 0)
+        || !dfloat_mul(u, u, u, p + 1) || !dfloat_mul(u, u, &dfconst_half, p + 1))
+        return fail(x);
+    if (flag == DfElemCircular)
+        dfloat_negate(u);
+    const int64_t trueExponent = int64_t(dfloat_exponent(u)) + 2 * int64_t(e);
+    if (trueExponent < DFLOAT_MIN_EXPONENT || trueExponent > DFLOAT_MAX_EXPONENT
+        || !dfloat_exponent_in_range(int32_t(trueExponent))) {
+        dfloat_set_zero(x);
+        return false;
+    }
+    dfloat_set_exponent(u, int32_t(trueExponent));
+    if (!dfloat_copy(x, u, DFLOAT_EXACT))
+        return fail(x);
+
+    // The later terms relative to the first one shrink by about u each; d is
+    // the number of digits their sum needs.
+    const int64_t d64 = trueExponent + p + 2;
+    if (d64 <= 0)
+        return true;
+    const int32_t d = int32_t(d64);
+
+    Scratch term;
+    Scratch sum;
+    dfloat_set_zero(sum);
+    if (!dfloat_copy(term, x, d))
+        return fail(x);
+    int32_t f = d;
+    int32_t g = 3;
+    int32_t h = 2;
+    while (f > 0) {
+        if (!dfloat_mul(term, term, u, f + 1) || !dfutil_div_int(term, term, g * h, f)
+            || !dfloat_add(sum, sum, term, d))
+            return fail(x);
+        if (dfloat_is_zero(term))
+            break;
+        // Digits the next term needs: it lies about one factor u below this one.
+        f = dfloat_exponent(term) + p;
+        g += 2;
+        h += 1;
+    }
+    return dfloat_add(x, x, sum, p + 1) || fail(x);
+}
+
+bool dfelem_odd_series(DecimalFloat *t, int32_t p, int32_t flag)
+{
+    if (dfloat_is_zero(t))
+        return true;
+    const int32_t c = dfloat_exponent(t);
+    if (2 * int64_t(c) + 2 < -int64_t(p))
+        return true;
+    const int32_t d = 2 * c + 3 + p;
+
+    Scratch q;
+    Scratch power;
+    Scratch term;
+    Scratch sum;
+    if (!dfloat_mul(q, t, t, d))
+        return fail(t);
+    if (flag == DfElemCircular)
+        dfloat_negate(q);
+    const int32_t e = dfloat_exponent(q);
+    if (!dfloat_copy(power, t, d))
+        return fail(t);
+    dfloat_set_zero(sum);
+    int32_t f = d;
+    for (int32_t g = 3; f > 0; g += 2) {
+        if (!dfloat_mul(power, power, q, f + 1) || !dfutil_div_int(term, power, g, f)
+            || !dfloat_add(sum, sum, term, d))
+            return fail(t);
+        if (dfloat_is_zero(term))
+            break;
+        f = e + dfloat_exponent(term) + p - c + 2;
+    }
+    return dfloat_add(t, t, sum, p + 1) || fail(t);
+}
+
+// ---------------------------------------------------------------------------
+// Exponential
+// ---------------------------------------------------------------------------
+
+bool dfelem_exp(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
+    const int32_t e = dfloat_exponent(x);
+    if (e >= 15)
+        return fail(x);
+
+    // Reduction by ln 10: x = k ln 10 + r with 0 <= r < ln 10.
+    Scratch k;
+    Scratch t;
+    dfloat_set_zero(k);
+    if (e >= 0) {
+        if (!dfloat_div(k, x, &dfconst_ln10, e + 1) || !dfloat_int(k))
+            return fail(x);
+        if (!dfloat_is_zero(k)) {
+            const int32_t n = dfloat_exponent(k) + p + 1;
+            if (!dfloat_mul(t, k, &dfconst_ln10, n) || !dfloat_sub(x, x, t, n))
+                return fail(x);
+        }
+        if (dfloat_compare(x, &dfconst_ln10) >= 0) {
+            if (!dfutil_add_int(k, k, 1, DFLOAT_EXACT) || !dfloat_sub(x, x, &dfconst_ln10, p))
+                return fail(x);
+        }
+    }
+    if (dfloat_sign(x) < 0) {
+        if (!dfutil_add_int(k, k, -1, DFLOAT_EXACT) || !dfloat_add(x, x, &dfconst_ln10, p))
+            return fail(x);
+    }
+
+    // Reduction by a small prime (or 10) chosen from floor(10 r), leaving
+    // |r| < 0.55 for the cosh - 1 series.
+    int32_t m = 1;
+    if (!dfloat_is_zero(x) && dfloat_exponent(x) >= -1) {
+        const int32_t tenths = dfutil_leading_int(x, dfloat_exponent(x) + 2);
+        const DecimalFloat *lnm = nullptr;
+        if (tenths >= 21) {
+            m = 10;
+            lnm = &dfconst_ln10;
+        } else if (tenths >= 14) {
+            m = 7;
+            lnm = &dfconst_ln7;
+        } else if (tenths >= 9) {
+            m = 3;
+            lnm = &dfconst_ln3;
+        } else if (tenths >= 5) {
+            m = 2;
+            lnm = &dfconst_ln2;
+        }
+        if (lnm && !dfloat_sub(x, x, lnm, p + 1))
+            return fail(x);
+    }
+
+    if (!dfelem_expm1_small(x, p) || !dfloat_add(x, x, &dfconst_one, p + 1))
+        return fail(x);
+    if (m != 1 && !dfutil_mul_int(x, x, m, p + 1))
+        return fail(x);
+
+    // The power of ten. The mantissa lies between about 0.58 and 17, so its own
+    // exponent is added to k (both 0 and a carry into 10 are possible).
+    if (!dfloat_is_zero(k)) {
+        const int32_t ke = dfloat_exponent(k);
+        if (ke > 9)
+            return fail(x);
+        const int32_t kk = dfutil_leading_int(k, ke + 1);
+        if (kk == 0)
+            return fail(x);
+        int32_t total = 0;
+        if (!addExponent(kk, dfloat_exponent(x), &total) || !dfloat_exponent_in_range(total)
+            || !dfloat_set_exponent(x, total))
+            return fail(x);
+    }
+    return true;
+}
+
+bool dfelem_expm1_small(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x) || dfloat_exponent(x) < -p)
+        return true;
+    const int sign = dfloat_sign(x);
+    if (!dfloat_abs(x) || !dfelem_coshm1_small(x, p))
+        return fail(x);
+    // e^x - 1 = sinh x + (cosh x - 1), with sinh taken from cosh - 1 so that
+    // only one series is needed.
+    Scratch c;
+    if (!dfloat_copy(c, x, DFLOAT_EXACT) || !dfelem_sinh_from_coshm1(x, p))
+        return fail(x);
+    if (sign < 0)
+        dfloat_negate(x);
+    return dfloat_add(x, x, c, p + 1) || fail(x);
+}
+
+bool dfelem_exp_half(DecimalFloat *x, int32_t p)
+{
+    if (!dfloat_sub(x, x, &dfconst_ln2, p + 1 + shiftGuard(x)))
+        return fail(x);
+    return dfelem_exp(x, p);
+}
+
+// ---------------------------------------------------------------------------
+// Hyperbolic functions
+// ---------------------------------------------------------------------------
+
+bool dfelem_coshm1_small(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    dfloat_abs(x);
+    int32_t halvings = 0;
+    while (dfloat_exponent(x) >= -2) {
+        if (!dfloat_mul(x, x, &dfconst_half, p + 1))
+            return fail(x);
+        ++halvings;
+    }
+    if (!dfelem_cosm1_series(x, p, DfElemHyperbolic) && halvings == 0)
+        return fail(x);
+    // cosh 2y - 1 = 2 (2c + c^2) with c = cosh y - 1.
+    Scratch square;
+    for (int32_t i = 0; i < halvings; ++i) {
+        if (!dfloat_mul(square, x, x, p) || !dfutil_mul_int(x, x, 2, p + 2)
+            || !dfloat_add(x, x, square, p + 2) || !dfutil_mul_int(x, x, 2, p + 2))
+            return fail(x);
+    }
+    return true;
+}
+
+bool dfelem_sinh_from_coshm1(DecimalFloat *x, int32_t p)
+{
+    Scratch t;
+    if (!dfutil_add_int(t, x, 2, p) || !dfloat_mul(x, x, t, p + 1) || !dfloat_sqrt(x, p + 1))
+        return fail(x);
+    return true;
+}
+
+bool dfelem_add_quarter_reciprocal(DecimalFloat *y, int32_t p, int32_t s)
+{
+    const int32_t c = 2 * dfloat_exponent(y);
+    if (c >= p)
+        return true;
+    Scratch r;
+    if (!dfutil_mul_int(r, y, 4, p - c) || !dfutil_reciprocal(r, p - c))
+        return fail(y);
+    if (s < 0)
+        dfloat_negate(r);
+    return dfloat_add(y, y, r, p + 1) || fail(y);
+}
+
+bool dfelem_coshm1(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x) || dfloat_exponent(x) < 0)
+        return dfelem_coshm1_small(x, p);
+    // cosh is even: working on |x| keeps e^x / 2 at or above 1, where the
+    // reciprocal term needs no more digits than the result.
+    dfloat_abs(x);
+    if (!dfelem_exp_half(x, p) || !dfelem_add_quarter_reciprocal(x, p, 1)
+        || !dfloat_sub(x, x, &dfconst_one, p))
+        return fail(x);
+    return true;
+}
+
+bool dfelem_sinh(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    const int32_t e = dfloat_exponent(x);
+    const int sign = dfloat_sign(x);
+    if (e >= 0) {
+        // sinh is odd; e^|x| / 2 - 1 / (4 e^|x| / 2) with the sign put back.
+        dfloat_abs(x);
+        if (!dfelem_exp_half(x, p) || !dfelem_add_quarter_reciprocal(x, p, -1))
+            return fail(x);
+    } else if (e >= -p) {
+        dfloat_abs(x);
+        if (!dfelem_coshm1_small(x, p) || !dfelem_sinh_from_coshm1(x, p))
+            return fail(x);
+    } else {
+        return true;
+    }
+    if (sign < 0)
+        dfloat_negate(x);
+    return true;
+}
+
+bool dfelem_tanh_small(DecimalFloat *x, int32_t p)
+{
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    // tanh x = (e^2x - 1) / (e^2x - 1 + 2)
+    Scratch t;
+    if (!dfutil_mul_int(x, x, 2, p + 1) || !dfelem_expm1_small(x, p)
+        || !dfutil_add_int(t, x, 2, p) || !dfloat_div(x, x, t, p))
+        return fail(x);
+    if (sign < 0)
+        dfloat_negate(x);
+    return true;
+}
+
+bool dfelem_tanh_large(DecimalFloat *x, int32_t p)
+{
+    Scratch limit;
+    dfloat_set_int(limit, 2 * p);
+    if (dfloat_compare(x, limit) >= 0)
+        return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
+    // 1 - tanh x = 2 / (e^2x + 1) shrinks with x, so fewer digits serve.
+    int32_t q = p - 5 * dfloat_exponent(x);
+    if (q < 1)
+        q = 1;
+    if (!dfutil_mul_int(x, x, 2, q + 1)
+        || !dfloat_sub(x, x, &dfconst_ln2, q + 1 + shiftGuard(x))
+        || !dfelem_exp(x, q) // e^2x / 2
+        || !dfloat_add(x, x, &dfconst_half, q + 1) || !dfutil_reciprocal(x, q + 1))
+        return fail(x);
+    dfloat_negate(x);
+    return dfloat_add(x, x, &dfconst_one, p) || fail(x);
+}
+
+// ---------------------------------------------------------------------------
+// Logarithms
+// ---------------------------------------------------------------------------
+
+bool dfelem_ln(DecimalFloat *x, int32_t p)
+{
+    int32_t exponent = dfloat_exponent(x);
+    const int lead = dfloat_digit_at(x, 0);
+    bool timesThree = false;
+    if (lead == 1) {
+        dfloat_set_exponent(x, 0); // 1 <= x < 2
+    } else {
+        dfloat_set_exponent(x, -1); // 0.2 <= x < 1
+        exponent += 1;
+        if (lead < 6) {
+            if (!dfutil_mul_int(x, x, 3, p + 1)) // 0.6 <= x < 1.8
+                return fail(x);
+            timesThree = true;
+        }
+    }
+    if (!dfloat_sub(x, x, &dfconst_one, p + 1) || !dfelem_ln1p_series(x, p))
+        return fail(x);
+    if (exponent != 0) {
+        Scratch t;
+        if (!dfutil_mul_int(t, &dfconst_ln10, exponent, p + 1) || !dfloat_add(x, x, t, p + 1))
+            return fail(x);
+    }
+    if (timesThree && !dfloat_sub(x, x, &dfconst_ln3, p))
+        return fail(x);
+    return true;
+}
+
+bool dfelem_ln1p(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_compare(x, &dfconst_minus_0_4) >= 0 && dfloat_compare(x, &dfconst_one) < 0)
+        return dfelem_ln1p_series(x, p);
+    if (!dfutil_add_int(x, x, 1, p + 1))
+        return fail(x);
+    return dfelem_ln(x, p);
+}
+
+bool dfelem_ln1p_series(DecimalFloat *x, int32_t p)
+{
+    Scratch lnf;
+    Scratch t;
+    if (!dfelem_ln1p_reduce(x, lnf, p))
+        return fail(x);
+    // ln(1 + x) = 2 artanh(x / (2 + x))
+    if (!dfutil_add_int(t, x, 2, p) || !dfloat_div(x, x, t, p)
+        || !dfelem_odd_series(x, p, DfElemHyperbolic) || !dfutil_mul_int(x, x, 2, DFLOAT_EXACT)
+        || !dfloat_sub(x, x, lnf, p + 1))
+        return fail(x);
+    return true;
+}
+
+bool dfelem_ln1p_reduce(DecimalFloat *x, DecimalFloat *lnf, int32_t p)
+{
+    dfloat_set_zero(lnf);
+    if (dfloat_is_zero(x) || dfloat_exponent(x) < -2)
+        return true;
+
+    // k = trunc(100 x) from the leading digits. The table covers -39..99; an
+    // argument of exactly -0.4 (the logarithm of any value whose digits are
+    // exactly 2) gives k = -40 and is served by the first row, which brings
+    // 0.6 to 0.99225.
+    int32_t k = dfutil_leading_int(x, dfloat_exponent(x) + 3);
+    if (k < -39)
+        k = -39;
+    else if (k > 99)
+        k = 99;
+    const int8_t *row = dfelem_ln1p_factors[k <= 0 ? k + 39 : k + 40];
+    const int32_t a = row[0], b = row[1], c = row[2], d = row[3], e = row[4];
+    if (a == 0 && b == 0 && c == 0 && d == 0 && e == 0)
+        return true;
+
+    uint64_t product = 1;
+    for (int32_t i = 0; i < a; ++i)
+        product *= 2;
+    for (int32_t i = 0; i < b; ++i)
+        product *= 3;
+    for (int32_t i = 0; i < c; ++i)
+        product *= 5;
+    for (int32_t i = 0; i < d; ++i)
+        product *= 7;
+    char text[24];
+    const auto written = std::to_chars(text, text + sizeof text - 1, product);
+    *written.ptr = '\0';
+
+    // f = D read with one integer digit (k < 0, f > 1) or none (k >= 1, f < 1);
+    // 1 + x' = (1 + x) f, so x' = x + (f - 1) + (f - 1) x.
+    Scratch f;
+    Scratch g;
+    Scratch gx;
+    if (!dfloat_set_scientific(f, text, DFLOAT_NUL_TERMINATED)
+        || !dfloat_set_exponent(f, k <= 0 ? 0 : -1) || !dfloat_sub(g, f, &dfconst_one, DFLOAT_EXACT)
+        || !dfloat_mul(gx, g, x, p) || !dfloat_add(gx, g, gx, p + 1) || !dfloat_add(x, x, gx, p))
+        return fail(x);
+
+    // ln f = (a - c) ln 2 + b ln 3 + d ln 7 + (c - e) ln 10, using 5 = 10 / 2.
+    if (!addMultiple(lnf, &dfconst_ln2, a - c, p + 4) || !addMultiple(lnf, &dfconst_ln3, b, p + 4)
+        || !addMultiple(lnf, &dfconst_ln7, d, p + 4) || !addMultiple(lnf, &dfconst_ln10, c - e, p + 4)) {
+        dfloat_set_nan(lnf);
+        return fail(x);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Inverse hyperbolic functions
+// ---------------------------------------------------------------------------
+
+bool dfelem_arcosh(DecimalFloat *t, int32_t p)
+{
+    if (2 * int64_t(dfloat_exponent(t)) > p) {
+        // sqrt(x^2 - 1) equals x to every digit kept: arcosh x = ln 2x.
+        if (!dfutil_add_int(t, t, 1, p + 1) || !dfelem_ln(t, p)
+            || !dfloat_add(t, &dfconst_ln2, t, p))
+            return fail(t);
+        return true;
+    }
+    // arcosh x = ln(1 + t + sqrt(t (t + 2))), t = x - 1
+    Scratch r;
+    if (!dfutil_add_int(r, t, 2, p) || !dfloat_mul(r, t, r, p) || !dfloat_sqrt(r, p)
+        || !dfloat_add(t, t, r, p) || !dfelem_ln1p(t, p))
+        return fail(t);
+    return true;
+}
+
+bool dfelem_artanh(DecimalFloat *x, int32_t p)
+{
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    if (!artanhMagnitude(x, p))
+        return fail(x);
+    if (sign < 0)
+        dfloat_negate(x);
+    return true;
+}
+
+bool dfelem_arsinh(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    const int32_t e = dfloat_exponent(x);
+    if (2 * int64_t(e) + 2 < -int64_t(p))
+        return true;
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    if (2 * int64_t(e) > p) {
+        // sqrt(x^2 + 1) equals x to every digit kept: arsinh x = ln 2x.
+        if (!dfelem_ln(x, p) || !dfloat_add(x, &dfconst_ln2, x, p))
+            return fail(x);
+    } else {
+        // s = sqrt(x^2 + 1); the square needs fewer digits when x^2 is small
+        // beside 1.
+        Scratch s;
+        const int32_t squareDigits = (2 * e + 2 < 0) ? p + (2 * e + 2) : p;
+        if (!dfloat_mul(s, x, x, squareDigits) || !dfutil_add_int(s, s, 1, p + 1)
+            || !dfloat_sqrt(s, p))
+            return fail(x);
+        if (e >= 0) {
+            if (!dfloat_add(x, x, s, p) || !dfelem_ln(x, p))
+                return fail(x);
+        } else {
+            // arsinh x = artanh(x / sqrt(x^2 + 1)), one digit finer to cover the
+            // quotient.
+            if (!dfloat_div(x, x, s, p) || !artanhMagnitude(x, p + 1))
+                return fail(x);
+        }
+    }
+    if (sign < 0)
+        dfloat_negate(x);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Integer powers
+// ---------------------------------------------------------------------------
+
+bool dfelem_raisei_scaled(DecimalFloat *x, uint32_t m, int32_t p, int32_t *exponent)
+{
+    const int32_t maxDigits = dfloat_max_digits();
+    int32_t expB = dfloat_exponent(x);
+    Scratch base;
+    Scratch result;
+    if (!dfloat_copy(base, x, DFLOAT_EXACT) || !dfloat_set_exponent(base, 0))
+        return fail(x);
+    int32_t expR = 0;
+    const int32_t startDigits = p + 1 < maxDigits ? p + 1 : maxDigits;
+    if (m & 1u) {
+        if (!dfloat_copy(result, base, startDigits))
+            return fail(x);
+        expR = expB;
+    } else if (!dfloat_copy(result, &dfconst_one, DFLOAT_EXACT)) {
+        return fail(x);
+    }
+
+    // Guard digits grow with the number of squarings; they are capped at the
+    // digit limit so that a request at the limit itself still runs.
+    int32_t log2m = 0;
+    for (uint32_t v = m; v > 1; v >>= 1)
+        ++log2m;
+    int32_t w = p + log2m / 3 + 1;
+    if (w > maxDigits)
+        w = maxDigits;
+
+    for (uint32_t rest = m >> 1; rest != 0; rest >>= 1) {
+        if (!dfloat_mul(base, base, base, w))
+            return fail(x);
+        int32_t doubled = 0;
+        if (!addExponent(expB, expB, &doubled) || !addExponent(doubled, dfloat_exponent(base), &expB))
+            return fail(x);
+        dfloat_set_exponent(base, 0);
+        if (rest & 1u) {
+            if (!dfloat_mul(result, result, base, w))
+                return fail(x);
+            int32_t sum = 0;
+            if (!addExponent(expR, dfloat_exponent(result), &sum) || !addExponent(sum, expB, &expR))
+                return fail(x);
+            dfloat_set_exponent(result, 0);
+        }
+    }
+    dfloat_move(x, result);
+    *exponent = expR;
+    return true;
+}
+
+bool dfelem_raisei_unchecked(DecimalFloat *x, int32_t n, int32_t p)
+{
+    if (n < 0)
+        return fail(x);
+    int32_t exponent = 0;
+    const bool ok = dfelem_raisei_scaled(x, uint32_t(n), p, &exponent);
+    if (ok)
+        dfloat_set_exponent(x, exponent);
+    return ok;
+}
+
+bool dfelem_raisei(DecimalFloat *x, int32_t n, int32_t p)
+{
+    if (n == 0)
+        return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
+    if (n == 1)
+        return true;
+    if (dfloat_length(x) == 1 && dfloat_digit_at(x, 0) == 1) {
+        // A power of ten: the result is exact.
+        int32_t e = 0;
+        if (__builtin_mul_overflow(dfloat_exponent(x), n, &e) || e < DFLOAT_MIN_EXPONENT
+            || e > DFLOAT_MAX_EXPONENT)
+            return fail(x);
+        const bool negative = dfloat_sign(x) < 0 && (n & 1) != 0;
+        if (!dfloat_copy(x, negative ? &dfconst_minus_one : &dfconst_one, DFLOAT_EXACT)
+            || !dfloat_set_exponent(x, e))
+            return fail(x);
+        return true;
+    }
+    const uint32_t m = n < 0 ? 0u - uint32_t(n) : uint32_t(n);
+    int32_t e = 0;
+    if (!dfelem_raisei_scaled(x, m, p, &e) || e < DFLOAT_MIN_EXPONENT || e > DFLOAT_MAX_EXPONENT
+        || !dfloat_set_exponent(x, e))
+        return fail(x);
+    if (n < 0 && !dfutil_reciprocal(x, p))
+        return fail(x);
+    return true;
+}

@@ -1,0 +1,560 @@
+// Error function, gamma family and rising products.
+//
+// Every step below runs one core operation at a stated digit count; the
+// counts follow the size of the contribution each step can still make, so
+// that the results carry about p correct digits without computing digits
+// that would be cut anyway.
+#include "dfelem_special.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "dfconst.h"
+#include "dfelem.h"
+#include "dfutil.h"
+
+namespace {
+
+// A DecimalFloat that releases its mantissa when it goes out of scope. It
+// converts to a pointer so that it can be handed to the core directly.
+class Scratch
+{
+public:
+    Scratch() { dfloat_init(&m_value); }
+    ~Scratch() { dfloat_free(&m_value); }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    operator DecimalFloat *() { return &m_value; }
+
+private:
+    DecimalFloat m_value;
+};
+
+// Keeps the pending error away from a computation whose failure the caller
+// expects and handles itself: whatever the computation records is dropped
+// and the code pending before it is put back.
+class PendingErrorShield
+{
+public:
+    PendingErrorShield() : m_saved(dfloat_get_error()) {}
+    ~PendingErrorShield()
+    {
+        dfloat_get_error();
+        if (m_saved != NoNumberError)
+            dfloat_set_error(m_saved);
+    }
+    PendingErrorShield(const PendingErrorShield &) = delete;
+    PendingErrorShield &operator=(const PendingErrorShield &) = delete;
+
+private:
+    NumberError m_saved;
+};
+
+bool failNan(DecimalFloat *x)
+{
+    dfloat_set_nan(x);
+    return false;
+}
+
+bool setOne(DecimalFloat *x)
+{
+    return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT);
+}
+
+// Whether erfc x (x > 0.5) takes the quadrature: the step h chosen for p
+// digits keeps the quadrature and its correction term accurate only while
+// x^2 stays below about 2.7 p (m^2 < 20000 floor((23026 p + 3466) / 16931)
+// with m the integer part of 100 x).
+bool erfcUsesQuadrature(const DecimalFloat *x, int32_t p)
+{
+    const int32_t e = dfloat_exponent(x);
+    if (e > dfloat_max_exponent() - 2)
+        return false;
+    if (p == 1 && dfloat_compare(x, &dfconst_two) >= 0)
+        return false;
+    if (e > 4) // 100 x would reach 65536 or more
+        return false;
+    Scratch hundredfold;
+    if (!dfloat_copy(hundredfold, x, DFLOAT_EXACT) || !dfutil_scale10(hundredfold, 2))
+        return false;
+    const int64_t m = dfutil_to_int(hundredfold);
+    if (m <= 0 || m >= 65536)
+        return false;
+    const int64_t bound = 20000LL * ((23026LL * p + 3466LL) / 16931LL);
+    return m * m < bound;
+}
+
+// erfc x for moderate x > 0.5 by the trapezoid quadrature
+//   erfc x = (h x e^(-x^2) / pi) (1/x^2 + 2 sum e^(-k^2 h^2) / (k^2 h^2 + x^2))
+//            + 2 / (1 - e^(2 pi x / h)).
+bool erfcQuadrature(DecimalFloat *x, int32_t p)
+{
+    Scratch xx, sum, t, r;
+    if (!dfloat_mul(xx, x, x, p + 2) || !dfloat_copy(sum, xx, DFLOAT_EXACT)
+        || !dfelem_erfc_series(sum, p) || !dfutil_mul_int(sum, sum, 2, p + 1))
+        return failNan(x);
+    if (!dfloat_copy(t, xx, DFLOAT_EXACT) || !dfutil_reciprocal(t, p + 1)
+        || !dfloat_add(sum, sum, t, p + 2))
+        return failNan(x);
+
+    const DfErfcCache &cache = dfconst_erfc_cache;
+    if (!dfloat_copy(r, xx, DFLOAT_EXACT) || !dfloat_negate(r) || !dfelem_exp(r, p + 2)
+        || !dfloat_mul(r, r, sum, p + 2) || !dfloat_mul(t, &cache.h, x, p + 2)
+        || !dfloat_mul(r, r, t, p + 3) || !dfloat_mul(r, r, &dfconst_one_over_pi, p + 2))
+        return failNan(x);
+
+    // The correction term is about e^(-2 pi x / h); its decimal size t decides
+    // whether it reaches the digits of r at all.
+    Scratch size, hl;
+    if (!dfloat_mul(size, &dfconst_two_pi, x, 4) || !dfloat_mul(hl, &cache.h, &dfconst_ln10, 4)
+        || !dfloat_div(size, size, hl, 4))
+        return failNan(x);
+    const int64_t l = int64_t(p) - dfloat_exponent(r) - dfutil_to_int(size);
+    if (l >= 0 && l <= 200) {
+        const int32_t n = int32_t(l);
+        Scratch c;
+        if (!dfloat_div(c, x, &cache.h, n + 4) || !dfloat_mul(c, c, &dfconst_two_pi, n + 5)
+            || !dfelem_exp(c, n + 1) || !dfloat_sub(c, &dfconst_one, c, n + 1)
+            || !dfloat_div(c, &dfconst_two, c, n + 1) || !dfloat_add(r, r, c, p + 1))
+            return failNan(x);
+    }
+    dfloat_move(x, r);
+    return true;
+}
+
+// erfc x for large x by the asymptotic expansion
+//   erfc x = e^(-x^2) / (x sqrt(pi)) (1 - 1/(2x^2) + 1·3/(2x^2)^2 - ...).
+bool erfcAsymptotic(DecimalFloat *x, int32_t p)
+{
+    Scratch lead;
+    bool ok;
+    {
+        // e^(x^2) beyond the range means erfc x below it: the failure is an
+        // underflow whatever the core operation on the way reported.
+        PendingErrorShield shield;
+        Scratch xx;
+        ok = dfloat_mul(xx, x, x, p + 5) && dfloat_copy(lead, xx, DFLOAT_EXACT)
+            && dfelem_exp(lead, p + 3) && dfloat_mul(lead, lead, x, p + 3)
+            && dfloat_div(lead, &dfconst_one_over_sqrt_pi, lead, p + 3);
+    }
+    if (!ok)
+        return dfloat_set_nan_error(x, NumberErrorUnderflow);
+
+    Scratch s;
+    if (2LL * dfloat_exponent(x) <= p) {
+        Scratch q, t;
+        if (!dfloat_mul(q, x, x, p + 1) || !dfloat_div(q, &dfconst_half, q, p)
+            || !dfloat_negate(q))
+            return failNan(x);
+        dfloat_set_zero(s);
+        setOne(t);
+        int32_t g = p;
+        for (int32_t k = 1;; ++k) {
+            if (!dfloat_add(s, s, t, p + 4) || !dfutil_mul_int(t, t, 2 * k - 1, g + 1)
+                || !dfloat_mul(t, t, q, g + 2))
+                return failNan(x);
+            const int32_t next = dfloat_exponent(t) + p + 1;
+            if (next <= 0)
+                break;
+            if (next > g) // the terms grow again before they became negligible
+                return dfloat_set_nan_error(x, NumberErrorEvalUnstable);
+            g = next;
+        }
+    } else {
+        setOne(s);
+    }
+    return dfloat_mul(x, s, lead, p + 4);
+}
+
+// Binary splitting keeps the two factors of every product of similar length.
+bool risingProductSplit(DecimalFloat *x, int32_t n, int32_t p)
+{
+    if (n == 0)
+        return setOne(x);
+    if (n == 1)
+        return true;
+    const int32_t m = n / 2;
+    Scratch upper;
+    if (!dfutil_add_int(upper, x, m, p + 2) || !risingProductSplit(x, m, p)
+        || !risingProductSplit(upper, n - m, p))
+        return failNan(x);
+    return dfloat_mul(x, x, upper, p + 2);
+}
+
+} // namespace
+
+// ---- error function -----------------------------------------------------------
+
+bool dfelem_erf(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+
+    if (dfloat_compare(x, &dfconst_half) <= 0) {
+        // erf x = 2/sqrt(pi) sum (-1)^n x^(2n+1) / (n! (2n+1)); every term is
+        // formed only to the digits it still adds to the sum.
+        const int32_t c = dfloat_exponent(x);
+        const int32_t d = 2 * c + p + 2;
+        if (d > 0) {
+            Scratch q2, term, summand;
+            dfloat_mul(q2, x, x, d + 1);
+            const int32_t eq = dfloat_exponent(q2);
+            dfloat_copy(term, x, p + eq + 2);
+            int32_t f = p + 1 + eq;
+            for (int32_t n = 1; f > 0; ++n) {
+                if (!dfloat_mul(term, term, q2, f + 1) || !dfutil_div_int(term, term, -n, f + 1)
+                    || !dfutil_div_int(summand, term, 2 * n + 1, f)
+                    || !dfloat_add(x, x, summand, p + 3))
+                    return failNan(x);
+                f = c + dfloat_exponent(summand) + p + 2;
+            }
+        }
+        if (!dfloat_mul(x, x, &dfconst_two_over_sqrt_pi, p + 2))
+            return failNan(x);
+    } else {
+        // erf x = 1 - erfc x, where erfc x < 10^(-x^2 / ln 10) is needed only
+        // to the digits that still show in 1 - erfc.
+        const int32_t e = std::clamp(dfloat_exponent(x), 0, 4096);
+        const int64_t q = int64_t(p) - (73LL * e * e) / 32;
+        Scratch complement;
+        bool haveComplement = false;
+        if (q > 0) {
+            // The complement of a large x may fall below the range; that is
+            // no failure of erf, which is then 1.
+            PendingErrorShield shield;
+            haveComplement = dfloat_copy(complement, x, DFLOAT_EXACT)
+                && dfelem_erfc(complement, int32_t(q));
+        }
+        if (!haveComplement)
+            dfloat_set_zero(complement);
+        if (!dfloat_sub(x, &dfconst_one, complement, p + 1))
+            return failNan(x);
+    }
+    if (sign < 0)
+        dfloat_negate(x);
+    return true;
+}
+
+bool dfelem_erfc(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_compare(x, &dfconst_half) <= 0) {
+        // Every x <= 0.5, negative ones included: 1 - erf x, with erf needed
+        // only to the digits that show beside the 1.
+        const int32_t e = dfloat_exponent(x);
+        int32_t q = p;
+        if (e < 0) {
+            q = p + 2 + e;
+            if (q <= 0)
+                return setOne(x);
+        }
+        if (!dfelem_erf(x, q))
+            return failNan(x);
+        return dfloat_sub(x, &dfconst_one, x, p + 1);
+    }
+    if (erfcUsesQuadrature(x, p))
+        return erfcQuadrature(x, p);
+    return erfcAsymptotic(x, p);
+}
+
+bool dfelem_erfc_series(DecimalFloat *y, int32_t p)
+{
+    DfErfcCache &cache = dfconst_erfc_cache;
+    if (cache.digits < p) {
+        // (Re)build for p digits: h = pi / sqrt((p + 4) ln 10) to three
+        // digits makes the discretisation error e^(-pi^2 / h^2) fall below
+        // 10^-(p + 4).
+        cache.digits = 0;
+        for (DecimalFloat &slot : cache.slots)
+            dfloat_set_nan(&slot);
+        const double estimate = std::numbers::pi / std::sqrt((p + 4) * std::log(10.0));
+        if (!dfutil_set_float(&cache.h, float(estimate))
+            || !dfloat_round(&cache.h, &cache.h, 3, DFLOAT_ROUND_HALF_EVEN)
+            || !dfloat_mul(&cache.h_squared, &cache.h, &cache.h, DFLOAT_EXACT)
+            || !dfloat_copy(&cache.ratio, &cache.h_squared, DFLOAT_EXACT)
+            || !dfloat_negate(&cache.ratio) || !dfelem_exp(&cache.ratio, p + 3)
+            || !dfloat_copy(&cache.slots[0], &cache.ratio, DFLOAT_EXACT)
+            || !dfloat_mul(&cache.factor, &cache.ratio, &cache.ratio, p + 3)) {
+            dfloat_set_nan(&cache.slots[0]);
+            return failNan(y);
+        }
+        cache.digits = p;
+    }
+
+    // A slot is filled by the first call that needs it. That call runs at the
+    // precision the cache was built for (a call for fewer digits needs fewer
+    // slots), so every slot is as exact as the cache's digit count asks.
+    Scratch sum, den, term;
+    dfloat_set_zero(sum);
+    int32_t b = 0;
+    for (int32_t k = 1; k < DFCONST_ERFC_SLOTS; ++k) {
+        DecimalFloat *slot = &cache.slots[k - 1];
+        if (dfloat_is_nan(slot)) {
+            // slot k = e^(-(2k-1) h^2) * slot (k-1) = e^(-k^2 h^2)
+            const DecimalFloat *previous = &cache.slots[k - 2];
+            if (!dfloat_mul(&cache.ratio, &cache.ratio, &cache.factor, b + 3)
+                || !dfloat_mul(slot, &cache.ratio, previous, b + 3)) {
+                cache.digits = 0; // the running ratio is lost: rebuild next time
+                return failNan(y);
+            }
+        }
+        b = p + dfloat_exponent(slot) + 1;
+        if (b <= 0)
+            break;
+        if (!dfutil_mul_int(den, &cache.h_squared, k * k, b) || !dfloat_add(den, den, y, b + 2)
+            || !dfloat_div(term, slot, den, b + 1) || !dfloat_add(sum, sum, term, p + 3))
+            return failNan(y);
+    }
+    dfloat_move(y, sum);
+    return true;
+}
+
+// ---- gamma ----------------------------------------------------------------
+
+bool dfelem_gamma_integer(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_exponent(x) >= 2) // x >= 100
+        return dfelem_gamma_shifted(x, p);
+    const int32_t n = dfutil_to_int(x);
+    setOne(x);
+    return dfelem_rising_product(x, n - 1, p);
+}
+
+bool dfelem_gamma_half_integer(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_exponent(x) >= 2) // |x| >= 100: shifted Stirling or reflection
+        return dfelem_gamma(x, p);
+    Scratch k;
+    if (!dfloat_sub(k, x, &dfconst_half, DFLOAT_EXACT))
+        return failNan(x);
+    const int32_t n = dfutil_to_int(k);
+    if (n >= 0) {
+        // Gamma(n + 1/2) = 1/2 · 3/2 ··· (n - 1/2) · sqrt(pi)
+        dfloat_copy(x, &dfconst_half, DFLOAT_EXACT);
+        if (!dfelem_rising_product(x, n, p))
+            return failNan(x);
+        return dfloat_mul(x, x, &dfconst_sqrt_pi, p);
+    }
+    // Gamma(x) = sqrt(pi) / (x (x + 1) ··· (-1/2)) for x = n + 1/2 < 0
+    if (!dfelem_rising_product(x, -n, p))
+        return failNan(x);
+    return dfloat_div(x, &dfconst_sqrt_pi, x, p);
+}
+
+bool dfelem_gamma(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_compare(x, &dfconst_minus_twenty) >= 0)
+        return dfelem_gamma_shifted(x, p);
+    Scratch divisor;
+    bool pole = false;
+    if (!dfelem_gamma_parts(x, divisor, &pole, p))
+        return failNan(x);
+    if (pole)
+        return dfloat_set_nan_error(x, NumberErrorZeroDivide);
+    if (!dfelem_exp(x, p) || !dfloat_div(x, x, divisor, p + 1))
+        return failNan(x);
+    return true;
+}
+
+bool dfelem_gamma_shifted(DecimalFloat *x, int32_t p)
+{
+    const int32_t b = dfelem_gamma_shift_count(x, p + 1);
+    Scratch product;
+    if (!dfloat_copy(product, x, p + 1) || !dfelem_rising_product(product, b, p + 1)
+        || !dfutil_add_int(x, x, b, p + 2) || !dfelem_lngamma_stirling(x, p)
+        || !dfelem_exp(x, p) || !dfloat_div(x, x, product, p + 1))
+        return failNan(x);
+    return true;
+}
+
+int32_t dfelem_gamma_shift_count(const DecimalFloat *x, int32_t q)
+{
+    if (dfloat_exponent(x) >= 8)
+        return 0;
+    const int64_t target = ((int64_t(5) * q + 5) / 9 * 4657 - 2750) / 5000;
+    const int64_t b = target - dfutil_to_int(x);
+    return b < 0 ? 0 : int32_t(b);
+}
+
+bool dfelem_lngamma_stirling(DecimalFloat *x, int32_t p)
+{
+    // ln Gamma(x) = (x - 1/2)(ln x - 1) + S(x) + (ln(sqrt(2 pi)) - 1/2)
+    Scratch lnx, main, correction;
+    if (!dfloat_copy(lnx, x, DFLOAT_EXACT) || !dfelem_ln(lnx, p + 1)
+        || !dfloat_sub(lnx, lnx, &dfconst_one, p + 2) || !dfloat_sub(main, x, &dfconst_half, p + 2)
+        || !dfloat_mul(main, main, lnx, p + 2) || !dfloat_copy(correction, x, DFLOAT_EXACT)
+        || !dfelem_stirling_series(correction, p) || !dfloat_add(main, main, correction, p + 3)
+        || !dfloat_add(x, main, &dfconst_ln_sqrt_two_pi_minus_half, p + 3))
+        return failNan(x);
+    return true;
+}
+
+bool dfelem_stirling_series(DecimalFloat *x, int32_t p)
+{
+    const int32_t ex = dfloat_exponent(x);
+    if (ex >= p) {
+        dfloat_set_zero(x);
+        return true;
+    }
+    Scratch sum;
+    if (!dfloat_div(sum, &dfconst_one, &dfconst_twelve, p + 1))
+        return failNan(x);
+    const int64_t b = int64_t(p) - 2LL * ex + 3;
+    if (b > 0) {
+        const int32_t wd = int32_t(std::min<int64_t>(b, dfloat_max_digits()));
+        Scratch w, power, den, term;
+        if (!dfloat_mul(w, x, x, wd) || !dfutil_reciprocal(w, wd))
+            return failNan(x);
+        setOne(power);
+        int32_t previous = dfloat_exponent(sum);
+        bool settled = false;
+        // B4 .. B134 may be summed; the B136 term is only looked at.
+        for (int32_t k = 2; k <= DFCONST_BERNOULLI_COUNT; ++k) {
+            const int32_t n = p + 3 + previous;
+            if (!dfloat_mul(power, power, w, n)
+                || !dfutil_mul_int(den, &dfconst_bernoulli_den[k - 1], (2 * k) * (2 * k - 1), n)
+                || !dfloat_div(term, power, den, n)
+                || !dfloat_mul(term, term, &dfconst_bernoulli_num[k - 1], n))
+                return failNan(x);
+            if (dfloat_exponent(term) <= -(p + 1)) {
+                settled = true;
+                break;
+            }
+            if (k == DFCONST_BERNOULLI_COUNT)
+                break;
+            if (!dfloat_add(sum, sum, term, p + 1))
+                return failNan(x);
+            previous = dfloat_exponent(term);
+        }
+        if (!settled)
+            return failNan(x);
+    }
+    return dfloat_div(x, sum, x, p);
+}
+
+bool dfelem_lngamma(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_compare(x, &dfconst_one) == 0 || dfloat_compare(x, &dfconst_two) == 0) {
+        dfloat_set_zero(x);
+        return true;
+    }
+    Scratch divisor;
+    bool pole = false;
+    if (!dfelem_gamma_parts(x, divisor, &pole, p))
+        return failNan(x);
+    if (pole)
+        return dfloat_set_nan_error(x, NumberErrorZeroDivide);
+    if (!dfloat_abs(divisor) || !dfelem_ln(divisor, p + 1) || !dfloat_sub(x, x, divisor, p + 1))
+        return failNan(x);
+    return true;
+}
+
+bool dfelem_gamma_parts(DecimalFloat *x, DecimalFloat *divisor, bool *pole, int32_t p)
+{
+    *pole = false;
+    if (dfloat_sign(x) > 0)
+        return dfelem_gamma_parts_positive(x, divisor, p);
+
+    // Reflection: Gamma(x) = pi / (sin(pi x) Gamma(1 - x)), with Gamma(1 - x)
+    // shifted up by c for Stirling's series:
+    //   L = -ln Gamma(1 - x + c),  D = sin(pi x) / (pi (1 - x) ··· (c - x)).
+    const int32_t w = p + 2;
+    Scratch product;
+    if (!dfloat_copy(divisor, x, w) || !dfloat_sub(x, &dfconst_one, x, w)
+        || !dfloat_copy(product, x, p + 1))
+        return failNan(x);
+    const int32_t c = dfelem_gamma_shift_count(x, p);
+    if (!dfelem_rising_product(product, c, p + 1) || !dfutil_add_int(x, x, c, w)
+        || !dfelem_lngamma_stirling(x, w) || !dfloat_negate(x))
+        return failNan(x);
+
+    const bool oddIntegerPart = dfutil_is_odd(divisor);
+    if (!dfelem_sin_pi(divisor, w))
+        return failNan(x);
+    if (dfloat_is_zero(divisor)) {
+        // A pole: D keeps the sign (-1)^x over the shift product, so that a
+        // ratio of two poles (the rising product) still comes out right.
+        *pole = true;
+        dfloat_copy(divisor, oddIntegerPart ? &dfconst_minus_one : &dfconst_one, DFLOAT_EXACT);
+    } else if (!dfloat_mul(product, product, &dfconst_pi, w)) {
+        return failNan(x);
+    }
+    if (!dfloat_div(divisor, divisor, product, w))
+        return failNan(x);
+    return true;
+}
+
+bool dfelem_gamma_parts_positive(DecimalFloat *x, DecimalFloat *divisor, int32_t p)
+{
+    const int32_t c = dfelem_gamma_shift_count(x, p);
+    if (!dfloat_copy(divisor, x, p + 1) || !dfelem_rising_product(divisor, c, p + 1)
+        || !dfutil_add_int(x, x, c, p + 2) || !dfelem_lngamma_stirling(x, p))
+        return failNan(x);
+    return true;
+}
+
+// ---- rising products --------------------------------------------------------
+
+bool dfelem_rising_product(DecimalFloat *x, int32_t n, int32_t p)
+{
+    if (n < 0)
+        return failNan(x);
+    return risingProductSplit(x, n, p);
+}
+
+bool dfelem_pochhammer(DecimalFloat *x, const DecimalFloat *n, int32_t p)
+{
+    if (!dfutil_is_integer(n))
+        return dfelem_pochhammer_general(x, n, p);
+    if (dfloat_is_zero(n))
+        return setOne(x);
+    if (dfutil_is_integer(x)) {
+        Scratch minusN;
+        dfloat_copy(minusN, n, DFLOAT_EXACT);
+        dfloat_negate(minusN);
+        // x > 0 and x + n <= 0: the product of negative length reaches 1/0.
+        if (dfloat_sign(x) > 0 && dfloat_compare(x, minusN) <= 0)
+            return dfloat_set_nan_error(x, NumberErrorZeroDivide);
+        // x <= 0 and x + n > 0: the product passes through the factor 0.
+        if (dfloat_sign(x) <= 0 && dfloat_compare(x, minusN) > 0) {
+            dfloat_set_zero(x);
+            return true;
+        }
+    }
+    const int32_t k = dfutil_to_int(n);
+    if (dfloat_exponent(x) < 5368709 && k >= -49 && k <= 49 && k != 0) {
+        const int32_t p2 = p + 2;
+        if (k > 0)
+            return dfelem_rising_product(x, k, p2);
+        // 1 / ((x + n) (x + n + 1) ··· (x - 1))
+        if (!dfutil_add_int(x, x, k, p2) || !dfelem_rising_product(x, -k, p2))
+            return failNan(x);
+        return dfutil_reciprocal(x, p2);
+    }
+    return dfelem_pochhammer_general(x, n, p);
+}
+
+bool dfelem_pochhammer_general(DecimalFloat *x, const DecimalFloat *n, int32_t p)
+{
+    const int32_t p1 = p + 1;
+    Scratch s, d1, d2;
+    bool pole1 = false;
+    bool pole2 = false;
+    if (!dfloat_add(s, x, n, p1) || !dfelem_gamma_parts(x, d1, &pole1, p1)
+        || !dfelem_gamma_parts(s, d2, &pole2, p1))
+        return failNan(x);
+    const int poles = int(pole2) - int(pole1);
+    if (poles > 0)
+        return dfloat_set_nan_error(x, NumberErrorZeroDivide);
+    if (poles < 0) {
+        dfloat_set_zero(x);
+        return true;
+    }
+    // Gamma(s) / Gamma(x) = e^(L2 - L1) D1 / D2
+    if (!dfloat_div(d1, d1, d2, p1) || !dfloat_sub(x, s, x, p1) || !dfelem_exp(x, p)
+        || !dfloat_mul(x, x, d1, p1))
+        return failNan(x);
+    return true;
+}

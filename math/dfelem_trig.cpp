@@ -1,0 +1,374 @@
+// Trigonometric algorithms, their inverses and the real power.
+//
+// The sine family never evaluates a series on more than pi/4: one integer
+// division by the stored pi, the reflections at pi/2 and pi/4 and repeated
+// halving keep the series argument below 0.01. The inverse functions all end
+// in the arc tangent, which halves the angle until its odd series converges
+// within a few dozen terms.
+#include "dfelem.h"
+
+#include <cstdint>
+
+#include "dfconst.h"
+#include "dfutil.h"
+
+namespace {
+
+// A scratch value that releases its mantissa when it goes out of scope.
+class Scratch
+{
+public:
+    Scratch() { dfloat_init(&value_); }
+    ~Scratch() { dfloat_free(&value_); }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    operator DecimalFloat *() { return &value_; }
+
+private:
+    DecimalFloat value_;
+};
+
+bool fail(DecimalFloat *x)
+{
+    dfloat_set_nan(x);
+    return false;
+}
+
+// x = pi - x for pi/2 < x <= pi. The difference keeps all the digits the
+// limit allows: the cosine and tangent go on to form pi/2 - (pi - x), which
+// cancels down to x - pi/2 when x lies just above pi/2.
+bool reflectAtPi(DecimalFloat *x)
+{
+    return dfloat_sub(x, &dfconst_pi, x, dfloat_max_digits());
+}
+
+void applySign(DecimalFloat *x, int sign)
+{
+    if (sign < 0 && !dfloat_is_zero(x))
+        dfloat_negate(x);
+}
+
+// cos x for 0 <= x <= pi/4 as 1 + (cos x - 1); the correction vanishes below
+// the digits kept when x is tiny.
+bool cosReduced(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x) || 2 * int64_t(dfloat_exponent(x)) + 2 < -int64_t(p)) {
+        dfloat_set_zero(x);
+    } else if (!dfelem_cosm1(x, p)) {
+        return fail(x);
+    }
+    return dfloat_add(x, x, &dfconst_one, p) || fail(x);
+}
+
+// pi/2 - arctan(1/|x|) for |x| > 1, sign of x kept.
+bool arctanOutside(DecimalFloat *x, int32_t p)
+{
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    if (!dfutil_reciprocal(x, p) || !dfelem_arctan_core(x, p)
+        || !dfloat_sub(x, &dfconst_pi_half, x, p + 1))
+        return fail(x);
+    applySign(x, sign);
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// General power
+// ---------------------------------------------------------------------------
+
+bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
+{
+    // Extra digits for the exponent's magnitude, within the digit limit.
+    int32_t d = dfloat_exponent(y);
+    const int32_t maxDigits = dfloat_max_digits();
+    if (p + int64_t(d) > maxDigits)
+        d = maxDigits - p;
+
+    if (dfloat_is_zero(y))
+        return dfelem_raisei(x, 0, p + d);
+    if (dfutil_is_integer(y) && dfloat_exponent(y) <= 9) {
+        const int32_t n = dfutil_leading_int(y, dfloat_exponent(y) + 1);
+        if (n != 0)
+            return dfelem_raisei(x, n, p + d);
+    }
+
+    // x^y = e^(y ln x). The logarithm carries as many extra digits as y has
+    // integer digits (up to 100 in all); a tiny exponent still needs a couple
+    // of digits of ln x, so the count never drops below 2.
+    int32_t w = p + int64_t(d) <= 100 ? p + d : 100;
+    if (w < 2)
+        w = 2;
+    if (!dfelem_ln(x, w) || !dfloat_mul(x, x, y, w) || !dfelem_exp(x, p))
+        return fail(x);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reduction and the sine family
+// ---------------------------------------------------------------------------
+
+bool dfelem_reduce_pi(DecimalFloat *x, int32_t p)
+{
+    if (dfutil_compare_abs(x, &dfconst_pi) <= 0)
+        return true;
+    // The remainder is only as good as the stored pi times the quotient.
+    if (int64_t(dfloat_exponent(x)) > int64_t(dfloat_length(&dfconst_pi)) - p)
+        return fail(x);
+
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    Scratch q;
+    Scratch r;
+    // The remainder is exact; the stored pi is longer than every digit limit a
+    // caller may have set, so the limit goes to its ceiling meanwhile.
+    const int32_t saved = dfloat_set_max_digits(DFLOAT_MAX_DIGITS);
+    bool ok = dfloat_divmod(q, r, x, &dfconst_pi, DFLOAT_INTQUOT);
+    // sin, cos of q pi + r are (-1)^q those of r, which for odd q equal those
+    // of r - pi; tan has the period pi anyway. The shift by pi keeps every
+    // digit: an argument just above an odd multiple of pi leaves r close to 0
+    // and r - pi close to -pi, and the sine's reflection pi - |r - pi| must
+    // give back r with all its significant digits.
+    if (ok && dfutil_is_odd(q))
+        ok = dfloat_sub(r, r, &dfconst_pi, DFLOAT_MAX_DIGITS);
+    dfloat_set_max_digits(saved);
+    if (!ok)
+        return fail(x);
+    dfloat_move(x, r);
+    applySign(x, sign);
+    return true;
+}
+
+bool dfelem_cos(DecimalFloat *x, int32_t p)
+{
+    dfloat_abs(x);
+    int sign = 1;
+    if (dfloat_compare(x, &dfconst_pi_half) > 0) {
+        if (!reflectAtPi(x))
+            return fail(x);
+        sign = -1;
+    }
+    if (dfloat_compare(x, &dfconst_pi_quarter) > 0) {
+        if (!dfloat_sub(x, &dfconst_pi_half, x, p + 1) || !dfelem_sin_small(x, p))
+            return fail(x);
+    } else if (!cosReduced(x, p)) {
+        return false;
+    }
+    applySign(x, sign);
+    return true;
+}
+
+bool dfelem_sin(DecimalFloat *x, int32_t p)
+{
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    if (dfloat_compare(x, &dfconst_pi_half) > 0 && !reflectAtPi(x))
+        return fail(x);
+    if (dfloat_compare(x, &dfconst_pi_quarter) > 0) {
+        if (!dfloat_sub(x, &dfconst_pi_half, x, p + 1) || !cosReduced(x, p))
+            return fail(x);
+    } else if (!dfelem_sin_small(x, p)) {
+        return false;
+    }
+    applySign(x, sign);
+    return true;
+}
+
+bool dfelem_tan(DecimalFloat *x, int32_t p)
+{
+    int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    if (dfloat_compare(x, &dfconst_pi_half) > 0) {
+        if (!reflectAtPi(x))
+            return fail(x);
+        sign = -sign;
+    }
+    if (dfloat_compare(x, &dfconst_pi_quarter) > 0) {
+        if (!dfloat_sub(x, &dfconst_pi_half, x, p + 1))
+            return fail(x);
+        // At a pole when the complement vanishes to the digits kept.
+        if (dfloat_is_zero(x) || dfloat_exponent(x) < -p)
+            return fail(x);
+        if (!dfelem_tan_small(x, p) || !dfutil_reciprocal(x, p))
+            return fail(x);
+    } else if (!dfelem_tan_small(x, p)) {
+        return false;
+    }
+    applySign(x, sign);
+    return true;
+}
+
+bool dfelem_cosm1(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    dfloat_abs(x);
+    int32_t halvings = 0;
+    while (dfloat_exponent(x) >= -2) {
+        if (!dfloat_mul(x, x, &dfconst_half, p + 1))
+            return fail(x);
+        ++halvings;
+    }
+    if (!dfelem_cosm1_series(x, p, DfElemCircular) && halvings == 0)
+        return fail(x);
+    // cos 2y - 1 = 2 (2c + c^2) with c = cos y - 1.
+    Scratch square;
+    for (int32_t i = 0; i < halvings; ++i) {
+        if (!dfloat_mul(square, x, x, p) || !dfutil_mul_int(x, x, 2, p + 2)
+            || !dfloat_add(x, x, square, p + 2) || !dfutil_mul_int(x, x, 2, p + 2))
+            return fail(x);
+    }
+    return true;
+}
+
+namespace {
+
+// sin x = sqrt(-c (c + 2)) with the sign of x, c = cos x - 1; c is left in
+// cosm1 for the tangent.
+bool sinFromCosm1(DecimalFloat *x, DecimalFloat *cosm1, int32_t p)
+{
+    const int sign = dfloat_sign(x);
+    Scratch t;
+    if (!dfloat_copy(cosm1, x, DFLOAT_EXACT) || !dfelem_cosm1(cosm1, p)
+        || !dfutil_add_int(t, cosm1, 2, p + 1) || !dfloat_mul(x, cosm1, t, p + 1))
+        return fail(x);
+    dfloat_abs(x);
+    if (!dfloat_sqrt(x, p))
+        return fail(x);
+    applySign(x, sign);
+    return true;
+}
+
+} // namespace
+
+bool dfelem_sin_small(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x) || 2 * int64_t(dfloat_exponent(x)) + 2 < -int64_t(p))
+        return true;
+    Scratch c;
+    return sinFromCosm1(x, c, p);
+}
+
+bool dfelem_tan_small(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x) || 2 * int64_t(dfloat_exponent(x)) + 2 < -int64_t(p))
+        return true;
+    Scratch c;
+    if (!sinFromCosm1(x, c, p) || !dfutil_add_int(c, c, 1, p) || !dfloat_div(x, x, c, p + 1))
+        return fail(x);
+    return true;
+}
+
+bool dfelem_sin_pi(DecimalFloat *x, int32_t p)
+{
+    // The units digit gives the parity of the integer part at any magnitude.
+    const bool odd = dfutil_is_odd(x);
+    if (!dfloat_frac(x))
+        return fail(x);
+    if (dfloat_is_zero(x))
+        return true;
+    // sin(pi f) = sin(pi (1 - f)): folding the fraction into [-0.5, 0.5] in
+    // exact decimal arithmetic keeps the relative precision of results near
+    // integer x (the poles of the gamma reflection), which a reflection after
+    // the multiplication by pi would lose.
+    if (dfutil_compare_abs(x, &dfconst_half) > 0) {
+        const DecimalFloat *unit = dfloat_sign(x) > 0 ? &dfconst_one : &dfconst_minus_one;
+        if (!dfloat_sub(x, unit, x, dfloat_max_digits()))
+            return fail(x);
+    }
+    if (!dfloat_mul(x, x, &dfconst_pi, p + 1) || !dfelem_sin(x, p))
+        return fail(x);
+    if (odd)
+        dfloat_negate(x);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Inverse functions
+// ---------------------------------------------------------------------------
+
+bool dfelem_arctan_core(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    int32_t halvings = 0;
+    if (dfloat_exponent(x) >= -2) {
+        // tan(a/2) = tan a / (1 + sqrt(1 + tan^2 a))
+        Scratch s;
+        do {
+            if (!dfloat_mul(s, x, x, p) || !dfutil_add_int(s, s, 1, p + 2) || !dfloat_sqrt(s, p)
+                || !dfutil_add_int(s, s, 1, p + 1) || !dfloat_div(x, x, s, p))
+                return fail(x);
+            ++halvings;
+        } while (dfloat_exponent(x) >= -2);
+    }
+    if (!dfelem_odd_series(x, p, DfElemCircular))
+        return fail(x);
+    for (int32_t i = 0; i < halvings; ++i) {
+        if (!dfutil_mul_int(x, x, 2, p + 1))
+            return fail(x);
+    }
+    return true;
+}
+
+bool dfelem_arctan(DecimalFloat *x, int32_t p)
+{
+    if (dfutil_compare_abs(x, &dfconst_one) <= 0)
+        return dfelem_arctan_core(x, p);
+    return arctanOutside(x, p);
+}
+
+bool dfelem_arcsin_small(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x) || 2 * int64_t(dfloat_exponent(x)) < -int64_t(p))
+        return true;
+    // arcsin x = arctan(x / sqrt(1 - x^2))
+    Scratch s;
+    if (!dfloat_mul(s, x, x, p) || !dfloat_sub(s, &dfconst_one, s, p) || !dfloat_sqrt(s, p)
+        || !dfloat_div(x, x, s, p + 1) || !dfelem_arctan_core(x, p))
+        return fail(x);
+    return true;
+}
+
+bool dfelem_arcsin(DecimalFloat *x, int32_t p)
+{
+    if (dfutil_compare_abs(x, &dfconst_half) <= 0)
+        return dfelem_arcsin_small(x, p);
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    if (!dfelem_arccos(x, p) || !dfloat_sub(x, &dfconst_pi_half, x, p))
+        return fail(x);
+    applySign(x, sign);
+    return true;
+}
+
+bool dfelem_arccos(DecimalFloat *x, int32_t p)
+{
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    if (dfloat_compare(x, &dfconst_half) <= 0) {
+        if (!dfelem_arcsin_small(x, p) || !dfloat_sub(x, &dfconst_pi_half, x, p + 1))
+            return fail(x);
+    } else if (!dfloat_sub(x, x, &dfconst_one, p + 1) || !dfelem_arccos_near_one(x, p)) {
+        return fail(x);
+    }
+    if (sign < 0 && !dfloat_sub(x, &dfconst_pi, x, p + 1))
+        return fail(x);
+    return true;
+}
+
+bool dfelem_arccos_near_one(DecimalFloat *t, int32_t p)
+{
+    // With a = |x| = t + 1: sqrt(1 - a^2) / a, where 1 - a^2 = -t (t + 2) keeps
+    // its digits however close a is to 1.
+    Scratch u;
+    if (!dfutil_add_int(u, t, 2, p + 1) || !dfloat_mul(t, t, u, p + 1))
+        return fail(t);
+    dfloat_abs(t);
+    if (!dfloat_sqrt(t, p) || !dfutil_add_int(u, u, -1, p) || !dfloat_div(t, t, u, p + 1))
+        return fail(t);
+    if (dfutil_compare_abs(t, &dfconst_one) <= 0)
+        return dfelem_arctan_core(t, p);
+    return arctanOutside(t, p);
+}

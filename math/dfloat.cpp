@@ -1,0 +1,1075 @@
+// Decimal float core.
+//
+// Values own their mantissa records alone, so in-place changes (sign, integer
+// and fraction parts) never disturb another value. Operations work on private
+// header copies ("views") of their operands' mantissas: a view can move its
+// first digit, shorten its digit count or flip its sign without touching the
+// operand. The cancellation pre-steps of addition also rewrite a leading digit
+// for the duration of the operation; those bytes are put back before the
+// result is stored, because the result may be one of the operands.
+#include "dfloat.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int32_t max_digits = DFLOAT_MAX_DIGITS;
+int32_t max_exponent = DFLOAT_MAX_EXPONENT;
+int32_t min_exponent = DFLOAT_MIN_EXPONENT;
+NumberError pending_error = 0;
+
+// ---- small helpers ---------------------------------------------------------
+
+inline bool is_nan(const DecimalFloat *x)
+{
+    return !x->digits && x->exponent == DFLOAT_NAN_EXPONENT;
+}
+
+inline bool is_zero(const DecimalFloat *x)
+{
+    return !x->digits && x->exponent != DFLOAT_NAN_EXPONENT;
+}
+
+inline int32_t length_of(const DecimalFloat *x)
+{
+    return x->digits ? x->digits->frac_digits + 1 : 0;
+}
+
+inline bool valid_count(int32_t n)
+{
+    return n >= 1 && n <= max_digits;
+}
+
+void record(NumberError code)
+{
+    if (pending_error == 0)
+        pending_error = code;
+}
+
+void release_value(DecimalFloat *x)
+{
+    if (x->digits)
+        dnum_release(&x->digits);
+    x->digits = nullptr;
+}
+
+void make_nan(DecimalFloat *x)
+{
+    release_value(x);
+    x->exponent = DFLOAT_NAN_EXPONENT;
+}
+
+void make_zero(DecimalFloat *x)
+{
+    release_value(x);
+    x->exponent = DFLOAT_ZERO_EXPONENT;
+}
+
+bool fail(DecimalFloat *x, NumberError code)
+{
+    record(code);
+    make_nan(x);
+    return false;
+}
+
+// Stores an owned mantissa record and exponent in r (releasing r's own).
+void assign(DecimalFloat *r, DigitNumber *m, int32_t e)
+{
+    release_value(r);
+    r->digits = m;
+    r->exponent = e;
+}
+
+// New record holding the digits of view v (int + frac digits), same counts
+// and sign. Used where a value would otherwise share a record.
+DigitNumber *clone_digits(const DigitNumber *v)
+{
+    DigitNumber *c = dnum_new(v->int_digits, v->frac_digits);
+    std::memcpy(c->first, v->first, size_t(v->int_digits + v->frac_digits));
+    c->sign = v->sign;
+    return c;
+}
+
+// A value never keeps a shared record: give m a record of its own.
+DigitNumber *own(DigitNumber *m)
+{
+    if (m->ref_count == 1 && m->storage)
+        return m;
+    DigitNumber *c = clone_digits(m);
+    dnum_release(&m);
+    return c;
+}
+
+// Normalisation of a kernel result m (owned by the caller, handed over here)
+// whose units digit has weight 10^unit_exp: leading zeros skipped, one
+// integer digit, trailing zeros dropped, range check (3 below, 4 above).
+bool finish(DecimalFloat *r, DigitNumber *m, int64_t unit_exp, bool keep_trailing = false)
+{
+    m = own(m);
+    const int32_t total = m->int_digits + m->frac_digits;
+    int32_t z = 0;
+    while (z < total && m->first[z] == 0)
+        ++z;
+    if (z == total) {
+        dnum_release(&m);
+        make_zero(r);
+        return true;
+    }
+    const int64_t e = unit_exp + int64_t(m->int_digits - 1 - z);
+    m->first += z;
+    m->int_digits = 1;
+    m->frac_digits = total - z - 1;
+    if (!keep_trailing)
+        while (m->frac_digits > 0 && m->first[m->frac_digits] == 0)
+            --m->frac_digits;
+    if (e < min_exponent || e > max_exponent) {
+        dnum_release(&m);
+        return fail(r, e < min_exponent ? NumberErrorUnderflow : NumberErrorOverflow);
+    }
+    assign(r, m, int32_t(e));
+    return true;
+}
+
+// Private view of a value's mantissa: a header copy over the value's digits.
+struct Mant {
+    DigitNumber rec;
+    int64_t exp;
+
+    Mant(const DecimalFloat *x, bool flip)
+    {
+        rec = *x->digits;
+        rec.storage = nullptr;
+        rec.next = nullptr;
+        rec.ref_count = 1;
+        if (flip)
+            rec.sign ^= 1u;
+        exp = x->exponent;
+    }
+    int32_t len() const { return rec.int_digits + rec.frac_digits; }
+    int lead() const { return rec.first[0]; }
+};
+
+// Result of a view's digits cut to n significant digits (exponent of its
+// leading digit exp), as a fresh record ready for finish().
+DigitNumber *cut_copy(const DigitNumber *v, int64_t n)
+{
+    const int32_t len = v->int_digits + v->frac_digits;
+    const int32_t keep = int32_t(std::min<int64_t>(len, n));
+    DigitNumber *c = dnum_new(1, keep - 1);
+    std::memcpy(c->first, v->first, size_t(keep));
+    c->sign = v->sign;
+    return c;
+}
+
+// Temporary rewrites of digits inside operands' buffers, undone in reverse.
+struct Rewrites {
+    uint8_t *where[8];
+    uint8_t old[8];
+    int count = 0;
+
+    void set(const uint8_t *p, uint8_t value)
+    {
+        uint8_t *q = const_cast<uint8_t *>(p);
+        where[count] = q;
+        old[count] = *q;
+        ++count;
+        *q = value;
+    }
+    void undo()
+    {
+        while (count > 0) {
+            --count;
+            *where[count] = old[count];
+        }
+    }
+};
+
+// What the digit work of an addition produced; applied to the result only
+// after the operands' rewritten digits are back in place.
+struct SumOutcome {
+    enum Kind { Mantissa, Zero, Error } kind = Zero;
+    DigitNumber *m = nullptr;
+    int64_t unit_exp = 0;
+    NumberError code = 0;
+};
+
+// Aligned sum of u and w (d = u.exp - w.exp >= 0).
+SumOutcome add_aligned(Mant u, Mant w, int32_t n)
+{
+    SumOutcome out;
+    const int64_t d = u.exp - w.exp;
+    const int64_t L = std::max<int64_t>(u.rec.frac_digits, d + w.rec.frac_digits) + 1;
+    int64_t nn = n;
+    int64_t s = 0;
+    if (n == DFLOAT_EXACT || nn > L) {
+        nn = L;
+    } else {
+        s = (u.rec.sign != w.rec.sign) ? 1 : 0;
+        if (d > nn + s) {
+            // w lies wholly below the digits kept.
+            out.kind = SumOutcome::Mantissa;
+            out.m = cut_copy(&u.rec, nn + s);
+            out.unit_exp = u.exp;
+            return out;
+        }
+    }
+    if (nn > max_digits) {
+        out.kind = SumOutcome::Error;
+        out.code = NumberErrorInvalidPrecision;
+        return out;
+    }
+    const int64_t keep = nn + s; // digits kept from u's leading position
+    const int64_t wkeep = keep - d;
+    if (wkeep <= 0) {
+        out.kind = SumOutcome::Mantissa;
+        out.m = cut_copy(&u.rec, keep);
+        out.unit_exp = u.exp;
+        return out;
+    }
+    u.rec.frac_digits = int32_t(std::min<int64_t>(u.rec.frac_digits, keep - 1));
+    w.rec.frac_digits = int32_t(std::min<int64_t>(w.rec.frac_digits, wkeep - 1));
+
+    // Align at w's exponent: u is read with d + 1 integer digits. When u
+    // has fewer digits than that, its digits get a buffer of their own with
+    // the missing zeros.
+    DigitNumber *tmp = nullptr;
+    const DigitNumber *ua = &u.rec;
+    if (d <= u.rec.frac_digits) {
+        u.rec.int_digits = int32_t(d) + 1;
+        u.rec.frac_digits -= int32_t(d);
+    } else {
+        tmp = dnum_new(int32_t(d) + 1, 0);
+        std::memcpy(tmp->first, u.rec.first, size_t(u.len()));
+        tmp->sign = u.rec.sign;
+        ua = tmp;
+    }
+    DigitNumber *res = nullptr;
+    dnum_add(ua, &w.rec, &res, 0);
+    dnum_release(&tmp);
+    out.kind = SumOutcome::Mantissa;
+    out.m = res;
+    out.unit_exp = w.exp;
+    return out;
+}
+
+// Near-subtraction: equal exponents, different signs, a's leading digit at
+// least b's. A leading 1/9 step followed by a run of 0 over 9 is cancelled
+// before the cut by lowering both terms by the same amount.
+SumOutcome sub_near(Mant a, Mant b, int32_t n, Rewrites &rw)
+{
+    if (a.lead() - b.lead() == 1) {
+        int32_t k = 0;
+        if (a.rec.frac_digits == 0) {
+            while (k < b.rec.frac_digits && b.rec.first[k + 1] == 9)
+                ++k;
+        } else {
+            const int32_t lim = std::min(a.rec.frac_digits, b.rec.frac_digits);
+            while (k < lim && a.rec.first[k + 1] == 0 && b.rec.first[k + 1] == 9)
+                ++k;
+        }
+        if (k > 0) {
+            a.exp -= k;
+            b.exp -= k;
+            b.rec.first += k;
+            b.rec.frac_digits -= k;
+            if (a.rec.frac_digits > 0) {
+                a.rec.first += k;
+                a.rec.frac_digits -= k;
+            }
+            rw.set(a.rec.first, 9);
+            rw.set(b.rec.first, 8);
+        }
+    }
+    return add_aligned(a, b, n);
+}
+
+// Cancellation of equal-exponent operands of different signs.
+SumOutcome sub_magnitudes(Mant u, Mant w, int32_t n, Rewrites &rw)
+{
+    SumOutcome out;
+    Mant a = (w.len() > u.len()) ? w : u;
+    Mant b = (w.len() > u.len()) ? u : w;
+    const int32_t la = a.len();
+    const int32_t lb = b.len();
+    int32_t i = 0;
+    while (i < lb && a.rec.first[i] == b.rec.first[i])
+        ++i;
+    if (i == lb) {
+        if (i == la)
+            return out; // zero
+        int32_t k = 0;
+        while (i + k < la && a.rec.first[i + k] == 0)
+            ++k;
+        const int32_t rest = la - i - k;
+        if (n == DFLOAT_EXACT && rest > max_digits) {
+            out.kind = SumOutcome::Error;
+            out.code = NumberErrorInvalidPrecision;
+            return out;
+        }
+        DigitNumber tail = a.rec;
+        tail.first += i + k;
+        tail.int_digits = 1;
+        tail.frac_digits = rest - 1;
+        out.kind = SumOutcome::Mantissa;
+        out.m = cut_copy(&tail, n == DFLOAT_EXACT ? rest : n);
+        out.unit_exp = a.exp - (i + k);
+        return out;
+    }
+    a.rec.first += i;
+    a.rec.frac_digits -= i;
+    a.exp -= i;
+    b.rec.first += i;
+    b.rec.frac_digits -= i;
+    b.exp -= i;
+    if (b.lead() > a.lead())
+        return sub_near(b, a, n, rw);
+    return sub_near(a, b, n, rw);
+}
+
+bool add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
+                bool negate_y)
+{
+    if (negate_y && x == y) {
+        if (is_nan(x))
+            return fail(r, NumberErrorNanOperand);
+        make_zero(r);
+        return true;
+    }
+    // The operand with the larger exponent first (NaN largest, zero smallest).
+    const bool swap = y->exponent > x->exponent;
+    const DecimalFloat *uf = swap ? y : x;
+    const DecimalFloat *wf = swap ? x : y;
+    const bool uflip = swap && negate_y;
+    const bool wflip = !swap && negate_y;
+
+    if (!valid_count(n) && n != DFLOAT_EXACT)
+        return fail(r, NumberErrorInvalidPrecision);
+    if (is_nan(uf))
+        return fail(r, NumberErrorNanOperand);
+    if (is_zero(wf)) {
+        if (is_zero(uf)) {
+            make_zero(r);
+            return true;
+        }
+        Mant u(uf, uflip);
+        return finish(r, cut_copy(&u.rec, n == DFLOAT_EXACT ? u.len() : n), u.exp);
+    }
+
+    Mant u(uf, uflip);
+    Mant w(wf, wflip);
+    Rewrites rw;
+    SumOutcome out;
+    if (u.rec.sign == w.rec.sign) {
+        out = add_aligned(u, w, n);
+    } else if (u.exp == w.exp) {
+        out = sub_magnitudes(u, w, n, rw);
+    } else if (u.exp == w.exp + 1 && u.lead() == 1 && (u.len() == 1 || u.rec.first[1] == 0)
+               && w.lead() == 9) {
+        // u = 10.xxx at w's exponent: both terms lowered by one unit of the
+        // leading place, so 1|0 against 9 becomes 9 against 8.
+        if (u.len() > 1) {
+            u.rec.first += 1;
+            u.rec.frac_digits -= 1;
+        }
+        rw.set(u.rec.first, 9);
+        u.exp = w.exp;
+        rw.set(w.rec.first, 8);
+        out = sub_near(u, w, n, rw);
+    } else {
+        out = add_aligned(u, w, n);
+    }
+    rw.undo();
+
+    switch (out.kind) {
+    case SumOutcome::Zero:
+        make_zero(r);
+        return true;
+    case SumOutcome::Error:
+        return fail(r, out.code);
+    case SumOutcome::Mantissa:
+        break;
+    }
+    return finish(r, out.m, out.unit_exp);
+}
+
+} // namespace
+
+// ---- life cycle --------------------------------------------------------------
+
+void dfloat_init_library()
+{
+    dnum_init();
+    pending_error = 0;
+}
+
+void dfloat_init(DecimalFloat *x)
+{
+    x->digits = nullptr;
+    x->exponent = DFLOAT_NAN_EXPONENT;
+}
+
+void dfloat_free(DecimalFloat *x)
+{
+    make_nan(x);
+}
+
+void dfloat_set_nan(DecimalFloat *x)
+{
+    make_nan(x);
+}
+
+bool dfloat_set_nan_error(DecimalFloat *x, NumberError code)
+{
+    return fail(x, code);
+}
+
+void dfloat_set_zero(DecimalFloat *x)
+{
+    make_zero(x);
+}
+
+void dfloat_zero(DecimalFloat *x)
+{
+    make_zero(x);
+}
+
+void dfloat_move(DecimalFloat *dst, DecimalFloat *src)
+{
+    if (dst == src)
+        return;
+    release_value(dst);
+    dst->digits = src->digits;
+    dst->exponent = src->exponent;
+    src->digits = nullptr;
+    src->exponent = DFLOAT_NAN_EXPONENT;
+}
+
+// ---- arithmetic --------------------------------------------------------------
+
+bool dfloat_copy(DecimalFloat *dst, const DecimalFloat *x, int32_t n)
+{
+    if (n == DFLOAT_EXACT)
+        n = std::max(1, length_of(x));
+    if (!valid_count(n))
+        return fail(dst, NumberErrorInvalidPrecision);
+    if (dst == x && length_of(x) <= n)
+        return true;
+    if (!x->digits) {
+        const int32_t e = x->exponent;
+        release_value(dst);
+        dst->exponent = e;
+        return true;
+    }
+    return finish(dst, cut_copy(x->digits, n), x->exponent);
+}
+
+bool dfloat_add(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
+{
+    return add_signed(r, x, y, n, false);
+}
+
+bool dfloat_sub(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
+{
+    return add_signed(r, x, y, n, true);
+}
+
+bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
+{
+    if (!valid_count(n) && n != DFLOAT_EXACT)
+        return fail(r, NumberErrorInvalidPrecision);
+    if (is_nan(x) || is_nan(y))
+        return fail(r, NumberErrorNanOperand);
+    if (is_zero(x) || is_zero(y)) {
+        make_zero(r);
+        return true;
+    }
+    const int32_t f = x->digits->frac_digits + y->digits->frac_digits;
+    const int32_t F = (n == DFLOAT_EXACT) ? f : std::min(n - 1, f);
+    if (F >= max_digits)
+        return fail(r, NumberErrorInvalidPrecision);
+    Mant a(x, false);
+    Mant b(y, false);
+    a.rec.frac_digits = std::min(a.rec.frac_digits, F);
+    b.rec.frac_digits = std::min(b.rec.frac_digits, F);
+    DigitNumber *p = nullptr;
+    dnum_multiply(&a.rec, &b.rec, &p, F);
+    return finish(r, p, a.exp + b.exp);
+}
+
+bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
+{
+    if (!valid_count(n) && n != DFLOAT_INTQUOT)
+        return fail(r, NumberErrorInvalidPrecision);
+    if (is_nan(x) || is_nan(y))
+        return fail(r, NumberErrorNanOperand);
+    if (is_zero(y))
+        return fail(r, NumberErrorZeroDivide);
+    if (is_zero(x)) {
+        make_zero(r);
+        return true;
+    }
+    const int64_t d = int64_t(x->exponent) - y->exponent;
+    int64_t F;
+    if (n == DFLOAT_INTQUOT) {
+        if (d < 0) {
+            make_zero(r);
+            return true;
+        }
+        F = d;
+    } else {
+        F = n;
+    }
+    if (F > max_digits)
+        return fail(r, NumberErrorInvalidPrecision);
+    Mant a(x, false);
+    Mant b(y, false);
+    // The integer quotient divides the whole mantissas: cutting them to d
+    // fraction digits would drop digits that still move the integer part
+    // (5 / 2.6 must give 1, not 5 / 2 = 2).
+    if (n != DFLOAT_INTQUOT) {
+        a.rec.frac_digits = std::min<int32_t>(a.rec.frac_digits, int32_t(F));
+        b.rec.frac_digits = std::min<int32_t>(b.rec.frac_digits, int32_t(F));
+    }
+    DigitNumber *q = nullptr;
+    dnum_divide(&a.rec, &b.rec, &q, int32_t(F));
+    return finish(r, q, d);
+}
+
+bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,
+                   const DecimalFloat *y, int32_t n)
+{
+    auto both_fail = [&](NumberError code) {
+        record(code);
+        make_nan(q);
+        make_nan(rem);
+        return false;
+    };
+    if (!valid_count(n) && n != DFLOAT_INTQUOT)
+        return both_fail(NumberErrorInvalidPrecision);
+    if (is_nan(x) || is_nan(y))
+        return both_fail(NumberErrorNanOperand);
+    if (q == rem)
+        return both_fail(NumberErrorInvalidParam);
+    if (is_zero(y))
+        return both_fail(NumberErrorZeroDivide);
+    if (length_of(y) > max_digits)
+        return both_fail(NumberErrorTooExpensive);
+    if (is_zero(x)) {
+        make_zero(q);
+        make_zero(rem);
+        return true;
+    }
+    const int64_t d = int64_t(x->exponent) - y->exponent;
+    int64_t F;
+    if (n == DFLOAT_INTQUOT) {
+        if (d < 0) {
+            DecimalFloat c;
+            dfloat_init(&c);
+            dfloat_copy(&c, x, DFLOAT_EXACT);
+            make_zero(q);
+            dfloat_move(rem, &c);
+            return !is_nan(rem);
+        }
+        F = d;
+    } else {
+        F = int64_t(n) - 1;
+    }
+    if (F > max_digits)
+        return both_fail(NumberErrorTooExpensive);
+    Mant a(x, false);
+    Mant b(y, false);
+    const int64_t xexp = x->exponent;
+    DigitNumber *qm = nullptr;
+    DigitNumber *rm = nullptr;
+    dnum_divmod(&a.rec, &b.rec, &qm, &rm, int32_t(F));
+
+    DecimalFloat qv;
+    DecimalFloat rv;
+    dfloat_init(&qv);
+    dfloat_init(&rv);
+    // Check both before recording anything, so that an out-of-range quotient
+    // and remainder report one code and leave both results NaN.
+    const NumberError saved = pending_error;
+    pending_error = 0;
+    const bool okq = finish(&qv, qm, d);
+    const bool okr = finish(&rv, rm, xexp);
+    const NumberError code = pending_error;
+    pending_error = saved;
+    if (!okq || !okr) {
+        release_value(&qv);
+        release_value(&rv);
+        return both_fail(code);
+    }
+    dfloat_move(q, &qv);
+    dfloat_move(rem, &rv);
+    return true;
+}
+
+bool dfloat_sqrt(DecimalFloat *x, int32_t n)
+{
+    if (!valid_count(n))
+        return fail(x, NumberErrorInvalidPrecision);
+    if (is_nan(x))
+        return fail(x, NumberErrorNanOperand);
+    if (is_zero(x))
+        return true;
+    if (x->digits->sign)
+        return fail(x, NumberErrorOutOfDomain);
+    const DigitNumber *m = x->digits;
+    int64_t e = x->exponent;
+    DigitNumber *v;
+    if (e & 1) {
+        // Odd exponent: read the mantissa with two integer digits.
+        const int32_t len = m->frac_digits + 1;
+        const int32_t frac = std::max(0, len - 2);
+        v = dnum_new(2, frac);
+        std::memcpy(v->first, m->first, size_t(len));
+        e -= 1;
+    } else {
+        v = clone_digits(m);
+    }
+    dnum_sqrt(&v, n - 1);
+    return finish(x, v, e >> 1, true);
+}
+
+bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode)
+{
+    if (mode > 4)
+        return fail(r, NumberErrorInvalidParam);
+    if (!valid_count(n))
+        return fail(r, NumberErrorInvalidPrecision);
+    if (is_nan(x))
+        return fail(r, NumberErrorNanOperand);
+    const int32_t len = length_of(x);
+    if (len <= n)
+        return dfloat_copy(r, x, DFLOAT_EXACT);
+
+    const uint8_t *dg = x->digits->first;
+    const bool negative = x->digits->sign != 0;
+    // Only square roots keep trailing zeros; a dropped tail of zeros is exact.
+    bool tail_nonzero = false;
+    for (int32_t i = n; i < len && !tail_nonzero; ++i)
+        tail_nonzero = dg[i] != 0;
+    bool up = false;
+    if (tail_nonzero) {
+        switch (mode) {
+        case DFLOAT_ROUND_HALF_EVEN: {
+            const int first = dg[n];
+            if (first > 5) {
+                up = true;
+            } else if (first == 5) {
+                bool more = false;
+                for (int32_t i = n + 1; i < len && !more; ++i)
+                    more = dg[i] != 0;
+                up = more || (dg[n - 1] & 1);
+            }
+            break;
+        }
+        case DFLOAT_ROUND_AWAY_FROM_ZERO:
+            up = true;
+            break;
+        case DFLOAT_ROUND_TOWARD_PLUS_INF:
+            up = !negative;
+            break;
+        case DFLOAT_ROUND_TOWARD_MINUS_INF:
+            up = negative;
+            break;
+        default: // toward zero, and any negative mode
+            break;
+        }
+    }
+    if (!up) {
+        DigitNumber *c = dnum_new(1, n - 1);
+        std::memcpy(c->first, dg, size_t(n));
+        c->sign = x->digits->sign;
+        return finish(r, c, x->exponent);
+    }
+    int32_t last = n - 1;
+    while (last >= 0 && dg[last] == 9)
+        --last;
+    if (last < 0) {
+        // All kept digits are 9: the result is one unit of the next decade.
+        const int64_t e = int64_t(x->exponent) + 1;
+        if (e > max_exponent)
+            return fail(r, NumberErrorOverflow);
+        DigitNumber *c = dnum_new(1, 0);
+        c->first[0] = 1;
+        c->sign = x->digits->sign;
+        assign(r, c, int32_t(e));
+        return true;
+    }
+    DigitNumber *c = dnum_new(1, last);
+    std::memcpy(c->first, dg, size_t(last + 1));
+    c->first[last] = uint8_t(c->first[last] + 1);
+    c->sign = x->digits->sign;
+    return finish(r, c, x->exponent);
+}
+
+// ---- in-place changes ----------------------------------------------------------
+
+bool dfloat_int(DecimalFloat *x)
+{
+    if (is_nan(x))
+        return fail(x, NumberErrorNanOperand);
+    if (is_zero(x))
+        return true;
+    if (x->exponent < 0) {
+        make_zero(x);
+        return true;
+    }
+    if (int64_t(x->exponent) + 1 > max_digits)
+        return fail(x, NumberErrorInvalidPrecision);
+    DigitNumber *m = x->digits;
+    if (m->frac_digits > x->exponent) {
+        m->frac_digits = x->exponent;
+        while (m->frac_digits > 0 && m->first[m->frac_digits] == 0)
+            --m->frac_digits;
+    }
+    return true;
+}
+
+bool dfloat_frac(DecimalFloat *x)
+{
+    if (is_nan(x))
+        return fail(x, NumberErrorNanOperand);
+    if (is_zero(x) || x->exponent < 0)
+        return true;
+    DigitNumber *m = x->digits;
+    const int32_t len = m->frac_digits + 1;
+    const int64_t intlen = int64_t(x->exponent) + 1;
+    if (len <= intlen) {
+        make_zero(x);
+        return true;
+    }
+    int32_t skip = int32_t(intlen);
+    int32_t z = 0;
+    while (m->first[skip + z] == 0)
+        ++z; // stops: the value has no trailing zeros past a non-zero digit
+    skip += z;
+    m->first += skip;
+    m->frac_digits -= skip;
+    x->exponent = -(z + 1);
+    return true;
+}
+
+bool dfloat_abs(DecimalFloat *x)
+{
+    if (is_nan(x))
+        return fail(x, NumberErrorNanOperand);
+    if (x->digits)
+        x->digits->sign = 0;
+    return true;
+}
+
+bool dfloat_negate(DecimalFloat *x)
+{
+    if (is_nan(x))
+        return fail(x, NumberErrorNanOperand);
+    if (x->digits)
+        x->digits->sign ^= 1u;
+    return true;
+}
+
+bool dfloat_set_sign(DecimalFloat *x, int32_t s)
+{
+    if (s < -1 || s > 1) {
+        make_nan(x);
+        return false;
+    }
+    if (s != 0 && x->digits)
+        x->digits->sign = (s < 0) ? 1 : 0;
+    return !is_nan(x);
+}
+
+bool dfloat_set_exponent(DecimalFloat *x, int32_t e)
+{
+    if (!x->digits)
+        return !is_nan(x);
+    if (e < min_exponent || e > max_exponent) {
+        make_nan(x);
+        return false;
+    }
+    x->exponent = e;
+    return true;
+}
+
+// ---- queries ---------------------------------------------------------------------
+
+int dfloat_compare(const DecimalFloat *x, const DecimalFloat *y)
+{
+    if (is_nan(x) || is_nan(y)) {
+        record(NumberErrorNanOperand);
+        return -2;
+    }
+    const int sx = dfloat_sign(x);
+    const int sy = dfloat_sign(y);
+    if (sx != sy)
+        return sx > sy ? 1 : -1;
+    if (sx == 0)
+        return 0;
+    int c;
+    if (x->exponent != y->exponent) {
+        c = x->exponent > y->exponent ? 1 : -1;
+    } else {
+        DigitNumber a = *x->digits;
+        DigitNumber b = *y->digits;
+        a.sign = 0;
+        b.sign = 0;
+        c = dnum_compare(&a, &b);
+    }
+    return sx < 0 ? -c : c;
+}
+
+bool dfloat_is_nan(const DecimalFloat *x)
+{
+    return is_nan(x);
+}
+
+bool dfloat_is_zero(const DecimalFloat *x)
+{
+    return is_zero(x);
+}
+
+int dfloat_sign(const DecimalFloat *x)
+{
+    if (!x->digits)
+        return 0;
+    return x->digits->sign ? -1 : 1;
+}
+
+int32_t dfloat_exponent(const DecimalFloat *x)
+{
+    return x->digits ? x->exponent : 0;
+}
+
+int32_t dfloat_length(const DecimalFloat *x)
+{
+    return length_of(x);
+}
+
+int dfloat_digit_at(const DecimalFloat *x, int32_t i)
+{
+    if (i < 0 || i >= length_of(x))
+        return 0;
+    return x->digits->first[i];
+}
+
+int32_t dfloat_get_digits(char *buf, int32_t n, const DecimalFloat *x)
+{
+    static const char chars[] = "0123456789ABCDEF";
+    if (n < 1)
+        return 0;
+    if (is_nan(x)) {
+        buf[0] = 'N';
+        return 1;
+    }
+    if (is_zero(x)) {
+        buf[0] = '0';
+        return 1;
+    }
+    const int32_t count = std::min(n, length_of(x));
+    for (int32_t i = 0; i < count; ++i)
+        buf[i] = chars[x->digits->first[i]];
+    return count;
+}
+
+// ---- construction from text and integers ---------------------------------------
+
+bool dfloat_set_int(DecimalFloat *x, int32_t n)
+{
+    char text[16];
+    // "%d" by hand: the magnitude of INT32_MIN needs 64 bits.
+    int64_t v = n;
+    int pos = 15;
+    text[pos] = '\0';
+    const bool neg = v < 0;
+    if (neg)
+        v = -v;
+    do {
+        text[--pos] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (neg)
+        text[--pos] = '-';
+    return dfloat_set_scientific(x, text + pos, DFLOAT_NUL_TERMINATED);
+}
+
+int32_t dfloat_set_digits(DecimalFloat *x, int32_t *lead, const char *text, int32_t len)
+{
+    make_nan(x);
+    if (lead)
+        *lead = 0;
+    if (len == DFLOAT_NUL_TERMINATED)
+        len = text ? int32_t(std::strlen(text)) : 0;
+    if (!text || len <= 0)
+        return -1;
+
+    // Validate first: only digits and at most one point.
+    int32_t point = -1;
+    for (int32_t i = 0; i < len; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (point >= 0)
+                return -1;
+            point = i;
+        } else if (c < '0' || c > '9') {
+            return -1;
+        }
+    }
+
+    int32_t pos = 0;
+    while (pos < len && text[pos] == '0')
+        ++pos;
+    if (pos < len && text[pos] == '.') {
+        ++pos;
+        while (pos < len && text[pos] == '0')
+            ++pos;
+    }
+    if (pos >= len) {
+        if (len == 1 && point == 0)
+            return -1; // a lone point
+        make_zero(x);
+        return point;
+    }
+    const int32_t first_sig = pos;
+
+    // Keep the first max_digits significant digits; the rest are ignored.
+    uint8_t buf[DFLOAT_MAX_DIGITS];
+    int32_t kept = 0;
+    for (int32_t i = first_sig; i < len && kept < max_digits; ++i) {
+        if (text[i] == '.')
+            continue;
+        buf[kept++] = uint8_t(text[i] - '0');
+    }
+    while (kept > 1 && buf[kept - 1] == 0)
+        --kept;
+    DigitNumber *m = dnum_new(1, kept - 1);
+    std::memcpy(m->first, buf, size_t(kept));
+    assign(x, m, 0);
+    if (lead)
+        *lead = (point >= 0 && point < first_sig) ? first_sig - 1 : first_sig;
+    return point;
+}
+
+bool dfloat_set_scientific(DecimalFloat *x, const char *text, int32_t len)
+{
+    make_nan(x);
+    if (len == DFLOAT_NUL_TERMINATED)
+        len = text ? int32_t(std::strlen(text)) : 0;
+    if (!text || len <= 0)
+        return false;
+
+    int32_t epos = -1;
+    for (int32_t i = len - 1; i >= 0; --i) {
+        if (text[i] == 'e' || text[i] == 'E') {
+            epos = i;
+            break;
+        }
+    }
+    int32_t mant_len = len;
+    int64_t expval = 0;
+    bool exp_too_large = false;
+    if (epos >= 0) {
+        mant_len = epos;
+        int32_t i = epos + 1;
+        bool eneg = false;
+        if (i < len && (text[i] == '+' || text[i] == '-')) {
+            eneg = text[i] == '-';
+            ++i;
+        }
+        if (i >= len)
+            return false;
+        int32_t acc = 0;
+        for (; i < len; ++i) {
+            const char c = text[i];
+            if (c < '0' || c > '9')
+                return false;
+            if (!exp_too_large) {
+                if (acc > (INT32_MAX - (c - '0')) / 10 || acc * 10 + (c - '0') > 536870912)
+                    exp_too_large = true;
+                else
+                    acc = acc * 10 + (c - '0');
+            }
+        }
+        expval = eneg ? -int64_t(acc) : acc;
+    }
+
+    int32_t start = 0;
+    bool negative = false;
+    if (start < mant_len && (text[start] == '+' || text[start] == '-')) {
+        negative = text[start] == '-';
+        ++start;
+    }
+    int32_t lead = 0;
+    const int32_t digits_len = mant_len - start;
+    if (digits_len <= 0)
+        return false;
+    const int32_t point = dfloat_set_digits(x, &lead, text + start, digits_len);
+    if (is_nan(x))
+        return false;
+    if (is_zero(x))
+        return true; // a zero mantissa stays zero whatever the exponent
+    if (exp_too_large) {
+        make_nan(x);
+        return false;
+    }
+    const int64_t e = int64_t(point >= 0 ? point : digits_len) - lead - 1 + expval;
+    if (e < min_exponent || e > max_exponent) {
+        make_nan(x);
+        return false;
+    }
+    x->exponent = int32_t(e);
+    if (negative)
+        x->digits->sign = 1;
+    return true;
+}
+
+// ---- limits and errors -----------------------------------------------------------
+
+int32_t dfloat_set_max_digits(int32_t n)
+{
+    const int32_t prev = max_digits;
+    max_digits = std::clamp(n, 1, DFLOAT_MAX_DIGITS);
+    return prev;
+}
+
+int32_t dfloat_max_digits()
+{
+    return max_digits;
+}
+
+int32_t dfloat_set_max_exponent(int32_t n)
+{
+    const int32_t prev = max_exponent;
+    max_exponent = std::clamp(n, 1, DFLOAT_MAX_EXPONENT_LIMIT);
+    min_exponent = ~max_exponent;
+    return prev;
+}
+
+int32_t dfloat_max_exponent()
+{
+    return max_exponent;
+}
+
+int32_t dfloat_min_exponent()
+{
+    return min_exponent;
+}
+
+bool dfloat_exponent_in_range(int32_t e)
+{
+    return e >= min_exponent && e <= max_exponent;
+}
+
+void dfloat_set_error(NumberError code)
+{
+    record(code);
+}
+
+NumberError dfloat_get_error()
+{
+    const NumberError code = pending_error;
+    pending_error = 0;
+    return code;
+}

@@ -1,0 +1,109 @@
+// Digit kernel of the decimal float library.
+//
+// Signed fixed-point decimal numbers held as one decimal digit per byte
+// (binary 0..9, not characters). Every operation states how many fraction
+// digits its result keeps; nothing is rounded, surplus digits are cut off.
+// The kernel knows nothing of exponents, NaN, digit limits or error codes:
+// the float core (dfloat.h) is its only user and views its mantissas as
+// kernel numbers with one integer digit.
+//
+// Records are reference counted and recycled through a process-wide free
+// list. A record with more than one holder is never changed in place.
+// Everything here is process-wide, unguarded state: GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+struct DigitNumber {
+    uint32_t sign;        // 0 positive, 1 negative
+    int32_t int_digits;   // digits before the point (at least 1 in every result)
+    int32_t frac_digits;  // digits after the point (0 or more)
+    int32_t ref_count;    // number of holders of this record
+    DigitNumber *next;    // free-list link while the record is unused
+    uint8_t *storage;     // the buffer this record owns; null for a view
+    uint8_t *first;       // most significant digit, inside storage or another record's digits
+};
+
+// Threshold of the recursive multiplication (80); process-wide, never changed.
+extern int32_t dnum_mul_threshold;
+
+// Makes the shared records 0, 1 and 2. Called once by the float core's
+// library start-up before any other kernel operation.
+void dnum_init();
+
+// The shared records (one integer digit, no fraction digits). They are
+// returned without a new reference: whoever keeps one calls dnum_ref.
+DigitNumber *dnum_shared_zero();
+DigitNumber *dnum_shared_one();
+DigitNumber *dnum_shared_two();
+
+// Adds one reference to a record and returns it (null stays null).
+DigitNumber *dnum_ref(DigitNumber *a);
+
+// New zero-filled record with int + frac + 1 bytes of storage (the last one
+// spare), sign 0, reference count 1.
+DigitNumber *dnum_new(int32_t int_digits, int32_t frac_digits);
+
+// View over existing digits: reference count 1, owns no buffer.
+DigitNumber *dnum_from_digits(int32_t int_digits, int32_t frac_digits, uint8_t *first);
+
+// Drops one reference of *holder (freeing its buffer and recycling the record
+// on the last one) and nulls the holder. Nothing for a null holder or record.
+void dnum_release(DigitNumber **holder);
+
+// Releases the slot's record and stores the decimal digits of n (no fraction
+// digits); INT32_MIN is handled exactly.
+void dnum_set_int(DigitNumber **slot, int32_t n);
+
+// True for the shared zero or when every digit is 0.
+bool dnum_is_zero(const DigitNumber *a);
+
+// -1, 0 or 1 for a < b, a = b, a > b, signs included.
+int dnum_compare(const DigitNumber *a, const DigitNumber *b);
+
+// a + b and a - b with max(a.frac, b.frac, frac) fraction digits. The slot
+// may hold one of the operands.
+void dnum_add(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac);
+void dnum_sub(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac);
+
+// New records |a| + |b| and |a| - |b| (the latter for |a| >= |b|) with
+// max(a.frac, b.frac, frac) fraction digits, sign 0.
+DigitNumber *dnum_add_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac);
+DigitNumber *dnum_sub_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac);
+
+// a * b with min(a.frac + b.frac, max(a.frac, b.frac, frac)) fraction digits.
+void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac);
+
+// Integer product of two digit strings (signs ignored) with m + n + 1 integer
+// digits before trimming; schoolbook below the threshold, recursive splitting
+// above it.
+void dnum_mul_recursive(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                        DigitNumber **slot);
+
+// Adds (or subtracts) the addend's integer digits into target so that the
+// addend's last digit lands on target's digit of weight 10^shift, carrying
+// (borrowing) as far left as needed. The target must have room.
+void dnum_shift_add(DigitNumber *target, const DigitNumber *addend, int32_t shift,
+                    bool subtract);
+
+// dst = src * m over n digits; a non-zero final carry goes to dst[-1].
+// Source and destination may be the same buffer.
+void dnum_mul_digit(const uint8_t *src, int32_t n, int32_t m, uint8_t *dst);
+
+// a / b cut to exactly frac fraction digits. Returns 0, or -1 without
+// touching the slot when b is zero.
+int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac);
+
+// Quotient cut to frac fraction digits (stored when quotient is not null) and
+// remainder a - quotient * b. Returns 0, or -1 when b is zero.
+int dnum_divmod(const DigitNumber *a, const DigitNumber *b, DigitNumber **quotient,
+                DigitNumber **remainder, int32_t frac);
+
+// base to the integer power held in exponent's integer digits (an exponent
+// too large for 32 bits counts as 0); frac rules as documented in dnum.cpp.
+void dnum_raise(const DigitNumber *base, const DigitNumber *exponent, DigitNumber **slot,
+                int32_t frac);
+
+// Replaces *holder by its square root with max(v.frac, frac) fraction digits.
+// False (holder unchanged) for a negative value.
+bool dnum_sqrt(DigitNumber **holder, int32_t frac);

@@ -1,0 +1,894 @@
+#include "testhelper.h"
+
+#include "dfloat.h"
+
+#include <QFile>
+
+// Values are written as "0", "NaN" or "[-]d.ddd e<exponent>" without a
+// blank: "-1.25e4". Every digit the value holds is printed, so a result with
+// one digit too many or too few does not compare equal.
+namespace {
+
+struct Value {
+    DecimalFloat v;
+    Value() { dfloat_init(&v); }
+    explicit Value(const char *text)
+    {
+        dfloat_init(&v);
+        if (QByteArray(text) != "NaN")
+            dfloat_set_scientific(&v, text, DFLOAT_NUL_TERMINATED);
+    }
+    ~Value() { dfloat_free(&v); }
+    Value(const Value &) = delete;
+    Value &operator=(const Value &) = delete;
+    DecimalFloat *operator&() { return &v; }
+};
+
+QByteArray show(const DecimalFloat *x)
+{
+    if (dfloat_is_nan(x))
+        return "NaN";
+    if (dfloat_is_zero(x))
+        return "0";
+    char buf[300];
+    const int n = dfloat_get_digits(buf, int(sizeof buf), x);
+    QByteArray s = dfloat_sign(x) < 0 ? "-" : "";
+    s += buf[0];
+    if (n > 1)
+        s += '.' + QByteArray(buf + 1, n - 1);
+    s += 'e' + QByteArray::number(dfloat_exponent(x));
+    return s;
+}
+
+QByteArray show(Value &x)
+{
+    return show(&x);
+}
+
+// Clears the pending error so that each case sees only its own code.
+void clearError()
+{
+    dfloat_get_error();
+}
+
+// A value whose digits are all given, as text.
+QByteArray digitText(int count, char d)
+{
+    return QByteArray(1, d) + '.' + QByteArray(count - 1, d);
+}
+
+} // namespace
+
+class DecimalFloatTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { dfloat_init_library(); }
+    void init()
+    {
+        clearError();
+        QCOMPARE(dfloat_max_digits(), DFLOAT_MAX_DIGITS);
+        QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
+    }
+
+    // Arithmetic edge cases: result text and the code left pending.
+    void arithmetic_data()
+    {
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("y");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("code");
+
+        // Addition and subtraction: cut, never rounded; cancellation first.
+        QTest::newRow("tiny addend below the kept digits") << QByteArray("add") << 10 << QByteArray("1") << QByteArray("1e-300") << QByteArray("1e0") << 0;
+        QTest::newRow("tiny subtrahend: cut to 11 digits") << QByteArray("sub") << 10 << QByteArray("1") << QByteArray("1e-300") << QByteArray("1e0") << 0;
+        QTest::newRow("1 minus 0.9999999999") << QByteArray("sub") << 5 << QByteArray("1") << QByteArray("0.9999999999") << QByteArray("1e-10") << 0;
+        QTest::newRow("equal values cancel") << QByteArray("sub") << 10 << QByteArray("0.123") << QByteArray("0.123") << QByteArray("0") << 0;
+        QTest::newRow("opposite values cancel") << QByteArray("add") << 10 << QByteArray("-4.5e7") << QByteArray("4.5e7") << QByteArray("0") << 0;
+        QTest::newRow("shared prefix, longer first") << QByteArray("sub") << 3 << QByteArray("1.2345678") << QByteArray("1.2345") << QByteArray("6.78e-5") << 0;
+        QTest::newRow("shared prefix, longer second") << QByteArray("sub") << 3 << QByteArray("1.2345") << QByteArray("1.2345678") << QByteArray("-6.78e-5") << 0;
+        QTest::newRow("shared prefix, tail cut to n") << QByteArray("sub") << 2 << QByteArray("1.2345678") << QByteArray("1.2345") << QByteArray("6.7e-5") << 0;
+        QTest::newRow("shared prefix with zeros in the tail") << QByteArray("sub") << 5 << QByteArray("7.77000123") << QByteArray("7.77") << QByteArray("1.23e-6") << 0;
+        QTest::newRow("10.00x minus 9.99y across exponents") << QByteArray("sub") << 4 << QByteArray("10.0007") << QByteArray("9.9993") << QByteArray("1.4e-3") << 0;
+        QTest::newRow("leading 1 alone against 9") << QByteArray("sub") << 6 << QByteArray("10") << QByteArray("9.25") << QByteArray("7.5e-1") << 0;
+        QTest::newRow("run of 0 over 9") << QByteArray("sub") << 3 << QByteArray("5.00012") << QByteArray("4.99987") << QByteArray("2.5e-4") << 0;
+        QTest::newRow("exact sum") << QByteArray("add") << DFLOAT_EXACT << QByteArray("1e10") << QByteArray("1e-10") << QByteArray("1.00000000000000000001e10") << 0;
+        QTest::newRow("exact difference") << QByteArray("sub") << DFLOAT_EXACT << QByteArray("1e10") << QByteArray("1e-10") << QByteArray("9.9999999999999999999e9") << 0;
+        QTest::newRow("carry gives n + 1 digits") << QByteArray("add") << 3 << QByteArray("9.99") << QByteArray("9.99") << QByteArray("1.998e1") << 0;
+        QTest::newRow("sum keeps n digits from the larger") << QByteArray("add") << 3 << QByteArray("1.239") << QByteArray("4.567e-2") << QByteArray("1.27e0") << 0;
+        QTest::newRow("zero operand copies the other") << QByteArray("add") << 3 << QByteArray("0") << QByteArray("-1.23456") << QByteArray("-1.23e0") << 0;
+        QTest::newRow("zero minus y") << QByteArray("sub") << 10 << QByteArray("0") << QByteArray("2.5") << QByteArray("-2.5e0") << 0;
+        QTest::newRow("NaN operand") << QByteArray("add") << 10 << QByteArray("NaN") << QByteArray("1") << QByteArray("NaN") << 1;
+        QTest::newRow("NaN second operand") << QByteArray("sub") << 10 << QByteArray("1") << QByteArray("NaN") << QByteArray("NaN") << 1;
+        QTest::newRow("digit count zero") << QByteArray("add") << 0 << QByteArray("1") << QByteArray("1") << QByteArray("NaN") << 10;
+        QTest::newRow("digit count above the maximum") << QByteArray("sub") << 251 << QByteArray("1") << QByteArray("1") << QByteArray("NaN") << 10;
+        QTest::newRow("exact sum longer than the maximum") << QByteArray("add") << DFLOAT_EXACT << QByteArray("1e300") << QByteArray("1") << QByteArray("NaN") << 10;
+        QTest::newRow("sum above the exponent range") << QByteArray("add") << 10 << QByteArray("9e536870911") << QByteArray("9e536870911") << QByteArray("NaN") << 4;
+        QTest::newRow("difference below the exponent range") << QByteArray("sub") << 10 << QByteArray("1.5e-536870912") << QByteArray("1.4e-536870912") << QByteArray("NaN") << 3;
+        QTest::newRow("zero result never fails the range check") << QByteArray("sub") << 10 << QByteArray("1.5e-536870912") << QByteArray("1.5e-536870912") << QByteArray("0") << 0;
+
+        // Multiplication.
+        QTest::newRow("product of 10 or more has n + 1 digits") << QByteArray("mul") << 3 << QByteArray("9.9") << QByteArray("9.8") << QByteArray("9.702e1") << 0;
+        QTest::newRow("product cut to n digits") << QByteArray("mul") << 2 << QByteArray("1.1") << QByteArray("1.1") << QByteArray("1.2e0") << 0;
+        QTest::newRow("exact product") << QByteArray("mul") << DFLOAT_EXACT << QByteArray("1.25") << QByteArray("-0.8") << QByteArray("-1e0") << 0;
+        QTest::newRow("product by zero") << QByteArray("mul") << 5 << QByteArray("0") << QByteArray("7") << QByteArray("0") << 0;
+        QTest::newRow("product NaN") << QByteArray("mul") << 5 << QByteArray("0") << QByteArray("NaN") << QByteArray("NaN") << 1;
+        QTest::newRow("exact product too long") << QByteArray("mul") << DFLOAT_EXACT << digitText(200, '3') << digitText(200, '7') << QByteArray("NaN") << 10;
+        QTest::newRow("product overflow") << QByteArray("mul") << 5 << QByteArray("1e300000000") << QByteArray("1e300000000") << QByteArray("NaN") << 4;
+        QTest::newRow("product underflow") << QByteArray("mul") << 5 << QByteArray("1e-300000000") << QByteArray("1e-300000000") << QByteArray("NaN") << 3;
+
+        // Division.
+        QTest::newRow("one third has n digits") << QByteArray("div") << 5 << QByteArray("1") << QByteArray("3") << QByteArray("3.3333e-1") << 0;
+        QTest::newRow("seven thirds has n + 1 digits") << QByteArray("div") << 5 << QByteArray("7") << QByteArray("3") << QByteArray("2.33333e0") << 0;
+        QTest::newRow("integer quotient") << QByteArray("div") << DFLOAT_INTQUOT << QByteArray("7") << QByteArray("2") << QByteArray("3e0") << 0;
+        QTest::newRow("negative integer quotient") << QByteArray("div") << DFLOAT_INTQUOT << QByteArray("-7") << QByteArray("2") << QByteArray("-3e0") << 0;
+        QTest::newRow("integer quotient below one") << QByteArray("div") << DFLOAT_INTQUOT << QByteArray("2") << QByteArray("7") << QByteArray("0") << 0;
+        QTest::newRow("integer quotient of large values") << QByteArray("div") << DFLOAT_INTQUOT << QByteArray("1e20") << QByteArray("3") << QByteArray("3.3333333333333333333e19") << 0;
+        QTest::newRow("integer quotient with fraction digits") << QByteArray("div") << DFLOAT_INTQUOT << QByteArray("5") << QByteArray("2.6") << QByteArray("1e0") << 0;
+        QTest::newRow("integer quotient of fractions") << QByteArray("div") << DFLOAT_INTQUOT << QByteArray("5.9") << QByteArray("0.5") << QByteArray("1.1e1") << 0;
+        QTest::newRow("zero over zero") << QByteArray("div") << 5 << QByteArray("0") << QByteArray("0") << QByteArray("NaN") << 5;
+        QTest::newRow("NaN over zero") << QByteArray("div") << 5 << QByteArray("NaN") << QByteArray("0") << QByteArray("NaN") << 1;
+        QTest::newRow("zero over x") << QByteArray("div") << 5 << QByteArray("0") << QByteArray("3") << QByteArray("0") << 0;
+        QTest::newRow("exact count is not for division") << QByteArray("div") << DFLOAT_EXACT << QByteArray("1") << QByteArray("3") << QByteArray("NaN") << 10;
+        QTest::newRow("quotient overflow") << QByteArray("div") << 5 << QByteArray("1e500000000") << QByteArray("1e-500000000") << QByteArray("NaN") << 4;
+        QTest::newRow("integer quotient needs too many digits") << QByteArray("div") << DFLOAT_INTQUOT << QByteArray("1e300") << QByteArray("3") << QByteArray("NaN") << 10;
+    }
+    void arithmetic()
+    {
+        QFETCH(QByteArray, op);
+        QFETCH(int, n);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, y);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, code);
+        Value a(x.constData());
+        Value b(y.constData());
+        const QByteArray aBefore = show(a);
+        const QByteArray bBefore = show(b);
+        Value r("123");
+        bool ok = false;
+        if (op == "add")
+            ok = dfloat_add(&r, &a, &b, n);
+        else if (op == "sub")
+            ok = dfloat_sub(&r, &a, &b, n);
+        else if (op == "mul")
+            ok = dfloat_mul(&r, &a, &b, n);
+        else if (op == "div")
+            ok = dfloat_div(&r, &a, &b, n);
+        QCOMPARE(show(r), expected);
+        QCOMPARE(ok, expected != "NaN");
+        QCOMPARE(int(dfloat_get_error()), code);
+        // Operands stay unchanged, including digits rewritten during the
+        // cancellation steps.
+        QCOMPARE(show(a), aBefore);
+        QCOMPARE(show(b), bBefore);
+
+        // The same operation with the result in place of either operand.
+        for (int which = 0; which < 2; ++which) {
+            Value a2(x.constData());
+            Value b2(y.constData());
+            DecimalFloat *res = which == 0 ? &a2 : &b2;
+            if (op == "add")
+                dfloat_add(res, &a2, &b2, n);
+            else if (op == "sub")
+                dfloat_sub(res, &a2, &b2, n);
+            else if (op == "mul")
+                dfloat_mul(res, &a2, &b2, n);
+            else
+                dfloat_div(res, &a2, &b2, n);
+            QCOMPARE(show(res), expected);
+            QCOMPARE(show(which == 0 ? &b2 : &a2), which == 0 ? bBefore : aBefore);
+            clearError();
+        }
+    }
+
+    // Random operands against results computed with Python's decimal and
+    // checked by bc (tools/gen_arith_reference.py). Where a subtraction
+    // cancels leading digits, the cut lies n + 1 digits below the leading
+    // position left after cancelling; that is the difference's leading digit
+    // or the one above it, so the generator lists both candidate results.
+    void reference_data()
+    {
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("y");
+        QTest::addColumn<QByteArray>("expected");
+        QFile f(TestHelper::dataPath(QStringLiteral("arith_reference.txt")));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        int lineNo = 0;
+        int rows = 0;
+        while (!f.atEnd()) {
+            const QByteArray line = f.readLine().trimmed();
+            ++lineNo;
+            if (!line.startsWith("F "))
+                continue;
+            const QList<QByteArray> p = line.split(' ');
+            QCOMPARE(p.size(), 6);
+            const QByteArray name = p[1] + " line " + QByteArray::number(lineNo);
+            QTest::newRow(name.constData()) << p[1] << p[2].toInt() << p[3] << p[4] << p[5];
+            ++rows;
+        }
+        QVERIFY(rows > 400);
+    }
+    void reference()
+    {
+        QFETCH(QByteArray, op);
+        QFETCH(int, n);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, y);
+        QFETCH(QByteArray, expected);
+        Value a(x.constData());
+        Value b(y.constData());
+        Value r;
+        bool ok = false;
+        if (op == "add")
+            ok = dfloat_add(&r, &a, &b, n);
+        else if (op == "sub")
+            ok = dfloat_sub(&r, &a, &b, n);
+        else if (op == "mul")
+            ok = dfloat_mul(&r, &a, &b, n);
+        else if (op == "div")
+            ok = dfloat_div(&r, &a, &b, n);
+        else if (op == "sqrt") {
+            dfloat_copy(&r, &a, DFLOAT_EXACT);
+            ok = dfloat_sqrt(&r, n);
+        }
+        QVERIFY(ok);
+        QCOMPARE(int(dfloat_get_error()), 0);
+        const QList<QByteArray> accepted = expected.split('|');
+        const QByteArray got = show(r);
+        QVERIFY2(accepted.contains(got), (got + " not in " + expected).constData());
+    }
+
+    void divmod_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("y");
+        QTest::addColumn<QByteArray>("quotient");
+        QTest::addColumn<QByteArray>("remainder");
+        QTest::addColumn<int>("code");
+        QTest::newRow("7 by 2") << DFLOAT_INTQUOT << QByteArray("7") << QByteArray("2") << QByteArray("3e0") << QByteArray("1e0") << 0;
+        QTest::newRow("-7 by 2") << DFLOAT_INTQUOT << QByteArray("-7") << QByteArray("2") << QByteArray("-3e0") << QByteArray("-1e0") << 0;
+        QTest::newRow("7 by -2") << DFLOAT_INTQUOT << QByteArray("7") << QByteArray("-2") << QByteArray("-3e0") << QByteArray("1e0") << 0;
+        QTest::newRow("2 by 7") << DFLOAT_INTQUOT << QByteArray("2") << QByteArray("7") << QByteArray("0") << QByteArray("2e0") << 0;
+        QTest::newRow("exact multiple") << DFLOAT_INTQUOT << QByteArray("1.2e3") << QByteArray("4") << QByteArray("3e2") << QByteArray("0") << 0;
+        QTest::newRow("fractional operands") << DFLOAT_INTQUOT << QByteArray("7.5") << QByteArray("2.5") << QByteArray("3e0") << QByteArray("0") << 0;
+        QTest::newRow("fractional remainder") << DFLOAT_INTQUOT << QByteArray("7.7") << QByteArray("2.5") << QByteArray("3e0") << QByteArray("2e-1") << 0;
+        QTest::newRow("quotient to n digits") << 3 << QByteArray("10") << QByteArray("3") << QByteArray("3.3e0") << QByteArray("1e-1") << 0;
+        QTest::newRow("zero dividend") << DFLOAT_INTQUOT << QByteArray("0") << QByteArray("3") << QByteArray("0") << QByteArray("0") << 0;
+        QTest::newRow("zero divisor") << DFLOAT_INTQUOT << QByteArray("0") << QByteArray("0") << QByteArray("NaN") << QByteArray("NaN") << 5;
+        QTest::newRow("NaN operand") << DFLOAT_INTQUOT << QByteArray("NaN") << QByteArray("0") << QByteArray("NaN") << QByteArray("NaN") << 1;
+        QTest::newRow("digit count") << 0 << QByteArray("1") << QByteArray("1") << QByteArray("NaN") << QByteArray("NaN") << 10;
+        QTest::newRow("quotient too long") << DFLOAT_INTQUOT << QByteArray("1e300") << QByteArray("7") << QByteArray("NaN") << QByteArray("NaN") << 12;
+    }
+    void divmod()
+    {
+        QFETCH(int, n);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, y);
+        QFETCH(QByteArray, quotient);
+        QFETCH(QByteArray, remainder);
+        QFETCH(int, code);
+        Value a(x.constData());
+        Value b(y.constData());
+        Value q("5");
+        Value r("6");
+        const bool ok = dfloat_divmod(&q, &r, &a, &b, n);
+        QCOMPARE(show(q), quotient);
+        QCOMPARE(show(r), remainder);
+        QCOMPARE(ok, code == 0);
+        QCOMPARE(int(dfloat_get_error()), code);
+        Value fresh(x.constData());
+        QCOMPARE(show(a), show(fresh));
+    }
+
+    void divmodSpecialArguments()
+    {
+        // The same value as quotient and remainder.
+        Value a("7");
+        Value b("2");
+        Value qr("1");
+        QVERIFY(!dfloat_divmod(&qr, &qr, &a, &b, DFLOAT_INTQUOT));
+        QCOMPARE(show(qr), QByteArray("NaN"));
+        QCOMPARE(int(dfloat_get_error()), 11);
+
+        // A divisor longer than the maximum digit count.
+        Value longY(digitText(20, '3').constData());
+        const int32_t prev = dfloat_set_max_digits(10);
+        Value q;
+        Value r;
+        QVERIFY(!dfloat_divmod(&q, &r, &a, &longY, DFLOAT_INTQUOT));
+        QCOMPARE(int(dfloat_get_error()), 12);
+        QCOMPARE(show(q), QByteArray("NaN"));
+        QCOMPARE(show(r), QByteArray("NaN"));
+        dfloat_set_max_digits(prev);
+
+        // Results may be the operands.
+        Value x("-17");
+        Value y("5");
+        QVERIFY(dfloat_divmod(&x, &y, &x, &y, DFLOAT_INTQUOT));
+        QCOMPARE(show(x), QByteArray("-3e0"));
+        QCOMPARE(show(y), QByteArray("-2e0"));
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("code");
+        QTest::newRow("2.5 half even") << QByteArray("2.5") << 1 << 0 << QByteArray("2e0") << 0;
+        QTest::newRow("2.5 toward zero") << QByteArray("2.5") << 1 << 1 << QByteArray("2e0") << 0;
+        QTest::newRow("2.5 away from zero") << QByteArray("2.5") << 1 << 2 << QByteArray("3e0") << 0;
+        QTest::newRow("2.5 toward +inf") << QByteArray("2.5") << 1 << 3 << QByteArray("3e0") << 0;
+        QTest::newRow("2.5 toward -inf") << QByteArray("2.5") << 1 << 4 << QByteArray("2e0") << 0;
+        QTest::newRow("-2.5 half even") << QByteArray("-2.5") << 1 << 0 << QByteArray("-2e0") << 0;
+        QTest::newRow("-2.5 toward zero") << QByteArray("-2.5") << 1 << 1 << QByteArray("-2e0") << 0;
+        QTest::newRow("-2.5 away from zero") << QByteArray("-2.5") << 1 << 2 << QByteArray("-3e0") << 0;
+        QTest::newRow("-2.5 toward +inf") << QByteArray("-2.5") << 1 << 3 << QByteArray("-2e0") << 0;
+        QTest::newRow("-2.5 toward -inf") << QByteArray("-2.5") << 1 << 4 << QByteArray("-3e0") << 0;
+        QTest::newRow("3.5 half even goes up") << QByteArray("3.5") << 1 << 0 << QByteArray("4e0") << 0;
+        QTest::newRow("2.51 half even goes up") << QByteArray("2.51") << 1 << 0 << QByteArray("3e0") << 0;
+        QTest::newRow("2.49 half even goes down") << QByteArray("2.49") << 1 << 0 << QByteArray("2e0") << 0;
+        QTest::newRow("0.125 to 2 half even") << QByteArray("0.125") << 2 << 0 << QByteArray("1.2e-1") << 0;
+        QTest::newRow("0.135 to 2 half even") << QByteArray("0.135") << 2 << 0 << QByteArray("1.4e-1") << 0;
+        QTest::newRow("1.2 toward -inf") << QByteArray("1.21") << 2 << 4 << QByteArray("1.2e0") << 0;
+        QTest::newRow("-1.21 toward +inf") << QByteArray("-1.21") << 2 << 3 << QByteArray("-1.2e0") << 0;
+        QTest::newRow("negative mode truncates") << QByteArray("2.9") << 1 << -3 << QByteArray("2e0") << 0;
+        QTest::newRow("9.99 away from zero carries") << QByteArray("9.99") << 2 << 2 << QByteArray("1e1") << 0;
+        QTest::newRow("trailing 9s dropped") << QByteArray("1.2996") << 4 << 2 << QByteArray("1.3e0") << 0;
+        QTest::newRow("short value copied") << QByteArray("1.25") << 5 << 2 << QByteArray("1.25e0") << 0;
+        QTest::newRow("zero") << QByteArray("0") << 3 << 2 << QByteArray("0") << 0;
+        QTest::newRow("trunc drops trailing zeros") << QByteArray("1.0009") << 3 << 1 << QByteArray("1e0") << 0;
+        QTest::newRow("mode above 4") << QByteArray("2.5") << 1 << 5 << QByteArray("NaN") << 11;
+        QTest::newRow("digit count zero") << QByteArray("2.5") << 0 << 0 << QByteArray("NaN") << 10;
+        QTest::newRow("NaN") << QByteArray("NaN") << 1 << 0 << QByteArray("NaN") << 1;
+        QTest::newRow("carry past the maximum exponent") << QByteArray("9.9e536870911") << 1 << 2 << QByteArray("NaN") << 4;
+        QTest::newRow("rounding up below the carry stays in range") << QByteArray("8.1e536870911") << 1 << 2 << QByteArray("9e536870911") << 0;
+        QTest::newRow("truncation at the maximum exponent") << QByteArray("9.9e536870911") << 1 << 1 << QByteArray("9e536870911") << 0;
+    }
+    void rounding()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(int, n);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, code);
+        Value a(x.constData());
+        Value r;
+        const bool ok = dfloat_round(&r, &a, n, mode);
+        QCOMPARE(show(r), expected);
+        QCOMPARE(ok, code == 0);
+        QCOMPARE(int(dfloat_get_error()), code);
+        // In place gives the same.
+        Value b(x.constData());
+        dfloat_round(&b, &b, n, mode);
+        QCOMPARE(show(b), expected);
+    }
+
+    // A square root keeps trailing zeros; when rounding drops only zeros
+    // the value is exact and must not move.
+    void roundingSquareRootWithTrailingZeros_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("half even") << 0 << QByteArray("2e0");
+        QTest::newRow("away from zero") << 2 << QByteArray("2e0");
+        QTest::newRow("toward +inf") << 3 << QByteArray("2e0");
+    }
+    void roundingSquareRootWithTrailingZeros()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, expected);
+        Value a("4");
+        QVERIFY(dfloat_sqrt(&a, 10));
+        QCOMPARE(dfloat_length(&a), 10);
+        Value r;
+        QVERIFY(dfloat_round(&r, &a, 1, mode));
+        QCOMPARE(show(r), expected);
+        // 2.5 from a root with trailing zeros is still exactly half.
+        Value h("6.25");
+        QVERIFY(dfloat_sqrt(&h, 6));
+        QCOMPARE(show(h), QByteArray("2.50000e0"));
+        QVERIFY(dfloat_round(&r, &h, 1, 0));
+        QCOMPARE(show(r), QByteArray("2e0"));
+    }
+
+    void squareRoot_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("code");
+        QTest::newRow("4 keeps trailing zeros") << QByteArray("4") << 10 << QByteArray("2.000000000e0") << 0;
+        QTest::newRow("40") << QByteArray("40") << 10 << QByteArray("6.324555320e0") << 0;
+        QTest::newRow("odd negative exponent") << QByteArray("1e-3") << 10 << QByteArray("3.162277660e-2") << 0;
+        QTest::newRow("odd positive exponent") << QByteArray("1e3") << 5 << QByteArray("3.1622e1") << 0;
+        QTest::newRow("long mantissa keeps its digits") << QByteArray("2.25") << 2 << QByteArray("1.50e0") << 0;
+        QTest::newRow("one") << QByteArray("1") << 10 << QByteArray("1e0") << 0;
+        QTest::newRow("hundred") << QByteArray("100") << 4 << QByteArray("1e1") << 0;
+        QTest::newRow("zero") << QByteArray("0") << 10 << QByteArray("0") << 0;
+        QTest::newRow("negative") << QByteArray("-4") << 10 << QByteArray("NaN") << 6;
+        QTest::newRow("NaN") << QByteArray("NaN") << 10 << QByteArray("NaN") << 1;
+        QTest::newRow("digit count") << QByteArray("4") << 0 << QByteArray("NaN") << 10;
+        QTest::newRow("smallest exponent") << QByteArray("4e-536870912") << 3 << QByteArray("2.00e-268435456") << 0;
+    }
+    void squareRoot()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(int, n);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, code);
+        Value a(x.constData());
+        const bool ok = dfloat_sqrt(&a, n);
+        QCOMPARE(show(a), expected);
+        QCOMPARE(ok, code == 0);
+        QCOMPARE(int(dfloat_get_error()), code);
+        if (ok && a.v.digits) {
+            // A value owns its mantissa, even where the kernel answers
+            // with one of its shared records.
+            QCOMPARE(a.v.digits->ref_count, 1);
+            QVERIFY(a.v.digits->storage != nullptr);
+        }
+    }
+
+    void copy_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("code");
+        QTest::newRow("cut") << QByteArray("1.23456") << 3 << QByteArray("1.23e0") << 0;
+        QTest::newRow("cut drops trailing zeros") << QByteArray("1.20056") << 3 << QByteArray("1.2e0") << 0;
+        QTest::newRow("exact") << QByteArray("-1.23456e7") << DFLOAT_EXACT << QByteArray("-1.23456e7") << 0;
+        QTest::newRow("250 digits exactly") << digitText(250, '7') << DFLOAT_EXACT << digitText(250, '7') + "e0" << 0;
+        QTest::newRow("zero") << QByteArray("0") << DFLOAT_EXACT << QByteArray("0") << 0;
+        QTest::newRow("NaN copies") << QByteArray("NaN") << 5 << QByteArray("NaN") << 0;
+        QTest::newRow("digit count") << QByteArray("1") << 0 << QByteArray("NaN") << 10;
+        QTest::newRow("integer quotient count is not a copy count") << QByteArray("1") << DFLOAT_INTQUOT << QByteArray("NaN") << 10;
+    }
+    void copy()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(int, n);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, code);
+        Value a(x.constData());
+        Value r("9");
+        dfloat_copy(&r, &a, n);
+        QCOMPARE(show(r), expected);
+        QCOMPARE(int(dfloat_get_error()), code);
+        if (r.v.digits) {
+            QVERIFY(r.v.digits != a.v.digits); // copies are deep
+            QCOMPARE(r.v.digits->ref_count, 1);
+        }
+    }
+
+    void text_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("sign, leading zeros and exponent") << QByteArray("-0012.500e+3") << QByteArray("-1.25e4");
+        QTest::newRow("zero with fraction") << QByteArray("0.000") << QByteArray("0");
+        QTest::newRow("lone point") << QByteArray(".") << QByteArray("NaN");
+        QTest::newRow("exponent marker alone") << QByteArray("1e") << QByteArray("NaN");
+        QTest::newRow("exponent sign alone") << QByteArray("1e+") << QByteArray("NaN");
+        QTest::newRow("second point") << QByteArray("1.2.3") << QByteArray("NaN");
+        QTest::newRow("exponent above the limit") << QByteArray("1e536870913") << QByteArray("NaN");
+        QTest::newRow("zero with a huge exponent") << QByteArray("0e999999999") << QByteArray("0");
+        QTest::newRow("point first") << QByteArray(".5") << QByteArray("5e-1");
+        QTest::newRow("zeros after the point") << QByteArray("0.05") << QByteArray("5e-2");
+        QTest::newRow("plus sign and upper-case marker") << QByteArray("+7E-2") << QByteArray("7e-2");
+        QTest::newRow("trailing point") << QByteArray("120.") << QByteArray("1.2e2");
+        QTest::newRow("largest exponent") << QByteArray("1e536870911") << QByteArray("1e536870911");
+        QTest::newRow("exponent past the range") << QByteArray("10e536870911") << QByteArray("NaN");
+        QTest::newRow("smallest exponent") << QByteArray("1e-536870912") << QByteArray("1e-536870912");
+        QTest::newRow("below the range") << QByteArray("0.1e-536870912") << QByteArray("NaN");
+        QTest::newRow("letters") << QByteArray("12abc") << QByteArray("NaN");
+        QTest::newRow("blank") << QByteArray("1 2") << QByteArray("NaN");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("NaN");
+        QTest::newRow("sign alone") << QByteArray("-") << QByteArray("NaN");
+        QTest::newRow("exponent without mantissa") << QByteArray("e5") << QByteArray("NaN");
+        QTest::newRow("exponent overflowing 32 bits") << QByteArray("1e99999999999") << QByteArray("NaN");
+        QTest::newRow("last marker splits") << QByteArray("1e2e3") << QByteArray("NaN");
+        QTest::newRow("long exponent with leading zeros") << QByteArray("5e-0000000000003") << QByteArray("5e-3");
+    }
+    void text()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expected);
+        Value a("77");
+        const bool ok = dfloat_set_scientific(&a, text.constData(), DFLOAT_NUL_TERMINATED);
+        QCOMPARE(show(a), expected);
+        QCOMPARE(ok, expected != "NaN");
+        // Reading text records no code.
+        QCOMPARE(int(dfloat_get_error()), 0);
+        // An explicit length reads the same.
+        Value b;
+        const QByteArray padded = text + "999";
+        dfloat_set_scientific(&b, padded.constData(), text.size());
+        QCOMPARE(show(b), expected);
+    }
+
+    void longMantissaIsCut()
+    {
+        // 300 digits: the first 250 are kept, cut (not rounded).
+        QByteArray t = "1" + QByteArray(248, '2') + "39" + QByteArray(49, '9');
+        Value a(t.constData());
+        QCOMPARE(dfloat_length(&a), 250);
+        QCOMPARE(dfloat_exponent(&a), 299);
+        QCOMPARE(dfloat_digit_at(&a, 249), 3);
+    }
+
+    void setDigits_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<int>("lead");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("point after the digits") << QByteArray("0012.500") << 4 << 2 << QByteArray("1.25e0");
+        QTest::newRow("point before the digits") << QByteArray("0.05") << 1 << 2 << QByteArray("5e0");
+        QTest::newRow("no point") << QByteArray("123") << -1 << 0 << QByteArray("1.23e0");
+        QTest::newRow("zero") << QByteArray("000") << -1 << 0 << QByteArray("0");
+        QTest::newRow("bad character") << QByteArray("1x") << -1 << 0 << QByteArray("NaN");
+        QTest::newRow("second point") << QByteArray("1..") << -1 << 0 << QByteArray("NaN");
+    }
+    void setDigits()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, point);
+        QFETCH(int, lead);
+        QFETCH(QByteArray, expected);
+        Value a;
+        int32_t gotLead = -7;
+        QCOMPARE(dfloat_set_digits(&a, &gotLead, text.constData(), DFLOAT_NUL_TERMINATED), point);
+        QCOMPARE(show(a), expected);
+        QCOMPARE(int(gotLead), lead);
+        // lead is optional.
+        Value b;
+        QCOMPARE(dfloat_set_digits(&b, nullptr, text.constData(), text.size()), point);
+        QCOMPARE(dfloat_set_digits(&b, nullptr, text.constData(), 0), -1);
+        QCOMPARE(show(b), QByteArray("NaN"));
+    }
+
+    void setInt_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("most negative") << int(INT32_MIN) << QByteArray("-2.147483648e9");
+        QTest::newRow("most positive") << int(INT32_MAX) << QByteArray("2.147483647e9");
+        QTest::newRow("zero") << 0 << QByteArray("0");
+        QTest::newRow("hundred") << 100 << QByteArray("1e2");
+        QTest::newRow("minus seven") << -7 << QByteArray("-7e0");
+    }
+    void setInt()
+    {
+        QFETCH(int, n);
+        QFETCH(QByteArray, expected);
+        Value a;
+        QVERIFY(dfloat_set_int(&a, n));
+        QCOMPARE(show(a), expected);
+    }
+
+    void digits_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("room for 3") << QByteArray("12345") << 3 << QByteArray("123");
+        QTest::newRow("room for more") << QByteArray("-1.2e-5") << 10 << QByteArray("12");
+        QTest::newRow("NaN") << QByteArray("NaN") << 5 << QByteArray("N");
+        QTest::newRow("zero") << QByteArray("0") << 5 << QByteArray("0");
+        QTest::newRow("no room") << QByteArray("12345") << 0 << QByteArray("");
+        QTest::newRow("negative room") << QByteArray("NaN") << -1 << QByteArray("");
+    }
+    void digits()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(int, room);
+        QFETCH(QByteArray, expected);
+        Value a(x.constData());
+        char buf[16];
+        std::memset(buf, '#', sizeof buf);
+        const int32_t n = dfloat_get_digits(buf, room, &a);
+        QCOMPARE(QByteArray(buf, n), expected);
+        QCOMPARE(buf[n], '#'); // no terminator written
+    }
+
+    void queries_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("digit2");
+        QTest::newRow("negative") << QByteArray("-1.2345e-7") << -1 << -7 << 5 << 3;
+        QTest::newRow("positive") << QByteArray("98") << 1 << 1 << 2 << 0;
+        QTest::newRow("zero") << QByteArray("0") << 0 << 0 << 0 << 0;
+        QTest::newRow("NaN") << QByteArray("NaN") << 0 << 0 << 0 << 0;
+    }
+    void queries()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(int, sign);
+        QFETCH(int, exponent);
+        QFETCH(int, length);
+        QFETCH(int, digit2);
+        Value a(x.constData());
+        QCOMPARE(dfloat_sign(&a), sign);
+        QCOMPARE(int(dfloat_exponent(&a)), exponent);
+        QCOMPARE(int(dfloat_length(&a)), length);
+        QCOMPARE(dfloat_digit_at(&a, 2), digit2);
+        QCOMPARE(dfloat_digit_at(&a, -1), 0);
+        QCOMPARE(dfloat_digit_at(&a, length), 0);
+        QCOMPARE(dfloat_is_nan(&a), x == "NaN");
+        QCOMPARE(dfloat_is_zero(&a), x == "0");
+    }
+
+    void compare_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("y");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("code");
+        QTest::newRow("zero against negative") << QByteArray("0") << QByteArray("-5") << 1 << 0;
+        QTest::newRow("negative against zero") << QByteArray("-5") << QByteArray("0") << -1 << 0;
+        QTest::newRow("two negatives") << QByteArray("-5") << QByteArray("-3") << -1 << 0;
+        QTest::newRow("negatives, different exponents") << QByteArray("-1e3") << QByteArray("-9e2") << -1 << 0;
+        QTest::newRow("positives, different exponents") << QByteArray("1e3") << QByteArray("9e2") << 1 << 0;
+        QTest::newRow("equal") << QByteArray("1.5") << QByteArray("1.50") << 0 << 0;
+        QTest::newRow("mantissas") << QByteArray("1.25") << QByteArray("1.2") << 1 << 0;
+        QTest::newRow("zeros") << QByteArray("0") << QByteArray("0.0") << 0 << 0;
+        QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("1") << -2 << 1;
+        QTest::newRow("NaN second") << QByteArray("0") << QByteArray("NaN") << -2 << 1;
+    }
+    void compare()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, y);
+        QFETCH(int, expected);
+        QFETCH(int, code);
+        Value a(x.constData());
+        Value b(y.constData());
+        QCOMPARE(dfloat_compare(&a, &b), expected);
+        QCOMPARE(int(dfloat_get_error()), code);
+    }
+
+    void integerAndFraction_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("intPart");
+        QTest::addColumn<QByteArray>("fracPart");
+        QTest::addColumn<int>("code");
+        QTest::newRow("negative with zeros after the point") << QByteArray("-12.034") << QByteArray("-1.2e1") << QByteArray("-3.4e-2") << 0;
+        QTest::newRow("below one") << QByteArray("0.99") << QByteArray("0") << QByteArray("9.9e-1") << 0;
+        QTest::newRow("integer") << QByteArray("500") << QByteArray("5e2") << QByteArray("0") << 0;
+        QTest::newRow("trailing zeros of the integer part") << QByteArray("100.5") << QByteArray("1e2") << QByteArray("5e-1") << 0;
+        QTest::newRow("large") << QByteArray("123456.7") << QByteArray("1.23456e5") << QByteArray("7e-1") << 0;
+        QTest::newRow("zero") << QByteArray("0") << QByteArray("0") << QByteArray("0") << 0;
+        QTest::newRow("too many integer digits") << QByteArray("1e300") << QByteArray("NaN") << QByteArray("0") << 10;
+    }
+    void integerAndFraction()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, intPart);
+        QFETCH(QByteArray, fracPart);
+        QFETCH(int, code);
+        Value a(x.constData());
+        QCOMPARE(dfloat_int(&a), intPart != "NaN");
+        QCOMPARE(show(a), intPart);
+        QCOMPARE(int(dfloat_get_error()), code);
+        Value b(x.constData());
+        QVERIFY(dfloat_frac(&b));
+        QCOMPARE(show(b), fracPart);
+        // NaN operands.
+        Value n;
+        QVERIFY(!dfloat_int(&n));
+        QCOMPARE(int(dfloat_get_error()), 1);
+        QVERIFY(!dfloat_frac(&n));
+        QCOMPARE(int(dfloat_get_error()), 1);
+    }
+
+    void signChanges()
+    {
+        Value a("-2.5");
+        QVERIFY(dfloat_abs(&a));
+        QCOMPARE(show(a), QByteArray("2.5e0"));
+        QVERIFY(dfloat_negate(&a));
+        QCOMPARE(show(a), QByteArray("-2.5e0"));
+        QVERIFY(dfloat_set_sign(&a, 1));
+        QCOMPARE(show(a), QByteArray("2.5e0"));
+        QVERIFY(dfloat_set_sign(&a, -1));
+        QCOMPARE(show(a), QByteArray("-2.5e0"));
+        QVERIFY(dfloat_set_sign(&a, 0));
+        QCOMPARE(show(a), QByteArray("-2.5e0"));
+        QVERIFY(!dfloat_set_sign(&a, 2));
+        QCOMPARE(show(a), QByteArray("NaN"));
+        QCOMPARE(int(dfloat_get_error()), 0); // no code
+        QVERIFY(!dfloat_abs(&a));
+        QCOMPARE(int(dfloat_get_error()), 1);
+        QVERIFY(!dfloat_negate(&a));
+        QCOMPARE(int(dfloat_get_error()), 1);
+
+        Value z("0");
+        QVERIFY(dfloat_negate(&z));
+        QVERIFY(dfloat_set_sign(&z, -1));
+        QCOMPARE(show(z), QByteArray("0"));
+        QCOMPARE(dfloat_sign(&z), 0);
+    }
+
+    void setExponent()
+    {
+        Value a("1.5");
+        QVERIFY(dfloat_set_exponent(&a, 42));
+        QCOMPARE(show(a), QByteArray("1.5e42"));
+        QVERIFY(dfloat_set_exponent(&a, DFLOAT_MIN_EXPONENT));
+        QVERIFY(!dfloat_set_exponent(&a, DFLOAT_MAX_EXPONENT + 1));
+        QCOMPARE(show(a), QByteArray("NaN"));
+        QCOMPARE(int(dfloat_get_error()), 0);
+        Value z("0");
+        QVERIFY(dfloat_set_exponent(&z, 5));
+        QCOMPARE(show(z), QByteArray("0"));
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("expectedDigits");
+        QTest::addColumn<int>("maxExp");
+        QTest::addColumn<int>("expectedMax");
+        QTest::newRow("above the ceiling") << 500 << 250 << 2000000000 << DFLOAT_MAX_EXPONENT_LIMIT;
+        QTest::newRow("zero") << 0 << 1 << 0 << 1;
+        QTest::newRow("negative") << -5 << 1 << -5 << 1;
+        QTest::newRow("inside") << 83 << 83 << 5 << 5;
+    }
+    void limits()
+    {
+        QFETCH(int, digits);
+        QFETCH(int, expectedDigits);
+        QFETCH(int, maxExp);
+        QFETCH(int, expectedMax);
+        const int32_t prevDigits = dfloat_set_max_digits(digits);
+        QCOMPARE(prevDigits, DFLOAT_MAX_DIGITS);
+        QCOMPARE(dfloat_max_digits(), expectedDigits);
+        const int32_t prevExp = dfloat_set_max_exponent(maxExp);
+        QCOMPARE(prevExp, DFLOAT_MAX_EXPONENT);
+        QCOMPARE(dfloat_max_exponent(), expectedMax);
+        QCOMPARE(dfloat_min_exponent(), -expectedMax - 1);
+        QVERIFY(dfloat_exponent_in_range(-expectedMax - 1));
+        QVERIFY(!dfloat_exponent_in_range(-expectedMax - 2));
+        QVERIFY(!dfloat_exponent_in_range(expectedMax + 1));
+        QCOMPARE(dfloat_set_max_digits(prevDigits), expectedDigits);
+        QCOMPARE(dfloat_set_max_exponent(prevExp), expectedMax);
+    }
+
+    // With the range -6..5, results just outside it fail with the right code.
+    void narrowExponentRange_data()
+    {
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("y");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("code");
+        QTest::newRow("sum reaches 10^6") << QByteArray("add") << QByteArray("9e5") << QByteArray("9e5") << QByteArray("NaN") << 4;
+        QTest::newRow("sum stays at 10^5") << QByteArray("add") << QByteArray("4e5") << QByteArray("5e5") << QByteArray("9e5") << 0;
+        QTest::newRow("product below 10^-6") << QByteArray("mul") << QByteArray("1e-6") << QByteArray("1e-1") << QByteArray("NaN") << 3;
+        QTest::newRow("quotient above 10^5") << QByteArray("div") << QByteArray("1e5") << QByteArray("1e-1") << QByteArray("NaN") << 4;
+        QTest::newRow("difference cancels to below the range") << QByteArray("sub") << QByteArray("1.1e-6") << QByteArray("1e-6") << QByteArray("NaN") << 3;
+        QTest::newRow("round up past the maximum") << QByteArray("round") << QByteArray("9.9e5") << QByteArray() << QByteArray("NaN") << 4;
+    }
+    void narrowExponentRange()
+    {
+        QFETCH(QByteArray, op);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, y);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, code);
+        Value a(x.constData());
+        Value b(y.isEmpty() ? "1" : y.constData());
+        const int32_t prev = dfloat_set_max_exponent(5);
+        Value r;
+        if (op == "add")
+            dfloat_add(&r, &a, &b, 10);
+        else if (op == "sub")
+            dfloat_sub(&r, &a, &b, 10);
+        else if (op == "mul")
+            dfloat_mul(&r, &a, &b, 10);
+        else if (op == "div")
+            dfloat_div(&r, &a, &b, 10);
+        else
+            dfloat_round(&r, &a, 1, 2);
+        dfloat_set_max_exponent(prev);
+        QCOMPARE(show(r), expected);
+        QCOMPARE(int(dfloat_get_error()), code);
+    }
+
+    void pendingErrorIsSticky()
+    {
+        Value a("1");
+        Value z("0");
+        Value r;
+        // The first failure survives later ones until it is collected.
+        QVERIFY(!dfloat_div(&r, &a, &z, 5));
+        QVERIFY(!dfloat_sqrt(&r, 5)); // r is NaN now: would record 1
+        Value neg("-1");
+        QVERIFY(!dfloat_sqrt(&neg, 5));
+        QCOMPARE(int(dfloat_get_error()), 5);
+        QCOMPARE(int(dfloat_get_error()), 0);
+
+        // set_error records only when nothing is pending; set_nan_error too.
+        dfloat_set_error(7);
+        dfloat_set_error(9);
+        Value x("3");
+        QVERIFY(!dfloat_set_nan_error(&x, 11));
+        QCOMPARE(show(x), QByteArray("NaN"));
+        QCOMPARE(int(dfloat_get_error()), 7);
+        QVERIFY(!dfloat_set_nan_error(&x, 11));
+        QCOMPARE(int(dfloat_get_error()), 11);
+
+        // Successful operations leave a pending code alone.
+        dfloat_set_error(3);
+        QVERIFY(dfloat_add(&r, &a, &a, 5));
+        QCOMPARE(int(dfloat_get_error()), 3);
+    }
+
+    void sameValueDifference_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("code");
+        QTest::newRow("number") << QByteArray("-3.25e17") << QByteArray("0") << 0;
+        QTest::newRow("zero") << QByteArray("0") << QByteArray("0") << 0;
+        QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("NaN") << 1;
+    }
+    void sameValueDifference()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, code);
+        Value a(x.constData());
+        Value r("5");
+        QCOMPARE(dfloat_sub(&r, &a, &a, 10), expected != "NaN");
+        QCOMPARE(show(r), expected);
+        QCOMPARE(int(dfloat_get_error()), code);
+        // Into the operand itself.
+        dfloat_sub(&a, &a, &a, 10);
+        QCOMPARE(show(a), expected);
+        clearError();
+    }
+
+    void lifeCycle()
+    {
+        DecimalFloat x;
+        dfloat_init(&x);
+        QVERIFY(dfloat_is_nan(&x));
+        QVERIFY(dfloat_set_int(&x, 12));
+        DecimalFloat y;
+        dfloat_init(&y);
+        dfloat_move(&y, &x);
+        QCOMPARE(show(&y), QByteArray("1.2e1"));
+        QVERIFY(dfloat_is_nan(&x));
+        dfloat_move(&y, &y);
+        QCOMPARE(show(&y), QByteArray("1.2e1"));
+        dfloat_set_zero(&y);
+        QVERIFY(dfloat_is_zero(&y));
+        dfloat_set_int(&y, 5);
+        dfloat_zero(&y);
+        QVERIFY(dfloat_is_zero(&y));
+        dfloat_set_int(&y, 5);
+        dfloat_set_nan(&y);
+        QVERIFY(dfloat_is_nan(&y));
+        dfloat_set_int(&y, 5);
+        dfloat_free(&y);
+        QVERIFY(dfloat_is_nan(&y));
+        dfloat_free(&x);
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(DecimalFloatTest)
+#include "tst_decimalfloat.moc"

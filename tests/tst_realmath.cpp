@@ -1,0 +1,514 @@
+// RealMath: elementary functions against mpmath references, the precision
+// rules (periodic snap, cube root), the integer, rounding and bit functions,
+// the real power of negative bases, and the error codes of every function.
+#include "testhelper.h"
+
+#include <QFile>
+
+#include <functional>
+
+#include "dfmath.h"
+#include "dfutil.h"
+#include "realmath.h"
+#include "realnumber.h"
+
+namespace {
+
+using Unary = std::function<RealNumber(const RealNumber &)>;
+using Binary = std::function<RealNumber(const RealNumber &, const RealNumber &)>;
+
+const QHash<QByteArray, Unary> &unaryFunctions()
+{
+    static const QHash<QByteArray, Unary> table = {
+        {"abs", RealMath::abs},       {"exp", RealMath::exp},       {"ln", RealMath::ln},
+        {"lg", RealMath::lg},         {"lb", RealMath::lb},         {"sin", RealMath::sin},
+        {"cos", RealMath::cos},       {"tan", RealMath::tan},       {"arcsin", RealMath::arcsin},
+        {"arccos", RealMath::arccos}, {"arctan", RealMath::arctan}, {"sinh", RealMath::sinh},
+        {"cosh", RealMath::cosh},     {"tanh", RealMath::tanh},     {"arsinh", RealMath::arsinh},
+        {"arcosh", RealMath::arcosh}, {"artanh", RealMath::artanh}, {"erf", RealMath::erf},
+        {"erfc", RealMath::erfc},     {"gamma", RealMath::gamma},   {"lnGamma", RealMath::lnGamma},
+        {"sqrt", RealMath::sqrt},     {"cbrt", RealMath::cbrt},     {"cot", RealMath::cot},
+        {"sec", RealMath::sec},       {"csc", RealMath::csc},       {"deg2rad", RealMath::deg2rad},
+        {"rad2deg", RealMath::rad2deg}, {"gon2rad", RealMath::gon2rad},
+        {"rad2gon", RealMath::rad2gon}, {"ceil", RealMath::ceil},   {"floor", RealMath::floor},
+        {"integer", RealMath::integer}, {"frac", RealMath::frac},   {"sgn", RealMath::sgn},
+        {"round", [](const RealNumber &x) { return RealMath::round(x); }},
+        {"trunc", [](const RealNumber &x) { return RealMath::trunc(x); }},
+        {"factorial", [](const RealNumber &x) { return RealMath::factorial(x); }},
+    };
+    return table;
+}
+
+const QHash<QByteArray, Binary> &binaryFunctions()
+{
+    static const QHash<QByteArray, Binary> table = {
+        {"log", RealMath::log},         {"arctan2", RealMath::arctan2},
+        {"raise", [](const RealNumber &x, const RealNumber &y) { return RealMath::raise(x, y); }},
+        {"max", RealMath::max},         {"gcd", RealMath::gcd},
+        {"lcm", RealMath::lcm},         {"idiv", RealMath::idiv},
+        {"factorial", [](const RealNumber &x, const RealNumber &b) {
+             return RealMath::factorial(x, b);
+         }},
+        {"mask", RealMath::mask},       {"sgnext", RealMath::sgnext},
+        {"ashr", RealMath::ashr},
+    };
+    return table;
+}
+
+// A value from a table text: number text, "nan<code>", "pi", "pi/2", "raw:"
+// text read by the core with all its digits, or a quotient "a/b".
+RealNumber value(const QByteArray &text)
+{
+    if (text.startsWith("nan"))
+        return RealNumber::nan(text.mid(3).toInt());
+    if (text == "pi")
+        return RealMath::pi();
+    if (text == "pi/2")
+        return RealMath::pi() / RealNumber(2);
+    if (text == "-pi/2")
+        return -(RealMath::pi() / RealNumber(2));
+    if (text.startsWith("raw:")) {
+        RealNumber x(0);
+        dfloat_set_scientific(x.number(), text.mid(4).constData(), DFLOAT_NUL_TERMINATED);
+        return x;
+    }
+    const int slash = text.indexOf('/', 1);
+    if (slash > 0)
+        return RealNumber(text.left(slash).constData()) / RealNumber(text.mid(slash + 1).constData());
+    return RealNumber(text.constData());
+}
+
+RealNumber call(const QByteArray &name, const QList<QByteArray> &args)
+{
+    if (args.size() == 1 && unaryFunctions().contains(name))
+        return unaryFunctions().value(name)(value(args[0]));
+    if (args.size() == 2 && binaryFunctions().contains(name))
+        return binaryFunctions().value(name)(value(args[0]), value(args[1]));
+    if (args.isEmpty() && name == "pi")
+        return RealMath::pi();
+    if (args.isEmpty() && name == "e")
+        return RealMath::e();
+    qFatal("unknown function %s/%d", name.constData(), int(args.size()));
+    return RealNumber();
+}
+
+QString show(const RealNumber &x)
+{
+    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(80);
+    f.trim = true;
+    return RealMath::format(x, f) + QStringLiteral(" (code %1)").arg(x.error());
+}
+
+// |x - reference| within `units` units of the 80th significant digit of the
+// reference. The difference is formed by the core directly, so the real
+// layer's cancellation snap cannot hide a discrepancy.
+bool closeTo(const RealNumber &x, const QByteArray &reference, int units = 2)
+{
+    if (x.isNan())
+        return false;
+    DecimalFloat ref, diff;
+    dfloat_init(&ref);
+    dfloat_init(&diff);
+    dfloat_set_scientific(&ref, reference.constData(), DFLOAT_NUL_TERMINATED);
+    dfloat_sub(&diff, x.number(), &ref, 100);
+    bool ok;
+    if (dfloat_is_zero(&diff)) {
+        ok = true;
+    } else if (dfloat_is_zero(&ref)) {
+        ok = false;
+    } else {
+        // |diff| <= units * 10^(exponent(ref) - 79)
+        DecimalFloat bound;
+        dfloat_init(&bound);
+        dfloat_set_int(&bound, units);
+        dfloat_set_exponent(&bound, dfloat_exponent(&ref) - 79 + dfloat_exponent(&bound));
+        ok = dfutil_compare_abs(&diff, &bound) <= 0;
+        dfloat_free(&bound);
+    }
+    dfloat_free(&ref);
+    dfloat_free(&diff);
+    dfloat_get_error();
+    return ok;
+}
+
+} // namespace
+
+class RealMathTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Elementary functions against mpmath values at 140 digits
+    // (tools/gen_real_format_reference.py).
+    void reference_data()
+    {
+        QTest::addColumn<QByteArray>("function");
+        QTest::addColumn<QByteArray>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        QFile file(TestHelper::dataPath(QStringLiteral("real_function_reference.txt")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        int rows = 0;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().chopped(1);
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> f = line.split('\t');
+            QVERIFY2(f.size() == 3, line.constData());
+            const QByteArray name = f[0] + "(" + f[1] + ")";
+            QTest::newRow(name.constData()) << f[0] << f[1] << f[2];
+            ++rows;
+        }
+        QVERIFY(rows > 100);
+    }
+    void reference()
+    {
+        QFETCH(QByteArray, function);
+        QFETCH(QByteArray, arguments);
+        QFETCH(QByteArray, expected);
+        const QList<QByteArray> args =
+            arguments.isEmpty() ? QList<QByteArray>() : arguments.split(';');
+        const RealNumber result = call(function, args);
+        QVERIFY2(closeTo(result, expected), qPrintable(show(result)));
+        QCOMPARE(result.error(), NoNumberError);
+        QCOMPARE(dfloat_get_error(), NoNumberError);
+    }
+
+    // Results that must come out exact, or exactly as a given value.
+    void exactResults_data()
+    {
+        QTest::addColumn<QByteArray>("function");
+        QTest::addColumn<QByteArray>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        // The periodic rule: a result below the argument's last digit is 0.
+        QTest::newRow("sin(pi)") << QByteArray("sin") << QByteArray("pi") << QByteArray("0");
+        QTest::newRow("tan(pi)") << QByteArray("tan") << QByteArray("pi") << QByteArray("0");
+        QTest::newRow("cos(pi/2)") << QByteArray("cos") << QByteArray("pi/2") << QByteArray("0");
+        QTest::newRow("sin(0)") << QByteArray("sin") << QByteArray("0") << QByteArray("0");
+        QTest::newRow("cos(0)") << QByteArray("cos") << QByteArray("0") << QByteArray("1");
+        QTest::newRow("exp(0)") << QByteArray("exp") << QByteArray("0") << QByteArray("1");
+        QTest::newRow("ln(1)") << QByteArray("ln") << QByteArray("1") << QByteArray("0");
+        QTest::newRow("lg(1000)") << QByteArray("lg") << QByteArray("1000") << QByteArray("3");
+        QTest::newRow("lg(1e-300)") << QByteArray("lg") << QByteArray("1e-300")
+                                    << QByteArray("-300");
+        QTest::newRow("lb(1024)") << QByteArray("lb") << QByteArray("1024") << QByteArray("10");
+        QTest::newRow("log(10, 1000)") << QByteArray("log") << QByteArray("10;1000")
+                                       << QByteArray("3");
+        QTest::newRow("sqrt(16)") << QByteArray("sqrt") << QByteArray("16") << QByteArray("4");
+        QTest::newRow("cbrt(-27)") << QByteArray("cbrt") << QByteArray("-27") << QByteArray("-3");
+        QTest::newRow("cbrt(1e-300)") << QByteArray("cbrt") << QByteArray("1e-300")
+                                      << QByteArray("1e-100");
+        QTest::newRow("cbrt(8e9)") << QByteArray("cbrt") << QByteArray("8e9")
+                                   << QByteArray("2000");
+        QTest::newRow("cbrt(0)") << QByteArray("cbrt") << QByteArray("0") << QByteArray("0");
+        QTest::newRow("tanh(200)") << QByteArray("tanh") << QByteArray("200") << QByteArray("1");
+        QTest::newRow("arcosh(1)") << QByteArray("arcosh") << QByteArray("1") << QByteArray("0");
+        QTest::newRow("gamma(5)") << QByteArray("gamma") << QByteArray("5") << QByteArray("24");
+        QTest::newRow("factorial(5)") << QByteArray("factorial") << QByteArray("5")
+                                      << QByteArray("120");
+        QTest::newRow("factorial(5, 3)") << QByteArray("factorial") << QByteArray("5;3")
+                                         << QByteArray("60");
+        QTest::newRow("factorial(0)") << QByteArray("factorial") << QByteArray("0")
+                                      << QByteArray("1");
+        QTest::newRow("arctan2(0, 1)") << QByteArray("arctan2") << QByteArray("0;1")
+                                       << QByteArray("pi/2");
+        QTest::newRow("arctan2(0, -1)") << QByteArray("arctan2") << QByteArray("0;-1")
+                                        << QByteArray("-pi/2");
+        QTest::newRow("arctan2(-1, 0)") << QByteArray("arctan2") << QByteArray("-1;0")
+                                        << QByteArray("pi");
+        QTest::newRow("arctan2(2, 0)") << QByteArray("arctan2") << QByteArray("2;0")
+                                       << QByteArray("0");
+        QTest::newRow("(-2)^3") << QByteArray("raise") << QByteArray("-2;3") << QByteArray("-8");
+        QTest::newRow("(-2)^4") << QByteArray("raise") << QByteArray("-2;4") << QByteArray("16");
+        QTest::newRow("0^3") << QByteArray("raise") << QByteArray("0;3") << QByteArray("0");
+        QTest::newRow("(-8)^(1/3)") << QByteArray("raise") << QByteArray("-8;1/3")
+                                    << QByteArray("-2");
+        QTest::newRow("(-8)^(2/3)") << QByteArray("raise") << QByteArray("-8;2/3")
+                                    << QByteArray("4");
+        QTest::newRow("(-32)^(-3/5)") << QByteArray("raise") << QByteArray("-32;-0.6")
+                                      << QByteArray("-0.125");
+        QTest::newRow("max(2, 3)") << QByteArray("max") << QByteArray("2;3") << QByteArray("3");
+        QTest::newRow("max(-2, -3)") << QByteArray("max") << QByteArray("-2;-3")
+                                     << QByteArray("-2");
+    }
+    void exactResults()
+    {
+        QFETCH(QByteArray, function);
+        QFETCH(QByteArray, arguments);
+        QFETCH(QByteArray, expected);
+        const RealNumber result = call(function, arguments.split(';'));
+        const RealNumber reference = value(expected);
+        QVERIFY2(!result.isNan(), qPrintable(show(result)));
+        QVERIFY2(result == reference, qPrintable(show(result)));
+        if (reference.isZero())
+            QVERIFY2(result.isZero(), qPrintable(show(result)));
+        QCOMPARE(dfloat_get_error(), NoNumberError);
+    }
+
+    // Every function reports the right code for arguments it cannot take,
+    // and a NaN argument carries its code (or 1 when it has none).
+    void errorCodes_data()
+    {
+        QTest::addColumn<QByteArray>("function");
+        QTest::addColumn<QByteArray>("arguments");
+        QTest::addColumn<int>("code");
+        const int domain = NumberErrorOutOfDomain;
+        const int zeroDivide = NumberErrorZeroDivide;
+        const int overflow = NumberErrorOverflow;
+        const int underflow = NumberErrorUnderflow;
+        const int unstable = NumberErrorEvalUnstable;
+        struct Case {
+            const char *function;
+            const char *arguments;
+            int code;
+        };
+        const Case cases[] = {
+            {"ln", "0", domain},           {"ln", "-1", domain},       {"lg", "-1", domain},
+            {"lb", "0", domain},           {"sqrt", "-4", domain},     {"arcsin", "1.0000000001", domain},
+            {"arccos", "-2", domain},      {"arcosh", "0.5", domain},  {"artanh", "1", domain},
+            {"artanh", "-1", domain},      {"log", "1;5", zeroDivide}, {"log", "-2;5", domain},
+            {"log", "10;0", domain},       {"exp", "1e20", overflow},  {"exp", "-1e20", underflow},
+            {"sinh", "1e20", overflow},    {"cosh", "-1e20", overflow},
+            {"gamma", "0", zeroDivide},    {"gamma", "-3", zeroDivide}, {"lnGamma", "-2", zeroDivide},
+            {"gamma", "1e20", overflow},   {"factorial", "-1", zeroDivide},
+            {"factorial", "-5;1", zeroDivide},
+            {"sin", "1e77", unstable},     {"cos", "-1e80", unstable}, {"tan", "pi/2", unstable},
+            {"cot", "0", zeroDivide},      {"csc", "0", zeroDivide},   {"sec", "pi/2", zeroDivide},
+            {"arctan2", "0;0", domain},    {"raise", "0;0", domain},   {"raise", "0;-2", zeroDivide},
+            {"raise", "-8;0.5", domain},   {"raise", "-8;0.25", domain},
+            {"raise", "-2;0.3333", domain}, {"raise", "2;1e20", overflow},
+            {"raise", "0.5;1e20", underflow},
+            {"gcd", "2.5;5", NumberErrorNotInteger}, {"lcm", "4;0.5", NumberErrorNotInteger},
+            {"idiv", "1;0", zeroDivide},
+            {"idiv", "1e90;1e-9", overflow},
+            // NaN arguments: the code travels; a NaN without a code reports 1.
+            {"exp", "nan0", NumberErrorNanOperand}, {"sin", "nan6", domain},
+            {"sqrt", "nan0", NumberErrorNanOperand}, {"cbrt", "nan4", overflow},
+            {"ceil", "nan0", NumberErrorNanOperand}, {"round", "nan5", zeroDivide},
+            {"sgn", "nan0", NumberErrorNanOperand}, {"integer", "nan0", NumberErrorNanOperand},
+            {"gcd", "nan3;nan4", underflow}, {"gcd", "2;nan4", overflow},
+            {"lcm", "nan0;2", NumberErrorNanOperand}, {"idiv", "nan0;nan0", NumberErrorNanOperand},
+            {"max", "2;nan6", domain},     {"max", "nan0;1", NumberErrorNanOperand},
+            {"arctan2", "nan0;1", NumberErrorNanOperand}, {"arctan2", "1;nan5", zeroDivide},
+            {"raise", "nan0;2", NumberErrorNanOperand}, {"raise", "-8;nan6", domain},
+            {"log", "nan0;2", NumberErrorNanOperand},
+            {"factorial", "3;nan4", overflow}, {"deg2rad", "nan6", domain},
+            // Bit functions: invalid counts are NaN without a code.
+            {"mask", "nan6;8", 0},         {"mask", "5;0", 0},         {"mask", "5;256", 0},
+            {"mask", "5;2.5", 0},          {"sgnext", "5;0", 0},       {"sgnext", "5;300", 0},
+            {"sgnext", "5;1.5", 0},        {"ashr", "1;256", 0},       {"ashr", "1;-256", 0},
+            {"ashr", "1;0.5", 0},          {"ashr", "nan3;1", 0},
+            {"ashr", "raw:2037035976334486086268445688409378161051468393665936250636140449354381"
+                     "299763336706183397376;1", NumberErrorOutOfLogicRange},
+            {"mask", "1e80;8", NumberErrorOutOfLogicRange},
+        };
+        for (const Case &c : cases) {
+            const QByteArray name = QByteArray(c.function) + "(" + c.arguments + ")";
+            QTest::newRow(name.constData())
+                << QByteArray(c.function) << QByteArray(c.arguments) << c.code;
+        }
+    }
+    void errorCodes()
+    {
+        QFETCH(QByteArray, function);
+        QFETCH(QByteArray, arguments);
+        QFETCH(int, code);
+        const RealNumber result = call(function, arguments.split(';'));
+        QVERIFY2(result.isNan(), qPrintable(show(result)));
+        QCOMPARE(int(result.error()), code);
+        // Nothing is left pending for the next computation.
+        QCOMPARE(dfloat_get_error(), NoNumberError);
+    }
+
+    // Every function survives the ends of the exponent range and the special
+    // values without crashing, hanging or leaving a pending code.
+    void extremes_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        for (const char *x : {"9.99e536870911", "-9.99e536870911", "1e-536870912",
+                              "-1e-536870912", "0", "1", "-1", "0.5", "nan0", "nan4",
+                              "raw:1.2345678901234567890123456789012345678901234567890123456"
+                              "7890123456789012345678901"})
+            QTest::newRow(x) << QByteArray(x);
+    }
+    void extremes()
+    {
+        QFETCH(QByteArray, argument);
+        const RealNumber x = value(argument);
+        for (auto it = unaryFunctions().cbegin(); it != unaryFunctions().cend(); ++it) {
+            const RealNumber r = it.value()(x);
+            QVERIFY2(!r.isNan() || r.error() != NoNumberError || x.isNan()
+                         || it.key() == "sgn",
+                     qPrintable(QString::fromLatin1(it.key()) + QLatin1String(": ") + show(r)));
+            QCOMPARE(dfloat_get_error(), NoNumberError);
+        }
+        for (auto it = binaryFunctions().cbegin(); it != binaryFunctions().cend(); ++it) {
+            for (const RealNumber &y : {RealNumber(2), RealNumber("-0.5"), x}) {
+                (void)it.value()(x, y);
+                (void)it.value()(y, x);
+                QCOMPARE(dfloat_get_error(), NoNumberError);
+            }
+        }
+        (void)RealMath::raise(x, 1000000);
+        (void)RealMath::raise(x, -1000000);
+        (void)RealMath::round(x, 2147483647);
+        (void)RealMath::round(x, -2147483647 - 1);
+        (void)RealMath::trunc(x, 100);
+        QCOMPARE(dfloat_get_error(), NoNumberError);
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<QByteArray>("function");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QByteArray>("expected");
+        struct Case {
+            const char *function;
+            const char *x;
+            int places;
+            const char *expected;
+        };
+        const Case cases[] = {
+            {"ceil", "2.0000000001", 0, "3"},  {"ceil", "-2.5", 0, "-2"},
+            {"floor", "-2.5", 0, "-3"},        {"ceil", "7", 0, "7"},
+            {"floor", "7", 0, "7"},            {"floor", "0.5", 0, "0"},
+            {"ceil", "-0.5", 0, "0"},          {"ceil", "0", 0, "0"},
+            {"ceil", "1e300", 0, "1e300"},     {"floor", "-1.5e80", 0, "-1.5e80"},
+            {"ceil", "1e-300", 0, "1"},        {"floor", "-1e-300", 0, "-1"},
+            {"round", "2.5", 0, "2"},          {"round", "3.5", 0, "4"},
+            {"round", "-2.5", 0, "-2"},        {"round", "0.5", 0, "0"},
+            {"round", "0.125", 2, "0.12"},     {"round", "0.135", 2, "0.14"},
+            {"round", "150", -2, "200"},       {"round", "250", -2, "200"},
+            {"round", "123", -4, "0"},         {"round", "567", -3, "1000"},
+            {"round", "1.5", 100, "1.5"},      {"round", "1.25e-50", 51, "1.2e-50"},
+            {"round", "9.99", 1, "10"},        {"round", "1e300", -5, "1e300"},
+            {"trunc", "-2.7", 0, "-2"},        {"trunc", "123.456", 1, "123.4"},
+            {"trunc", "-123.456", 2, "-123.45"}, {"trunc", "987", -2, "900"},
+            {"integer", "-12.75", 0, "-12"},   {"frac", "-12.75", 0, "-0.75"},
+            {"integer", "1e300", 0, "1e300"},  {"frac", "1e300", 0, "0"},
+            {"integer", "0.99", 0, "0"},       {"frac", "3", 0, "0"},
+            {"sgn", "-4.5", 0, "-1"},          {"sgn", "0", 0, "0"},
+            {"sgn", "1e-300", 0, "1"},
+        };
+        for (const Case &c : cases) {
+            const QByteArray name = QByteArray(c.function) + "(" + c.x + ", "
+                + QByteArray::number(c.places) + ")";
+            QTest::newRow(name.constData()) << QByteArray(c.function) << QByteArray(c.x)
+                                            << c.places << QByteArray(c.expected);
+        }
+    }
+    void rounding()
+    {
+        QFETCH(QByteArray, function);
+        QFETCH(QByteArray, x);
+        QFETCH(int, places);
+        QFETCH(QByteArray, expected);
+        const RealNumber v(x.constData());
+        RealNumber result;
+        if (function == "round")
+            result = RealMath::round(v, places);
+        else if (function == "trunc")
+            result = RealMath::trunc(v, places);
+        else
+            result = unaryFunctions().value(function)(v);
+        QVERIFY2(!result.isNan(), qPrintable(show(result)));
+        QVERIFY2(dfloat_compare(result.number(), RealNumber(expected.constData()).number()) == 0,
+                 qPrintable(show(result)));
+    }
+
+    void integerFunctions_data()
+    {
+        QTest::addColumn<QByteArray>("function");
+        QTest::addColumn<QByteArray>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        struct Case {
+            const char *function;
+            const char *arguments;
+            const char *expected;
+        };
+        const Case cases[] = {
+            {"gcd", "0;0", "0"},          {"gcd", "-12;18", "6"},       {"gcd", "0;-7", "7"},
+            {"gcd", "17;5", "1"},         {"gcd", "1071;462", "21"},
+            {"gcd", "123456789012345678901234567890;987654321098765432109876543210",
+             "9000000000900000000090"},
+            {"lcm", "0;7", "0"},          {"lcm", "-4;6", "12"},        {"lcm", "21;6", "42"},
+            {"idiv", "7;2", "3"},         {"idiv", "7;-2", "-3"},       {"idiv", "-7;2", "-3"},
+            {"idiv", "2;7", "0"},         {"idiv", "10;1/3", "30"},
+            {"idiv", "1e77;1", "1e77"},
+            {"mask", "-1;8", "255"},      {"mask", "4660;8", "52"},     {"mask", "7;-3", "0"},
+            {"mask", "-1;255",
+             "57896044618658097711785492504343953926634992332820282019728792003956564819967"},
+            {"sgnext", "255;8", "-1"},    {"sgnext", "127;8", "127"},   {"sgnext", "128;8", "-128"},
+            {"sgnext", "5;-1", "0"},
+            {"ashr", "-16;2", "-4"},      {"ashr", "1;-3", "8"},        {"ashr", "16;0", "16"},
+            {"ashr", "-1;255", "-1"},
+        };
+        for (const Case &c : cases) {
+            const QByteArray name = QByteArray(c.function) + "(" + c.arguments + ")";
+            QTest::newRow(name.constData()) << QByteArray(c.function) << QByteArray(c.arguments)
+                                            << QByteArray(c.expected);
+        }
+    }
+    void integerFunctions()
+    {
+        QFETCH(QByteArray, function);
+        QFETCH(QByteArray, arguments);
+        QFETCH(QByteArray, expected);
+        const RealNumber result = call(function, arguments.split(';'));
+        QVERIFY2(!result.isNan(), qPrintable(show(result)));
+        QVERIFY2(dfloat_compare(result.number(), RealNumber(expected.constData()).number()) == 0,
+                 qPrintable(show(result)));
+        QCOMPARE(dfloat_get_error(), NoNumberError);
+    }
+
+    void comparisonHelpers()
+    {
+        QCOMPARE(RealMath::compare(RealNumber(1), RealNumber(2)), -1);
+        QCOMPARE(RealMath::compare(RealNumber(2), RealNumber(2)), 0);
+        QCOMPARE(RealMath::compare(RealNumber(3), RealNumber(2)), 1);
+        QCOMPARE(RealMath::compare(RealNumber(), RealNumber(2)), -2);
+        QCOMPARE(RealMath::compare(RealNumber(2), RealNumber::nan(6)), -2);
+        QCOMPARE(dfloat_get_error(), NoNumberError);
+        // max keeps x on a tie.
+        const RealNumber a("2.50");
+        const RealNumber m = RealMath::max(a, RealNumber("2.5"));
+        QVERIFY(dfloat_compare(m.number(), a.number()) == 0);
+    }
+
+    void constants()
+    {
+        // e and pi keep 83 digits (cut from the stored constants).
+        QCOMPARE(dfloat_length(RealMath::pi().number()), 83);
+        QCOMPARE(dfloat_length(RealMath::e().number()), 83);
+        QVERIFY(closeTo(RealMath::pi(),
+                        "3.14159265358979323846264338327950288419716939937510582097494459230781"
+                        "6406286208998628034825342117068"));
+    }
+
+    void wrappersCollectErrors()
+    {
+        // A wrapper passes no NaN to the library and leaves no pending code.
+        RealNumber result(5);
+        RealMath::applyPrecisionFunction(result, RealNumber(), dfmath_exp);
+        QVERIFY(result.isNan());
+        QCOMPARE(result.error(), NumberErrorNanOperand);
+        RealMath::applyPrecisionFunction(result, RealNumber(-1), dfmath_ln);
+        QCOMPARE(result.error(), NumberErrorOutOfDomain);
+        RealMath::applyExactFunction(result, RealNumber(-3), dfloat_abs);
+        QVERIFY(result == RealNumber(3));
+        QCOMPARE(result.error(), NoNumberError);
+        // Working in place on the argument itself.
+        RealNumber x(4);
+        RealMath::applyPrecisionFunction(x, x, dfloat_sqrt);
+        QVERIFY(x == RealNumber(2));
+        QCOMPARE(dfloat_get_error(), NoNumberError);
+        // roundResult collects a pending code.
+        RealNumber y(1);
+        dfloat_set_error(NumberErrorOverflow);
+        RealMath::roundResult(y);
+        QVERIFY(y.isNan());
+        QCOMPARE(y.error(), NumberErrorOverflow);
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(RealMathTest)
+#include "tst_realmath.moc"
