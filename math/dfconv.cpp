@@ -21,7 +21,6 @@ struct Temp {
     ~Temp() { dfloat_free(&v); }
     Temp(const Temp &) = delete;
     Temp &operator=(const Temp &) = delete;
-    DecimalFloat *operator&() { return &v; }
 };
 
 // Bits per digit of the power-of-two bases; 0 for the others.
@@ -188,8 +187,8 @@ void dfconv_words_to_float(DecimalFloat *x, const int32_t *words)
         if (v == 0)
             continue;
         std::snprintf(buf, sizeof buf, "%u", v);
-        dfloat_set_scientific(&w, buf, DFLOAT_NUL_TERMINATED);
-        dfloat_add(x, x, &w, DFLOAT_EXACT);
+        dfloat_set_scientific(&w.v, buf, DFLOAT_NUL_TERMINATED);
+        dfloat_add(x, x, &w.v, DFLOAT_EXACT);
     }
 }
 
@@ -299,7 +298,7 @@ int dfconv_scale_input(DecimalFloat *x, const DfioDescriptor *descriptor)
     if (e < DFCONV_DECIMAL_DIGITS) {
         const DfioSource *fs = &descriptor->fracPart;
         Temp fraction;
-        dfloat_set_zero(&fraction);
+        dfloat_set_zero(&fraction.v);
         if (fs->base == DFIO_BASE_NAN) {
             dfloat_set_nan(x);
         } else if (fs->base != DFIO_BASE_ZERO && fs->end - fs->tail > 0) {
@@ -307,23 +306,23 @@ int dfconv_scale_input(DecimalFloat *x, const DfioDescriptor *descriptor)
             DfioSource digits = *fs;
             digits.end = fs->end - fs->tail;
             digits.tail = 0;
-            code = dfconv_digits_to_float(&fraction, &digits);
-            if (code == 0 && !dfloat_is_zero(&fraction)) {
+            code = dfconv_digits_to_float(&fraction.v, &digits);
+            if (code == 0 && !dfloat_is_zero(&fraction.v)) {
                 const int32_t p = 80 - e;
                 Temp power;
                 int32_t pe = 0;
-                if (scaledPower(&power, base, static_cast<uint32_t>(digits.end), p, &pe)
-                    && shiftExponent(&fraction, -static_cast<int64_t>(pe)))
-                    dfloat_div(&fraction, &fraction, &power, p);
+                if (scaledPower(&power.v, base, static_cast<uint32_t>(digits.end), p, &pe)
+                    && shiftExponent(&fraction.v, -static_cast<int64_t>(pe)))
+                    dfloat_div(&fraction.v, &fraction.v, &power.v, p);
                 else
-                    dfloat_set_nan(&fraction);
+                    dfloat_set_nan(&fraction.v);
             }
         }
         if (code == 0 && !dfloat_is_nan(x)) {
-            if (dfloat_is_nan(&fraction))
+            if (dfloat_is_nan(&fraction.v))
                 dfloat_set_nan(x);
             else
-                dfloat_add(x, x, &fraction, DFCONV_DECIMAL_DIGITS);
+                dfloat_add(x, x, &fraction.v, DFCONV_DECIMAL_DIGITS);
         }
     } else {
         dfloat_copy(x, x, DFCONV_DECIMAL_DIGITS);
@@ -334,14 +333,14 @@ int dfconv_scale_input(DecimalFloat *x, const DfioDescriptor *descriptor)
         const uint32_t m = E < 0 ? 0u - static_cast<uint32_t>(E) : static_cast<uint32_t>(E);
         Temp power;
         int32_t pe = 0;
-        if (!scaledPower(&power, base, m, 80, &pe)) {
+        if (!scaledPower(&power.v, base, m, 80, &pe)) {
             dfloat_set_nan(x);
         } else if (E > 0) {
-            if (dfloat_mul(x, x, &power, 80))
+            if (dfloat_mul(x, x, &power.v, 80))
                 shiftExponent(x, pe);
         } else {
             if (shiftExponent(x, -static_cast<int64_t>(pe)))
-                dfloat_div(x, x, &power, 80);
+                dfloat_div(x, x, &power.v, 80);
         }
     }
 
@@ -444,8 +443,8 @@ int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFlo
     if (k != 0 && !dfloat_is_zero(x)) {
         Temp power;
         int32_t pe = 0;
-        if (!scaledPower(&power, base, static_cast<uint32_t>(k), 82, &pe)
-            || !dfloat_mul(x, x, &power, 82) || !shiftExponent(x, pe))
+        if (!scaledPower(&power.v, base, static_cast<uint32_t>(k), 82, &pe)
+            || !dfloat_mul(x, x, &power.v, 82) || !shiftExponent(x, pe))
             return NumberErrorIntegerOverflow;
     }
     if (dfloat_is_nan(x))
@@ -530,11 +529,11 @@ int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x,
             step < 0 ? 0u - static_cast<uint32_t>(step) : static_cast<uint32_t>(step);
         Temp power;
         int32_t pe = 0;
-        bool ok = scaledPower(&power, base, m, 81, &pe) && dfint_add_checked(&E, step);
+        bool ok = scaledPower(&power.v, base, m, 81, &pe) && dfint_add_checked(&E, step);
         if (ok && step > 0)
-            ok = shiftExponent(x, -static_cast<int64_t>(pe)) && dfloat_div(x, x, &power, 81);
+            ok = shiftExponent(x, -static_cast<int64_t>(pe)) && dfloat_div(x, x, &power.v, 81);
         else if (ok)
-            ok = shiftExponent(x, pe) && dfloat_mul(x, x, &power, 81);
+            ok = shiftExponent(x, pe) && dfloat_mul(x, x, &power.v, 81);
         if (!ok) {
             const NumberError pending = peekError();
             return pending != 0 ? pending : NumberErrorExponentOverflow;
@@ -544,13 +543,13 @@ int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x,
     // one power of a small base (binary); a mantissa left outside the range
     // would give an extra digit that the rendering cuts instead of rounding.
     Temp b;
-    dfloat_set_int(&b, base);
+    dfloat_set_int(&b.v, base);
     for (int step = 0; step < 8 && dfloat_compare(x, &dfconst_one) < 0; ++step) {
-        dfloat_mul(x, x, &b, 81);
+        dfloat_mul(x, x, &b.v, 81);
         --E;
     }
-    for (int step = 0; step < 8 && dfloat_compare(x, &b) >= 0; ++step) {
-        dfloat_div(x, x, &b, 81);
+    for (int step = 0; step < 8 && dfloat_compare(x, &b.v) >= 0; ++step) {
+        dfloat_div(x, x, &b.v, 81);
         ++E;
     }
     int32_t words[DFINT_ARRAY_SIZE];
@@ -620,8 +619,10 @@ int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int 
             }
         } else if (p < dfloat_length(x)) {
             if (!dfloat_round(x, x, static_cast<int32_t>(p),
-                              dfconv_output_rounding(x, static_cast<int32_t>(p), sign)))
-                return peekError();
+                              dfconv_output_rounding(x, static_cast<int32_t>(p), sign))) {
+                const NumberError pending = peekError();
+                return pending != 0 ? pending : NumberErrorOverflow;
+            }
         }
         break;
     }

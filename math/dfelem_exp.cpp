@@ -51,6 +51,19 @@ int32_t shiftGuard(const DecimalFloat *x)
     return floorDiv(3 * dfutil_exponent_bits(x), 10);
 }
 
+// Guard digits of the ln 2 shift in front of e^|x| / 2 for the hyperbolic
+// functions. The exponential turns the absolute error of its argument into
+// the relative error of its result, so x - ln 2 must keep p + 1 digits after
+// the point, that is p + 1 + exponent(x) significant digits; the bit measure
+// alone (about lg of the exponent) would let cosh and sinh of 10^5 lose five
+// digits.
+int32_t halfShiftGuard(const DecimalFloat *x)
+{
+    const int32_t guard = shiftGuard(x);
+    const int32_t e = dfloat_exponent(x);
+    return e > guard ? e : guard;
+}
+
 // Adds n * c to sum at the given digit count; nothing for n = 0.
 bool addMultiple(DecimalFloat *sum, const DecimalFloat *c, int32_t n, int32_t digits)
 {
@@ -278,7 +291,7 @@ bool dfelem_expm1_small(DecimalFloat *x, int32_t p)
 
 bool dfelem_exp_half(DecimalFloat *x, int32_t p)
 {
-    if (!dfloat_sub(x, x, &dfconst_ln2, p + 1 + shiftGuard(x)))
+    if (!dfloat_sub(x, x, &dfconst_ln2, p + 1 + halfShiftGuard(x)))
         return fail(x);
     return dfelem_exp(x, p);
 }
@@ -556,7 +569,11 @@ bool dfelem_arsinh(DecimalFloat *x, int32_t p)
         // s = sqrt(x^2 + 1); the square needs fewer digits when x^2 is small
         // beside 1.
         Scratch s;
-        const int32_t squareDigits = (2 * e + 2 < 0) ? p + (2 * e + 2) : p;
+        // At 2E + 2 = -p that count would be 0; one digit is all x^2 can
+        // still contribute there.
+        int32_t squareDigits = (2 * e + 2 < 0) ? p + (2 * e + 2) : p;
+        if (squareDigits < 1)
+            squareDigits = 1;
         if (!dfloat_mul(s, x, x, squareDigits) || !dfutil_add_int(s, s, 1, p + 1)
             || !dfloat_sqrt(s, p))
             return fail(x);

@@ -167,6 +167,17 @@ bool erfcAsymptotic(DecimalFloat *x, int32_t p)
     return dfloat_mul(x, s, lead, p + 4);
 }
 
+// The precision at which to form L = ln Gamma of an argument of the size of
+// x when e^L is wanted to p digits: L ~ x ln x has about exponent(x) + 2
+// digits before its point, and each of them costs one digit of e^L. The
+// guard stops at 110 digits, well inside the 120 digits of the stored
+// logarithms and of ln(sqrt(2 pi)) - 1/2 that ln gamma is built from.
+int32_t lnGammaDigits(const DecimalFloat *x, int32_t p)
+{
+    const int32_t e = dfloat_is_zero(x) ? 0 : std::max(dfloat_exponent(x), int32_t(0));
+    return int32_t(std::min<int64_t>(int64_t(p) + e + 2, std::max(p, int32_t(110))));
+}
+
 // Binary splitting keeps the two factors of every product of similar length.
 bool risingProductSplit(DecimalFloat *x, int32_t n, int32_t p)
 {
@@ -349,7 +360,7 @@ bool dfelem_gamma(DecimalFloat *x, int32_t p)
         return dfelem_gamma_shifted(x, p);
     Scratch divisor;
     bool pole = false;
-    if (!dfelem_gamma_parts(x, divisor, &pole, p))
+    if (!dfelem_gamma_parts(x, divisor, &pole, lnGammaDigits(x, p)))
         return failNan(x);
     if (pole)
         return dfloat_set_nan_error(x, NumberErrorZeroDivide);
@@ -360,10 +371,12 @@ bool dfelem_gamma(DecimalFloat *x, int32_t p)
 
 bool dfelem_gamma_shifted(DecimalFloat *x, int32_t p)
 {
+    // The product starts from x itself: cut to p + 1 digits, a negative x
+    // of few digits could lose its fraction and run into a false pole.
     const int32_t b = dfelem_gamma_shift_count(x, p + 1);
     Scratch product;
-    if (!dfloat_copy(product, x, p + 1) || !dfelem_rising_product(product, b, p + 1)
-        || !dfutil_add_int(x, x, b, p + 2) || !dfelem_lngamma_stirling(x, p)
+    if (!dfloat_copy(product, x, DFLOAT_EXACT) || !dfelem_rising_product(product, b, p + 1)
+        || !dfutil_add_int(x, x, b, p + 2) || !dfelem_lngamma_stirling(x, lnGammaDigits(x, p))
         || !dfelem_exp(x, p) || !dfloat_div(x, x, product, p + 1))
         return failNan(x);
     return true;
@@ -373,6 +386,11 @@ int32_t dfelem_gamma_shift_count(const DecimalFloat *x, int32_t q)
 {
     if (dfloat_exponent(x) >= 8)
         return 0;
+    // The target grows with the digits wanted (43 at 84 digits). Below 24
+    // digits it is held at the target for 24 (11): a smaller one would leave
+    // a negative argument, whose shift stops short of the target by its
+    // fraction, where Stirling's series cannot reach the digits at all.
+    q = std::max(q, int32_t(24));
     const int64_t target = ((int64_t(5) * q + 5) / 9 * 4657 - 2750) / 5000;
     const int64_t b = target - dfutil_to_int(x);
     return b < 0 ? 0 : int32_t(b);
@@ -413,6 +431,10 @@ bool dfelem_stirling_series(DecimalFloat *x, int32_t p)
         // B4 .. B134 may be summed; the B136 term is only looked at.
         for (int32_t k = 2; k <= DFCONST_BERNOULLI_COUNT; ++k) {
             const int32_t n = p + 3 + previous;
+            // Terms that have grown past the core's digit limit belong to a
+            // series that cannot settle any more.
+            if (n > dfloat_max_digits())
+                break;
             if (!dfloat_mul(power, power, w, n)
                 || !dfutil_mul_int(den, &dfconst_bernoulli_den[k - 1], (2 * k) * (2 * k - 1), n)
                 || !dfloat_div(term, power, den, n)
@@ -460,9 +482,14 @@ bool dfelem_gamma_parts(DecimalFloat *x, DecimalFloat *divisor, bool *pole, int3
     // Reflection: Gamma(x) = pi / (sin(pi x) Gamma(1 - x)), with Gamma(1 - x)
     // shifted up by c for Stirling's series:
     //   L = -ln Gamma(1 - x + c),  D = sin(pi x) / (pi (1 - x) ··· (c - x)).
+    // The sine's argument is kept whole: cut to w digits, the fraction of a
+    // long argument could vanish and turn it into a false pole. For the same
+    // reason 1 - x keeps w digits after its integer digits.
     const int32_t w = p + 2;
+    const int32_t reflected =
+        std::min(w + std::max(dfloat_exponent(x), int32_t(0)), dfloat_max_digits());
     Scratch product;
-    if (!dfloat_copy(divisor, x, w) || !dfloat_sub(x, &dfconst_one, x, w)
+    if (!dfloat_copy(divisor, x, DFLOAT_EXACT) || !dfloat_sub(x, &dfconst_one, x, reflected)
         || !dfloat_copy(product, x, p + 1))
         return failNan(x);
     const int32_t c = dfelem_gamma_shift_count(x, p);
@@ -538,12 +565,16 @@ bool dfelem_pochhammer(DecimalFloat *x, const DecimalFloat *n, int32_t p)
 
 bool dfelem_pochhammer_general(DecimalFloat *x, const DecimalFloat *n, int32_t p)
 {
+    // L1 and L2 are formed with the digits of their integer parts added, so
+    // that their difference keeps p1 digits after the point.
     const int32_t p1 = p + 1;
     Scratch s, d1, d2;
     bool pole1 = false;
     bool pole2 = false;
-    if (!dfloat_add(s, x, n, p1) || !dfelem_gamma_parts(x, d1, &pole1, p1)
-        || !dfelem_gamma_parts(s, d2, &pole2, p1))
+    if (!dfloat_add(s, x, n, p1))
+        return failNan(x);
+    const int32_t lp = lnGammaDigits(dfutil_compare_abs(x, s) > 0 ? x : s, p1);
+    if (!dfelem_gamma_parts(x, d1, &pole1, lp) || !dfelem_gamma_parts(s, d2, &pole2, lp))
         return failNan(x);
     const int poles = int(pole2) - int(pole1);
     if (poles > 0)

@@ -489,11 +489,13 @@ int32_t dfio_format(char *text, int32_t size, const DfioDigitText *digits, int e
     if (complement && !(flags & DFIO_NO_COMPLEMENT_MARK))
         out.put(rec ? rec->complement : "");
 
+
     // 4. integer digits; a complement with no digits is the marker alone (-1),
-    // where a "0" would change the value.
+    // where a "0" after the marker would make it -b.
+    const bool markerWritten = complement && !(flags & DFIO_NO_COMPLEMENT_MARK);
     if (*intText)
         out.put(intText);
-    else if (!(flags & DFIO_NO_LEADING_ZERO) && !complement)
+    else if (!(flags & DFIO_NO_LEADING_ZERO) && !markerWritten)
         out.put('0');
 
     // 5. point

@@ -353,6 +353,8 @@ bool add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
             return true;
         }
         Mant u(uf, uflip);
+        if (n == DFLOAT_EXACT && u.len() > max_digits)
+            return fail(r, NumberErrorInvalidPrecision);
         return finish(r, cut_copy(&u.rec, n == DFLOAT_EXACT ? u.len() : n), u.exp);
     }
 

@@ -50,14 +50,6 @@ inline int32_t len_of(const DigitNumber *a)
     return a->int_digits + a->frac_digits;
 }
 
-// Digit of weight 10^w (w negative for fraction digits), 0 outside the record.
-inline int digit_of(const DigitNumber *a, int32_t w)
-{
-    if (w >= a->int_digits || w < -a->frac_digits)
-        return 0;
-    return a->first[a->int_digits - 1 - w];
-}
-
 // Stores a freshly built result in a slot, releasing what the slot held.
 // The result is built before the slot is touched, so the slot may hold an
 // operand of the operation.
@@ -131,25 +123,40 @@ DigitNumber *copy_with_frac(const DigitNumber *a, int32_t frac)
 }
 
 // Schoolbook product of two digit strings into dst (m + n + 1 digits,
-// most significant first). Column sums are collected in a plain integer, so
-// the only division by 10 happens once per column.
-void schoolbook(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n, uint8_t *dst)
+// most significant first). The digit products of every column are summed in
+// a wide accumulator (row by row, which the compiler vectorises); one pass
+// from the least significant column then turns the sums into digits and
+// carries, so the only division by 10 happens once per column.
+void schoolbook(const uint8_t *__restrict x, int32_t m, const uint8_t *__restrict y, int32_t n,
+                uint8_t *__restrict dst)
 {
     const int32_t total = m + n;
+    uint32_t local[512];
+    uint32_t *acc = total <= 512 ? local
+                                 : static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * size_t(total)));
+    std::memset(acc, 0, sizeof(uint32_t) * size_t(total));
+    // acc[k] collects the products that land on dst[k + 1]: x[i] * y[j] has
+    // weight 10^(total - 2 - i - j), so k = i + j + 1.
+    for (int32_t i = 0; i < m; ++i) {
+        const uint32_t xi = x[i];
+        if (xi == 0)
+            continue;
+        uint32_t *__restrict row = acc + i + 1;
+        for (int32_t j = 0; j < n; ++j)
+            row[j] += xi * uint32_t(y[j]);
+    }
+    // acc[0] is always 0 (the spare leading position); digits go to dst[1..total].
     uint32_t carry = 0;
-    // Column c (weight 10^c) collects x[m-1-i] * y[n-1-j] with i + j = c.
-    for (int32_t c = 0; c < total; ++c) {
-        uint32_t sum = carry;
-        const int32_t ilo = std::max(0, c - (n - 1));
-        const int32_t ihi = std::min(c, m - 1);
-        const uint8_t *xp = x + (m - 1 - ilo);
-        const uint8_t *yp = y + (n - 1 - (c - ilo));
-        for (int32_t i = ilo; i <= ihi; ++i)
-            sum += uint32_t(*xp--) * uint32_t(*yp++);
-        dst[total - c] = uint8_t(sum % 10);
+    for (int32_t k = total - 1; k >= 1; --k) {
+        const uint32_t sum = acc[k] + carry;
+        dst[k + 1] = uint8_t(sum % 10);
         carry = sum / 10;
     }
-    dst[0] = uint8_t(carry); // below 10: the product has at most m + n digits
+    // The product has at most m + n digits: what is left fits two bytes.
+    dst[1] = uint8_t(carry % 10);
+    dst[0] = uint8_t(carry / 10);
+    if (acc != local)
+        std::free(acc);
 }
 
 // Trimmed view of the digit string s[0..len) (leading zeros dropped down to
@@ -268,20 +275,30 @@ int dnum_compare(const DigitNumber *a, const DigitNumber *b)
     return a->sign ? -c : c;
 }
 
+// Both magnitude operations lay a's digits into the zero-filled result at
+// their place, then run b's digits in from the last fraction digit leftwards
+// with carry (borrow), and let the carry run on through a's remaining digits.
+// This is the digit-by-digit sum of the two aligned operands.
 DigitNumber *dnum_add_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
 {
     const int32_t F = std::max({a->frac_digits, b->frac_digits, frac});
-    const int32_t I = std::max(a->int_digits, b->int_digits) + 1;
+    const int32_t I = std::max(a->int_digits, b->int_digits) + 1; // room for the carry
     DigitNumber *r = dnum_new(I, F);
     uint8_t *out = r->first;
-    // Positions run from the last fraction digit (weight 10^-F) leftwards.
+    std::memcpy(out + (I - a->int_digits), a->first, size_t(len_of(a)));
+    int32_t idx = I - 1 + b->frac_digits;
+    const uint8_t *bp = b->first + len_of(b) - 1;
     int carry = 0;
-    for (int32_t w = -F; w < I; ++w) {
-        int s = digit_of(a, w) + digit_of(b, w) + carry;
-        carry = s >= 10;
-        if (carry)
-            s -= 10;
-        out[I - 1 - w] = uint8_t(s);
+    for (int32_t k = len_of(b); k > 0; --k, --idx, --bp) {
+        const int v = int(out[idx]) + int(*bp) + carry;
+        carry = v >= 10;
+        out[idx] = uint8_t(v - 10 * carry);
+    }
+    while (carry) {
+        const int v = int(out[idx]) + 1;
+        carry = v >= 10;
+        out[idx] = uint8_t(v - 10 * carry);
+        --idx;
     }
     trim_front(r);
     return r;
@@ -293,13 +310,21 @@ DigitNumber *dnum_sub_magnitudes(const DigitNumber *a, const DigitNumber *b, int
     const int32_t I = std::max(a->int_digits, b->int_digits);
     DigitNumber *r = dnum_new(I, F);
     uint8_t *out = r->first;
+    std::memcpy(out + (I - a->int_digits), a->first, size_t(len_of(a)));
+    int32_t idx = I - 1 + b->frac_digits;
+    const uint8_t *bp = b->first + len_of(b) - 1;
     int borrow = 0;
-    for (int32_t w = -F; w < I; ++w) {
-        int s = digit_of(a, w) - digit_of(b, w) - borrow;
-        borrow = s < 0;
-        if (borrow)
-            s += 10;
-        out[I - 1 - w] = uint8_t(s);
+    for (int32_t k = len_of(b); k > 0; --k, --idx, --bp) {
+        const int v = int(out[idx]) - int(*bp) - borrow;
+        borrow = v < 0;
+        out[idx] = uint8_t(v + 10 * borrow);
+    }
+    // |a| >= |b|: the borrow is absorbed inside a's digits.
+    while (borrow && idx >= 0) {
+        const int v = int(out[idx]) - 1;
+        borrow = v < 0;
+        out[idx] = uint8_t(v + 10 * borrow);
+        --idx;
     }
     trim_front(r);
     return r;
@@ -371,23 +396,23 @@ void dnum_shift_add(DigitNumber *target, const DigitNumber *addend, int32_t shif
     // Target index of the addend's last digit.
     int32_t pos = T - 1 - shift;
     int carry = 0;
-    for (int32_t i = n - 1; i >= 0 && pos >= 0; --i, --pos) {
-        int s = subtract ? int(t[pos]) - int(src[i]) - carry : int(t[pos]) + int(src[i]) + carry;
-        if (subtract) {
-            carry = s < 0;
-            if (carry)
-                s += 10;
-        } else {
-            carry = s >= 10;
-            if (carry)
-                s -= 10;
+    if (subtract) {
+        for (int32_t i = n - 1; i >= 0 && pos >= 0; --i, --pos) {
+            const int v = int(t[pos]) - int(src[i]) - carry;
+            carry = v < 0;
+            t[pos] = uint8_t(v + 10 * carry);
         }
-        t[pos] = uint8_t(s);
+    } else {
+        for (int32_t i = n - 1; i >= 0 && pos >= 0; --i, --pos) {
+            const int v = int(t[pos]) + int(src[i]) + carry;
+            carry = v >= 10;
+            t[pos] = uint8_t(v - 10 * carry);
+        }
     }
     // Let the carry (borrow) run left until it is absorbed. The caller sized
-    // the target for the final value; an intermediate sum that briefly needs
-    // one more digit wraps at the left edge and unwraps with the later
-    // subtraction (the arithmetic is modulo 10^T).
+    // the target for the final value, and every partial sum of the recursive
+    // multiplication stays below it; the bound on pos only keeps a wrong
+    // caller from writing outside the buffer.
     while (carry && pos >= 0) {
         int s = subtract ? int(t[pos]) - 1 : int(t[pos]) + 1;
         if (subtract) {
@@ -534,6 +559,21 @@ int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, 
         const int32_t d1 = n > 1 ? d[1] : 0;
         uint8_t *qout = q->first + (qint + frac - K);
 
+        // The multiples d * 1 .. d * 9, n + 1 digits each, made once: the
+        // subtraction of every quotient step is then a plain digit
+        // subtraction with borrow.
+        uint8_t *multiples = static_cast<uint8_t *>(std::malloc(size_t(n + 1) * 10));
+        for (int32_t m = 1; m <= 9; ++m) {
+            uint8_t *row = multiples + size_t(n + 1) * size_t(m);
+            int32_t carry = 0;
+            for (int32_t i = n - 1; i >= 0; --i) {
+                const int32_t p = int32_t(d[i]) * m + carry;
+                row[i + 1] = uint8_t(p % 10);
+                carry = p / 10;
+            }
+            row[0] = uint8_t(carry);
+        }
+
         for (int32_t k = 0; k < K; ++k) {
             uint8_t *rw = w + k; // remainder window rw[0..n]
             const int32_t r0 = rw[0];
@@ -544,36 +584,27 @@ int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, 
                 --qd;
             if (qd > 0) {
                 // rw -= d * qd over n + 1 digits.
+                const uint8_t *sub = multiples + size_t(n + 1) * size_t(qd);
                 int32_t borrow = 0;
-                int32_t carry = 0;
                 for (int32_t i = n; i >= 0; --i) {
-                    int32_t prod = carry;
-                    if (i >= 1)
-                        prod += int32_t(d[i - 1]) * qd;
-                    carry = prod / 10;
-                    int32_t s = int32_t(rw[i]) - prod % 10 - borrow;
-                    borrow = 0;
-                    if (s < 0) {
-                        s += 10;
-                        borrow = 1;
-                    }
-                    rw[i] = uint8_t(s);
+                    int32_t s = int32_t(rw[i]) - int32_t(sub[i]) - borrow;
+                    borrow = s < 0;
+                    rw[i] = uint8_t(s + 10 * borrow);
                 }
-                if (borrow || carry) {
+                if (borrow) {
                     // The estimate was one too high: add the divisor back.
                     --qd;
                     int32_t c = 0;
                     for (int32_t i = n; i >= 0; --i) {
                         int32_t s = int32_t(rw[i]) + (i >= 1 ? int32_t(d[i - 1]) : 0) + c;
                         c = s >= 10;
-                        if (c)
-                            s -= 10;
-                        rw[i] = uint8_t(s);
+                        rw[i] = uint8_t(s - 10 * c);
                     }
                 }
             }
             qout[k] = uint8_t(qd);
         }
+        std::free(multiples);
         std::free(work);
         std::free(dbuf);
     }

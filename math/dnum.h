@@ -74,9 +74,10 @@ DigitNumber *dnum_sub_magnitudes(const DigitNumber *a, const DigitNumber *b, int
 // a * b with min(a.frac + b.frac, max(a.frac, b.frac, frac)) fraction digits.
 void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac);
 
-// Integer product of two digit strings (signs ignored) with m + n + 1 integer
-// digits before trimming; schoolbook below the threshold, recursive splitting
-// above it.
+// Integer product of two digit strings (signs ignored) in a new record of
+// exactly m + n + 1 integer digits, leading zeros not trimmed; schoolbook
+// when m + n < threshold or either count is below threshold / 4, recursive
+// splitting otherwise.
 void dnum_mul_recursive(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
                         DigitNumber **slot);
 
@@ -99,8 +100,11 @@ int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, 
 int dnum_divmod(const DigitNumber *a, const DigitNumber *b, DigitNumber **quotient,
                 DigitNumber **remainder, int32_t frac);
 
-// base to the integer power held in exponent's integer digits (an exponent
-// too large for 32 bits counts as 0); frac rules as documented in dnum.cpp.
+// base to the integer power held in exponent's integer digits (fraction
+// digits ignored, sign applied; an exponent too large for 32 bits counts as
+// 0). Exponent 0 gives the shared one. A positive power is formed exactly and
+// cut to min(n * base.frac, max(base.frac, frac)) fraction digits; a negative
+// one is 1 / |power| with frac fraction digits.
 void dnum_raise(const DigitNumber *base, const DigitNumber *exponent, DigitNumber **slot,
                 int32_t frac);
 

@@ -3,6 +3,7 @@
 #include "testhelper.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <cstring>
 #include <memory>
 
@@ -137,6 +138,8 @@ private slots:
     void digitsToFloatLimits();
     void reference_data();
     void reference();
+    void roundTrip_data();
+    void roundTrip();
 };
 
 void BaseConversionTest::initTestCase()
@@ -606,6 +609,59 @@ void BaseConversionTest::reference()
     QVERIFY2(closeTo(&x.v, &want.v, 76), (valueText(&x.v) + " vs " + exact).constData());
     if (kind == "cpl")
         QCOMPARE(dfloat_compare(&x.v, &want.v), 0);
+}
+
+void BaseConversionTest::roundTrip_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("notation");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("agree"); // decimal digits the value must keep
+
+    // Scientific notation with as many digits as each base's buffer holds:
+    // the printed text is within half a unit of its last digit, and the
+    // reader keeps 78 significant digits.
+    QTest::newRow("hex scientific") << 16 << int(DFCONV_SCIENTIFIC) << 64 << 75;
+    QTest::newRow("binary scientific") << 2 << int(DFCONV_SCIENTIFIC) << 255 << 75;
+    QTest::newRow("octal scientific") << 8 << int(DFCONV_SCIENTIFIC) << 85 << 75;
+    QTest::newRow("decimal scientific") << 10 << int(DFCONV_SCIENTIFIC) << 77 << 78;
+    // Fixed notation of values below 2^100 with fraction digits to spare.
+    QTest::newRow("hex fixed") << 16 << int(DFCONV_FIXED) << 40 << 40;
+    QTest::newRow("binary fixed") << 2 << int(DFCONV_FIXED) << 150 << 40;
+    QTest::newRow("octal fixed") << 8 << int(DFCONV_FIXED) << 55 << 40;
+}
+
+void BaseConversionTest::roundTrip()
+{
+    QFETCH(int, base);
+    QFETCH(int, notation);
+    QFETCH(int, digits);
+    QFETCH(int, agree);
+    QRandomGenerator rng(20261214u + uint(base * 10 + notation));
+    const uint32_t flags = notation == DFCONV_SCIENTIFIC ? 0x661u : 0x321u;
+    for (int i = 0; i < 600; ++i) {
+        // A random value of up to 40 significant digits.
+        QByteArray text = rng.bounded(2) ? "-" : "";
+        const int n = 1 + int(rng.bounded(40u));
+        text += char('1' + rng.bounded(9u));
+        text += '.';
+        for (int k = 1; k < n; ++k)
+            text += char('0' + rng.bounded(10u));
+        const int exponent = notation == DFCONV_SCIENTIFIC ? int(rng.bounded(601u)) - 300
+                                                           : int(rng.bounded(38u)) - 8;
+        text += "e" + QByteArray::number(exponent);
+        const QByteArray printed = printText(text.constData(), digits, base, notation, flags, 10);
+        QVERIFY2(!printed.startsWith("code"), (text + " " + printed).constData());
+        Value back, original(text.constData());
+        QCOMPARE(readText(printed, &back.v), 0);
+        // Fixed notation keeps a fixed number of places: the agreement is
+        // measured against 1 for values below it.
+        int want = agree;
+        if (notation == DFCONV_FIXED && exponent < 0)
+            want = agree + exponent;
+        QVERIFY2(closeTo(&back.v, &original.v, want),
+                 (text + " -> " + printed + " -> " + valueText(&back.v)).constData());
+    }
 }
 
 QUARK_TEST_GUILESS_MAIN(BaseConversionTest)

@@ -178,35 +178,13 @@ private slots:
         Held b(QByteArray(n, '9'));
         Held p;
         dnum_multiply(a, b, p.slot(), 0);
-        // (10^m - 1)(10^n - 1) = 10^(m+n) - 10^m - 10^n + 1, worked out on
-        // a character string.
+        // (10^lo - 1)(10^hi - 1) is lo - 1 nines, an 8, hi - lo nines,
+        // lo - 1 zeros and a 1 (99 * 999 = 98901).
         const int lo = qMin(m, n);
         const int hi = qMax(m, n);
-        QByteArray big(m + n + 1, '0');
-        big[0] = '1';
-        auto subAt = [&](int pow) {
-            int i = big.size() - 1 - pow;
-            while (true) {
-                if (big[i] == '0') {
-                    big[i] = '9';
-                    --i;
-                } else {
-                    big[i] = char(big[i] - 1);
-                    break;
-                }
-            }
-        };
-        subAt(lo);
-        subAt(hi);
-        int i = big.size() - 1;
-        while (big[i] == '9') { // + 1
-            big[i] = '0';
-            --i;
-        }
-        big[i] = char(big[i] + 1);
-        while (big.size() > 1 && big[0] == '0')
-            big.remove(0, 1);
-        QCOMPARE(text(p), big + '.');
+        const QByteArray want = QByteArray(lo - 1, '9') + '8' + QByteArray(hi - lo, '9')
+            + QByteArray(lo - 1, '0') + '1';
+        QCOMPARE(text(p), want + '.');
     }
 
     void compare_data()

@@ -73,6 +73,8 @@ private slots:
     void overlongDigits();
     void inputDescriptor_data();
     void inputDescriptor();
+    void unusableBase_data();
+    void unusableBase();
     void textSources_data();
     void textSources();
     void format_data();
@@ -375,6 +377,29 @@ void NumberTextTest::inputDescriptor()
         QCOMPARE(d.exponent, exponent);
 }
 
+void NumberTextTest::unusableBase_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("no base") << 0 << 13;
+    QTest::newRow("base 3") << 3 << 13;
+    QTest::newRow("zero record") << 1 << 13;
+    QTest::newRow("octal") << 8 << 0;
+}
+
+void NumberTextTest::unusableBase()
+{
+    dfio_init_tables();
+    QFETCH(int, base);
+    QFETCH(int, code);
+    const char digits[] = "17";
+    DfioScan scan{DFIO_SIGN_NONE, uint8_t(base), digits, nullptr, 0, 0, 78};
+    DfioDescriptor d;
+    QCOMPARE(dfio_prepare_input(&d, &scan), code);
+    QCOMPARE(int(d.base), code == 0 ? base : 0);
+}
+
 void NumberTextTest::textSources_data()
 {
     QTest::addColumn<QByteArray>("digits");
@@ -472,6 +497,7 @@ void NumberTextTest::format_data()
     QTest::newRow("complement") << -2 << 16 << QByteArray("7") << QByteArray("") << 0 << 16 << 0x121u << QByteArray("0xsF7");
     QTest::newRow("complement without marker") << -2 << 16 << QByteArray("7") << QByteArray("") << 0 << 16 << 0x125u << QByteArray("0x7");
     QTest::newRow("complement of -1") << -2 << 16 << QByteArray("") << QByteArray("") << 0 << 16 << 0x121u << QByteArray("0xsF");
+    QTest::newRow("complement of -1 without marker") << -2 << 16 << QByteArray("") << QByteArray("") << 0 << 16 << 0x125u << QByteArray("0x0");
     QTest::newRow("binary complement") << -2 << 2 << QByteArray("0") << QByteArray("") << 0 << 2 << 0x121u << QByteArray("0bs10");
     // The default record implies no leading zero and no lone point.
     QTest::newRow("default record") << 0 << 255 << QByteArray("") << QByteArray("") << 0 << 10 << 0x100u << QByteArray("");

@@ -300,6 +300,62 @@ private slots:
         QCOMPARE(RealMath::padDigits(text, base, bits), expected);
     }
 
+    // The digits follow the process-wide output rounding mode.
+    void outputRoundingModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("half even 2.5") << int(DFCONV_ROUND_HALF_EVEN) << QByteArray("2.5") << 0
+                                       << "2";
+        QTest::newRow("half even 3.5") << int(DFCONV_ROUND_HALF_EVEN) << QByteArray("3.5") << 0
+                                       << "4";
+        QTest::newRow("half away 2.5") << int(DFCONV_ROUND_HALF_AWAY) << QByteArray("2.5") << 0
+                                       << "3";
+        QTest::newRow("half away -2.5") << int(DFCONV_ROUND_HALF_AWAY) << QByteArray("-2.5")
+                                        << 0 << "-3";
+        QTest::newRow("half away 0.015") << int(DFCONV_ROUND_HALF_AWAY) << QByteArray("0.015")
+                                         << 2 << "0.02";
+        QTest::newRow("half even 0.015") << int(DFCONV_ROUND_HALF_EVEN) << QByteArray("0.015")
+                                         << 2 << "0.02";
+        QTest::newRow("half even 0.025") << int(DFCONV_ROUND_HALF_EVEN) << QByteArray("0.025")
+                                         << 2 << "0.02";
+        QTest::newRow("toward zero 2.99") << int(DFCONV_ROUND_TOWARD_ZERO) << QByteArray("2.99")
+                                          << 1 << "2.9";
+        QTest::newRow("toward zero -2.99") << int(DFCONV_ROUND_TOWARD_ZERO)
+                                           << QByteArray("-2.99") << 1 << "-2.9";
+        QTest::newRow("up 2.01") << int(DFCONV_ROUND_TOWARD_PLUS_INF) << QByteArray("2.01") << 1
+                                 << "2.1";
+        QTest::newRow("up -2.09") << int(DFCONV_ROUND_TOWARD_PLUS_INF) << QByteArray("-2.09")
+                                  << 1 << "-2.0";
+        QTest::newRow("down 2.09") << int(DFCONV_ROUND_TOWARD_MINUS_INF) << QByteArray("2.09")
+                                   << 1 << "2.0";
+        QTest::newRow("down -2.01") << int(DFCONV_ROUND_TOWARD_MINUS_INF) << QByteArray("-2.01")
+                                    << 1 << "-2.1";
+    }
+    void outputRoundingModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, value);
+        QFETCH(int, precision);
+        QFETCH(QString, expected);
+        const int32_t saved = dfconv_rounding_mode();
+        dfconv_set_rounding_mode(uint32_t(mode));
+        const QString text = RealMath::format(RealNumber(value.constData()),
+                                              Format::Fixed() + Format::Precision(precision));
+        dfconv_set_rounding_mode(uint32_t(saved));
+        QCOMPARE(text, expected);
+    }
+
+    void optionFlagDoesNotChangeText()
+    {
+        const RealNumber x("1234.5678");
+        for (const Format &f : {Format(), Format::Scientific(), Format::Hexadecimal(),
+                                Format::Engineering() + Format::Precision(4)})
+            QCOMPARE(RealMath::format(x, f + Format::Option()), RealMath::format(x, f));
+    }
+
     void formatDigitsIsCText()
     {
         const RealNumber x(255);

@@ -51,6 +51,11 @@ const QHash<QByteArray, Binary> &binaryFunctions()
          }},
         {"mask", RealMath::mask},       {"sgnext", RealMath::sgnext},
         {"ashr", RealMath::ashr},
+        {"add", [](const RealNumber &x, const RealNumber &y) { return x + y; }},
+        {"sub", [](const RealNumber &x, const RealNumber &y) { return x - y; }},
+        {"mul", [](const RealNumber &x, const RealNumber &y) { return x * y; }},
+        {"div", [](const RealNumber &x, const RealNumber &y) { return x / y; }},
+        {"mod", [](const RealNumber &x, const RealNumber &y) { return x % y; }},
     };
     return table;
 }
@@ -315,6 +320,39 @@ private slots:
         QVERIFY2(result.isNan(), qPrintable(show(result)));
         QCOMPARE(int(result.error()), code);
         // Nothing is left pending for the next computation.
+        QCOMPARE(dfloat_get_error(), NoNumberError);
+    }
+
+    // A NaN argument makes every function NaN with the argument's code, or
+    // 1 when it has none; the bit functions answer NaN without a code.
+    void nanArgumentsCarryTheirCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("without code") << 0;
+        QTest::newRow("domain") << int(NumberErrorOutOfDomain);
+        QTest::newRow("overflow") << int(NumberErrorOverflow);
+    }
+    void nanArgumentsCarryTheirCode()
+    {
+        QFETCH(int, code);
+        const RealNumber nan = RealNumber::nan(code);
+        const int expected = code != 0 ? code : int(NumberErrorNanOperand);
+        for (auto it = unaryFunctions().cbegin(); it != unaryFunctions().cend(); ++it) {
+            const RealNumber r = it.value()(nan);
+            QVERIFY2(r.isNan(), it.key().constData());
+            QVERIFY2(int(r.error()) == expected, it.key().constData());
+        }
+        const QSet<QByteArray> bitFunctions = {"mask", "sgnext", "ashr"};
+        for (auto it = binaryFunctions().cbegin(); it != binaryFunctions().cend(); ++it) {
+            for (int side = 0; side < 2; ++side) {
+                const RealNumber r = side == 0 ? it.value()(nan, RealNumber(3))
+                                               : it.value()(RealNumber(3), nan);
+                const QByteArray name = it.key() + (side == 0 ? " (left)" : " (right)");
+                QVERIFY2(r.isNan(), name.constData());
+                QVERIFY2(int(r.error()) == (bitFunctions.contains(it.key()) ? 0 : expected),
+                         name.constData());
+            }
+        }
         QCOMPARE(dfloat_get_error(), NoNumberError);
     }
 

@@ -3,6 +3,7 @@
 // below 10^-79, cancellation snap).
 #include "testhelper.h"
 
+#include "dfio.h"
 #include "realmath.h"
 #include "realnumber.h"
 
@@ -93,6 +94,16 @@ class RealNumberTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void firstNumberPreparesTheScanner()
+    {
+        // Non-decimal text needs the token tables that the first RealNumber
+        // fills; by now one has been made.
+        const RealNumber first(1);
+        QVERIFY(dfio_base_record(16) != nullptr);
+        QVERIFY(dfio_base_record(DFIO_BASE_DEFAULT) != nullptr);
+        QCOMPARE(dfio_base_record(DFIO_BASE_DEFAULT)->base, uint8_t(10));
+    }
+
     void defaultIsNanWithoutCode()
     {
         const RealNumber x;

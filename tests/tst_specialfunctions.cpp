@@ -162,13 +162,10 @@ private slots:
     // Every reference value at the real layer's working precision (83
     // digits, at least 80 correct) and, for the four main functions, at the
     // library's highest function precision (100 digits, at least 96 correct).
-    // Two measures are relaxed where the method itself cancels digits:
-    // - ln |gamma| is the difference of two logarithms of the size of the
-    //   shifted argument's ln gamma, so a result below 1 in magnitude is
-    //   accurate to those digits in absolute terms, not relative to itself;
-    // - the rising product of a non-integer or long count is a quotient of
-    //   two gamma values through e^(L2 - L1), with L of the size x ln x: each
-    //   decimal digit of L's integer part costs one digit of the ratio.
+    // ln |gamma| is the difference of two logarithms of the size of the
+    // shifted argument's ln gamma, so a result below 1 in magnitude is
+    // accurate to those digits in absolute terms, not relative to itself:
+    // there the agreement is measured against 1.
     void referenceValues_data()
     {
         QTest::addColumn<QString>("function");
@@ -178,11 +175,10 @@ private slots:
         QTest::addColumn<int>("minimumAgreement");
         const QList<ReferenceLine> lines = referenceLines();
         for (const ReferenceLine &line : lines) {
-            if (line.function == QLatin1String("lg"))
-                continue; // read by the entry point test
-            const bool ratio = line.function == QLatin1String("pochhammer");
+            if (line.function == QLatin1String("lg") || line.function == QLatin1String("exp"))
+                continue; // read by the entry point and cache tests
             QTest::addRow("%s(%s) @83", qPrintable(line.function), line.argument.constData())
-                << line.function << line.argument << line.value << 83 << (ratio ? 76 : 80);
+                << line.function << line.argument << line.value << 83 << 80;
         }
         for (const ReferenceLine &line : lines) {
             static const QStringList atHundred{QStringLiteral("erf"), QStringLiteral("erfc"),
@@ -256,6 +252,9 @@ private slots:
         // complements that fall below the exponent range are no failure of erf
         QTest::newRow("erf(1e5)") << "erf" << QByteArray("1e5") << 83 << QByteArray("1") << 81;
         QTest::newRow("erf(-3e6)") << "erf" << QByteArray("-3e6") << 83 << QByteArray("-1") << 81;
+        // at 2 digits the complement of 10 would be wanted to 0 digits: it is
+        // left out instead of being asked for an impossible precision
+        QTest::newRow("erf(10) @2") << "erf" << QByteArray("10") << 2 << QByteArray("1") << 0;
         QTest::newRow("erfc(-1e6)") << "erfc" << QByteArray("-1e6") << 83 << QByteArray("2") << 81;
         QTest::newRow("erfc(-30)") << "erfc" << QByteArray("-30") << 83 << QByteArray("2") << 81;
     }
@@ -279,28 +278,36 @@ private slots:
 
     // The complement switches from the quadrature to the asymptotic series
     // where (integer part of 100 x)^2 reaches 20000 * 113 at 83 digits, that
-    // is between 15.03 and 15.04; only the quadrature builds the cache, and
-    // arguments up to 0.5 take 1 - erf without it.
-    void erfcSwitchPoint_data()
+    // is between 15.03 and 15.04; only the quadrature builds the cache.
+    // Arguments up to 0.5 take 1 - erf without it, and erf itself takes its
+    // series up to 0.5 and 1 - erfc (the quadrature) above.
+    void quadratureRoute_data()
     {
+        QTest::addColumn<QString>("function");
         QTest::addColumn<QByteArray>("argument");
         QTest::addColumn<bool>("quadrature");
-        QTest::newRow("0.5") << QByteArray("0.5") << false;
-        QTest::newRow("-0.3") << QByteArray("-0.3") << false;
-        QTest::newRow("0.5000001") << QByteArray("0.5000001") << true;
-        QTest::newRow("1") << QByteArray("1") << true;
-        QTest::newRow("15") << QByteArray("15") << true;
-        QTest::newRow("15.039") << QByteArray("15.039") << true;
-        QTest::newRow("15.04") << QByteArray("15.04") << false;
-        QTest::newRow("20") << QByteArray("20") << false;
+        QTest::newRow("erfc(0.5)") << "erfc" << QByteArray("0.5") << false;
+        QTest::newRow("erfc(-0.3)") << "erfc" << QByteArray("-0.3") << false;
+        QTest::newRow("erfc(0.5000001)") << "erfc" << QByteArray("0.5000001") << true;
+        QTest::newRow("erfc(1)") << "erfc" << QByteArray("1") << true;
+        QTest::newRow("erfc(15)") << "erfc" << QByteArray("15") << true;
+        QTest::newRow("erfc(15.039)") << "erfc" << QByteArray("15.039") << true;
+        QTest::newRow("erfc(15.04)") << "erfc" << QByteArray("15.04") << false;
+        QTest::newRow("erfc(20)") << "erfc" << QByteArray("20") << false;
+        QTest::newRow("erf(0.5)") << "erf" << QByteArray("0.5") << false;
+        QTest::newRow("erf(-0.5)") << "erf" << QByteArray("-0.5") << false;
+        QTest::newRow("erf(0.5000001)") << "erf" << QByteArray("0.5000001") << true;
+        QTest::newRow("erf(-0.5000001)") << "erf" << QByteArray("-0.5000001") << true;
     }
-    void erfcSwitchPoint()
+    void quadratureRoute()
     {
+        QFETCH(QString, function);
         QFETCH(QByteArray, argument);
         QFETCH(bool, quadrature);
         resetErfcCache();
         Value x(argument);
-        QVERIFY(dfmath_erfc(x, 83));
+        Value none;
+        QVERIFY(evaluate(function, x, none, 83));
         QCOMPARE(dfconst_erfc_cache.digits, quadrature ? 83 : 0);
     }
 
@@ -352,11 +359,20 @@ private slots:
         Value h(step);
         QVERIFY2(exactlyEqual(&dfconst_erfc_cache.h, h), qPrintable(text(&dfconst_erfc_cache.h)));
         // the first slot is e^(-h^2), computed when the cache was built
-        Value firstSlot;
-        dfloat_mul(firstSlot, h, h, DFLOAT_EXACT);
-        dfloat_negate(firstSlot);
-        QVERIFY(dfmath_exp(firstSlot, cacheDigits));
-        QVERIFY(agreeingDigits(erfcCacheSlot(1), firstSlot) >= cacheDigits - 1);
+        Value minusHSquared;
+        dfloat_mul(minusHSquared, h, h, DFLOAT_EXACT);
+        dfloat_negate(minusHSquared);
+        QByteArray slotValue;
+        for (const ReferenceLine &line : referenceLines()) {
+            Value argument(line.argument);
+            if (line.function == QLatin1String("exp")
+                && dfloat_compare(argument, minusHSquared) == 0)
+                slotValue = line.value;
+        }
+        QVERIFY(!slotValue.isEmpty());
+        Value firstSlot(slotValue);
+        QVERIFY2(agreeingDigits(erfcCacheSlot(1), firstSlot) >= cacheDigits,
+                 qPrintable(text(erfcCacheSlot(1))));
         QVERIFY(dfloat_is_nan(erfcCacheSlot(DFCONST_ERFC_SLOTS)));
         QCOMPARE(dfloat_get_error(), NumberError(NoNumberError));
     }
@@ -434,7 +450,8 @@ private slots:
 
     // The shift that moves an argument up for Stirling's series:
     // floor((floor((5q + 5) / 9) * 4657 - 2750) / 5000) - trunc(x), at least 0,
-    // and 0 from ten million on. For q = 84 the target is 43, for q = 101 51.
+    // and 0 from ten million on. For q = 84 the target is 43, for q = 101 51;
+    // below q = 24 the target stays at that of 24, which is 11.
     void gammaShiftCount_data()
     {
         QTest::addColumn<QByteArray>("x");
@@ -449,9 +466,12 @@ private slots:
         QTest::newRow("99999999 @84") << QByteArray("99999999") << 84 << 0;
         QTest::newRow("-1e8 @84") << QByteArray("-1e8") << 84 << 0;
         QTest::newRow("0.5 @101") << QByteArray("0.5") << 101 << 51;
-        QTest::newRow("1 @1") << QByteArray("1") << 1 << 0;
-        QTest::newRow("0.2 @1") << QByteArray("0.2") << 1 << 0;
-        QTest::newRow("0.2 @10") << QByteArray("0.2") << 10 << 5;
+        QTest::newRow("0.2 @24") << QByteArray("0.2") << 24 << 11;
+        QTest::newRow("0.2 @25") << QByteArray("0.2") << 25 << 12;
+        QTest::newRow("1 @1") << QByteArray("1") << 1 << 10;
+        QTest::newRow("0.2 @10") << QByteArray("0.2") << 10 << 11;
+        QTest::newRow("-1.7 @3") << QByteArray("-1.7") << 3 << 12;
+        QTest::newRow("20 @3") << QByteArray("20") << 3 << 0;
     }
     void gammaShiftCount()
     {
@@ -460,6 +480,53 @@ private slots:
         QFETCH(int, expected);
         Value value(x);
         QCOMPARE(dfelem_gamma_shift_count(value, q), expected);
+    }
+
+    // Few digits: arguments whose fraction would vanish when cut to the
+    // working digits, negative arguments that the shift leaves short of its
+    // target, and long reflections still give their value to about the
+    // digits asked for.
+    void lowPrecision_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<int>("digits");
+        const struct
+        {
+            const char *function;
+            const char *argument;
+            int digits;
+        } rows[] = {
+            {"gamma", "-19.3", 1},    {"gamma", "-19.999", 1}, {"gamma", "-19.999", 12},
+            {"gamma", "-1.7", 5},     {"gamma", "-150.3", 1},  {"gamma", "-100.5", 1},
+            {"gamma", "0.1", 1},      {"gamma", "1e-30", 2},   {"gamma", "-5.9", 3},
+            {"lngamma", "-1e-20", 10}, {"lngamma", "0.1", 2},  {"lngamma", "-0.5", 4},
+            {"lngamma", "1e-30", 4},  {"factorial", "-3.7", 1}, {"factorial", "-3.7", 3},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s(%s) @%d", row.function, row.argument, row.digits)
+                << QString::fromLatin1(row.function) << QByteArray(row.argument) << row.digits;
+    }
+    void lowPrecision()
+    {
+        QFETCH(QString, function);
+        QFETCH(QByteArray, argument);
+        QFETCH(int, digits);
+        QByteArray expected;
+        for (const ReferenceLine &line : referenceLines())
+            if (line.function == function && line.argument == argument)
+                expected = line.value;
+        QVERIFY(!expected.isEmpty());
+        Value x(argument);
+        Value none;
+        Value reference(expected);
+        QVERIFY(evaluate(function, x, none, digits));
+        QCOMPARE(dfloat_get_error(), NumberError(NoNumberError));
+        int agreement = agreeingDigits(x, reference);
+        if (function == QLatin1String("lngamma") && dfloat_exponent(reference) < 0)
+            agreement -= dfloat_exponent(reference);
+        QVERIFY2(agreement >= digits - 1,
+                 qPrintable(QStringLiteral("%1 digits agree: %2").arg(agreement).arg(text(x))));
     }
 
     // Stirling's correction is 0 once x has p or more integer digits, and

@@ -205,6 +205,10 @@ for (m, n) in mul_shapes:
         b = fixed(ni, n - ni, rand_sign())
         frac = rng.choice([0, 1, 5, (m - mi), m + n])
         kernel_case("mul", frac, a, b)
+# Operands of h and 2h - 1 digits: the shorter one has no high part, and the
+# middle term is subtracted from the running sum.
+kernel_case("mul", 0, "9" * 41, "1" + "0" * 39 + "9" * 41)
+kernel_case("mul", 0, "9" * 60, "1" + "0" * 58 + "9" * 60)
 # Products with long runs of 9s and 0s stress the carries of the split.
 for (m, n) in ((40, 40), (81, 81), (100, 60), (250, 250)):
     kernel_case("mul", m + n, "9" * m, "9" * n)

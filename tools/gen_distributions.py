@@ -154,7 +154,9 @@ add('hypergeometricCdf', '20,100,40,50', hyper_cdf(20, 100, 40, 50), 76)
 add('hypergeometricCdf', '500,1000000,1000,1000',
     mp.fsum(mp.binomial(1000, i) * mp.binomial(999000, 1000 - i) for i in range(0, 501))
     / mp.binomial(10**6, 1000), 75)
-add('hypergeometricCdf', '240000000000,1000000000000,500000000000,500000000000', 'NaN:12')
+add('hypergeometricCdf', '200000000,1000000000,500000000,500000000', 'NaN:12')
+# The first probability itself leaves the exponent range here.
+add('hypergeometricCdf', '240000000000,1000000000000,500000000000,500000000000', 'NaN:0')
 add('hypergeometricMean', '10,3,4', F(6, 5))
 add('hypergeometricMean', '10,11,4', 'NaN:0')
 add('hypergeometricVariance', '10,3,4', F(6, 5) * F(7, 10) * F(6, 9))

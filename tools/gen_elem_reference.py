@@ -135,11 +135,11 @@ CASES = {
     ],
     "sinh": [
         "1e-90", "-1e-50", "1e-10", "0.3", "-0.99", "0.999999", "1", "1.5", "-2.5",
-        "20", "-250.5", "300.25", "700",
+        "20", "-250.5", "300.25", "700", "4452.23", "-98765.4321", "1234567.891",
     ],
     "coshm1": [
         "1e-60", "1e-10", "0.005", "0.3", "-0.99", "1", "-1.5", "2.5", "20", "-250.5",
-        "700",
+        "700", "-4452.23", "98765.4321", "-123456789.5",
     ],
     "tanh": [
         "1e-50", "0.1", "-0.3", "0.4999", "0.5", "0.50001", "-0.75", "3", "-10", "50",
@@ -200,6 +200,17 @@ RAISEI_CASES = [
     ("2", "1000"), ("-7.25", "-6"), ("1.000001", "2147483647"),
 ]
 
+# Low working precisions: (function, precision, argument). They run through
+# the same branches with digit counts near their lower limits (for instance
+# the square inside arsinh at a single digit).
+LOW_PRECISION = [
+    ("arsinh", 2, "0.0894924"), ("arsinh", 8, "0.000028278"), ("arsinh", 20, "-5.45474e-11"),
+    ("exp", 5, "2.3"), ("exp", 10, "-123.456"), ("ln", 5, "0.2"), ("ln", 10, "1.0001"),
+    ("sin", 5, "1e30"), ("cos", 10, "3.1416"), ("tan", 8, "1.5707"), ("arctan", 6, "0.75"),
+    ("arccos", 7, "0.9999"), ("arcsin", 5, "0.6"), ("tanh", 4, "0.7"), ("sinh", 9, "12.5"),
+    ("coshm1", 12, "0.002"), ("artanh", 6, "0.6"), ("arcosh", 3, "7"), ("ln1p", 4, "-0.35"),
+]
+
 ONE_ARG = {
     "exp": f_exp, "ln": f_ln, "ln1p": f_ln1p, "sinh": f_sinh, "coshm1": f_coshm1,
     "tanh": f_tanh, "arsinh": f_arsinh, "arcosh": f_arcosh, "artanh": f_artanh,
@@ -248,6 +259,9 @@ def main(argv=None):
         for a, n in RAISEI_CASES:
             v = f_raisei(mpf(a), n)
             lines.append("raisei %d %s %s %s %d" % (p, a, n, fmt(v), req))
+    for name, p, a in LOW_PRECISION:
+        v = ONE_ARG[name](mpf(a))
+        lines.append("%s %d %s - %s %d" % (name, p, a, fmt(v), max(1, p - 3)))
     with open(target, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
     return 0

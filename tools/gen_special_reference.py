@@ -1,18 +1,19 @@
 #!/usr/bin/python3
 """Writes tests/data/special_reference.txt: reference values of erf, erfc,
-gamma, ln|gamma|, the factorial, the rising product and a few logarithms,
-computed with mpmath at 140 digits.
+gamma, ln|gamma|, the factorial, the rising product, Stirling's correction
+and a few decimal logarithms and exponentials, computed with mpmath at 140
+digits.
 
 Run with a Python that has mpmath (the Debian /usr/bin/python3 does):
     /usr/bin/python3 tools/gen_special_reference.py
 
 Each data line is "<function> <argument> <value>", the value printed with
-100 significant digits; the rising product has two arguments "x,n". The arguments are decimal texts chosen so that every
-branch of the algorithms is visited: series and complement sides of erf,
-quadrature and asymptotic sides of erfc (both sides of the switch near 15.03
-at 83 digits), exact products for integer and half-integer gamma, the shifted
-Stirling route, the shift-free route for large arguments and the reflection
-route below -20.
+100 significant digits; the rising product has two arguments "x,n". The
+arguments are decimal texts chosen so that every branch of the algorithms is
+visited: series and complement sides of erf, quadrature and asymptotic sides
+of erfc (both sides of the switch near 15.03 at 83 digits), exact products
+for integer and half-integer gamma, the shifted Stirling route, the
+shift-free route for large arguments and the reflection route below -20.
 """
 
 import os
@@ -65,6 +66,10 @@ POCHHAMMER = [
 
 LG = ["2.5e-10", "7", "0.002"]
 
+# e^(-h^2) for the quadrature steps h = 0.222, 0.203 and 0.282 (83, 100 and
+# 50 digits): the first slot of the erfc cache
+EXP = ["-0.049284", "-0.041209", "-0.079524"]
+
 # Stirling's correction S(x) = ln Gamma(x) - ((x - 1/2) ln x - x + ln sqrt(2 pi))
 STIRLING = ["43", "50.5", "1000", "1e7"]
 
@@ -105,6 +110,7 @@ def main():
         ("factorial", FACTORIAL, lambda x: mpmath.gamma(x + 1)),
         ("lg", LG, mpmath.log10),
         ("stirling", STIRLING, stirling),
+        ("exp", EXP, mpmath.exp),
     ):
         for a in args:
             lines.append("%s %s %s" % (name, a, fmt(fn(mpf(a)))))

@@ -1,0 +1,429 @@
+// ComplexNumber: value type, operators, formats and the process-wide letters.
+
+#include "complexnumber.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include "complexmath.h"
+#include "dfloat.h"
+#include "realmath.h"
+
+namespace {
+
+char16_t imaginaryUnitLetter = u'j';
+char angleUnitLetter = 'r';
+
+// Both operands effectively real (no NaN part, imaginary part near zero).
+bool bothEffectivelyReal(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return z.isEffectivelyReal() && w.isEffectivelyReal();
+}
+
+// The three-way comparison behind the comparison operators: 0 as soon as one
+// imaginary part is not exactly zero, else the tolerant compare of the real
+// parts (-2 for a NaN real part).
+int compareValues(const ComplexNumber &z, const ComplexNumber &w)
+{
+    if (!z.im.isZero() || !w.im.isZero())
+        return 0;
+    return RealMath::compare(z.re, w.re);
+}
+
+// Significant digits that number text keeps when it is read back.
+constexpr int32_t StoredDigits = 78;
+
+// One part of the stored text: scientific notation with StoredDigits
+// significant digits. The value is rounded to those digits here, half to
+// even, so the digit output has nothing left to round and the text does not
+// depend on the user's output rounding mode.
+QString storedText(const RealNumber &x)
+{
+    RealNumber rounded = x;
+    if (!rounded.isNan() && !rounded.isZero())
+        dfloat_round(rounded.number(), rounded.number(), StoredDigits, DFLOAT_ROUND_HALF_EVEN);
+    // dfloat_round of a finite value cannot fail at this digit count, but any
+    // pending code must not leak into the next operation.
+    dfloat_get_error();
+    RealNumber::Format format = RealNumber::Format::Scientific()
+        + RealNumber::Format::Precision(StoredDigits - 1);
+    format.trim = true;
+    return RealMath::format(rounded, format);
+}
+
+} // namespace
+
+// ---- formats ----------------------------------------------------------------
+
+ComplexNumber::Format::Format()
+    : form(FormUnset)
+{
+}
+
+ComplexNumber::Format::Format(const RealNumber::Format &f)
+    : RealNumber::Format(f)
+    , form(FormUnset)
+{
+}
+
+ComplexNumber::Format ComplexNumber::Format::operator+(const Format &other) const
+{
+    Format result(RealNumber::Format::operator+(other));
+    result.form = form != FormUnset ? form : other.form;
+    return result;
+}
+
+ComplexNumber::Format ComplexNumber::Format::Cartesian()
+{
+    Format f;
+    f.form = FormCartesian;
+    return f;
+}
+
+ComplexNumber::Format ComplexNumber::Format::Exponential()
+{
+    Format f;
+    f.form = FormExponential;
+    return f;
+}
+
+ComplexNumber::Format ComplexNumber::Format::Trigonometric()
+{
+    Format f;
+    f.form = FormTrigonometric;
+    return f;
+}
+
+ComplexNumber::Format ComplexNumber::Format::Cis()
+{
+    Format f;
+    f.form = FormCis;
+    return f;
+}
+
+ComplexNumber::Format ComplexNumber::Format::Phasor()
+{
+    Format f;
+    f.form = FormPhasor;
+    return f;
+}
+
+// ---- construction -------------------------------------------------------------
+
+ComplexNumber::ComplexNumber()
+    : re(0)
+    , im(0)
+{
+}
+
+ComplexNumber::ComplexNumber(const RealNumber &real, const RealNumber &imaginary)
+    : re(real)
+    , im(imaginary)
+{
+}
+
+ComplexNumber::ComplexNumber(const RealNumber &real)
+    : re(real)
+    , im(0)
+{
+}
+
+ComplexNumber::ComplexNumber(int32_t n)
+    : re(n)
+    , im(0)
+{
+}
+
+ComplexNumber::ComplexNumber(const char *text)
+    : re()
+    , im()
+{
+    ComplexTextCursor cursor = text;
+    parseComplex(cursor, *this);
+}
+
+ComplexNumber::ComplexNumber(const QJsonObject &json)
+    : ComplexNumber(fromJson(json))
+{
+}
+
+ComplexNumber ComplexNumber::nan(NumberError code)
+{
+    return ComplexNumber(RealNumber::nan(code), RealNumber::nan(code));
+}
+
+// ---- predicates -----------------------------------------------------------------
+
+bool ComplexNumber::isNan() const
+{
+    return re.isNan() || im.isNan();
+}
+
+bool ComplexNumber::isZero() const
+{
+    return re.isZero() && im.isZero();
+}
+
+bool ComplexNumber::isReal() const
+{
+    return im.isZero();
+}
+
+bool ComplexNumber::isNearReal() const
+{
+    return im.isNearZero();
+}
+
+bool ComplexNumber::isInteger() const
+{
+    return re.isInteger() && im.isZero();
+}
+
+bool ComplexNumber::isPositive() const
+{
+    return re.isPositive() && im.isZero();
+}
+
+bool ComplexNumber::isNegative() const
+{
+    return re.isNegative() && im.isZero();
+}
+
+bool ComplexNumber::isEffectivelyReal() const
+{
+    return !re.isNan() && !im.isNan() && im.isNearZero();
+}
+
+NumberError ComplexNumber::error() const
+{
+    return re.error();
+}
+
+int32_t ComplexNumber::toInt() const
+{
+    return im.isNearZero() ? re.toInt() : 0;
+}
+
+// ---- process-wide letters -------------------------------------------------------
+
+void ComplexNumber::setImaginaryUnit(QChar c)
+{
+    imaginaryUnitLetter = c.toLower() == QLatin1Char('j') ? u'j' : u'i';
+}
+
+QChar ComplexNumber::imaginaryUnit()
+{
+    return QChar(imaginaryUnitLetter);
+}
+
+void ComplexNumber::setAngleUnit(char c)
+{
+    switch (c) {
+    case 'd':
+    case 'g':
+    case 'r':
+    case 't':
+    case 'v':
+        angleUnitLetter = c;
+        break;
+    default:
+        angleUnitLetter = 'r';
+        break;
+    }
+}
+
+char ComplexNumber::angleUnit()
+{
+    return angleUnitLetter;
+}
+
+// ---- JSON -----------------------------------------------------------------------
+
+void ComplexNumber::toJson(QJsonObject &json) const
+{
+    // Scientific notation keeps every digit of tiny and huge values alike;
+    // fixed notation would turn values below its last decimal into 0. A
+    // non-zero imaginary part is written however small it is, so a stored
+    // value reads back as it was.
+    QString text;
+    if (isNan()) {
+        text = QStringLiteral("NaN");
+    } else {
+        if (!re.isZero() || im.isZero())
+            text = storedText(re);
+        if (!im.isZero()) {
+            if (im.isNegative())
+                text += QLatin1Char('-') + storedText(-im);
+            else
+                text += (re.isZero() ? QString() : QStringLiteral("+")) + storedText(im);
+            text += imaginaryUnit();
+        }
+    }
+    json[QStringLiteral("value")] = text;
+}
+
+ComplexNumber ComplexNumber::fromJson(const QJsonObject &json)
+{
+    ComplexNumber result;
+    const auto it = json.constFind(QStringLiteral("value"));
+    if (it == json.constEnd())
+        return result;
+    QString text = it.value().toString();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QByteArray latin1 = text.toLatin1();
+    ComplexTextCursor cursor = latin1.constData();
+    ComplexNumber parsed;
+    parseComplex(cursor, parsed);
+    result.re = parsed.re;
+    result.im = parsed.im;
+    return result;
+}
+
+// ---- operators ------------------------------------------------------------------
+
+ComplexNumber ComplexNumber::operator-() const
+{
+    return ComplexNumber(-re, -im);
+}
+
+ComplexNumber ComplexNumber::operator~() const
+{
+    if (!isEffectivelyReal())
+        return nan(NumberErrorOutOfLogicRange);
+    return ComplexNumber(~re, RealNumber(0));
+}
+
+ComplexNumber &ComplexNumber::operator+=(const ComplexNumber &w)
+{
+    return *this = *this + w;
+}
+
+ComplexNumber &ComplexNumber::operator-=(const ComplexNumber &w)
+{
+    return *this = *this - w;
+}
+
+ComplexNumber &ComplexNumber::operator*=(const ComplexNumber &w)
+{
+    return *this = *this * w;
+}
+
+ComplexNumber &ComplexNumber::operator/=(const ComplexNumber &w)
+{
+    return *this = *this / w;
+}
+
+ComplexNumber &ComplexNumber::operator&=(const ComplexNumber &w)
+{
+    if (im.isZero() && w.im.isZero())
+        re &= w.re;
+    else
+        *this = nan(NumberErrorOutOfLogicRange);
+    return *this;
+}
+
+ComplexNumber &ComplexNumber::operator|=(const ComplexNumber &w)
+{
+    if (im.isZero() && w.im.isZero())
+        re |= w.re;
+    else
+        *this = nan(NumberErrorOutOfLogicRange);
+    return *this;
+}
+
+ComplexNumber &ComplexNumber::operator^=(const ComplexNumber &w)
+{
+    if (im.isZero() && w.im.isZero())
+        re ^= w.re;
+    else
+        *this = nan(NumberErrorOutOfLogicRange);
+    return *this;
+}
+
+ComplexNumber operator+(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return ComplexNumber(z.re + w.re, z.im + w.im);
+}
+
+ComplexNumber operator-(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return ComplexNumber(z.re - w.re, z.im - w.im);
+}
+
+ComplexNumber operator*(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return ComplexNumber((z.re * w.re) - (z.im * w.im), (z.im * w.re) + (z.re * w.im));
+}
+
+ComplexNumber operator/(const ComplexNumber &z, const ComplexNumber &w)
+{
+    if (w.re.isZero() && w.im.isZero())
+        return ComplexNumber::nan(NumberErrorZeroDivide);
+    const RealNumber &a = z.re, &b = z.im, &c = w.re, &d = w.im;
+    const RealNumber n = (c * c) + (d * d);
+    return ComplexNumber(((a * c) + (b * d)) / n, ((b * c) - (a * d)) / n);
+}
+
+ComplexNumber operator*(const ComplexNumber &z, const RealNumber &r)
+{
+    return ComplexNumber(z.re * r, z.im * r);
+}
+
+ComplexNumber operator/(const ComplexNumber &z, const RealNumber &r)
+{
+    if (r.isZero())
+        return ComplexNumber::nan(NumberErrorZeroDivide);
+    return ComplexNumber(z.re / r, z.im / r);
+}
+
+ComplexNumber operator%(const ComplexNumber &z, const ComplexNumber &w)
+{
+    if (!bothEffectivelyReal(z, w))
+        return ComplexNumber::nan(NumberErrorOutOfDomain);
+    return ComplexNumber(z.re % w.re, RealNumber(0));
+}
+
+ComplexNumber operator<<(const ComplexNumber &z, const ComplexNumber &w)
+{
+    if (!bothEffectivelyReal(z, w))
+        return ComplexNumber::nan(NumberErrorOutOfLogicRange);
+    return ComplexNumber(z.re << w.re, RealNumber(0));
+}
+
+ComplexNumber operator>>(const ComplexNumber &z, const ComplexNumber &w)
+{
+    if (!bothEffectivelyReal(z, w))
+        return ComplexNumber::nan(NumberErrorOutOfLogicRange);
+    return ComplexNumber(z.re >> w.re, RealNumber(0));
+}
+
+bool operator==(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return compareValues(z, w) == 0;
+}
+
+bool operator!=(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return compareValues(z, w) != 0;
+}
+
+bool operator<(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return compareValues(z, w) < 0;
+}
+
+bool operator<=(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return compareValues(z, w) <= 0;
+}
+
+bool operator>(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return compareValues(z, w) > 0;
+}
+
+bool operator>=(const ComplexNumber &z, const ComplexNumber &w)
+{
+    return compareValues(z, w) >= 0;
+}
