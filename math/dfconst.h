@@ -75,25 +75,16 @@ extern DecimalFloat dfconst_bernoulli_den[DFCONST_BERNOULLI_COUNT];
 // Filled and rebuilt by the erfc quadrature (dfelem_erfc_series); start-up
 // leaves digits at 0 and every value NaN. terms[k - 1] holds e^(-k^2 h^2)
 // for k = 1..80.
-//
-// The array has two names. `terms` is the one to use: Qt defines `slots` as
-// a keyword macro, so code that includes Qt headers cannot spell the other
-// one. `slots` stays for the library's own (Qt-free) code.
+// (The member is not called "slots": Qt defines that word as a macro.)
 constexpr int32_t DFCONST_ERFC_SLOTS = 80;
-#pragma push_macro("slots")
-#undef slots
 struct DfErfcCache {
     int32_t digits;         // precision the cache was built for; 0 = never built
     DecimalFloat h;         // quadrature step (3 significant digits)
     DecimalFloat h_squared; // h^2, exact
     DecimalFloat ratio;     // running ratio e^(-(2k - 1) h^2)
     DecimalFloat factor;    // e^(-2 h^2)
-    union {
-        DecimalFloat terms[DFCONST_ERFC_SLOTS];
-        DecimalFloat slots[DFCONST_ERFC_SLOTS];
-    };
+    DecimalFloat terms[DFCONST_ERFC_SLOTS];
 };
-#pragma pop_macro("slots")
 extern DfErfcCache dfconst_erfc_cache;
 
 // ---- decimal texts of the constants (generated: dfconst_data.cpp) ----------

@@ -278,7 +278,7 @@ bool dfelem_erfc_series(DecimalFloat *y, int32_t p)
         // digits makes the discretisation error e^(-pi^2 / h^2) fall below
         // 10^-(p + 4).
         cache.digits = 0;
-        for (DecimalFloat &slot : cache.slots)
+        for (DecimalFloat &slot : cache.terms)
             dfloat_set_nan(&slot);
         const double estimate = std::numbers::pi / std::sqrt((p + 4) * std::log(10.0));
         if (!dfutil_set_float(&cache.h, float(estimate))
@@ -286,9 +286,9 @@ bool dfelem_erfc_series(DecimalFloat *y, int32_t p)
             || !dfloat_mul(&cache.h_squared, &cache.h, &cache.h, DFLOAT_EXACT)
             || !dfloat_copy(&cache.ratio, &cache.h_squared, DFLOAT_EXACT)
             || !dfloat_negate(&cache.ratio) || !dfelem_exp(&cache.ratio, p + 3)
-            || !dfloat_copy(&cache.slots[0], &cache.ratio, DFLOAT_EXACT)
+            || !dfloat_copy(&cache.terms[0], &cache.ratio, DFLOAT_EXACT)
             || !dfloat_mul(&cache.factor, &cache.ratio, &cache.ratio, p + 3)) {
-            dfloat_set_nan(&cache.slots[0]);
+            dfloat_set_nan(&cache.terms[0]);
             return failNan(y);
         }
         cache.digits = p;
@@ -301,10 +301,10 @@ bool dfelem_erfc_series(DecimalFloat *y, int32_t p)
     dfloat_set_zero(sum);
     int32_t b = 0;
     for (int32_t k = 1; k < DFCONST_ERFC_SLOTS; ++k) {
-        DecimalFloat *slot = &cache.slots[k - 1];
+        DecimalFloat *slot = &cache.terms[k - 1];
         if (dfloat_is_nan(slot)) {
             // slot k = e^(-(2k-1) h^2) * slot (k-1) = e^(-k^2 h^2)
-            const DecimalFloat *previous = &cache.slots[k - 2];
+            const DecimalFloat *previous = &cache.terms[k - 2];
             if (!dfloat_mul(&cache.ratio, &cache.ratio, &cache.factor, b + 3)
                 || !dfloat_mul(slot, &cache.ratio, previous, b + 3)) {
                 cache.digits = 0; // the running ratio is lost: rebuild next time

@@ -9,10 +9,7 @@
 #include "dfloat.h"
 #include "dfmath.h"
 
-#pragma push_macro("slots")
-#undef slots
 #include "dfconst.h"
-#pragma pop_macro("slots")
 
 namespace {
 

@@ -6,10 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-// Qt's "slots" keyword macro must not reach plain C-level headers.
-#undef slots
 #include "dfconst.h"
-#define slots Q_SLOTS
 #include "dfelem.h"
 #include "dfloat.h"
 #include "dfutil.h"

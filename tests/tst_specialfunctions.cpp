@@ -11,9 +11,6 @@
 #include "dfloat.h"
 #include "dfmath.h"
 
-// Qt's "slots" keyword would swallow the cache's member of that name.
-#pragma push_macro("slots")
-#undef slots
 #include "dfconst.h"
 
 namespace {
@@ -21,19 +18,18 @@ namespace {
 // Slot k (1..80) of the erfc cache: e^(-k^2 h^2) once filled.
 const DecimalFloat *erfcCacheSlot(int k)
 {
-    return &dfconst_erfc_cache.slots[k - 1];
+    return &dfconst_erfc_cache.terms[k - 1];
 }
 
 // Puts the erfc cache back into its start-up state (never built).
 void resetErfcCache()
 {
     dfconst_erfc_cache.digits = 0;
-    for (DecimalFloat &slot : dfconst_erfc_cache.slots)
+    for (DecimalFloat &slot : dfconst_erfc_cache.terms)
         dfloat_set_nan(&slot);
 }
 
 } // namespace
-#pragma pop_macro("slots")
 
 namespace {
 
