@@ -377,9 +377,9 @@ void TestComplexMath::realOnlyWrappers()
 
 void TestComplexMath::tanhOfRealUsesRealFunction()
 {
-    // The real tanh is exactly 1 far out; the quotient of exponentials would
-    // overflow there.
-    const ComplexNumber big = ComplexMath::tanh(ComplexNumber(RealNumber(400)));
+    // The real tanh is exactly 1 far out, where the quotient of exponentials
+    // would overflow (e^(1e10) is beyond the exponent range).
+    const ComplexNumber big = ComplexMath::tanh(ComplexNumber(RealNumber("1e10")));
     QVERIFY2(!big.isNan() && big.im.isZero(), qPrintable(show(big)));
     QCOMPARE(RealMath::compare(big.re, RealNumber(1)), 0);
     const ComplexNumber half = ComplexMath::tanh(ComplexNumber(RealNumber("0.5")));

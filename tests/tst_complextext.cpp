@@ -22,6 +22,8 @@ private slots:
     void cleanup();
     void forms_data();
     void forms();
+    void formsWithFixedFormat_data();
+    void formsWithFixedFormat();
     void formatAngle_data();
     void formatAngle();
     void exactFormPiMultiple_data();
@@ -146,6 +148,37 @@ void TestComplexText::forms_data()
     QTest::newRow("phasor of 1+2j")
         << "1" << "2" << 5 << j << 'r'
         << "2.23606797749978969641 " + angleSign + " 1.10714871779409050302";
+}
+
+// The real fields of the format reach every number of the text.
+void TestComplexText::formsWithFixedFormat_data()
+{
+    QTest::addColumn<QString>("re");
+    QTest::addColumn<QString>("im");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QChar>("unit");
+    QTest::addColumn<char>("angle");
+    QTest::addColumn<QString>("expected");
+    const QChar j('j');
+    QTest::newRow("cartesian") << "1.5" << "-0.25" << 1 << j << 'r' << "1.500-0.250j";
+    QTest::newRow("phasor, degrees") << "1" << "1" << 5 << j << 'd' << "1.414 " + angleSign + " 45.000";
+    QTest::newRow("exponential, radians")
+        << "0" << "-3" << 2 << j << 'r' << "3.000 " + dot + " exp(j " + dot + " -pi / 2)";
+}
+
+void TestComplexText::formsWithFixedFormat()
+{
+    QFETCH(QString, re);
+    QFETCH(QString, im);
+    QFETCH(int, form);
+    QFETCH(QChar, unit);
+    QFETCH(char, angle);
+    QFETCH(QString, expected);
+    ComplexNumber::setImaginaryUnit(unit);
+    ComplexNumber::setAngleUnit(angle);
+    ComplexNumber::Format format = RealNumber::Format::Fixed() + RealNumber::Format::Precision(3);
+    format.form = form;
+    QCOMPARE(ComplexMath::format(value(re, im), format), expected);
 }
 
 void TestComplexText::forms()

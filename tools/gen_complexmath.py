@@ -74,21 +74,6 @@ F = {
 POINTS = ['0.5', '2', '-2', '-0.5', '1+2i', '-1.5-0.5i', '3i', '-3i', '0.25-2i', '-4+1i']
 
 
-def parse(s):
-    s = s.replace('i', 'j')
-    return mp.mpc(complex(s)) if False else mp.mpc(*parts(s))
-
-
-def parts(s):
-    # "a", "bi", "a+bi", "a-bi" with decimal a, b
-    s = s.replace('j', '')
-    if s.endswith(('+', '-')):
-        s += '1'
-    if 'i' in s or True:
-        pass
-    return None
-
-
 def point(text):
     """(re, im) decimal texts of a point written like 1+2i."""
     t = text
@@ -130,8 +115,6 @@ rows += [
 ]
 
 # Logarithm to a base and powers (w is the second argument).
-PAIRS = [('2', '0', '8', '0'), ('10', '0', '1000', '0'), ('1+1i', '', '2-1i', ''),
-         ('-8', '0', '1', '0')]
 rows.append(('log', '1', '0', '5', '0', 'NaN:5', '', 0))
 for b, bi, x, xi in [('2', '0', '8', '0'), ('10', '0', '0.001', '0'), ('3', '0', '-9', '0'),
                      ('1', '2', '-3', '1')]:

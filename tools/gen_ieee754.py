@@ -155,6 +155,10 @@ HAND_CHECKED = [
     ('3', 8, 23, 0, (1 << 23) | (1 << 22)),   # 3 = 1.5 * 2^1 with bias 0
     # E + S = 255: a set sign bit makes the 256-bit pattern negative.
     ('-1', 15, 240, None, ((1 << 255) | (16383 << 240)) - (1 << 256)),
+    # E = 255, S = 1: the exponent field of 1 is the bias 2^254 - 1; the sign
+    # bit would sit at position 256 and is lost, so -1 gives the same pattern.
+    ('1', 255, 1, None, ((1 << 254) - 1) << 1),
+    ('-1', 255, 1, None, ((1 << 254) - 1) << 1),
     # E = 20, S = 40: 2^-600 is normal (emin = -524286).
     ('1e-100', 20, 40, None, None),
 ]
@@ -164,6 +168,8 @@ for text, E, S, bias, expected in HAND_CHECKED:
         expected = check
     elif E + S == 255 and expected < 0:
         assert check - (1 << 256) == expected
+    elif E + S >= 256:
+        assert check & ((1 << 256) - 1) == expected
     else:
         assert check == expected, (text, E, S, bin(check), bin(expected))
     rows.append(('enc', text, E, S, '-' if bias is None else str(bias), str(expected)))
@@ -190,6 +196,7 @@ DECODE = [
     (0x3555, 5, 10, None), (100 << 23, 8, 23, 100),
     (16383 << 112, 15, 112, None), ((1 << 127) | (16384 << 112), 15, 112, None),
     (0b0_1110_111, 4, 3, None), (0b1_0000_101, 4, 3, None),
+    (((1 << 254) - 1) << 1, 255, 1, None),
 ]
 for p, E, S, bias in DECODE:
     v = exact_decode(p, E, S, bias)
