@@ -61,40 +61,37 @@ void runUnary(benchmark::State &state, const char *text, Fn fn)
     dfloat_free(&x);
 }
 
-void BM_exp(benchmark::State &state)
+using Unary = bool (*)(DecimalFloat *);
+
+bool sinReduced(DecimalFloat *x)
 {
-    runUnary(state, kArgExp, [](DecimalFloat *x) { return dfelem_exp(x, kDigits); });
+    return dfelem_reduce_pi(x, kDigits) && dfelem_sin(x, kDigits);
 }
-void BM_ln(benchmark::State &state)
+bool cosReduced(DecimalFloat *x)
 {
-    runUnary(state, kArgLn, [](DecimalFloat *x) { return dfelem_ln(x, kDigits); });
+    return dfelem_reduce_pi(x, kDigits) && dfelem_cos(x, kDigits);
 }
-void BM_sin(benchmark::State &state)
+bool tanReduced(DecimalFloat *x)
 {
-    runUnary(state, kArgTrig, [](DecimalFloat *x) {
-        return dfelem_reduce_pi(x, kDigits) && dfelem_sin(x, kDigits);
-    });
+    return dfelem_reduce_pi(x, kDigits) && dfelem_tan(x, kDigits);
 }
-void BM_cos(benchmark::State &state)
-{
-    runUnary(state, kArgTrig, [](DecimalFloat *x) {
-        return dfelem_reduce_pi(x, kDigits) && dfelem_cos(x, kDigits);
-    });
-}
-void BM_tan(benchmark::State &state)
-{
-    runUnary(state, kArgTan, [](DecimalFloat *x) {
-        return dfelem_reduce_pi(x, kDigits) && dfelem_tan(x, kDigits);
-    });
-}
-void BM_arctan(benchmark::State &state)
-{
-    runUnary(state, kArgArctan, [](DecimalFloat *x) { return dfelem_arctan(x, kDigits); });
-}
-void BM_sinh(benchmark::State &state)
-{
-    runUnary(state, kArgExp, [](DecimalFloat *x) { return dfelem_sinh(x, kDigits); });
-}
+
+// Name, argument and function of each benchmark of the library.
+struct UnaryCase {
+    const char *name;
+    const char *arg;
+    Unary fn;
+};
+const UnaryCase kUnaryCases[] = {
+    {"BM_exp", kArgExp, [](DecimalFloat *x) { return dfelem_exp(x, kDigits); }},
+    {"BM_ln", kArgLn, [](DecimalFloat *x) { return dfelem_ln(x, kDigits); }},
+    {"BM_sin", kArgTrig, sinReduced},
+    {"BM_cos", kArgTrig, cosReduced},
+    {"BM_tan", kArgTan, tanReduced},
+    {"BM_arctan", kArgArctan, [](DecimalFloat *x) { return dfelem_arctan(x, kDigits); }},
+    {"BM_sinh", kArgExp, [](DecimalFloat *x) { return dfelem_sinh(x, kDigits); }},
+};
+
 void BM_power(benchmark::State &state)
 {
     Arg y(kArgPowExp);
@@ -102,13 +99,6 @@ void BM_power(benchmark::State &state)
              [&y](DecimalFloat *x) { return dfelem_power(x, y.get(), kDigits); });
 }
 
-BENCHMARK(BM_exp);
-BENCHMARK(BM_ln);
-BENCHMARK(BM_sin);
-BENCHMARK(BM_cos);
-BENCHMARK(BM_tan);
-BENCHMARK(BM_arctan);
-BENCHMARK(BM_sinh);
 BENCHMARK(BM_power);
 
 #ifdef QUARK_HAVE_MPFR
@@ -130,34 +120,21 @@ void runMpfr(benchmark::State &state, const char *text, Fn fn)
     mpfr_free_cache();
 }
 
-void BM_mpfr_exp(benchmark::State &state)
-{
-    runMpfr(state, kArgExp, [](mpfr_t r, mpfr_t a) { return mpfr_exp(r, a, MPFR_RNDN); });
-}
-void BM_mpfr_ln(benchmark::State &state)
-{
-    runMpfr(state, kArgLn, [](mpfr_t r, mpfr_t a) { return mpfr_log(r, a, MPFR_RNDN); });
-}
-void BM_mpfr_sin(benchmark::State &state)
-{
-    runMpfr(state, kArgTrig, [](mpfr_t r, mpfr_t a) { return mpfr_sin(r, a, MPFR_RNDN); });
-}
-void BM_mpfr_cos(benchmark::State &state)
-{
-    runMpfr(state, kArgTrig, [](mpfr_t r, mpfr_t a) { return mpfr_cos(r, a, MPFR_RNDN); });
-}
-void BM_mpfr_tan(benchmark::State &state)
-{
-    runMpfr(state, kArgTan, [](mpfr_t r, mpfr_t a) { return mpfr_tan(r, a, MPFR_RNDN); });
-}
-void BM_mpfr_arctan(benchmark::State &state)
-{
-    runMpfr(state, kArgArctan, [](mpfr_t r, mpfr_t a) { return mpfr_atan(r, a, MPFR_RNDN); });
-}
-void BM_mpfr_sinh(benchmark::State &state)
-{
-    runMpfr(state, kArgExp, [](mpfr_t r, mpfr_t a) { return mpfr_sinh(r, a, MPFR_RNDN); });
-}
+using MpfrUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+// The same arguments through MPFR's own functions.
+struct MpfrCase {
+    const char *name;
+    const char *arg;
+    MpfrUnary fn;
+};
+const MpfrCase kMpfrCases[] = {
+    {"BM_mpfr_exp", kArgExp, mpfr_exp},       {"BM_mpfr_ln", kArgLn, mpfr_log},
+    {"BM_mpfr_sin", kArgTrig, mpfr_sin},      {"BM_mpfr_cos", kArgTrig, mpfr_cos},
+    {"BM_mpfr_tan", kArgTan, mpfr_tan},       {"BM_mpfr_arctan", kArgArctan, mpfr_atan},
+    {"BM_mpfr_sinh", kArgExp, mpfr_sinh},
+};
+
 void BM_mpfr_power(benchmark::State &state)
 {
     mpfr_t y;
@@ -168,17 +145,36 @@ void BM_mpfr_power(benchmark::State &state)
     mpfr_clear(y);
 }
 
-BENCHMARK(BM_mpfr_exp);
-BENCHMARK(BM_mpfr_ln);
-BENCHMARK(BM_mpfr_sin);
-BENCHMARK(BM_mpfr_cos);
-BENCHMARK(BM_mpfr_tan);
-BENCHMARK(BM_mpfr_arctan);
-BENCHMARK(BM_mpfr_sinh);
 BENCHMARK(BM_mpfr_power);
 
 #endif
 
+// Registers the table-driven benchmarks, then runs everything.
+int registerAndRun(int argc, char **argv)
+{
+    for (const UnaryCase &c : kUnaryCases) {
+        benchmark::RegisterBenchmark(c.name, [c](benchmark::State &state) {
+            runUnary(state, c.arg, c.fn);
+        });
+    }
+#ifdef QUARK_HAVE_MPFR
+    for (const MpfrCase &c : kMpfrCases) {
+        benchmark::RegisterBenchmark(c.name, [c](benchmark::State &state) {
+            runMpfr(state, c.arg, [&c](mpfr_t r, mpfr_t a) { return c.fn(r, a, MPFR_RNDN); });
+        });
+    }
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return registerAndRun(argc, argv);
+}

@@ -42,6 +42,11 @@ ComplexNumber realOnly(NumberError code, F f, const Args &...z)
     return real(f(z.re...));
 }
 
+// The RealMath overloads of three and four arguments, picked by type.
+using RealFunction3 = RealNumber (*)(const RealNumber &, const RealNumber &, const RealNumber &);
+using RealFunction4 = RealNumber (*)(const RealNumber &, const RealNumber &, const RealNumber &,
+                                     const RealNumber &);
+
 // A real power is defined when the base is not negative or the exponent is
 // an integer; zero bases keep their own rules in raise().
 bool hasRealPower(const ComplexNumber &z, const RealNumber &exponent)
@@ -396,45 +401,29 @@ ComplexNumber poissonCdf(const ComplexNumber &k, const ComplexNumber &lambda)
 ComplexNumber decodeIeee754(const ComplexNumber &x, const ComplexNumber &exponentBits,
                             const ComplexNumber &significandBits)
 {
-    return realOnly(
-        NumberErrorOutOfDomain,
-        [](const RealNumber &v, const RealNumber &e, const RealNumber &s) {
-            return RealMath::decodeIeee754(v, e, s);
-        },
-        x, exponentBits, significandBits);
+    return realOnly(NumberErrorOutOfDomain, RealFunction3(RealMath::decodeIeee754), x, exponentBits,
+                    significandBits);
 }
 
 ComplexNumber decodeIeee754(const ComplexNumber &x, const ComplexNumber &exponentBits,
                             const ComplexNumber &significandBits, const ComplexNumber &bias)
 {
-    return realOnly(
-        NumberErrorOutOfDomain,
-        [](const RealNumber &v, const RealNumber &e, const RealNumber &s, const RealNumber &b) {
-            return RealMath::decodeIeee754(v, e, s, b);
-        },
-        x, exponentBits, significandBits, bias);
+    return realOnly(NumberErrorOutOfDomain, RealFunction4(RealMath::decodeIeee754), x, exponentBits,
+                    significandBits, bias);
 }
 
 ComplexNumber encodeIeee754(const ComplexNumber &x, const ComplexNumber &exponentBits,
                             const ComplexNumber &significandBits)
 {
-    return realOnly(
-        NumberErrorOutOfDomain,
-        [](const RealNumber &v, const RealNumber &e, const RealNumber &s) {
-            return RealMath::encodeIeee754(v, e, s);
-        },
-        x, exponentBits, significandBits);
+    return realOnly(NumberErrorOutOfDomain, RealFunction3(RealMath::encodeIeee754), x, exponentBits,
+                    significandBits);
 }
 
 ComplexNumber encodeIeee754(const ComplexNumber &x, const ComplexNumber &exponentBits,
                             const ComplexNumber &significandBits, const ComplexNumber &bias)
 {
-    return realOnly(
-        NumberErrorOutOfDomain,
-        [](const RealNumber &v, const RealNumber &e, const RealNumber &s, const RealNumber &b) {
-            return RealMath::encodeIeee754(v, e, s, b);
-        },
-        x, exponentBits, significandBits, bias);
+    return realOnly(NumberErrorOutOfDomain, RealFunction4(RealMath::encodeIeee754), x, exponentBits,
+                    significandBits, bias);
 }
 
 ComplexNumber ashr(const ComplexNumber &x, const ComplexNumber &n)
@@ -454,10 +443,7 @@ ComplexNumber sgnext(const ComplexNumber &x, const ComplexNumber &n)
 
 ComplexNumber factorial(const ComplexNumber &x, const ComplexNumber &base)
 {
-    return realOnly(
-        NumberErrorUndefined,
-        [](const RealNumber &v, const RealNumber &b) { return RealMath::factorial(v, b); }, x,
-        base);
+    return realOnly(NumberErrorUndefined, RealMath::factorial, x, base);
 }
 
 ComplexNumber gamma(const ComplexNumber &x)

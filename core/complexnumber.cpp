@@ -52,6 +52,27 @@ QString storedText(const RealNumber &x)
     return RealMath::format(rounded, format);
 }
 
+// An all-unset format with the given complex form.
+ComplexNumber::Format withForm(int32_t form)
+{
+    ComplexNumber::Format f;
+    f.form = form;
+    return f;
+}
+
+// Applies a compound bitwise operator of RealNumber to the real part of z,
+// or turns z into NaN with code 7 unless both imaginary parts are exactly
+// zero.
+template <typename Op>
+ComplexNumber &bitwiseInPlace(ComplexNumber &z, const ComplexNumber &w, Op op)
+{
+    if (z.im.isZero() && w.im.isZero())
+        op(z.re, w.re);
+    else
+        z = ComplexNumber::nan(NumberErrorOutOfLogicRange);
+    return z;
+}
+
 } // namespace
 
 // ---- formats ----------------------------------------------------------------
@@ -76,37 +97,27 @@ ComplexNumber::Format ComplexNumber::Format::operator+(const Format &other) cons
 
 ComplexNumber::Format ComplexNumber::Format::Cartesian()
 {
-    Format f;
-    f.form = FormCartesian;
-    return f;
+    return withForm(FormCartesian);
 }
 
 ComplexNumber::Format ComplexNumber::Format::Exponential()
 {
-    Format f;
-    f.form = FormExponential;
-    return f;
+    return withForm(FormExponential);
 }
 
 ComplexNumber::Format ComplexNumber::Format::Trigonometric()
 {
-    Format f;
-    f.form = FormTrigonometric;
-    return f;
+    return withForm(FormTrigonometric);
 }
 
 ComplexNumber::Format ComplexNumber::Format::Cis()
 {
-    Format f;
-    f.form = FormCis;
-    return f;
+    return withForm(FormCis);
 }
 
 ComplexNumber::Format ComplexNumber::Format::Phasor()
 {
-    Format f;
-    f.form = FormPhasor;
-    return f;
+    return withForm(FormPhasor);
 }
 
 // ---- construction -------------------------------------------------------------
@@ -316,29 +327,17 @@ ComplexNumber &ComplexNumber::operator/=(const ComplexNumber &w)
 
 ComplexNumber &ComplexNumber::operator&=(const ComplexNumber &w)
 {
-    if (im.isZero() && w.im.isZero())
-        re &= w.re;
-    else
-        *this = nan(NumberErrorOutOfLogicRange);
-    return *this;
+    return bitwiseInPlace(*this, w, [](RealNumber &a, const RealNumber &b) { a &= b; });
 }
 
 ComplexNumber &ComplexNumber::operator|=(const ComplexNumber &w)
 {
-    if (im.isZero() && w.im.isZero())
-        re |= w.re;
-    else
-        *this = nan(NumberErrorOutOfLogicRange);
-    return *this;
+    return bitwiseInPlace(*this, w, [](RealNumber &a, const RealNumber &b) { a |= b; });
 }
 
 ComplexNumber &ComplexNumber::operator^=(const ComplexNumber &w)
 {
-    if (im.isZero() && w.im.isZero())
-        re ^= w.re;
-    else
-        *this = nan(NumberErrorOutOfLogicRange);
-    return *this;
+    return bitwiseInPlace(*this, w, [](RealNumber &a, const RealNumber &b) { a ^= b; });
 }
 
 ComplexNumber operator+(const ComplexNumber &z, const ComplexNumber &w)

@@ -77,6 +77,51 @@ Rational invalidRational()
     return r;
 }
 
+// The last two convergents p/q of a continued-fraction expansion, started as
+// p-2 = 0, p-1 = 1, q-2 = 1, q-1 = 0.
+struct Convergents
+{
+    int64_t pPrev2 = 0;
+    int64_t pPrev = 1;
+    int64_t qPrev2 = 1;
+    int64_t qPrev = 0;
+
+    void advance(int64_t p, int64_t q)
+    {
+        pPrev2 = pPrev;
+        pPrev = p;
+        qPrev2 = qPrev;
+        qPrev = q;
+    }
+};
+
+// |candidate - x| <= allowed, where allowed = tolerance * |x|. A bound that
+// overflowed admits everything; one that underflowed (NaN, which the
+// comparison would call larger than anything) admits only an exact match.
+bool withinTolerance(const RealNumber &distance, const RealNumber &allowed)
+{
+    if (distance.isZero())
+        return true;
+    if (allowed.isNan())
+        return allowed.error() == NumberErrorOverflow;
+    return distance <= allowed;
+}
+
+// One step of the expansion of v >= 0 in RealNumber arithmetic: the partial
+// quotient a = floor(v) and the rest f = v - a, where a rest within `snap`
+// of 1 is a carry into a (so that 2.9999...9 counts as 3 with rest 0).
+void splitPartialQuotient(const RealNumber &v, const RealNumber &snap, RealNumber &a,
+                          RealNumber &f)
+{
+    const RealNumber one(1);
+    a = RealMath::floor(v);
+    f = v - a;
+    if (RealMath::abs(one - f) < snap) {
+        a += one;
+        f = RealNumber(0);
+    }
+}
+
 } // namespace
 
 Rational::Rational()
@@ -168,29 +213,20 @@ Rational::Rational(const RealNumber &x)
 
     const RealNumber tolerance("1e-18");
     const RealNumber denominatorLimit{int32_t(DenominatorLimit)};
-    int64_t pPrev2 = 0, pPrev = 1, qPrev2 = 1, qPrev = 0;
-    int64_t p = pPrev, q = qPrev;
+    Convergents c;
+    int64_t p = c.pPrev, q = c.qPrev;
     RealNumber v = magnitude;
+    RealNumber a, f;
     for (int step = 0; step < MaxSteps; ++step) {
-        RealNumber a = RealMath::floor(v);
-        RealNumber f = v - a;
-        if (RealMath::abs(one - f) < tolerance) {
-            a += one;
-            f = RealNumber(0);
-        }
+        splitPartialQuotient(v, tolerance, a, f);
         const int64_t n = a.toInt();
-        const int64_t nextQ = n * qPrev + qPrev2;
-        if (nextQ > DenominatorLimit) {
-            p = pPrev;
-            q = qPrev;
-            break;
-        }
-        const int64_t nextP = n * pPrev + pPrev2;
-        if (nextP > Int32Max) {
-            // The numerator would leave 32 bits: the previous convergent is
-            // the best one that fits.
-            p = pPrev;
-            q = qPrev;
+        const int64_t nextQ = n * c.qPrev + c.qPrev2;
+        const int64_t nextP = n * c.pPrev + c.pPrev2;
+        // A denominator past the limit, or a numerator that would leave 32
+        // bits: the previous convergent is the best one that fits.
+        if (nextQ > DenominatorLimit || nextP > Int32Max) {
+            p = c.pPrev;
+            q = c.qPrev;
             break;
         }
         p = nextP;
@@ -200,10 +236,7 @@ Rational::Rational(const RealNumber &x)
         v = one / f;
         if (v > denominatorLimit)
             break;
-        pPrev2 = pPrev;
-        pPrev = p;
-        qPrev2 = qPrev;
-        qPrev = q;
+        c.advance(p, q);
     }
     *this = fromWide(x.isNegative() ? -p : p, q);
 }
@@ -365,45 +398,35 @@ bool Rational::approximate(const RealNumber &x, int32_t maxDenominator,
     const RealNumber snap("1e-18");
     const RealNumber largest{int32_t(Int32Max)};
     const RealNumber allowed = tolerance * RealMath::abs(x);
-    int64_t pPrev2 = 0, pPrev = 1, qPrev2 = 1, qPrev = 0;
+    Convergents c;
     RealNumber v = RealMath::abs(x);
+    RealNumber a, f;
     for (int step = 0; step < MaxSteps; ++step) {
-        RealNumber a = RealMath::floor(v);
-        RealNumber f = v - a;
-        if (RealMath::abs(one - f) < snap) {
-            a += one;
-            f = RealNumber(0);
-        }
+        splitPartialQuotient(v, snap, a, f);
         if (a.isNan() || a > largest)
             return false;
         const int64_t n = a.toInt();
-        int64_t p = 0, q = 0;
-        if (n != 0) {
-            int64_t np = 0, nq = 0;
-            if (__builtin_mul_overflow(n, pPrev, &np) || __builtin_add_overflow(np, pPrev2, &p)
-                || __builtin_mul_overflow(n, qPrev, &nq) || __builtin_add_overflow(nq, qPrev2, &q))
-                return false;
-        } else {
-            p = pPrev2;
-            q = qPrev2;
-        }
+        int64_t p = c.pPrev2, q = c.qPrev2;
+        int64_t np = 0, nq = 0;
+        if (n != 0
+            && (__builtin_mul_overflow(n, c.pPrev, &np) || __builtin_add_overflow(np, c.pPrev2, &p)
+                || __builtin_mul_overflow(n, c.qPrev, &nq)
+                || __builtin_add_overflow(nq, c.qPrev2, &q)))
+            return false;
         if (q > maxDenominator || p > Int32Max)
             return false;
         Rational candidate{int32_t(p), int32_t(q)};
         if (x.isNegative())
             candidate = Rational(-candidate.numerator, candidate.denominator);
         const RealNumber value = RealNumber(candidate.numerator) / RealNumber(candidate.denominator);
-        if (RealMath::abs(value - x) <= allowed) {
+        if (withinTolerance(RealMath::abs(value - x), allowed)) {
             *out = candidate;
             return true;
         }
         if (RealMath::abs(f) < snap)
             return false;
         v = one / f;
-        pPrev2 = pPrev;
-        pPrev = p;
-        qPrev2 = qPrev;
-        qPrev = q;
+        c.advance(p, q);
     }
     return false;
 }

@@ -1,4 +1,5 @@
 // RealNumber::Format and the text forms of real numbers.
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -36,78 +37,68 @@ RealNumber::Format RealNumber::Format::operator+(const Format &other) const
 }
 
 namespace {
-RealNumber::Format withBase(int32_t base)
+// A named format: every field unset except one.
+RealNumber::Format only(int32_t RealNumber::Format::*field, int32_t value)
 {
     RealNumber::Format f;
-    f.base = base;
-    return f;
-}
-
-RealNumber::Format withMode(int32_t mode)
-{
-    RealNumber::Format f;
-    f.mode = mode;
+    f.*field = value;
     return f;
 }
 } // namespace
 
 RealNumber::Format RealNumber::Format::Binary()
 {
-    return withBase(BaseBinary);
+    return only(&Format::base, BaseBinary);
 }
 
 RealNumber::Format RealNumber::Format::Decimal()
 {
-    return withBase(BaseDecimal);
+    return only(&Format::base, BaseDecimal);
 }
 
 RealNumber::Format RealNumber::Format::Octal()
 {
-    return withBase(BaseOctal);
+    return only(&Format::base, BaseOctal);
 }
 
 RealNumber::Format RealNumber::Format::Hexadecimal()
 {
-    return withBase(BaseHexadecimal);
+    return only(&Format::base, BaseHexadecimal);
 }
 
 RealNumber::Format RealNumber::Format::General()
 {
-    return withMode(ModeGeneral);
+    return only(&Format::mode, ModeGeneral);
 }
 
 RealNumber::Format RealNumber::Format::Fixed()
 {
-    return withMode(ModeFixed);
+    return only(&Format::mode, ModeFixed);
 }
 
 RealNumber::Format RealNumber::Format::Scientific()
 {
-    return withMode(ModeScientific);
+    return only(&Format::mode, ModeScientific);
 }
 
 RealNumber::Format RealNumber::Format::Engineering()
 {
-    return withMode(ModeEngineering);
+    return only(&Format::mode, ModeEngineering);
 }
 
 RealNumber::Format RealNumber::Format::Sexagesimal()
 {
-    return withMode(ModeSexagesimal);
+    return only(&Format::mode, ModeSexagesimal);
 }
 
 RealNumber::Format RealNumber::Format::Precision(int32_t p)
 {
-    Format f;
-    f.precision = p;
-    return f;
+    return only(&Format::precision, p);
 }
 
 RealNumber::Format RealNumber::Format::PaddedBits(int32_t n)
 {
-    Format f;
-    f.paddedBits = n;
-    return f;
+    return only(&Format::paddedBits, n);
 }
 
 RealNumber::Format RealNumber::Format::PaddedToBytes()
@@ -117,16 +108,12 @@ RealNumber::Format RealNumber::Format::PaddedToBytes()
 
 RealNumber::Format RealNumber::Format::ForcedExponent(int32_t e)
 {
-    Format f;
-    f.forcedExponent = e;
-    return f;
+    return only(&Format::forcedExponent, e);
 }
 
 RealNumber::Format RealNumber::Format::Option()
 {
-    Format f;
-    f.option = 1;
-    return f;
+    return only(&Format::option, 1);
 }
 
 // ---- text -------------------------------------------------------------------------
@@ -142,12 +129,15 @@ constexpr int NonDecimalOptions = DFIO_FORCE_PREFIX | DFIO_FORCE_EXP_PREFIX; // 
 // Automatic precision writes 20 digits.
 constexpr int AutomaticDigits = 20;
 
+// Longest digit run of a number in any base (binary), plus its NUL.
+constexpr int LongestDigitRun = 260 + 1;
+
 // Longest digit run of a number in each base (plus its NUL).
 int digitCapacity(int base)
 {
     switch (base) {
     case 2:
-        return 260 + 1;
+        return LongestDigitRun;
     case 8:
         return 87 + 1;
     case 16:
@@ -271,9 +261,13 @@ char *formatDigits(const DecimalFloat *value, int base, int notation, int digits
     dfloat_init(&copy);
     dfloat_copy(&copy, value, 80);
 
+    // No count beyond the longest digit run can be produced (zero, which has
+    // no digits, prints alike at any count); keeping the count small keeps
+    // the digit output's own arithmetic on it far from the int range.
+    digits = std::min(digits, 1 << 20);
     const int capacity = digitCapacity(base);
-    char *integerDigits = static_cast<char *>(std::malloc(size_t(capacity)));
-    char *fractionDigits = static_cast<char *>(std::malloc(size_t(capacity)));
+    char integerDigits[LongestDigitRun];
+    char fractionDigits[LongestDigitRun];
     DfioDigitText digitText;
     digitText.sign = DFIO_SIGN_NONE;
     digitText.base = 0;
@@ -297,13 +291,14 @@ char *formatDigits(const DecimalFloat *value, int base, int notation, int digits
                 dfio_format(text, length, &digitText, base, uint32_t(options));
         }
     }
-    std::free(integerDigits);
-    std::free(fractionDigits);
     return text;
 }
 
 QString padDigits(const QString &text, int base, int paddedBits)
 {
+    // Far wider than any word the engine works with (256 bits), small enough
+    // to show.
+    constexpr int64_t MaxPaddedBits = 65536;
     if (paddedBits == 0)
         return text;
     int bitsPerDigit = 0;
@@ -339,7 +334,9 @@ QString padDigits(const QString &text, int base, int paddedBits)
         return text;
 
     const int64_t bits = int64_t(runLength) * bitsPerDigit;
-    int64_t wanted = paddedBits;
+    // The width comes from the user (a padding argument of up to 2^31 - 1
+    // bits); beyond MaxPaddedBits it would only build a text of gigabytes.
+    int64_t wanted = std::min<int64_t>(paddedBits, MaxPaddedBits);
     if (paddedBits == RealNumber::Format::PadToBytes)
         wanted = (bits + 7) / 8 * 8;
     if (bits >= wanted)

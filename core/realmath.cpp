@@ -16,50 +16,57 @@ namespace {
 
 constexpr int32_t Working = RealNumber::WorkingDigits;
 
-// Code of a result computed from a NaN operand.
-NumberError operandCode(const RealNumber &x)
-{
-    return x.error() != NoNumberError ? x.error() : NumberErrorNanOperand;
-}
-
-NumberError operandCode(const RealNumber &x, const RealNumber &y)
-{
-    if (x.error() != NoNumberError)
-        return x.error();
-    if (y.error() != NoNumberError)
-        return y.error();
-    return NumberErrorNanOperand;
-}
-
 RealNumber nanFrom(const RealNumber &x)
 {
-    return RealNumber::nan(operandCode(x));
+    return RealNumber::nan(RealMath::nanOperandCode(x));
 }
 
 RealNumber nanFrom(const RealNumber &x, const RealNumber &y)
 {
-    return RealNumber::nan(operandCode(x, y));
+    return RealNumber::nan(RealMath::nanOperandCode(x, y));
+}
+
+// Runs one of the wrappers below into a fresh result.
+template<typename Wrapper, typename Function>
+RealNumber applied(Wrapper wrapper, const RealNumber &x, Function f)
+{
+    RealNumber result;
+    wrapper(result, x, f);
+    return result;
 }
 
 RealNumber precisionFunction(const RealNumber &x, RealMath::PrecisionFunction f)
 {
-    RealNumber result;
-    RealMath::applyPrecisionFunction(result, x, f);
-    return result;
+    return applied(RealMath::applyPrecisionFunction, x, f);
 }
 
 RealNumber periodicFunction(const RealNumber &x, RealMath::PrecisionFunction f)
 {
-    RealNumber result;
-    RealMath::applyPeriodicFunction(result, x, f);
-    return result;
+    return applied(RealMath::applyPeriodicFunction, x, f);
 }
 
 RealNumber exactFunction(const RealNumber &x, RealMath::ExactFunction f)
 {
-    RealNumber result;
-    RealMath::applyExactFunction(result, x, f);
-    return result;
+    return applied(RealMath::applyExactFunction, x, f);
+}
+
+// The first steps of every wrapper: a NaN argument makes the result NaN with
+// the argument's code and nothing is computed (false); otherwise the result
+// becomes the argument copied at the working precision (true).
+bool prepareWrapper(RealNumber &result, const RealNumber &x)
+{
+    if (x.isNan()) {
+        result.setError(RealMath::nanOperandCode(x));
+        return false;
+    }
+    if (&result != &x) {
+        result.setError(NoNumberError);
+        dfloat_free(result.number());
+        dfloat_copy(result.number(), x.number(), Working);
+    } else {
+        dfloat_copy(result.number(), result.number(), Working);
+    }
+    return true;
 }
 
 // A stored constant copied (cut) to the working precision.
@@ -99,7 +106,11 @@ RealNumber ceilOrFloor(const RealNumber &x, int32_t mode)
         return x;
     const RealNumber nearest = roundedToInteger(x, DFLOAT_ROUND_HALF_EVEN);
     const RealNumber tolerance("1e-100");
-    if (RealMath::abs(x - nearest) < tolerance * RealMath::abs(x + nearest))
+    // For a value near the bottom of the exponent range the bound underflows
+    // to NaN, which every "<" would call smaller; such a bound lies below
+    // any representable distance, so there is nothing to snap.
+    const RealNumber bound = tolerance * RealMath::abs(x + nearest);
+    if (!bound.isNan() && RealMath::abs(x - nearest) < bound)
         return nearest;
     return roundedToInteger(x, mode);
 }
@@ -133,6 +144,15 @@ RealNumber roundAtPlaces(const RealNumber &x, int n, int32_t mode)
     return result;
 }
 
+// Why gcd or lcm refuses operands that are not both integers: a NaN operand passes its code on, any other
+// non-integer is NumberErrorNotInteger.
+RealNumber integerOperandsRefusal(const RealNumber &x, const RealNumber &y)
+{
+    if (x.isNan() || y.isNan())
+        return nanFrom(x, y);
+    return RealNumber::nan(NumberErrorNotInteger);
+}
+
 // Shared checks of mask and sgnext: NaN x, n = 0, n >= 256, non-integer n
 // all give NaN without a code.
 bool badBitCount(const RealNumber &x, const RealNumber &n)
@@ -151,6 +171,16 @@ namespace RealMath {
 
 // ---- wrappers ---------------------------------------------------------------
 
+NumberError nanOperandCode(const RealNumber &x)
+{
+    return x.error() != NoNumberError ? x.error() : NumberErrorNanOperand;
+}
+
+NumberError nanOperandCode(const RealNumber &x, const RealNumber &y)
+{
+    return x.error() != NoNumberError ? x.error() : nanOperandCode(y);
+}
+
 void roundResult(RealNumber &value)
 {
     const NumberError code = dfloat_get_error();
@@ -166,53 +196,27 @@ void roundResult(RealNumber &value)
 
 void applyPrecisionFunction(RealNumber &result, const RealNumber &x, PrecisionFunction f)
 {
-    if (x.isNan()) {
-        result.setError(operandCode(x));
+    if (!prepareWrapper(result, x))
         return;
-    }
-    if (&result != &x) {
-        result.setError(NoNumberError);
-        dfloat_free(result.number());
-        dfloat_copy(result.number(), x.number(), Working);
-    } else {
-        dfloat_copy(result.number(), result.number(), Working);
-    }
     f(result.number(), Working);
     roundResult(result);
 }
 
 void applyExactFunction(RealNumber &result, const RealNumber &x, ExactFunction f)
 {
-    if (x.isNan()) {
-        result.setError(operandCode(x));
+    if (!prepareWrapper(result, x))
         return;
-    }
-    if (&result != &x) {
-        result.setError(NoNumberError);
-        dfloat_free(result.number());
-        dfloat_copy(result.number(), x.number(), Working);
-    } else {
-        dfloat_copy(result.number(), result.number(), Working);
-    }
     f(result.number());
     roundResult(result);
 }
 
 void applyPeriodicFunction(RealNumber &result, const RealNumber &x, PrecisionFunction f)
 {
-    if (x.isNan()) {
-        result.setError(operandCode(x));
-        return;
-    }
+    // x may be the result itself: take what the rule needs first.
     const bool argumentZero = x.isZero();
     const int32_t a = dfloat_exponent(x.number());
-    if (&result != &x) {
-        result.setError(NoNumberError);
-        dfloat_free(result.number());
-        dfloat_copy(result.number(), x.number(), Working);
-    } else {
-        dfloat_copy(result.number(), result.number(), Working);
-    }
+    if (!prepareWrapper(result, x))
+        return;
     const bool ok = f(result.number(), Working);
     if (ok && !argumentZero && !result.isZero() && !result.isNan()) {
         const int32_t b = dfloat_exponent(result.number());
@@ -439,7 +443,20 @@ RealNumber arctan2(const RealNumber &x, const RealNumber &y)
     const RealNumber sign = sgn(y);
     if (x.isZero())
         return (pi() / RealNumber(2)) * sign;
-    const RealNumber t = arctan(abs(y / x));
+    const RealNumber ratio = abs(y / x);
+    RealNumber t;
+    if (ratio.error() == NumberErrorOverflow) {
+        // |y| dwarfs |x| beyond the exponent range: the point lies on the
+        // y axis as far as 81 digits can tell.
+        t = pi() / RealNumber(2);
+    } else if (ratio.error() == NumberErrorUnderflow && x.isNegative()) {
+        // The angle is pi less an amount far below its last digit.
+        t = RealNumber(0);
+    } else {
+        // (For x > 0 an underflowing ratio is an angle below the range,
+        // which stays an underflow.)
+        t = arctan(ratio);
+    }
     if (x.isNegative())
         return (pi() - t) * sign;
     return t * sign;
@@ -574,10 +591,8 @@ RealNumber sgn(const RealNumber &x)
 
 RealNumber gcd(const RealNumber &x, const RealNumber &y)
 {
-    if (x.isNan() || y.isNan())
-        return nanFrom(x, y);
     if (!x.isInteger() || !y.isInteger())
-        return RealNumber::nan(NumberErrorNotInteger);
+        return integerOperandsRefusal(x, y);
     RealNumber a = abs(x);
     RealNumber b = abs(y);
     const RealNumber zero(0);
@@ -603,10 +618,8 @@ RealNumber gcd(const RealNumber &x, const RealNumber &y)
 
 RealNumber lcm(const RealNumber &x, const RealNumber &y)
 {
-    if (x.isNan() || y.isNan())
-        return nanFrom(x, y);
     if (!x.isInteger() || !y.isInteger())
-        return RealNumber::nan(NumberErrorNotInteger);
+        return integerOperandsRefusal(x, y);
     const RealNumber a = abs(x);
     const RealNumber b = abs(y);
     if (a.isZero() || b.isZero())

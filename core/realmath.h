@@ -27,6 +27,11 @@ using ExactFunction = bool (*)(DecimalFloat *x);
 
 // ---- wrappers and precision rules ------------------------------------------
 
+// Code of a result computed from NaN operands: the first operand's code, else
+// the second one's, else NumberErrorNanOperand.
+NumberError nanOperandCode(const RealNumber &x);
+NumberError nanOperandCode(const RealNumber &x, const RealNumber &y);
+
 // result = f(x) at 83 digits, pending error collected, rounded to 81 digits.
 void applyPrecisionFunction(RealNumber &result, const RealNumber &x, PrecisionFunction f);
 // The same for functions without a digit count (absolute value, negation...).
@@ -136,8 +141,8 @@ QString format(const RealNumber &x, RealNumber::Format format = RealNumber::Form
 // malloc (the caller frees it), or null when the digits cannot be produced.
 char *formatDigits(const DecimalFloat *value, int base, int notation, int digits, int options);
 // Pads the digits of a binary, octal or hexadecimal text with leading zeros
-// to at least paddedBits bits (-1: to whole bytes). Other texts are returned
-// unchanged.
+// to at least paddedBits bits (-1: to whole bytes; widths above 65536 bits
+// count as 65536). Other texts are returned unchanged.
 QString padDigits(const QString &text, int base, int paddedBits);
 
 } // namespace RealMath

@@ -48,6 +48,21 @@ bool tooManyTerms(const RealNumber &needed)
     return !needed.isNan() && needed > RealNumber(RealMath::MaxCumulativeTerms);
 }
 
+// Adds the term t to the running sum s of a cumulative distribution; a / b
+// bounds the ratio of the terms that follow t. False when the summation is
+// over: the rest of the tail is negligible, s turned NaN, or the term count
+// passed MaxCumulativeTerms (then s becomes NaN with NumberErrorTooExpensive).
+bool addTerm(RealNumber &s, const RealNumber &t, const RealNumber &a, const RealNumber &b,
+             int32_t &terms)
+{
+    if (++terms > RealMath::MaxCumulativeTerms) {
+        s = RealNumber::nan(NumberErrorTooExpensive);
+        return false;
+    }
+    s += t;
+    return !s.isNan() && !tailIsNegligible(t, a, b, s);
+}
+
 RealNumber smaller(const RealNumber &a, const RealNumber &b)
 {
     return a < b ? a : b;
@@ -149,9 +164,17 @@ RealNumber binomialCdf(const RealNumber &k, const RealNumber &n, const RealNumbe
         return one;
     if (p.isInteger())
         return one - p;
-    // Sum the shorter tail.
-    if (RealNumber(2) * k > n && k + one >= p * (n + one))
-        return one - binomialCdf(n - k - one, n, one - p);
+    // Sum the shorter tail. The complement starts from p^n, which can leave
+    // the exponent range (p = 1e-8, n = 1e9), and it may have to climb
+    // towards a distant mode through more terms than are allowed, while the
+    // terms from (1 - p)^n upward reach their mode soon: in those two cases
+    // the terms are summed upward after all.
+    if (RealNumber(2) * k > n && k + one >= p * (n + one)) {
+        const RealNumber upper = binomialCdf(n - k - one, n, one - p);
+        const NumberError code = upper.error();
+        if (!upper.isNan() || (code != NumberErrorUnderflow && code != NumberErrorTooExpensive))
+            return one - upper;
+    }
 
     // The terms grow up to the mode p (n + 1); every one of them up to k (or
     // the mode) has to be added.
@@ -163,15 +186,10 @@ RealNumber binomialCdf(const RealNumber &k, const RealNumber &n, const RealNumbe
     RealNumber s = q0;
     int32_t terms = 0;
     for (RealNumber i(0); i < k; i += one) {
-        if (++terms > MaxCumulativeTerms)
-            return RealNumber::nan(NumberErrorTooExpensive);
         const RealNumber a = p * (n - i);
         const RealNumber b = q * (i + one);
         t = t * a / b;
-        s += t;
-        if (s.isNan())
-            return s;
-        if (tailIsNegligible(t, a, b, s))
+        if (!addTerm(s, t, a, b, terms))
             break;
     }
     return s;
@@ -226,17 +244,12 @@ RealNumber hypergeometricCdf(const RealNumber &k, const RealNumber &N, const Rea
     RealNumber s = t;
     int32_t terms = 0;
     for (RealNumber i = i0; i < k;) {
-        if (++terms > MaxCumulativeTerms)
-            return RealNumber::nan(NumberErrorTooExpensive);
         const RealNumber a = (K - i) * (n - i);
         t = t * a;
         i += one;
         const RealNumber b = i * (i - lo);
         t = t / b;
-        s += t;
-        if (s.isNan())
-            return s;
-        if (tailIsNegligible(t, a, b, s))
+        if (!addTerm(s, t, a, b, terms))
             break;
     }
     return s;
@@ -283,16 +296,13 @@ RealNumber poissonCdf(const RealNumber &k, const RealNumber &lambda)
     RealNumber s = one;
     int32_t terms = 0;
     for (RealNumber i(1); i <= k; i += one) {
-        if (++terms > MaxCumulativeTerms)
-            return RealNumber::nan(NumberErrorTooExpensive);
         t = t * (lambda / i);
-        s += t;
-        if (s.isNan())
-            return s;
         // The ratio of the next terms is lambda / (i + 1) < lambda / i.
-        if (tailIsNegligible(t, lambda, i, s))
+        if (!addTerm(s, t, lambda, i, terms))
             break;
     }
+    if (s.isNan())
+        return s;
     // e^-lambda is applied once, at the end.
     return exp(-lambda) * s;
 }

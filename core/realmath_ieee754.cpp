@@ -30,9 +30,15 @@ RealNumber standardBias(const RealNumber &exponentBits)
 // it fits the 81 digits, which covers every exponent of the usual formats.
 RealNumber scaleDown(const RealNumber &a, const RealNumber &c)
 {
-    if (c.isNegative())
-        return a * powerOfTwo(-c);
-    return a / powerOfTwo(c);
+    if (!c.isNegative())
+        return a / powerOfTwo(c);
+    const RealNumber up = powerOfTwo(-c);
+    if (!up.isNan())
+        return a * up;
+    // Next to the smallest numbers of the range 2^-c alone overflows, though
+    // the scaled value lies between 1 and 2: scale in two steps.
+    const RealNumber split(64);
+    return a * powerOfTwo(-c - split) * powerOfTwo(split);
 }
 
 } // namespace
@@ -71,6 +77,13 @@ RealNumber encodeIeee754(const RealNumber &x, const RealNumber &exponentBits,
     // The binade: c = floor(log2 a), so that 1 <= a / 2^c < 2. The logarithm
     // may land one off next to a power of two; the mantissa test settles it.
     RealNumber c = floor(lb(a));
+    // Far outside the format the outcome is known (infinity or a zero) before
+    // a is scaled: for the extreme values of the number range 2^-c itself
+    // would leave the exponent range.
+    if (c > emax + two)
+        return assemble(negative, allOnesExponent, zero);
+    if (c < emin - S - two)
+        return assemble(negative, zero, zero);
     RealNumber m = scaleDown(a, c);
     for (int step = 0; step < 2 && !m.isNan(); ++step) {
         if (m >= two) {
@@ -148,7 +161,7 @@ RealNumber decodeIeee754(const RealNumber &x, const RealNumber &exponentBits,
             return *part;
     }
 
-    const RealNumber q = f / powerOfTwo(S);
+    const RealNumber q = f * powerOfTwo(-S);
     RealNumber value;
     if (e.isZero()) {
         value = q * powerOfTwo(one - bias);

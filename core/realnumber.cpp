@@ -16,17 +16,6 @@ namespace {
 // is made; before that only plain decimal text can be read.
 bool tablesReady = false;
 
-// Code of a result whose operand is NaN: the left operand's code, else the
-// right one's, else "NaN operand".
-NumberError nanOperandCode(const RealNumber &x, const RealNumber &y)
-{
-    if (x.error() != NoNumberError)
-        return x.error();
-    if (y.error() != NoNumberError)
-        return y.error();
-    return NumberErrorNanOperand;
-}
-
 // The common pattern of every binary operator: NaN operands propagate their
 // code; otherwise the library operation runs and its pending error is
 // collected into the result, which is then rounded to 81 digits.
@@ -35,7 +24,7 @@ RealNumber binaryOperation(const RealNumber &x, const RealNumber &y, Operation o
 {
     RealNumber result;
     if (x.isNan() || y.isNan()) {
-        result.setError(nanOperandCode(x, y));
+        result.setError(RealMath::nanOperandCode(x, y));
         return result;
     }
     result.setError(NoNumberError);
@@ -89,20 +78,14 @@ RealNumber::RealNumber()
 }
 
 RealNumber::RealNumber(int32_t n)
-    : d(new Record)
+    : RealNumber()
 {
-    ensureTables();
-    dfloat_init(&d->number);
-    d->error = NoNumberError;
     dfloat_set_int(&d->number, n);
 }
 
 RealNumber::RealNumber(const char *text)
-    : d(new Record)
+    : RealNumber()
 {
-    ensureTables();
-    dfloat_init(&d->number);
-    d->error = NoNumberError;
     if (!text)
         return;
 
@@ -125,10 +108,8 @@ RealNumber::RealNumber(const char *text)
 }
 
 RealNumber::RealNumber(const RealNumber &other)
-    : d(new Record)
+    : RealNumber()
 {
-    ensureTables();
-    dfloat_init(&d->number);
     d->error = other.d->error;
     dfloat_copy(&d->number, &other.d->number, DFLOAT_EXACT);
 }

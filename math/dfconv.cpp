@@ -43,12 +43,14 @@ bool isRealBase(int base)
     return base == 2 || base == 8 || base == 10 || base == 16;
 }
 
-// The pending code without collecting it.
-NumberError peekError()
+// The pending code (left pending), or fallback when none is pending: what a
+// failed step of the digit output reports.
+NumberError pendingOr(NumberError fallback)
 {
     const NumberError code = dfloat_get_error();
-    if (code != 0)
-        dfloat_set_error(code);
+    if (code == 0)
+        return fallback;
+    dfloat_set_error(code);
     return code;
 }
 
@@ -107,23 +109,43 @@ bool roundsUpBelowUnit(const DecimalFloat *x, int32_t relExp, int sign)
     }
 }
 
+// Rounds the magnitude x to p significant digits under the output rounding
+// mode, for the notations that print a mantissa with its own exponent. A
+// failure leaves x as it was. The exponent range is widened meanwhile, so a
+// carry out of the largest value moves into the next decade: 9.99e536870911
+// with one decimal prints as 1.0e536870912 instead of an unrounded
+// 9.9e536870911 (the text keeps the exponent; x is not used as a value again).
+void roundSignificant(DecimalFloat *x, int32_t p, int sign)
+{
+    const int32_t savedMax = dfloat_set_max_exponent(DFLOAT_MAX_EXPONENT_LIMIT);
+    dfutil_try_round(x, p, dfconv_output_rounding(x, p, sign));
+    dfloat_set_max_exponent(savedMax);
+}
+
 // Sets up a source over digits of the word array: position pos reads the g
 // bits at bit offset bitOffset - pos * g.
 void wordSource(DfioSource *s, const int32_t *words, int base, int32_t end, int32_t tail,
                 int32_t bitOffset)
 {
-    s->lead = 0;
-    s->end = end > 0 ? end : 0;
-    s->tail = tail < 0 ? 0 : (tail > s->end ? s->end : tail);
-    s->base = s->end - s->tail > 0 ? base : DFIO_BASE_ZERO;
-    s->object = words;
-    s->digit = dfconv_word_digit_shifted;
-    s->offset = bitOffset;
+    end = end > 0 ? end : 0;
+    tail = tail < 0 ? 0 : (tail > end ? end : tail);
+    *s = DfioSource{.lead = 0,
+                    .tail = tail,
+                    .end = end,
+                    .base = end - tail > 0 ? base : DFIO_BASE_ZERO,
+                    .object = words,
+                    .digit = dfconv_word_digit_shifted,
+                    .offset = bitOffset};
 }
 
-int readWordBits(const DfioSource *source, int64_t bitOffset)
+// The digit at pos of a source over a word array whose digit 0 stands at bit
+// offset firstBit; 0 outside the significant range and outside the array.
+int wordDigitAt(int32_t pos, const DfioSource *source, int64_t firstBit)
 {
+    if (pos < source->lead || pos >= source->end - source->tail)
+        return 0;
     const int g = bitsPerDigit(source->base);
+    const int64_t bitOffset = firstBit - static_cast<int64_t>(pos) * g;
     if (g == 0 || bitOffset < 0 || bitOffset >= 32 * DFINT_MAX_WORDS)
         return 0;
     const int32_t *words = static_cast<const int32_t *>(source->object);
@@ -395,40 +417,36 @@ int dfconv_decimal_fraction_digit(int32_t pos, const DfioSource *source)
 
 int dfconv_word_digit(int32_t pos, const DfioSource *source)
 {
-    if (pos < source->lead || pos >= source->end - source->tail)
-        return 0;
-    const int g = bitsPerDigit(source->base);
-    return readWordBits(source, (static_cast<int64_t>(source->end) - 1 - pos) * g);
+    // Digit 0 is the most significant of the source's end digits.
+    return wordDigitAt(pos, source,
+                       (static_cast<int64_t>(source->end) - 1) * bitsPerDigit(source->base));
 }
 
 int dfconv_word_digit_shifted(int32_t pos, const DfioSource *source)
 {
-    if (pos < source->lead || pos >= source->end - source->tail)
-        return 0;
-    const int g = bitsPerDigit(source->base);
-    return readWordBits(source, static_cast<int64_t>(source->offset) - static_cast<int64_t>(pos) * g);
+    return wordDigitAt(pos, source, source->offset);
 }
 
 void dfconv_decimal_sources(DfioDescriptor *descriptor, const DecimalFloat *x)
 {
     const int32_t e = dfloat_exponent(x);
     const int32_t len = dfloat_length(x);
-    DfioSource *is = &descriptor->intPart;
-    is->base = 10;
-    is->lead = 0;
-    is->end = e >= 0 ? e + 1 : 0;
-    is->tail = is->end > len ? is->end - len : 0;
-    is->object = x;
-    is->digit = dfconv_decimal_integer_digit;
-    is->offset = 0;
-    DfioSource *fs = &descriptor->fracPart;
-    fs->base = 10;
-    fs->lead = e < -1 ? -e - 1 : 0;
-    fs->end = fs->lead + len - is->end;
-    fs->tail = 0;
-    fs->object = x;
-    fs->digit = dfconv_decimal_fraction_digit;
-    fs->offset = 0;
+    const int32_t intEnd = e >= 0 ? e + 1 : 0;
+    const int32_t fracLead = e < -1 ? -e - 1 : 0;
+    descriptor->intPart = DfioSource{.lead = 0,
+                                     .tail = intEnd > len ? intEnd - len : 0,
+                                     .end = intEnd,
+                                     .base = 10,
+                                     .object = x,
+                                     .digit = dfconv_decimal_integer_digit,
+                                     .offset = 0};
+    descriptor->fracPart = DfioSource{.lead = fracLead,
+                                      .tail = 0,
+                                      .end = fracLead + len - intEnd,
+                                      .base = 10,
+                                      .object = x,
+                                      .digit = dfconv_decimal_fraction_digit,
+                                      .offset = 0};
 }
 
 int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFloat *x, int32_t k)
@@ -469,14 +487,13 @@ int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFlo
     const int32_t bits = dflogic_bit_length(words);
     const int32_t digits = (bits + g - 1) / g;
     const int32_t zeros = words[0] > 0 ? dfint_lowest_bit(words) / g : 0;
-    DfioSource *fs = &descriptor->fracPart;
-    fs->lead = 0;
-    fs->end = digits;
-    fs->tail = zeros;
-    fs->base = digits > 0 ? base : DFIO_BASE_ZERO;
-    fs->object = words;
-    fs->digit = dfconv_word_digit;
-    fs->offset = 0;
+    descriptor->fracPart = DfioSource{.lead = 0,
+                                      .tail = zeros,
+                                      .end = digits,
+                                      .base = digits > 0 ? base : DFIO_BASE_ZERO,
+                                      .object = words,
+                                      .digit = dfconv_word_digit,
+                                      .offset = 0};
     return 0;
 }
 
@@ -488,10 +505,8 @@ int dfconv_fixed_nondecimal(DfioDigitText *text, DecimalFloat *x, DfioDescriptor
     const int code = dfconv_float_to_words(descriptor, words, x, d);
     if (code != 0)
         return code;
-    if (words[0] == 0) {
-        const NumberError pending = peekError();
-        return pending != 0 ? pending : NumberErrorUnderflowToZero;
-    }
+    if (words[0] == 0)
+        return pendingOr(NumberErrorUnderflowToZero);
     const int base = descriptor->base;
     const int g = bitsPerDigit(base);
     const int32_t D = descriptor->fracPart.end;
@@ -534,10 +549,8 @@ int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x,
             ok = shiftExponent(x, -static_cast<int64_t>(pe)) && dfloat_div(x, x, &power.v, 81);
         else if (ok)
             ok = shiftExponent(x, pe) && dfloat_mul(x, x, &power.v, 81);
-        if (!ok) {
-            const NumberError pending = peekError();
-            return pending != 0 ? pending : NumberErrorExponentOverflow;
-        }
+        if (!ok)
+            return pendingOr(NumberErrorExponentOverflow);
     }
     // Bring the mantissa into [1, base). The estimate can be off by more than
     // one power of a small base (binary); a mantissa left outside the range
@@ -609,27 +622,23 @@ int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int 
             // result is zero or one unit of the last place, by the mode.
             if (roundsUpBelowUnit(x, static_cast<int32_t>(p - 1 < -2 ? -2 : p - 1), sign)) {
                 dfloat_set_int(x, 1);
-                if (!dfloat_set_exponent(x, -d)) {
-                    const NumberError pending = peekError();
-                    return pending != 0 ? pending : NumberErrorUnderflow;
-                }
+                if (!dfloat_set_exponent(x, -d))
+                    return pendingOr(NumberErrorUnderflow);
             } else {
                 dfloat_set_zero(x);
                 descriptor.sign = DFIO_SIGN_NONE;
             }
         } else if (p < dfloat_length(x)) {
             if (!dfloat_round(x, x, static_cast<int32_t>(p),
-                              dfconv_output_rounding(x, static_cast<int32_t>(p), sign))) {
-                const NumberError pending = peekError();
-                return pending != 0 ? pending : NumberErrorOverflow;
-            }
+                              dfconv_output_rounding(x, static_cast<int32_t>(p), sign)))
+                return pendingOr(NumberErrorOverflow);
         }
         break;
     }
     case DFCONV_ENGINEERING: {
         if (base != 10 || d < 2)
             return NumberErrorInvalidParam;
-        dfutil_try_round(x, d + 1, dfconv_output_rounding(x, d + 1, sign));
+        roundSignificant(x, d + 1, sign);
         const int32_t e = dfloat_exponent(x);
         const int32_t r = ((e % 3) + 3) % 3;
         dfloat_set_exponent(x, r);
@@ -650,7 +659,7 @@ int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int 
         if (base != 10)
             return dfconv_scientific_nondecimal(text, x, &descriptor, d);
         if (d < DFLOAT_MAX_DIGITS)
-            dfutil_try_round(x, d + 1, dfconv_output_rounding(x, d + 1, sign));
+            roundSignificant(x, d + 1, sign);
         descriptor.exponent = dfloat_exponent(x);
         dfloat_set_exponent(x, 0);
         break;

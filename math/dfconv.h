@@ -69,8 +69,9 @@ int dfconv_int_to_words(int32_t *words, const DecimalFloat *x);
 
 // For the non-decimal output paths: x times base^k rounded to an integer under
 // the output rounding mode, into words, described as the descriptor's fraction
-// source (D digits, T trailing zero digits). x is changed. Returns 0 or 19 (or
-// the pending code when the scaling fails).
+// source (D digits, T trailing zero digits). x is changed. Returns 0, or 19
+// when the integer needs more than 11 words (also when scaling by base^k
+// overflows, which leaves the core's own code pending).
 int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFloat *x,
                           int32_t k);
 // Fills a digit text record with x's digits in base 2, 8, 10 or 16 and the

@@ -1,4 +1,5 @@
-// Exponential, logarithm, integer power and hyperbolic algorithms.
+// Exponential, logarithm, integer power and hyperbolic algorithms, and the
+// cos x - 1 of the trigonometric ones (the twin of cosh x - 1).
 //
 // Every series here runs on a reduced argument (decimal exponent below -2),
 // and every term is computed only to the digits it can still contribute, so a
@@ -14,21 +15,6 @@
 #include "dfutil.h"
 
 namespace {
-
-// A scratch value that releases its mantissa when it goes out of scope, so
-// that the many early failure returns below cannot leak kernel records.
-class Scratch
-{
-public:
-    Scratch() { dfloat_init(&value_); }
-    ~Scratch() { dfloat_free(&value_); }
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-    operator DecimalFloat *() { return &value_; }
-
-private:
-    DecimalFloat value_;
-};
 
 // Every failure leaves the worked-on value NaN, whatever step failed.
 bool fail(DecimalFloat *x)
@@ -69,7 +55,7 @@ bool addMultiple(DecimalFloat *sum, const DecimalFloat *c, int32_t n, int32_t di
 {
     if (n == 0)
         return true;
-    Scratch term;
+    DfScratch term;
     return dfutil_mul_int(term, c, n, digits) && dfloat_add(sum, sum, term, digits);
 }
 
@@ -77,7 +63,7 @@ bool addMultiple(DecimalFloat *sum, const DecimalFloat *c, int32_t n, int32_t di
 // logarithm step at p (the sign is handled by the caller).
 bool artanhMagnitude(DecimalFloat *x, int32_t p)
 {
-    Scratch u;
+    DfScratch u;
     if (dfloat_compare(x, &dfconst_half) > 0) {
         // (1 + x) / (1 - x) = (2 - (1 - x)) / (1 - x); 1 - x is formed first so
         // that its cancellation is exact.
@@ -93,6 +79,34 @@ bool artanhMagnitude(DecimalFloat *x, int32_t p)
             return false;
     }
     return dfloat_mul(x, x, &dfconst_half, p);
+}
+
+// cosh x - 1 (flag 0) or cos x - 1 (flag 1) for any x, best for small x:
+// |x| is halved n times (at p + 1 digits) until its decimal exponent is below
+// -2, the series runs there, and n doublings of the angle follow:
+// cosh 2y - 1 = 2 (2c + c^2) and cos 2y - 1 = 2 (2c + c^2) alike, with
+// c = cosh y - 1 or cos y - 1 (the square at p, the sums at p + 2 digits).
+// The series can only underflow when no halving was done; that fails.
+bool halvedCosm1(DecimalFloat *x, int32_t p, int32_t flag)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    dfloat_abs(x);
+    int32_t halvings = 0;
+    while (dfloat_exponent(x) >= -2) {
+        if (!dfloat_mul(x, x, &dfconst_half, p + 1))
+            return fail(x);
+        ++halvings;
+    }
+    if (!dfelem_cosm1_series(x, p, flag) && halvings == 0)
+        return fail(x);
+    DfScratch square;
+    for (int32_t i = 0; i < halvings; ++i) {
+        if (!dfloat_mul(square, x, x, p) || !dfutil_mul_int(x, x, 2, p + 2)
+            || !dfloat_add(x, x, square, p + 2) || !dfutil_mul_int(x, x, 2, p + 2))
+            return fail(x);
+    }
+    return true;
 }
 
 // Checked 32-bit sum.
@@ -115,7 +129,7 @@ bool dfelem_cosm1_series(DecimalFloat *x, int32_t p, int32_t flag)
 
     // u = x^2 / 2 from the mantissa alone, so that the square cannot leave the
     // exponent range before its true exponent has been checked.
-    Scratch u;
+    DfScratch u;
     if (!dfloat_copy(u, x, DFLOAT_EXACT) || !dfloat_set_exponent(u, 0)
         || !dfloat_mul(u, u, u, p + 1) || !dfloat_mul(u, u, &dfconst_half, p + 1))
         return fail(x);
@@ -138,8 +152,8 @@ bool dfelem_cosm1_series(DecimalFloat *x, int32_t p, int32_t flag)
         return true;
     const int32_t d = int32_t(d64);
 
-    Scratch term;
-    Scratch sum;
+    DfScratch term;
+    DfScratch sum;
     dfloat_set_zero(sum);
     if (!dfloat_copy(term, x, d))
         return fail(x);
@@ -169,10 +183,10 @@ bool dfelem_odd_series(DecimalFloat *t, int32_t p, int32_t flag)
         return true;
     const int32_t d = 2 * c + 3 + p;
 
-    Scratch q;
-    Scratch power;
-    Scratch term;
-    Scratch sum;
+    DfScratch q;
+    DfScratch power;
+    DfScratch term;
+    DfScratch sum;
     if (!dfloat_mul(q, t, t, d))
         return fail(t);
     if (flag == DfElemCircular)
@@ -206,8 +220,8 @@ bool dfelem_exp(DecimalFloat *x, int32_t p)
         return fail(x);
 
     // Reduction by ln 10: x = k ln 10 + r with 0 <= r < ln 10.
-    Scratch k;
-    Scratch t;
+    DfScratch k;
+    DfScratch t;
     dfloat_set_zero(k);
     if (e >= 0) {
         if (!dfloat_div(k, x, &dfconst_ln10, e + 1) || !dfloat_int(k))
@@ -281,7 +295,7 @@ bool dfelem_expm1_small(DecimalFloat *x, int32_t p)
         return fail(x);
     // e^x - 1 = sinh x + (cosh x - 1), with sinh taken from cosh - 1 so that
     // only one series is needed.
-    Scratch c;
+    DfScratch c;
     if (!dfloat_copy(c, x, DFLOAT_EXACT) || !dfelem_sinh_from_coshm1(x, p))
         return fail(x);
     if (sign < 0)
@@ -302,30 +316,17 @@ bool dfelem_exp_half(DecimalFloat *x, int32_t p)
 
 bool dfelem_coshm1_small(DecimalFloat *x, int32_t p)
 {
-    if (dfloat_is_zero(x))
-        return true;
-    dfloat_abs(x);
-    int32_t halvings = 0;
-    while (dfloat_exponent(x) >= -2) {
-        if (!dfloat_mul(x, x, &dfconst_half, p + 1))
-            return fail(x);
-        ++halvings;
-    }
-    if (!dfelem_cosm1_series(x, p, DfElemHyperbolic) && halvings == 0)
-        return fail(x);
-    // cosh 2y - 1 = 2 (2c + c^2) with c = cosh y - 1.
-    Scratch square;
-    for (int32_t i = 0; i < halvings; ++i) {
-        if (!dfloat_mul(square, x, x, p) || !dfutil_mul_int(x, x, 2, p + 2)
-            || !dfloat_add(x, x, square, p + 2) || !dfutil_mul_int(x, x, 2, p + 2))
-            return fail(x);
-    }
-    return true;
+    return halvedCosm1(x, p, DfElemHyperbolic);
+}
+
+bool dfelem_cosm1(DecimalFloat *x, int32_t p)
+{
+    return halvedCosm1(x, p, DfElemCircular);
 }
 
 bool dfelem_sinh_from_coshm1(DecimalFloat *x, int32_t p)
 {
-    Scratch t;
+    DfScratch t;
     if (!dfutil_add_int(t, x, 2, p) || !dfloat_mul(x, x, t, p + 1) || !dfloat_sqrt(x, p + 1))
         return fail(x);
     return true;
@@ -336,7 +337,7 @@ bool dfelem_add_quarter_reciprocal(DecimalFloat *y, int32_t p, int32_t s)
     const int32_t c = 2 * dfloat_exponent(y);
     if (c >= p)
         return true;
-    Scratch r;
+    DfScratch r;
     if (!dfutil_mul_int(r, y, 4, p - c) || !dfutil_reciprocal(r, p - c))
         return fail(y);
     if (s < 0)
@@ -385,7 +386,7 @@ bool dfelem_tanh_small(DecimalFloat *x, int32_t p)
     const int sign = dfloat_sign(x);
     dfloat_abs(x);
     // tanh x = (e^2x - 1) / (e^2x - 1 + 2)
-    Scratch t;
+    DfScratch t;
     if (!dfutil_mul_int(x, x, 2, p + 1) || !dfelem_expm1_small(x, p)
         || !dfutil_add_int(t, x, 2, p) || !dfloat_div(x, x, t, p))
         return fail(x);
@@ -396,7 +397,7 @@ bool dfelem_tanh_small(DecimalFloat *x, int32_t p)
 
 bool dfelem_tanh_large(DecimalFloat *x, int32_t p)
 {
-    Scratch limit;
+    DfScratch limit;
     dfloat_set_int(limit, 2 * p);
     if (dfloat_compare(x, limit) >= 0)
         return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
@@ -436,7 +437,7 @@ bool dfelem_ln(DecimalFloat *x, int32_t p)
     if (!dfloat_sub(x, x, &dfconst_one, p + 1) || !dfelem_ln1p_series(x, p))
         return fail(x);
     if (exponent != 0) {
-        Scratch t;
+        DfScratch t;
         if (!dfutil_mul_int(t, &dfconst_ln10, exponent, p + 1) || !dfloat_add(x, x, t, p + 1))
             return fail(x);
     }
@@ -456,8 +457,8 @@ bool dfelem_ln1p(DecimalFloat *x, int32_t p)
 
 bool dfelem_ln1p_series(DecimalFloat *x, int32_t p)
 {
-    Scratch lnf;
-    Scratch t;
+    DfScratch lnf;
+    DfScratch t;
     if (!dfelem_ln1p_reduce(x, lnf, p))
         return fail(x);
     // ln(1 + x) = 2 artanh(x / (2 + x))
@@ -503,9 +504,9 @@ bool dfelem_ln1p_reduce(DecimalFloat *x, DecimalFloat *lnf, int32_t p)
 
     // f = D read with one integer digit (k < 0, f > 1) or none (k >= 1, f < 1);
     // 1 + x' = (1 + x) f, so x' = x + (f - 1) + (f - 1) x.
-    Scratch f;
-    Scratch g;
-    Scratch gx;
+    DfScratch f;
+    DfScratch g;
+    DfScratch gx;
     if (!dfloat_set_scientific(f, text, DFLOAT_NUL_TERMINATED)
         || !dfloat_set_exponent(f, k <= 0 ? 0 : -1) || !dfloat_sub(g, f, &dfconst_one, DFLOAT_EXACT)
         || !dfloat_mul(gx, g, x, p) || !dfloat_add(gx, g, gx, p + 1) || !dfloat_add(x, x, gx, p))
@@ -534,7 +535,7 @@ bool dfelem_arcosh(DecimalFloat *t, int32_t p)
         return true;
     }
     // arcosh x = ln(1 + t + sqrt(t (t + 2))), t = x - 1
-    Scratch r;
+    DfScratch r;
     if (!dfutil_add_int(r, t, 2, p) || !dfloat_mul(r, t, r, p) || !dfloat_sqrt(r, p)
         || !dfloat_add(t, t, r, p) || !dfelem_ln1p(t, p))
         return fail(t);
@@ -568,7 +569,7 @@ bool dfelem_arsinh(DecimalFloat *x, int32_t p)
     } else {
         // s = sqrt(x^2 + 1); the square needs fewer digits when x^2 is small
         // beside 1.
-        Scratch s;
+        DfScratch s;
         // At 2E + 2 = -p that count would be 0; one digit is all x^2 can
         // still contribute there.
         int32_t squareDigits = (2 * e + 2 < 0) ? p + (2 * e + 2) : p;
@@ -600,8 +601,8 @@ bool dfelem_raisei_scaled(DecimalFloat *x, uint32_t m, int32_t p, int32_t *expon
 {
     const int32_t maxDigits = dfloat_max_digits();
     int32_t expB = dfloat_exponent(x);
-    Scratch base;
-    Scratch result;
+    DfScratch base;
+    DfScratch result;
     if (!dfloat_copy(base, x, DFLOAT_EXACT) || !dfloat_set_exponent(base, 0))
         return fail(x);
     int32_t expR = 0;

@@ -12,44 +12,10 @@
 
 #include "dfconst.h"
 #include "dfelem.h"
+#include "dfshield.h"
 #include "dfutil.h"
 
 namespace {
-
-// A DecimalFloat that releases its mantissa when it goes out of scope. It
-// converts to a pointer so that it can be handed to the core directly.
-class Scratch
-{
-public:
-    Scratch() { dfloat_init(&m_value); }
-    ~Scratch() { dfloat_free(&m_value); }
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-    operator DecimalFloat *() { return &m_value; }
-
-private:
-    DecimalFloat m_value;
-};
-
-// Keeps the pending error away from a computation whose failure the caller
-// expects and handles itself: whatever the computation records is dropped
-// and the code pending before it is put back.
-class PendingErrorShield
-{
-public:
-    PendingErrorShield() : m_saved(dfloat_get_error()) {}
-    ~PendingErrorShield()
-    {
-        dfloat_get_error();
-        if (m_saved != NoNumberError)
-            dfloat_set_error(m_saved);
-    }
-    PendingErrorShield(const PendingErrorShield &) = delete;
-    PendingErrorShield &operator=(const PendingErrorShield &) = delete;
-
-private:
-    NumberError m_saved;
-};
 
 bool failNan(DecimalFloat *x)
 {
@@ -75,7 +41,7 @@ bool erfcUsesQuadrature(const DecimalFloat *x, int32_t p)
         return false;
     if (e > 4) // 100 x would reach 65536 or more
         return false;
-    Scratch hundredfold;
+    DfScratch hundredfold;
     if (!dfloat_copy(hundredfold, x, DFLOAT_EXACT) || !dfutil_scale10(hundredfold, 2))
         return false;
     const int64_t m = dfutil_to_int(hundredfold);
@@ -90,7 +56,7 @@ bool erfcUsesQuadrature(const DecimalFloat *x, int32_t p)
 //            + 2 / (1 - e^(2 pi x / h)).
 bool erfcQuadrature(DecimalFloat *x, int32_t p)
 {
-    Scratch xx, sum, t, r;
+    DfScratch xx, sum, t, r;
     if (!dfloat_mul(xx, x, x, p + 2) || !dfloat_copy(sum, xx, DFLOAT_EXACT)
         || !dfelem_erfc_series(sum, p) || !dfutil_mul_int(sum, sum, 2, p + 1))
         return failNan(x);
@@ -106,14 +72,14 @@ bool erfcQuadrature(DecimalFloat *x, int32_t p)
 
     // The correction term is about e^(-2 pi x / h); its decimal size t decides
     // whether it reaches the digits of r at all.
-    Scratch size, hl;
+    DfScratch size, hl;
     if (!dfloat_mul(size, &dfconst_two_pi, x, 4) || !dfloat_mul(hl, &cache.h, &dfconst_ln10, 4)
         || !dfloat_div(size, size, hl, 4))
         return failNan(x);
     const int64_t l = int64_t(p) - dfloat_exponent(r) - dfutil_to_int(size);
     if (l >= 0 && l <= 200) {
         const int32_t n = int32_t(l);
-        Scratch c;
+        DfScratch c;
         if (!dfloat_div(c, x, &cache.h, n + 4) || !dfloat_mul(c, c, &dfconst_two_pi, n + 5)
             || !dfelem_exp(c, n + 1) || !dfloat_sub(c, &dfconst_one, c, n + 1)
             || !dfloat_div(c, &dfconst_two, c, n + 1) || !dfloat_add(r, r, c, p + 1))
@@ -127,13 +93,13 @@ bool erfcQuadrature(DecimalFloat *x, int32_t p)
 //   erfc x = e^(-x^2) / (x sqrt(pi)) (1 - 1/(2x^2) + 1·3/(2x^2)^2 - ...).
 bool erfcAsymptotic(DecimalFloat *x, int32_t p)
 {
-    Scratch lead;
+    DfScratch lead;
     bool ok;
     {
         // e^(x^2) beyond the range means erfc x below it: the failure is an
         // underflow whatever the core operation on the way reported.
-        PendingErrorShield shield;
-        Scratch xx;
+        DfPendingErrorShield shield;
+        DfScratch xx;
         ok = dfloat_mul(xx, x, x, p + 5) && dfloat_copy(lead, xx, DFLOAT_EXACT)
             && dfelem_exp(lead, p + 3) && dfloat_mul(lead, lead, x, p + 3)
             && dfloat_div(lead, &dfconst_one_over_sqrt_pi, lead, p + 3);
@@ -141,9 +107,9 @@ bool erfcAsymptotic(DecimalFloat *x, int32_t p)
     if (!ok)
         return dfloat_set_nan_error(x, NumberErrorUnderflow);
 
-    Scratch s;
+    DfScratch s;
     if (2LL * dfloat_exponent(x) <= p) {
-        Scratch q, t;
+        DfScratch q, t;
         if (!dfloat_mul(q, x, x, p + 1) || !dfloat_div(q, &dfconst_half, q, p)
             || !dfloat_negate(q))
             return failNan(x);
@@ -186,7 +152,7 @@ bool risingProductSplit(DecimalFloat *x, int32_t n, int32_t p)
     if (n == 1)
         return true;
     const int32_t m = n / 2;
-    Scratch upper;
+    DfScratch upper;
     if (!dfutil_add_int(upper, x, m, p + 2) || !risingProductSplit(x, m, p)
         || !risingProductSplit(upper, n - m, p))
         return failNan(x);
@@ -210,7 +176,7 @@ bool dfelem_erf(DecimalFloat *x, int32_t p)
         const int32_t c = dfloat_exponent(x);
         const int32_t d = 2 * c + p + 2;
         if (d > 0) {
-            Scratch q2, term, summand;
+            DfScratch q2, term, summand;
             dfloat_mul(q2, x, x, d + 1);
             const int32_t eq = dfloat_exponent(q2);
             dfloat_copy(term, x, p + eq + 2);
@@ -230,12 +196,12 @@ bool dfelem_erf(DecimalFloat *x, int32_t p)
         // to the digits that still show in 1 - erfc.
         const int32_t e = std::clamp(dfloat_exponent(x), 0, 4096);
         const int64_t q = int64_t(p) - (73LL * e * e) / 32;
-        Scratch complement;
+        DfScratch complement;
         bool haveComplement = false;
         if (q > 0) {
             // The complement of a large x may fall below the range; that is
             // no failure of erf, which is then 1.
-            PendingErrorShield shield;
+            DfPendingErrorShield shield;
             haveComplement = dfloat_copy(complement, x, DFLOAT_EXACT)
                 && dfelem_erfc(complement, int32_t(q));
         }
@@ -297,7 +263,7 @@ bool dfelem_erfc_series(DecimalFloat *y, int32_t p)
     // A slot is filled by the first call that needs it. That call runs at the
     // precision the cache was built for (a call for fewer digits needs fewer
     // slots), so every slot is as exact as the cache's digit count asks.
-    Scratch sum, den, term;
+    DfScratch sum, den, term;
     dfloat_set_zero(sum);
     int32_t b = 0;
     for (int32_t k = 1; k < DFCONST_ERFC_SLOTS; ++k) {
@@ -337,7 +303,7 @@ bool dfelem_gamma_half_integer(DecimalFloat *x, int32_t p)
 {
     if (dfloat_exponent(x) >= 2) // |x| >= 100: shifted Stirling or reflection
         return dfelem_gamma(x, p);
-    Scratch k;
+    DfScratch k;
     if (!dfloat_sub(k, x, &dfconst_half, DFLOAT_EXACT))
         return failNan(x);
     const int32_t n = dfutil_to_int(k);
@@ -358,7 +324,7 @@ bool dfelem_gamma(DecimalFloat *x, int32_t p)
 {
     if (dfloat_compare(x, &dfconst_minus_twenty) >= 0)
         return dfelem_gamma_shifted(x, p);
-    Scratch divisor;
+    DfScratch divisor;
     bool pole = false;
     if (!dfelem_gamma_parts(x, divisor, &pole, lnGammaDigits(x, p)))
         return failNan(x);
@@ -374,7 +340,7 @@ bool dfelem_gamma_shifted(DecimalFloat *x, int32_t p)
     // The product starts from x itself: cut to p + 1 digits, a negative x
     // of few digits could lose its fraction and run into a false pole.
     const int32_t b = dfelem_gamma_shift_count(x, p + 1);
-    Scratch product;
+    DfScratch product;
     if (!dfloat_copy(product, x, DFLOAT_EXACT) || !dfelem_rising_product(product, b, p + 1)
         || !dfutil_add_int(x, x, b, p + 2) || !dfelem_lngamma_stirling(x, lnGammaDigits(x, p))
         || !dfelem_exp(x, p) || !dfloat_div(x, x, product, p + 1))
@@ -399,7 +365,7 @@ int32_t dfelem_gamma_shift_count(const DecimalFloat *x, int32_t q)
 bool dfelem_lngamma_stirling(DecimalFloat *x, int32_t p)
 {
     // ln Gamma(x) = (x - 1/2)(ln x - 1) + S(x) + (ln(sqrt(2 pi)) - 1/2)
-    Scratch lnx, main, correction;
+    DfScratch lnx, main, correction;
     if (!dfloat_copy(lnx, x, DFLOAT_EXACT) || !dfelem_ln(lnx, p + 1)
         || !dfloat_sub(lnx, lnx, &dfconst_one, p + 2) || !dfloat_sub(main, x, &dfconst_half, p + 2)
         || !dfloat_mul(main, main, lnx, p + 2) || !dfloat_copy(correction, x, DFLOAT_EXACT)
@@ -416,13 +382,13 @@ bool dfelem_stirling_series(DecimalFloat *x, int32_t p)
         dfloat_set_zero(x);
         return true;
     }
-    Scratch sum;
+    DfScratch sum;
     if (!dfloat_div(sum, &dfconst_one, &dfconst_twelve, p + 1))
         return failNan(x);
     const int64_t b = int64_t(p) - 2LL * ex + 3;
     if (b > 0) {
         const int32_t wd = int32_t(std::min<int64_t>(b, dfloat_max_digits()));
-        Scratch w, power, den, term;
+        DfScratch w, power, den, term;
         if (!dfloat_mul(w, x, x, wd) || !dfutil_reciprocal(w, wd))
             return failNan(x);
         setOne(power);
@@ -462,7 +428,7 @@ bool dfelem_lngamma(DecimalFloat *x, int32_t p)
         dfloat_set_zero(x);
         return true;
     }
-    Scratch divisor;
+    DfScratch divisor;
     bool pole = false;
     if (!dfelem_gamma_parts(x, divisor, &pole, p))
         return failNan(x);
@@ -488,7 +454,7 @@ bool dfelem_gamma_parts(DecimalFloat *x, DecimalFloat *divisor, bool *pole, int3
     const int32_t w = p + 2;
     const int32_t reflected =
         std::min(w + std::max(dfloat_exponent(x), int32_t(0)), dfloat_max_digits());
-    Scratch product;
+    DfScratch product;
     if (!dfloat_copy(divisor, x, DFLOAT_EXACT) || !dfloat_sub(x, &dfconst_one, x, reflected)
         || !dfloat_copy(product, x, p + 1))
         return failNan(x);
@@ -538,7 +504,7 @@ bool dfelem_pochhammer(DecimalFloat *x, const DecimalFloat *n, int32_t p)
     if (dfloat_is_zero(n))
         return setOne(x);
     if (dfutil_is_integer(x)) {
-        Scratch minusN;
+        DfScratch minusN;
         dfloat_copy(minusN, n, DFLOAT_EXACT);
         dfloat_negate(minusN);
         // x > 0 and x + n <= 0: the product of negative length reaches 1/0.
@@ -568,7 +534,7 @@ bool dfelem_pochhammer_general(DecimalFloat *x, const DecimalFloat *n, int32_t p
     // L1 and L2 are formed with the digits of their integer parts added, so
     // that their difference keeps p1 digits after the point.
     const int32_t p1 = p + 1;
-    Scratch s, d1, d2;
+    DfScratch s, d1, d2;
     bool pole1 = false;
     bool pole2 = false;
     if (!dfloat_add(s, x, n, p1))

@@ -74,8 +74,8 @@ bool dfelem_stirling_series(DecimalFloat *x, int32_t p);
 
 // The shift b that moves x far enough up for Stirling's series at q digits:
 // floor((floor((5q + 5) / 9) 4657 - 2750) / 5000) - trunc(x), at least 0
-// (43 - trunc(x) for q = 84), with q taken as at least 24; 0 for x of ten
-// million and more.
+// (43 - trunc(x) for q = 84), with q taken as at least 24; 0 when |x| is a
+// hundred million or more (decimal exponent 8).
 int32_t dfelem_gamma_shift_count(const DecimalFloat *x, int32_t q);
 
 // x (x + 1) ... (x + n - 1) for n >= 0 (1 for n = 0), by binary splitting.

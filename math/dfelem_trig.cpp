@@ -14,20 +14,6 @@
 
 namespace {
 
-// A scratch value that releases its mantissa when it goes out of scope.
-class Scratch
-{
-public:
-    Scratch() { dfloat_init(&value_); }
-    ~Scratch() { dfloat_free(&value_); }
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-    operator DecimalFloat *() { return &value_; }
-
-private:
-    DecimalFloat value_;
-};
-
 bool fail(DecimalFloat *x)
 {
     dfloat_set_nan(x);
@@ -46,6 +32,37 @@ void applySign(DecimalFloat *x, int sign)
 {
     if (sign < 0 && !dfloat_is_zero(x))
         dfloat_negate(x);
+}
+
+// The reflections an argument went through on its way into [0, pi/4].
+struct QuarterFold {
+    bool beyondHalfPi = false; // x was above pi/2 and became pi - x
+    bool complement = false;   // x was then above pi/4 and became pi/2 - x
+};
+
+// Brings |x| <= pi into [0, pi/4]: x = |x|, then pi - x above pi/2 and
+// pi/2 - x (at p + 1 digits) above pi/4.
+//
+// pi/2 is taken as half the stored pi, not as the stored pi/2: near an odd
+// multiple of pi/2 the difference cancels down to the distance from the zero
+// of the cosine, and the reduced argument carries that distance to the full
+// length of the stored pi. Against the 121 digits of the stored pi/2 the
+// cosine and tangent there would keep only about 121 + lg|cos x| correct
+// digits (some 40 of 83 for a cosine of 1e-76).
+bool foldToQuarterPi(DecimalFloat *x, int32_t p, QuarterFold *fold)
+{
+    dfloat_abs(x);
+    fold->beyondHalfPi = dfloat_compare(x, &dfconst_pi_half) > 0;
+    if (fold->beyondHalfPi && !reflectAtPi(x))
+        return fail(x);
+    fold->complement = dfloat_compare(x, &dfconst_pi_quarter) > 0;
+    if (fold->complement) {
+        DfScratch halfPi;
+        if (!dfloat_mul(halfPi, &dfconst_pi, &dfconst_half, dfloat_max_digits())
+            || !dfloat_sub(x, halfPi, x, p + 1))
+            return fail(x);
+    }
+    return true;
 }
 
 // cos x for 0 <= x <= pi/4 as 1 + (cos x - 1); the correction vanishes below
@@ -100,7 +117,14 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
     int32_t w = p + int64_t(d) <= 100 ? p + d : 100;
     if (w < 2)
         w = 2;
-    if (!dfelem_ln(x, w) || !dfloat_mul(x, x, y, w) || !dfelem_exp(x, p))
+    if (!dfelem_ln(x, w))
+        return fail(x);
+    // A product y ln x below the exponent range is a vanishing exponent, not
+    // an underflow of the power: x^y is 1 to every digit (2^(1e-536870912)).
+    if (!dfloat_is_zero(x)
+        && int64_t(dfloat_exponent(x)) + dfloat_exponent(y) < dfloat_min_exponent())
+        return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
+    if (!dfloat_mul(x, x, y, w) || !dfelem_exp(x, p))
         return fail(x);
     return true;
 }
@@ -119,8 +143,8 @@ bool dfelem_reduce_pi(DecimalFloat *x, int32_t p)
 
     const int sign = dfloat_sign(x);
     dfloat_abs(x);
-    Scratch q;
-    Scratch r;
+    DfScratch q;
+    DfScratch r;
     // The remainder is exact; the stored pi is longer than every digit limit a
     // caller may have set, so the limit goes to its ceiling meanwhile.
     const int32_t saved = dfloat_set_max_digits(DFLOAT_MAX_DIGITS);
@@ -142,51 +166,34 @@ bool dfelem_reduce_pi(DecimalFloat *x, int32_t p)
 
 bool dfelem_cos(DecimalFloat *x, int32_t p)
 {
-    dfloat_abs(x);
-    int sign = 1;
-    if (dfloat_compare(x, &dfconst_pi_half) > 0) {
-        if (!reflectAtPi(x))
-            return fail(x);
-        sign = -1;
-    }
-    if (dfloat_compare(x, &dfconst_pi_quarter) > 0) {
-        if (!dfloat_sub(x, &dfconst_pi_half, x, p + 1) || !dfelem_sin_small(x, p))
-            return fail(x);
-    } else if (!cosReduced(x, p)) {
+    QuarterFold fold;
+    if (!foldToQuarterPi(x, p, &fold))
         return false;
-    }
-    applySign(x, sign);
+    if (!(fold.complement ? dfelem_sin_small(x, p) : cosReduced(x, p)))
+        return false;
+    applySign(x, fold.beyondHalfPi ? -1 : 1);
     return true;
 }
 
 bool dfelem_sin(DecimalFloat *x, int32_t p)
 {
     const int sign = dfloat_sign(x);
-    dfloat_abs(x);
-    if (dfloat_compare(x, &dfconst_pi_half) > 0 && !reflectAtPi(x))
-        return fail(x);
-    if (dfloat_compare(x, &dfconst_pi_quarter) > 0) {
-        if (!dfloat_sub(x, &dfconst_pi_half, x, p + 1) || !cosReduced(x, p))
-            return fail(x);
-    } else if (!dfelem_sin_small(x, p)) {
+    QuarterFold fold;
+    if (!foldToQuarterPi(x, p, &fold))
         return false;
-    }
+    if (!(fold.complement ? cosReduced(x, p) : dfelem_sin_small(x, p)))
+        return false;
     applySign(x, sign);
     return true;
 }
 
 bool dfelem_tan(DecimalFloat *x, int32_t p)
 {
-    int sign = dfloat_sign(x);
-    dfloat_abs(x);
-    if (dfloat_compare(x, &dfconst_pi_half) > 0) {
-        if (!reflectAtPi(x))
-            return fail(x);
-        sign = -sign;
-    }
-    if (dfloat_compare(x, &dfconst_pi_quarter) > 0) {
-        if (!dfloat_sub(x, &dfconst_pi_half, x, p + 1))
-            return fail(x);
+    const int sign = dfloat_sign(x);
+    QuarterFold fold;
+    if (!foldToQuarterPi(x, p, &fold))
+        return false;
+    if (fold.complement) {
         // At a pole when the complement vanishes to the digits kept.
         if (dfloat_is_zero(x) || dfloat_exponent(x) < -p)
             return fail(x);
@@ -195,30 +202,7 @@ bool dfelem_tan(DecimalFloat *x, int32_t p)
     } else if (!dfelem_tan_small(x, p)) {
         return false;
     }
-    applySign(x, sign);
-    return true;
-}
-
-bool dfelem_cosm1(DecimalFloat *x, int32_t p)
-{
-    if (dfloat_is_zero(x))
-        return true;
-    dfloat_abs(x);
-    int32_t halvings = 0;
-    while (dfloat_exponent(x) >= -2) {
-        if (!dfloat_mul(x, x, &dfconst_half, p + 1))
-            return fail(x);
-        ++halvings;
-    }
-    if (!dfelem_cosm1_series(x, p, DfElemCircular) && halvings == 0)
-        return fail(x);
-    // cos 2y - 1 = 2 (2c + c^2) with c = cos y - 1.
-    Scratch square;
-    for (int32_t i = 0; i < halvings; ++i) {
-        if (!dfloat_mul(square, x, x, p) || !dfutil_mul_int(x, x, 2, p + 2)
-            || !dfloat_add(x, x, square, p + 2) || !dfutil_mul_int(x, x, 2, p + 2))
-            return fail(x);
-    }
+    applySign(x, fold.beyondHalfPi ? -sign : sign);
     return true;
 }
 
@@ -229,7 +213,7 @@ namespace {
 bool sinFromCosm1(DecimalFloat *x, DecimalFloat *cosm1, int32_t p)
 {
     const int sign = dfloat_sign(x);
-    Scratch t;
+    DfScratch t;
     if (!dfloat_copy(cosm1, x, DFLOAT_EXACT) || !dfelem_cosm1(cosm1, p)
         || !dfutil_add_int(t, cosm1, 2, p + 1) || !dfloat_mul(x, cosm1, t, p + 1))
         return fail(x);
@@ -246,7 +230,7 @@ bool dfelem_sin_small(DecimalFloat *x, int32_t p)
 {
     if (dfloat_is_zero(x) || 2 * int64_t(dfloat_exponent(x)) + 2 < -int64_t(p))
         return true;
-    Scratch c;
+    DfScratch c;
     return sinFromCosm1(x, c, p);
 }
 
@@ -254,7 +238,7 @@ bool dfelem_tan_small(DecimalFloat *x, int32_t p)
 {
     if (dfloat_is_zero(x) || 2 * int64_t(dfloat_exponent(x)) + 2 < -int64_t(p))
         return true;
-    Scratch c;
+    DfScratch c;
     if (!sinFromCosm1(x, c, p) || !dfutil_add_int(c, c, 1, p) || !dfloat_div(x, x, c, p + 1))
         return fail(x);
     return true;
@@ -295,7 +279,7 @@ bool dfelem_arctan_core(DecimalFloat *x, int32_t p)
     int32_t halvings = 0;
     if (dfloat_exponent(x) >= -2) {
         // tan(a/2) = tan a / (1 + sqrt(1 + tan^2 a))
-        Scratch s;
+        DfScratch s;
         do {
             if (!dfloat_mul(s, x, x, p) || !dfutil_add_int(s, s, 1, p + 2) || !dfloat_sqrt(s, p)
                 || !dfutil_add_int(s, s, 1, p + 1) || !dfloat_div(x, x, s, p))
@@ -324,7 +308,7 @@ bool dfelem_arcsin_small(DecimalFloat *x, int32_t p)
     if (dfloat_is_zero(x) || 2 * int64_t(dfloat_exponent(x)) < -int64_t(p))
         return true;
     // arcsin x = arctan(x / sqrt(1 - x^2))
-    Scratch s;
+    DfScratch s;
     if (!dfloat_mul(s, x, x, p) || !dfloat_sub(s, &dfconst_one, s, p) || !dfloat_sqrt(s, p)
         || !dfloat_div(x, x, s, p + 1) || !dfelem_arctan_core(x, p))
         return fail(x);
@@ -362,7 +346,7 @@ bool dfelem_arccos_near_one(DecimalFloat *t, int32_t p)
 {
     // With a = |x| = t + 1: sqrt(1 - a^2) / a, where 1 - a^2 = -t (t + 2) keeps
     // its digits however close a is to 1.
-    Scratch u;
+    DfScratch u;
     if (!dfutil_add_int(u, t, 2, p + 1) || !dfloat_mul(t, t, u, p + 1))
         return fail(t);
     dfloat_abs(t);

@@ -2,7 +2,6 @@
 #include "dfio.h"
 
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
 #include "dflogic.h"
@@ -230,31 +229,15 @@ int dfio_scan(DfioScan *result, const char **cursor)
 
 void dfio_init_descriptor(DfioDescriptor *descriptor)
 {
-    descriptor->sign = DFIO_SIGN_NONE;
-    descriptor->base = DFIO_BASE_NAN;
-    for (DfioSource *s : {&descriptor->intPart, &descriptor->fracPart}) {
-        s->lead = 0;
-        s->tail = 0;
-        s->end = 0;
-        s->base = DFIO_BASE_ZERO;
-        s->object = nullptr;
-        s->digit = dfio_text_digit;
-        s->offset = 0;
-    }
-    descriptor->exponent = 0;
+    const DfioSource none{.lead = 0, .tail = 0, .end = 0, .base = DFIO_BASE_ZERO,
+                          .object = nullptr, .digit = dfio_text_digit, .offset = 0};
+    *descriptor = DfioDescriptor{.sign = DFIO_SIGN_NONE, .base = DFIO_BASE_NAN,
+                                 .intPart = none, .fracPart = none, .exponent = 0};
 }
 
 void dfio_text_source(DfioSource *source, const char *text, int32_t budget, int base,
                       bool complement)
 {
-    source->lead = 0;
-    source->tail = 0;
-    source->end = 0;
-    source->base = DFIO_BASE_ZERO;
-    source->object = text;
-    source->digit = complement ? dfio_complement_digit : dfio_text_digit;
-    source->offset = 0;
-
     const int32_t n = digitRun(text, base);
     const int skip = complement ? base - 1 : 0;
     int32_t lead = 0;
@@ -267,11 +250,13 @@ void dfio_text_source(DfioSource *source, const char *text, int32_t budget, int 
         if (dfio_digit_value(text[i]) != 0)
             sigEnd = i + 1;
     }
-    source->lead = lead;
-    source->end = n;
-    source->tail = n - sigEnd;
-    if (sigEnd > lead || complement)
-        source->base = base;
+    *source = DfioSource{.lead = lead,
+                         .tail = n - sigEnd,
+                         .end = n,
+                         .base = sigEnd > lead || complement ? base : DFIO_BASE_ZERO,
+                         .object = text,
+                         .digit = complement ? dfio_complement_digit : dfio_text_digit,
+                         .offset = 0};
 }
 
 int dfio_text_digit(int32_t pos, const DfioSource *source)
@@ -439,8 +424,6 @@ int dfio_render(DfioDigitText *text, const DfioDescriptor *descriptor, int32_t c
         dfio_render_integer(text, descriptor, descriptor->sign == DFIO_SIGN_COMPLEMENT);
     if (code != 0)
         return code;
-    if (count == 0 && (text->fracDigits.capacity <= 0 || !text->fracDigits.text))
-        return 0; // no fraction wanted and no buffer for one
     return dfio_copy_digits(&text->fracDigits, count, &descriptor->fracPart);
 }
 

@@ -169,6 +169,7 @@ int dfio_render_integer(DfioDigitText *text, const DfioDescriptor *descriptor, b
 int dfio_copy_digits(DfioBuffer *buffer, int32_t count, const DfioSource *source);
 // The printer: builds the final text and returns the length it needs
 // including the terminating NUL; writes nothing when that exceeds size (so
-// size 0 asks for the length). exponentBase below 2 means the record's.
+// size 0 asks for the length). exponentBase below 2 means the record's; so
+// does one above 16, which has no digit characters.
 int32_t dfio_format(char *text, int32_t size, const DfioDigitText *digits, int exponentBase,
                     uint32_t flags);

@@ -18,6 +18,22 @@ inline void setWord(int32_t *a, int i, uint32_t v)
     a[i] = static_cast<int32_t>(v);
 }
 
+// Puts a carry out of the top word of a word array into a new top word (and
+// clears the spare element after it). Returns 0, or the carry itself when the
+// array is already full and it cannot be kept.
+uint32_t appendWord(int32_t *words, uint32_t carry)
+{
+    const int32_t count = words[0];
+    if (carry == 0)
+        return 0;
+    if (count >= DFINT_MAX_WORDS)
+        return carry;
+    words[0] = count + 1;
+    setWord(words, count + 1, carry);
+    words[count + 2] = 0;
+    return 0;
+}
+
 } // namespace
 
 // ---- logic integers -------------------------------------------------------
@@ -276,14 +292,7 @@ uint32_t dfint_words_add_small(int32_t *words, uint32_t v)
         dfint_add_carry(&w, &carry);
         setWord(words, i, w);
     }
-    if (carry == 0)
-        return 0;
-    if (count >= DFINT_MAX_WORDS)
-        return carry;
-    words[0] = count + 1;
-    setWord(words, count + 1, carry);
-    words[count + 2] = 0;
-    return 0;
+    return appendWord(words, carry);
 }
 
 uint32_t dfint_words_mul_small(int32_t *words, uint32_t v)
@@ -299,14 +308,7 @@ uint32_t dfint_words_mul_small(int32_t *words, uint32_t v)
         setWord(words, i, lo);
         carry = hi + c; // cannot wrap: hi <= 2^32 - 2 when c is 1
     }
-    if (carry == 0)
-        return 0;
-    if (count >= DFINT_MAX_WORDS)
-        return carry;
-    words[0] = count + 1;
-    setWord(words, count + 1, carry);
-    words[count + 2] = 0;
-    return 0;
+    return appendWord(words, carry);
 }
 
 bool dfint_words_clear(int32_t *words, int32_t bits)

@@ -9,26 +9,12 @@
 #include "dfelem.h"
 #include "dfelem_special.h"
 #include "dflogic.h"
+#include "dfshield.h"
 #include "dfutil.h"
 
 namespace {
 
 constexpr int32_t kMaxFunctionDigits = 100;
-
-// A DecimalFloat that releases its mantissa when it goes out of scope. It
-// converts to a pointer so that it can be handed to the core directly.
-class Scratch
-{
-public:
-    Scratch() { dfloat_init(&m_value); }
-    ~Scratch() { dfloat_free(&m_value); }
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-    operator DecimalFloat *() { return &m_value; }
-
-private:
-    DecimalFloat m_value;
-};
 
 // Makes x NaN with code unless a code is pending already (a core operation
 // inside the algorithm may have recorded a more specific one first).
@@ -42,6 +28,38 @@ bool failAsIs(DecimalFloat *x)
 {
     dfloat_set_nan(x);
     return false;
+}
+
+using Algorithm = bool (*)(DecimalFloat *, int32_t);
+
+// Runs the algorithm on an argument that passed its checks. A failure keeps
+// the code the algorithm's core operations recorded, if any.
+bool run(DecimalFloat *x, int32_t digits, Algorithm algorithm)
+{
+    return algorithm(x, digits) || failAsIs(x);
+}
+
+// The same, with the entry point's own code for a failure (recorded only
+// when the algorithm left none).
+bool runOr(DecimalFloat *x, int32_t digits, Algorithm algorithm, NumberError code)
+{
+    return algorithm(x, digits) || fail(x, code);
+}
+
+// The checks of the logarithms: a number, a valid digit count and x > 0.
+bool checkPositive(DecimalFloat *x, int32_t digits)
+{
+    if (!dfutil_check_arg(x, digits))
+        return false;
+    return dfloat_sign(x) > 0 || fail(x, NumberErrorOutOfDomain);
+}
+
+// The checks of arc sine and arc cosine: abs(x) <= 1.
+bool checkUnitInterval(DecimalFloat *x, int32_t digits)
+{
+    if (!dfutil_check_arg(x, digits))
+        return false;
+    return dfutil_compare_abs(x, &dfconst_one) <= 0 || fail(x, NumberErrorOutOfDomain);
 }
 
 // Whether |x| < 1 (zero included).
@@ -144,27 +162,19 @@ bool dfmath_exp(DecimalFloat *x, int32_t digits)
 {
     if (!dfutil_check_arg(x, digits))
         return false;
-    const int sign = dfloat_sign(x);
-    if (!dfelem_exp(x, digits))
-        return fail(x, sign < 0 ? NumberErrorUnderflow : NumberErrorOverflow);
-    return true;
+    return runOr(x, digits, dfelem_exp,
+                 dfloat_sign(x) < 0 ? NumberErrorUnderflow : NumberErrorOverflow);
 }
 
 bool dfmath_ln(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
-        return false;
-    if (dfloat_sign(x) <= 0)
-        return fail(x, NumberErrorOutOfDomain);
-    return dfelem_ln(x, digits) || failAsIs(x);
+    return checkPositive(x, digits) && run(x, digits, dfelem_ln);
 }
 
 bool dfmath_lg(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
+    if (!checkPositive(x, digits))
         return false;
-    if (dfloat_sign(x) <= 0)
-        return fail(x, NumberErrorOutOfDomain);
     // lg x = e + lg(m) with 1 <= m < 10: the decimal exponent is added exactly
     // so that the integer part of the result is exact.
     const int32_t e = dfloat_exponent(x);
@@ -176,10 +186,8 @@ bool dfmath_lg(DecimalFloat *x, int32_t digits)
 
 bool dfmath_lb(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
+    if (!checkPositive(x, digits))
         return false;
-    if (dfloat_sign(x) <= 0)
-        return fail(x, NumberErrorOutOfDomain);
     if (!dfelem_ln(x, digits) || !dfloat_div(x, x, &dfconst_ln2, digits))
         return failAsIs(x);
     return true;
@@ -207,7 +215,7 @@ bool dfmath_raise(DecimalFloat *result, const DecimalFloat *x, const DecimalFloa
     const bool baseBelowOne = belowOne(x);
 
     // result may be x or y: work on copies.
-    Scratch base, exponent;
+    DfScratch base, exponent;
     if (!dfloat_copy(exponent, y, DFLOAT_EXACT) || !dfloat_copy(base, x, digits + 1)
         || !dfloat_abs(base))
         return failAsIs(result);
@@ -243,11 +251,7 @@ bool dfmath_raisei(DecimalFloat *x, int32_t n, int32_t digits)
 
 bool dfmath_sinh(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
-        return false;
-    if (!dfelem_sinh(x, digits))
-        return fail(x, NumberErrorOverflow);
-    return true;
+    return dfutil_check_arg(x, digits) && runOr(x, digits, dfelem_sinh, NumberErrorOverflow);
 }
 
 bool dfmath_cosh(DecimalFloat *x, int32_t digits)
@@ -267,16 +271,16 @@ bool dfmath_cosh(DecimalFloat *x, int32_t digits)
             return fail(x, NumberErrorOverflow);
         const int32_t w = std::max(digits + 2 * e, 1);
         if (e > 0) {
-            if (!dfelem_coshm1(x, w))
-                return fail(x, NumberErrorOverflow);
+            if (!runOr(x, w, dfelem_coshm1, NumberErrorOverflow))
+                return false;
         } else {
             // For |x| < 10 cosh x - 1 can only fail by underflowing, and then
             // it is negligible beside the 1.
-            const NumberError saved = dfloat_get_error();
-            const bool ok = dfelem_coshm1(x, w);
-            dfloat_get_error();
-            if (saved != NoNumberError)
-                dfloat_set_error(saved);
+            bool ok;
+            {
+                DfPendingErrorShield shield;
+                ok = dfelem_coshm1(x, w);
+            }
             if (!ok)
                 dfloat_set_zero(x);
         }
@@ -303,9 +307,7 @@ bool dfmath_tanh(DecimalFloat *x, int32_t digits)
 
 bool dfmath_arsinh(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
-        return false;
-    return dfelem_arsinh(x, digits) || failAsIs(x);
+    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_arsinh);
 }
 
 bool dfmath_arcosh(DecimalFloat *x, int32_t digits)
@@ -316,7 +318,7 @@ bool dfmath_arcosh(DecimalFloat *x, int32_t digits)
         return failAsIs(x);
     if (dfloat_sign(x) < 0)
         return fail(x, NumberErrorOutOfDomain);
-    return dfelem_arcosh(x, digits) || failAsIs(x);
+    return run(x, digits, dfelem_arcosh);
 }
 
 bool dfmath_artanh(DecimalFloat *x, int32_t digits)
@@ -328,73 +330,51 @@ bool dfmath_artanh(DecimalFloat *x, int32_t digits)
         return true;
     if (dfloat_exponent(x) >= 0)
         return fail(x, NumberErrorOutOfDomain);
-    return dfelem_artanh(x, digits) || failAsIs(x);
+    return run(x, digits, dfelem_artanh);
 }
 
 // ---- trigonometric functions --------------------------------------------------
 
 bool dfmath_sin(DecimalFloat *x, int32_t digits)
 {
-    if (!reduceForTrig(x, digits))
-        return false;
-    return dfelem_sin(x, digits) || failAsIs(x);
+    return reduceForTrig(x, digits) && run(x, digits, dfelem_sin);
 }
 
 bool dfmath_cos(DecimalFloat *x, int32_t digits)
 {
-    if (!reduceForTrig(x, digits))
-        return false;
-    return dfelem_cos(x, digits) || failAsIs(x);
+    return reduceForTrig(x, digits) && run(x, digits, dfelem_cos);
 }
 
 bool dfmath_tan(DecimalFloat *x, int32_t digits)
 {
-    if (!reduceForTrig(x, digits))
-        return false;
-    if (!dfelem_tan(x, digits))
-        return fail(x, NumberErrorEvalUnstable);
-    return true;
+    return reduceForTrig(x, digits) && runOr(x, digits, dfelem_tan, NumberErrorEvalUnstable);
 }
 
 bool dfmath_arcsin(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
-        return false;
-    if (dfutil_compare_abs(x, &dfconst_one) > 0)
-        return fail(x, NumberErrorOutOfDomain);
-    return dfelem_arcsin(x, digits) || failAsIs(x);
+    return checkUnitInterval(x, digits) && run(x, digits, dfelem_arcsin);
 }
 
 bool dfmath_arccos(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
-        return false;
-    if (dfutil_compare_abs(x, &dfconst_one) > 0)
-        return fail(x, NumberErrorOutOfDomain);
-    return dfelem_arccos(x, digits) || failAsIs(x);
+    return checkUnitInterval(x, digits) && run(x, digits, dfelem_arccos);
 }
 
 bool dfmath_arctan(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
-        return false;
-    return dfelem_arctan(x, digits) || failAsIs(x);
+    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_arctan);
 }
 
 // ---- error function and gamma family ------------------------------------------
 
 bool dfmath_erf(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
-        return false;
-    return dfelem_erf(x, digits) || failAsIs(x);
+    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_erf);
 }
 
 bool dfmath_erfc(DecimalFloat *x, int32_t digits)
 {
-    if (!dfutil_check_arg(x, digits))
-        return false;
-    return dfelem_erfc(x, digits) || failAsIs(x);
+    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_erfc);
 }
 
 bool dfmath_gamma(DecimalFloat *x, int32_t digits)

@@ -20,7 +20,8 @@
 //   not yet rounded to `digits` (the callers round). false: the value is NaN
 //   and a code is pending.
 // - A NaN argument records NumberErrorNanOperand before the digit count is
-//   looked at; a bad digit count records NumberErrorInvalidPrecision.
+//   looked at (dfmath_raisei alone checks its digit count first); a bad
+//   digit count records NumberErrorInvalidPrecision.
 #pragma once
 
 #include <cstdint>

@@ -34,18 +34,35 @@ bool digitsOk(int32_t digits, int32_t special)
     return digits == special || (digits >= 1 && digits <= dfloat_max_digits());
 }
 
-// A temporary holding a machine integer; releases its record on scope exit.
-struct IntValue {
-    DecimalFloat v;
-    explicit IntValue(int32_t n)
-    {
-        dfloat_init(&v);
-        dfloat_set_int(&v, n);
-    }
-    ~IntValue() { dfloat_free(&v); }
-    IntValue(const IntValue &) = delete;
-    IntValue &operator=(const IntValue &) = delete;
-};
+// The entry test shared by the small-integer operations: a NaN operand
+// records 1, a digit count outside 1..max that is not the operation's special
+// count records 10; either makes r NaN and answers false.
+bool smallIntOperandsOk(DecimalFloat *r, const DecimalFloat *x, int32_t digits, int32_t special)
+{
+    if (dfloat_is_nan(x))
+        return dfloat_set_nan_error(r, NumberErrorNanOperand);
+    if (!digitsOk(digits, special))
+        return dfloat_set_nan_error(r, NumberErrorInvalidPrecision);
+    return true;
+}
+
+// r = x or -x, copied to `digits` digits: the fast path of the factors and
+// divisors +-1 (and, with the exponent moved, +-10).
+bool copySigned(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t digits)
+{
+    if (!dfloat_copy(r, x, digits))
+        return false;
+    return n > 0 || dfloat_negate(r);
+}
+
+// r = x op n through the core, with n made a DecimalFloat.
+bool withInteger(bool (*op)(DecimalFloat *, const DecimalFloat *, const DecimalFloat *, int32_t),
+                 DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t digits)
+{
+    DfScratch value;
+    dfloat_set_int(value, n);
+    return op(r, x, value, digits);
+}
 
 } // namespace
 
@@ -111,22 +128,17 @@ bool dfutil_check_arg(DecimalFloat *x, int32_t digits)
 
 bool dfutil_add_int(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t digits)
 {
-    if (dfloat_is_nan(x))
-        return dfloat_set_nan_error(r, NumberErrorNanOperand);
-    if (!digitsOk(digits, DFLOAT_EXACT))
-        return dfloat_set_nan_error(r, NumberErrorInvalidPrecision);
+    if (!smallIntOperandsOk(r, x, digits, DFLOAT_EXACT))
+        return false;
     if (n == 0)
         return dfloat_copy(r, x, digits);
-    IntValue addend(n);
-    return dfloat_add(r, x, &addend.v, digits);
+    return withInteger(dfloat_add, r, x, n, digits);
 }
 
 bool dfutil_mul_int(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t digits)
 {
-    if (dfloat_is_nan(x))
-        return dfloat_set_nan_error(r, NumberErrorNanOperand);
-    if (!digitsOk(digits, DFLOAT_EXACT))
-        return dfloat_set_nan_error(r, NumberErrorInvalidPrecision);
+    if (!smallIntOperandsOk(r, x, digits, DFLOAT_EXACT))
+        return false;
 
     switch (n) {
     case 0:
@@ -134,50 +146,40 @@ bool dfutil_mul_int(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t d
         return true;
     case 1:
     case -1:
-        if (!dfloat_copy(r, x, digits))
-            return false;
-        return n > 0 || dfloat_negate(r);
+        return copySigned(r, x, n, digits);
     case 10:
     case -10:
         // Only the exponent moves; checked first, because the copy below
         // may be r == x.
         if (!dfloat_is_zero(x) && dfloat_exponent(x) >= dfloat_max_exponent())
             return dfloat_set_nan_error(r, NumberErrorOverflow);
-        if (!dfloat_copy(r, x, digits))
+        if (!copySigned(r, x, n, digits))
             return false;
         if (!dfloat_is_zero(r))
             dfloat_set_exponent(r, dfloat_exponent(r) + 1);
-        return n > 0 || dfloat_negate(r);
+        return true;
     case 2:
     case -2:
         if (!dfloat_add(r, x, x, digits))
             return false;
         return n > 0 || dfloat_negate(r);
-    default: {
-        IntValue factor(n);
-        return dfloat_mul(r, x, &factor.v, digits);
-    }
+    default:
+        return withInteger(dfloat_mul, r, x, n, digits);
     }
 }
 
 bool dfutil_div_int(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t digits)
 {
-    if (dfloat_is_nan(x))
-        return dfloat_set_nan_error(r, NumberErrorNanOperand);
-    if (!digitsOk(digits, DFLOAT_INTQUOT))
-        return dfloat_set_nan_error(r, NumberErrorInvalidPrecision);
+    if (!smallIntOperandsOk(r, x, digits, DFLOAT_INTQUOT))
+        return false;
 
-    if ((n == 1 || n == -1) && digits != DFLOAT_INTQUOT) {
-        if (!dfloat_copy(r, x, digits))
-            return false;
-        return n > 0 || dfloat_negate(r);
-    }
+    if ((n == 1 || n == -1) && digits != DFLOAT_INTQUOT)
+        return copySigned(r, x, n, digits);
     if ((n == 10 || n == -10) && !dfloat_is_zero(x)
         && static_cast<int64_t>(dfloat_exponent(x)) - 1 < dfloat_min_exponent())
         return dfloat_set_nan_error(r, NumberErrorUnderflow);
 
-    IntValue divisor(n);
-    return dfloat_div(r, x, &divisor.v, digits);
+    return withInteger(dfloat_div, r, x, n, digits);
 }
 
 bool dfutil_reciprocal(DecimalFloat *x, int32_t digits)
@@ -249,12 +251,10 @@ int dfutil_compare_tolerant(const DecimalFloat *x, const DecimalFloat *y, int32_
     ys.exponent = static_cast<int32_t>(-gap);
     const DecimalFloat *larger = dfloat_sign(x) * r > 0 ? &xs : &ys;
 
-    DecimalFloat t;
-    dfloat_init(&t);
-    bool equal = false;
-    if (dfloat_sub(&t, &xs, &ys, 2) && dfloat_div(&t, &t, larger, 2))
-        equal = dfloat_is_zero(&t) || static_cast<int64_t>(dfloat_exponent(&t)) < -static_cast<int64_t>(digits);
-    dfloat_free(&t);
+    DfScratch t;
+    const bool equal = dfloat_sub(t, &xs, &ys, 2) && dfloat_div(t, t, larger, 2)
+                       && (dfloat_is_zero(t)
+                           || static_cast<int64_t>(dfloat_exponent(t)) < -static_cast<int64_t>(digits));
     return equal ? 0 : r;
 }
 
@@ -333,14 +333,11 @@ bool dfutil_round_to_integer(DecimalFloat *x, int32_t mode)
 NumberError dfutil_try_round(DecimalFloat *x, int32_t digits, int32_t mode)
 {
     const NumberError saved = dfloat_get_error();
-    DecimalFloat t;
-    dfloat_init(&t);
-    const bool ok = dfloat_round(&t, x, digits, mode);
+    DfScratch t;
+    const bool ok = dfloat_round(t, x, digits, mode);
     const NumberError code = dfloat_get_error();
     if (ok)
-        dfloat_move(x, &t);
-    else
-        dfloat_free(&t);
+        dfloat_move(x, t);
     if (saved != NoNumberError)
         dfloat_set_error(saved);
     return ok ? NoNumberError : code;

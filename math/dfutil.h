@@ -106,6 +106,25 @@ int32_t dfutil_leading_int(const DecimalFloat *x, int32_t k);
 // |x| < 1 or when the integer part does not fit. Records nothing.
 int32_t dfutil_to_int(const DecimalFloat *x);
 
+// ---- scratch values ---------------------------------------------------------
+
+// A DecimalFloat for the library's own intermediate results: it starts NaN
+// and releases its mantissa when it goes out of scope, so that the many early
+// failure returns of the algorithms cannot leak kernel records. It converts
+// to DecimalFloat * and can be passed to every core function directly.
+class DfScratch
+{
+public:
+    DfScratch() { dfloat_init(&value_); }
+    ~DfScratch() { dfloat_free(&value_); }
+    DfScratch(const DfScratch &) = delete;
+    DfScratch &operator=(const DfScratch &) = delete;
+    operator DecimalFloat *() { return &value_; }
+
+private:
+    DecimalFloat value_;
+};
+
 // ---- conversion -------------------------------------------------------------
 
 // x = f to about nine significant digits (f x 10^-a x 10^8 truncated to an

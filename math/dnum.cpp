@@ -9,6 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define DNUM_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define DNUM_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define DNUM_POISON(p, n) ((void)(p), (void)(n))
+#define DNUM_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 int32_t dnum_mul_threshold = 80;
 
 namespace {
@@ -33,6 +42,102 @@ DigitNumber *take_record()
     r->storage = nullptr;
     r->first = nullptr;
     return r;
+}
+
+// Digit buffers are recycled like the records: a released buffer of up to
+// kPoolLimit bytes goes onto the list of its size class and the next
+// dnum_new of that class takes it back, so the arithmetic of a computation
+// does not go through the allocator at all once it has warmed up. Every
+// buffer carries a small header in front of its digits that records its
+// class (and links it while it waits on a list). Larger buffers come from
+// and go back to the allocator directly. Under the address sanitizer the
+// digits of a waiting buffer are poisoned, so a use after release is still
+// caught.
+constexpr size_t kPoolGranule = 32;
+constexpr size_t kPoolClasses = 32;
+constexpr size_t kPoolLimit = kPoolGranule * kPoolClasses;
+
+struct BufferHeader {
+    BufferHeader *next; // link while waiting on a list
+    size_t size_class;  // kPoolClasses for an unpooled buffer
+};
+constexpr size_t kHeaderBytes = 16;
+static_assert(sizeof(BufferHeader) <= kHeaderBytes, "header must fit in front of the digits");
+
+BufferHeader *buffer_pool[kPoolClasses] = {};
+
+inline BufferHeader *header_of(uint8_t *storage)
+{
+    return reinterpret_cast<BufferHeader *>(storage - kHeaderBytes);
+}
+
+// The class field sits right in front of the digits. Under the sanitizer it
+// stays poisoned except while it is read or written, so that a write just
+// before a buffer is reported as it would be without the header.
+inline void set_class(BufferHeader *h, size_t cls)
+{
+    h->size_class = cls;
+    DNUM_POISON(&h->size_class, sizeof h->size_class);
+}
+
+inline size_t class_of(BufferHeader *h)
+{
+    DNUM_UNPOISON(&h->size_class, sizeof h->size_class);
+    const size_t cls = h->size_class;
+    DNUM_POISON(&h->size_class, sizeof h->size_class);
+    return cls;
+}
+
+// A zero-filled buffer of at least bytes bytes (null when the allocator
+// has none to give).
+uint8_t *take_buffer(size_t bytes)
+{
+    if (bytes > kPoolLimit) {
+        auto *h = static_cast<BufferHeader *>(std::calloc(kHeaderBytes + bytes, 1));
+        if (!h)
+            return nullptr;
+        set_class(h, kPoolClasses);
+        return reinterpret_cast<uint8_t *>(h) + kHeaderBytes;
+    }
+    const size_t cls = (bytes - 1) / kPoolGranule;
+    const size_t capacity = (cls + 1) * kPoolGranule;
+    BufferHeader *h = buffer_pool[cls];
+    if (h) {
+        buffer_pool[cls] = h->next;
+        h->next = nullptr;
+    } else {
+        h = static_cast<BufferHeader *>(std::malloc(kHeaderBytes + capacity));
+        if (!h)
+            return nullptr;
+        h->next = nullptr;
+        set_class(h, cls);
+    }
+    uint8_t *storage = reinterpret_cast<uint8_t *>(h) + kHeaderBytes;
+    DNUM_UNPOISON(storage, capacity);
+    std::memset(storage, 0, bytes);
+    // The capacity beyond the requested size stays out of bounds for the
+    // sanitizer, as with a buffer of exactly that size.
+    DNUM_POISON(storage + bytes, capacity - bytes);
+    return storage;
+}
+
+void give_back_buffer(uint8_t *storage)
+{
+    if (!storage)
+        return;
+    BufferHeader *h = header_of(storage);
+    const size_t cls = class_of(h);
+    if (cls >= kPoolClasses) {
+        DNUM_UNPOISON(&h->size_class, sizeof h->size_class);
+        std::free(h);
+        return;
+    }
+    const size_t capacity = (cls + 1) * kPoolGranule;
+    h->next = buffer_pool[cls];
+    buffer_pool[cls] = h;
+    // The link stays readable (the leak checker follows it); the digits are
+    // off limits until the buffer is taken again.
+    DNUM_POISON(storage, capacity);
 }
 
 // Drops leading zero integer digits until one integer digit is left.
@@ -122,52 +227,603 @@ DigitNumber *copy_with_frac(const DigitNumber *a, int32_t frac)
     return r;
 }
 
-// Schoolbook product of two digit strings into dst (m + n + 1 digits,
-// most significant first). The digit products of every column are summed in
-// a wide accumulator (row by row, which the compiler vectorises); one pass
-// from the least significant column then turns the sums into digits and
-// carries, so the only division by 10 happens once per column.
-void schoolbook(const uint8_t *__restrict x, int32_t m, const uint8_t *__restrict y, int32_t n,
-                uint8_t *__restrict dst)
+// ---- wide limbs ------------------------------------------------------------
+//
+// The product of two digit strings and the truncated quotient of a division
+// are unique integers, so the inner loops may work on any exact
+// representation. They pack nine decimal digits into one 32-bit limb (base
+// 10^9, least significant limb first), multiply and divide with 64-bit
+// intermediates and unpack the result into one digit per byte again. A limb
+// boundary is a digit boundary, so packing and unpacking move no digit, and a
+// limb product (below 10^18) leaves room in 64 bits for the carries.
+
+constexpr uint32_t kLimbBase = 1000000000u;
+constexpr int32_t kLimbDigits = 9;
+
+inline int32_t limbs_for(int32_t digits)
 {
-    const int32_t total = m + n;
-    uint32_t local[512];
-    uint32_t *acc = total <= 512 ? local
-                                 : static_cast<uint32_t *>(std::malloc(sizeof(uint32_t) * size_t(total)));
-    std::memset(acc, 0, sizeof(uint32_t) * size_t(total));
-    // acc[k] collects the products that land on dst[k + 1]: x[i] * y[j] has
-    // weight 10^(total - 2 - i - j), so k = i + j + 1.
-    for (int32_t i = 0; i < m; ++i) {
-        const uint32_t xi = x[i];
-        if (xi == 0)
-            continue;
-        uint32_t *__restrict row = acc + i + 1;
-        for (int32_t j = 0; j < n; ++j)
-            row[j] += xi * uint32_t(y[j]);
-    }
-    // acc[0] is always 0 (the spare leading position); digits go to dst[1..total].
-    uint32_t carry = 0;
-    for (int32_t k = total - 1; k >= 1; --k) {
-        const uint32_t sum = acc[k] + carry;
-        dst[k + 1] = uint8_t(sum % 10);
-        carry = sum / 10;
-    }
-    // The product has at most m + n digits: what is left fits two bytes.
-    dst[1] = uint8_t(carry % 10);
-    dst[0] = uint8_t(carry / 10);
-    if (acc != local)
-        std::free(acc);
+    return (digits + kLimbDigits - 1) / kLimbDigits;
 }
 
-// Trimmed view of the digit string s[0..len) (leading zeros dropped down to
-// one digit).
-DigitNumber *trimmed_view(const uint8_t *s, int32_t len)
+// Working storage on the stack for the common sizes, on the heap beyond.
+template <typename T, size_t N>
+class Scratch {
+public:
+    explicit Scratch(size_t count)
+        : m_ptr(count <= N ? m_local : static_cast<T *>(std::malloc(sizeof(T) * count)))
+    {
+    }
+    ~Scratch()
+    {
+        if (m_ptr != m_local)
+            std::free(m_ptr);
+    }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    T *get() { return m_ptr; }
+
+private:
+    T m_local[N];
+    T *m_ptr;
+};
+
+// Binary digit pairs 00 .. 99, two bytes each, for turning limbs into
+// digits two at a time.
+struct DigitPairs {
+    uint8_t d[200];
+    constexpr DigitPairs()
+        : d()
+    {
+        for (int i = 0; i < 100; ++i) {
+            d[2 * i] = uint8_t(i / 10);
+            d[2 * i + 1] = uint8_t(i % 10);
+        }
+    }
+};
+constexpr DigitPairs kPairs;
+
+inline void put2(uint8_t *p, uint32_t v)
 {
-    while (len > 1 && *s == 0) {
+    std::memcpy(p, kPairs.d + 2 * v, 2);
+}
+
+// The nine digits of v < 10^9 into p[0..9). The halves are split apart
+// first so that the divisions do not form one long chain.
+inline void put9(uint8_t *p, uint32_t v)
+{
+    const uint32_t a = v / 10000u; // five leading digits
+    const uint32_t b = v % 10000u; // four trailing digits
+    put2(p + 5, b / 100u);
+    put2(p + 7, b % 100u);
+    const uint32_t a1 = a / 100u;
+    put2(p + 3, a % 100u);
+    const uint32_t a2 = a1 / 10u;
+    p[2] = uint8_t(a1 - 10u * a2);
+    put2(p, a2);
+}
+
+// Turns a string of signed column sums into digits, in place: buf[i] holds
+// the sum that lands on digit i (most significant first) as a signed byte,
+// and the whole value is known to be non-negative and below 10^len. Nine
+// columns at a time are gathered into one integer, so the carry crosses from
+// group to group instead of from digit to digit.
+void settle_columns(uint8_t *buf, int32_t len)
+{
+    // Keeps the floor division's dividend positive: a group of columns
+    // below 100 in magnitude stays far inside this bias.
+    constexpr int64_t kBias = int64_t(kLimbBase) * 1000;
+    const auto col = [buf](int32_t i) { return int64_t(int8_t(buf[i])); };
+    int64_t carry = 0;
+    int32_t e = len;
+    while (e >= kLimbDigits) {
+        const int32_t b = e - kLimbDigits;
+        int64_t v = col(b) * 100000000 + col(b + 1) * 10000000 + col(b + 2) * 1000000
+            + col(b + 3) * 100000 + col(b + 4) * 10000 + col(b + 5) * 1000 + col(b + 6) * 100
+            + col(b + 7) * 10 + col(b + 8) + carry;
+        const int64_t q = (v + kBias) / int64_t(kLimbBase) - kBias / int64_t(kLimbBase);
+        put9(buf + b, uint32_t(v - q * int64_t(kLimbBase)));
+        carry = q;
+        e = b;
+    }
+    if (e > 0) {
+        int64_t v = 0;
+        for (int32_t i = 0; i < e; ++i)
+            v = v * 10 + col(i);
+        uint64_t u = uint64_t(v + carry);
+        for (int32_t i = e - 1; i >= 0; --i) {
+            buf[i] = uint8_t(u % 10u);
+            u /= 10u;
+        }
+    }
+}
+
+// Packs the digit string s[0..len) into limbs_for(len) limbs, least
+// significant first.
+void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
+{
+    int32_t end = len;
+    while (end >= kLimbDigits) {
+        const uint8_t *p = s + end - kLimbDigits;
+        *out++ = uint32_t(p[0]) * 100000000u + uint32_t(p[1]) * 10000000u
+            + uint32_t(p[2]) * 1000000u + uint32_t(p[3]) * 100000u + uint32_t(p[4]) * 10000u
+            + uint32_t(p[5]) * 1000u + uint32_t(p[6]) * 100u + uint32_t(p[7]) * 10u
+            + uint32_t(p[8]);
+        end -= kLimbDigits;
+    }
+    if (end > 0) {
+        uint32_t v = 0;
+        for (int32_t i = 0; i < end; ++i)
+            v = v * 10u + s[i];
+        *out = v;
+    }
+}
+
+// Writes the low len digits of the limb number limbs[0..count) into
+// s[0..len), most significant first; positions above the limbs get 0. The
+// caller knows the value has no digits beyond len.
+void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
+{
+    int32_t pos = len;
+    int32_t k = 0;
+    for (; k < count && pos >= kLimbDigits; ++k) {
+        pos -= kLimbDigits;
+        put9(s + pos, limbs[k]);
+    }
+    if (k < count) {
+        uint32_t v = limbs[k];
+        while (pos > 0) {
+            s[--pos] = uint8_t(v % 10u);
+            v /= 10u;
+        }
+    }
+    if (pos > 0)
+        std::memset(s, 0, size_t(pos));
+}
+
+// Schoolbook product of the limb numbers X[0..lx) and Y[0..ly) into
+// R[0..lx + ly). Each column sums its limb products in 64 bits; every 16
+// products the sum is folded into whole limbs so that it cannot overflow
+// however long the operands are. The carry is worked out once per column.
+void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
+{
+    const int32_t lr = lx + ly;
+    uint64_t carry = 0;
+    for (int32_t k = 0; k < lr - 1; ++k) {
+        const int32_t ilo = std::max(0, k - (ly - 1));
+        const int32_t ihi = std::min(k, lx - 1);
+        uint64_t whole = carry / kLimbBase; // in units of one limb
+        uint64_t acc = carry % kLimbBase;
+        int32_t i = ilo;
+        while (i <= ihi) {
+            const int32_t stop = std::min(ihi, i + 15);
+            for (; i <= stop; ++i)
+                acc += uint64_t(X[i]) * Y[k - i];
+            whole += acc / kLimbBase;
+            acc %= kLimbBase;
+        }
+        R[k] = uint32_t(acc);
+        carry = whole;
+    }
+    // The product is below B^lr: the last carry is one limb.
+    R[lr - 1] = uint32_t(carry);
+}
+
+// Quotient of the digit string p[0..plen) by the divisor digits d[0..n)
+// (d[0] != 0), written as exactly K = plen - n digits to q. The caller
+// guarantees that the quotient is below 10^K (the first n digits of p are
+// below the divisor). Long division on base 10^9 limbs with a normalised
+// divisor: the estimate of each quotient limb from the two leading
+// remainder limbs is never too small, the test against the second divisor
+// limb removes most excess, and adding the divisor back removes the rest.
+void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, uint8_t *q,
+                   int32_t K)
+{
+    const int32_t lu = limbs_for(plen);
+    const int32_t lv = limbs_for(n);
+    const int32_t lq = std::max(1, lu - lv + 1);
+    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
+    uint32_t *U = buf.get();
+    uint32_t *V = U + lu + 1;
+    uint32_t *Q = V + lv;
+    pack_limbs(p, plen, U);
+    U[lu] = 0;
+    pack_limbs(d, n, V);
+    std::memset(Q, 0, sizeof(uint32_t) * size_t(lq));
+
+    if (lu < lv) {
+        // Fewer dividend limbs than divisor limbs: the quotient is 0.
+    } else if (lv == 1) {
+        const uint64_t v = V[0];
+        uint64_t r = 0;
+        for (int32_t i = lu - 1; i >= 0; --i) {
+            const uint64_t cur = r * kLimbBase + U[i];
+            Q[i] = uint32_t(cur / v);
+            r = cur % v;
+        }
+    } else {
+        // Scale both so that the leading divisor limb is large.
+        const uint32_t f = kLimbBase / (V[lv - 1] + 1);
+        if (f > 1) {
+            uint64_t c = 0;
+            for (int32_t i = 0; i < lu; ++i) {
+                const uint64_t t = uint64_t(U[i]) * f + c;
+                U[i] = uint32_t(t % kLimbBase);
+                c = t / kLimbBase;
+            }
+            U[lu] = uint32_t(c);
+            c = 0;
+            for (int32_t i = 0; i < lv; ++i) {
+                const uint64_t t = uint64_t(V[i]) * f + c;
+                V[i] = uint32_t(t % kLimbBase);
+                c = t / kLimbBase;
+            }
+        }
+        const uint64_t vt = V[lv - 1];
+        const uint64_t vs = V[lv - 2];
+        for (int32_t j = lu - lv; j >= 0; --j) {
+            const uint64_t num = uint64_t(U[j + lv]) * kLimbBase + U[j + lv - 1];
+            uint64_t qhat = num / vt;
+            uint64_t rhat = num % vt;
+            if (qhat >= kLimbBase) {
+                qhat = kLimbBase - 1;
+                rhat = num - qhat * vt;
+            }
+            while (rhat < kLimbBase && qhat * vs > rhat * kLimbBase + U[j + lv - 2]) {
+                --qhat;
+                rhat += vt;
+            }
+            if (qhat == 0)
+                continue;
+            // U[j .. j + lv] -= qhat * V
+            uint64_t carry = 0;
+            int64_t borrow = 0;
+            for (int32_t i = 0; i < lv; ++i) {
+                const uint64_t prod = qhat * V[i] + carry;
+                carry = prod / kLimbBase;
+                int64_t t = int64_t(U[i + j]) - int64_t(prod % kLimbBase) - borrow;
+                borrow = t < 0;
+                if (borrow)
+                    t += kLimbBase;
+                U[i + j] = uint32_t(t);
+            }
+            int64_t top = int64_t(U[j + lv]) - int64_t(carry) - borrow;
+            while (top < 0) {
+                // The estimate was too high: add the divisor back.
+                --qhat;
+                uint32_t c = 0;
+                for (int32_t i = 0; i < lv; ++i) {
+                    uint32_t t = U[i + j] + V[i] + c;
+                    c = t >= kLimbBase;
+                    if (c)
+                        t -= kLimbBase;
+                    U[i + j] = t;
+                }
+                top += c;
+            }
+            U[j + lv] = uint32_t(top);
+            Q[j] = uint32_t(qhat);
+        }
+    }
+    unpack_limbs(Q, lq, q, K);
+}
+
+// Adds (subtracts) the digit string s[0..len) into t[0..tlen) with its last
+// digit on the digit of weight 10^shift, running the carry (borrow) left.
+void shift_add_digits(uint8_t *t, int32_t tlen, const uint8_t *s, int32_t len, int32_t shift,
+                      bool subtract)
+{
+    while (len > 0 && *s == 0) {
         ++s;
         --len;
     }
-    return dnum_from_digits(len, 0, const_cast<uint8_t *>(s));
+    int32_t pos = tlen - 1 - shift;
+    int carry = 0;
+    if (subtract) {
+        for (int32_t i = len - 1; i >= 0 && pos >= 0; --i, --pos) {
+            const int v = int(t[pos]) - int(s[i]) - carry;
+            carry = v < 0;
+            t[pos] = uint8_t(v + 10 * carry);
+        }
+        for (; carry && pos >= 0; --pos) {
+            const int v = int(t[pos]) - 1;
+            carry = v < 0;
+            t[pos] = uint8_t(v + 10 * carry);
+        }
+    } else {
+        for (int32_t i = len - 1; i >= 0 && pos >= 0; --i, --pos) {
+            const int v = int(t[pos]) + int(s[i]) + carry;
+            carry = v >= 10;
+            t[pos] = uint8_t(v - 10 * carry);
+        }
+        for (; carry && pos >= 0; --pos) {
+            const int v = int(t[pos]) + 1;
+            carry = v >= 10;
+            t[pos] = uint8_t(v - 10 * carry);
+        }
+    }
+}
+
+// ---- recursive multiplication on limbs -------------------------------------
+//
+// The split points, the parts, the three partial products and the way they
+// are put together depend only on the values of the digit strings: a part's
+// length is its number of significant digits (1 for zero), exactly what a
+// trimmed view of the digits would show. So the recursion runs on the limb
+// form of the operands and splits them at 10^h arithmetically; the digits
+// of the product are unpacked once at the end.
+
+constexpr uint32_t kPow10[10] = {1u,      10u,      100u,      1000u,      10000u,
+                                 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+
+// Significant digits of the limb number v[0..n) (1 for zero).
+int32_t digit_count(const uint32_t *v, int32_t n)
+{
+    while (n > 0 && v[n - 1] == 0)
+        --n;
+    if (n == 0)
+        return 1;
+    const uint32_t top = v[n - 1];
+    int32_t d = 1;
+    while (d < kLimbDigits && top >= kPow10[d])
+        ++d;
+    return kLimbDigits * (n - 1) + d;
+}
+
+bool limbs_zero(const uint32_t *v, int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i)
+        if (v[i] != 0)
+            return false;
+    return true;
+}
+
+inline uint32_t limb_at(const uint32_t *v, int32_t n, int32_t i)
+{
+    return (i >= 0 && i < n) ? v[i] : 0u;
+}
+
+// Limb k of v * 10^(9q + R) for 0 < R < 9, with constant divisors.
+template <int R>
+inline uint32_t shifted_limb(const uint32_t *v, int32_t n, int32_t q, int32_t k)
+{
+    constexpr uint32_t lowMod = kPow10[kLimbDigits - R];
+    return (limb_at(v, n, k - q) % lowMod) * kPow10[R] + limb_at(v, n, k - q - 1) / lowMod;
+}
+
+// dst[0..nd) += v * 10^s, returning nothing: the caller sized dst for the
+// sum. Works limb by limb with a running carry.
+template <int R>
+void add_shifted_r(uint32_t *dst, int32_t nd, const uint32_t *v, int32_t n, int32_t q)
+{
+    uint32_t carry = 0;
+    const int32_t end = std::min(nd, q + n + 1);
+    int32_t k = q;
+    for (; k < end; ++k) {
+        uint32_t t = dst[k] + carry;
+        if constexpr (R == 0)
+            t += limb_at(v, n, k - q);
+        else
+            t += shifted_limb<R>(v, n, q, k);
+        carry = t >= kLimbBase;
+        if (carry)
+            t -= kLimbBase;
+        dst[k] = t;
+    }
+    for (; carry && k < nd; ++k) {
+        uint32_t t = dst[k] + 1;
+        carry = t >= kLimbBase;
+        if (carry)
+            t -= kLimbBase;
+        dst[k] = t;
+    }
+}
+
+void add_shifted(uint32_t *dst, int32_t nd, const uint32_t *v, int32_t n, int32_t s)
+{
+    const int32_t q = s / kLimbDigits;
+    switch (s % kLimbDigits) {
+    case 0: add_shifted_r<0>(dst, nd, v, n, q); break;
+    case 1: add_shifted_r<1>(dst, nd, v, n, q); break;
+    case 2: add_shifted_r<2>(dst, nd, v, n, q); break;
+    case 3: add_shifted_r<3>(dst, nd, v, n, q); break;
+    case 4: add_shifted_r<4>(dst, nd, v, n, q); break;
+    case 5: add_shifted_r<5>(dst, nd, v, n, q); break;
+    case 6: add_shifted_r<6>(dst, nd, v, n, q); break;
+    case 7: add_shifted_r<7>(dst, nd, v, n, q); break;
+    default: add_shifted_r<8>(dst, nd, v, n, q); break;
+    }
+}
+
+// hi = v div 10^(9q + R) (nhi limbs) and lo = v mod 10^(9q + R) (nlo limbs).
+template <int R>
+void split_r(const uint32_t *v, int32_t n, int32_t q, uint32_t *hi, int32_t nhi, uint32_t *lo,
+             int32_t nlo)
+{
+    for (int32_t i = 0; i < nlo; ++i)
+        lo[i] = i < q ? limb_at(v, n, i) : 0u;
+    if constexpr (R == 0) {
+        for (int32_t i = 0; i < nhi; ++i)
+            hi[i] = limb_at(v, n, q + i);
+    } else {
+        constexpr uint32_t mod = kPow10[R];
+        constexpr uint32_t up = kPow10[kLimbDigits - R];
+        if (q < nlo)
+            lo[q] = limb_at(v, n, q) % mod;
+        for (int32_t i = 0; i < nhi; ++i)
+            hi[i] = limb_at(v, n, q + i) / mod + (limb_at(v, n, q + i + 1) % mod) * up;
+    }
+}
+
+void split_at(const uint32_t *v, int32_t n, int32_t s, uint32_t *hi, int32_t nhi, uint32_t *lo,
+              int32_t nlo)
+{
+    const int32_t q = s / kLimbDigits;
+    switch (s % kLimbDigits) {
+    case 0: split_r<0>(v, n, q, hi, nhi, lo, nlo); break;
+    case 1: split_r<1>(v, n, q, hi, nhi, lo, nlo); break;
+    case 2: split_r<2>(v, n, q, hi, nhi, lo, nlo); break;
+    case 3: split_r<3>(v, n, q, hi, nhi, lo, nlo); break;
+    case 4: split_r<4>(v, n, q, hi, nhi, lo, nlo); break;
+    case 5: split_r<5>(v, n, q, hi, nhi, lo, nlo); break;
+    case 6: split_r<6>(v, n, q, hi, nhi, lo, nlo); break;
+    case 7: split_r<7>(v, n, q, hi, nhi, lo, nlo); break;
+    default: split_r<8>(v, n, q, hi, nhi, lo, nlo); break;
+    }
+}
+
+// -1, 0, 1 comparing the limb numbers a[0..na) and b[0..nb).
+int compare_limbs(const uint32_t *a, int32_t na, const uint32_t *b, int32_t nb)
+{
+    for (int32_t i = std::max(na, nb) - 1; i >= 0; --i) {
+        const uint32_t x = limb_at(a, na, i);
+        const uint32_t y = limb_at(b, nb, i);
+        if (x != y)
+            return x > y ? 1 : -1;
+    }
+    return 0;
+}
+
+// dst[0..max(na, nb)) = |a - b|; returns -1 when a < b, 0 when equal, 1 else.
+int difference_limbs(const uint32_t *a, int32_t na, const uint32_t *b, int32_t nb, uint32_t *dst)
+{
+    const int32_t nd = std::max(na, nb);
+    const int c = compare_limbs(a, na, b, nb);
+    const uint32_t *big = c >= 0 ? a : b;
+    const uint32_t *small = c >= 0 ? b : a;
+    const int32_t nbig = c >= 0 ? na : nb;
+    const int32_t nsmall = c >= 0 ? nb : na;
+    uint32_t borrow = 0;
+    for (int32_t i = 0; i < nd; ++i) {
+        const uint32_t x = limb_at(big, nbig, i);
+        const uint32_t y = limb_at(small, nsmall, i) + borrow;
+        borrow = x < y;
+        dst[i] = borrow ? x + kLimbBase - y : x - y;
+    }
+    return c;
+}
+
+// A part of an operand: its limbs (limbs_for(digits) of them) and its
+// number of significant digits.
+struct LimbPart {
+    const uint32_t *limbs;
+    int32_t digits;
+    bool zero;
+};
+
+LimbPart make_part(const uint32_t *limbs, int32_t n)
+{
+    return LimbPart{limbs, digit_count(limbs, n), limbs_zero(limbs, n)};
+}
+
+// Integer product of X (m digits) and Y (n digits), both in limb form with
+// limbs_for(m) and limbs_for(n) limbs, into R (the sum of those counts).
+// Schoolbook when m + n is below the threshold or either length below a
+// quarter of it; otherwise split at h = (max(m, n) + 1) div 2 digits with
+// x*y = z2*10^(2h) + (z2 + z0 + m1*m2)*10^h + z0, where m1 = xh - xl,
+// m2 = yl - yh, z2 = xh*yh, z1 = |m1|*|m2| and z0 = xl*yl (each skipped when
+// a factor is zero).
+void product_limbs(const uint32_t *X, int32_t m, const uint32_t *Y, int32_t n, uint32_t *R)
+{
+    const int32_t T = dnum_mul_threshold;
+    const int32_t lx = limbs_for(m);
+    const int32_t ly = limbs_for(n);
+    const int32_t lr = lx + ly;
+    if (m + n < T || m < T / 4 || n < T / 4) {
+        limb_product(X, lx, Y, ly, R);
+        return;
+    }
+    const int32_t h = (std::max(m, n) + 1) / 2;
+    const int32_t nh = limbs_for(h); // limbs of any part, difference or low part
+    const int32_t nz = 2 * nh;       // limbs of any partial product
+    Scratch<uint32_t, 512> block(size_t(6 * nh + 4 * nz + 2));
+    uint32_t *xh = block.get();
+    uint32_t *xl = xh + nh;
+    uint32_t *yh = xl + nh;
+    uint32_t *yl = yh + nh;
+    uint32_t *m1 = yl + nh;
+    uint32_t *m2 = m1 + nh;
+    uint32_t *z2 = m2 + nh;
+    uint32_t *z1 = z2 + nz;
+    uint32_t *z0 = z1 + nz;
+    uint32_t *mid = z0 + nz; // nz + 2 limbs
+    std::memset(xh, 0, sizeof(uint32_t) * size_t(6 * nh + 4 * nz + 2));
+
+    if (m > h)
+        split_at(X, lx, h, xh, nh, xl, nh);
+    else
+        std::memcpy(xl, X, sizeof(uint32_t) * size_t(lx));
+    if (n > h)
+        split_at(Y, ly, h, yh, nh, yl, nh);
+    else
+        std::memcpy(yl, Y, sizeof(uint32_t) * size_t(ly));
+    const LimbPart pxh = make_part(xh, nh);
+    const LimbPart pxl = make_part(xl, nh);
+    const LimbPart pyh = make_part(yh, nh);
+    const LimbPart pyl = make_part(yl, nh);
+
+    const int s1 = difference_limbs(xh, nh, xl, nh, m1);
+    const int s2 = difference_limbs(yl, nh, yh, nh, m2);
+    const LimbPart pm1 = make_part(m1, nh);
+    const LimbPart pm2 = make_part(m2, nh);
+
+    const bool has_z2 = !pxh.zero && !pyh.zero;
+    const bool has_z1 = !pm1.zero && !pm2.zero;
+    const bool has_z0 = !pxl.zero && !pyl.zero;
+    if (has_z2)
+        product_limbs(xh, pxh.digits, yh, pyh.digits, z2);
+    if (has_z1)
+        product_limbs(m1, pm1.digits, m2, pm2.digits, z1);
+    if (has_z0)
+        product_limbs(xl, pxl.digits, yl, pyl.digits, z0);
+    // Limbs past a product's own count were zeroed above and stay zero.
+
+    // mid = z2 + z0 + m1*m2 = xh*yl + xl*yh, never negative.
+    const bool minus = has_z1 && (s1 != s2);
+    int64_t carry = 0;
+    for (int32_t k = 0; k < nz; ++k) {
+        int64_t t = int64_t(z2[k]) + int64_t(z0[k]) + carry;
+        t += minus ? -int64_t(z1[k]) : int64_t(z1[k]);
+        carry = 0;
+        while (t < 0) {
+            t += kLimbBase;
+            --carry;
+        }
+        while (t >= int64_t(kLimbBase)) {
+            t -= kLimbBase;
+            ++carry;
+        }
+        mid[k] = uint32_t(t);
+    }
+    mid[nz] = uint32_t(carry);
+    mid[nz + 1] = 0;
+
+    // R = z0 + mid * 10^h + z2 * 10^(2h); the sum is the product and fits R.
+    std::memset(R, 0, sizeof(uint32_t) * size_t(lr));
+    std::memcpy(R, z0, sizeof(uint32_t) * size_t(std::min(nz, lr)));
+    add_shifted(R, lr, mid, nz + 1, h);
+    if (has_z2)
+        add_shifted(R, lr, z2, nz, 2 * h);
+}
+
+// Integer product of two digit strings into dst (m + n + 1 digits, most
+// significant first).
+void product_digits(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n, uint8_t *out)
+{
+    if (m <= 0 || n <= 0) {
+        // An empty digit string counts as 0.
+        std::memset(out, 0, size_t(std::max(0, m) + std::max(0, n) + 1));
+        return;
+    }
+    const int32_t lx = limbs_for(m);
+    const int32_t ly = limbs_for(n);
+    Scratch<uint32_t, 256> buf(size_t(2 * (lx + ly)));
+    uint32_t *X = buf.get();
+    uint32_t *Y = X + lx;
+    uint32_t *R = Y + ly;
+    pack_limbs(x, m, X);
+    pack_limbs(y, n, Y);
+    product_limbs(X, m, Y, n, R);
+    unpack_limbs(R, lx + ly, out, m + n + 1);
 }
 
 } // namespace
@@ -209,7 +865,7 @@ DigitNumber *dnum_new(int32_t int_digits, int32_t frac_digits)
 {
     DigitNumber *r = take_record();
     const size_t bytes = size_t(int_digits) + size_t(frac_digits) + 1;
-    r->storage = static_cast<uint8_t *>(std::calloc(bytes, 1));
+    r->storage = take_buffer(bytes);
     r->first = r->storage;
     r->int_digits = int_digits;
     r->frac_digits = frac_digits;
@@ -233,7 +889,7 @@ void dnum_release(DigitNumber **holder)
     *holder = nullptr;
     if (--r->ref_count > 0)
         return;
-    std::free(r->storage);
+    give_back_buffer(r->storage);
     r->storage = nullptr;
     r->first = nullptr;
     r->next = free_list;
@@ -286,20 +942,13 @@ DigitNumber *dnum_add_magnitudes(const DigitNumber *a, const DigitNumber *b, int
     DigitNumber *r = dnum_new(I, F);
     uint8_t *out = r->first;
     std::memcpy(out + (I - a->int_digits), a->first, size_t(len_of(a)));
-    int32_t idx = I - 1 + b->frac_digits;
-    const uint8_t *bp = b->first + len_of(b) - 1;
-    int carry = 0;
-    for (int32_t k = len_of(b); k > 0; --k, --idx, --bp) {
-        const int v = int(out[idx]) + int(*bp) + carry;
-        carry = v >= 10;
-        out[idx] = uint8_t(v - 10 * carry);
-    }
-    while (carry) {
-        const int v = int(out[idx]) + 1;
-        carry = v >= 10;
-        out[idx] = uint8_t(v - 10 * carry);
-        --idx;
-    }
+    // b's digits go onto their columns (a sum of two digits fits a byte);
+    // the carries then settle in one pass over the result.
+    uint8_t *col = out + (I - b->int_digits);
+    const uint8_t *bp = b->first;
+    for (int32_t i = 0, nb = len_of(b); i < nb; ++i)
+        col[i] = uint8_t(col[i] + bp[i]);
+    settle_columns(out, I + F);
     trim_front(r);
     return r;
 }
@@ -311,21 +960,13 @@ DigitNumber *dnum_sub_magnitudes(const DigitNumber *a, const DigitNumber *b, int
     DigitNumber *r = dnum_new(I, F);
     uint8_t *out = r->first;
     std::memcpy(out + (I - a->int_digits), a->first, size_t(len_of(a)));
-    int32_t idx = I - 1 + b->frac_digits;
-    const uint8_t *bp = b->first + len_of(b) - 1;
-    int borrow = 0;
-    for (int32_t k = len_of(b); k > 0; --k, --idx, --bp) {
-        const int v = int(out[idx]) - int(*bp) - borrow;
-        borrow = v < 0;
-        out[idx] = uint8_t(v + 10 * borrow);
-    }
-    // |a| >= |b|: the borrow is absorbed inside a's digits.
-    while (borrow && idx >= 0) {
-        const int v = int(out[idx]) - 1;
-        borrow = v < 0;
-        out[idx] = uint8_t(v + 10 * borrow);
-        --idx;
-    }
+    // Column differences as signed bytes; |a| >= |b| keeps the whole
+    // difference non-negative, so the borrows settle in one pass.
+    uint8_t *col = out + (I - b->int_digits);
+    const uint8_t *bp = b->first;
+    for (int32_t i = 0, nb = len_of(b); i < nb; ++i)
+        col[i] = uint8_t(col[i] - bp[i]);
+    settle_columns(out, I + F);
     trim_front(r);
     return r;
 }
@@ -388,106 +1029,20 @@ void dnum_shift_add(DigitNumber *target, const DigitNumber *addend, int32_t shif
                     bool subtract)
 {
     const uint8_t *src;
-    int32_t n = effective_int(addend, &src);
+    const int32_t n = effective_int(addend, &src);
     if (n == 0)
         return; // a zero adds nothing
-    uint8_t *t = target->first;
-    const int32_t T = target->int_digits;
-    // Target index of the addend's last digit.
-    int32_t pos = T - 1 - shift;
-    int carry = 0;
-    if (subtract) {
-        for (int32_t i = n - 1; i >= 0 && pos >= 0; --i, --pos) {
-            const int v = int(t[pos]) - int(src[i]) - carry;
-            carry = v < 0;
-            t[pos] = uint8_t(v + 10 * carry);
-        }
-    } else {
-        for (int32_t i = n - 1; i >= 0 && pos >= 0; --i, --pos) {
-            const int v = int(t[pos]) + int(src[i]) + carry;
-            carry = v >= 10;
-            t[pos] = uint8_t(v - 10 * carry);
-        }
-    }
-    // Let the carry (borrow) run left until it is absorbed. The caller sized
-    // the target for the final value, and every partial sum of the recursive
-    // multiplication stays below it; the bound on pos only keeps a wrong
-    // caller from writing outside the buffer.
-    while (carry && pos >= 0) {
-        int s = subtract ? int(t[pos]) - 1 : int(t[pos]) + 1;
-        if (subtract) {
-            carry = s < 0;
-            if (carry)
-                s += 10;
-        } else {
-            carry = s >= 10;
-            if (carry)
-                s -= 10;
-        }
-        t[pos] = uint8_t(s);
-        --pos;
-    }
+    // The caller sized the target for the final value, and every partial sum
+    // of the recursive multiplication stays below it; the carry stops at the
+    // target's first digit only to keep a wrong caller inside the buffer.
+    shift_add_digits(target->first, target->int_digits, src, n, shift, subtract);
 }
 
 void dnum_mul_recursive(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
                         DigitNumber **slot)
 {
-    const int32_t T = dnum_mul_threshold;
     DigitNumber *r = dnum_new(m + n + 1, 0);
-    if (m + n < T || m < T / 4 || n < T / 4) {
-        schoolbook(x, m, y, n, r->first);
-        store(slot, r);
-        return;
-    }
-
-    const int32_t h = (std::max(m, n) + 1) / 2;
-    // High parts are the digits before the last h (zero when there are none),
-    // low parts the last h digits (or the whole operand); all views.
-    DigitNumber *xh = m > h ? trimmed_view(x, m - h) : dnum_ref(shared_zero);
-    DigitNumber *xl = m > h ? trimmed_view(x + (m - h), h) : trimmed_view(x, m);
-    DigitNumber *yh = n > h ? trimmed_view(y, n - h) : dnum_ref(shared_zero);
-    DigitNumber *yl = n > h ? trimmed_view(y + (n - h), h) : trimmed_view(y, n);
-
-    DigitNumber *m1 = nullptr;
-    DigitNumber *m2 = nullptr;
-    dnum_sub(xh, xl, &m1, 0);
-    dnum_sub(yl, yh, &m2, 0);
-
-    const bool xh_zero = dnum_is_zero(xh);
-    const bool yh_zero = dnum_is_zero(yh);
-    DigitNumber *z2 = nullptr;
-    DigitNumber *z1 = nullptr;
-    DigitNumber *z0 = nullptr;
-    if (!xh_zero && !yh_zero)
-        dnum_mul_recursive(xh->first, xh->int_digits, yh->first, yh->int_digits, &z2);
-    const bool m_zero = dnum_is_zero(m1) || dnum_is_zero(m2);
-    if (!m_zero)
-        dnum_mul_recursive(m1->first, m1->int_digits, m2->first, m2->int_digits, &z1);
-    const bool low_zero = dnum_is_zero(xl) || dnum_is_zero(yl);
-    if (!low_zero)
-        dnum_mul_recursive(xl->first, xl->int_digits, yl->first, yl->int_digits, &z0);
-
-    // x*y = z2*10^(2h) + (z2 + z0 + m1*m2)*10^h + z0
-    if (z2) {
-        dnum_shift_add(r, z2, 2 * h, false);
-        dnum_shift_add(r, z2, h, false);
-    }
-    if (z0) {
-        dnum_shift_add(r, z0, h, false);
-        dnum_shift_add(r, z0, 0, false);
-    }
-    if (z1)
-        dnum_shift_add(r, z1, h, m1->sign != m2->sign);
-
-    dnum_release(&xh);
-    dnum_release(&xl);
-    dnum_release(&yh);
-    dnum_release(&yl);
-    dnum_release(&m1);
-    dnum_release(&m2);
-    dnum_release(&z2);
-    dnum_release(&z1);
-    dnum_release(&z0);
+    product_digits(x, m, y, n, r->first);
     store(slot, r);
 }
 
@@ -537,76 +1092,18 @@ int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, 
     const int32_t K = a->int_digits + bf + frac - n + 1; // quotient digits developed
     DigitNumber *q = dnum_new(qint, frac);
     if (K > 0) {
+        // The quotient digits are those of the first K + n digits of the
+        // dividend string (a leading 0, a's digits, then zeros) divided by
+        // the divisor's significant digits.
+        const int32_t plen = K + n;
         const int32_t alen = len_of(a);
-        const int32_t pad = std::max(0, frac + bf - a->frac_digits);
-        const int32_t wlen = 1 + alen + pad;
-        // Work buffer: one byte in front for the normalisation carry, then
-        // a leading 0, the dividend's digits and the padding zeros.
-        uint8_t *work = static_cast<uint8_t *>(std::calloc(size_t(wlen) + 1, 1));
-        uint8_t *w = work + 1;
-        std::memcpy(w + 1, a->first, size_t(alen));
-        // Divisor string, one byte in front for the normalisation carry.
-        uint8_t *dbuf = static_cast<uint8_t *>(std::calloc(size_t(n) + 2, 1));
-        uint8_t *d = dbuf + 1;
-        std::memcpy(d, bd, size_t(n));
-
-        const int32_t f = 10 / (d[0] + 1);
-        if (f > 1) {
-            dnum_mul_digit(w, wlen, f, w);
-            dnum_mul_digit(d, n, f, d);
-        }
-        const int32_t d0 = d[0];
-        const int32_t d1 = n > 1 ? d[1] : 0;
-        uint8_t *qout = q->first + (qint + frac - K);
-
-        // The multiples d * 1 .. d * 9, n + 1 digits each, made once: the
-        // subtraction of every quotient step is then a plain digit
-        // subtraction with borrow.
-        uint8_t *multiples = static_cast<uint8_t *>(std::malloc(size_t(n + 1) * 10));
-        for (int32_t m = 1; m <= 9; ++m) {
-            uint8_t *row = multiples + size_t(n + 1) * size_t(m);
-            int32_t carry = 0;
-            for (int32_t i = n - 1; i >= 0; --i) {
-                const int32_t p = int32_t(d[i]) * m + carry;
-                row[i + 1] = uint8_t(p % 10);
-                carry = p / 10;
-            }
-            row[0] = uint8_t(carry);
-        }
-
-        for (int32_t k = 0; k < K; ++k) {
-            uint8_t *rw = w + k; // remainder window rw[0..n]
-            const int32_t r0 = rw[0];
-            const int32_t r1 = rw[1];
-            const int32_t r2 = n >= 2 ? rw[2] : 0;
-            int32_t qd = (r0 == d0) ? 9 : (10 * r0 + r1) / d0;
-            for (int t = 0; t < 2 && (100 * r0 + 10 * r1 + r2) - qd * (10 * d0 + d1) < 0; ++t)
-                --qd;
-            if (qd > 0) {
-                // rw -= d * qd over n + 1 digits.
-                const uint8_t *sub = multiples + size_t(n + 1) * size_t(qd);
-                int32_t borrow = 0;
-                for (int32_t i = n; i >= 0; --i) {
-                    int32_t s = int32_t(rw[i]) - int32_t(sub[i]) - borrow;
-                    borrow = s < 0;
-                    rw[i] = uint8_t(s + 10 * borrow);
-                }
-                if (borrow) {
-                    // The estimate was one too high: add the divisor back.
-                    --qd;
-                    int32_t c = 0;
-                    for (int32_t i = n; i >= 0; --i) {
-                        int32_t s = int32_t(rw[i]) + (i >= 1 ? int32_t(d[i - 1]) : 0) + c;
-                        c = s >= 10;
-                        rw[i] = uint8_t(s - 10 * c);
-                    }
-                }
-            }
-            qout[k] = uint8_t(qd);
-        }
-        std::free(multiples);
-        std::free(work);
-        std::free(dbuf);
+        Scratch<uint8_t, 768> work{size_t(plen)};
+        uint8_t *w = work.get();
+        const int32_t used = std::min(alen, plen - 1);
+        w[0] = 0;
+        std::memcpy(w + 1, a->first, size_t(used));
+        std::memset(w + 1 + used, 0, size_t(plen - 1 - used));
+        divide_digits(w, plen, bd, n, q->first + (qint + frac - K), K);
     }
     trim_front(q);
     q->sign = dnum_is_zero(q) ? 0 : sign;

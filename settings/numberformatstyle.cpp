@@ -3,39 +3,47 @@
 
 #include <QLocale>
 
+#include <iterator>
+
 #include "engineletters.h"
 
 namespace {
 
-bool styleUsesCommaRadix(int style)
-{
-    switch (style) {
-    case Settings::PlainComma:
-    case Settings::SpaceCommaGroupedFraction:
-    case Settings::DotComma:
-    case Settings::DotCommaGroupedFraction:
-    case Settings::SpaceComma:
-    case Settings::UnderscoreComma:
-    case Settings::UnderscoreCommaGroupedFraction:
-        return true;
-    default:
-        return false;
-    }
-}
+// What each style writes, in style order: its radix character, the
+// character between digit groups (0 for none) and whether the fraction is
+// grouped too. Style 15 also groups the integer part the Indian way.
+struct StyleTraits {
+    char radix;
+    char groupSeparator;
+    bool fractionGrouped;
+};
 
-bool styleGroupsFraction(int style)
+constexpr StyleTraits styleTraits[] = {
+    {'.', 0, false},    // 1   1234567.12345
+    {',', 0, false},    // 2   1234567,12345
+    {'.', ' ', true},   // 3   1 234 567.123 45
+    {',', ' ', true},   // 4   1 234 567,123 45
+    {'.', ',', false},  // 5   1,234,567.12345
+    {'.', ',', true},   // 6   1,234,567.123,45
+    {',', '.', false},  // 7   1.234.567,12345
+    {',', '.', true},   // 8   1.234.567,123.45
+    {'.', ' ', false},  // 9   1 234 567.12345
+    {',', ' ', false},  // 10  1 234 567,12345
+    {'.', '_', false},  // 11  1_234_567.12345
+    {'.', '_', true},   // 12  1_234_567.123_45
+    {',', '_', false},  // 13  1_234_567,12345
+    {',', '_', true},   // 14  1_234_567,123_45
+    {'.', ',', false},  // 15  12,34,567.12345
+};
+static_assert(std::size(styleTraits) == std::size_t(Settings::LastNumberFormatStyle));
+
+// A value outside the styles answers like the ungrouped full-stop style.
+const StyleTraits &traitsOf(int style)
 {
-    switch (style) {
-    case Settings::SpaceDotGroupedFraction:
-    case Settings::SpaceCommaGroupedFraction:
-    case Settings::CommaDotGroupedFraction:
-    case Settings::DotCommaGroupedFraction:
-    case Settings::UnderscoreDotGroupedFraction:
-    case Settings::UnderscoreCommaGroupedFraction:
-        return true;
-    default:
-        return false;
-    }
+    static constexpr StyleTraits outside{'.', 0, false};
+    if (style < Settings::FirstNumberFormatStyle || style > Settings::LastNumberFormatStyle)
+        return outside;
+    return styleTraits[style - Settings::FirstNumberFormatStyle];
 }
 
 } // namespace
@@ -44,37 +52,18 @@ void Settings::applyNumberFormatStyle()
 {
     setRadixCharacter(radixCharacterForStyle());
     digitGrouping = 0;
-    digitGroupingIntegerPartOnly = !styleGroupsFraction(numberFormatStyle);
+    digitGroupingIntegerPartOnly = !traitsOf(numberFormatStyle).fractionGrouped;
 }
 
 char Settings::radixCharacterForStyle() const
 {
-    return styleUsesCommaRadix(numberFormatStyle) ? ',' : '.';
+    return traitsOf(numberFormatStyle).radix;
 }
 
 QString Settings::groupSeparatorForStyle() const
 {
-    switch (numberFormatStyle) {
-    case SpaceDotGroupedFraction:
-    case SpaceCommaGroupedFraction:
-    case SpaceDot:
-    case SpaceComma:
-        return QStringLiteral(" ");
-    case CommaDot:
-    case CommaDotGroupedFraction:
-    case IndianCommaDot:
-        return QStringLiteral(",");
-    case DotComma:
-    case DotCommaGroupedFraction:
-        return QStringLiteral(".");
-    case UnderscoreDot:
-    case UnderscoreDotGroupedFraction:
-    case UnderscoreComma:
-    case UnderscoreCommaGroupedFraction:
-        return QStringLiteral("_");
-    default:
-        return QString();
-    }
+    const char separator = traitsOf(numberFormatStyle).groupSeparator;
+    return separator ? QString(QLatin1Char(separator)) : QString();
 }
 
 bool Settings::numberFormatStyleHasGrouping() const

@@ -246,11 +246,12 @@ char Settings::parseComplexForm(const QString &text, char defaultLetter)
 
 bool isLinkedFile(const QString &path)
 {
+    // A link whose target is missing counts as no file at all.
     const QFileInfo info(path);
-    if (info.isSymLink())
-        return true;
     if (!info.exists())
         return false;
+    if (info.isSymLink())
+        return true;
     std::error_code error;
     const auto links = std::filesystem::hard_link_count(
         std::filesystem::path(QFile::encodeName(path).toStdString()), error);

@@ -127,6 +127,8 @@ private slots:
     void pendingError();
     void roundingModeSetter_data();
     void roundingModeSetter();
+    void outputRounding_data();
+    void outputRounding();
     void output_data();
     void output();
     void digitParts_data();
@@ -285,6 +287,45 @@ void BaseConversionTest::roundingModeSetter()
     QCOMPARE(dfconv_rounding_mode(), mode);
 }
 
+void BaseConversionTest::outputRounding_data()
+{
+    QTest::addColumn<uint>("mode");      // output rounding mode
+    QTest::addColumn<QByteArray>("magnitude");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<int>("roundMode"); // the core rounding mode it maps to
+
+    // The two numberings differ: the core's are 0 half even, 1 toward zero,
+    // 2 away from zero, 3 toward plus, 4 toward minus infinity. The magnitude
+    // is rounded, so the directed modes swap for negative values.
+    QTest::newRow("half even") << 0u << QByteArray("2.5") << 1 << 1 << 0;
+    QTest::newRow("half even negative") << 0u << QByteArray("2.5") << 1 << -1 << 0;
+    QTest::newRow("half away, exact half") << 1u << QByteArray("2.5") << 1 << 1 << 2;
+    QTest::newRow("half away, exact half negative") << 1u << QByteArray("2.5") << 1 << -1 << 2;
+    QTest::newRow("half away, half of a longer value") << 1u << QByteArray("12.5") << 2 << 1 << 2;
+    QTest::newRow("half away, more than half") << 1u << QByteArray("2.51") << 1 << 1 << 0;
+    QTest::newRow("half away, less than half") << 1u << QByteArray("2.45") << 1 << 1 << 0;
+    QTest::newRow("half away, digit is not 5") << 1u << QByteArray("12.5") << 1 << 1 << 0;
+    QTest::newRow("toward zero") << 2u << QByteArray("2.9") << 1 << 1 << 1;
+    QTest::newRow("toward zero negative") << 2u << QByteArray("2.9") << 1 << -1 << 1;
+    QTest::newRow("toward plus") << 3u << QByteArray("2.1") << 1 << 1 << 3;
+    QTest::newRow("toward plus negative") << 3u << QByteArray("2.1") << 1 << -1 << 4;
+    QTest::newRow("toward minus") << 4u << QByteArray("2.1") << 1 << 1 << 4;
+    QTest::newRow("toward minus negative") << 4u << QByteArray("2.1") << 1 << -1 << 3;
+}
+
+void BaseConversionTest::outputRounding()
+{
+    QFETCH(uint, mode);
+    QFETCH(QByteArray, magnitude);
+    QFETCH(int, digits);
+    QFETCH(int, sign);
+    QFETCH(int, roundMode);
+    dfconv_set_rounding_mode(mode);
+    Value x(magnitude.constData());
+    QCOMPARE(dfconv_output_rounding(&x.v, digits, sign), roundMode);
+}
+
 void BaseConversionTest::output_data()
 {
     QTest::addColumn<int>("mode");
@@ -316,6 +357,8 @@ void BaseConversionTest::output_data()
     QTest::newRow("sci carry") << 1 << QByteArray("9.99") << 1 << 10 << sci << dec << 10 << QByteArray("1.0e1");
     QTest::newRow("sci small") << 1 << QByteArray("0.000123456") << 3 << 10 << sci << dec << 10 << QByteArray("1.235e-4");
     QTest::newRow("sci padded") << 1 << QByteArray("-7") << 3 << 10 << sci << dec << 10 << QByteArray("-7.000");
+    // A carry out of the largest value still rounds: the text has its own exponent.
+    QTest::newRow("sci carry at the top") << 1 << QByteArray("-9.999e536870911") << 1 << 10 << sci << dec << 10 << QByteArray("-1.0e536870912");
 
     // Fixed notation with two decimals: values below one unit of the last
     // place round to zero or to 0.01 by the mode.
@@ -356,6 +399,7 @@ void BaseConversionTest::output_data()
     QTest::newRow("eng carry") << 1 << QByteArray("999.5") << 2 << 10 << eng << dec << 10 << QByteArray("1.00e3");
     QTest::newRow("eng one") << 1 << QByteArray("1") << 3 << 10 << eng << dec << 10 << QByteArray("1.000");
     QTest::newRow("eng 0.05") << 1 << QByteArray("0.05") << 2 << 10 << eng << dec << 10 << QByteArray("50.0e-3");
+    QTest::newRow("eng carry at the top") << 1 << QByteArray("9.999e536870911") << 2 << 10 << eng << dec << 10 << QByteArray("100e536870910");
     QTest::newRow("eng one digit") << 1 << QByteArray("5") << 1 << 10 << eng << dec << 10 << QByteArray("code 11");
     QTest::newRow("eng hex") << 1 << QByteArray("5") << 4 << 16 << eng << dec << 10 << QByteArray("code 11");
 
@@ -406,6 +450,7 @@ void BaseConversionTest::output()
     QFETCH(QByteArray, expected);
     dfconv_set_rounding_mode(uint(mode));
     QCOMPARE(printText(value.constData(), digits, base, notation, flags, exponentBase), expected);
+    QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
 }
 
 void BaseConversionTest::digitParts_data()
@@ -425,7 +470,7 @@ void BaseConversionTest::digitParts_data()
     QTest::newRow("cpl -1") << QByteArray("-1") << 0 << 16 << 3 << -2 << QByteArray("") << QByteArray("") << 0;
     QTest::newRow("eng 12345") << QByteArray("12345") << 2 << 10 << 2 << 1 << QByteArray("12") << QByteArray("3") << 3;
     QTest::newRow("eng 0.00012345") << QByteArray("0.00012345") << 2 << 10 << 2 << 1 << QByteArray("123") << QByteArray("") << -6;
-    QTest::newRow("fix 0.009 zero") << QByteArray("-0.004") << 2 << 10 << 1 << 0 << QByteArray("0") << QByteArray("00") << 0;
+    QTest::newRow("fix -0.004 zero") << QByteArray("-0.004") << 2 << 10 << 1 << 0 << QByteArray("0") << QByteArray("00") << 0;
     QTest::newRow("zero") << QByteArray("0") << 2 << 10 << 1 << 0 << QByteArray("0") << QByteArray("") << 0;
 }
 

@@ -3,96 +3,18 @@
 // reports.
 #include "testhelper.h"
 
-#include <QFile>
 #include <QHash>
 
-#include "dfloat.h"
+#include "dfloattestsupport.h"
 #include "dfmath.h"
 
-#include "dfconst.h"
+using namespace DfloatTest;
 
 namespace {
 
-// A DecimalFloat that frees itself. Besides decimal text it understands a few
-// names of independent values: "NaN", "pi", "pi/2" (the stored constants,
-// generated from their decimal expansions) and "sqrt2" (the core's square
-// root, no power involved).
-class Value
-{
-public:
-    Value() { dfloat_init(&m_value); }
-    explicit Value(const QByteArray &text)
-    {
-        dfloat_init(&m_value);
-        if (text == "NaN")
-            return;
-        if (text == "pi")
-            dfloat_copy(&m_value, &dfconst_pi, DFLOAT_EXACT);
-        else if (text == "pi/2")
-            dfloat_copy(&m_value, &dfconst_pi_half, DFLOAT_EXACT);
-        else if (text == "sqrt2") {
-            dfloat_set_int(&m_value, 2);
-            dfloat_sqrt(&m_value, 100);
-        } else
-            dfloat_set_scientific(&m_value, text.constData(), DFLOAT_NUL_TERMINATED);
-    }
-    ~Value() { dfloat_free(&m_value); }
-    Value(const Value &) = delete;
-    Value &operator=(const Value &) = delete;
-    operator DecimalFloat *() { return &m_value; }
-
-private:
-    DecimalFloat m_value;
-};
-
-QString text(const DecimalFloat *x)
-{
-    if (dfloat_is_nan(x))
-        return QStringLiteral("NaN");
-    if (dfloat_is_zero(x))
-        return QStringLiteral("0");
-    char buffer[260];
-    const int32_t n = dfloat_get_digits(buffer, int32_t(sizeof buffer), x);
-    QString digits = QString::fromLatin1(buffer, n);
-    if (digits.size() > 1)
-        digits.insert(1, QLatin1Char('.'));
-    return QStringLiteral("%1%2e%3")
-        .arg(dfloat_sign(x) < 0 ? QStringLiteral("-") : QString(), digits)
-        .arg(dfloat_exponent(x));
-}
-
-// Exact expectations are written as plain integers or short decimals; the
-// others must agree to at least 80 significant digits.
-bool matches(const DecimalFloat *got, const DecimalFloat *expected, bool exact)
-{
-    if (dfloat_is_nan(got) || dfloat_is_nan(expected))
-        return false;
-    if (exact)
-        return dfloat_compare(got, expected) == 0 && dfloat_length(got) == dfloat_length(expected);
-    if (dfloat_compare(got, expected) == 0)
-        return true;
-    DecimalFloat diff;
-    dfloat_init(&diff);
-    dfloat_sub(&diff, got, expected, 10);
-    const bool close = dfloat_exponent(expected) - dfloat_exponent(&diff) >= 80;
-    dfloat_free(&diff);
-    return close;
-}
-
-// Reference value of a function and argument from the file written by
-// tools/gen_special_reference.py.
-QByteArray referenceValue(const QByteArray &function, const QByteArray &argument)
-{
-    QFile file(TestHelper::dataPath(QStringLiteral("special_reference.txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QByteArray();
-    while (!file.atEnd()) {
-        const QList<QByteArray> parts = file.readLine().trimmed().split(' ');
-        if (parts.size() == 3 && parts[0] == function && parts[1] == argument)
-            return parts[2];
-    }
-    return QByteArray();
-}
+// Expectations written as "ref" are looked up in the reference file under
+// the function's name and the row's argument text.
+const QByteArray kReference("ref");
 
 using UnaryEntry = bool (*)(DecimalFloat *, int32_t);
 
@@ -122,7 +44,10 @@ void addOutcomeColumns()
     QTest::addColumn<bool>("exact");
 }
 
-void checkOutcome(bool ok, DecimalFloat *result, int code, const QByteArray &expected, bool exact)
+// Exact expectations are written as plain integers or short decimals; the
+// others must agree to at least 80 significant digits.
+void checkOutcome(bool ok, DecimalFloat *result, int code, const QString &function,
+                  const QByteArray &argument, QByteArray expected, bool exact)
 {
     QCOMPARE(dfloat_get_error(), NumberError(code));
     QCOMPARE(ok, code == 0);
@@ -130,10 +55,15 @@ void checkOutcome(bool ok, DecimalFloat *result, int code, const QByteArray &exp
         QVERIFY(dfloat_is_nan(result));
         return;
     }
+    if (expected == kReference) {
+        expected = referenceValue(function, argument);
+        QVERIFY2(!expected.isEmpty(), "no reference value");
+    }
     if (expected.isEmpty())
         return;
     Value want(expected);
-    QVERIFY2(matches(result, want, exact),
+    QVERIFY(!dfloat_is_nan(want));
+    QVERIFY2(exact ? exactlyEqual(result, want) : agreeingDigits(result, want) >= 80,
              qPrintable(QStringLiteral("got %1, expected %2").arg(text(result), text(want))));
 }
 
@@ -144,7 +74,11 @@ class CheckedEntryTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dfconst_init(); }
+    void initTestCase()
+    {
+        dfconst_init();
+        QVERIFY(!referenceLines().isEmpty());
+    }
     void init() { dfloat_get_error(); }
 
     // Every unary entry point: a NaN argument records 1 before the digit
@@ -221,9 +155,6 @@ private slots:
         QTest::newRow("lg(1e-300)") << "lg" << QByteArray("1e-300") << 0 << QByteArray("-300")
                                     << true;
         QTest::newRow("lb(1)") << "lb" << QByteArray("1") << 0 << QByteArray("0") << true;
-        for (const char *a : {"2.5e-10", "7", "0.002"})
-            QTest::addRow("lg(%s)", a) << "lg" << QByteArray(a) << 0 << referenceValue("lg", a)
-                                       << false;
         // trigonometric: decimal exponent 77 or more, or a pole of tan, is 2
         QTest::newRow("sin(1e76)") << "sin" << QByteArray("1e76") << 0 << QByteArray() << false;
         QTest::newRow("sin(1e77)") << "sin" << QByteArray("1e77") << 2 << QByteArray() << false;
@@ -259,11 +190,24 @@ private slots:
         QTest::newRow("gamma(-3)") << "gamma" << QByteArray("-3") << 5 << QByteArray() << false;
         QTest::newRow("factorial(-1)") << "factorial" << QByteArray("-1") << 5 << QByteArray()
                                        << false;
-        QTest::newRow("factorial(2.5)") << "factorial" << QByteArray("2.5") << 0
-                                        << referenceValue("factorial", "2.5") << false;
-        QTest::newRow("gamma(-2.5)") << "gamma" << QByteArray("-2.5") << 0
-                                     << referenceValue("gamma", "-2.5") << false;
         QTest::newRow("lngamma(-3)") << "lngamma" << QByteArray("-3") << 5 << QByteArray() << false;
+        QTest::newRow("factorial(2.5)") << "factorial" << QByteArray("2.5") << 0 << kReference
+                                        << false;
+        QTest::newRow("gamma(-2.5)") << "gamma" << QByteArray("-2.5") << 0 << kReference << false;
+        // What the entry points do around the elementary algorithms (the
+        // exponent split of lg, the division of lb, the working digits of
+        // cosh - 1, the sign of tanh, the x - 1 of arcosh, a reduction by pi
+        // of 1e76), against the reference file. The error function and the
+        // gamma family have their own test.
+        static const QStringList special{QStringLiteral("erf"), QStringLiteral("erfc"),
+                                         QStringLiteral("gamma"), QStringLiteral("lngamma"),
+                                         QStringLiteral("factorial")};
+        const QList<ReferenceLine> lines = referenceLines();
+        for (const ReferenceLine &line : lines) {
+            if (unaryEntries().contains(line.function) && !special.contains(line.function))
+                QTest::addRow("%s(%s) reference", qPrintable(line.function), line.argument.constData())
+                    << line.function << line.argument << 0 << kReference << false;
+        }
     }
     void unary()
     {
@@ -274,7 +218,7 @@ private slots:
         QFETCH(bool, exact);
         Value x(argument);
         const bool ok = unaryEntries().value(function)(x, 83);
-        checkOutcome(ok, x, code, expected, exact);
+        checkOutcome(ok, x, code, function, argument, expected, exact);
     }
 
     // The power x^y. A base of 0 and negative bases are settled before the
@@ -312,6 +256,14 @@ private slots:
                                << QByteArray("sqrt2") << false;
         QTest::newRow("2^0.5 into x") << QByteArray("2") << QByteArray("0.5") << 83 << 1 << 0
                                       << QByteArray("sqrt2") << false;
+        QTest::newRow("3^0.5") << QByteArray("3") << QByteArray("0.5") << 83 << 0 << 0 << kReference
+                               << false;
+        QTest::newRow("(-1.5)^-3") << QByteArray("-1.5") << QByteArray("-3") << 83 << 0 << 0
+                                   << kReference << false;
+        QTest::newRow("0.5^-3.5 into y") << QByteArray("0.5") << QByteArray("-3.5") << 83 << 2 << 0
+                                         << kReference << false;
+        QTest::newRow("10^-0.25") << QByteArray("10") << QByteArray("-0.25") << 83 << 0 << 0
+                                  << kReference << false;
         // out of range: decided by |result| < 1
         QTest::newRow("2^(1e20) overflows") << QByteArray("2") << QByteArray("1e20") << 83 << 0
                                             << 4 << QByteArray() << false;
@@ -361,7 +313,7 @@ private slots:
         Value own;
         DecimalFloat *result = alias == 1 ? base : alias == 2 ? exponent : own;
         const bool ok = dfmath_raise(result, base, exponent, digits);
-        checkOutcome(ok, result, code, expected, exact);
+        checkOutcome(ok, result, code, QStringLiteral("raise"), x + ',' + y, expected, exact);
     }
 
     // The integer power x^n. Its digit count may reach the maximum digit
@@ -386,6 +338,13 @@ private slots:
         QTest::newRow("2^-3") << QByteArray("2") << -3 << 83 << 0 << QByteArray("0.125") << true;
         QTest::newRow("2^100 @250") << QByteArray("2") << 100 << 250 << 0
                                     << QByteArray("1267650600228229401496703205376") << true;
+        // the working digits: 14 more than asked for, up to the maximum
+        QTest::newRow("1.5^300") << QByteArray("1.5") << 300 << 83 << 0 << kReference << false;
+        QTest::newRow("1.5^300 @250") << QByteArray("1.5") << 300 << 250 << 0 << kReference
+                                      << false;
+        QTest::newRow("1.0000001^-1000000") << QByteArray("1.0000001") << -1000000 << 83 << 0
+                                            << kReference << false;
+        QTest::newRow("3^200 @250") << QByteArray("3") << 200 << 250 << 0 << kReference << true;
         QTest::newRow("0.5^2e9 underflows") << QByteArray("0.5") << 2000000000 << 83 << 3
                                             << QByteArray() << false;
         QTest::newRow("20^2e9 overflows") << QByteArray("20") << 2000000000 << 83 << 4
@@ -416,7 +375,8 @@ private slots:
         QFETCH(bool, exact);
         Value value(x);
         const bool ok = dfmath_raisei(value, n, digits);
-        checkOutcome(ok, value, code, expected, exact);
+        checkOutcome(ok, value, code, QStringLiteral("raisei"), x + ',' + QByteArray::number(n),
+                     expected, exact);
     }
 
     // The rising product's own checks: x as every function argument, n must
@@ -449,7 +409,7 @@ private slots:
         Value value(x);
         Value count(n);
         const bool ok = dfmath_pochhammer(value, count, digits);
-        checkOutcome(ok, value, code, expected, exact);
+        checkOutcome(ok, value, code, QStringLiteral("pochhammer"), x + ',' + n, expected, exact);
     }
 
     // Bitwise operations and shifts on 256-bit two's complement integers.
@@ -549,7 +509,8 @@ private slots:
             ok = dfmath_shl(result, first, second);
         else if (op == QLatin1String("shr"))
             ok = dfmath_shr(result, first, second);
-        checkOutcome(ok, op == QLatin1String("not") ? first : result, code, expected, exact);
+        checkOutcome(ok, op == QLatin1String("not") ? first : result, code, op, x + ',' + y,
+                     expected, exact);
     }
 };
 

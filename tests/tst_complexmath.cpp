@@ -9,8 +9,9 @@
 #include "realnumber.h"
 
 // The complex function library against tools/gen_complexmath.py (mpmath at
-// 120 digits, evaluating the principal-branch formulas), exact integer
-// powers, and the real-only wrappers against hand-checked values.
+// 120 digits, evaluating the principal-branch formulas; raiseInt is the power
+// with a plain integer exponent), exact integer powers, and the real-only
+// wrappers against hand-checked values.
 class TestComplexMath : public QObject
 {
     Q_OBJECT
@@ -102,6 +103,8 @@ ComplexNumber call(const QString &fn, const QList<ComplexNumber> &a)
             };
         if (const auto f = table.value(fn))
             return f(a[0], a[1]);
+        if (fn == "raiseInt") // the exponent as a plain integer
+            return raise(a[0], a[1].toInt());
         break;
     }
     case 3:
@@ -125,6 +128,23 @@ ComplexNumber call(const QString &fn, const QList<ComplexNumber> &a)
     return ComplexNumber();
 }
 
+// The rows of a data file: every line that is neither empty nor a comment,
+// split at '|'.
+QList<QStringList> dataRows(const char *name)
+{
+    QFile file(TestHelper::dataPath(name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", name);
+    QList<QStringList> rows;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty() && !line.startsWith('#'))
+            rows.append(line.split('|'));
+    }
+    return rows;
+}
+
 bool isArc(const QString &fn)
 {
     return fn == "arcsin" || fn == "arccos" || fn == "arctan";
@@ -141,14 +161,7 @@ void TestComplexMath::reference_data()
     QTest::addColumn<QString>("expectedIm");
     QTest::addColumn<int>("digits");
 
-    QFile file(TestHelper::dataPath("complexmath.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList f = line.split('|');
+    for (const QStringList &f : dataRows("complexmath.txt")) {
         QCOMPARE(f.size(), 8);
         const QString z = f[1] + ',' + f[2];
         const QString w = f[3].isEmpty() ? QString() : f[3] + ',' + f[4];
@@ -200,14 +213,7 @@ void TestComplexMath::integerPowersAreExact_data()
     QTest::addColumn<int>("exponent");
     QTest::addColumn<QString>("power");
 
-    QFile file(TestHelper::dataPath("integer_powers.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList f = line.split('|');
+    for (const QStringList &f : dataRows("integer_powers.txt")) {
         QCOMPARE(f.size(), 3);
         QTest::addRow("%s^%s", qPrintable(f[0]), qPrintable(f[1]))
             << f[0].toInt() << f[1].toInt() << f[2];

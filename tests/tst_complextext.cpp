@@ -22,8 +22,6 @@ private slots:
     void cleanup();
     void forms_data();
     void forms();
-    void formsWithFixedFormat_data();
-    void formsWithFixedFormat();
     void formatAngle_data();
     void formatAngle();
     void exactFormPiMultiple_data();
@@ -105,80 +103,69 @@ void TestComplexText::forms_data()
     QTest::addColumn<int>("form");
     QTest::addColumn<QChar>("unit");
     QTest::addColumn<char>("angle");
+    // Fixed notation with 3 decimals instead of the default format: the real
+    // fields of the format reach every number of the text.
+    QTest::addColumn<bool>("fixed3");
     QTest::addColumn<QString>("expected");
 
     const QChar j('j'), i('i');
     // Cartesian.
-    QTest::newRow("3+4j") << "3" << "4" << 1 << j << 'r' << "3+4j";
-    QTest::newRow("3-4j") << "3" << "-4" << 1 << j << 'r' << "3-4j";
-    QTest::newRow("4j") << "0" << "4" << 1 << j << 'r' << "4j";
-    QTest::newRow("-4j") << "0" << "-4" << 1 << j << 'r' << "-4j";
-    QTest::newRow("near real") << "3" << "1e-90" << 1 << j << 'r' << "3";
-    QTest::newRow("letter i") << "3" << "4" << 1 << i << 'r' << "3+4i";
-    QTest::newRow("unset form is cartesian") << "-1.5" << "0.25" << 0 << j << 'r' << "-1.5+0.25j";
-    QTest::newRow("NaN real part") << "NaN6" << "1" << 1 << j << 'r' << "NaN";
-    QTest::newRow("NaN imaginary part") << "1" << "NaN0" << 2 << j << 'r' << "NaN";
+    QTest::newRow("3+4j") << "3" << "4" << 1 << j << 'r' << false << "3+4j";
+    QTest::newRow("3-4j") << "3" << "-4" << 1 << j << 'r' << false << "3-4j";
+    QTest::newRow("4j") << "0" << "4" << 1 << j << 'r' << false << "4j";
+    QTest::newRow("-4j") << "0" << "-4" << 1 << j << 'r' << false << "-4j";
+    QTest::newRow("near real") << "3" << "1e-90" << 1 << j << 'r' << false << "3";
+    QTest::newRow("letter i") << "3" << "4" << 1 << i << 'r' << false << "3+4i";
+    QTest::newRow("unset form is cartesian") << "-1.5" << "0.25" << 0 << j << 'r' << false
+        << "-1.5+0.25j";
+    QTest::newRow("NaN real part") << "NaN6" << "1" << 1 << j << 'r' << false << "NaN";
+    QTest::newRow("NaN imaginary part") << "1" << "NaN0" << 2 << j << 'r' << false << "NaN";
     // A real value is written alone in every form.
     for (int form = 1; form <= 5; ++form)
-        QTest::addRow("-1 in form %d", form) << "-1" << "0" << form << j << 'r' << "-1";
+        QTest::addRow("-1 in form %d", form) << "-1" << "0" << form << j << 'r' << false << "-1";
     // Polar forms of 1 + i.
     QTest::newRow("exponential, radians")
-        << "1" << "1" << 2 << j << 'r' << sqrt2 + " " + dot + " exp(j " + dot + " pi / 4)";
+        << "1" << "1" << 2 << j << 'r' << false << sqrt2 + " " + dot + " exp(j " + dot + " pi / 4)";
     QTest::newRow("exponential, degrees keeps radians")
-        << "1" << "1" << 2 << j << 'd'
+        << "1" << "1" << 2 << j << 'd' << false
         << sqrt2 + " " + dot + " exp(j " + dot + " 0.78539816339744830962)";
     QTest::newRow("trigonometric, radians")
-        << "1" << "1" << 3 << i << 'r'
+        << "1" << "1" << 3 << i << 'r' << false
         << sqrt2 + " " + dot + " (cos(pi / 4) + i " + dot + " sin(pi / 4))";
     QTest::newRow("trigonometric, degrees")
-        << "1" << "1" << 3 << j << 'd'
+        << "1" << "1" << 3 << j << 'd' << false
         << sqrt2 + " " + dot + " (cos(45) + j " + dot + " sin(45))";
-    QTest::newRow("cis, degrees") << "1" << "1" << 4 << j << 'd' << sqrt2 + " " + dot + " cis(45)";
-    QTest::newRow("cis, gradians") << "1" << "1" << 4 << j << 'g' << sqrt2 + " " + dot + " cis(50)";
-    QTest::newRow("cis, turns") << "0" << "1" << 4 << j << 't' << "1 " + dot + " cis(0.25)";
-    QTest::newRow("cis, revolutions") << "0" << "-2" << 4 << j << 'v' << "2 " + dot + " cis(-0.25)";
-    QTest::newRow("phasor, radians") << "1" << "1" << 5 << j << 'r' << sqrt2 + " " + angleSign + " (pi / 4)";
-    QTest::newRow("phasor, degrees") << "1" << "1" << 5 << j << 'd' << sqrt2 + " " + angleSign + " 45";
-    QTest::newRow("phasor, pi / 2") << "0" << "2" << 5 << j << 'r' << "2 " + angleSign + " (pi / 2)";
+    QTest::newRow("cis, degrees") << "1" << "1" << 4 << j << 'd' << false
+        << sqrt2 + " " + dot + " cis(45)";
+    QTest::newRow("cis, gradians") << "1" << "1" << 4 << j << 'g' << false
+        << sqrt2 + " " + dot + " cis(50)";
+    QTest::newRow("cis, turns") << "0" << "1" << 4 << j << 't' << false
+        << "1 " + dot + " cis(0.25)";
+    QTest::newRow("cis, revolutions") << "0" << "-2" << 4 << j << 'v' << false
+        << "2 " + dot + " cis(-0.25)";
+    QTest::newRow("phasor, radians") << "1" << "1" << 5 << j << 'r' << false
+        << sqrt2 + " " + angleSign + " (pi / 4)";
+    QTest::newRow("phasor, degrees") << "1" << "1" << 5 << j << 'd' << false
+        << sqrt2 + " " + angleSign + " 45";
+    QTest::newRow("phasor, pi / 2") << "0" << "2" << 5 << j << 'r' << false
+        << "2 " + angleSign + " (pi / 2)";
     QTest::newRow("phasor, -3 pi / 4")
-        << "-1" << "-1" << 5 << j << 'r' << sqrt2 + " " + angleSign + " (-3 " + dot + " pi / 4)";
+        << "-1" << "-1" << 5 << j << 'r' << false
+        << sqrt2 + " " + angleSign + " (-3 " + dot + " pi / 4)";
     QTest::newRow("exponential, -3 pi / 4")
-        << "-1" << "-1" << 2 << j << 'r' << sqrt2 + " " + dot + " exp(j " + dot + " -3 " + dot + " pi / 4)";
+        << "-1" << "-1" << 2 << j << 'r' << false
+        << sqrt2 + " " + dot + " exp(j " + dot + " -3 " + dot + " pi / 4)";
     // No exact form: the plain radian text, without parentheses.
     QTest::newRow("phasor of 1+2j")
-        << "1" << "2" << 5 << j << 'r'
+        << "1" << "2" << 5 << j << 'r' << false
         << "2.23606797749978969641 " + angleSign + " 1.10714871779409050302";
-}
-
-// The real fields of the format reach every number of the text.
-void TestComplexText::formsWithFixedFormat_data()
-{
-    QTest::addColumn<QString>("re");
-    QTest::addColumn<QString>("im");
-    QTest::addColumn<int>("form");
-    QTest::addColumn<QChar>("unit");
-    QTest::addColumn<char>("angle");
-    QTest::addColumn<QString>("expected");
-    const QChar j('j');
-    QTest::newRow("cartesian") << "1.5" << "-0.25" << 1 << j << 'r' << "1.500-0.250j";
-    QTest::newRow("phasor, degrees") << "1" << "1" << 5 << j << 'd' << "1.414 " + angleSign + " 45.000";
-    QTest::newRow("exponential, radians")
-        << "0" << "-3" << 2 << j << 'r' << "3.000 " + dot + " exp(j " + dot + " -pi / 2)";
-}
-
-void TestComplexText::formsWithFixedFormat()
-{
-    QFETCH(QString, re);
-    QFETCH(QString, im);
-    QFETCH(int, form);
-    QFETCH(QChar, unit);
-    QFETCH(char, angle);
-    QFETCH(QString, expected);
-    ComplexNumber::setImaginaryUnit(unit);
-    ComplexNumber::setAngleUnit(angle);
-    ComplexNumber::Format format = RealNumber::Format::Fixed() + RealNumber::Format::Precision(3);
-    format.form = form;
-    QCOMPARE(ComplexMath::format(value(re, im), format), expected);
+    // Fixed notation with 3 decimals.
+    QTest::newRow("fixed, cartesian") << "1.5" << "-0.25" << 1 << j << 'r' << true
+        << "1.500-0.250j";
+    QTest::newRow("fixed, phasor, degrees")
+        << "1" << "1" << 5 << j << 'd' << true << "1.414 " + angleSign + " 45.000";
+    QTest::newRow("fixed, exponential, radians")
+        << "0" << "-3" << 2 << j << 'r' << true << "3.000 " + dot + " exp(j " + dot + " -pi / 2)";
 }
 
 void TestComplexText::forms()
@@ -188,10 +175,13 @@ void TestComplexText::forms()
     QFETCH(int, form);
     QFETCH(QChar, unit);
     QFETCH(char, angle);
+    QFETCH(bool, fixed3);
     QFETCH(QString, expected);
     ComplexNumber::setImaginaryUnit(unit);
     ComplexNumber::setAngleUnit(angle);
     ComplexNumber::Format format;
+    if (fixed3)
+        format = RealNumber::Format::Fixed() + RealNumber::Format::Precision(3);
     format.form = form;
     QCOMPARE(ComplexMath::format(value(re, im), format), expected);
 }

@@ -18,8 +18,8 @@ private slots:
     void reference();
     void parameterChecks_data();
     void parameterChecks();
-    void hugeCountsReturnQuickly_data();
-    void hugeCountsReturnQuickly();
+    void hugeCountsFinishOrRefuse_data();
+    void hugeCountsFinishOrRefuse();
     void cdfMatchesSumOfPmf_data();
     void cdfMatchesSumOfPmf();
 };
@@ -45,9 +45,13 @@ bool agrees(const RealNumber &got, const RealNumber &expected, int digits)
     return diff <= tolerance * RealMath::abs(expected);
 }
 
-RealNumber call(const QString &fn, const QList<RealNumber> &a)
+// fn applied to the arguments, given as number texts.
+RealNumber call(const QString &fn, const QStringList &arguments)
 {
     using namespace RealMath;
+    QList<RealNumber> a;
+    for (const QString &text : arguments)
+        a.append(number(text));
     const qsizetype n = a.size();
     if (fn == "nCr" && n == 2) return nCr(a[0], a[1]);
     if (fn == "nPr" && n == 2) return nPr(a[0], a[1]);
@@ -97,10 +101,7 @@ void TestDistributions::reference()
     QFETCH(QString, expected);
     QFETCH(int, digits);
 
-    QList<RealNumber> args;
-    for (const QString &a : arguments)
-        args.append(number(a));
-    const RealNumber got = call(function, args);
+    const RealNumber got = call(function, arguments);
 
     if (expected.startsWith(QLatin1String("NaN:"))) {
         QVERIFY2(got.isNan(), qPrintable(RealMath::format(got)));
@@ -151,9 +152,9 @@ void TestDistributions::parameterChecks()
 }
 
 // A huge count either finishes after the few terms that matter or is refused
-// at once; neither may take long. The limit here is generous on purpose (the
-// sanitizer build is slow); a frozen loop would take hours.
-void TestDistributions::hugeCountsReturnQuickly_data()
+// at once with the "too expensive" code; a loop over every count would not
+// finish within the test run.
+void TestDistributions::hugeCountsFinishOrRefuse_data()
 {
     QTest::addColumn<QString>("function");
     QTest::addColumn<QStringList>("arguments");
@@ -182,20 +183,14 @@ void TestDistributions::hugeCountsReturnQuickly_data()
         << "hypergeometricCdf" << QStringList{"200", "1e12", "1000", "1000"} << false << 60;
 }
 
-void TestDistributions::hugeCountsReturnQuickly()
+void TestDistributions::hugeCountsFinishOrRefuse()
 {
     QFETCH(QString, function);
     QFETCH(QStringList, arguments);
     QFETCH(bool, refused);
     QFETCH(int, digits);
 
-    QList<RealNumber> args;
-    for (const QString &a : arguments)
-        args.append(number(a));
-    QElapsedTimer timer;
-    timer.start();
-    const RealNumber got = call(function, args);
-    QVERIFY2(timer.elapsed() < 20000, "a cumulative distribution ran far too long");
+    const RealNumber got = call(function, arguments);
     if (refused) {
         QVERIFY(got.isNan());
         QCOMPARE(int(got.error()), int(NumberErrorTooExpensive));

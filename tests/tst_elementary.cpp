@@ -200,86 +200,55 @@ private slots:
         QTest::addColumn<QByteArray>("arg2");
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("exp(0)") << QByteArray("exp") << 83 << QByteArray("0") << QByteArray("-")
-                                << QByteArray("1");
-        QTest::newRow("ln(1)") << QByteArray("ln") << 83 << QByteArray("1") << QByteArray("-")
-                               << QByteArray("0");
-        QTest::newRow("ln1p(0)") << QByteArray("ln1p") << 83 << QByteArray("0")
-                                 << QByteArray("-") << QByteArray("0");
-        QTest::newRow("cosh(0)-1") << QByteArray("coshm1") << 83 << QByteArray("0")
-                                   << QByteArray("-") << QByteArray("0");
-        QTest::newRow("sinh(1e-90)") << QByteArray("sinh") << 83 << QByteArray("1e-90")
-                                     << QByteArray("-") << QByteArray("1e-90");
-        QTest::newRow("sinh(-1e-90)") << QByteArray("sinh") << 83 << QByteArray("-1e-90")
-                                      << QByteArray("-") << QByteArray("-1e-90");
-        QTest::newRow("tanh(200) at 83") << QByteArray("tanh") << 83 << QByteArray("200")
-                                         << QByteArray("-") << QByteArray("1");
-        QTest::newRow("tanh(166) at 83") << QByteArray("tanh") << 83 << QByteArray("166")
-                                         << QByteArray("-") << QByteArray("1");
-        QTest::newRow("tanh(-200) at 83") << QByteArray("tanh") << 83 << QByteArray("-200")
-                                          << QByteArray("-") << QByteArray("-1");
-        QTest::newRow("arsinh(1e-90)") << QByteArray("arsinh") << 83 << QByteArray("1e-90")
-                                       << QByteArray("-") << QByteArray("1e-90");
-        QTest::newRow("arsinh(0)") << QByteArray("arsinh") << 83 << QByteArray("0")
-                                   << QByteArray("-") << QByteArray("0");
-        QTest::newRow("arcosh(1)") << QByteArray("arcosh") << 83 << QByteArray("1")
-                                   << QByteArray("-") << QByteArray("0");
-        QTest::newRow("artanh(0)") << QByteArray("artanh") << 83 << QByteArray("0")
-                                   << QByteArray("-") << QByteArray("0");
-        QTest::newRow("artanh(1e-90)") << QByteArray("artanh") << 83 << QByteArray("1e-90")
-                                       << QByteArray("-") << QByteArray("1e-90");
-        QTest::newRow("10^5") << QByteArray("raisei") << 83 << QByteArray("10")
-                              << QByteArray("5") << QByteArray("100000");
-        QTest::newRow("(-10)^3") << QByteArray("raisei") << 83 << QByteArray("-10")
-                                 << QByteArray("3") << QByteArray("-1000");
-        QTest::newRow("(-10)^2") << QByteArray("raisei") << 83 << QByteArray("-10")
-                                 << QByteArray("2") << QByteArray("100");
-        QTest::newRow("(-0.1)^3") << QByteArray("raisei") << 83 << QByteArray("-0.1")
-                                  << QByteArray("3") << QByteArray("-0.001");
-        QTest::newRow("0.01^-4") << QByteArray("raisei") << 83 << QByteArray("0.01")
-                                 << QByteArray("-4") << QByteArray("1e8");
-        QTest::newRow("2^-3") << QByteArray("raisei") << 83 << QByteArray("2")
-                              << QByteArray("-3") << QByteArray("0.125");
-        QTest::newRow("3^40") << QByteArray("raisei") << 83 << QByteArray("3") << QByteArray("40")
-                              << QByteArray("12157665459056928801");
-        QTest::newRow("(-7)^21") << QByteArray("raisei") << 83 << QByteArray("-7")
-                                 << QByteArray("21") << QByteArray("-558545864083284007");
-        QTest::newRow("1.5^0") << QByteArray("raisei") << 83 << QByteArray("1.5")
-                               << QByteArray("0") << QByteArray("1");
-        QTest::newRow("1.5^1") << QByteArray("raisei") << 83 << QByteArray("1.5")
-                               << QByteArray("1") << QByteArray("1.5");
-        QTest::newRow("2^3 by power") << QByteArray("power") << 83 << QByteArray("2")
-                                      << QByteArray("3") << QByteArray("8");
-        QTest::newRow("2.5^0 by power") << QByteArray("power") << 83 << QByteArray("2.5")
-                                        << QByteArray("0") << QByteArray("1");
-        QTest::newRow("1^0.37 by power") << QByteArray("power") << 83 << QByteArray("1")
-                                         << QByteArray("0.37") << QByteArray("1");
-        QTest::newRow("sin(0)") << QByteArray("sin") << 83 << QByteArray("0") << QByteArray("-")
-                                << QByteArray("0");
-        QTest::newRow("cos(0)") << QByteArray("cos") << 83 << QByteArray("0") << QByteArray("-")
-                                << QByteArray("1");
-        QTest::newRow("tan(0)") << QByteArray("tan") << 83 << QByteArray("0") << QByteArray("-")
-                                << QByteArray("0");
-        QTest::newRow("sin(1e-90)") << QByteArray("sin") << 83 << QByteArray("1e-90")
-                                    << QByteArray("-") << QByteArray("1e-90");
-        QTest::newRow("tan(-1e-90)") << QByteArray("tan") << 83 << QByteArray("-1e-90")
-                                     << QByteArray("-") << QByteArray("-1e-90");
-        QTest::newRow("cos(1e-90)") << QByteArray("cos") << 83 << QByteArray("1e-90")
-                                    << QByteArray("-") << QByteArray("1");
-        QTest::newRow("arccos(1)") << QByteArray("arccos") << 83 << QByteArray("1")
-                                   << QByteArray("-") << QByteArray("0");
-        QTest::newRow("arcsin(0)") << QByteArray("arcsin") << 83 << QByteArray("0")
-                                   << QByteArray("-") << QByteArray("0");
-        QTest::newRow("arctan(0)") << QByteArray("arctan") << 83 << QByteArray("0")
-                                   << QByteArray("-") << QByteArray("0");
-        QTest::newRow("arctan(1e-90)") << QByteArray("arctan") << 83 << QByteArray("1e-90")
-                                       << QByteArray("-") << QByteArray("1e-90");
-        QTest::newRow("sin(pi 3)") << QByteArray("sinpi") << 83 << QByteArray("3")
-                                   << QByteArray("-") << QByteArray("0");
-        QTest::newRow("sin(pi -8)") << QByteArray("sinpi") << 83 << QByteArray("-8")
-                                    << QByteArray("-") << QByteArray("0");
-        QTest::newRow("sin(pi 1e30)") << QByteArray("sinpi") << 83 << QByteArray("1e30")
-                                      << QByteArray("-") << QByteArray("0");
+        // name, function, argument, second argument or "-", exact result; all at 83 digits
+        auto row = [](const char *name, const char *func, const char *arg, const char *arg2,
+                      const char *expected) {
+            QTest::newRow(name) << QByteArray(func) << 83 << QByteArray(arg) << QByteArray(arg2)
+                                << QByteArray(expected);
+        };
+        row("exp(0)", "exp", "0", "-", "1");
+        row("ln(1)", "ln", "1", "-", "0");
+        row("ln1p(0)", "ln1p", "0", "-", "0");
+        row("cosh(0)-1", "coshm1", "0", "-", "0");
+        row("sinh(1e-90)", "sinh", "1e-90", "-", "1e-90");
+        row("sinh(-1e-90)", "sinh", "-1e-90", "-", "-1e-90");
+        row("tanh(200) at 83", "tanh", "200", "-", "1");
+        row("tanh(166) at 83", "tanh", "166", "-", "1");
+        row("tanh(-200) at 83", "tanh", "-200", "-", "-1");
+        row("arsinh(1e-90)", "arsinh", "1e-90", "-", "1e-90");
+        row("arsinh(0)", "arsinh", "0", "-", "0");
+        row("arcosh(1)", "arcosh", "1", "-", "0");
+        row("artanh(0)", "artanh", "0", "-", "0");
+        row("artanh(1e-90)", "artanh", "1e-90", "-", "1e-90");
+        row("10^5", "raisei", "10", "5", "100000");
+        row("(-10)^3", "raisei", "-10", "3", "-1000");
+        row("(-10)^2", "raisei", "-10", "2", "100");
+        row("(-0.1)^3", "raisei", "-0.1", "3", "-0.001");
+        row("0.01^-4", "raisei", "0.01", "-4", "1e8");
+        row("2^-3", "raisei", "2", "-3", "0.125");
+        row("3^40", "raisei", "3", "40", "12157665459056928801");
+        row("(-7)^21", "raisei", "-7", "21", "-558545864083284007");
+        row("1.5^0", "raisei", "1.5", "0", "1");
+        row("1.5^1", "raisei", "1.5", "1", "1.5");
+        row("2^3 by power", "power", "2", "3", "8");
+        row("2.5^0 by power", "power", "2.5", "0", "1");
+        row("1^0.37 by power", "power", "1", "0.37", "1");
+        // y ln x below the exponent range: the power is 1, not an underflow
+        row("2^(1e-536870912) by power", "power", "2", "1e-536870912", "1");
+        row("0.5^(-1e-536870912) by power", "power", "0.5", "-1e-536870912", "1");
+        row("sin(0)", "sin", "0", "-", "0");
+        row("cos(0)", "cos", "0", "-", "1");
+        row("tan(0)", "tan", "0", "-", "0");
+        row("sin(1e-90)", "sin", "1e-90", "-", "1e-90");
+        row("tan(-1e-90)", "tan", "-1e-90", "-", "-1e-90");
+        row("cos(1e-90)", "cos", "1e-90", "-", "1");
+        row("arccos(1)", "arccos", "1", "-", "0");
+        row("arcsin(0)", "arcsin", "0", "-", "0");
+        row("arctan(0)", "arctan", "0", "-", "0");
+        row("arctan(1e-90)", "arctan", "1e-90", "-", "1e-90");
+        row("sin(pi 3)", "sinpi", "3", "-", "0");
+        row("sin(pi -8)", "sinpi", "-8", "-", "0");
+        row("sin(pi 1e30)", "sinpi", "1e30", "-", "0");
     }
     void exactResults()
     {

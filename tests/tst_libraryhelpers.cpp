@@ -258,6 +258,42 @@ QByteArray expectedDigits(const DecimalFloat *reference, int32_t digits, bool cu
     return digitsOf(&r);
 }
 
+// The small-integer operations share one table layout and one check.
+using SmallIntOp = bool (*)(DecimalFloat *, const DecimalFloat *, int32_t, int32_t);
+
+void smallIntColumns()
+{
+    QTest::addColumn<QByteArray>("x");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("code");
+}
+
+void smallIntRow(const char *name, const char *x, int n, int digits, const char *expected,
+                 int code = 0)
+{
+    QTest::newRow(name) << QByteArray(x) << n << digits << QByteArray(expected) << code;
+}
+
+// Into a separate result (the operand untouched), then the same in place.
+void checkSmallIntOp(SmallIntOp op)
+{
+    QFETCH(QByteArray, x);
+    QFETCH(int, n);
+    QFETCH(int, digits);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, code);
+    Num a(x), r;
+    QCOMPARE(op(&r, &a, n, digits), code == 0);
+    QCOMPARE(canon(&r), canonOf(expected.constData()));
+    QCOMPARE(dfloat_get_error(), code);
+    QCOMPARE(canon(&a), canonOf(x.constData()));
+    clearError();
+    QCOMPARE(op(&a, &a, n, digits), code == 0);
+    QCOMPARE(canon(&a), canonOf(expected.constData()));
+}
+
 } // namespace
 
 class TestLibraryHelpers : public QObject {
@@ -908,142 +944,84 @@ void TestLibraryHelpers::tryRound()
 
 void TestLibraryHelpers::addInt_data()
 {
-    QTest::addColumn<QByteArray>("x");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("digits");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<int>("code");
-    QTest::newRow("2.5 + -3") << QByteArray("2.5") << -3 << 10 << QByteArray("-0.5") << 0;
-    QTest::newRow("n 0 copies, cut") << QByteArray("1.23456") << 0 << 3 << QByteArray("1.23") << 0;
-    QTest::newRow("exact") << QByteArray("0.001") << 2147483647 << DFLOAT_EXACT
-                           << QByteArray("2147483647.001") << 0;
-    QTest::newRow("cut") << QByteArray("0.001") << 1000 << 4 << QByteArray("1000") << 0;
-    QTest::newRow("to zero") << QByteArray("-7") << 7 << 5 << QByteArray("0") << 0;
-    QTest::newRow("int min") << QByteArray("0") << int(INT32_MIN) << DFLOAT_EXACT
-                             << QByteArray("-2147483648") << 0;
-    QTest::newRow("NaN") << QByteArray("NaN") << 1 << 5 << QByteArray("NaN") << 1;
-    QTest::newRow("digits 0") << QByteArray("1") << 1 << 0 << QByteArray("NaN") << 10;
-    QTest::newRow("digits 251") << QByteArray("1") << 1 << 251 << QByteArray("NaN") << 10;
-    QTest::newRow("integer quotient count") << QByteArray("1") << 1 << DFLOAT_INTQUOT
-                                            << QByteArray("NaN") << 10;
+    smallIntColumns();
+    smallIntRow("2.5 + -3", "2.5", -3, 10, "-0.5");
+    smallIntRow("n 0 copies, cut", "1.23456", 0, 3, "1.23");
+    smallIntRow("exact", "0.001", 2147483647, DFLOAT_EXACT, "2147483647.001");
+    smallIntRow("cut", "0.001", 1000, 4, "1000");
+    smallIntRow("to zero", "-7", 7, 5, "0");
+    smallIntRow("int min", "0", int(INT32_MIN), DFLOAT_EXACT, "-2147483648");
+    smallIntRow("NaN", "NaN", 1, 5, "NaN", 1);
+    smallIntRow("digits 0", "1", 1, 0, "NaN", 10);
+    smallIntRow("digits 251", "1", 1, 251, "NaN", 10);
+    smallIntRow("integer quotient count", "1", 1, DFLOAT_INTQUOT, "NaN", 10);
 }
 
 void TestLibraryHelpers::addInt()
 {
-    QFETCH(QByteArray, x);
-    QFETCH(int, n);
-    QFETCH(int, digits);
-    QFETCH(QByteArray, expected);
-    QFETCH(int, code);
-    Num a(x), r;
-    QCOMPARE(dfutil_add_int(&r, &a, n, digits), code == 0);
-    QCOMPARE(canon(&r), canonOf(expected.constData()));
-    QCOMPARE(dfloat_get_error(), code);
-    QCOMPARE(canon(&a), canonOf(x.constData())); // operand untouched
-    // the same in place
-    clearError();
-    QCOMPARE(dfutil_add_int(&a, &a, n, digits), code == 0);
-    QCOMPARE(canon(&a), canonOf(expected.constData()));
+    checkSmallIntOp(dfutil_add_int);
 }
 
 void TestLibraryHelpers::mulInt_data()
 {
-    QTest::addColumn<QByteArray>("x");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("digits");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<int>("code");
-    auto row = [](const char *name, const char *x, int n, int d, const char *expected, int code = 0) {
-        QTest::newRow(name) << QByteArray(x) << n << d << QByteArray(expected) << code;
-    };
-    row("by 0", "123.456", 0, 5, "0");
-    row("by 1, cut", "123.456", 1, 4, "123.4");
-    row("by -1", "123.456", -1, DFLOAT_EXACT, "-123.456");
-    row("by 2", "1.5", 2, 10, "3");
-    row("by -2", "1.5", -2, 10, "-3");
-    row("by 2 carries", "9.99", 2, DFLOAT_EXACT, "19.98");
-    row("by 10", "1.5", 10, 10, "15");
-    row("by -10", "1.5", -10, 10, "-15");
-    row("by 10 cut", "1.23456", 10, 3, "12.3");
-    row("by 10 of zero", "0", 10, 3, "0");
-    row("by 7", "123", 7, 10, "861");
-    row("by -3, cut", "0.333333", -3, 3, "-0.999");
-    row("int max", "2", 2147483647, DFLOAT_EXACT, "4294967294");
-    row("int min", "-1", int(INT32_MIN), DFLOAT_EXACT, "2147483648");
-    row("by 10 at max exponent", "1e536870911", 10, 5, "NaN", 4);
-    row("by -10 at max exponent", "-3e536870911", -10, 5, "NaN", 4);
-    row("by 10 below max exponent", "1e536870910", 10, 5, "1e536870911");
-    row("by 7 past max exponent", "5e536870911", 7, 5, "NaN", 4);
-    row("NaN", "NaN", 3, 5, "NaN", 1);
-    row("digits 0", "1", 3, 0, "NaN", 10);
-    row("digits 251", "1", 3, 251, "NaN", 10);
+    smallIntColumns();
+    smallIntRow("by 0", "123.456", 0, 5, "0");
+    smallIntRow("by 1, cut", "123.456", 1, 4, "123.4");
+    smallIntRow("by -1", "123.456", -1, DFLOAT_EXACT, "-123.456");
+    smallIntRow("by 2", "1.5", 2, 10, "3");
+    smallIntRow("by -2", "1.5", -2, 10, "-3");
+    smallIntRow("by 2 carries", "9.99", 2, DFLOAT_EXACT, "19.98");
+    smallIntRow("by 10", "1.5", 10, 10, "15");
+    smallIntRow("by -10", "1.5", -10, 10, "-15");
+    smallIntRow("by 10 cut", "1.23456", 10, 3, "12.3");
+    smallIntRow("by 10 of zero", "0", 10, 3, "0");
+    smallIntRow("by 7", "123", 7, 10, "861");
+    smallIntRow("by -3, cut", "0.333333", -3, 3, "-0.999");
+    smallIntRow("int max", "2", 2147483647, DFLOAT_EXACT, "4294967294");
+    smallIntRow("int min", "-1", int(INT32_MIN), DFLOAT_EXACT, "2147483648");
+    smallIntRow("by 10 at max exponent", "1e536870911", 10, 5, "NaN", 4);
+    smallIntRow("by -10 at max exponent", "-3e536870911", -10, 5, "NaN", 4);
+    smallIntRow("by 10 below max exponent", "1e536870910", 10, 5, "1e536870911");
+    smallIntRow("by 7 past max exponent", "5e536870911", 7, 5, "NaN", 4);
+    smallIntRow("NaN", "NaN", 3, 5, "NaN", 1);
+    smallIntRow("digits 0", "1", 3, 0, "NaN", 10);
+    smallIntRow("digits 251", "1", 3, 251, "NaN", 10);
 }
 
 void TestLibraryHelpers::mulInt()
 {
-    QFETCH(QByteArray, x);
-    QFETCH(int, n);
-    QFETCH(int, digits);
-    QFETCH(QByteArray, expected);
-    QFETCH(int, code);
-    Num a(x), r;
-    QCOMPARE(dfutil_mul_int(&r, &a, n, digits), code == 0);
-    QCOMPARE(canon(&r), canonOf(expected.constData()));
-    QCOMPARE(dfloat_get_error(), code);
-    QCOMPARE(canon(&a), canonOf(x.constData()));
-    clearError();
-    QCOMPARE(dfutil_mul_int(&a, &a, n, digits), code == 0);
-    QCOMPARE(canon(&a), canonOf(expected.constData()));
+    checkSmallIntOp(dfutil_mul_int);
 }
 
 void TestLibraryHelpers::divInt_data()
 {
-    QTest::addColumn<QByteArray>("x");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("digits");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<int>("code");
-    auto row = [](const char *name, const char *x, int n, int d, const char *expected, int code = 0) {
-        QTest::newRow(name) << QByteArray(x) << n << d << QByteArray(expected) << code;
-    };
-    row("1/3", "1", 3, 5, "0.33333");
-    row("7/3", "7", 3, 5, "2.33333");
-    row("by 1, cut", "123.456", 1, 4, "123.4");
-    row("by -1", "123.456", -1, 10, "-123.456");
-    row("by 1, integer quotient", "123.456", 1, DFLOAT_INTQUOT, "123");
-    row("by -1, integer quotient", "-7.5", -1, DFLOAT_INTQUOT, "7");
-    row("by 10", "15", 10, 10, "1.5");
-    row("by -10", "15", -10, 10, "-1.5");
-    row("integer quotient 7/2", "7", 2, DFLOAT_INTQUOT, "3");
-    row("integer quotient -7/2", "-7", 2, DFLOAT_INTQUOT, "-3");
-    row("integer quotient 2/7", "2", 7, DFLOAT_INTQUOT, "0");
-    row("by 8", "1", 8, 10, "0.125");
-    row("by -4", "1", -4, 10, "-0.25");
-    row("by 0", "1", 0, 10, "NaN", 5);
-    row("zero by 0", "0", 0, 10, "NaN", 5);
-    row("by 10 at min exponent", "1e-536870912", 10, 5, "NaN", 3);
-    row("by -10 at min exponent", "-4e-536870912", -10, 5, "NaN", 3);
-    row("by 10 above min exponent", "1e-536870911", 10, 5, "1e-536870912");
-    row("NaN", "NaN", 3, 5, "NaN", 1);
-    row("digits 0", "1", 3, 0, "NaN", 10);
-    row("exact count refused", "1", 3, DFLOAT_EXACT, "NaN", 10);
+    smallIntColumns();
+    smallIntRow("1/3", "1", 3, 5, "0.33333");
+    smallIntRow("7/3", "7", 3, 5, "2.33333");
+    smallIntRow("by 1, cut", "123.456", 1, 4, "123.4");
+    smallIntRow("by -1", "123.456", -1, 10, "-123.456");
+    smallIntRow("by 1, integer quotient", "123.456", 1, DFLOAT_INTQUOT, "123");
+    smallIntRow("by -1, integer quotient", "-7.5", -1, DFLOAT_INTQUOT, "7");
+    smallIntRow("by 10", "15", 10, 10, "1.5");
+    smallIntRow("by -10", "15", -10, 10, "-1.5");
+    smallIntRow("integer quotient 7/2", "7", 2, DFLOAT_INTQUOT, "3");
+    smallIntRow("integer quotient -7/2", "-7", 2, DFLOAT_INTQUOT, "-3");
+    smallIntRow("integer quotient 2/7", "2", 7, DFLOAT_INTQUOT, "0");
+    smallIntRow("by 8", "1", 8, 10, "0.125");
+    smallIntRow("by -4", "1", -4, 10, "-0.25");
+    smallIntRow("by 0", "1", 0, 10, "NaN", 5);
+    smallIntRow("zero by 0", "0", 0, 10, "NaN", 5);
+    smallIntRow("by 10 at min exponent", "1e-536870912", 10, 5, "NaN", 3);
+    smallIntRow("by -10 at min exponent", "-4e-536870912", -10, 5, "NaN", 3);
+    smallIntRow("by 10 above min exponent", "1e-536870911", 10, 5, "1e-536870912");
+    smallIntRow("NaN", "NaN", 3, 5, "NaN", 1);
+    smallIntRow("digits 0", "1", 3, 0, "NaN", 10);
+    smallIntRow("exact count refused", "1", 3, DFLOAT_EXACT, "NaN", 10);
 }
 
 void TestLibraryHelpers::divInt()
 {
-    QFETCH(QByteArray, x);
-    QFETCH(int, n);
-    QFETCH(int, digits);
-    QFETCH(QByteArray, expected);
-    QFETCH(int, code);
-    Num a(x), r;
-    QCOMPARE(dfutil_div_int(&r, &a, n, digits), code == 0);
-    QCOMPARE(canon(&r), canonOf(expected.constData()));
-    QCOMPARE(dfloat_get_error(), code);
-    QCOMPARE(canon(&a), canonOf(x.constData()));
-    clearError();
-    QCOMPARE(dfutil_div_int(&a, &a, n, digits), code == 0);
-    QCOMPARE(canon(&a), canonOf(expected.constData()));
+    checkSmallIntOp(dfutil_div_int);
 }
 
 void TestLibraryHelpers::reciprocal_data()

@@ -63,10 +63,8 @@ private slots:
     void operations();
     void bitLength_data();
     void bitLength();
-    void addChecked_data();
-    void addChecked();
-    void mulChecked_data();
-    void mulChecked();
+    void checkedArithmetic_data();
+    void checkedArithmetic();
     void carryAndHigh_data();
     void carryAndHigh();
     void log2_data();
@@ -281,59 +279,42 @@ void LogicTest::bitLength()
     QCOMPARE(dflogic_bit_length(w), bits);
 }
 
-void LogicTest::addChecked_data()
+void LogicTest::checkedArithmetic_data()
 {
+    QTest::addColumn<bool>("multiply"); // else add
     QTest::addColumn<int>("acc");
     QTest::addColumn<int>("a");
     QTest::addColumn<bool>("fits");
-    QTest::addColumn<int>("sum"); // the wrapped value on overflow
+    QTest::addColumn<int>("result"); // the wrapped value on overflow
 
-    QTest::newRow("max + 1") << INT_MAX << 1 << false << INT_MIN;
-    QTest::newRow("min - 1") << INT_MIN << -1 << false << INT_MAX;
-    QTest::newRow("-max - 1") << -INT_MAX << -1 << true << INT_MIN;
-    QTest::newRow("different signs") << INT_MIN << INT_MAX << true << -1;
-    QTest::newRow("small") << 40 << 2 << true << 42;
-    QTest::newRow("max + max") << INT_MAX << INT_MAX << false << -2;
+    QTest::newRow("max + 1") << false << INT_MAX << 1 << false << INT_MIN;
+    QTest::newRow("min - 1") << false << INT_MIN << -1 << false << INT_MAX;
+    QTest::newRow("-max - 1") << false << -INT_MAX << -1 << true << INT_MIN;
+    QTest::newRow("different signs") << false << INT_MIN << INT_MAX << true << -1;
+    QTest::newRow("small") << false << 40 << 2 << true << 42;
+    QTest::newRow("max + max") << false << INT_MAX << INT_MAX << false << -2;
+
+    QTest::newRow("-65536 * 32768") << true << -65536 << 32768 << true << INT_MIN;
+    QTest::newRow("65536 * 32768") << true << 65536 << 32768 << false << INT_MIN;
+    QTest::newRow("min * -1") << true << INT_MIN << -1 << false << INT_MIN;
+    QTest::newRow("min * 1") << true << INT_MIN << 1 << true << INT_MIN;
+    QTest::newRow("zero") << true << 0 << INT_MIN << true << 0;
+    QTest::newRow("46341 squared") << true << 46341 << 46341 << false << int(46341u * 46341u);
+    QTest::newRow("46340 squared") << true << 46340 << 46340 << true << 2147395600;
+    QTest::newRow("negative both") << true << -3 << -7 << true << 21;
+    QTest::newRow("high part") << true << 65536 << 65536 << false << 0;
 }
 
-void LogicTest::addChecked()
+void LogicTest::checkedArithmetic()
 {
+    QFETCH(bool, multiply);
     QFETCH(int, acc);
     QFETCH(int, a);
     QFETCH(bool, fits);
-    QFETCH(int, sum);
+    QFETCH(int, result);
     int32_t v = acc;
-    QCOMPARE(dfint_add_checked(&v, a), fits);
-    QCOMPARE(v, sum);
-}
-
-void LogicTest::mulChecked_data()
-{
-    QTest::addColumn<int>("acc");
-    QTest::addColumn<int>("a");
-    QTest::addColumn<bool>("fits");
-    QTest::addColumn<int>("product");
-
-    QTest::newRow("-65536 * 32768") << -65536 << 32768 << true << INT_MIN;
-    QTest::newRow("65536 * 32768") << 65536 << 32768 << false << INT_MIN;
-    QTest::newRow("min * -1") << INT_MIN << -1 << false << INT_MIN;
-    QTest::newRow("min * 1") << INT_MIN << 1 << true << INT_MIN;
-    QTest::newRow("zero") << 0 << INT_MIN << true << 0;
-    QTest::newRow("46341 squared") << 46341 << 46341 << false << int(46341u * 46341u);
-    QTest::newRow("46340 squared") << 46340 << 46340 << true << 2147395600;
-    QTest::newRow("negative both") << -3 << -7 << true << 21;
-    QTest::newRow("high part") << 65536 << 65536 << false << 0;
-}
-
-void LogicTest::mulChecked()
-{
-    QFETCH(int, acc);
-    QFETCH(int, a);
-    QFETCH(bool, fits);
-    QFETCH(int, product);
-    int32_t v = acc;
-    QCOMPARE(dfint_mul_checked(&v, a), fits);
-    QCOMPARE(v, product);
+    QCOMPARE(multiply ? dfint_mul_checked(&v, a) : dfint_add_checked(&v, a), fits);
+    QCOMPARE(v, result);
 }
 
 void LogicTest::carryAndHigh_data()

@@ -473,6 +473,10 @@ void NumberTextTest::format_data()
     QTest::newRow("hex 255 decimal exponent") << 1 << 16 << QByteArray("FF") << QByteArray("") << 0 << 10 << 0x000u << QByteArray("+0xFF.h+0d0");
     QTest::newRow("hex exponent prefix suppressed") << 1 << 16 << QByteArray("FF") << QByteArray("") << 0 << 10 << 0x080u << QByteArray("+0xFF.h+0");
     QTest::newRow("record exponent base") << 0 << 16 << QByteArray("F") << QByteArray("F0") << 1 << 0 << 0x000u << QByteArray("0xF.F0h+0d1");
+    // A base without a record has no prefix; one beyond the digit characters
+    // falls back to the record's exponent base.
+    QTest::newRow("exponent base 3") << 1 << 16 << QByteArray("FF") << QByteArray("") << 31 << 3 << 0x000u << QByteArray("+0xFF.h+1011");
+    QTest::newRow("exponent base 17") << 1 << 16 << QByteArray("FF") << QByteArray("") << 31 << 17 << 0x000u << QByteArray("+0xFF.h+0d31");
     // Zero and NaN.
     QTest::newRow("zero") << 0 << 1 << QByteArray("0") << QByteArray("") << 0 << 10 << 0x000u << QByteArray("0");
     QTest::newRow("zero forced prefix") << 0 << 1 << QByteArray("0") << QByteArray("") << 0 << 10 << 0x600u << QByteArray("0");
@@ -593,6 +597,10 @@ void NumberTextTest::renderBuffers()
     QCOMPARE(int(t.sign), 1);
     // Fraction count not below the capacity, integer digits that do not fit.
     QCOMPARE(dfio_render(&t, &d, 4), 18);
+    // Even no fraction digits need room for the terminating NUL.
+    DfioDigitText noFraction{0, 0, {int32_t(sizeof intBuf), intBuf}, {0, nullptr}, 0};
+    QCOMPARE(dfio_render(&noFraction, &d, 0), 18);
+    QCOMPARE(QByteArray(intBuf), QByteArray("12345"));
     t.intDigits.capacity = 5;
     QCOMPARE(dfio_render(&t, &d, 1), 18);
     // NaN needs room for its three letters.

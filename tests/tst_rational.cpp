@@ -20,6 +20,22 @@ RealNumber value(const QByteArray &text)
     return RealNumber(text.constData());
 }
 
+// The three fields of r against a table row.
+void verifyFields(const Rational &r, int num, int den, bool valid)
+{
+    QCOMPARE(r.valid, valid);
+    QCOMPARE(r.numerator, num);
+    QCOMPARE(r.denominator, den);
+}
+
+// The columns num, den and valid that follow a conversion's input column.
+void addFieldColumns()
+{
+    QTest::addColumn<int>("num");
+    QTest::addColumn<int>("den");
+    QTest::addColumn<bool>("valid");
+}
+
 } // namespace
 
 class RationalTest : public QObject
@@ -50,10 +66,7 @@ private slots:
         QFETCH(int, expectedNum);
         QFETCH(int, expectedDen);
         QFETCH(bool, valid);
-        const Rational r(num, den);
-        QCOMPARE(r.valid, valid);
-        QCOMPARE(r.numerator, expectedNum);
-        QCOMPARE(r.denominator, expectedDen);
+        verifyFields(Rational(num, den), expectedNum, expectedDen, valid);
     }
 
     void gcdAndZero()
@@ -74,9 +87,7 @@ private slots:
     void fromDouble_data()
     {
         QTest::addColumn<double>("x");
-        QTest::addColumn<int>("num");
-        QTest::addColumn<int>("den");
-        QTest::addColumn<bool>("valid");
+        addFieldColumns();
         QTest::newRow("0.5") << 0.5 << 1 << 2 << true;
         QTest::newRow("0.1") << 0.1 << 1 << 10 << true;
         QTest::newRow("-0.75") << -0.75 << -3 << 4 << true;
@@ -99,17 +110,13 @@ private slots:
         QFETCH(int, den);
         QFETCH(bool, valid);
         const Rational r(x);
-        QCOMPARE(r.valid, valid);
-        QCOMPARE(r.numerator, num);
-        QCOMPARE(r.denominator, den);
+        verifyFields(r, num, den, valid);
     }
 
     void fromRealNumber_data()
     {
         QTest::addColumn<QByteArray>("x");
-        QTest::addColumn<int>("num");
-        QTest::addColumn<int>("den");
-        QTest::addColumn<bool>("valid");
+        addFieldColumns();
         QTest::newRow("2.5") << QByteArray("2.5") << 5 << 2 << true;
         QTest::newRow("7") << QByteArray("7") << 7 << 1 << true;
         QTest::newRow("-7") << QByteArray("-7") << -7 << 1 << true;
@@ -131,17 +138,13 @@ private slots:
         QFETCH(int, den);
         QFETCH(bool, valid);
         const Rational r(x == "nan" ? RealNumber() : value(x));
-        QCOMPARE(r.valid, valid);
-        QCOMPARE(r.numerator, num);
-        QCOMPARE(r.denominator, den);
+        verifyFields(r, num, den, valid);
     }
 
     void fromText_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("num");
-        QTest::addColumn<int>("den");
-        QTest::addColumn<bool>("valid");
+        addFieldColumns();
         QTest::newRow("3") << "3" << 3 << 1 << true;
         QTest::newRow("-1/2") << "-1/2" << -1 << 2 << true;
         // Text from outside is brought into normal form, so that equal
@@ -168,9 +171,7 @@ private slots:
         QFETCH(int, den);
         QFETCH(bool, valid);
         const Rational r(text);
-        QCOMPARE(r.valid, valid);
-        QCOMPARE(r.numerator, num);
-        QCOMPARE(r.denominator, den);
+        verifyFields(r, num, den, valid);
     }
 
     void toStringAndBack_data()
@@ -324,6 +325,10 @@ private slots:
                                  << 1;
         QTest::newRow("too large") << QByteArray("1e12") << 10 << QByteArray("1e-30") << false
                                    << 0 << 0;
+        // tolerance * |x| underflows: 0/1 is no approximation of a value that
+        // is not zero.
+        QTest::newRow("tiny") << QByteArray("1e-536870900") << 12 << QByteArray("1e-30") << false
+                              << 0 << 0;
     }
     void approximate()
     {

@@ -181,6 +181,19 @@ private slots:
                                         << Format::Hexadecimal() + Format::Scientific()
                                                + Format::Precision(2)
                                         << "0xF.F0h0x1";
+        // No digit count that large can be produced: fixed notation falls back
+        // to 20 scientific digits, the other notations give no text.
+        const Format huge = Format::Precision(2147483647);
+        QTest::newRow("fixed huge precision") << QByteArray("1.5") << Format::Fixed() + huge
+                                              << "1.50000000000000000000";
+        QTest::newRow("general huge precision") << QByteArray("1.5") << Format::General() + huge
+                                                << "1.50000000000000000000";
+        QTest::newRow("scientific huge precision") << QByteArray("1.5")
+                                                   << Format::Scientific() + huge << "";
+        QTest::newRow("engineering huge precision") << QByteArray("1.5")
+                                                    << Format::Engineering() + huge << "";
+        QTest::newRow("zero huge precision") << QByteArray("0") << Format::Engineering() + huge
+                                             << "0";
         QTest::newRow("NaN") << QByteArray("nan") << Format() << "NaN";
         QTest::newRow("zero") << QByteArray("0") << Format::Scientific() << "0";
         QTest::newRow("sexagesimal prints fixed") << QByteArray("1.25")
@@ -289,6 +302,12 @@ private slots:
         QTest::newRow("binary 9 bits to bytes") << "0b100000000" << 2 << -1
                                                 << "0b0000000100000000";
         QTest::newRow("octal to 16 rounds digits up") << "0o7" << 8 << 16 << "0o000007";
+        // Widths are capped at 65536 bits, so that a padding argument of up to
+        // 2^31 - 1 cannot build a text of gigabytes.
+        QTest::newRow("hex width capped") << "0x1" << 16 << 2147483647
+                                          << QStringLiteral("0x") + QString(16383, u'0') + u'1';
+        QTest::newRow("binary just above the cap")
+            << "-0b1" << 2 << 65537 << QStringLiteral("-0b") + QString(65535, u'0') + u'1';
         QTest::newRow("empty text") << "" << 16 << 16 << "";
     }
     void padDigits()

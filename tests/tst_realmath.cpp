@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include <functional>
+#include <initializer_list>
+#include <type_traits>
 
 #include "dfmath.h"
 #include "dfutil.h"
@@ -99,7 +101,7 @@ RealNumber call(const QByteArray &name, const QList<QByteArray> &args)
 
 QString show(const RealNumber &x)
 {
-    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(80);
+    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(78);
     f.trim = true;
     return RealMath::format(x, f) + QStringLiteral(" (code %1)").arg(x.error());
 }
@@ -134,6 +136,30 @@ bool closeTo(const RealNumber &x, const QByteArray &reference, int units = 2)
     dfloat_free(&diff);
     dfloat_get_error();
     return ok;
+}
+
+// A table of calls: the columns function, arguments (";"-separated) and an
+// expected value named by the caller; each row is named "function(arguments)".
+template<typename T>
+struct CallCase
+{
+    const char *function;
+    const char *arguments;
+    T expected;
+};
+
+template<typename T>
+void addCallRows(const char *expectedColumn, std::initializer_list<CallCase<T>> cases)
+{
+    using Column = std::conditional_t<std::is_same_v<T, const char *>, QByteArray, T>;
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QByteArray>("arguments");
+    QTest::addColumn<Column>(expectedColumn);
+    for (const CallCase<T> &c : cases) {
+        const QByteArray name = QByteArray(c.function) + "(" + c.arguments + ")";
+        QTest::newRow(name.constData())
+            << QByteArray(c.function) << QByteArray(c.arguments) << Column(c.expected);
+    }
 }
 
 } // namespace
@@ -180,59 +206,49 @@ private slots:
     // Results that must come out exact, or exactly as a given value.
     void exactResults_data()
     {
-        QTest::addColumn<QByteArray>("function");
-        QTest::addColumn<QByteArray>("arguments");
-        QTest::addColumn<QByteArray>("expected");
-        // The periodic rule: a result below the argument's last digit is 0.
-        QTest::newRow("sin(pi)") << QByteArray("sin") << QByteArray("pi") << QByteArray("0");
-        QTest::newRow("tan(pi)") << QByteArray("tan") << QByteArray("pi") << QByteArray("0");
-        QTest::newRow("cos(pi/2)") << QByteArray("cos") << QByteArray("pi/2") << QByteArray("0");
-        QTest::newRow("sin(0)") << QByteArray("sin") << QByteArray("0") << QByteArray("0");
-        QTest::newRow("cos(0)") << QByteArray("cos") << QByteArray("0") << QByteArray("1");
-        QTest::newRow("exp(0)") << QByteArray("exp") << QByteArray("0") << QByteArray("1");
-        QTest::newRow("ln(1)") << QByteArray("ln") << QByteArray("1") << QByteArray("0");
-        QTest::newRow("lg(1000)") << QByteArray("lg") << QByteArray("1000") << QByteArray("3");
-        QTest::newRow("lg(1e-300)") << QByteArray("lg") << QByteArray("1e-300")
-                                    << QByteArray("-300");
-        QTest::newRow("lb(1024)") << QByteArray("lb") << QByteArray("1024") << QByteArray("10");
-        QTest::newRow("log(10, 1000)") << QByteArray("log") << QByteArray("10;1000")
-                                       << QByteArray("3");
-        QTest::newRow("sqrt(16)") << QByteArray("sqrt") << QByteArray("16") << QByteArray("4");
-        QTest::newRow("cbrt(-27)") << QByteArray("cbrt") << QByteArray("-27") << QByteArray("-3");
-        QTest::newRow("cbrt(1e-300)") << QByteArray("cbrt") << QByteArray("1e-300")
-                                      << QByteArray("1e-100");
-        QTest::newRow("cbrt(8e9)") << QByteArray("cbrt") << QByteArray("8e9")
-                                   << QByteArray("2000");
-        QTest::newRow("cbrt(0)") << QByteArray("cbrt") << QByteArray("0") << QByteArray("0");
-        QTest::newRow("tanh(200)") << QByteArray("tanh") << QByteArray("200") << QByteArray("1");
-        QTest::newRow("arcosh(1)") << QByteArray("arcosh") << QByteArray("1") << QByteArray("0");
-        QTest::newRow("gamma(5)") << QByteArray("gamma") << QByteArray("5") << QByteArray("24");
-        QTest::newRow("factorial(5)") << QByteArray("factorial") << QByteArray("5")
-                                      << QByteArray("120");
-        QTest::newRow("factorial(5, 3)") << QByteArray("factorial") << QByteArray("5;3")
-                                         << QByteArray("60");
-        QTest::newRow("factorial(0)") << QByteArray("factorial") << QByteArray("0")
-                                      << QByteArray("1");
-        QTest::newRow("arctan2(0, 1)") << QByteArray("arctan2") << QByteArray("0;1")
-                                       << QByteArray("pi/2");
-        QTest::newRow("arctan2(0, -1)") << QByteArray("arctan2") << QByteArray("0;-1")
-                                        << QByteArray("-pi/2");
-        QTest::newRow("arctan2(-1, 0)") << QByteArray("arctan2") << QByteArray("-1;0")
-                                        << QByteArray("pi");
-        QTest::newRow("arctan2(2, 0)") << QByteArray("arctan2") << QByteArray("2;0")
-                                       << QByteArray("0");
-        QTest::newRow("(-2)^3") << QByteArray("raise") << QByteArray("-2;3") << QByteArray("-8");
-        QTest::newRow("(-2)^4") << QByteArray("raise") << QByteArray("-2;4") << QByteArray("16");
-        QTest::newRow("0^3") << QByteArray("raise") << QByteArray("0;3") << QByteArray("0");
-        QTest::newRow("(-8)^(1/3)") << QByteArray("raise") << QByteArray("-8;1/3")
-                                    << QByteArray("-2");
-        QTest::newRow("(-8)^(2/3)") << QByteArray("raise") << QByteArray("-8;2/3")
-                                    << QByteArray("4");
-        QTest::newRow("(-32)^(-3/5)") << QByteArray("raise") << QByteArray("-32;-0.6")
-                                      << QByteArray("-0.125");
-        QTest::newRow("max(2, 3)") << QByteArray("max") << QByteArray("2;3") << QByteArray("3");
-        QTest::newRow("max(-2, -3)") << QByteArray("max") << QByteArray("-2;-3")
-                                     << QByteArray("-2");
+        addCallRows<const char *>("expected", {
+            // The periodic rule: a result below the argument's last digit is 0.
+            {"sin", "pi", "0"},
+            {"tan", "pi", "0"},
+            {"cos", "pi/2", "0"},
+            {"sin", "0", "0"},
+            {"cos", "0", "1"},
+            {"exp", "0", "1"},
+            {"ln", "1", "0"},
+            {"lg", "1000", "3"},
+            {"lg", "1e-300", "-300"},
+            {"lb", "1024", "10"},
+            {"log", "10;1000", "3"},
+            {"log", "2;8", "3"},
+            {"sqrt", "16", "4"},
+            {"cbrt", "-27", "-3"},
+            {"cbrt", "1e-300", "1e-100"},
+            {"cbrt", "8e9", "2000"},
+            {"cbrt", "0", "0"},
+            {"tanh", "200", "1"},
+            {"arcosh", "1", "0"},
+            {"gamma", "5", "24"},
+            {"factorial", "5", "120"},
+            {"factorial", "5;3", "60"},
+            {"factorial", "0", "1"},
+            {"arctan2", "0;1", "pi/2"},
+            {"arctan2", "0;-1", "-pi/2"},
+            {"arctan2", "-1;0", "pi"},
+            {"arctan2", "2;0", "0"},
+            // Points whose coordinates lie too far apart for their quotient.
+            {"arctan2", "-1e536870911;1e-536870912",
+             "raw:3.14159265358979323846264338327950288419716939937510582097494459230781640628620900"},
+            {"arctan2", "1e-536870912;-1e536870911", "-pi/2"},
+            {"arctan2", "-1e-536870912;1e536870911", "pi/2"},
+            {"raise", "-2;3", "-8"},
+            {"raise", "-2;4", "16"},
+            {"raise", "0;3", "0"},
+            {"raise", "-8;1/3", "-2"},
+            {"raise", "-8;2/3", "4"},
+            {"raise", "-32;-0.6", "-0.125"},
+            {"max", "2;3", "3"},
+            {"max", "-2;-3", "-2"},
+        });
     }
     void exactResults()
     {
@@ -252,20 +268,12 @@ private slots:
     // and a NaN argument carries its code (or 1 when it has none).
     void errorCodes_data()
     {
-        QTest::addColumn<QByteArray>("function");
-        QTest::addColumn<QByteArray>("arguments");
-        QTest::addColumn<int>("code");
         const int domain = NumberErrorOutOfDomain;
         const int zeroDivide = NumberErrorZeroDivide;
         const int overflow = NumberErrorOverflow;
         const int underflow = NumberErrorUnderflow;
         const int unstable = NumberErrorEvalUnstable;
-        struct Case {
-            const char *function;
-            const char *arguments;
-            int code;
-        };
-        const Case cases[] = {
+        addCallRows<int>("code", {
             {"ln", "0", domain},           {"ln", "-1", domain},       {"lg", "-1", domain},
             {"lb", "0", domain},           {"sqrt", "-4", domain},     {"arcsin", "1.0000000001", domain},
             {"arccos", "-2", domain},      {"arcosh", "0.5", domain},  {"artanh", "1", domain},
@@ -277,13 +285,16 @@ private slots:
             {"factorial", "-5;1", zeroDivide},
             {"sin", "1e77", unstable},     {"cos", "-1e80", unstable}, {"tan", "pi/2", unstable},
             {"cot", "0", zeroDivide},      {"csc", "0", zeroDivide},   {"sec", "pi/2", zeroDivide},
-            {"arctan2", "0;0", domain},    {"raise", "0;0", domain},   {"raise", "0;-2", zeroDivide},
+            {"arctan2", "0;0", domain},
+            {"arctan2", "1e536870911;1e-536870912", underflow},    {"raise", "0;0", domain},   {"raise", "0;-2", zeroDivide},
             {"raise", "-8;0.5", domain},   {"raise", "-8;0.25", domain},
             {"raise", "-2;0.3333", domain}, {"raise", "2;1e20", overflow},
             {"raise", "0.5;1e20", underflow},
             {"gcd", "2.5;5", NumberErrorNotInteger}, {"lcm", "4;0.5", NumberErrorNotInteger},
             {"idiv", "1;0", zeroDivide},
             {"idiv", "1e90;1e-9", overflow},
+            // The same with a dividend of 81 digits.
+            {"idiv", "1e90/3;1e-9", overflow},
             // NaN arguments: the code travels; a NaN without a code reports 1.
             {"exp", "nan0", NumberErrorNanOperand}, {"sin", "nan6", domain},
             {"sqrt", "nan0", NumberErrorNanOperand}, {"cbrt", "nan4", overflow},
@@ -304,12 +315,7 @@ private slots:
             {"ashr", "raw:2037035976334486086268445688409378161051468393665936250636140449354381"
                      "299763336706183397376;1", NumberErrorOutOfLogicRange},
             {"mask", "1e80;8", NumberErrorOutOfLogicRange},
-        };
-        for (const Case &c : cases) {
-            const QByteArray name = QByteArray(c.function) + "(" + c.arguments + ")";
-            QTest::newRow(name.constData())
-                << QByteArray(c.function) << QByteArray(c.arguments) << c.code;
-        }
+        });
     }
     void errorCodes()
     {
@@ -412,6 +418,10 @@ private slots:
             {"ceil", "-0.5", 0, "0"},          {"ceil", "0", 0, "0"},
             {"ceil", "1e300", 0, "1e300"},     {"floor", "-1.5e80", 0, "-1.5e80"},
             {"ceil", "1e-300", 0, "1"},        {"floor", "-1e-300", 0, "-1"},
+            // At the bottom of the exponent range the snap bound underflows;
+            // the value is still no integer.
+            {"ceil", "1e-536870912", 0, "1"},  {"floor", "-1e-536870912", 0, "-1"},
+            {"floor", "1e-536870912", 0, "0"}, {"ceil", "-1e-536870912", 0, "0"},
             {"round", "2.5", 0, "2"},          {"round", "3.5", 0, "4"},
             {"round", "-2.5", 0, "-2"},        {"round", "0.5", 0, "0"},
             {"round", "0.125", 2, "0.12"},     {"round", "0.135", 2, "0.14"},
@@ -455,15 +465,7 @@ private slots:
 
     void integerFunctions_data()
     {
-        QTest::addColumn<QByteArray>("function");
-        QTest::addColumn<QByteArray>("arguments");
-        QTest::addColumn<QByteArray>("expected");
-        struct Case {
-            const char *function;
-            const char *arguments;
-            const char *expected;
-        };
-        const Case cases[] = {
+        addCallRows<const char *>("expected", {
             {"gcd", "0;0", "0"},          {"gcd", "-12;18", "6"},       {"gcd", "0;-7", "7"},
             {"gcd", "17;5", "1"},         {"gcd", "1071;462", "21"},
             {"gcd", "123456789012345678901234567890;987654321098765432109876543210",
@@ -479,12 +481,7 @@ private slots:
             {"sgnext", "5;-1", "0"},
             {"ashr", "-16;2", "-4"},      {"ashr", "1;-3", "8"},        {"ashr", "16;0", "16"},
             {"ashr", "-1;255", "-1"},
-        };
-        for (const Case &c : cases) {
-            const QByteArray name = QByteArray(c.function) + "(" + c.arguments + ")";
-            QTest::newRow(name.constData()) << QByteArray(c.function) << QByteArray(c.arguments)
-                                            << QByteArray(c.expected);
-        }
+        });
     }
     void integerFunctions()
     {

@@ -19,7 +19,7 @@ bool sameValue(const RealNumber &a, const RealNumber &b)
 
 QString show(const RealNumber &x)
 {
-    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(85)
+    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(78)
         + RealNumber::Format::Decimal();
     f.trim = true;
     return RealMath::format(x, f) + QStringLiteral(" (code %1)").arg(x.error());
@@ -84,6 +84,21 @@ RealNumber value(const QByteArray &text)
     if (slash > 0)
         return RealNumber(text.left(slash).constData()) / RealNumber(text.mid(slash + 1).constData());
     return RealNumber(text.constData());
+}
+
+// A result against "nan<code>", or against the exact decimal text of its
+// value (read by the core with all its digits) and code 0.
+void verifyResult(const RealNumber &result, const QByteArray &expected)
+{
+    if (expected.startsWith("nan")) {
+        QVERIFY2(result.isNan(), qPrintable(show(result)));
+        QCOMPARE(int(result.error()), expected.mid(3).toInt());
+        return;
+    }
+    const RealNumber reference = value("raw:" + expected);
+    QVERIFY2(!reference.isNan(), expected.constData());
+    QVERIFY2(sameValue(result, reference), qPrintable(show(result)));
+    QCOMPARE(result.error(), NoNumberError);
 }
 
 } // namespace
@@ -352,16 +367,7 @@ private slots:
         QFETCH(QByteArray, b);
         QFETCH(QByteArray, expected);
         const RealNumber result = apply(op, value(a), value(b));
-        if (expected.startsWith("nan")) {
-            QVERIFY2(result.isNan(), qPrintable(show(result)));
-            QCOMPARE(int(result.error()), expected.mid(3).toInt());
-        } else {
-            RealNumber reference(0);
-            QVERIFY(dfloat_set_scientific(reference.number(), expected.constData(),
-                                          DFLOAT_NUL_TERMINATED));
-            QVERIFY2(sameValue(result, reference), qPrintable(show(result)));
-            QCOMPARE(result.error(), NoNumberError);
-        }
+        verifyResult(result, expected);
         // No operation leaves a code behind for the next one.
         QCOMPARE(dfloat_get_error(), NoNumberError);
     }
@@ -409,14 +415,7 @@ private slots:
         QFETCH(QByteArray, x);
         QFETCH(bool, complement);
         QFETCH(QByteArray, expected);
-        const RealNumber result = complement ? ~value(x) : -value(x);
-        if (expected.startsWith("nan")) {
-            QVERIFY(result.isNan());
-            QCOMPARE(int(result.error()), expected.mid(3).toInt());
-        } else {
-            QVERIFY2(sameValue(result, RealNumber(expected.constData())),
-                     qPrintable(show(result)));
-        }
+        verifyResult(complement ? ~value(x) : -value(x), expected);
     }
 
     void comparisons_data()

@@ -1182,17 +1182,21 @@ private slots:
     void linkedFileStaysLinked_data()
     {
         QTest::addColumn<bool>("symbolic");
-        QTest::newRow("symbolic link") << true;
-        QTest::newRow("hard link") << false;
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("symbolic link") << true << true;
+        QTest::newRow("hard link") << false << true;
+        // The first save creates the file the link points to.
+        QTest::newRow("symbolic link to a missing file") << true << false;
     }
 
     void linkedFileStaysLinked()
     {
         QFETCH(bool, symbolic);
+        QFETCH(bool, targetExists);
 
         const QString target = m_home.filePath(QStringLiteral("shared-settings.ini"));
         QFile::remove(target);
-        {
+        if (targetExists) {
             QSettings shared(target, QSettings::IniFormat);
             shared.setValue(QStringLiteral("ConfigVersion"), 1200);
             shared.setValue(QStringLiteral("Quarkulator/General/Language"), QStringLiteral("da"));
@@ -1202,11 +1206,11 @@ private slots:
             QVERIFY(QFile::link(target, iniPath()));
         else
             QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(iniPath()).constData()), 0);
-        QVERIFY(isLinkedFile(iniPath()));
+        QCOMPARE(isLinkedFile(iniPath()), targetExists);
 
         Settings settings;
         settings.load();
-        QCOMPARE(settings.language, QStringLiteral("da"));
+        QCOMPARE(settings.language, targetExists ? QStringLiteral("da") : QStringLiteral("C"));
         settings.language = QStringLiteral("et");
         QVERIFY(settings.save());
 
@@ -1221,15 +1225,36 @@ private slots:
         QFile::remove(target);
     }
 
+    void isLinkedFileAnswers_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("plain file") << "plain" << false;
+        QTest::newRow("symbolic link") << "symbolic" << true;
+        QTest::newRow("second hard link") << "hard" << true;
+        // A link whose target is missing is no file, so no link either.
+        QTest::newRow("dangling symbolic link") << "dangling" << false;
+    }
+
     void isLinkedFileAnswers()
     {
-        QVERIFY(!isLinkedFile(m_home.filePath(QStringLiteral("missing.ini"))));
-        const QString plain = m_home.filePath(QStringLiteral("plain.ini"));
-        QFile file(plain);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QVERIFY(!isLinkedFile(plain));
-        QFile::remove(plain);
+        QFETCH(QString, kind);
+        QFETCH(bool, linked);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("settings.ini"));
+        const QString other = folder.filePath(QStringLiteral("other.ini"));
+        if (kind != QLatin1String("missing") && kind != QLatin1String("dangling")) {
+            QFile file(kind == QLatin1String("plain") ? path : other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (kind == QLatin1String("symbolic") || kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(other, path));
+        else if (kind == QLatin1String("hard"))
+            QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+        QCOMPARE(isLinkedFile(path), linked);
     }
 
     void damagedFileLoadsDefaults_data()

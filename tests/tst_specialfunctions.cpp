@@ -4,14 +4,11 @@
 // hand-checked exact values.
 #include "testhelper.h"
 
-#include <QFile>
-#include <QTextStream>
-
 #include "dfelem_special.h"
-#include "dfloat.h"
+#include "dfloattestsupport.h"
 #include "dfmath.h"
 
-#include "dfconst.h"
+using namespace DfloatTest;
 
 namespace {
 
@@ -27,71 +24,6 @@ void resetErfcCache()
     dfconst_erfc_cache.digits = 0;
     for (DecimalFloat &slot : dfconst_erfc_cache.terms)
         dfloat_set_nan(&slot);
-}
-
-} // namespace
-
-namespace {
-
-// A DecimalFloat that frees itself; reads decimal text.
-class Value
-{
-public:
-    Value() { dfloat_init(&m_value); }
-    explicit Value(const QByteArray &text)
-    {
-        dfloat_init(&m_value);
-        dfloat_set_scientific(&m_value, text.constData(), DFLOAT_NUL_TERMINATED);
-    }
-    ~Value() { dfloat_free(&m_value); }
-    Value(const Value &) = delete;
-    Value &operator=(const Value &) = delete;
-    operator DecimalFloat *() { return &m_value; }
-
-private:
-    DecimalFloat m_value;
-};
-
-QString text(const DecimalFloat *x)
-{
-    if (dfloat_is_nan(x))
-        return QStringLiteral("NaN");
-    if (dfloat_is_zero(x))
-        return QStringLiteral("0");
-    char buffer[260];
-    const int32_t n = dfloat_get_digits(buffer, int32_t(sizeof buffer), x);
-    QString digits = QString::fromLatin1(buffer, n);
-    if (digits.size() > 1)
-        digits.insert(1, QLatin1Char('.'));
-    return QStringLiteral("%1%2e%3")
-        .arg(dfloat_sign(x) < 0 ? QStringLiteral("-") : QString(), digits)
-        .arg(dfloat_exponent(x));
-}
-
-// How many leading significant digits of got agree with expected: the
-// decimal distance between expected's leading digit and the first digit of
-// the difference (1000 when they are equal).
-int agreeingDigits(const DecimalFloat *got, const DecimalFloat *expected)
-{
-    if (dfloat_is_nan(got) || dfloat_is_nan(expected))
-        return -1;
-    if (dfloat_compare(got, expected) == 0)
-        return 1000;
-    if (dfloat_is_zero(expected))
-        return -1;
-    DecimalFloat diff;
-    dfloat_init(&diff);
-    dfloat_sub(&diff, got, expected, 10);
-    const int result = dfloat_exponent(expected) - dfloat_exponent(&diff);
-    dfloat_free(&diff);
-    return result;
-}
-
-bool exactlyEqual(const DecimalFloat *got, const DecimalFloat *expected)
-{
-    if (dfloat_is_nan(got) || dfloat_is_nan(expected))
-        return dfloat_is_nan(got) && dfloat_is_nan(expected);
-    return dfloat_compare(got, expected) == 0 && dfloat_length(got) == dfloat_length(expected);
 }
 
 // The entry point of a function name used in the reference file. The
@@ -113,30 +45,6 @@ bool evaluate(const QString &function, DecimalFloat *x, const DecimalFloat *n, i
     if (function == QLatin1String("stirling"))
         return dfelem_stirling_series(x, digits);
     return false;
-}
-
-struct ReferenceLine
-{
-    QString function;
-    QByteArray argument;
-    QByteArray value;
-};
-
-QList<ReferenceLine> referenceLines()
-{
-    QList<ReferenceLine> lines;
-    QFile file(TestHelper::dataPath(QStringLiteral("special_reference.txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() == 3)
-            lines.append({QString::fromLatin1(parts[0]), parts[1], parts[2]});
-    }
-    return lines;
 }
 
 } // namespace
@@ -169,10 +77,14 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<int>("digits");
         QTest::addColumn<int>("minimumAgreement");
+        static const QStringList here{QStringLiteral("erf"),      QStringLiteral("erfc"),
+                                      QStringLiteral("gamma"),    QStringLiteral("lngamma"),
+                                      QStringLiteral("factorial"), QStringLiteral("pochhammer"),
+                                      QStringLiteral("stirling")};
         const QList<ReferenceLine> lines = referenceLines();
         for (const ReferenceLine &line : lines) {
-            if (line.function == QLatin1String("lg") || line.function == QLatin1String("exp"))
-                continue; // read by the entry point and cache tests
+            if (!here.contains(line.function))
+                continue; // the entry point and cache tests read the others
             QTest::addRow("%s(%s) @83", qPrintable(line.function), line.argument.constData())
                 << line.function << line.argument << line.value << 83 << 80;
         }
@@ -328,14 +240,8 @@ private slots:
         QFETCH(int, cacheDigits);
         QFETCH(QByteArray, step);
         // erfc(2) and erfc(7.5) from the reference file
-        QByteArray erfc2;
-        QByteArray erfc75;
-        for (const ReferenceLine &line : referenceLines()) {
-            if (line.function == QLatin1String("erfc") && line.argument == "2")
-                erfc2 = line.value;
-            if (line.function == QLatin1String("erfc") && line.argument == "7.5")
-                erfc75 = line.value;
-        }
+        const QByteArray erfc2 = referenceValue(QStringLiteral("erfc"), "2");
+        const QByteArray erfc75 = referenceValue(QStringLiteral("erfc"), "7.5");
         QVERIFY(!erfc2.isEmpty() && !erfc75.isEmpty());
 
         resetErfcCache();
@@ -446,8 +352,9 @@ private slots:
 
     // The shift that moves an argument up for Stirling's series:
     // floor((floor((5q + 5) / 9) * 4657 - 2750) / 5000) - trunc(x), at least 0,
-    // and 0 from ten million on. For q = 84 the target is 43, for q = 101 51;
-    // below q = 24 the target stays at that of 24, which is 11.
+    // and 0 from a magnitude of a hundred million on. For q = 84 the target
+    // is 43, for q = 101 51; below q = 24 the target stays at that of 24,
+    // which is 11.
     void gammaShiftCount_data()
     {
         QTest::addColumn<QByteArray>("x");
@@ -461,6 +368,7 @@ private slots:
         QTest::newRow("170.5 @84") << QByteArray("170.5") << 84 << 0;
         QTest::newRow("99999999 @84") << QByteArray("99999999") << 84 << 0;
         QTest::newRow("-1e8 @84") << QByteArray("-1e8") << 84 << 0;
+        QTest::newRow("-99999999 @84") << QByteArray("-99999999") << 84 << 100000042;
         QTest::newRow("0.5 @101") << QByteArray("0.5") << 101 << 51;
         QTest::newRow("0.2 @24") << QByteArray("0.2") << 24 << 11;
         QTest::newRow("0.2 @25") << QByteArray("0.2") << 25 << 12;
@@ -508,10 +416,7 @@ private slots:
         QFETCH(QString, function);
         QFETCH(QByteArray, argument);
         QFETCH(int, digits);
-        QByteArray expected;
-        for (const ReferenceLine &line : referenceLines())
-            if (line.function == function && line.argument == argument)
-                expected = line.value;
+        const QByteArray expected = referenceValue(function, argument);
         QVERIFY(!expected.isEmpty());
         Value x(argument);
         Value none;

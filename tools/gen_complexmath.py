@@ -103,6 +103,9 @@ for name, f in F.items():
 # Failures and special points.
 rows += [
     ('ln', '0', '0', '', '', 'NaN:6', '', 0),
+    ('ln', '-1', '0', '', '', '0', fmt(mp.pi), 78),
+    ('ln', '0', '1', '', '', '0', fmt(mp.pi / 2), 78),
+    ('ln', '0', '-1', '', '', '0', fmt(-mp.pi / 2), 78),
     ('lg', '0', '0', '', '', 'NaN:6', '', 0),
     ('phase', '0', '0', '', '', 'NaN:6', '', 0),
     ('sqrt', '-4', '0', '', '', '0', '2', 78),
@@ -138,6 +141,17 @@ for zr, zi, wr, wi in RAISE:
     r = craise(z, w)
     wrt = wr if isinstance(wr, str) else 'THIRD'
     rows.append(('raise', zr, zi, wrt, wi, fmt(r.real), fmt(r.imag), 70))
+# The integer-exponent form: 0 to a positive power is 0, to any other power
+# ln 0 (code 6); other bases go through exp(n ln z).
+for zr, zi, n in [('1', '2', 3), ('0', '1', 2), ('-1.5', '-0.5', -2), ('2', '0', 10),
+                  ('-2', '0', -3), ('0', '0', 3)]:
+    z = mp.mpc(mp.mpf(zr), mp.mpf(zi))
+    r = craise(z, mp.mpc(n))
+    rows.append(('raiseInt', zr, zi, str(n), '0', fmt(r.real), fmt(r.imag), 70))
+rows += [
+    ('raiseInt', '0', '0', '0', '0', 'NaN:6', '', 0),
+    ('raiseInt', '0', '0', '-1', '0', 'NaN:6', '', 0),
+]
 rows += [
     ('raise', '0', '0', '2', '0', '0', '0', 78),
     ('raise', '0', '0', '0', '0', 'NaN:6', '', 0),

@@ -106,6 +106,8 @@ add('binomialPmf', '1,4,1.5', 'NaN:11')
 add('binomialPmf', '1.5,4,0.5', 'NaN:11')
 add('binomialPmf', '1,4.5,0.5', 'NaN:11')
 add('binomialPmf', '1,-4,0.5', 'NaN:11')
+# (1e-8)^1e9 = 10^-8000000000 is beyond the exponent range.
+add('binomialPmf', '0,1000000000,0.99999999', 'NaN:3')
 add('binomialCdf', '-1,10,0.3', F(0))
 add('binomialCdf', '10,10,0.3', F(1))
 add('binomialCdf', '12,10,0.3', F(1))
@@ -124,6 +126,19 @@ add('binomialCdf', '1000,100000,0.001',
     mp.fsum(mp.binomial(100000, i) * mp.mpf('0.001') ** i * mp.mpf('0.999') ** (100000 - i)
             for i in range(0, 1001)), 75)
 add('binomialCdf', '400000000,1000000000,0.00000001', F(1), 76)
+# Past half the trials the complement would start from p^n = 10^-8000000000,
+# beyond the exponent range; the mean is 10, so the answer is 1 to every digit.
+add('binomialCdf', '900000000,1000000000,0.00000001', F(1), 76)
+add('binomialCdf', '999999999,1000000000,0.00000001', F(1), 76)
+# The complement would climb through 400000 terms towards its mode at
+# 999950, the terms from the lower end reach theirs (50) at once.
+add('binomialCdf', '600000,1000000,0.00005', F(1), 76)
+# The same with the mode at 600000000 terms: refused rather than summed.
+add('binomialCdf', '1500000000,2000000000,0.3', 'NaN:12')
+# A complement whose first term is small but in range is still taken.
+add('binomialCdf', '99990,100000,0.9999',
+    1 - mp.fsum(mp.binomial(100000, i) * mp.mpf('0.0001') ** i * mp.mpf('0.9999') ** (100000 - i)
+                for i in range(0, 10)), 74)
 # Counts that would need hundreds of millions of terms are refused.
 add('binomialCdf', '400000000,1000000000,0.5', 'NaN:12')
 add('binomialCdf', '2000000,1000000000,0.5', 'NaN:12')

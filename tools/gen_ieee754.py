@@ -54,6 +54,30 @@ def exact_encode(x, E, S, bias=None):
     return (sign << (E + S)) | (e << S) | f
 
 
+def wide_encode(text, E, S):
+    """Encoding of a decimal text whose exponent is too large for an exact
+    rational (the ends of the number range), for a format in which the value
+    is normal: 2000 bits of mpmath leave no doubt about the rounding."""
+    b = (1 << (E - 1)) - 1
+    with mp.workprec(2000):
+        a = mp.mpf(text)
+        sign = 1 if a < 0 else 0
+        m, e = mp.frexp(abs(a))        # abs(a) = m * 2^e, 0.5 <= m < 1
+        c = e - 1
+        assert 1 - b <= c <= (1 << E) - 2 - b
+        n = 2 * m * (1 << S)
+        fl = int(mp.floor(n))
+        rest = n - fl
+        assert rest != mp.mpf(0.5)
+        if rest > mp.mpf(0.5):
+            fl += 1
+    if fl >> S >= 2:
+        fl >>= 1
+        c += 1
+    f = fl & ((1 << S) - 1)
+    return (sign << (E + S)) | ((c + b) << S) | f
+
+
 def exact_decode(p, E, S, bias=None):
     b = (1 << (E - 1)) - 1 if bias is None else bias
     sign = -1 if (p >> (E + S)) & 1 else 1
@@ -174,6 +198,24 @@ for text, E, S, bias, expected in HAND_CHECKED:
         assert check == expected, (text, E, S, bin(check), bin(expected))
     rows.append(('enc', text, E, S, '-' if bias is None else str(bias), str(expected)))
 
+# The ends of the number range: far outside a narrow format they become zero
+# or infinity (sign kept); a format with 40 exponent bits holds them.
+rows += [
+    ('enc', '1e-536870912', 8, 23, '-', '0'),
+    ('enc', '-1e-536870912', 8, 23, '-', str(0x80000000)),
+    ('enc', '9e536870911', 8, 23, '-', str(0x7F800000)),
+    ('enc', '-9e536870911', 11, 52, '-', str(0xFFF0000000000000)),
+]
+for text in ['1e-536870912', '-1.5e-536870911', '9e536870911']:
+    rows.append(('enc', text, 40, 20, '-', str(wide_encode(text, 40, 20))))
+assert wide_encode('0.1', 8, 23) == 0x3DCCCCCD and wide_encode('-2.5', 11, 52) == 0xC004000000000000
+
+# E + S beyond 256: the pattern keeps the low 256 bits as a two's
+# complement word, so a field bit at position 255 makes it negative.
+for text, E, S in [('1', 200, 200), ('-3', 100, 200), ('0.75', 250, 100)]:
+    low = exact_encode(F(text), E, S) & ((1 << 256) - 1)
+    rows.append(('enc', text, E, S, '-', str(low - (1 << 256) if low >> 255 else low)))
+
 # Special and invalid arguments.
 rows += [
     ('enc', 'NaN', 8, 23, '-', str(0x7FFFFFFF)),
@@ -207,6 +249,12 @@ for p, E, S, bias in DECODE:
     if (E, S) == (5, 10) and bias is None:
         assert F(struct.unpack('>e', struct.pack('>H', p))[0]) == v
     rows.append(('dec', str(p), E, S, '-' if bias is None else str(bias), text78(v)))
+# The largest value of the number range, decoded from its 40/20 pattern.
+with mp.workprec(2000):
+    top = wide_encode('9e536870911', 40, 20)
+    e, f = top >> 20, top & ((1 << 20) - 1)
+    v = (1 + mp.mpf(f) / (1 << 20)) * mp.mpf(2) ** (e - ((1 << 39) - 1))
+    rows.append(('dec', str(top), 40, 20, '-', mp.nstr(v, 78, strip_zeros=True)))
 rows += [
     ('dec', str(0x7F800000), 8, 23, '-', 'NaN:0'),
     ('dec', str(0x7FC00000), 8, 23, '-', 'NaN:0'),

@@ -1,19 +1,22 @@
 #!/usr/bin/python3
 """Writes tests/data/special_reference.txt: reference values of erf, erfc,
-gamma, ln|gamma|, the factorial, the rising product, Stirling's correction
-and a few decimal logarithms and exponentials, computed with mpmath at 140
-digits.
+gamma, ln|gamma|, the factorial, the rising product, Stirling's correction,
+a few exponentials, and the checked entry points that do more than call one
+algorithm (logarithms, hyperbolic functions, a sine of a huge argument,
+real and integer powers), computed with mpmath at 140 digits (300 for the
+elementary functions).
 
 Run with a Python that has mpmath (the Debian /usr/bin/python3 does):
     /usr/bin/python3 tools/gen_special_reference.py
 
 Each data line is "<function> <argument> <value>", the value printed with
-100 significant digits; the rising product has two arguments "x,n". The
-arguments are decimal texts chosen so that every branch of the algorithms is
-visited: series and complement sides of erf, quadrature and asymptotic sides
-of erfc (both sides of the switch near 15.03 at 83 digits), exact products
-for integer and half-integer gamma, the shifted Stirling route, the
-shift-free route for large arguments and the reflection route below -20.
+100 significant digits; the rising product and the powers have two
+arguments "x,n". The arguments are decimal texts chosen so that every branch
+of the algorithms is visited: series and complement sides of erf,
+quadrature and asymptotic sides of erfc (both sides of the switch near 15.03
+at 83 digits), exact products for integer and half-integer gamma, the
+shifted Stirling route, the shift-free route for large arguments and the
+reflection route below -20.
 """
 
 import os
@@ -64,7 +67,25 @@ POCHHAMMER = [
     "-7.5,0.25", "-3,-60", "1,200",
 ]
 
-LG = ["2.5e-10", "7", "0.002"]
+# The checked entry points' own steps around the elementary algorithms: the
+# exponent split of lg, the division by ln 2, the working digits of cosh - 1,
+# the sign of tanh, the x - 1 of arcosh, and a sine that needs the reduction
+# by pi to more than 150 digits.
+ENTRY = [
+    ("lg", ["2.5e-10", "7", "0.002"]),
+    ("lb", ["10", "0.1", "3e100"]),
+    ("cosh", ["1e-20", "0.001", "-2.5", "20"]),
+    ("sinh", ["-40"]),
+    ("tanh", ["-0.3", "-3"]),
+    ("arcosh", ["2", "1.0000001"]),
+    ("artanh", ["-0.5"]),
+    ("sin", ["1e76"]),
+    ("cos", ["-1e76"]),
+]
+
+# x,y pairs of the real power and x,n pairs of the integer power
+RAISE = ["3,0.5", "-1.5,-3", "0.5,-3.5", "10,-0.25"]
+RAISEI = ["1.5,300", "3,200", "1.0000001,-1000000"]
 
 # e^(-h^2) for the quadrature steps h = 0.222, 0.203 and 0.282 (83, 100 and
 # 50 digits): the first slot of the erfc cache
@@ -108,7 +129,6 @@ def main():
         ("gamma", GAMMA, mpmath.gamma),
         ("lngamma", LNGAMMA, lambda x: mpmath.log(abs(mpmath.gamma(x)))),
         ("factorial", FACTORIAL, lambda x: mpmath.gamma(x + 1)),
-        ("lg", LG, mpmath.log10),
         ("stirling", STIRLING, stirling),
         ("exp", EXP, mpmath.exp),
     ):
@@ -116,6 +136,20 @@ def main():
             lines.append("%s %s %s" % (name, a, fmt(fn(mpf(a)))))
     for a in POCHHAMMER:
         lines.append("pochhammer %s %s" % (a, fmt(rising(a))))
+    entry = {"lg": mpmath.log10, "lb": lambda x: mpmath.log(x, 2),
+             "cosh": mpmath.cosh, "sinh": mpmath.sinh, "tanh": mpmath.tanh,
+             "arcosh": mpmath.acosh, "artanh": mpmath.atanh,
+             "sin": mpmath.sin, "cos": mpmath.cos}
+    for name, args in ENTRY:
+        for a in args:
+            # 1e76 must be reduced by pi with 76 digits more than the result
+            with mp.workdps(300):
+                value = entry[name](mpf(a))
+            lines.append("%s %s %s" % (name, a, fmt(value)))
+    for name, args in (("raise", RAISE), ("raisei", RAISEI)):
+        for a in args:
+            x, y = (mpf(t) for t in a.split(","))
+            lines.append("%s %s %s" % (name, a, fmt(mpmath.power(x, y))))
     with open(out, "w", encoding="ascii") as f:
         f.write("\n".join(lines) + "\n")
     sys.stdout.write("wrote %d values to %s\n" % (len(lines) - 3, os.path.normpath(out)))

@@ -208,6 +208,11 @@ def main(argv=None):
     target = os.path.join(here, "..", "math", "dfelem_ln1p_table.cpp")
     if argv and len(argv) > 1:
         target = argv[1]
+        if target.startswith("-"):
+            # No options: an argument is the output path, and a stray option
+            # must not become a file of that name.
+            sys.stderr.write("usage: %s [output path]\n" % os.path.basename(argv[0]))
+            return 2
     table = build_table()
     with open(target, "w", encoding="utf-8") as out:
         out.write(render(table))
