@@ -387,22 +387,38 @@ void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
 void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
 {
     const int32_t lr = lx + ly;
+    if (lr == 0)
+        return;
     uint64_t carry = 0;
-    for (int32_t k = 0; k < lr - 1; ++k) {
-        const int32_t ilo = std::max(0, k - (ly - 1));
-        const int32_t ihi = std::min(k, lx - 1);
-        uint64_t whole = carry / kLimbBase; // in units of one limb
-        uint64_t acc = carry % kLimbBase;
-        int32_t i = ilo;
-        while (i <= ihi) {
-            const int32_t stop = std::min(ihi, i + 15);
-            for (; i <= stop; ++i)
+    if (std::min(lx, ly) <= 16) {
+        // At most 16 products per column: their sum and the carry stay
+        // below 16 * 10^18 + 2 * 10^10 < 2^64 without folding.
+        for (int32_t k = 0; k < lr - 1; ++k) {
+            const int32_t ilo = std::max(0, k - (ly - 1));
+            const int32_t ihi = std::min(k, lx - 1);
+            uint64_t acc = carry;
+            for (int32_t i = ilo; i <= ihi; ++i)
                 acc += uint64_t(X[i]) * Y[k - i];
-            whole += acc / kLimbBase;
-            acc %= kLimbBase;
+            R[k] = uint32_t(acc % kLimbBase);
+            carry = acc / kLimbBase;
         }
-        R[k] = uint32_t(acc);
-        carry = whole;
+    } else {
+        for (int32_t k = 0; k < lr - 1; ++k) {
+            const int32_t ilo = std::max(0, k - (ly - 1));
+            const int32_t ihi = std::min(k, lx - 1);
+            uint64_t whole = carry / kLimbBase; // in units of one limb
+            uint64_t acc = carry % kLimbBase;
+            int32_t i = ilo;
+            while (i <= ihi) {
+                const int32_t stop = std::min(ihi, i + 15);
+                for (; i <= stop; ++i)
+                    acc += uint64_t(X[i]) * Y[k - i];
+                whole += acc / kLimbBase;
+                acc %= kLimbBase;
+            }
+            R[k] = uint32_t(acc);
+            carry = whole;
+        }
     }
     // The product is below B^lr: the last carry is one limb.
     R[lr - 1] = uint32_t(carry);
@@ -569,45 +585,43 @@ int32_t digit_count(const uint32_t *v, int32_t n)
     return kLimbDigits * (n - 1) + d;
 }
 
-bool limbs_zero(const uint32_t *v, int32_t n)
-{
-    for (int32_t i = 0; i < n; ++i)
-        if (v[i] != 0)
-            return false;
-    return true;
-}
-
 inline uint32_t limb_at(const uint32_t *v, int32_t n, int32_t i)
 {
     return (i >= 0 && i < n) ? v[i] : 0u;
 }
 
-// Limb k of v * 10^(9q + R) for 0 < R < 9, with constant divisors.
-template <int R>
-inline uint32_t shifted_limb(const uint32_t *v, int32_t n, int32_t q, int32_t k)
-{
-    constexpr uint32_t lowMod = kPow10[kLimbDigits - R];
-    return (limb_at(v, n, k - q) % lowMod) * kPow10[R] + limb_at(v, n, k - q - 1) / lowMod;
-}
-
-// dst[0..nd) += v * 10^s, returning nothing: the caller sized dst for the
-// sum. Works limb by limb with a running carry.
+// dst[0..nd) += v[0..n) * 10^(9q + R), with constant divisors for the
+// digit shift R inside a limb. Limb j of the shifted value is the low
+// 9 - R digits of v[j] moved up by R, plus the high R digits of v[j - 1].
+// The caller sized dst for the sum; the carry runs on as far as needed.
 template <int R>
 void add_shifted_r(uint32_t *dst, int32_t nd, const uint32_t *v, int32_t n, int32_t q)
 {
+    constexpr uint32_t lowMod = kPow10[kLimbDigits - R];
     uint32_t carry = 0;
-    const int32_t end = std::min(nd, q + n + 1);
+    uint32_t high = 0; // high R digits of the previous limb
     int32_t k = q;
-    for (; k < end; ++k) {
-        uint32_t t = dst[k] + carry;
-        if constexpr (R == 0)
-            t += limb_at(v, n, k - q);
-        else
-            t += shifted_limb<R>(v, n, q, k);
+    for (int32_t j = 0; j < n && k < nd; ++j, ++k) {
+        uint32_t piece;
+        if constexpr (R == 0) {
+            piece = v[j];
+        } else {
+            piece = (v[j] % lowMod) * kPow10[R] + high;
+            high = v[j] / lowMod;
+        }
+        uint32_t t = dst[k] + piece + carry;
         carry = t >= kLimbBase;
         if (carry)
             t -= kLimbBase;
         dst[k] = t;
+    }
+    if (high != 0 && k < nd) {
+        uint32_t t = dst[k] + high + carry;
+        carry = t >= kLimbBase;
+        if (carry)
+            t -= kLimbBase;
+        dst[k] = t;
+        ++k;
     }
     for (; carry && k < nd; ++k) {
         uint32_t t = dst[k] + 1;
@@ -639,18 +653,24 @@ template <int R>
 void split_r(const uint32_t *v, int32_t n, int32_t q, uint32_t *hi, int32_t nhi, uint32_t *lo,
              int32_t nlo)
 {
-    for (int32_t i = 0; i < nlo; ++i)
-        lo[i] = i < q ? limb_at(v, n, i) : 0u;
+    const int32_t whole = std::min({q, n, nlo});
+    std::memcpy(lo, v, sizeof(uint32_t) * size_t(whole));
+    for (int32_t i = whole; i < nlo; ++i)
+        lo[i] = 0;
     if constexpr (R == 0) {
         for (int32_t i = 0; i < nhi; ++i)
             hi[i] = limb_at(v, n, q + i);
     } else {
         constexpr uint32_t mod = kPow10[R];
         constexpr uint32_t up = kPow10[kLimbDigits - R];
+        uint32_t cur = limb_at(v, n, q);
         if (q < nlo)
-            lo[q] = limb_at(v, n, q) % mod;
-        for (int32_t i = 0; i < nhi; ++i)
-            hi[i] = limb_at(v, n, q + i) / mod + (limb_at(v, n, q + i + 1) % mod) * up;
+            lo[q] = cur % mod;
+        for (int32_t i = 0; i < nhi; ++i) {
+            const uint32_t next = limb_at(v, n, q + i + 1);
+            hi[i] = cur / mod + (next % mod) * up;
+            cur = next;
+        }
     }
 }
 
@@ -671,31 +691,20 @@ void split_at(const uint32_t *v, int32_t n, int32_t s, uint32_t *hi, int32_t nhi
     }
 }
 
-// -1, 0, 1 comparing the limb numbers a[0..na) and b[0..nb).
-int compare_limbs(const uint32_t *a, int32_t na, const uint32_t *b, int32_t nb)
+// dst[0..n) = |a - b| for the n-limb numbers a and b; returns -1 when
+// a < b, 0 when they are equal, 1 else.
+int difference_limbs(const uint32_t *a, const uint32_t *b, int32_t n, uint32_t *dst)
 {
-    for (int32_t i = std::max(na, nb) - 1; i >= 0; --i) {
-        const uint32_t x = limb_at(a, na, i);
-        const uint32_t y = limb_at(b, nb, i);
-        if (x != y)
-            return x > y ? 1 : -1;
-    }
-    return 0;
-}
-
-// dst[0..max(na, nb)) = |a - b|; returns -1 when a < b, 0 when equal, 1 else.
-int difference_limbs(const uint32_t *a, int32_t na, const uint32_t *b, int32_t nb, uint32_t *dst)
-{
-    const int32_t nd = std::max(na, nb);
-    const int c = compare_limbs(a, na, b, nb);
+    int c = 0;
+    for (int32_t i = n - 1; i >= 0 && c == 0; --i)
+        if (a[i] != b[i])
+            c = a[i] > b[i] ? 1 : -1;
     const uint32_t *big = c >= 0 ? a : b;
     const uint32_t *small = c >= 0 ? b : a;
-    const int32_t nbig = c >= 0 ? na : nb;
-    const int32_t nsmall = c >= 0 ? nb : na;
     uint32_t borrow = 0;
-    for (int32_t i = 0; i < nd; ++i) {
-        const uint32_t x = limb_at(big, nbig, i);
-        const uint32_t y = limb_at(small, nsmall, i) + borrow;
+    for (int32_t i = 0; i < n; ++i) {
+        const uint32_t x = big[i];
+        const uint32_t y = small[i] + borrow;
         borrow = x < y;
         dst[i] = borrow ? x + kLimbBase - y : x - y;
     }
@@ -712,7 +721,10 @@ struct LimbPart {
 
 LimbPart make_part(const uint32_t *limbs, int32_t n)
 {
-    return LimbPart{limbs, digit_count(limbs, n), limbs_zero(limbs, n)};
+    int32_t top = n;
+    while (top > 0 && limbs[top - 1] == 0)
+        --top;
+    return LimbPart{limbs, digit_count(limbs, top), top == 0};
 }
 
 // Integer product of X (m digits) and Y (n digits), both in limb form with
@@ -761,8 +773,8 @@ void product_limbs(const uint32_t *X, int32_t m, const uint32_t *Y, int32_t n, u
     const LimbPart pyh = make_part(yh, nh);
     const LimbPart pyl = make_part(yl, nh);
 
-    const int s1 = difference_limbs(xh, nh, xl, nh, m1);
-    const int s2 = difference_limbs(yl, nh, yh, nh, m2);
+    const int s1 = difference_limbs(xh, xl, nh, m1);
+    const int s2 = difference_limbs(yl, yh, nh, m2);
     const LimbPart pm1 = make_part(m1, nh);
     const LimbPart pm2 = make_part(m2, nh);
 
@@ -783,16 +795,11 @@ void product_limbs(const uint32_t *X, int32_t m, const uint32_t *Y, int32_t n, u
     for (int32_t k = 0; k < nz; ++k) {
         int64_t t = int64_t(z2[k]) + int64_t(z0[k]) + carry;
         t += minus ? -int64_t(z1[k]) : int64_t(z1[k]);
-        carry = 0;
-        while (t < 0) {
-            t += kLimbBase;
-            --carry;
-        }
-        while (t >= int64_t(kLimbBase)) {
-            t -= kLimbBase;
-            ++carry;
-        }
-        mid[k] = uint32_t(t);
+        // t lies in [-B, 3B): shifted up by one limb it divides without sign.
+        const uint64_t u = uint64_t(t + int64_t(kLimbBase));
+        const uint64_t q = u / kLimbBase;
+        mid[k] = uint32_t(u - q * kLimbBase);
+        carry = int64_t(q) - 1;
     }
     mid[nz] = uint32_t(carry);
     mid[nz + 1] = 0;

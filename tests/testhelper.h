@@ -17,24 +17,16 @@ QString dataPath(const QString &name);
 } // namespace TestHelper
 
 // Like QTEST_MAIN / QTEST_GUILESS_MAIN, but guarantees test mode first.
-#define QUARK_TEST_GUILESS_MAIN(TestObject)                                  \
+#define QUARK_TEST_MAIN_WITH(AppClass, TestObject)                           \
     int main(int argc, char *argv[])                                         \
     {                                                                        \
         TestHelper::enableTestMode();                                        \
-        QCoreApplication app(argc, argv);                                    \
+        AppClass app(argc, argv);                                            \
         app.setAttribute(Qt::AA_Use96Dpi, true);                             \
         TestObject tc;                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                           \
         return QTest::qExec(&tc, argc, argv);                                \
     }
 
-#define QUARK_TEST_MAIN(TestObject)                                          \
-    int main(int argc, char *argv[])                                         \
-    {                                                                        \
-        TestHelper::enableTestMode();                                        \
-        QApplication app(argc, argv);                                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                             \
-        TestObject tc;                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                           \
-        return QTest::qExec(&tc, argc, argv);                                \
-    }
+#define QUARK_TEST_GUILESS_MAIN(TestObject) QUARK_TEST_MAIN_WITH(QCoreApplication, TestObject)
+#define QUARK_TEST_MAIN(TestObject) QUARK_TEST_MAIN_WITH(QApplication, TestObject)

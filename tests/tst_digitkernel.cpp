@@ -169,6 +169,11 @@ private slots:
         QTest::newRow("81 by 81") << 81 << 81;
         QTest::newRow("250 by 250") << 250 << 250;
         QTest::newRow("very unequal") << 21 << 240;
+        QTest::newRow("one nine-digit group each") << 9 << 9;
+        QTest::newRow("groups of 9 and 10 digits") << 9 << 10;
+        QTest::newRow("whole groups on both sides of the split") << 162 << 81;
+        QTest::newRow("long unequal operands") << 400 << 251;
+        QTest::newRow("single digits") << 1 << 1;
     }
     void productOfNines()
     {
@@ -332,6 +337,8 @@ private slots:
         QTest::newRow("subtract at 10^3") << QByteArray("0500000") << QByteArray("25") << 3 << true << QByteArray("0475000.");
         QTest::newRow("zero addend changes nothing") << QByteArray("0001234") << QByteArray("0") << 2 << false << QByteArray("0001234.");
         QTest::newRow("leading zeros of the addend") << QByteArray("0000000") << QByteArray("0042") << 1 << false << QByteArray("0000420.");
+        QTest::newRow("borrow runs across a dozen digits") << QByteArray("1000000000000") << QByteArray("1") << 0 << true << QByteArray("0999999999999.");
+        QTest::newRow("carry runs across a dozen digits") << QByteArray("0099999999999") << QByteArray("3") << 1 << false << QByteArray("0100000000029.");
     }
     void shiftAdd()
     {
