@@ -2,7 +2,6 @@
 // in bases 2, 8, 10 and 16 under the output rounding mode, word arrays.
 #include "testhelper.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <cstring>
 #include <memory>
@@ -11,29 +10,17 @@
 #include "dfconv.h"
 #include "dfio.h"
 #include "dflogic.h"
+#include "dfloattestsupport.h"
+
+using namespace DfloatTest;
 
 namespace {
-
-// A DecimalFloat that releases itself.
-struct Value {
-    DecimalFloat v;
-    Value() { dfloat_init(&v); }
-    explicit Value(const char *text)
-    {
-        dfloat_init(&v);
-        dfloat_set_scientific(&v, text, DFLOAT_NUL_TERMINATED);
-    }
-    ~Value() { dfloat_free(&v); }
-    Value(const Value &) = delete;
-    Value &operator=(const Value &) = delete;
-};
 
 // Reads a number text the way the number types do: scan, then convert. The
 // result is "code N" for a failure, else 0 and the value in x.
 int readText(const QByteArray &text, DecimalFloat *x)
 {
-    std::unique_ptr<char[]> buf(new char[size_t(text.size()) + 1]);
-    std::memcpy(buf.get(), text.constData(), size_t(text.size()) + 1);
+    const std::unique_ptr<char[]> buf = exactCopy(text);
     const char *cursor = buf.get();
     DfioScan scan;
     const int code = dfio_scan(&scan, &cursor);
@@ -63,13 +50,11 @@ QByteArray printText(const char *value, int digits, int base, int notation, uint
                      int exponentBase)
 {
     Value x(value);
-    if (QByteArray(value) == "NaN")
-        dfloat_set_nan(&x.v);
     const int32_t cap = capacityFor(base);
     std::unique_ptr<char[]> intBuf(new char[size_t(cap)]);
     std::unique_ptr<char[]> fracBuf(new char[size_t(cap)]);
     DfioDigitText t{0, 0, {cap, intBuf.get()}, {cap, fracBuf.get()}, 0};
-    const int code = dfconv_float_to_digits(&t, &x.v, digits, base, notation);
+    const int code = dfconv_float_to_digits(&t, &x, digits, base, notation);
     if (code != 0)
         return "code " + QByteArray::number(code);
     const int32_t n = dfio_format(nullptr, 0, &t, exponentBase, flags);
@@ -77,39 +62,6 @@ QByteArray printText(const char *value, int digits, int base, int notation, uint
     dfio_format(out.data(), n, &t, exponentBase, flags);
     out.chop(1);
     return out;
-}
-
-// True when a and b agree to within 10^-digits relative (or are both zero).
-// The comparison runs on copies moved near exponent 0, so that values at the
-// ends of the exponent range do not underflow in the difference.
-bool closeTo(const DecimalFloat *a, const DecimalFloat *b, int digits)
-{
-    if (dfloat_is_nan(a) || dfloat_is_nan(b))
-        return false;
-    if (dfloat_is_zero(b) || dfloat_is_zero(a))
-        return dfloat_is_zero(a) && dfloat_is_zero(b);
-    const int64_t shift = int64_t(dfloat_exponent(a)) - dfloat_exponent(b);
-    if (shift < -1 || shift > 1)
-        return false;
-    Value ca, cb, diff;
-    dfloat_copy(&ca.v, a, DFLOAT_EXACT);
-    dfloat_copy(&cb.v, b, DFLOAT_EXACT);
-    dfloat_set_exponent(&ca.v, int32_t(shift));
-    dfloat_set_exponent(&cb.v, 0);
-    dfloat_sub(&diff.v, &ca.v, &cb.v, 20);
-    return dfloat_is_zero(&diff.v) || dfloat_exponent(&diff.v) <= -digits;
-}
-
-QByteArray valueText(const DecimalFloat *x)
-{
-    if (dfloat_is_nan(x))
-        return "NaN";
-    if (dfloat_is_zero(x))
-        return "0";
-    char digits[260];
-    const int32_t n = dfloat_get_digits(digits, 250, x);
-    return QByteArray(dfloat_sign(x) < 0 ? "-" : "") + QByteArray(digits, n) + "e"
-           + QByteArray::number(dfloat_exponent(x));
 }
 
 } // namespace
@@ -204,9 +156,9 @@ void BaseConversionTest::read()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
     Value x;
-    QCOMPARE(readText(text, &x.v), 0);
+    QCOMPARE(readText(text, &x), 0);
     Value want(expected.constData());
-    QVERIFY2(dfloat_compare(&x.v, &want.v) == 0, valueText(&x.v).constData());
+    QVERIFY2(dfloat_compare(&x, &want) == 0, show(&x).constData());
     QCOMPARE(dfloat_get_error(), 0);
 }
 
@@ -238,12 +190,12 @@ void BaseConversionTest::readErrors()
     QFETCH(bool, converted);
     Value x("1");
     dfloat_get_error();
-    QCOMPARE(readText(text, &x.v), code);
+    QCOMPARE(readText(text, &x), code);
     // A failed conversion leaves NaN and records 9; the scanner only returns
     // its code.
     QCOMPARE(dfloat_get_error(), converted ? 9 : 0);
     if (converted)
-        QVERIFY(dfloat_is_nan(&x.v));
+        QVERIFY(dfloat_is_nan(&x));
     QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
 }
 
@@ -251,16 +203,16 @@ void BaseConversionTest::pendingError()
 {
     Value x;
     dfloat_get_error();
-    QCOMPARE(readText("1e600000000", &x.v), 17);
-    QVERIFY(dfloat_is_nan(&x.v));
+    QCOMPARE(readText("1e600000000", &x), 17);
+    QVERIFY(dfloat_is_nan(&x));
     QCOMPARE(dfloat_get_error(), 9);
     // An earlier pending code stands.
     dfloat_set_error(4);
-    QCOMPARE(readText("0.1e-536870912", &x.v), 17);
+    QCOMPARE(readText("0.1e-536870912", &x), 17);
     QCOMPARE(dfloat_get_error(), 4);
     // A successful read leaves a pending code as it was.
     dfloat_set_error(5);
-    QCOMPARE(readText("0x1.8", &x.v), 0);
+    QCOMPARE(readText("0x1.8", &x), 0);
     QCOMPARE(dfloat_get_error(), 5);
     // The exponent range is back to normal after a read.
     QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
@@ -323,7 +275,7 @@ void BaseConversionTest::outputRounding()
     QFETCH(int, roundMode);
     dfconv_set_rounding_mode(mode);
     Value x(magnitude.constData());
-    QCOMPARE(dfconv_output_rounding(&x.v, digits, sign), roundMode);
+    QCOMPARE(dfconv_output_rounding(&x, digits, sign), roundMode);
 }
 
 void BaseConversionTest::output_data()
@@ -487,7 +439,7 @@ void BaseConversionTest::digitParts()
     Value x(value.constData());
     char intBuf[100], fracBuf[100];
     DfioDigitText t{0, 0, {100, intBuf}, {100, fracBuf}, 0};
-    QCOMPARE(dfconv_float_to_digits(&t, &x.v, digits, base, notation), 0);
+    QCOMPARE(dfconv_float_to_digits(&t, &x, digits, base, notation), 0);
     QCOMPARE(int(t.sign), sign);
     QCOMPARE(QByteArray(intBuf), intDigits);
     QCOMPARE(QByteArray(fracBuf), fracDigits);
@@ -527,7 +479,7 @@ void BaseConversionTest::intToWords()
     QFETCH(uint, top);
     Value x(value.constData());
     int32_t words[DFINT_ARRAY_SIZE];
-    QCOMPARE(dfconv_int_to_words(words, &x.v), code);
+    QCOMPARE(dfconv_int_to_words(words, &x), code);
     if (code != 0)
         return;
     QCOMPARE(words[0], count);
@@ -561,8 +513,8 @@ void BaseConversionTest::wordsToFloat()
     for (int i = 0; i < words.size(); ++i)
         w[i + 1] = int32_t(words[i]);
     Value x, want(expected.constData());
-    dfconv_words_to_float(&x.v, w);
-    QVERIFY2(dfloat_compare(&x.v, &want.v) == 0, valueText(&x.v).constData());
+    dfconv_words_to_float(&x, w);
+    QVERIFY2(dfloat_compare(&x, &want) == 0, show(&x).constData());
 }
 
 void BaseConversionTest::digitsToFloatLimits()
@@ -572,27 +524,27 @@ void BaseConversionTest::digitsToFloatLimits()
     DfioSource s;
     dfio_text_source(&s, digits.constData(), 1000, 10, false);
     Value x;
-    QCOMPARE(dfconv_digits_to_float(&x.v, &s), 18);
+    QCOMPARE(dfconv_digits_to_float(&x, &s), 18);
     dfio_text_source(&s, digits.constData(), 78, 10, false);
-    QCOMPARE(dfconv_digits_to_float(&x.v, &s), 0);
-    QCOMPARE(dfloat_length(&x.v), 78);
-    QCOMPARE(dfloat_exponent(&x.v), 78);
+    QCOMPARE(dfconv_digits_to_float(&x, &s), 0);
+    QCOMPARE(dfloat_length(&x), 78);
+    QCOMPARE(dfloat_exponent(&x), 78);
     // 88 hex digits are 352 bits: the most a word array holds.
     const QByteArray hex(88, 'F');
     dfio_text_source(&s, hex.constData(), 1000, 16, false);
-    QCOMPARE(dfconv_digits_to_float(&x.v, &s), 0);
+    QCOMPARE(dfconv_digits_to_float(&x, &s), 0);
     Value top("9173994463960286046443283581208347763186259956673124494950355357547691504353939232280074212440502746218495");
-    QCOMPARE(dfloat_compare(&x.v, &top.v), 0);
+    QCOMPARE(dfloat_compare(&x, &top), 0);
     const QByteArray more(89, 'F');
     dfio_text_source(&s, more.constData(), 1000, 16, false);
-    QCOMPARE(dfconv_digits_to_float(&x.v, &s), 18);
+    QCOMPARE(dfconv_digits_to_float(&x, &s), 18);
     // Base 0 is NaN, base 1 zero.
     s.base = 0;
-    QCOMPARE(dfconv_digits_to_float(&x.v, &s), 0);
-    QVERIFY(dfloat_is_nan(&x.v));
+    QCOMPARE(dfconv_digits_to_float(&x, &s), 0);
+    QVERIFY(dfloat_is_nan(&x));
     s.base = 1;
-    QCOMPARE(dfconv_digits_to_float(&x.v, &s), 0);
-    QVERIFY(dfloat_is_zero(&x.v));
+    QCOMPARE(dfconv_digits_to_float(&x, &s), 0);
+    QVERIFY(dfloat_is_zero(&x));
 }
 
 void BaseConversionTest::reference_data()
@@ -604,17 +556,12 @@ void BaseConversionTest::reference_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("exact");
 
-    QFile f(TestHelper::dataPath("text_reference.txt"));
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-    int line = 0;
-    while (!f.atEnd()) {
-        const QByteArray raw = f.readLine().trimmed();
-        ++line;
-        if (raw.isEmpty() || raw.startsWith('#'))
-            continue;
-        const QList<QByteArray> c = raw.split('\t');
+    const ReferenceData::File file(QStringLiteral("text_reference.txt"), '\t');
+    QVERIFY2(file.isOpen(), qPrintable(file.path()));
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QList<QByteArray> &c = row.fields;
         QVERIFY(c.size() == 6);
-        QTest::addRow("%d %s %s b%s d%s", line, c[0].constData(), c[1].constData(),
+        QTest::addRow("%d %s %s b%s d%s", row.line, c[0].constData(), c[1].constData(),
                       c[2].constData(), c[3].constData())
             << c[0] << c[1] << c[2].toInt() << c[3].toInt() << c[4] << c[5];
     }
@@ -646,14 +593,14 @@ void BaseConversionTest::reference()
     // Reading the text back gives its value within the precision kept; a
     // text whose value lies beyond the exponent range is refused.
     Value x, want(exact.constData());
-    if (dfloat_is_nan(&want.v)) {
-        QCOMPARE(readText(text, &x.v), 17);
+    if (dfloat_is_nan(&want)) {
+        QCOMPARE(readText(text, &x), 17);
         return;
     }
-    QCOMPARE(readText(text, &x.v), 0);
-    QVERIFY2(closeTo(&x.v, &want.v, 76), (valueText(&x.v) + " vs " + exact).constData());
+    QCOMPARE(readText(text, &x), 0);
+    QVERIFY2(agreeingDigits(&x, &want) >= 76, (show(&x) + " vs " + exact).constData());
     if (kind == "cpl")
-        QCOMPARE(dfloat_compare(&x.v, &want.v), 0);
+        QCOMPARE(dfloat_compare(&x, &want), 0);
 }
 
 void BaseConversionTest::roundTrip_data()
@@ -698,14 +645,14 @@ void BaseConversionTest::roundTrip()
         const QByteArray printed = printText(text.constData(), digits, base, notation, flags, 10);
         QVERIFY2(!printed.startsWith("code"), (text + " " + printed).constData());
         Value back, original(text.constData());
-        QCOMPARE(readText(printed, &back.v), 0);
+        QCOMPARE(readText(printed, &back), 0);
         // Fixed notation keeps a fixed number of places: the agreement is
         // measured against 1 for values below it.
         int want = agree;
         if (notation == DFCONV_FIXED && exponent < 0)
             want = agree + exponent;
-        QVERIFY2(closeTo(&back.v, &original.v, want),
-                 (text + " -> " + printed + " -> " + valueText(&back.v)).constData());
+        QVERIFY2(agreeingDigits(&back, &original) >= want,
+                 (text + " -> " + printed + " -> " + show(&back)).constData());
     }
 }
 

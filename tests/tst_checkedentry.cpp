@@ -64,7 +64,7 @@ void checkOutcome(bool ok, DecimalFloat *result, int code, const QString &functi
     Value want(expected);
     QVERIFY(!dfloat_is_nan(want));
     QVERIFY2(exact ? exactlyEqual(result, want) : agreeingDigits(result, want) >= 80,
-             qPrintable(QStringLiteral("got %1, expected %2").arg(text(result), text(want))));
+             ("got " + show(result) + ", expected " + show(want)).constData());
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "testhelper.h"
 
-#include <QFile>
-#include <QTextStream>
-
 #include "complexmath.h"
 #include "complexnumber.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "referencedata.h"
 
 // The complex function library against tools/gen_complexmath.py (mpmath at
 // 120 digits, evaluating the principal-branch formulas; raiseInt is the power
@@ -30,15 +28,15 @@ private slots:
 
 namespace {
 
+// A part of a reference row: "THIRD" (1/3, which no decimal text holds
+// exactly), empty (0), or a text as RealTest::number reads it.
 RealNumber part(const QString &text)
 {
     if (text == QLatin1String("THIRD"))
         return RealNumber(1) / RealNumber(3);
-    if (text.startsWith(QLatin1String("NaN")))
-        return RealNumber::nan(text.mid(3).toInt());
     if (text.isEmpty())
         return RealNumber(0);
-    return RealNumber(text.toLatin1().constData());
+    return RealTest::number(text);
 }
 
 // "re,im" or "re"
@@ -132,16 +130,12 @@ ComplexNumber call(const QString &fn, const QList<ComplexNumber> &a)
 // split at '|'.
 QList<QStringList> dataRows(const char *name)
 {
-    QFile file(TestHelper::dataPath(name));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const ReferenceData::File file(QString::fromLatin1(name), '|');
+    if (!file.isOpen())
         qFatal("cannot read %s", name);
     QList<QStringList> rows;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (!line.isEmpty() && !line.startsWith('#'))
-            rows.append(line.split('|'));
-    }
+    for (const ReferenceData::Row &row : file.rows())
+        rows.append(row.texts());
     return rows;
 }
 

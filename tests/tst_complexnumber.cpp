@@ -3,6 +3,7 @@
 #include "complexnumber.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "referencedata.h"
 
 // ComplexNumber arithmetic, comparisons, predicates, formats and letters,
 // against hand-computed values.
@@ -26,21 +27,16 @@ private slots:
     void formatMerge();
 };
 
-namespace {
+// Parts are written "3", "-2.5", "1e-90", or "NaN<code>".
+using RealTest::number;
 
-// "3", "-2.5", "1e-90", or "NaN<code>".
-RealNumber part(const QString &text)
-{
-    if (text.startsWith(QLatin1String("NaN")))
-        return RealNumber::nan(text.mid(3).toInt());
-    return RealNumber(text.toLatin1().constData());
-}
+namespace {
 
 // "re,im"
 ComplexNumber value(const QString &text)
 {
     const QStringList p = text.split(',');
-    return ComplexNumber(part(p.value(0)), part(p.value(1, QStringLiteral("0"))));
+    return ComplexNumber(number(p.value(0)), number(p.value(1, QStringLiteral("0"))));
 }
 
 bool samePart(const RealNumber &got, const RealNumber &want)

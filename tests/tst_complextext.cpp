@@ -10,6 +10,7 @@
 #include "numberformatting.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "referencedata.h"
 
 // Complex text forms, exact multiples of pi, the parser and the JSON form,
 // against hand-checked texts.
@@ -42,6 +43,8 @@ private slots:
     void jsonLeavesOtherMembers();
 };
 
+using RealTest::number;
+
 namespace {
 
 const QString dot = QString(QChar(u'\u00B7'));
@@ -49,16 +52,9 @@ const QString angleSign = QString(QChar(u'\u2220'));
 // sqrt(2) in general notation with 20 decimals (the last one, 0, trimmed).
 const QString sqrt2 = QStringLiteral("1.4142135623730950488");
 
-RealNumber part(const QString &text)
-{
-    if (text.startsWith(QLatin1String("NaN")))
-        return RealNumber::nan(text.mid(3).toInt());
-    return RealNumber(text.toLatin1().constData());
-}
-
 ComplexNumber value(const QString &re, const QString &im)
 {
-    return ComplexNumber(part(re), part(im));
+    return ComplexNumber(number(re), number(im));
 }
 
 // pi * n / d.
@@ -258,7 +254,7 @@ void TestComplexText::exactFormPiMultiple()
     else if (text.isEmpty())
         x = piTimes(n, d);
     else
-        x = part(text);
+        x = number(text);
     QCOMPARE(NumberFormatting::exactFormPiMultiple(x), expected);
 }
 
@@ -284,8 +280,8 @@ void TestComplexText::approximatelyEqual()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(bool, equal);
-    QCOMPARE(NumberFormatting::approximatelyEqual(part(a), part(b)), equal);
-    QCOMPARE(NumberFormatting::approximatelyEqual(part(b), part(a)), equal);
+    QCOMPARE(NumberFormatting::approximatelyEqual(number(a), number(b)), equal);
+    QCOMPARE(NumberFormatting::approximatelyEqual(number(b), number(a)), equal);
 }
 
 void TestComplexText::fractionText()
@@ -340,7 +336,7 @@ void TestComplexText::parser()
             return got.isNan();
         if (want.startsWith("NaN"))
             return got.isNan() && got.error() == want.mid(3).toInt();
-        return !got.isNan() && RealMath::compare(got, part(want)) == 0;
+        return !got.isNan() && RealMath::compare(got, number(want)) == 0;
     };
     QVERIFY2(check(z.re, re), qPrintable(show(z)));
     QVERIFY2(check(z.im, im), qPrintable(show(z)));
@@ -467,7 +463,7 @@ void TestComplexText::jsonReader()
     const QJsonObject json = QJsonDocument::fromJson(document.toUtf8()).object();
     const ComplexNumber z = ComplexNumber::fromJson(json);
     auto check = [](const RealNumber &got, const QString &want) {
-        return want == "NaN" ? got.isNan() : !got.isNan() && RealMath::compare(got, part(want)) == 0;
+        return want == "NaN" ? got.isNan() : !got.isNan() && RealMath::compare(got, number(want)) == 0;
     };
     QVERIFY2(check(z.re, re) && check(z.im, im), qPrintable(show(z)));
 }

@@ -1,55 +1,15 @@
 #include "testhelper.h"
 
 #include "dfloat.h"
-
-#include <QFile>
+#include "dfloattestsupport.h"
 
 // Values are written as "0", "NaN" or "[-]d.ddd e<exponent>" without a
-// blank: "-1.25e4". Every digit the value holds is printed, so a result with
-// one digit too many or too few does not compare equal.
+// blank: "-1.25e4" (DfloatTest::show). Every digit the value holds is
+// printed, so a result with one digit too many or too few does not compare
+// equal.
+using namespace DfloatTest;
+
 namespace {
-
-struct Value {
-    DecimalFloat v;
-    Value() { dfloat_init(&v); }
-    explicit Value(const char *text)
-    {
-        dfloat_init(&v);
-        if (QByteArray(text) != "NaN")
-            dfloat_set_scientific(&v, text, DFLOAT_NUL_TERMINATED);
-    }
-    ~Value() { dfloat_free(&v); }
-    Value(const Value &) = delete;
-    Value &operator=(const Value &) = delete;
-    DecimalFloat *operator&() { return &v; }
-};
-
-QByteArray show(const DecimalFloat *x)
-{
-    if (dfloat_is_nan(x))
-        return "NaN";
-    if (dfloat_is_zero(x))
-        return "0";
-    char buf[300];
-    const int n = dfloat_get_digits(buf, int(sizeof buf), x);
-    QByteArray s = dfloat_sign(x) < 0 ? "-" : "";
-    s += buf[0];
-    if (n > 1)
-        s += '.' + QByteArray(buf + 1, n - 1);
-    s += 'e' + QByteArray::number(dfloat_exponent(x));
-    return s;
-}
-
-QByteArray show(Value &x)
-{
-    return show(&x);
-}
-
-// Clears the pending error so that each case sees only its own code.
-void clearError()
-{
-    dfloat_get_error();
-}
 
 // A value whose digits are all given, as text.
 QByteArray digitText(int count, char d)
@@ -196,18 +156,17 @@ private slots:
         QTest::addColumn<QByteArray>("x");
         QTest::addColumn<QByteArray>("y");
         QTest::addColumn<QByteArray>("expected");
-        QFile f(TestHelper::dataPath(QStringLiteral("arith_reference.txt")));
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-        int lineNo = 0;
+        const ReferenceData::File file(QStringLiteral("arith_reference.txt"), ' ');
+        QVERIFY2(file.isOpen(), qPrintable(file.path()));
         int rows = 0;
-        while (!f.atEnd()) {
-            const QByteArray line = f.readLine().trimmed();
-            ++lineNo;
-            if (!line.startsWith("F "))
+        for (const ReferenceData::Row &row : file.rows()) {
+            // The float core's records start with "F "; the others are the
+            // digit kernel's.
+            const QList<QByteArray> &p = row.fields;
+            if (p.size() < 2 || p[0] != "F")
                 continue;
-            const QList<QByteArray> p = line.split(' ');
             QCOMPARE(p.size(), 6);
-            const QByteArray name = p[1] + " line " + QByteArray::number(lineNo);
+            const QByteArray name = p[1] + " line " + QByteArray::number(row.line);
             QTest::newRow(name.constData()) << p[1] << p[2].toInt() << p[3] << p[4] << p[5];
             ++rows;
         }
@@ -429,11 +388,11 @@ private slots:
         QCOMPARE(show(a), expected);
         QCOMPARE(ok, code == 0);
         QCOMPARE(int(dfloat_get_error()), code);
-        if (ok && a.v.digits) {
+        if (ok && a.ptr()->digits) {
             // A value owns its mantissa, even where the kernel answers
             // with one of its shared records.
-            QCOMPARE(a.v.digits->ref_count, 1);
-            QVERIFY(a.v.digits->storage != nullptr);
+            QCOMPARE(a.ptr()->digits->ref_count, 1);
+            QVERIFY(a.ptr()->digits->storage != nullptr);
         }
     }
 
@@ -463,9 +422,9 @@ private slots:
         dfloat_copy(&r, &a, n);
         QCOMPARE(show(r), expected);
         QCOMPARE(int(dfloat_get_error()), code);
-        if (r.v.digits) {
-            QVERIFY(r.v.digits != a.v.digits); // copies are deep
-            QCOMPARE(r.v.digits->ref_count, 1);
+        if (r.ptr()->digits) {
+            QVERIFY(r.ptr()->digits != a.ptr()->digits); // copies are deep
+            QCOMPARE(r.ptr()->digits->ref_count, 1);
         }
     }
 

@@ -69,11 +69,7 @@ private slots:
     // The worked examples of the kernel's rules on digit counts.
     void arithmetic_data()
     {
-        QTest::addColumn<QByteArray>("op");
-        QTest::addColumn<int>("frac");
-        QTest::addColumn<QByteArray>("a");
-        QTest::addColumn<QByteArray>("b");
-        QTest::addColumn<QByteArray>("expected");
+        addArithmeticColumns();
 
         QTest::newRow("half plus half keeps one fraction digit") << QByteArray("add") << 0 << QByteArray("0.5") << QByteArray("0.5") << QByteArray("1.0");
         QTest::newRow("equal difference is a zero with 2 fraction digits") << QByteArray("sub") << 0 << QByteArray("12.34") << QByteArray("12.34") << QByteArray("0.00");
@@ -111,12 +107,7 @@ private slots:
     }
     void arithmetic()
     {
-        QFETCH(QByteArray, op);
-        QFETCH(int, frac);
-        QFETCH(QByteArray, a);
-        QFETCH(QByteArray, b);
-        QFETCH(QByteArray, expected);
-        QCOMPARE(run(op, frac, a, b), expected);
+        checkArithmeticRow();
     }
 
     // Random operands checked against decimal/bc results written once by
@@ -124,11 +115,7 @@ private slots:
     // recursive multiplication, one short operand, unequal lengths.
     void reference_data()
     {
-        QTest::addColumn<QByteArray>("op");
-        QTest::addColumn<int>("frac");
-        QTest::addColumn<QByteArray>("a");
-        QTest::addColumn<QByteArray>("b");
-        QTest::addColumn<QByteArray>("expected");
+        addArithmeticColumns();
         QFile f(TestHelper::dataPath(QStringLiteral("arith_reference.txt")));
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         int lineNo = 0;
@@ -148,12 +135,7 @@ private slots:
     }
     void reference()
     {
-        QFETCH(QByteArray, op);
-        QFETCH(int, frac);
-        QFETCH(QByteArray, a);
-        QFETCH(QByteArray, b);
-        QFETCH(QByteArray, expected);
-        QCOMPARE(run(op, frac, a, b), expected);
+        checkArithmeticRow();
     }
 
     // Both multiplication paths must give the same digits: a product of
@@ -482,19 +464,48 @@ private slots:
         QFETCH(QByteArray, expected);
         Held a(QByteArray("2.00"));
         Held b(QByteArray("2.5"));
-        if (op == "add")
-            dnum_add(a, b, a.slot(), 0);
-        else if (op == "sub")
-            dnum_sub(a, b, a.slot(), 0);
-        else if (op == "mul")
-            dnum_multiply(a, b, a.slot(), 2);
-        else
-            dnum_divide(a, b, a.slot(), 2);
+        const int frac = (op == "mul" || op == "div") ? 2 : 0;
+        QVERIFY(apply(op, a, b, a.slot(), frac));
         QCOMPARE(text(a), expected);
         QCOMPARE(text(b), QByteArray("2.5"));
     }
 
 private:
+    // One table layout for the worked examples and the reference rows: an
+    // operation, its frac argument, the operands and the expected result.
+    static void addArithmeticColumns()
+    {
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<int>("frac");
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<QByteArray>("expected");
+    }
+    static void checkArithmeticRow()
+    {
+        QFETCH(QByteArray, op);
+        QFETCH(int, frac);
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(run(op, frac, a, b), expected);
+    }
+    // The four slot operations by name; false for any other name.
+    static bool apply(const QByteArray &op, DigitNumber *x, DigitNumber *y, DigitNumber **slot,
+                      int frac)
+    {
+        if (op == "add")
+            dnum_add(x, y, slot, frac);
+        else if (op == "sub")
+            dnum_sub(x, y, slot, frac);
+        else if (op == "mul")
+            dnum_multiply(x, y, slot, frac);
+        else if (op == "div")
+            dnum_divide(x, y, slot, frac);
+        else
+            return false;
+        return true;
+    }
     static QByteArray run(const QByteArray &op, int frac, const QByteArray &a, const QByteArray &b)
     {
         Held x(a);
@@ -506,20 +517,13 @@ private:
             return text(v);
         }
         Held y(b);
-        if (op == "add")
-            dnum_add(x, y, r.slot(), frac);
-        else if (op == "sub")
-            dnum_sub(x, y, r.slot(), frac);
-        else if (op == "mul")
-            dnum_multiply(x, y, r.slot(), frac);
-        else if (op == "div")
-            dnum_divide(x, y, r.slot(), frac);
-        else if (op == "mod") {
+        if (op == "mod") {
             Held q;
             if (dnum_divmod(x, y, q.slot(), r.slot(), frac) != 0)
                 return "refused";
             return text(q) + ';' + text(r);
-        } else
+        }
+        if (!apply(op, x, y, r.slot(), frac))
             return "unknown op";
         // Operands stay as they were.
         if (text(x) != num_text(a) || text(y) != num_text(b))

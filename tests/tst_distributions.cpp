@@ -1,11 +1,9 @@
 #include "testhelper.h"
 
-#include <QFile>
-#include <QTextStream>
-
 #include "realmath.h"
 #include "realmath_distributions.h"
 #include "realnumber.h"
+#include "referencedata.h"
 
 // Combinatorics and distributions against reference values written by
 // tools/gen_distributions.py (exact fractions and mpmath at 120 digits).
@@ -24,14 +22,9 @@ private slots:
     void cdfMatchesSumOfPmf();
 };
 
-namespace {
+using RealTest::number;
 
-RealNumber number(const QString &text)
-{
-    if (text == QLatin1String("NaN"))
-        return RealNumber();
-    return RealNumber(text.toLatin1().constData());
-}
+namespace {
 
 // |got - expected| <= 10^-digits * |expected| (absolute for expected 0).
 bool agrees(const RealNumber &got, const RealNumber &expected, int digits)
@@ -80,14 +73,10 @@ void TestDistributions::reference_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("digits");
 
-    QFile file(TestHelper::dataPath("distributions.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList f = line.split('|');
+    const ReferenceData::File file(QStringLiteral("distributions.txt"), '|');
+    QVERIFY(file.isOpen());
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QStringList f = row.texts();
         QCOMPARE(f.size(), 4);
         QTest::addRow("%s(%s)", qPrintable(f[0]), qPrintable(f[1]))
             << f[0] << f[1].split(',') << f[2] << f[3].toInt();

@@ -1,60 +1,17 @@
 #include "testhelper.h"
 
-#include <QFile>
-#include <QTextStream>
-
 #include <cstdint>
 #include <functional>
 
 #include "dfconst.h"
 #include "dfelem.h"
 #include "dfloat.h"
+#include "dfloattestsupport.h"
 #include "dfutil.h"
 
+using namespace DfloatTest;
+
 namespace {
-
-// A DecimalFloat that frees itself.
-class Value
-{
-public:
-    Value() { dfloat_init(&v_); }
-    explicit Value(const QByteArray &text)
-    {
-        dfloat_init(&v_);
-        set(text);
-    }
-    ~Value() { dfloat_free(&v_); }
-    Value(const Value &) = delete;
-    Value &operator=(const Value &) = delete;
-    operator DecimalFloat *() { return &v_; }
-    DecimalFloat *ptr() { return &v_; }
-    bool set(const QByteArray &text)
-    {
-        // Arguments and references may be longer than a caller's digit limit.
-        const int32_t saved = dfloat_set_max_digits(DFLOAT_MAX_DIGITS);
-        const bool ok = dfloat_set_scientific(&v_, text.constData(), DFLOAT_NUL_TERMINATED);
-        dfloat_set_max_digits(saved);
-        return ok;
-    }
-
-private:
-    DecimalFloat v_;
-};
-
-// Text of a value for failure messages: sign, digits and exponent.
-QByteArray describe(const DecimalFloat *x)
-{
-    if (dfloat_is_nan(x))
-        return "NaN";
-    if (dfloat_is_zero(x))
-        return "0";
-    char buf[DFLOAT_MAX_DIGITS + 1];
-    const int32_t n = dfloat_get_digits(buf, DFLOAT_MAX_DIGITS, x);
-    QByteArray text(buf, n);
-    if (text.size() > 1)
-        text.insert(1, '.');
-    return (dfloat_sign(x) < 0 ? "-" : "") + text + "e" + QByteArray::number(dfloat_exponent(x));
-}
 
 // Number of leading significant digits two values share, as the exponent of
 // their relative difference: true when |a - b| < |b| 10^-digits.
@@ -66,17 +23,18 @@ bool agrees(const DecimalFloat *a, const DecimalFloat *b, int digits, QByteArray
     }
     Value diff;
     Value rel;
-    const int32_t saved = dfloat_set_max_digits(DFLOAT_MAX_DIGITS);
-    const bool ok = dfloat_sub(diff, a, b, 10) && dfloat_div(rel, diff, b, 5);
-    dfloat_set_max_digits(saved);
+    bool ok;
+    {
+        const AllDigits lifted;
+        ok = dfloat_sub(diff, a, b, 10) && dfloat_div(rel, diff, b, 5);
+    }
     if (!ok) {
         *why = "comparison failed";
         return false;
     }
     if (dfloat_is_zero(rel) || dfloat_exponent(rel) < -digits)
         return true;
-    *why = "got " + describe(a) + "\nwant " + describe(b) + "\nrelative difference "
-           + describe(rel);
+    *why = "got " + show(a) + "\nwant " + show(b) + "\nrelative difference " + show(rel);
     return false;
 }
 
@@ -152,14 +110,11 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<int>("digits");
 
-        QFile file(TestHelper::dataPath(QStringLiteral("elem_reference.txt")));
-        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), "reference file missing");
+        const ReferenceData::File file(QStringLiteral("elem_reference.txt"), ' ');
+        QVERIFY2(file.isOpen(), "reference file missing");
         int rows = 0;
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine().trimmed();
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            const QList<QByteArray> f = line.split(' ');
+        for (const ReferenceData::Row &row : file.rows()) {
+            const QList<QByteArray> &f = row.fields;
             QCOMPARE(f.size(), 6);
             const QByteArray name = f[0] + "(" + f[2] + (f[3] == "-" ? "" : "; " + f[3]) + ") @"
                                     + f[1];
@@ -185,7 +140,7 @@ private slots:
         Value want(expected);
         QVERIFY(!dfloat_is_nan(x));
         dfloat_get_error();
-        QVERIFY2(runElementary(func, x, y, precision), describe(x).constData());
+        QVERIFY2(runElementary(func, x, y, precision), show(x).constData());
         QByteArray why;
         QVERIFY2(agrees(x, want, digits, &why), why.constData());
         QCOMPARE(dfloat_get_error(), NumberError(0));
@@ -264,8 +219,8 @@ private slots:
             QVERIFY(y.set(arg2));
         Value want(expected);
         dfloat_get_error();
-        QVERIFY2(runElementary(func, x, y, precision), describe(x).constData());
-        QVERIFY2(dfloat_compare(x, want) == 0, ("got " + describe(x)).constData());
+        QVERIFY2(runElementary(func, x, y, precision), show(x).constData());
+        QVERIFY2(dfloat_compare(x, want) == 0, ("got " + show(x)).constData());
         QCOMPARE(dfloat_get_error(), NumberError(0));
     }
 
@@ -353,7 +308,7 @@ private slots:
         QVERIFY(runElementary(func, x, none, 83));
         QVERIFY(!dfloat_is_zero(x));
         QCOMPARE(dfloat_sign(x), sign);
-        QVERIFY2(dfloat_exponent(x) <= -81 && dfloat_exponent(x) >= -82, describe(x).constData());
+        QVERIFY2(dfloat_exponent(x) <= -81 && dfloat_exponent(x) >= -82, show(x).constData());
     }
 
     // Arguments the algorithms must refuse (the entry points turn these into
@@ -510,7 +465,7 @@ private slots:
         Value lnf;
         QVERIFY(dfelem_ln1p_reduce(x, lnf, 83));
         Value want(reduced);
-        QVERIFY2(dfloat_compare(x, want) == 0, describe(x).constData());
+        QVERIFY2(dfloat_compare(x, want) == 0, show(x).constData());
     }
 
     // Each row of the factor table follows the rule of its construction.
@@ -610,7 +565,7 @@ private slots:
         int32_t e = 0;
         QVERIFY(dfelem_raisei_scaled(x, power, 83, &e));
         Value want(mantissa);
-        QVERIFY2(dfloat_compare(x, want) == 0, describe(x).constData());
+        QVERIFY2(dfloat_compare(x, want) == 0, show(x).constData());
         QCOMPARE(e, exponent);
     }
 

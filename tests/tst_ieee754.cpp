@@ -1,11 +1,9 @@
 #include "testhelper.h"
 
-#include <QFile>
-#include <QTextStream>
-
 #include "realmath.h"
 #include "realmath_ieee754.h"
 #include "realnumber.h"
+#include "referencedata.h"
 
 // IEEE-754 patterns of any width against tools/gen_ieee754.py (Python's
 // struct for binary16/32/64, an exact rational encoder and hand-checked
@@ -21,14 +19,9 @@ private slots:
     void roundTrip();
 };
 
-namespace {
+using RealTest::number;
 
-RealNumber number(const QString &text)
-{
-    if (text == QLatin1String("NaN"))
-        return RealNumber();
-    return RealNumber(text.toLatin1().constData());
-}
+namespace {
 
 QString full(const RealNumber &x)
 {
@@ -48,14 +41,10 @@ void TestIeee754::reference_data()
     QTest::addColumn<QString>("bias");
     QTest::addColumn<QString>("expected");
 
-    QFile file(TestHelper::dataPath("ieee754.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList f = line.split('|');
+    const ReferenceData::File file(QStringLiteral("ieee754.txt"), '|');
+    QVERIFY(file.isOpen());
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QStringList f = row.texts();
         QCOMPARE(f.size(), 6);
         QTest::addRow("%s %s E=%s S=%s b=%s", qPrintable(f[0]), qPrintable(f[1].left(40)),
                       qPrintable(f[2]), qPrintable(f[3]), qPrintable(f[4]))

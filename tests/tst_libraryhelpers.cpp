@@ -6,6 +6,7 @@
 
 #include "dfconst.h"
 #include "dfloat.h"
+#include "dfloattestsupport.h"
 #include "dfutil.h"
 
 Q_DECLARE_METATYPE(const DecimalFloat *)
@@ -25,59 +26,15 @@ Q_DECLARE_METATYPE(const DecimalFloat *)
 //   their denominators with the von Staudt-Clausen theorem and their
 //   magnitudes with the zeta-function formula evaluated in double precision.
 
+using namespace DfloatTest;
+
 namespace {
-
-// A DecimalFloat that releases its mantissa when it goes out of scope.
-struct Num {
-    DecimalFloat v;
-    Num() { dfloat_init(&v); }
-    explicit Num(const char *text)
-    {
-        dfloat_init(&v);
-        if (std::strcmp(text, "NaN") != 0)
-            dfloat_set_scientific(&v, text, DFLOAT_NUL_TERMINATED);
-    }
-    explicit Num(const QByteArray &text) : Num(text.constData()) {}
-    Num(const Num &other)
-    {
-        dfloat_init(&v);
-        if (!dfloat_is_nan(&other.v))
-            dfloat_copy(&v, &other.v, DFLOAT_EXACT);
-    }
-    Num &operator=(const Num &) = delete;
-    ~Num() { dfloat_free(&v); }
-    DecimalFloat *operator&() { return &v; }
-    const DecimalFloat *operator&() const { return &v; }
-};
-
-// Canonical text of a value: "NaN", "0" or "[-]d.ddd...e<exp>" with every
-// stored digit (trailing zeros of square roots included).
-QByteArray canon(const DecimalFloat *x)
-{
-    if (dfloat_is_nan(x))
-        return "NaN";
-    if (dfloat_is_zero(x))
-        return "0";
-    char buf[DFLOAT_MAX_DIGITS];
-    const int32_t n = dfloat_get_digits(buf, DFLOAT_MAX_DIGITS, x);
-    QByteArray s;
-    if (dfloat_sign(x) < 0)
-        s += '-';
-    s += buf[0];
-    if (n > 1) {
-        s += '.';
-        s += QByteArray(buf + 1, n - 1);
-    }
-    s += 'e';
-    s += QByteArray::number(dfloat_exponent(x));
-    return s;
-}
 
 // The canonical text of a decimal literal, read by the core's text reader.
 QByteArray canonOf(const char *text)
 {
-    Num n(text);
-    return canon(&n);
+    Value n(text);
+    return show(&n);
 }
 
 // All significant digits of x as a string (no point, no sign).
@@ -88,22 +45,17 @@ QByteArray digitsOf(const DecimalFloat *x)
     return QByteArray(buf, n);
 }
 
-void clearError()
-{
-    dfloat_get_error();
-}
-
 // ---- independent references, computed with basic arithmetic at 240 digits ----
 
 constexpr int32_t W = 240;
 
 // artanh(1/n) = sum 1/((2k+1) n^(2k+1)).
-Num artanhInv(int32_t n)
+Value artanhInv(int32_t n)
 {
-    Num sum("0"), power("1"), term, nn, k;
+    Value sum("0"), power("1"), term, nn, k;
     dfloat_set_int(&nn, n);
     dfloat_div(&power, &power, &nn, W);
-    Num n2;
+    Value n2;
     dfloat_mul(&n2, &nn, &nn, DFLOAT_EXACT);
     for (int32_t j = 1; j < 2000; j += 2) {
         dfloat_set_int(&k, j);
@@ -117,9 +69,9 @@ Num artanhInv(int32_t n)
 }
 
 // artanh(t) for a small real t = sum t^(2k+1)/(2k+1).
-Num artanh(const Num &t)
+Value artanh(const Value &t)
 {
-    Num sum("0"), power(t), t2, term, k;
+    Value sum("0"), power(t), t2, term, k;
     dfloat_mul(&t2, &t, &t, W);
     for (int32_t j = 1; j < 4000; j += 2) {
         dfloat_set_int(&k, j);
@@ -132,31 +84,31 @@ Num artanh(const Num &t)
     return sum;
 }
 
-Num scaled(const Num &x, int32_t factor)
+Value scaled(const Value &x, int32_t factor)
 {
-    Num f, r;
+    Value f, r;
     dfloat_set_int(&f, factor);
     dfloat_mul(&r, &x, &f, W);
     return r;
 }
 
-Num sum(const Num &a, const Num &b)
+Value sum(const Value &a, const Value &b)
 {
-    Num r;
+    Value r;
     dfloat_add(&r, &a, &b, W);
     return r;
 }
 
-Num quotient(const Num &a, const Num &b)
+Value quotient(const Value &a, const Value &b)
 {
-    Num r;
+    Value r;
     dfloat_div(&r, &a, &b, W);
     return r;
 }
 
-Num referenceE()
+Value referenceE()
 {
-    Num s("1"), term("1"), k;
+    Value s("1"), term("1"), k;
     for (int32_t j = 1; j < 400; ++j) {
         dfloat_set_int(&k, j);
         dfloat_div(&term, &term, &k, W);
@@ -168,9 +120,9 @@ Num referenceE()
 }
 
 // Machin: pi = 16 arctan(1/5) - 4 arctan(1/239).
-Num arctanInv(int32_t n)
+Value arctanInv(int32_t n)
 {
-    Num sum("0"), power("1"), term, nn, n2, k;
+    Value sum("0"), power("1"), term, nn, n2, k;
     dfloat_set_int(&nn, n);
     dfloat_mul(&n2, &nn, &nn, DFLOAT_EXACT);
     dfloat_div(&power, &power, &nn, W);
@@ -190,50 +142,50 @@ Num arctanInv(int32_t n)
     return sum;
 }
 
-Num referencePi()
+Value referencePi()
 {
-    Num r;
+    Value r;
     dfloat_sub(&r, &scaled(arctanInv(5), 16), &scaled(arctanInv(239), 4), W);
     return r;
 }
 
-Num referenceSqrt(const Num &x)
+Value referenceSqrt(const Value &x)
 {
-    Num r(x);
+    Value r(x);
     dfloat_sqrt(&r, W);
     return r;
 }
 
 struct References {
-    Num e, phi, pi, ln2, ln3, ln7, ln10, piHalf, twoPi, sqrtPi, twoOverSqrtPi, piQuarter,
+    Value e, phi, pi, ln2, ln3, ln7, ln10, piHalf, twoPi, sqrtPi, twoOverSqrtPi, piQuarter,
         oneOverPi, oneOverSqrtPi, lnSqrtTwoPiMinusHalf;
     References()
     {
         dfloat_copy(&e, &referenceE(), DFLOAT_EXACT);
-        Num phiSum = sum(Num("1"), referenceSqrt(Num("5")));
-        dfloat_div(&phi, &phiSum, &Num("2"), W);
+        Value phiSum = sum(Value("1"), referenceSqrt(Value("5")));
+        dfloat_div(&phi, &phiSum, &Value("2"), W);
         dfloat_copy(&pi, &referencePi(), DFLOAT_EXACT);
-        const Num a3 = artanhInv(3), a5 = artanhInv(5), a9 = artanhInv(9), a15 = artanhInv(15);
+        const Value a3 = artanhInv(3), a5 = artanhInv(5), a9 = artanhInv(9), a15 = artanhInv(15);
         dfloat_copy(&ln2, &scaled(a3, 2), DFLOAT_EXACT);                  // ln 2 = 2 artanh(1/3)
         dfloat_copy(&ln3, &sum(ln2, scaled(a5, 2)), DFLOAT_EXACT);        // ln 3/2 = 2 artanh(1/5)
         dfloat_copy(&ln7, &sum(scaled(ln2, 3), scaled(a15, -2)), DFLOAT_EXACT); // ln 7/8 = -2 artanh(1/15)
         dfloat_copy(&ln10, &sum(scaled(ln2, 3), scaled(a9, 2)), DFLOAT_EXACT);  // ln 5/4 = 2 artanh(1/9)
-        dfloat_div(&piHalf, &pi, &Num("2"), W);
-        dfloat_mul(&twoPi, &pi, &Num("2"), W);
-        dfloat_div(&piQuarter, &pi, &Num("4"), W);
-        dfloat_div(&oneOverPi, &Num("1"), &pi, W);
+        dfloat_div(&piHalf, &pi, &Value("2"), W);
+        dfloat_mul(&twoPi, &pi, &Value("2"), W);
+        dfloat_div(&piQuarter, &pi, &Value("4"), W);
+        dfloat_div(&oneOverPi, &Value("1"), &pi, W);
         dfloat_copy(&sqrtPi, &referenceSqrt(pi), DFLOAT_EXACT);
-        dfloat_div(&twoOverSqrtPi, &Num("2"), &sqrtPi, W);
-        dfloat_div(&oneOverSqrtPi, &Num("1"), &sqrtPi, W);
+        dfloat_div(&twoOverSqrtPi, &Value("2"), &sqrtPi, W);
+        dfloat_div(&oneOverSqrtPi, &Value("1"), &sqrtPi, W);
         // ln pi = 2 ln 2 + ln(pi/4) = 2 ln 2 + 2 artanh((pi - 4)/(pi + 4))
-        Num num, den;
-        dfloat_sub(&num, &pi, &Num("4"), W);
-        dfloat_add(&den, &pi, &Num("4"), W);
-        const Num lnPi = sum(scaled(ln2, 2), scaled(artanh(quotient(num, den)), 2));
+        Value num, den;
+        dfloat_sub(&num, &pi, &Value("4"), W);
+        dfloat_add(&den, &pi, &Value("4"), W);
+        const Value lnPi = sum(scaled(ln2, 2), scaled(artanh(quotient(num, den)), 2));
         // ln(2 pi)/2 - 1/2 = (ln 2 + ln pi)/2 - 1/2
-        Num half;
-        dfloat_div(&half, &sum(ln2, lnPi), &Num("2"), W);
-        dfloat_sub(&lnSqrtTwoPiMinusHalf, &half, &Num("0.5"), W);
+        Value half;
+        dfloat_div(&half, &sum(ln2, lnPi), &Value("2"), W);
+        dfloat_sub(&lnSqrtTwoPiMinusHalf, &half, &Value("0.5"), W);
     }
 };
 
@@ -252,7 +204,7 @@ QByteArray expectedDigits(const DecimalFloat *reference, int32_t digits, bool cu
     const QByteArray next = all.mid(digits, 12);
     *clear = next.size() == 12 && next != QByteArray(12, '0') && next != QByteArray(12, '9')
              && !next.startsWith("49999999") && !next.startsWith("50000000");
-    Num r;
+    Value r;
     dfloat_round(&r, reference, digits,
                  cut ? DFLOAT_ROUND_TOWARD_ZERO : DFLOAT_ROUND_HALF_EVEN);
     return digitsOf(&r);
@@ -284,14 +236,14 @@ void checkSmallIntOp(SmallIntOp op)
     QFETCH(int, digits);
     QFETCH(QByteArray, expected);
     QFETCH(int, code);
-    Num a(x), r;
+    Value a(x), r;
     QCOMPARE(op(&r, &a, n, digits), code == 0);
-    QCOMPARE(canon(&r), canonOf(expected.constData()));
+    QCOMPARE(show(&r), canonOf(expected.constData()));
     QCOMPARE(dfloat_get_error(), code);
-    QCOMPARE(canon(&a), canonOf(x.constData()));
+    QCOMPARE(show(&a), canonOf(x.constData()));
     clearError();
     QCOMPARE(op(&a, &a, n, digits), code == 0);
-    QCOMPARE(canon(&a), canonOf(expected.constData()));
+    QCOMPARE(show(&a), canonOf(expected.constData()));
 }
 
 } // namespace
@@ -397,7 +349,7 @@ void TestLibraryHelpers::smallConstants()
 {
     QFETCH(const DecimalFloat *, value);
     QFETCH(QByteArray, expected);
-    QCOMPARE(canon(value), expected);
+    QCOMPARE(show(value), expected);
 }
 
 void TestLibraryHelpers::storedTexts_data()
@@ -553,8 +505,8 @@ void TestLibraryHelpers::bernoulliKnown()
     QFETCH(int, index);
     QFETCH(QByteArray, numerator);
     QFETCH(QByteArray, denominator);
-    QCOMPARE(canon(&dfconst_bernoulli_num[index]), canonOf(numerator.constData()));
-    QCOMPARE(canon(&dfconst_bernoulli_den[index]), canonOf(denominator.constData()));
+    QCOMPARE(show(&dfconst_bernoulli_num[index]), canonOf(numerator.constData()));
+    QCOMPARE(show(&dfconst_bernoulli_den[index]), canonOf(denominator.constData()));
 }
 
 void TestLibraryHelpers::bernoulliRounded_data()
@@ -575,9 +527,9 @@ void TestLibraryHelpers::bernoulliRounded()
     QFETCH(int, index);
     QFETCH(QByteArray, value);
     QFETCH(int, length);
-    QCOMPARE(canon(&dfconst_bernoulli_num[index]), canonOf(value.constData()));
+    QCOMPARE(show(&dfconst_bernoulli_num[index]), canonOf(value.constData()));
     QCOMPARE(dfloat_length(&dfconst_bernoulli_num[index]), length);
-    QCOMPARE(canon(&dfconst_bernoulli_den[index]), QByteArray("1e0"));
+    QCOMPARE(show(&dfconst_bernoulli_den[index]), QByteArray("1e0"));
 }
 
 // von Staudt-Clausen: the denominator of B(2k) is the product of the primes p
@@ -590,7 +542,7 @@ void TestLibraryHelpers::bernoulliDenominators()
         const int expectedSign = (k % 2 == 1) ? 1 : -1;
         if (idx >= DFCONST_BERNOULLI_EXACT) {
             QCOMPARE(dfloat_sign(&dfconst_bernoulli_num[idx]), expectedSign);
-            QCOMPARE(canon(&dfconst_bernoulli_den[idx]), QByteArray("1e0"));
+            QCOMPARE(show(&dfconst_bernoulli_den[idx]), QByteArray("1e0"));
             continue;
         }
         qint64 product = 1;
@@ -604,7 +556,7 @@ void TestLibraryHelpers::bernoulliDenominators()
         const QByteArray expected = QByteArray::number(expectedSign * product);
         QVERIFY(dfutil_is_integer(&dfconst_bernoulli_num[idx]));
         QCOMPARE(dfloat_sign(&dfconst_bernoulli_num[idx]), 1);
-        QCOMPARE(canon(&dfconst_bernoulli_den[idx]), canonOf(expected.constData()));
+        QCOMPARE(show(&dfconst_bernoulli_den[idx]), canonOf(expected.constData()));
     }
 }
 
@@ -696,11 +648,11 @@ void TestLibraryHelpers::compareTolerant()
     QFETCH(int, digits);
     QFETCH(int, expected);
     QFETCH(int, code);
-    Num a(x), b(y);
-    const QByteArray before = canon(&a) + canon(&b);
+    Value a(x), b(y);
+    const QByteArray before = show(&a) + show(&b);
     QCOMPARE(dfutil_compare_tolerant(&a, &b, digits), expected);
     QCOMPARE(dfloat_get_error(), code);
-    QCOMPARE(canon(&a) + canon(&b), before); // operands untouched
+    QCOMPARE(show(&a) + show(&b), before); // operands untouched
 }
 
 void TestLibraryHelpers::compareAbs_data()
@@ -726,11 +678,11 @@ void TestLibraryHelpers::compareAbs()
     QFETCH(QByteArray, y);
     QFETCH(int, expected);
     QFETCH(int, code);
-    Num a(x), b(y);
-    const QByteArray before = canon(&a) + canon(&b);
+    Value a(x), b(y);
+    const QByteArray before = show(&a) + show(&b);
     QCOMPARE(dfutil_compare_abs(&a, &b), expected);
     QCOMPARE(dfloat_get_error(), code);
-    QCOMPARE(canon(&a) + canon(&b), before); // signs put back
+    QCOMPARE(show(&a) + show(&b), before); // signs put back
     QCOMPARE(dfutil_compare_abs(&a, &a), code ? -2 : 0);
 }
 
@@ -757,7 +709,7 @@ void TestLibraryHelpers::isInteger()
 {
     QFETCH(QByteArray, x);
     QFETCH(bool, expected);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_is_integer(&a), expected);
     QCOMPARE(dfloat_get_error(), 0);
 }
@@ -782,7 +734,7 @@ void TestLibraryHelpers::isOdd()
 {
     QFETCH(QByteArray, x);
     QFETCH(bool, expected);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_is_odd(&a), expected);
 }
 
@@ -809,7 +761,7 @@ void TestLibraryHelpers::toInt()
 {
     QFETCH(QByteArray, x);
     QFETCH(int, expected);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_to_int(&a), expected);
     QCOMPARE(dfloat_get_error(), 0);
 }
@@ -839,7 +791,7 @@ void TestLibraryHelpers::leadingInt()
     QFETCH(QByteArray, x);
     QFETCH(int, k);
     QFETCH(int, expected);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_leading_int(&a, k), expected);
     QCOMPARE(dfloat_get_error(), 0);
 }
@@ -898,9 +850,9 @@ void TestLibraryHelpers::roundToInteger()
     QFETCH(int, mode);
     QFETCH(QByteArray, expected);
     QFETCH(int, code);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_round_to_integer(&a, mode), code == 0);
-    QCOMPARE(canon(&a), canonOf(expected.constData()));
+    QCOMPARE(show(&a), canonOf(expected.constData()));
     QCOMPARE(dfloat_get_error(), code);
 }
 
@@ -932,11 +884,11 @@ void TestLibraryHelpers::tryRound()
     QFETCH(int, pending);
     QFETCH(QByteArray, expected);
     QFETCH(int, returned);
-    Num a(x);
+    Value a(x);
     if (pending)
         dfloat_set_error(pending);
     QCOMPARE(dfutil_try_round(&a, digits, mode), returned);
-    QCOMPARE(canon(&a), canonOf(expected.constData()));
+    QCOMPARE(show(&a), canonOf(expected.constData()));
     QCOMPARE(dfloat_get_error(), pending);
 }
 
@@ -1043,9 +995,9 @@ void TestLibraryHelpers::reciprocal()
     QFETCH(int, digits);
     QFETCH(QByteArray, expected);
     QFETCH(int, code);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_reciprocal(&a, digits), code == 0);
-    QCOMPARE(canon(&a), canonOf(expected.constData()));
+    QCOMPARE(show(&a), canonOf(expected.constData()));
     QCOMPARE(dfloat_get_error(), code);
 }
 
@@ -1068,9 +1020,9 @@ void TestLibraryHelpers::scale10()
     QFETCH(QByteArray, x);
     QFETCH(int, n);
     QFETCH(QByteArray, expected);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_scale10(&a, n), expected != "NaN");
-    QCOMPARE(canon(&a), canonOf(expected.constData()));
+    QCOMPARE(show(&a), canonOf(expected.constData()));
     QCOMPARE(dfloat_get_error(), 0);
 }
 
@@ -1093,10 +1045,10 @@ void TestLibraryHelpers::checkArg()
     QFETCH(QByteArray, x);
     QFETCH(int, digits);
     QFETCH(int, code);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_check_arg(&a, digits), code == 0);
     QCOMPARE(dfloat_get_error(), code);
-    QCOMPARE(canon(&a), code == 0 ? canonOf(x.constData()) : QByteArray("NaN"));
+    QCOMPARE(show(&a), code == 0 ? canonOf(x.constData()) : QByteArray("NaN"));
 }
 
 void TestLibraryHelpers::exponentBits_data()
@@ -1117,7 +1069,7 @@ void TestLibraryHelpers::exponentBits()
 {
     QFETCH(QByteArray, x);
     QFETCH(int, expected);
-    Num a(x);
+    Value a(x);
     QCOMPARE(dfutil_exponent_bits(&a), expected);
 }
 
@@ -1150,13 +1102,13 @@ void TestLibraryHelpers::setFloat()
     QFETCH(float, f);
     QFETCH(QByteArray, expected);
     QFETCH(int, digits);
-    Num a;
+    Value a;
     QCOMPARE(dfutil_set_float(&a, f), expected != "NaN");
     if (digits == 0) {
-        QCOMPARE(canon(&a), canonOf(expected.constData()));
+        QCOMPARE(show(&a), canonOf(expected.constData()));
     } else {
-        Num e(expected);
-        QVERIFY2(dfutil_compare_tolerant(&a, &e, digits) == 0, canon(&a).constData());
+        Value e(expected);
+        QVERIFY2(dfutil_compare_tolerant(&a, &e, digits) == 0, show(&a).constData());
         QVERIFY(dfloat_length(&a) <= 10);
     }
     QCOMPARE(dfloat_get_error(), 0);
@@ -1221,7 +1173,7 @@ void TestLibraryHelpers::lgEstimate()
 {
     QFETCH(QByteArray, x);
     QFETCH(double, expected);
-    Num a(x);
+    Value a(x);
     const double got = dfutil_lg_estimate(&a);
     QVERIFY2(std::fabs(got - expected) < 1e-3, qPrintable(QString::number(got)));
 }

@@ -1,26 +1,15 @@
 // 256-bit logic integers and the fixed-width integer helpers.
 #include "testhelper.h"
 
-#include <QFile>
 #include <climits>
 
 #include "dfconst.h"
 #include "dflogic.h"
+#include "dfloattestsupport.h"
+
+using namespace DfloatTest;
 
 namespace {
-
-struct Value {
-    DecimalFloat v;
-    Value() { dfloat_init(&v); }
-    explicit Value(const QByteArray &text)
-    {
-        dfloat_init(&v);
-        dfloat_set_scientific(&v, text.constData(), DFLOAT_NUL_TERMINATED);
-    }
-    ~Value() { dfloat_free(&v); }
-    Value(const Value &) = delete;
-    Value &operator=(const Value &) = delete;
-};
 
 // The 256 bits of a logic integer as 64 hexadecimal digits, top word first.
 QByteArray bitPattern(const int32_t *words)
@@ -38,12 +27,9 @@ bool storesAs(const int32_t *words, const QByteArray &expected, QByteArray *got)
     for (int i = 0; i < DFLOGIC_ELEMENTS; ++i)
         copy[i] = words[i];
     Value x, want(expected);
-    dflogic_store(&x.v, copy);
-    char digits[300];
-    const int32_t n = dfloat_get_digits(digits, 250, &x.v);
-    *got = QByteArray(dfloat_sign(&x.v) < 0 ? "-" : "") + QByteArray(digits, n) + "e"
-           + QByteArray::number(dfloat_exponent(&x.v));
-    return dfloat_compare(&x.v, &want.v) == 0;
+    dflogic_store(&x, copy);
+    *got = show(&x);
+    return dfloat_compare(&x, &want) == 0;
 }
 
 } // namespace
@@ -120,7 +106,7 @@ void LogicTest::load()
     QFETCH(QByteArray, stored);
     Value x(value);
     int32_t words[DFLOGIC_ELEMENTS];
-    QVERIFY(dflogic_load(words, &x.v));
+    QVERIFY(dflogic_load(words, &x));
     QCOMPARE(bitPattern(words), pattern);
     QByteArray got;
     QVERIFY2(storesAs(words, stored, &got), got.constData());
@@ -146,7 +132,7 @@ void LogicTest::loadRefused()
     QFETCH(QByteArray, value);
     Value x(value);
     int32_t words[DFLOGIC_ELEMENTS];
-    QVERIFY(!dflogic_load(words, &x.v));
+    QVERIFY(!dflogic_load(words, &x));
 }
 
 void LogicTest::shifts_data()
@@ -188,7 +174,7 @@ void LogicTest::shifts()
     QFETCH(QByteArray, expected);
     Value x(value);
     int32_t words[DFLOGIC_ELEMENTS];
-    QVERIFY(dflogic_load(words, &x.v));
+    QVERIFY(dflogic_load(words, &x));
     if (left)
         dflogic_shl(words, count);
     else
@@ -211,17 +197,12 @@ void LogicTest::operations_data()
     QTest::newRow("not -1") << QByteArray("not") << QByteArray("-1") << QByteArray("-") << QByteArray("0");
     QTest::newRow("-1 xor 5") << QByteArray("xor") << QByteArray("-1") << QByteArray("5") << QByteArray("-6");
 
-    QFile f(TestHelper::dataPath("text_logic.txt"));
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-    int line = 0;
-    while (!f.atEnd()) {
-        const QByteArray raw = f.readLine().trimmed();
-        ++line;
-        if (raw.isEmpty() || raw.startsWith('#'))
-            continue;
-        const QList<QByteArray> c = raw.split('\t');
+    const ReferenceData::File file(QStringLiteral("text_logic.txt"), '\t');
+    QVERIFY2(file.isOpen(), qPrintable(file.path()));
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QList<QByteArray> &c = row.fields;
         QVERIFY(c.size() == 4);
-        QTest::addRow("line %d %s", line, c[0].constData()) << c[0] << c[1] << c[2] << c[3];
+        QTest::addRow("line %d %s", row.line, c[0].constData()) << c[0] << c[1] << c[2] << c[3];
     }
 }
 
@@ -233,7 +214,7 @@ void LogicTest::operations()
     QFETCH(QByteArray, expected);
     Value x(a);
     int32_t wa[DFLOGIC_ELEMENTS], wb[DFLOGIC_ELEMENTS];
-    QVERIFY(dflogic_load(wa, &x.v));
+    QVERIFY(dflogic_load(wa, &x));
     if (op == "shl" || op == "shr") {
         const uint n = b.toUInt();
         if (op == "shl")
@@ -244,7 +225,7 @@ void LogicTest::operations()
         dflogic_not(wa);
     } else {
         Value y(b);
-        QVERIFY(dflogic_load(wb, &y.v));
+        QVERIFY(dflogic_load(wb, &y));
         if (op == "and")
             dflogic_and(wa, wb);
         else if (op == "or")

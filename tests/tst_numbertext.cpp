@@ -5,6 +5,11 @@
 #include <memory>
 
 #include "dfio.h"
+#include "dfloattestsupport.h"
+
+// The scanned texts are exact copies (DfloatTest::exactCopy), so that a read
+// past the terminating NUL is caught by the address sanitizer.
+using DfloatTest::exactCopy;
 
 namespace {
 
@@ -12,15 +17,6 @@ namespace {
 int offsetIn(const char *base, const char *p)
 {
     return p ? int(p - base) : -1;
-}
-
-// The scanned text in an allocation of exactly its own size, so that a read
-// past the terminating NUL is caught by the address sanitizer.
-std::unique_ptr<char[]> exactCopy(const QByteArray &text)
-{
-    std::unique_ptr<char[]> buf(new char[size_t(text.size()) + 1]);
-    std::memcpy(buf.get(), text.constData(), size_t(text.size()) + 1);
-    return buf;
 }
 
 // A digit text record over two local buffers.

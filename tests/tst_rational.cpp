@@ -5,20 +5,14 @@
 #include "rational.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "referencedata.h"
 
 Q_DECLARE_METATYPE(Rational)
 
-namespace {
+// Table texts: a number, "pi" or a quotient "a/b" (RealTest::number).
+using RealTest::number;
 
-RealNumber value(const QByteArray &text)
-{
-    const int slash = text.indexOf('/', 1);
-    if (slash > 0)
-        return RealNumber(text.left(slash).constData()) / RealNumber(text.mid(slash + 1).constData());
-    if (text == "pi")
-        return RealMath::pi();
-    return RealNumber(text.constData());
-}
+namespace {
 
 // The three fields of r against a table row.
 void verifyFields(const Rational &r, int num, int den, bool valid)
@@ -137,7 +131,7 @@ private slots:
         QFETCH(int, num);
         QFETCH(int, den);
         QFETCH(bool, valid);
-        const Rational r(x == "nan" ? RealNumber() : value(x));
+        const Rational r(x == "nan" ? RealNumber() : number(x));
         verifyFields(r, num, den, valid);
     }
 
@@ -291,7 +285,7 @@ private slots:
         const RealNumber x = r.toReal();
         QCOMPARE(int(x.error()), code);
         if (code == 0)
-            QVERIFY(dfloat_compare(x.number(), value(expected).number()) == 0);
+            QVERIFY(dfloat_compare(x.number(), number(expected).number()) == 0);
         else
             QVERIFY(x.isNan());
     }
@@ -339,7 +333,7 @@ private slots:
         QFETCH(int, num);
         QFETCH(int, den);
         Rational out(99, 100);
-        QCOMPARE(Rational::approximate(value(x), maxDenominator, RealNumber(tolerance.constData()),
+        QCOMPARE(Rational::approximate(number(x), maxDenominator, RealNumber(tolerance.constData()),
                                        &out),
                  found);
         if (found) {

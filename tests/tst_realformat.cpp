@@ -2,24 +2,18 @@
 // RealMath::padDigits, and reading texts back.
 #include "testhelper.h"
 
-#include <QFile>
-
 #include "dfconv.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "referencedata.h"
+
+// Table values: number text, or a quotient "a/b" of two number texts
+// (RealTest::number).
+using RealTest::number;
 
 namespace {
 
 using Format = RealNumber::Format;
-
-// A value of a table: number text, or a quotient "a/b" of two number texts.
-RealNumber tableValue(const QByteArray &text)
-{
-    const int slash = text.indexOf('/');
-    if (slash > 0)
-        return RealNumber(text.left(slash).constData()) / RealNumber(text.mid(slash + 1).constData());
-    return RealNumber(text.constData());
-}
 
 Format makeFormat(int base, int mode, int precision, bool trim, int padded, int forced)
 {
@@ -204,7 +198,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(Format, format);
         QFETCH(QString, expected);
-        const RealNumber x = value == "nan" ? RealNumber() : tableValue(value);
+        const RealNumber x = value == "nan" ? RealNumber() : number(value);
         QCOMPARE(RealMath::format(x, format), expected);
         QCOMPARE(dfloat_get_error(), NoNumberError);
     }
@@ -217,21 +211,18 @@ private slots:
         QTest::addColumn<Format>("format");
         QTest::addColumn<QString>("expected");
 
-        QFile file(TestHelper::dataPath(QStringLiteral("real_format_reference.txt")));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        int lineNumber = 0;
+        // The expected text is the last field: its blanks are kept.
+        const ReferenceData::File file(QStringLiteral("real_format_reference.txt"), '\t',
+                                       ReferenceData::Blanks::Kept);
+        QVERIFY2(file.isOpen(), qPrintable(file.path()));
         int rows = 0;
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine().chopped(1);
-            ++lineNumber;
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            const QList<QByteArray> f = line.split('\t');
-            QVERIFY2(f.size() == 8, line.constData());
+        for (const ReferenceData::Row &row : file.rows()) {
+            const QList<QByteArray> &f = row.fields;
+            QVERIFY2(f.size() == 8, f.join('\t').constData());
             const int forced = f[6] == "-" ? int(INT32_MIN) : f[6].toInt();
             const Format format = makeFormat(f[1].toInt(), f[2].toInt(), f[3].toInt(),
                                              f[4] == "1", f[5].toInt(), forced);
-            const QByteArray name = "line " + QByteArray::number(lineNumber) + ": " + f[0]
+            const QByteArray name = "line " + QByteArray::number(row.line) + ": " + f[0]
                 + " base " + f[1] + " mode " + f[2] + " p " + f[3] + " trim " + f[4] + " pad "
                 + f[5] + " exp " + f[6];
             QTest::newRow(name.constData()) << f[0] << format << QString::fromUtf8(f[7]);
@@ -244,7 +235,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(Format, format);
         QFETCH(QString, expected);
-        QCOMPARE(RealMath::format(tableValue(value), format), expected);
+        QCOMPARE(RealMath::format(number(value), format), expected);
     }
 
     // Texts written in any notation and base read back as the same value.

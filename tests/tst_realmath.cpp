@@ -3,16 +3,20 @@
 // the real power of negative bases, and the error codes of every function.
 #include "testhelper.h"
 
-#include <QFile>
-
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
 
+#include "dfloattestsupport.h"
 #include "dfmath.h"
 #include "dfutil.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "referencedata.h"
+
+// Table texts: number text, "nan<code>", "pi", "pi/2", "raw:" text read by
+// the core with all its digits, or a quotient "a/b" (RealTest::number).
+using RealTest::number;
 
 namespace {
 
@@ -62,35 +66,12 @@ const QHash<QByteArray, Binary> &binaryFunctions()
     return table;
 }
 
-// A value from a table text: number text, "nan<code>", "pi", "pi/2", "raw:"
-// text read by the core with all its digits, or a quotient "a/b".
-RealNumber value(const QByteArray &text)
-{
-    if (text.startsWith("nan"))
-        return RealNumber::nan(text.mid(3).toInt());
-    if (text == "pi")
-        return RealMath::pi();
-    if (text == "pi/2")
-        return RealMath::pi() / RealNumber(2);
-    if (text == "-pi/2")
-        return -(RealMath::pi() / RealNumber(2));
-    if (text.startsWith("raw:")) {
-        RealNumber x(0);
-        dfloat_set_scientific(x.number(), text.mid(4).constData(), DFLOAT_NUL_TERMINATED);
-        return x;
-    }
-    const int slash = text.indexOf('/', 1);
-    if (slash > 0)
-        return RealNumber(text.left(slash).constData()) / RealNumber(text.mid(slash + 1).constData());
-    return RealNumber(text.constData());
-}
-
 RealNumber call(const QByteArray &name, const QList<QByteArray> &args)
 {
     if (args.size() == 1 && unaryFunctions().contains(name))
-        return unaryFunctions().value(name)(value(args[0]));
+        return unaryFunctions().value(name)(number(args[0]));
     if (args.size() == 2 && binaryFunctions().contains(name))
-        return binaryFunctions().value(name)(value(args[0]), value(args[1]));
+        return binaryFunctions().value(name)(number(args[0]), number(args[1]));
     if (args.isEmpty() && name == "pi")
         return RealMath::pi();
     if (args.isEmpty() && name == "e")
@@ -113,28 +94,22 @@ bool closeTo(const RealNumber &x, const QByteArray &reference, int units = 2)
 {
     if (x.isNan())
         return false;
-    DecimalFloat ref, diff;
-    dfloat_init(&ref);
-    dfloat_init(&diff);
-    dfloat_set_scientific(&ref, reference.constData(), DFLOAT_NUL_TERMINATED);
-    dfloat_sub(&diff, x.number(), &ref, 100);
+    const DfloatTest::Value ref(reference);
+    DfloatTest::Value diff;
+    dfloat_sub(diff, x.number(), ref, 100);
     bool ok;
-    if (dfloat_is_zero(&diff)) {
+    if (dfloat_is_zero(diff)) {
         ok = true;
-    } else if (dfloat_is_zero(&ref)) {
+    } else if (dfloat_is_zero(ref)) {
         ok = false;
     } else {
         // |diff| <= units * 10^(exponent(ref) - 79)
-        DecimalFloat bound;
-        dfloat_init(&bound);
-        dfloat_set_int(&bound, units);
-        dfloat_set_exponent(&bound, dfloat_exponent(&ref) - 79 + dfloat_exponent(&bound));
-        ok = dfutil_compare_abs(&diff, &bound) <= 0;
-        dfloat_free(&bound);
+        DfloatTest::Value bound;
+        dfloat_set_int(bound, units);
+        dfloat_set_exponent(bound, dfloat_exponent(ref) - 79 + dfloat_exponent(bound));
+        ok = dfutil_compare_abs(diff, bound) <= 0;
     }
-    dfloat_free(&ref);
-    dfloat_free(&diff);
-    dfloat_get_error();
+    DfloatTest::clearError();
     return ok;
 }
 
@@ -175,15 +150,13 @@ private slots:
         QTest::addColumn<QByteArray>("function");
         QTest::addColumn<QByteArray>("arguments");
         QTest::addColumn<QByteArray>("expected");
-        QFile file(TestHelper::dataPath(QStringLiteral("real_function_reference.txt")));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const ReferenceData::File file(QStringLiteral("real_function_reference.txt"), '\t',
+                                       ReferenceData::Blanks::Kept);
+        QVERIFY2(file.isOpen(), qPrintable(file.path()));
         int rows = 0;
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine().chopped(1);
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            const QList<QByteArray> f = line.split('\t');
-            QVERIFY2(f.size() == 3, line.constData());
+        for (const ReferenceData::Row &row : file.rows()) {
+            const QList<QByteArray> &f = row.fields;
+            QVERIFY2(f.size() == 3, f.join('\t').constData());
             const QByteArray name = f[0] + "(" + f[1] + ")";
             QTest::newRow(name.constData()) << f[0] << f[1] << f[2];
             ++rows;
@@ -256,7 +229,7 @@ private slots:
         QFETCH(QByteArray, arguments);
         QFETCH(QByteArray, expected);
         const RealNumber result = call(function, arguments.split(';'));
-        const RealNumber reference = value(expected);
+        const RealNumber reference = number(expected);
         QVERIFY2(!result.isNan(), qPrintable(show(result)));
         QVERIFY2(result == reference, qPrintable(show(result)));
         if (reference.isZero())
@@ -376,7 +349,7 @@ private slots:
     void extremes()
     {
         QFETCH(QByteArray, argument);
-        const RealNumber x = value(argument);
+        const RealNumber x = number(argument);
         for (auto it = unaryFunctions().cbegin(); it != unaryFunctions().cend(); ++it) {
             const RealNumber r = it.value()(x);
             QVERIFY2(!r.isNan() || r.error() != NoNumberError || x.isNan()

@@ -6,6 +6,11 @@
 #include "dfio.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "referencedata.h"
+
+// Table texts: a number, "nan<code>", a quotient "a/b" or "raw:<decimal
+// text>" read by the core with all its digits (RealTest::number).
+using RealTest::number;
 
 namespace {
 
@@ -69,23 +74,6 @@ QByteArray minusOnePlus(int n)
     return QByteArray("raw:-1.") + QByteArray(n - 1, '0') + QByteArray("1");
 }
 
-// A value from a test-table text: a number, "nan<code>", a quotient "a/b" or
-// "raw:<decimal text>" read by the core with all its digits.
-RealNumber value(const QByteArray &text)
-{
-    if (text.startsWith("raw:")) {
-        RealNumber x(0);
-        dfloat_set_scientific(x.number(), text.mid(4).constData(), DFLOAT_NUL_TERMINATED);
-        return x;
-    }
-    if (text.startsWith("nan"))
-        return RealNumber::nan(text.mid(3).toInt());
-    const int slash = text.indexOf('/');
-    if (slash > 0)
-        return RealNumber(text.left(slash).constData()) / RealNumber(text.mid(slash + 1).constData());
-    return RealNumber(text.constData());
-}
-
 // A result against "nan<code>", or against the exact decimal text of its
 // value (read by the core with all its digits) and code 0.
 void verifyResult(const RealNumber &result, const QByteArray &expected)
@@ -95,7 +83,7 @@ void verifyResult(const RealNumber &result, const QByteArray &expected)
         QCOMPARE(int(result.error()), expected.mid(3).toInt());
         return;
     }
-    const RealNumber reference = value("raw:" + expected);
+    const RealNumber reference = number("raw:" + expected);
     QVERIFY2(!reference.isNan(), expected.constData());
     QVERIFY2(sameValue(result, reference), qPrintable(show(result)));
     QCOMPARE(result.error(), NoNumberError);
@@ -257,7 +245,7 @@ private slots:
         QFETCH(bool, integer);
         QFETCH(bool, positive);
         QFETCH(bool, negative);
-        const RealNumber x = value(text);
+        const RealNumber x = number(text);
         QCOMPARE(x.isZero(), zero);
         QCOMPARE(x.isNearZero(), nearZero);
         QCOMPARE(x.isInteger(), integer);
@@ -283,7 +271,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(int, expected);
-        QCOMPARE(value(text).toInt(), expected);
+        QCOMPARE(number(text).toInt(), expected);
     }
 
     void binaryOperators_data()
@@ -366,7 +354,7 @@ private slots:
         QFETCH(QByteArray, a);
         QFETCH(QByteArray, b);
         QFETCH(QByteArray, expected);
-        const RealNumber result = apply(op, value(a), value(b));
+        const RealNumber result = apply(op, number(a), number(b));
         verifyResult(result, expected);
         // No operation leaves a code behind for the next one.
         QCOMPARE(dfloat_get_error(), NoNumberError);
@@ -415,7 +403,7 @@ private slots:
         QFETCH(QByteArray, x);
         QFETCH(bool, complement);
         QFETCH(QByteArray, expected);
-        verifyResult(complement ? ~value(x) : -value(x), expected);
+        verifyResult(complement ? ~number(x) : -number(x), expected);
     }
 
     void comparisons_data()
@@ -457,8 +445,8 @@ private slots:
         QFETCH(bool, le);
         QFETCH(bool, gt);
         QFETCH(bool, ge);
-        const RealNumber x = value(a);
-        const RealNumber y = value(b);
+        const RealNumber x = number(a);
+        const RealNumber y = number(b);
         QCOMPARE(x == y, eq);
         QCOMPARE(x < y, lt);
         QCOMPARE(x <= y, le);
@@ -490,8 +478,8 @@ private slots:
         QFETCH(QByteArray, b);
         QFETCH(bool, subtract);
         QFETCH(bool, zero);
-        const RealNumber x = value(a);
-        const RealNumber y = value(b);
+        const RealNumber x = number(a);
+        const RealNumber y = number(b);
         const RealNumber r = subtract ? x - y : x + y;
         QVERIFY(!r.isNan());
         QCOMPARE(r.isZero(), zero);

@@ -122,7 +122,8 @@ private slots:
         QVERIFY2(agreement >= minimumAgreement,
                  qPrintable(QStringLiteral("%1 digits agree\n got      %2\n expected %3")
                                 .arg(agreement)
-                                .arg(text(x), text(reference))));
+                                .arg(QString::fromLatin1(show(x)),
+                                     QString::fromLatin1(show(reference)))));
     }
 
     // Values that are exact by construction: products of integers and
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(dfloat_get_error(), NumberError(NoNumberError));
         if (roundTo > 0)
             QVERIFY(dfloat_round(x, x, roundTo, DFLOAT_ROUND_HALF_EVEN));
-        QVERIFY2(exactlyEqual(x, want), qPrintable(text(x)));
+        QVERIFY2(exactlyEqual(x, want), show(x).constData());
     }
 
     // The complement switches from the quadrature to the asymptotic series
@@ -254,12 +255,12 @@ private slots:
                          qPrintable(QStringLiteral("%1 at %2 digits: %3")
                                         .arg(QString::fromLatin1(arg))
                                         .arg(digits)
-                                        .arg(text(x))));
+                                        .arg(QString::fromLatin1(show(x)))));
             }
         }
         QCOMPARE(dfconst_erfc_cache.digits, cacheDigits);
         Value h(step);
-        QVERIFY2(exactlyEqual(&dfconst_erfc_cache.h, h), qPrintable(text(&dfconst_erfc_cache.h)));
+        QVERIFY2(exactlyEqual(&dfconst_erfc_cache.h, h), show(&dfconst_erfc_cache.h).constData());
         // the first slot is e^(-h^2), computed when the cache was built
         Value minusHSquared;
         dfloat_mul(minusHSquared, h, h, DFLOAT_EXACT);
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(!slotValue.isEmpty());
         Value firstSlot(slotValue);
         QVERIFY2(agreeingDigits(erfcCacheSlot(1), firstSlot) >= cacheDigits,
-                 qPrintable(text(erfcCacheSlot(1))));
+                 show(erfcCacheSlot(1)).constData());
         QVERIFY(dfloat_is_nan(erfcCacheSlot(DFCONST_ERFC_SLOTS)));
         QCOMPARE(dfloat_get_error(), NumberError(NoNumberError));
     }
@@ -347,7 +348,7 @@ private slots:
         }
         QVERIFY(ok);
         Value want(expected);
-        QVERIFY2(agreeingDigits(value, want) >= 81, qPrintable(text(value)));
+        QVERIFY2(agreeingDigits(value, want) >= 81, show(value).constData());
     }
 
     // The shift that moves an argument up for Stirling's series:
@@ -427,7 +428,9 @@ private slots:
         if (function == QLatin1String("lngamma") && dfloat_exponent(reference) < 0)
             agreement -= dfloat_exponent(reference);
         QVERIFY2(agreement >= digits - 1,
-                 qPrintable(QStringLiteral("%1 digits agree: %2").arg(agreement).arg(text(x))));
+                 qPrintable(QStringLiteral("%1 digits agree: %2")
+                                .arg(agreement)
+                                .arg(QString::fromLatin1(show(x)))));
     }
 
     // Stirling's correction is 0 once x has p or more integer digits, and
