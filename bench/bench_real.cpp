@@ -25,126 +25,56 @@ const char *const TextB =
 const char *const TextX =
     "0.73205080756887729352744634150587236694280525381038062805580697945193301690880004";
 
-void BM_RealAdd(benchmark::State &state)
+// Times one RealNumber operation on the operands a and b (b unused by the
+// unary ones); every result gets its own record, as in real use.
+void BM_Real(benchmark::State &state, const char *a, const char *b,
+             RealNumber (*f)(const RealNumber &, const RealNumber &))
 {
-    const RealNumber a(TextA), b(TextB);
+    const RealNumber x(a), y(b);
     for (auto _ : state) {
-        RealNumber r = a + b;
+        RealNumber r = f(x, y);
         benchmark::DoNotOptimize(r);
     }
 }
-BENCHMARK(BM_RealAdd);
 
-void BM_RealMultiply(benchmark::State &state)
-{
-    const RealNumber a(TextA), b(TextB);
-    for (auto _ : state) {
-        RealNumber r = a * b;
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_RealMultiply);
+RealNumber add(const RealNumber &x, const RealNumber &y) { return x + y; }
+RealNumber multiply(const RealNumber &x, const RealNumber &y) { return x * y; }
+RealNumber divide(const RealNumber &x, const RealNumber &y) { return x / y; }
+RealNumber squareRoot(const RealNumber &x, const RealNumber &) { return RealMath::sqrt(x); }
+RealNumber sine(const RealNumber &x, const RealNumber &) { return RealMath::sin(x); }
+RealNumber exponential(const RealNumber &x, const RealNumber &) { return RealMath::exp(x); }
+RealNumber logarithm(const RealNumber &x, const RealNumber &) { return RealMath::ln(x); }
 
-void BM_RealDivide(benchmark::State &state)
-{
-    const RealNumber a(TextA), b(TextB);
-    for (auto _ : state) {
-        RealNumber r = a / b;
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_RealDivide);
+BENCHMARK_CAPTURE(BM_Real, Add, TextA, TextB, add);
+BENCHMARK_CAPTURE(BM_Real, Multiply, TextA, TextB, multiply);
+BENCHMARK_CAPTURE(BM_Real, Divide, TextA, TextB, divide);
+BENCHMARK_CAPTURE(BM_Real, Sqrt, TextA, TextA, squareRoot);
+BENCHMARK_CAPTURE(BM_Real, Sin, TextX, TextX, sine);
+BENCHMARK_CAPTURE(BM_Real, Exp, TextX, TextX, exponential);
+BENCHMARK_CAPTURE(BM_Real, Ln, TextA, TextA, logarithm);
 
-void BM_RealSqrt(benchmark::State &state)
+void BM_RealFormat(benchmark::State &state, bool third, RealNumber::Format format)
 {
-    const RealNumber a(TextA);
-    for (auto _ : state) {
-        RealNumber r = RealMath::sqrt(a);
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_RealSqrt);
-
-void BM_RealSin(benchmark::State &state)
-{
-    const RealNumber x(TextX);
-    for (auto _ : state) {
-        RealNumber r = RealMath::sin(x);
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_RealSin);
-
-void BM_RealExp(benchmark::State &state)
-{
-    const RealNumber x(TextX);
-    for (auto _ : state) {
-        RealNumber r = RealMath::exp(x);
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_RealExp);
-
-void BM_RealLn(benchmark::State &state)
-{
-    const RealNumber x(TextA);
-    for (auto _ : state) {
-        RealNumber r = RealMath::ln(x);
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_RealLn);
-
-void BM_RealFormatGeneral(benchmark::State &state)
-{
-    const RealNumber x = RealNumber(1) / RealNumber(3);
-    for (auto _ : state) {
-        QString text = RealMath::format(x, RealNumber::Format());
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(BM_RealFormatGeneral);
-
-void BM_RealFormatScientific78(benchmark::State &state)
-{
-    const RealNumber x(TextA);
-    const RealNumber::Format format =
-        RealNumber::Format::Scientific() + RealNumber::Format::Precision(78);
+    const RealNumber x = third ? RealNumber(1) / RealNumber(3) : RealNumber(TextA);
     for (auto _ : state) {
         QString text = RealMath::format(x, format);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_RealFormatScientific78);
+BENCHMARK_CAPTURE(BM_RealFormat, General, true, RealNumber::Format());
+BENCHMARK_CAPTURE(BM_RealFormat, Scientific78, false,
+                  RealNumber::Format::Scientific() + RealNumber::Format::Precision(78));
+BENCHMARK_CAPTURE(BM_RealFormat, Hex, false, RealNumber::Format::Hexadecimal());
 
-void BM_RealFormatHex(benchmark::State &state)
-{
-    const RealNumber x(TextA);
-    const RealNumber::Format format = RealNumber::Format::Hexadecimal();
-    for (auto _ : state) {
-        QString text = RealMath::format(x, format);
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(BM_RealFormatHex);
-
-void BM_RealParse(benchmark::State &state)
+void BM_RealParse(benchmark::State &state, const char *text)
 {
     for (auto _ : state) {
-        RealNumber r(TextA);
+        RealNumber r(text);
         benchmark::DoNotOptimize(r);
     }
 }
-BENCHMARK(BM_RealParse);
-
-void BM_RealParseHex(benchmark::State &state)
-{
-    for (auto _ : state) {
-        RealNumber r("0x1.3C0CA428C59FB71A4194FA2h0x10");
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_RealParseHex);
+BENCHMARK_CAPTURE(BM_RealParse, Decimal81, TextA);
+BENCHMARK_CAPTURE(BM_RealParse, Hex, "0x1.3C0CA428C59FB71A4194FA2h0x10");
 
 #ifdef QUARK_HAVE_MPFR
 
@@ -189,47 +119,13 @@ void mpfrBinary(benchmark::State &state, F f)
     }
 }
 
-void BM_MpfrAdd(benchmark::State &state)
-{
-    mpfrBinary(state, mpfr_add);
-}
-BENCHMARK(BM_MpfrAdd);
-
-void BM_MpfrMultiply(benchmark::State &state)
-{
-    mpfrBinary(state, mpfr_mul);
-}
-BENCHMARK(BM_MpfrMultiply);
-
-void BM_MpfrDivide(benchmark::State &state)
-{
-    mpfrBinary(state, mpfr_div);
-}
-BENCHMARK(BM_MpfrDivide);
-
-void BM_MpfrSqrt(benchmark::State &state)
-{
-    mpfrUnary(state, TextA, mpfr_sqrt);
-}
-BENCHMARK(BM_MpfrSqrt);
-
-void BM_MpfrSin(benchmark::State &state)
-{
-    mpfrUnary(state, TextX, mpfr_sin);
-}
-BENCHMARK(BM_MpfrSin);
-
-void BM_MpfrExp(benchmark::State &state)
-{
-    mpfrUnary(state, TextX, mpfr_exp);
-}
-BENCHMARK(BM_MpfrExp);
-
-void BM_MpfrLn(benchmark::State &state)
-{
-    mpfrUnary(state, TextA, mpfr_log);
-}
-BENCHMARK(BM_MpfrLn);
+BENCHMARK_CAPTURE(mpfrBinary, Add, mpfr_add);
+BENCHMARK_CAPTURE(mpfrBinary, Multiply, mpfr_mul);
+BENCHMARK_CAPTURE(mpfrBinary, Divide, mpfr_div);
+BENCHMARK_CAPTURE(mpfrUnary, Sqrt, TextA, mpfr_sqrt);
+BENCHMARK_CAPTURE(mpfrUnary, Sin, TextX, mpfr_sin);
+BENCHMARK_CAPTURE(mpfrUnary, Exp, TextX, mpfr_exp);
+BENCHMARK_CAPTURE(mpfrUnary, Ln, TextA, mpfr_log);
 
 void BM_MpfrFormat78(benchmark::State &state)
 {
