@@ -57,37 +57,30 @@ struct Library {
 };
 const Library library;
 
-void BM_KernelMultiply81(benchmark::State &state)
-{
-    const Operands ops(81);
-    DigitNumber *a = kernelNumber(ops.a);
-    DigitNumber *b = kernelNumber(ops.b);
-    DigitNumber *r = nullptr;
-    for (auto _ : state) {
-        dnum_multiply(a, b, &r, 80);
-        benchmark::DoNotOptimize(r);
-    }
-    dnum_release(&r);
-    dnum_release(&a);
-    dnum_release(&b);
-}
-BENCHMARK(BM_KernelMultiply81);
+enum class KernelOp { Multiply, Divide };
 
-void BM_KernelDivide81(benchmark::State &state)
+// The kernel's product and quotient of two 81-digit mantissas, 80 fraction
+// digits kept.
+template <KernelOp op>
+void BM_Kernel81(benchmark::State &state)
 {
     const Operands ops(81);
     DigitNumber *a = kernelNumber(ops.a);
     DigitNumber *b = kernelNumber(ops.b);
     DigitNumber *r = nullptr;
     for (auto _ : state) {
-        dnum_divide(a, b, &r, 80);
+        if (op == KernelOp::Multiply)
+            dnum_multiply(a, b, &r, 80);
+        else
+            dnum_divide(a, b, &r, 80);
         benchmark::DoNotOptimize(r);
     }
     dnum_release(&r);
     dnum_release(&a);
     dnum_release(&b);
 }
-BENCHMARK(BM_KernelDivide81);
+BENCHMARK_TEMPLATE(BM_Kernel81, KernelOp::Multiply)->Name("BM_KernelMultiply81");
+BENCHMARK_TEMPLATE(BM_Kernel81, KernelOp::Divide)->Name("BM_KernelDivide81");
 
 enum class Op { Add, Mul, Div, Sqrt };
 

@@ -104,7 +104,8 @@ DigitNumber *own(DigitNumber *m)
 // Normalisation of a kernel result m (owned by the caller, handed over here)
 // whose units digit has weight 10^unit_exp: leading zeros skipped, one
 // integer digit, trailing zeros dropped, range check (3 below, 4 above).
-bool finish(DecimalFloat *r, DigitNumber *m, int64_t unit_exp, bool keep_trailing = false)
+bool dfloat_normalize(DecimalFloat *r, DigitNumber *m, int64_t unit_exp,
+                      bool keep_trailing = false)
 {
     m = own(m);
     const int32_t total = m->int_digits + m->frac_digits;
@@ -151,7 +152,7 @@ struct Mant {
 };
 
 // Result of a view's digits cut to n significant digits (exponent of its
-// leading digit exp), as a fresh record ready for finish().
+// leading digit exp), as a fresh record ready for dfloat_normalize().
 DigitNumber *cut_copy(const DigitNumber *v, int64_t n)
 {
     const int32_t len = v->int_digits + v->frac_digits;
@@ -160,6 +161,30 @@ DigitNumber *cut_copy(const DigitNumber *v, int64_t n)
     std::memcpy(c->first, v->first, size_t(keep));
     c->sign = v->sign;
     return c;
+}
+
+// Length control: r receives x's exponent, sign and first f + 1 digits with
+// exactly f fraction digits (zero-padded when x is shorter), not normalised.
+// On r == x with enough digits only the fraction count is lowered.
+void dfloat_set_length(DecimalFloat *r, const DecimalFloat *x, int32_t f)
+{
+    if (r == x && x->digits->frac_digits >= f) {
+        r->digits->frac_digits = f;
+        return;
+    }
+    DigitNumber *c = dnum_new(1, f);
+    std::memcpy(c->first, x->digits->first, size_t(std::min(length_of(x), f + 1)));
+    c->sign = x->digits->sign;
+    assign(r, c, x->exponent);
+}
+
+// Normalises a value in place (its mantissa handed to dfloat_normalize).
+bool normalize_value(DecimalFloat *r)
+{
+    DigitNumber *m = r->digits;
+    const int32_t e = r->exponent;
+    r->digits = nullptr;
+    return dfloat_normalize(r, m, e);
 }
 
 // Temporary rewrites of digits inside operands' buffers, undone in reverse.
@@ -195,7 +220,7 @@ struct SumOutcome {
 };
 
 // Aligned sum of u and w (d = u.exp - w.exp >= 0).
-SumOutcome add_aligned(Mant u, Mant w, int32_t n)
+SumOutcome dfloat_add_aligned(Mant u, Mant w, int32_t n)
 {
     SumOutcome out;
     const int64_t d = u.exp - w.exp;
@@ -256,7 +281,7 @@ SumOutcome add_aligned(Mant u, Mant w, int32_t n)
 // Near-subtraction: equal exponents, different signs, a's leading digit at
 // least b's. A leading 1/9 step followed by a run of 0 over 9 is cancelled
 // before the cut by lowering both terms by the same amount.
-SumOutcome sub_near(Mant a, Mant b, int32_t n, Rewrites &rw)
+SumOutcome dfloat_sub_near(Mant a, Mant b, int32_t n, Rewrites &rw)
 {
     if (a.lead() - b.lead() == 1) {
         int32_t k = 0;
@@ -281,11 +306,11 @@ SumOutcome sub_near(Mant a, Mant b, int32_t n, Rewrites &rw)
             rw.set(b.rec.first, 8);
         }
     }
-    return add_aligned(a, b, n);
+    return dfloat_add_aligned(a, b, n);
 }
 
 // Cancellation of equal-exponent operands of different signs.
-SumOutcome sub_magnitudes(Mant u, Mant w, int32_t n, Rewrites &rw)
+SumOutcome dfloat_sub_magnitudes(Mant u, Mant w, int32_t n, Rewrites &rw)
 {
     SumOutcome out;
     Mant a = (w.len() > u.len()) ? w : u;
@@ -302,6 +327,8 @@ SumOutcome sub_magnitudes(Mant u, Mant w, int32_t n, Rewrites &rw)
         while (i + k < la && a.rec.first[i + k] == 0)
             ++k;
         const int32_t rest = la - i - k;
+        if (rest == 0)
+            return out; // a square root's trailing zeros: the values are equal
         if (n == DFLOAT_EXACT && rest > max_digits) {
             out.kind = SumOutcome::Error;
             out.code = NumberErrorInvalidPrecision;
@@ -323,12 +350,12 @@ SumOutcome sub_magnitudes(Mant u, Mant w, int32_t n, Rewrites &rw)
     b.rec.frac_digits -= i;
     b.exp -= i;
     if (b.lead() > a.lead())
-        return sub_near(b, a, n, rw);
-    return sub_near(a, b, n, rw);
+        return dfloat_sub_near(b, a, n, rw);
+    return dfloat_sub_near(a, b, n, rw);
 }
 
-bool add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
-                bool negate_y)
+bool dfloat_add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y,
+                       int32_t n, bool negate_y)
 {
     if (negate_y && x == y) {
         if (is_nan(x))
@@ -355,7 +382,7 @@ bool add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
         Mant u(uf, uflip);
         if (n == DFLOAT_EXACT && u.len() > max_digits)
             return fail(r, NumberErrorInvalidPrecision);
-        return finish(r, cut_copy(&u.rec, n == DFLOAT_EXACT ? u.len() : n), u.exp);
+        return dfloat_normalize(r, cut_copy(&u.rec, n == DFLOAT_EXACT ? u.len() : n), u.exp);
     }
 
     Mant u(uf, uflip);
@@ -363,9 +390,9 @@ bool add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     Rewrites rw;
     SumOutcome out;
     if (u.rec.sign == w.rec.sign) {
-        out = add_aligned(u, w, n);
+        out = dfloat_add_aligned(u, w, n);
     } else if (u.exp == w.exp) {
-        out = sub_magnitudes(u, w, n, rw);
+        out = dfloat_sub_magnitudes(u, w, n, rw);
     } else if (u.exp == w.exp + 1 && u.lead() == 1 && (u.len() == 1 || u.rec.first[1] == 0)
                && w.lead() == 9) {
         // u = 10.xxx at w's exponent: both terms lowered by one unit of the
@@ -377,9 +404,9 @@ bool add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
         rw.set(u.rec.first, 9);
         u.exp = w.exp;
         rw.set(w.rec.first, 8);
-        out = sub_near(u, w, n, rw);
+        out = dfloat_sub_near(u, w, n, rw);
     } else {
-        out = add_aligned(u, w, n);
+        out = dfloat_add_aligned(u, w, n);
     }
     rw.undo();
 
@@ -392,7 +419,7 @@ bool add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     case SumOutcome::Mantissa:
         break;
     }
-    return finish(r, out.m, out.unit_exp);
+    return dfloat_normalize(r, out.m, out.unit_exp);
 }
 
 } // namespace
@@ -455,7 +482,10 @@ bool dfloat_copy(DecimalFloat *dst, const DecimalFloat *x, int32_t n)
         n = std::max(1, length_of(x));
     if (!valid_count(n))
         return fail(dst, NumberErrorInvalidPrecision);
-    if (dst == x && length_of(x) <= n)
+    // Copying a value onto itself needs no work unless the cut removes a
+    // square root's trailing zeros.
+    if (dst == x && length_of(x) <= n
+        && (!x->digits || x->digits->first[x->digits->frac_digits] != 0))
         return true;
     if (!x->digits) {
         const int32_t e = x->exponent;
@@ -463,17 +493,17 @@ bool dfloat_copy(DecimalFloat *dst, const DecimalFloat *x, int32_t n)
         dst->exponent = e;
         return true;
     }
-    return finish(dst, cut_copy(x->digits, n), x->exponent);
+    return dfloat_normalize(dst, cut_copy(x->digits, n), x->exponent);
 }
 
 bool dfloat_add(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
 {
-    return add_signed(r, x, y, n, false);
+    return dfloat_add_signed(r, x, y, n, false);
 }
 
 bool dfloat_sub(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
 {
-    return add_signed(r, x, y, n, true);
+    return dfloat_add_signed(r, x, y, n, true);
 }
 
 bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
@@ -496,7 +526,7 @@ bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     b.rec.frac_digits = std::min(b.rec.frac_digits, F);
     DigitNumber *p = nullptr;
     dnum_multiply(&a.rec, &b.rec, &p, F);
-    return finish(r, p, a.exp + b.exp);
+    return dfloat_normalize(r, p, a.exp + b.exp);
 }
 
 bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
@@ -535,7 +565,7 @@ bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     }
     DigitNumber *q = nullptr;
     dnum_divide(&a.rec, &b.rec, &q, int32_t(F));
-    return finish(r, q, d);
+    return dfloat_normalize(r, q, d);
 }
 
 bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,
@@ -566,12 +596,18 @@ bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,
     int64_t F;
     if (n == DFLOAT_INTQUOT) {
         if (d < 0) {
+            // The remainder is x itself; a copy that fails (x longer than
+            // the digit limit, code 10) fails both results.
             DecimalFloat c;
             dfloat_init(&c);
-            dfloat_copy(&c, x, DFLOAT_EXACT);
+            if (!dfloat_copy(&c, x, DFLOAT_EXACT)) {
+                make_nan(q);
+                make_nan(rem);
+                return false;
+            }
             make_zero(q);
             dfloat_move(rem, &c);
-            return !is_nan(rem);
+            return true;
         }
         F = d;
     } else {
@@ -594,8 +630,8 @@ bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,
     // and remainder report one code and leave both results NaN.
     const NumberError saved = pending_error;
     pending_error = 0;
-    const bool okq = finish(&qv, qm, d);
-    const bool okr = finish(&rv, rm, xexp);
+    const bool okq = dfloat_normalize(&qv, qm, d);
+    const bool okr = dfloat_normalize(&rv, rm, xexp);
     const NumberError code = pending_error;
     pending_error = saved;
     if (!okq || !okr) {
@@ -632,7 +668,7 @@ bool dfloat_sqrt(DecimalFloat *x, int32_t n)
         v = clone_digits(m);
     }
     dnum_sqrt(&v, n - 1);
-    return finish(x, v, e >> 1, true);
+    return dfloat_normalize(x, v, e >> 1, true);
 }
 
 bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode)
@@ -682,10 +718,8 @@ bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mod
         }
     }
     if (!up) {
-        DigitNumber *c = dnum_new(1, n - 1);
-        std::memcpy(c->first, dg, size_t(n));
-        c->sign = x->digits->sign;
-        return finish(r, c, x->exponent);
+        dfloat_set_length(r, x, n - 1);
+        return normalize_value(r);
     }
     int32_t last = n - 1;
     while (last >= 0 && dg[last] == 9)
@@ -701,11 +735,9 @@ bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mod
         assign(r, c, int32_t(e));
         return true;
     }
-    DigitNumber *c = dnum_new(1, last);
-    std::memcpy(c->first, dg, size_t(last + 1));
-    c->first[last] = uint8_t(c->first[last] + 1);
-    c->sign = x->digits->sign;
-    return finish(r, c, x->exponent);
+    dfloat_set_length(r, x, last);
+    ++r->digits->first[last];
+    return normalize_value(r);
 }
 
 // ---- in-place changes ----------------------------------------------------------
@@ -746,8 +778,14 @@ bool dfloat_frac(DecimalFloat *x)
     }
     int32_t skip = int32_t(intlen);
     int32_t z = 0;
-    while (m->first[skip + z] == 0)
-        ++z; // stops: the value has no trailing zeros past a non-zero digit
+    // Bounded by the digits held: a square root keeps trailing zeros, so
+    // its fraction part may be all zeros.
+    while (skip + z < len && m->first[skip + z] == 0)
+        ++z;
+    if (skip + z == len) {
+        make_zero(x);
+        return true;
+    }
     skip += z;
     m->first += skip;
     m->frac_digits -= skip;

@@ -87,8 +87,8 @@ bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mod
 
 // ---- in-place changes -----------------------------------------------------
 
-// Truncation toward zero; false only for NaN (code 1); code 10 when the
-// integer part needs more digits than the maximum.
+// Truncation toward zero; false for NaN (code 1) and, with x made NaN, when
+// the integer part needs more digits than the maximum (code 10).
 bool dfloat_int(DecimalFloat *x);
 // x minus its integer part, sign kept; false for NaN (code 1).
 bool dfloat_frac(DecimalFloat *x);

@@ -941,41 +941,36 @@ int dnum_compare(const DigitNumber *a, const DigitNumber *b)
 // Both magnitude operations lay a's digits into the zero-filled result at
 // their place, then run b's digits in from the last fraction digit leftwards
 // with carry (borrow), and let the carry run on through a's remaining digits.
-// This is the digit-by-digit sum of the two aligned operands.
-DigitNumber *dnum_add_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
+// This is the digit-by-digit sum of the two aligned operands. The column
+// values go in as bytes: a sum of two digits fits one, and a difference is
+// read back as a signed byte; |a| >= |b| keeps a whole difference
+// non-negative, so carries and borrows both settle in one pass.
+template <bool Subtract>
+static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
 {
     const int32_t F = std::max({a->frac_digits, b->frac_digits, frac});
-    const int32_t I = std::max(a->int_digits, b->int_digits) + 1; // room for the carry
+    // An addition gets one more integer digit for its carry.
+    const int32_t I = std::max(a->int_digits, b->int_digits) + (Subtract ? 0 : 1);
     DigitNumber *r = dnum_new(I, F);
     uint8_t *out = r->first;
     std::memcpy(out + (I - a->int_digits), a->first, size_t(len_of(a)));
-    // b's digits go onto their columns (a sum of two digits fits a byte);
-    // the carries then settle in one pass over the result.
     uint8_t *col = out + (I - b->int_digits);
     const uint8_t *bp = b->first;
     for (int32_t i = 0, nb = len_of(b); i < nb; ++i)
-        col[i] = uint8_t(col[i] + bp[i]);
+        col[i] = uint8_t(Subtract ? col[i] - bp[i] : col[i] + bp[i]);
     settle_columns(out, I + F);
     trim_front(r);
     return r;
 }
 
+DigitNumber *dnum_add_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
+{
+    return magnitudes<false>(a, b, frac);
+}
+
 DigitNumber *dnum_sub_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
 {
-    const int32_t F = std::max({a->frac_digits, b->frac_digits, frac});
-    const int32_t I = std::max(a->int_digits, b->int_digits);
-    DigitNumber *r = dnum_new(I, F);
-    uint8_t *out = r->first;
-    std::memcpy(out + (I - a->int_digits), a->first, size_t(len_of(a)));
-    // Column differences as signed bytes; |a| >= |b| keeps the whole
-    // difference non-negative, so the borrows settle in one pass.
-    uint8_t *col = out + (I - b->int_digits);
-    const uint8_t *bp = b->first;
-    for (int32_t i = 0, nb = len_of(b); i < nb; ++i)
-        col[i] = uint8_t(col[i] - bp[i]);
-    settle_columns(out, I + F);
-    trim_front(r);
-    return r;
+    return magnitudes<true>(a, b, frac);
 }
 
 static void add_signed(const DigitNumber *a, const DigitNumber *b, uint32_t bsign,

@@ -17,6 +17,18 @@ QByteArray digitText(int count, char d)
     return QByteArray(1, d) + '.' + QByteArray(count - 1, d);
 }
 
+// Columns of the arithmetic tables: operation, digit count, operands, the
+// result text and the code left pending.
+void addArithmeticColumns()
+{
+    QTest::addColumn<QByteArray>("op");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QByteArray>("x");
+    QTest::addColumn<QByteArray>("y");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("code");
+}
+
 } // namespace
 
 class DecimalFloatTest : public QObject
@@ -34,12 +46,7 @@ private slots:
     // Arithmetic edge cases: result text and the code left pending.
     void arithmetic_data()
     {
-        QTest::addColumn<QByteArray>("op");
-        QTest::addColumn<int>("n");
-        QTest::addColumn<QByteArray>("x");
-        QTest::addColumn<QByteArray>("y");
-        QTest::addColumn<QByteArray>("expected");
-        QTest::addColumn<int>("code");
+        addArithmeticColumns();
 
         // Addition and subtraction: cut, never rounded; cancellation first.
         QTest::newRow("tiny addend below the kept digits") << QByteArray("add") << 10 << QByteArray("1") << QByteArray("1e-300") << QByteArray("1e0") << 0;
@@ -266,6 +273,20 @@ private slots:
         QCOMPARE(show(r), QByteArray("NaN"));
         dfloat_set_max_digits(prev);
 
+        // A dividend below the divisor is its own remainder; when it is
+        // longer than the maximum digit count that copy fails, and so do
+        // both results.
+        Value longX(digitText(20, '3').constData());
+        Value big("7e5");
+        Value q2("1");
+        Value r2("1");
+        const int32_t prev2 = dfloat_set_max_digits(10);
+        QVERIFY(!dfloat_divmod(&q2, &r2, &longX, &big, DFLOAT_INTQUOT));
+        dfloat_set_max_digits(prev2);
+        QCOMPARE(int(dfloat_get_error()), 10);
+        QCOMPARE(show(q2), QByteArray("NaN"));
+        QCOMPARE(show(r2), QByteArray("NaN"));
+
         // Results may be the operands.
         Value x("-17");
         Value y("5");
@@ -356,6 +377,79 @@ private slots:
         QCOMPARE(show(h), QByteArray("2.50000e0"));
         QVERIFY(dfloat_round(&r, &h, 1, 0));
         QCOMPARE(show(r), QByteArray("2e0"));
+    }
+
+    // Operations on a square root that kept trailing zero fraction digits
+    // (the root of `square` to 10 digits): they treat it as the number it
+    // is and stay inside its digits. n is the digit count of sub and copy.
+    void squareRootOperands_data()
+    {
+        QTest::addColumn<QByteArray>("square");
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<QByteArray>("other");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("fraction part of a whole root") << QByteArray("4") << QByteArray("frac") << QByteArray() << 0 << QByteArray("0");
+        QTest::newRow("fraction part keeps the root's zeros") << QByteArray("6.25") << QByteArray("frac") << QByteArray() << 0 << QByteArray("5.00000000e-1");
+        QTest::newRow("integer part") << QByteArray("6.25") << QByteArray("int") << QByteArray() << 0 << QByteArray("2e0");
+        QTest::newRow("root minus its value") << QByteArray("4") << QByteArray("sub") << QByteArray("2") << 10 << QByteArray("0");
+        QTest::newRow("value minus the root, exact") << QByteArray("4") << QByteArray("rsub") << QByteArray("2") << DFLOAT_EXACT << QByteArray("0");
+        QTest::newRow("root minus a longer value") << QByteArray("4") << QByteArray("sub") << QByteArray("2.0000000001") << 10 << QByteArray("-1e-10");
+        QTest::newRow("exact copy drops the zeros") << QByteArray("4") << QByteArray("copy") << QByteArray() << DFLOAT_EXACT << QByteArray("2e0");
+        QTest::newRow("copy onto itself drops the zeros") << QByteArray("4") << QByteArray("selfcopy") << QByteArray() << 10 << QByteArray("2e0");
+    }
+    void squareRootOperands()
+    {
+        QFETCH(QByteArray, square);
+        QFETCH(QByteArray, op);
+        QFETCH(QByteArray, other);
+        QFETCH(int, n);
+        QFETCH(QByteArray, expected);
+        Value a(square.constData());
+        QVERIFY(dfloat_sqrt(&a, 10));
+        QCOMPARE(dfloat_length(&a), 10);
+        Value b(other.isEmpty() ? "NaN" : other.constData());
+        Value r;
+        // The in-place operations answer in a itself.
+        const DecimalFloat *result = &r;
+        bool ok = false;
+        if (op == "frac") {
+            ok = dfloat_frac(&a);
+            result = &a;
+        } else if (op == "int") {
+            ok = dfloat_int(&a);
+            result = &a;
+        } else if (op == "selfcopy") {
+            ok = dfloat_copy(&a, &a, n);
+            result = &a;
+        } else if (op == "sub") {
+            ok = dfloat_sub(&r, &a, &b, n);
+        } else if (op == "rsub") {
+            ok = dfloat_sub(&r, &b, &a, n);
+        } else if (op == "copy") {
+            ok = dfloat_copy(&r, &a, n);
+        }
+        QVERIFY(ok);
+        QCOMPARE(show(result), expected);
+        QCOMPARE(int(dfloat_get_error()), 0);
+    }
+
+    // Exact results under a digit limit of 10 where one operand is zero: the
+    // other operand's 20 digits are more than the limit allows. The rows
+    // run through arithmetic() with the limit lowered.
+    void reducedDigitLimit_data()
+    {
+        addArithmeticColumns();
+        const QByteArray longValue = digitText(20, '3');
+        QTest::newRow("exact sum with a zero operand") << QByteArray("add") << DFLOAT_EXACT << longValue << QByteArray("0") << QByteArray("NaN") << 10;
+        QTest::newRow("exact difference from zero") << QByteArray("sub") << DFLOAT_EXACT << QByteArray("0") << longValue << QByteArray("NaN") << 10;
+        QTest::newRow("sum with zero cut to the limit") << QByteArray("add") << 10 << longValue << QByteArray("0") << QByteArray("3.333333333e0") << 0;
+    }
+    void reducedDigitLimit()
+    {
+        const int32_t prev = dfloat_set_max_digits(10);
+        arithmetic();
+        dfloat_set_max_digits(prev);
     }
 
     void squareRoot_data()

@@ -255,6 +255,9 @@ private slots:
         QTest::newRow("exponent too long counts as zero") << QByteArray("2") << QByteArray("99999999999") << 0 << QByteArray("1.");
         QTest::newRow("exponent above 32 bits counts as zero") << QByteArray("2") << QByteArray("2147483648") << 0 << QByteArray("1.");
         QTest::newRow("power of ten") << QByteArray("10") << QByteArray("25") << 0 << QByteArray("10000000000000000000000000.");
+        // 1 / 0^k has no value: the slot keeps what it held (42).
+        QTest::newRow("zero to a negative power leaves the slot") << QByteArray("0") << QByteArray("-2") << 3 << QByteArray("42.");
+        QTest::newRow("zero digits to a negative power leave the slot") << QByteArray("0.00") << QByteArray("-1") << 0 << QByteArray("42.");
     }
     void raise()
     {
@@ -264,7 +267,7 @@ private slots:
         QFETCH(QByteArray, expected);
         Held b(base);
         Held e(exponent);
-        Held r;
+        Held r(QByteArray("42")); // the slot's record is released on success
         dnum_raise(b, e, r.slot(), frac);
         QCOMPARE(text(r), expected);
     }
@@ -320,6 +323,10 @@ private slots:
         QTest::newRow("zero addend changes nothing") << QByteArray("0001234") << QByteArray("0") << 2 << false << QByteArray("0001234.");
         QTest::newRow("leading zeros of the addend") << QByteArray("0000000") << QByteArray("0042") << 1 << false << QByteArray("0000420.");
         QTest::newRow("borrow runs across a dozen digits") << QByteArray("1000000000000") << QByteArray("1") << 0 << true << QByteArray("0999999999999.");
+        // A carry or borrow that reaches the target's first digit goes no
+        // further: nothing is written in front of the target's digits.
+        QTest::newRow("carry stops at the first digit") << QByteArray("999") << QByteArray("1") << 0 << false << QByteArray("000.");
+        QTest::newRow("borrow stops at the first digit") << QByteArray("000") << QByteArray("1") << 0 << true << QByteArray("999.");
         QTest::newRow("carry runs across a dozen digits") << QByteArray("0099999999999") << QByteArray("3") << 1 << false << QByteArray("0100000000029.");
     }
     void shiftAdd()
