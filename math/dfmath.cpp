@@ -1,5 +1,5 @@
 // Checked entry points: argument checks, special arguments and the choice of
-// error code around the unchecked algorithms of dfelem.h and dfelem_special.h
+// error code around the unchecked algorithms of dfelem.h and dfelem_erfgamma.h
 // and the logic words of dflogic.h.
 #include "dfmath.h"
 
@@ -7,7 +7,7 @@
 
 #include "dfconst.h"
 #include "dfelem.h"
-#include "dfelem_special.h"
+#include "dfelem_erfgamma.h"
 #include "dflogic.h"
 #include "dfshield.h"
 #include "dfutil.h"

@@ -2,7 +2,7 @@
 // reference files under tests/data; for the decimal float library a
 // self-freeing value read from text, its scientific text for comparisons and
 // failure messages, the number of digits two values agree to, and the
-// reference values written by tools/gen_special_reference.py. The real
+// reference values written by tools/gen_erfgamma_reference.py. The real
 // layer's tests add referencedata.h.
 #pragma once
 
@@ -237,7 +237,7 @@ struct ReferenceLine
 inline QList<ReferenceLine> referenceLines()
 {
     QList<ReferenceLine> lines;
-    const ReferenceData::File file(QStringLiteral("special_reference.txt"), ' ');
+    const ReferenceData::File file(QStringLiteral("erfgamma_reference.txt"), ' ');
     for (const ReferenceData::Row &row : file.rows())
         if (row.fields.size() == 3)
             lines.append({QString::fromLatin1(row.fields[0]), row.fields[1], row.fields[2]});

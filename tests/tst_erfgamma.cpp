@@ -1,10 +1,10 @@
 // Error function, complementary error function, gamma, ln gamma, factorial
 // and rising products of the decimal float library, against reference
-// values written by tools/gen_special_reference.py (mpmath) and against
+// values written by tools/gen_erfgamma_reference.py (mpmath) and against
 // hand-checked exact values.
 #include "testhelper.h"
 
-#include "dfelem_special.h"
+#include "dfelem_erfgamma.h"
 #include "dfloattestsupport.h"
 #include "dfmath.h"
 
@@ -529,4 +529,4 @@ private slots:
 };
 
 QUARK_TEST_GUILESS_MAIN(SpecialFunctionsTest)
-#include "tst_specialfunctions.moc"
+#include "tst_erfgamma.moc"

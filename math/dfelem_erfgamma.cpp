@@ -4,7 +4,7 @@
 // counts follow the size of the contribution each step can still make, so
 // that the results carry about p correct digits without computing digits
 // that would be cut anyway.
-#include "dfelem_special.h"
+#include "dfelem_erfgamma.h"
 
 #include <algorithm>
 #include <cmath>
