@@ -6,6 +6,7 @@
 #include "dnum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -267,6 +268,30 @@ private:
     T *m_ptr;
 };
 
+// Packing reads eight digits at a time as the bytes of one 64-bit word (the
+// first digit in the lowest byte on a little-endian machine) and folds
+// neighbouring lanes together with multiplications: pairs, then quads, then
+// the whole. Every lane stays far below its width (99, 9999), so no lane
+// carries into its neighbour. Other byte orders take the plain loop.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// The value of the eight digits p[0..8).
+inline uint32_t get8(const uint8_t *p)
+{
+    if constexpr (kLittleEndian) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        v = (v * 2561u) >> 8;                                   // pairs: 10 a + b
+        v = ((v & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;    // quads: 100 a + b
+        return uint32_t(((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+    } else {
+        uint32_t v = 0;
+        for (int i = 0; i < 8; ++i)
+            v = v * 10u + p[i];
+        return v;
+    }
+}
+
 // Binary digit pairs 00 .. 99, two bytes each, for turning limbs into
 // digits two at a time.
 struct DigitPairs {
@@ -344,10 +369,7 @@ void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
     int32_t end = len;
     while (end >= kLimbDigits) {
         const uint8_t *p = s + end - kLimbDigits;
-        *out++ = uint32_t(p[0]) * 100000000u + uint32_t(p[1]) * 10000000u
-            + uint32_t(p[2]) * 1000000u + uint32_t(p[3]) * 100000u + uint32_t(p[4]) * 10000u
-            + uint32_t(p[5]) * 1000u + uint32_t(p[6]) * 100u + uint32_t(p[7]) * 10u
-            + uint32_t(p[8]);
+        *out++ = uint32_t(p[0]) * 100000000u + get8(p + 1);
         end -= kLimbDigits;
     }
     if (end > 0) {
@@ -380,6 +402,84 @@ void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
         std::memset(s, 0, size_t(pos));
 }
 
+// Writes the digits of weight 10^skip up to 10^(skip + len - 1) of the limb
+// number limbs[0..count) into s[0..len), most significant first: the value
+// without its last skip digits. Positions above the limbs get 0; the caller
+// knows the value has no digits beyond skip + len.
+void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t skip, uint8_t *s,
+                        int32_t len)
+{
+    const int32_t k0 = skip / kLimbDigits;
+    const int32_t r = skip % kLimbDigits;
+    if (r == 0) {
+        if (k0 < count)
+            unpack_limbs(limbs + k0, count - k0, s, len);
+        else
+            std::memset(s, 0, size_t(len));
+        return;
+    }
+    int32_t pos = len;
+    if (k0 < count && pos > 0) {
+        // The limb that holds the cut: its digits above the cut only.
+        uint8_t tmp[kLimbDigits];
+        put9(tmp, limbs[k0]);
+        const int32_t avail = kLimbDigits - r;
+        const int32_t take = std::min(avail, pos);
+        std::memcpy(s + pos - take, tmp + avail - take, size_t(take));
+        pos -= take;
+        if (pos > 0 && k0 + 1 < count)
+            unpack_limbs(limbs + k0 + 1, count - k0 - 1, s, pos);
+        else if (pos > 0)
+            std::memset(s, 0, size_t(pos));
+        return;
+    }
+    std::memset(s, 0, size_t(len));
+}
+
+// Schoolbook product of operands of at most four limbs each, the leaves of
+// the recursive multiplication at the working precision: with the sizes
+// known at compile time the loops unroll into straight-line code. At most
+// four products meet in a column, far below 2^64 with the carry.
+template <int LX, int LY>
+void limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R)
+{
+    uint64_t C[LX + LY] = {};
+    for (int i = 0; i < LX; ++i)
+        for (int j = 0; j < LY; ++j)
+            C[i + j] += uint64_t(X[i]) * Y[j];
+    uint64_t carry = 0;
+    for (int k = 0; k < LX + LY - 1; ++k) {
+        const uint64_t acc = C[k] + carry;
+        carry = acc / kLimbBase;
+        R[k] = uint32_t(acc - carry * kLimbBase);
+    }
+    R[LX + LY - 1] = uint32_t(carry);
+}
+
+template <int LX>
+bool limb_product_small_y(const uint32_t *X, const uint32_t *Y, int32_t ly, uint32_t *R)
+{
+    switch (ly) {
+    case 1: limb_product_fixed<LX, 1>(X, Y, R); return true;
+    case 2: limb_product_fixed<LX, 2>(X, Y, R); return true;
+    case 3: limb_product_fixed<LX, 3>(X, Y, R); return true;
+    case 4: limb_product_fixed<LX, 4>(X, Y, R); return true;
+    default: return false;
+    }
+}
+
+// True when the product was formed here (both operands of 1 to 4 limbs).
+bool limb_product_small(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
+{
+    switch (lx) {
+    case 1: return limb_product_small_y<1>(X, Y, ly, R);
+    case 2: return limb_product_small_y<2>(X, Y, ly, R);
+    case 3: return limb_product_small_y<3>(X, Y, ly, R);
+    case 4: return limb_product_small_y<4>(X, Y, ly, R);
+    default: return false;
+    }
+}
+
 // Schoolbook product of the limb numbers X[0..lx) and Y[0..ly) into
 // R[0..lx + ly). Each column sums its limb products in 64 bits; every 16
 // products the sum is folded into whole limbs so that it cannot overflow
@@ -387,7 +487,7 @@ void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
 void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
 {
     const int32_t lr = lx + ly;
-    if (lr == 0)
+    if (lr == 0 || limb_product_small(X, lx, Y, ly, R))
         return;
     uint64_t carry = 0;
     if (std::min(lx, ly) <= 16) {
@@ -476,10 +576,26 @@ void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, 
         }
         const uint64_t vt = V[lv - 1];
         const uint64_t vs = V[lv - 2];
+        // The two-limb by one-limb division of each step goes through the
+        // floating-point reciprocal of the leading divisor limb (a hardware
+        // integer division costs several times as much). The estimate is
+        // within one of the true quotient and is corrected against the
+        // exact remainder, so qhat and rhat are exactly num div vt and
+        // num mod vt.
+        const double inv = 1.0 / double(vt);
         for (int32_t j = lu - lv; j >= 0; --j) {
             const uint64_t num = uint64_t(U[j + lv]) * kLimbBase + U[j + lv - 1];
-            uint64_t qhat = num / vt;
-            uint64_t rhat = num % vt;
+            uint64_t qhat = uint64_t(double(num) * inv);
+            int64_t rem = int64_t(num) - int64_t(qhat * vt);
+            while (rem < 0) {
+                --qhat;
+                rem += int64_t(vt);
+            }
+            while (rem >= int64_t(vt)) {
+                ++qhat;
+                rem -= int64_t(vt);
+            }
+            uint64_t rhat = uint64_t(rem);
             if (qhat >= kLimbBase) {
                 qhat = kLimbBase - 1;
                 rhat = num - qhat * vt;
@@ -490,19 +606,21 @@ void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, 
             }
             if (qhat == 0)
                 continue;
-            // U[j .. j + lv] -= qhat * V
-            uint64_t carry = 0;
+            // U[j .. j + lv] -= qhat * V. Each limb product is split into
+            // its two limbs on its own, so that only a short borrow (0, 1 or
+            // 2, as U - lo - hi lies in [-2B, B)) runs from limb to limb.
+            int64_t prev_hi = 0;
             int64_t borrow = 0;
             for (int32_t i = 0; i < lv; ++i) {
-                const uint64_t prod = qhat * V[i] + carry;
-                carry = prod / kLimbBase;
-                int64_t t = int64_t(U[i + j]) - int64_t(prod % kLimbBase) - borrow;
-                borrow = t < 0;
-                if (borrow)
-                    t += kLimbBase;
-                U[i + j] = uint32_t(t);
+                const uint64_t prod = qhat * V[i];
+                const uint64_t hi = prod / kLimbBase;
+                const int64_t lo = int64_t(prod - hi * kLimbBase);
+                int64_t t = int64_t(U[i + j]) - lo - prev_hi - borrow;
+                borrow = int64_t(t < 0) + int64_t(t < -int64_t(kLimbBase));
+                U[i + j] = uint32_t(t + borrow * int64_t(kLimbBase));
+                prev_hi = int64_t(hi);
             }
-            int64_t top = int64_t(U[j + lv]) - int64_t(carry) - borrow;
+            int64_t top = int64_t(U[j + lv]) - prev_hi - borrow;
             while (top < 0) {
                 // The estimate was too high: add the divisor back.
                 --qhat;
@@ -634,6 +752,9 @@ void add_shifted_r(uint32_t *dst, int32_t nd, const uint32_t *v, int32_t n, int3
 
 void add_shifted(uint32_t *dst, int32_t nd, const uint32_t *v, int32_t n, int32_t s)
 {
+    // Zero limbs at the top add nothing.
+    while (n > 0 && v[n - 1] == 0)
+        --n;
     const int32_t q = s / kLimbDigits;
     switch (s % kLimbDigits) {
     case 0: add_shifted_r<0>(dst, nd, v, n, q); break;
@@ -812,13 +933,16 @@ void product_limbs(const uint32_t *X, int32_t m, const uint32_t *Y, int32_t n, u
         add_shifted(R, lr, z2, nz, 2 * h);
 }
 
-// Integer product of two digit strings into dst (m + n + 1 digits, most
-// significant first).
-void product_digits(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n, uint8_t *out)
+// Integer product of two digit strings, without its last skip digits, into
+// out (m + n + 1 - skip digits, most significant first). A caller that cuts
+// the low digits of the product off anyway need not have them written out.
+void product_digits(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n, uint8_t *out,
+                    int32_t skip = 0)
 {
+    const int32_t len = std::max(0, m) + std::max(0, n) + 1 - skip;
     if (m <= 0 || n <= 0) {
         // An empty digit string counts as 0.
-        std::memset(out, 0, size_t(std::max(0, m) + std::max(0, n) + 1));
+        std::memset(out, 0, size_t(len));
         return;
     }
     const int32_t lx = limbs_for(m);
@@ -830,7 +954,7 @@ void product_digits(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n, ui
     pack_limbs(x, m, X);
     pack_limbs(y, n, Y);
     product_limbs(X, m, Y, n, R);
-    unpack_limbs(R, lx + ly, out, m + n + 1);
+    unpack_limbs_above(R, lx + ly, skip, out, len);
 }
 
 } // namespace
@@ -1052,11 +1176,11 @@ void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slo
 {
     const int32_t F = std::min(a->frac_digits + b->frac_digits,
                                std::max({a->frac_digits, b->frac_digits, frac}));
-    DigitNumber *p = nullptr;
-    dnum_mul_recursive(a->first, len_of(a), b->first, len_of(b), &p);
-    // The exact product has a.frac + b.frac fraction digits; the rest is cut.
-    p->int_digits = a->int_digits + b->int_digits + 1;
-    p->frac_digits = F;
+    // The exact product has a.frac + b.frac fraction digits; the rest is cut,
+    // so those digits are never written out.
+    DigitNumber *p = dnum_new(a->int_digits + b->int_digits + 1, F);
+    product_digits(a->first, len_of(a), b->first, len_of(b), p->first,
+                   a->frac_digits + b->frac_digits - F);
     trim_front(p);
     p->sign = (a->sign != b->sign) ? 1 : 0;
     if (p->sign && dnum_is_zero(p))

@@ -104,6 +104,15 @@ private slots:
         QTest::newRow("root keeps the argument's fraction count") << QByteArray("sqrt") << 0 << QByteArray("2.0000") << QByteArray() << QByteArray("1.4142");
         QTest::newRow("root of a perfect square") << QByteArray("sqrt") << 4 << QByteArray("144") << QByteArray() << QByteArray("12.0000");
         QTest::newRow("root of a small value") << QByteArray("sqrt") << 6 << QByteArray("0.000001") << QByteArray() << QByteArray("0.001000");
+        QTest::newRow("product cut at a group boundary") << QByteArray("mul") << 9 << QByteArray("0.999999999") << QByteArray("0.999999999") << QByteArray("0.999999998");
+        QTest::newRow("product cut inside a group") << QByteArray("mul") << 13 << QByteArray("0.999999999") << QByteArray("0.999999999") << QByteArray("0.9999999980000");
+        QTest::newRow("product cut one digit short of exact") << QByteArray("mul") << 17 << QByteArray("0.999999999") << QByteArray("0.999999999") << QByteArray("0.99999999800000000");
+        QTest::newRow("product kept exact") << QByteArray("mul") << 18 << QByteArray("0.999999999") << QByteArray("0.999999999") << QByteArray("0.999999998000000001");
+        QTest::newRow("product of integer and fraction parts cut") << QByteArray("mul") << 3 << QByteArray("99999.99999") << QByteArray("99999.99999") << QByteArray("9999999998.00000");
+        QTest::newRow("product of integer and fraction parts exact") << QByteArray("mul") << 10 << QByteArray("99999.99999") << QByteArray("99999.99999") << QByteArray("9999999998.0000000001");
+        QTest::newRow("split product cut inside its low half") << QByteArray("mul") << 50 << QByteArray("0.999999999999999999999999999999999999999999999") << QByteArray("0.999999999999999999999999999999999999999999999") << QByteArray("0.99999999999999999999999999999999999999999999800000");
+        QTest::newRow("quotient of a two-group divisor just below one") << QByteArray("div") << 20 << QByteArray("1") << QByteArray("0.999999999999999999") << QByteArray("1.00000000000000000100");
+        QTest::newRow("quotient of a four-group divisor just below one") << QByteArray("div") << 60 << QByteArray("1") << QByteArray("0.9999999999999999999999999999") << QByteArray("1.000000000000000000000000000100000000000000000000000000010000");
     }
     void arithmetic()
     {
