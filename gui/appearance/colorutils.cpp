@@ -404,7 +404,9 @@ QColor distinctAccentColor(const QColor &background, const QColor &reference, do
 
     // The pass chroma is the same for every hue of a pass, so within a pass
     // the score ranks by hue distance first and lightness distance second.
-    for (double chroma = 0.025; chroma <= 0.0801; chroma += 0.005) {
+    // Chroma 0.025, 0.030, ..., 0.080: twelve passes.
+    for (int pass = 0; 0.025 + 0.005 * pass <= 0.0801; ++pass) {
+        const double chroma = 0.025 + 0.005 * pass;
         QColor best;
         double bestScore = std::numeric_limits<double>::max();
         for (double hue : hues) {
