@@ -17,6 +17,8 @@ class TestComplexMath : public QObject
 private slots:
     void reference_data();
     void reference();
+    void accuracy_data();
+    void accuracy();
     void integerPowersAreExact_data();
     void integerPowersAreExact();
     void integerResultsStayIntegers_data();
@@ -144,6 +146,21 @@ bool isArc(const QString &fn)
     return fn == "arcsin" || fn == "arccos" || fn == "arctan";
 }
 
+// Whether a part agrees with its reference to `digits` significant digits;
+// a reference of exactly zero asks for a part below 10^-digits of the
+// modulus (measured by decimal exponents).
+bool partAgrees(const RealNumber &got, const RealNumber &want, const RealNumber &modulus,
+                int digits)
+{
+    if (got.isNan())
+        return false;
+    if (want.isZero())
+        return got.isZero()
+               || int64_t(dfloat_exponent(got.number()))
+                      < int64_t(dfloat_exponent(modulus.number())) - digits;
+    return DfloatTest::agreeingDigits(got.number(), want.number()) >= digits;
+}
+
 } // namespace
 
 void TestComplexMath::reference_data()
@@ -196,6 +213,42 @@ void TestComplexMath::reference()
     QVERIFY2(RealMath::abs(got.im - want.im) <= allowed, qPrintable(show(got)));
     // Real arguments inside the real domain give exactly real results.
     if (isArc(function) && want.im.isZero())
+        QVERIFY2(got.im.isZero(), qPrintable(show(got)));
+}
+
+// Small, large and near-critical arguments against
+// tools/gen_complex_accuracy.py: 78 significant digits in every part, and
+// real arguments inside the real domain give exactly real results.
+void TestComplexMath::accuracy_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("expectedRe");
+    QTest::addColumn<QString>("expectedIm");
+    QTest::addColumn<bool>("realArgument");
+
+    for (const QStringList &f : dataRows("complex_accuracy.txt")) {
+        QCOMPARE(f.size(), 6);
+        const QString z = f[1] + ',' + f[2];
+        QTest::addRow("%s(%s)", qPrintable(f[0]), qPrintable(z))
+            << f[0] << z << f[3] << f[4] << (f[5] == QLatin1String("1"));
+    }
+}
+
+void TestComplexMath::accuracy()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, z);
+    QFETCH(QString, expectedRe);
+    QFETCH(QString, expectedIm);
+    QFETCH(bool, realArgument);
+
+    const ComplexNumber got = unary(function, value(z));
+    const ComplexNumber want(part(expectedRe), part(expectedIm));
+    const RealNumber modulus = ComplexMath::abs(want).re;
+    QVERIFY2(partAgrees(got.re, want.re, modulus, 78), qPrintable(show(got)));
+    QVERIFY2(partAgrees(got.im, want.im, modulus, 78), qPrintable(show(got)));
+    if (realArgument)
         QVERIFY2(got.im.isZero(), qPrintable(show(got)));
 }
 
