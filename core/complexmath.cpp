@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "dfelem.h"
-
 #include "numberformatting.h"
 #include "realmath.h"
 #include "realmath_distributions.h"
@@ -101,6 +100,26 @@ RealNumber ln1p(const RealNumber &x)
     return result;
 }
 
+// r = x^2 at `digits` digits; a square below the exponent range counts as 0
+// (beside the 1 it is added to it is nothing).
+void exactSquare(DecimalFloat *r, const DecimalFloat *x, int32_t digits)
+{
+    if (dfloat_mul(r, x, x, digits))
+        return;
+    const NumberError code = dfloat_get_error();
+    if (code == NumberErrorUnderflow)
+        dfloat_set_zero(r);
+    else
+        dfloat_set_error(code);
+}
+
+// y^2, 0 when it falls below the exponent range.
+RealNumber square(const RealNumber &y)
+{
+    const RealNumber r = y * y;
+    return r.error() == NumberErrorUnderflow ? RealNumber(0) : r;
+}
+
 // x^2 + y^2 - 1 from the exact squares, so that a point near the unit circle
 // keeps every digit of its distance from it.
 RealNumber squaredModulusMinusOne(const RealNumber &x, const RealNumber &y)
@@ -110,8 +129,8 @@ RealNumber squaredModulusMinusOne(const RealNumber &x, const RealNumber &y)
     // digits, and far more than enough where the square is nowhere near 1.
     constexpr int32_t squareDigits = 2 * RealNumber::ResultDigits + 8;
     RealNumber xx(0), yy(0);
-    dfloat_mul(xx.number(), x.number(), x.number(), squareDigits);
-    dfloat_mul(yy.number(), y.number(), y.number(), squareDigits);
+    exactSquare(xx.number(), x.number(), squareDigits);
+    exactSquare(yy.number(), y.number(), squareDigits);
     dfloat_sub(xx.number(), xx.number(), &dfconst_one, squareDigits);
     dfloat_add(xx.number(), xx.number(), yy.number(), RealNumber::WorkingDigits);
     RealMath::roundResult(xx);
@@ -261,7 +280,7 @@ ComplexNumber generalArtanh(const ComplexNumber &z)
         return ComplexNumber(re, x.isPositive() ? -halfPi : halfPi);
     }
     const RealNumber below = one - x, above = one + x;
-    const RealNumber yy = y * y;
+    const RealNumber yy = square(y);
     const RealNumber d = below * below + yy;
     const RealNumber q = (four * x) / d;
     RealNumber re;

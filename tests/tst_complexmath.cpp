@@ -244,12 +244,30 @@ void TestComplexMath::accuracy()
     QFETCH(bool, realArgument);
 
     const ComplexNumber got = unary(function, value(z));
-    const ComplexNumber want(part(expectedRe), part(expectedIm));
+    // The references are read with all their 80 digits (number text keeps 78).
+    const ComplexNumber want(RealTest::number(QStringLiteral("raw:") + expectedRe),
+                             RealTest::number(QStringLiteral("raw:") + expectedIm));
     const RealNumber modulus = ComplexMath::abs(want).re;
     QVERIFY2(partAgrees(got.re, want.re, modulus, 78), qPrintable(show(got)));
     QVERIFY2(partAgrees(got.im, want.im, modulus, 78), qPrintable(show(got)));
-    if (realArgument)
-        QVERIFY2(got.im.isZero(), qPrintable(show(got)));
+    if (!realArgument)
+        return;
+    QVERIFY2(got.im.isZero(), qPrintable(show(got)));
+    // With complex numbers off the real function gives the same digits.
+    using RealFunction = RealNumber (*)(const RealNumber &);
+    static const QHash<QString, RealFunction> realTable = {
+        {"exp", RealMath::exp},       {"ln", RealMath::ln},         {"lb", RealMath::lb},
+        {"lg", RealMath::lg},         {"sqrt", RealMath::sqrt},     {"sin", RealMath::sin},
+        {"cos", RealMath::cos},       {"tan", RealMath::tan},       {"cot", RealMath::cot},
+        {"sec", RealMath::sec},       {"csc", RealMath::csc},       {"sinh", RealMath::sinh},
+        {"cosh", RealMath::cosh},     {"tanh", RealMath::tanh},     {"arcsin", RealMath::arcsin},
+        {"arccos", RealMath::arccos}, {"arctan", RealMath::arctan}, {"arsinh", RealMath::arsinh},
+        {"arcosh", RealMath::arcosh}, {"artanh", RealMath::artanh}, {"lnGamma", RealMath::lnGamma},
+    };
+    const RealFunction f = realTable.value(function);
+    QVERIFY(f);
+    const RealNumber real = f(value(z).re);
+    QVERIFY2(partAgrees(real, want.re, modulus, 78), qPrintable(show(ComplexNumber(real))));
 }
 
 // b^n for b in 2..39 and n in 2..11 (and the negated bases) must be exact
