@@ -53,6 +53,20 @@ bool hasRealPower(const ComplexNumber &z, const RealNumber &exponent)
         && (z.re.isPositive() || exponent.isInteger());
 }
 
+// Whether e^(-2|t|) lies beyond the digits kept (|t| > 120), so that tan,
+// cot and tanh are +-1 in one part and a multiple of e^(-2|t|) in the other.
+bool farFromAxis(const RealNumber &t)
+{
+    return RealMath::abs(t) > RealNumber(120);
+}
+
+// e^(-2|t|), 0 when it falls below the exponent range.
+RealNumber decayOf(const RealNumber &t)
+{
+    const RealNumber decay = RealMath::exp(RealNumber(-2) * RealMath::abs(t));
+    return decay.error() == NumberErrorUnderflow ? RealNumber(0) : decay;
+}
+
 // Both parts NaN with the code of z's first NaN part.
 ComplexNumber nanOf(const ComplexNumber &z)
 {
@@ -435,18 +449,44 @@ ComplexNumber cos(const ComplexNumber &z)
                          (-RealMath::sin(z.re)) * RealMath::sinh(z.im));
 }
 
+// tan(x + iy) = (sin x cos x + i sinh y cosh y) / (cos^2 x + sinh^2 y), the
+// quotient sin z / cos z with its denominator (cos 2x + cosh 2y) / 2 written
+// as a sum of squares; the numerator's real part is what remains of
+// cosh^2 y - sinh^2 y, which the quotient of the two complex values would
+// form by cancellation. Far from the real axis the imaginary part is +-1 to
+// every digit kept and the real part 4 sin x cos x e^(-2|y|) to as many.
 ComplexNumber tan(const ComplexNumber &z)
 {
     if (z.isEffectivelyReal())
         return real(RealMath::tan(z.re));
-    return sin(z) / cos(z);
+    if (z.isNan())
+        return nanOf(z);
+    const RealNumber sx = RealMath::sin(z.re), cx = RealMath::cos(z.re);
+    if (farFromAxis(z.im))
+        return ComplexNumber(((sx * cx) * RealNumber(4)) * decayOf(z.im), RealMath::sgn(z.im));
+    const RealNumber shy = RealMath::sinh(z.im), chy = RealMath::cosh(z.im);
+    const RealNumber d = cx * cx + shy * shy;
+    if (d.isZero())
+        return ComplexNumber::nan(NumberErrorZeroDivide);
+    return ComplexNumber((sx * cx) / d, (shy * chy) / d);
 }
 
+// cot(x + iy) = (sin x cos x - i sinh y cosh y) / (sin^2 x + sinh^2 y), the
+// same rearrangement of cos z / sin z.
 ComplexNumber cot(const ComplexNumber &z)
 {
     if (z.isEffectivelyReal())
         return real(RealMath::cot(z.re));
-    return cos(z) / sin(z);
+    if (z.isNan())
+        return nanOf(z);
+    const RealNumber sx = RealMath::sin(z.re), cx = RealMath::cos(z.re);
+    if (farFromAxis(z.im))
+        return ComplexNumber(((sx * cx) * RealNumber(4)) * decayOf(z.im), -RealMath::sgn(z.im));
+    const RealNumber shy = RealMath::sinh(z.im), chy = RealMath::cosh(z.im);
+    const RealNumber d = sx * sx + shy * shy;
+    if (d.isZero())
+        return ComplexNumber::nan(NumberErrorZeroDivide);
+    return ComplexNumber((sx * cx) / d, -((shy * chy) / d));
 }
 
 ComplexNumber sec(const ComplexNumber &z)
@@ -483,10 +523,12 @@ ComplexNumber cosh(const ComplexNumber &z)
 }
 
 // tanh(x + iy) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y), the
-// quotient sinh z / cosh z with its denominator cosh 2x + cos 2y written as
-// a sum of squares (no cancellation near the poles' neighbours). Far from the
-// imaginary axis the real part is +-1 to every digit kept and the imaginary
-// part is sin 2y / (cosh 2x + cos 2y) = 2 sin 2y e^(-2|x|) to as many.
+// quotient sinh z / cosh z with its denominator (cosh 2x + cos 2y) / 2
+// written as a sum of squares; the numerator's imaginary part is what
+// remains of cosh^2 x - sinh^2 x, which the quotient of the two complex
+// values would form by cancellation. Far from the imaginary axis the real
+// part is +-1 to every digit kept and the imaginary part
+// 4 sin y cos y e^(-2|x|) to as many.
 ComplexNumber tanh(const ComplexNumber &z)
 {
     if (z.isEffectivelyReal())
@@ -495,12 +537,8 @@ ComplexNumber tanh(const ComplexNumber &z)
         return nanOf(z);
     const RealNumber &x = z.re, &y = z.im;
     const RealNumber sy = RealMath::sin(y), cy = RealMath::cos(y);
-    if (RealMath::abs(x) > RealNumber(120)) {
-        RealNumber decay = RealMath::exp(RealNumber(-2) * RealMath::abs(x));
-        if (decay.error() == NumberErrorUnderflow)
-            decay = RealNumber(0);
-        return ComplexNumber(RealMath::sgn(x), ((sy * cy) * RealNumber(4)) * decay);
-    }
+    if (farFromAxis(x))
+        return ComplexNumber(RealMath::sgn(x), ((sy * cy) * RealNumber(4)) * decayOf(x));
     const RealNumber shx = RealMath::sinh(x), chx = RealMath::cosh(x);
     const RealNumber d = shx * shx + cy * cy;
     if (d.isZero())

@@ -15,6 +15,8 @@ library's defining formulas (principal logarithm with imaginary part in
 can eat at these arguments, so the values are those of the exact arguments.
 """
 import os
+import random
+
 import mpmath as mp
 
 mp.mp.dps = 700
@@ -53,6 +55,7 @@ COMPLEX = {
     'sin': lambda z: mp.sin(z),
     'cos': lambda z: mp.cos(z),
     'tan': lambda z: mp.tan(z),
+    'cot': lambda z: mp.cot(z),
     'sinh': lambda z: (mp.exp(z) - mp.exp(-z)) / 2,
     'cosh': lambda z: (mp.exp(z) + mp.exp(-z)) / 2,
     'tanh': lambda z: (mp.exp(z) - mp.exp(-z)) / (mp.exp(z) + mp.exp(-z)),
@@ -140,7 +143,8 @@ COMPLEX_POINTS = {
                      '-4'],
     'sin': SMALL + ['1e-30+2i'],
     'cos': SMALL + ['1e-30+2i'],
-    'tan': SMALL,
+    'tan': SMALL + ['1+46.581i', '2-4.6565i', '-0.5+150i'],
+    'cot': SMALL + ['1+46.581i', '2-4.6565i', '-0.5-150i'],
     'sinh': SMALL + ['1e-30+2i', '2+1e-30i'],
     'cosh': SMALL + ['1e-30+2i', '2+1e-30i'],
     'tanh': SMALL + ['50+1i', '-50+1i', '1e-30+1.5i'],
@@ -159,6 +163,34 @@ COMPLEX_POINTS = {
                        '1+1e-30i', '0.5+1e-30i', '2', '-2', '1.00000000000000000001',
                        '1e50'],
 }
+
+
+# A seeded sweep over every quadrant and over small, moderate and large
+# parts (moderate only where the function grows exponentially).
+random.seed(20261214)
+GROWING = {'exp', 'sin', 'cos', 'tan', 'cot', 'sinh', 'cosh', 'tanh'}
+
+
+def sweep_part(limited):
+    kind = random.choice(['zero', 'unit', 'tiny', 'small', 'moderate', 'large'])
+    sign = random.choice(['', '-'])
+    if kind == 'zero':
+        return '0'
+    if kind == 'unit':
+        return sign + random.choice(['1', '2'])
+    if kind == 'large' and limited:
+        kind = 'moderate'
+    exponent = {'tiny': random.randint(-60, -20), 'small': random.randint(-5, -1),
+                'moderate': random.randint(0, 1), 'large': random.randint(10, 60)}[kind]
+    return f'{sign}{random.randint(1, 99999)}e{exponent - 4}'
+
+
+for name in COMPLEX_POINTS:
+    for _ in range(10):
+        re, im = '0', '0'
+        while im == '0':
+            re, im = sweep_part(name in GROWING), sweep_part(name in GROWING)
+        COMPLEX_POINTS[name].append(f'{re}{"" if im.startswith("-") else "+"}{im}i')
 
 
 def point(text):
