@@ -10,6 +10,8 @@
 #include <cassert>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 
 #include "dfconst.h"
@@ -152,13 +154,31 @@ int32_t lnGammaDigits(const DecimalFloat *x, int32_t p)
 // still settles within the stored Bernoulli numbers.
 constexpr int32_t kLnGammaMaxDigits = 114;
 
-// Whether |eps| < 1/4 (eps has a negative decimal exponent already).
-bool belowQuarter(const DecimalFloat *eps)
+// Below this decimal exponent of x - 1 or x - 2 ln gamma takes the
+// difference from the root: L - ln |D| would cancel some 22 digits and more.
+constexpr int32_t kLnGammaNearRootExponent = -20;
+
+// The digits beyond two that L - ln |D| is expected to cancel for x, from a
+// binary floating-point estimate of ln |Gamma| at x and at the shifted
+// argument (0 where the estimate cannot tell; the run measures the loss
+// itself afterwards).
+int32_t predictedLnGammaLoss(const DecimalFloat *x, int32_t p)
 {
-    DfScratch quarter;
-    dfloat_copy(quarter, &dfconst_half, DFLOAT_EXACT);
-    dfloat_mul(quarter, quarter, &dfconst_half, DFLOAT_EXACT);
-    return dfutil_compare_abs(eps, quarter) < 0;
+    if (dfloat_exponent(x) >= 8 || dfloat_exponent(x) < -8)
+        return 0;
+    char digits[20];
+    const int32_t n = dfloat_get_digits(digits, 17, x);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s0.%.*se%d", dfloat_sign(x) < 0 ? "-" : "", int(n), digits,
+                  int(dfloat_exponent(x)) + 1);
+    const double xd = std::strtod(text, nullptr);
+    const double result = std::fabs(std::lgamma(xd));
+    const double larger =
+        std::fabs(std::lgamma(std::fabs(xd) + 1.0 + dfelem_gamma_shift_count(x, p)));
+    if (!(result > 0.0) || !std::isfinite(result) || !(larger > 0.0))
+        return 0;
+    const int loss = int(std::floor(std::log10(larger))) - int(std::floor(std::log10(result)));
+    return std::max(0, loss - 2);
 }
 
 // ln |Gamma(x)| = L - ln |D| from the gamma parts at p digits; *lost receives
@@ -183,7 +203,7 @@ bool lnGammaDifference(DecimalFloat *x, int32_t p, int32_t *lost)
     return true;
 }
 
-// ln Gamma(r + eps) for r = 1 or 2 (where ln Gamma vanishes) and |eps| < 1/4.
+// ln Gamma(r + eps) for r = 1 or 2 (where ln Gamma vanishes) and a small eps.
 // With the shift c of Stirling's series and N = r + c, Gamma(r) = (N - 1)! /
 // (r (r + 1) ... (N - 1)), so
 //   ln Gamma(r + eps) = [ln Gamma(N + eps) - ln Gamma(N)]
@@ -545,25 +565,29 @@ bool dfelem_lngamma(DecimalFloat *x, int32_t p)
         dfloat_set_zero(x);
         return true;
     }
-    // Near the roots 1 and 2 the result is formed as a difference from the
-    // root, term by term, so nothing large cancels.
+    // Closer to the roots 1 and 2 than the guard below reaches, the result
+    // is formed as a difference from the root, term by term, so nothing
+    // large cancels.
     DfScratch eps;
     for (const DecimalFloat *root : {&dfconst_one, &dfconst_two}) {
         if (!dfloat_sub(eps, x, root, DFLOAT_EXACT))
             return failNan(x);
-        if (dfloat_exponent(eps) < 0 && belowQuarter(eps))
+        if (dfloat_exponent(eps) < kLnGammaNearRootExponent)
             return lnGammaNearRoot(x, eps, dfutil_to_int(root), p);
     }
     // Elsewhere L - ln |D| loses the digits by which the larger of the two
-    // exceeds the result (near the negative roots, say); those are bought
-    // back with a second run at as many more digits, up to the guard.
+    // exceeds the result (near a root). Up to two of them the result can
+    // spare; the run adds the others as the estimate predicts them, and a
+    // second run adds what the estimate missed, all up to the guard.
     DfScratch original;
     if (!dfloat_copy(original, x, DFLOAT_EXACT))
         return failNan(x);
+    const int32_t digits =
+        std::min(p + predictedLnGammaLoss(x, p), std::max(p, kLnGammaMaxDigits));
     int32_t lost = 0;
-    if (!lnGammaDifference(x, p, &lost))
+    if (!lnGammaDifference(x, digits, &lost))
         return false;
-    if (lost <= 1 || p >= kLnGammaMaxDigits)
+    if (lost - (digits - p) <= 2 || digits >= kLnGammaMaxDigits)
         return true;
     // Should the longer run fail, the first result stands.
     DfScratch first;

@@ -129,6 +129,15 @@ REAL_POINTS = {
                 R1_25, R2_25, R1_30, mp.nstr(mp.mpf(R1_30) + mp.mpf('1e-20'), 30)],
 }
 
+# Both sides of the roots 1 and 2 of ln gamma at many distances, and lg and
+# ln just below 1.
+for k in (3, 7, 12, 17, 19, 21, 25, 33, 50):
+    REAL_POINTS['lnGamma'] += [mp.nstr(1 + 3 * mp.mpf(10) ** -k, 60),
+                               mp.nstr(2 - 7 * mp.mpf(10) ** -k, 60)]
+for k in (2, 5, 9, 30, 60):
+    REAL_POINTS['lg'].append(mp.nstr(1 - 3 * mp.mpf(10) ** -k, 70))
+    REAL_POINTS['ln'].append(mp.nstr(1 - 3 * mp.mpf(10) ** -k, 70))
+
 # Complex arguments: small and large moduli, on both sides of each cut, and
 # (im exactly 0, or re exactly 0 for the cuts on the imaginary axis) on the
 # cuts themselves.
