@@ -8,8 +8,9 @@
 
 // The complex function library against tools/gen_complexmath.py (mpmath at
 // 120 digits, evaluating the principal-branch formulas; raiseInt is the power
-// with a plain integer exponent), exact integer powers, and the real-only
-// wrappers against hand-checked values.
+// with a plain integer exponent) and tools/gen_complex_accuracy.py (small,
+// large and near-critical arguments to 78 digits), exact integer powers, and
+// the real-only wrappers against hand-checked values.
 class TestComplexMath : public QObject
 {
     Q_OBJECT
@@ -77,6 +78,7 @@ ComplexNumber unary(const QString &fn, const ComplexNumber &z)
         {"floor", floor},   {"frac", frac},     {"integer", integer}, {"sgn", sgn},
         {"erf", erf},       {"erfc", erfc},     {"gamma", gamma},   {"lnGamma", lnGamma},
         {"poissonMean", poissonMean},
+        {"log3", [](const ComplexNumber &x) { return log(ComplexNumber(3), x); }},
     };
     const auto f = table.value(fn);
     if (!f)
@@ -263,6 +265,7 @@ void TestComplexMath::accuracy()
         {"cosh", RealMath::cosh},     {"tanh", RealMath::tanh},     {"arcsin", RealMath::arcsin},
         {"arccos", RealMath::arccos}, {"arctan", RealMath::arctan}, {"arsinh", RealMath::arsinh},
         {"arcosh", RealMath::arcosh}, {"artanh", RealMath::artanh}, {"lnGamma", RealMath::lnGamma},
+        {"log3", [](const RealNumber &x) { return RealMath::log(RealNumber(3), x); }},
     };
     const RealFunction f = realTable.value(function);
     QVERIFY(f);

@@ -3,6 +3,7 @@
 complex function library at small, large and near-critical arguments.
 
 Each line: function|re|im|expected re|expected im|real
+  log3 is the logarithm to base 3.
   real = 1: the argument is real and inside the real function's domain; the
   result must be the real value with an imaginary part of exactly zero.
   Otherwise every part that is not exactly zero must agree to 78 significant
@@ -74,6 +75,7 @@ REAL = {
     'arcsin': mp.asin, 'arccos': mp.acos, 'arctan': mp.atan, 'arsinh': mp.asinh,
     'arcosh': mp.acosh, 'artanh': mp.atanh,
     'lnGamma': lambda x: mp.log(abs(mp.gamma(x))),
+    'log3': lambda x: mp.log(x, 3),
 }
 
 
@@ -99,6 +101,7 @@ REAL_POINTS = {
            '0.9999999999999999999999999999999999999999',
            '1.0000000000000000000000000000000000000001', '0.9', '0.5', '7'],
     'sqrt': ['1e-60', '2', '1e50', '1.00000000000000000001'],
+    'log3': ['1e-60', '1e50', '9', '0.99999999999999999999', '1.0000000000000000000000000000001'],
     'sin': ['1e-60', '-1e-30', '0.5', '-2', '10'],
     'cos': ['1e-60', '0.5', '-2', '10'],
     'tan': ['1e-60', '1e-79', '-0.5', '1.5'],
