@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -240,6 +242,8 @@ DigitNumber *copy_with_frac(const DigitNumber *a, int32_t frac)
 
 constexpr uint32_t kLimbBase = 1000000000u;
 constexpr int32_t kLimbDigits = 9;
+constexpr uint32_t kPow10[10] = {1u,      10u,      100u,      1000u,      10000u,
+                                 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
 
 inline int32_t limbs_for(int32_t digits)
 {
@@ -531,19 +535,12 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
 // divisor: the estimate of each quotient limb from the two leading
 // remainder limbs is never too small, the test against the second divisor
 // limb removes most excess, and adding the divisor back removes the rest.
-void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, uint8_t *q,
-                   int32_t K)
+// Q[0..max(1, lu - lv + 1)) = U div V for the limb numbers U[0..lu) and
+// V[0..lv) (V[lv - 1] != 0). U needs one more limb U[lu] = 0 of room; both
+// U and V are overwritten (scaled, and U left holding a scaled remainder).
+void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 {
-    const int32_t lu = limbs_for(plen);
-    const int32_t lv = limbs_for(n);
     const int32_t lq = std::max(1, lu - lv + 1);
-    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
-    uint32_t *U = buf.get();
-    uint32_t *V = U + lu + 1;
-    uint32_t *Q = V + lv;
-    pack_limbs(p, plen, U);
-    U[lu] = 0;
-    pack_limbs(d, n, V);
     std::memset(Q, 0, sizeof(uint32_t) * size_t(lq));
 
     if (lu < lv) {
@@ -638,7 +635,140 @@ void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, 
             Q[j] = uint32_t(qhat);
         }
     }
+}
+
+void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, uint8_t *q,
+                   int32_t K)
+{
+    const int32_t lu = limbs_for(plen);
+    const int32_t lv = limbs_for(n);
+    const int32_t lq = std::max(1, lu - lv + 1);
+    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
+    uint32_t *U = buf.get();
+    uint32_t *V = U + lu + 1;
+    uint32_t *Q = V + lv;
+    pack_limbs(p, plen, U);
+    U[lu] = 0;
+    pack_limbs(d, n, V);
+    divide_limbs(U, lu, V, lv, Q);
     unpack_limbs(Q, lq, q, K);
+}
+
+// ---- integer square root on limbs -------------------------------------------
+
+// Limbs of v[0..n) without the zero limbs at the top (at least 1).
+inline int32_t trimmed_limbs(const uint32_t *v, int32_t n)
+{
+    while (n > 1 && v[n - 1] == 0)
+        --n;
+    return n;
+}
+
+// -1, 0, 1 for a < b, a = b, a > b (limb numbers of any lengths).
+int compare_limbs(const uint32_t *a, int32_t na, const uint32_t *b, int32_t nb)
+{
+    na = trimmed_limbs(a, na);
+    nb = trimmed_limbs(b, nb);
+    if (na != nb)
+        return na > nb ? 1 : -1;
+    for (int32_t i = na - 1; i >= 0; --i)
+        if (a[i] != b[i])
+            return a[i] > b[i] ? 1 : -1;
+    return 0;
+}
+
+// One step of Newton's iteration for the integer square root,
+// X <- (X + A div X) div 2, with X in X[0..nx) (not zero) and scratch for the
+// step: U (la + 1 limbs), D (nx), Q and Y (la + 2 each).
+void isqrt_step(const uint32_t *A, int32_t la, uint32_t *X, int32_t nx, uint32_t *U, uint32_t *D,
+                uint32_t *Q, uint32_t *Y)
+{
+    const int32_t lx = trimmed_limbs(X, nx);
+    std::memcpy(U, A, sizeof(uint32_t) * size_t(la));
+    U[la] = 0;
+    std::memcpy(D, X, sizeof(uint32_t) * size_t(lx));
+    divide_limbs(U, la, D, lx, Q);
+    const int32_t lq = trimmed_limbs(Q, std::max(1, la - lx + 1));
+    const int32_t ly = std::max(lq, lx) + 1;
+    uint32_t carry = 0;
+    for (int32_t i = 0; i < ly; ++i) {
+        uint32_t v = (i < lq ? Q[i] : 0u) + (i < lx ? X[i] : 0u) + carry;
+        carry = v >= kLimbBase;
+        if (carry)
+            v -= kLimbBase;
+        Y[i] = v;
+    }
+    uint64_t rem = 0;
+    for (int32_t i = ly - 1; i >= 0; --i) {
+        const uint64_t cur = rem * kLimbBase + Y[i];
+        Y[i] = uint32_t(cur / 2);
+        rem = cur % 2;
+    }
+    const int32_t lyt = trimmed_limbs(Y, ly);
+    assert(lyt <= nx);
+    std::memset(X, 0, sizeof(uint32_t) * size_t(nx));
+    std::memcpy(X, Y, sizeof(uint32_t) * size_t(std::min(lyt, nx)));
+}
+
+// S[0..(la + 1) / 2) = floor(sqrt(A)) for the limb number A[0..la)
+// (A[la - 1] != 0). Up to four limbs in 128-bit integers; beyond, the root
+// r of the leading la - 2k limbs (k = (la - 1) div 4, so r >= B^k) gives
+// x = (r + 1) B^k, which is not below the root and one Newton step of the
+// integer iteration x <- (x + A div x) div 2 (Crandall & Pomerance, Prime
+// Numbers, Algorithm 9.2.11) brings within about B^k / (2r) <= 1/2 of it
+// from above; x is walked down until x^2 <= A. Each level doubles the
+// digits, so the divisions are short except for the last.
+void isqrt_limbs(const uint32_t *A, int32_t la, uint32_t *S)
+{
+    const int32_t ls = (la + 1) / 2;
+    if (la <= 4) {
+        unsigned __int128 v = 0;
+        for (int32_t i = la - 1; i >= 0; --i)
+            v = v * kLimbBase + A[i];
+        uint64_t r = uint64_t(std::sqrt((long double)v));
+        while ((unsigned __int128)r * r > v)
+            --r;
+        while ((unsigned __int128)(r + 1) * (r + 1) <= v)
+            ++r;
+        for (int32_t i = 0; i < ls; ++i) {
+            S[i] = uint32_t(r % kLimbBase);
+            r /= kLimbBase;
+        }
+        return;
+    }
+    const int32_t k = (la - 1) / 4;
+    const int32_t lhi = la - 2 * k;
+    const int32_t nx = ls + 2;
+    const int32_t nq = la + 2;
+    Scratch<uint32_t, 256> buf(size_t(nx + (la + 1) + nx + 2 * nq + 2 * nx));
+    uint32_t *X = buf.get();
+    uint32_t *U = X + nx;
+    uint32_t *D = U + la + 1;
+    uint32_t *Q = D + nx;
+    uint32_t *Y = Q + nq;
+    uint32_t *P = Y + nq;
+    std::memset(X, 0, sizeof(uint32_t) * size_t(nx));
+    isqrt_limbs(A + 2 * k, lhi, X + k);
+    // + B^k
+    for (int32_t i = k; ++X[i] == kLimbBase; ++i)
+        X[i] = 0;
+    isqrt_step(A, la, X, nx, U, D, Q, Y);
+    for (int tries = 0;; ++tries) {
+        const int32_t lx = trimmed_limbs(X, nx);
+        limb_product(X, lx, X, lx, P);
+        if (compare_limbs(P, 2 * lx, A, la) <= 0)
+            break;
+        if (tries >= 3) {
+            // Not reached with the bound above; a further step is still right.
+            isqrt_step(A, la, X, nx, U, D, Q, Y);
+            tries = 0;
+            continue;
+        }
+        // x - 1 (x exceeds the root, so x >= 1)
+        for (int32_t i = 0; X[i]-- == 0; ++i)
+            X[i] = kLimbBase - 1;
+    }
+    std::memcpy(S, X, sizeof(uint32_t) * size_t(ls));
 }
 
 // Adds (subtracts) the digit string s[0..len) into t[0..tlen) with its last
@@ -686,8 +816,6 @@ void shift_add_digits(uint8_t *t, int32_t tlen, const uint8_t *s, int32_t len, i
 // form of the operands and splits them at 10^h arithmetically; the digits
 // of the product are unpacked once at the end.
 
-constexpr uint32_t kPow10[10] = {1u,      10u,      100u,      1000u,      10000u,
-                                 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
 
 // Significant digits of the limb number v[0..n) (1 for zero).
 int32_t digit_count(const uint32_t *v, int32_t n)
@@ -1331,60 +1459,37 @@ bool dnum_sqrt(DigitNumber **holder, int32_t frac)
     }
     const int32_t N = std::max(v->frac_digits, frac);
 
-    DigitNumber *half = dnum_new(1, 1);
-    half->first[1] = 5;
-
-    DigitNumber *g = nullptr;
-    int32_t p;
-    if (dnum_compare(v, shared_one) < 0) {
-        g = dnum_ref(shared_one);
-        p = v->frac_digits;
-    } else {
-        // g = 10^(int digits div 2)
-        DigitNumber *k = nullptr;
-        dnum_set_int(&k, v->int_digits);
-        dnum_multiply(k, half, &k, 0);
-        k->frac_digits = 0;
-        DigitNumber *ten = nullptr;
-        dnum_set_int(&ten, 10);
-        dnum_raise(ten, k, &g, 0);
-        dnum_release(&ten);
-        dnum_release(&k);
-        p = 3;
+    // The result is sqrt(v) cut to N fraction digits, that is
+    // floor(sqrt(V)) / 10^N with the integer V = v 10^(2N). (Newton's
+    // iteration on values cut to p digits, the textbook form of this root,
+    // is the integer iteration for floor(sqrt(v 10^(2p))); when it settles
+    // it holds that root or, only for V = (r + 1)^2 - 1, possibly r + 1,
+    // and with V a multiple of 100 such an r never ends in 9, so cutting
+    // the extra digit gives floor(sqrt(V)) / 10^N either way.)
+    const uint8_t *digits = v->first;
+    int32_t count = len_of(v);
+    while (count > 1 && *digits == 0) {
+        ++digits;
+        --count;
     }
+    const int32_t zeros = 2 * N - v->frac_digits; // >= N >= 0
+    const int32_t alen = count + zeros;
+    Scratch<uint8_t, 768> text{size_t(alen)};
+    uint8_t *a = text.get();
+    std::memcpy(a, digits, size_t(count));
+    std::memset(a + count, 0, size_t(zeros));
+    const int32_t la = limbs_for(alen);
+    const int32_t rdigits = (alen + 1) / 2;
+    const int32_t ls = (la + 1) / 2;
+    Scratch<uint32_t, 256> limbs{size_t(la + ls)};
+    uint32_t *A = limbs.get();
+    uint32_t *S = A + la;
+    pack_limbs(a, alen, A);
+    isqrt_limbs(A, la, S);
 
-    DigitNumber *q = nullptr;
-    DigitNumber *gn = nullptr;
-    DigitNumber *d = nullptr;
-    // Newton converges quadratically and the precision at most triples per
-    // settled step; the bound only guards against a pathological cycle.
-    for (int iter = 0; iter < 10000; ++iter) {
-        dnum_divide(v, g, &q, p);
-        dnum_add(q, g, &gn, 0);
-        dnum_multiply(gn, half, &gn, p);
-        if (gn->frac_digits > p)
-            gn->frac_digits = p;
-        dnum_sub(gn, g, &d, p + 1);
-
-        // Settled when d's digits up to its p-th fraction digit are all 0,
-        // or all 0 but a last 1.
-        const int32_t cnt = d->int_digits + std::min(d->frac_digits, p);
-        bool settled = all_zero(d->first, cnt - 1) && (d->first[cnt - 1] <= 1);
-        dnum_release(&g);
-        g = dnum_ref(gn);
-        if (settled) {
-            if (p >= N + 1)
-                break;
-            p = std::min(3 * p, N + 1);
-        }
-    }
-    DigitNumber *res = nullptr;
-    dnum_divide(gn, shared_one, &res, N);
-    dnum_release(&q);
-    dnum_release(&gn);
-    dnum_release(&g);
-    dnum_release(&d);
-    dnum_release(&half);
+    DigitNumber *res = dnum_new(std::max(1, rdigits - N), N);
+    unpack_limbs(S, ls, res->first, res->int_digits + N);
+    trim_front(res);
     store(holder, res);
     return true;
 }
