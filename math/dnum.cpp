@@ -978,18 +978,24 @@ LimbPart make_part(const uint32_t *limbs, int32_t n)
 
 // Integer product of X (m digits) and Y (n digits), both in limb form with
 // limbs_for(m) and limbs_for(n) limbs, into R (the sum of those counts).
-// Schoolbook when m + n is below the threshold or either length below a
-// quarter of it; otherwise split at h = (max(m, n) + 1) div 2 digits with
+// Schoolbook when m + n is below the threshold, either length below a
+// quarter of it, or both together fit kSchoolbookLimbs limbs; otherwise
+// split at h = (max(m, n) + 1) div 2 digits with
 // x*y = z2*10^(2h) + (z2 + z0 + m1*m2)*10^h + z0, where m1 = xh - xl,
 // m2 = yl - yh, z2 = xh*yh, z1 = |m1|*|m2| and z0 = xl*yl (each skipped when
 // a factor is zero).
+constexpr int32_t kSchoolbookLimbs = 64;
+
 void product_limbs(const uint32_t *X, int32_t m, const uint32_t *Y, int32_t n, uint32_t *R)
 {
     const int32_t T = dnum_mul_threshold;
     const int32_t lx = limbs_for(m);
     const int32_t ly = limbs_for(n);
     const int32_t lr = lx + ly;
-    if (m + n < T || m < T / 4 || n < T / 4) {
+    // The product is exact whichever way it is formed, so the split only
+    // decides speed: on limbs the schoolbook loop beats the split until the
+    // operands are several times longer than the working precision.
+    if (m + n < T || m < T / 4 || n < T / 4 || lx + ly <= kSchoolbookLimbs) {
         limb_product(X, lx, Y, ly, R);
         return;
     }
