@@ -316,53 +316,41 @@ inline void put2(uint8_t *p, uint32_t v)
     std::memcpy(p, kPairs.d + 2 * v, 2);
 }
 
-// The nine digits of v < 10^9 into p[0..9). The halves are split apart
-// first so that the divisions do not form one long chain.
-inline void put9(uint8_t *p, uint32_t v)
+// The eight digits of v < 10^8 as the bytes of one 64-bit word, the first
+// digit in the lowest byte (little-endian machines): the two halves of four
+// digits sit in 32-bit lanes, are split into pairs with a multiplication by
+// 10486 / 2^20 (exact division by 100 below 10^4) and the pairs into digits
+// with 103 / 2^10 (exact division by 10 below 100); no lane reaches into
+// its neighbour.
+inline uint64_t spread8(uint32_t v)
 {
-    const uint32_t a = v / 10000u; // five leading digits
-    const uint32_t b = v % 10000u; // four trailing digits
-    put2(p + 5, b / 100u);
-    put2(p + 7, b % 100u);
-    const uint32_t a1 = a / 100u;
-    put2(p + 3, a % 100u);
-    const uint32_t a2 = a1 / 10u;
-    p[2] = uint8_t(a1 - 10u * a2);
-    put2(p, a2);
+    const uint64_t x = uint64_t(v / 10000u) | (uint64_t(v % 10000u) << 32);
+    const uint64_t y = ((x * 10486u) >> 20) & 0x0000007F0000007Full;
+    const uint64_t z = y | ((x - y * 100u) << 16);
+    const uint64_t w = ((z * 103u) >> 10) & 0x000F000F000F000Full;
+    return w | ((z - w * 10u) << 8);
 }
 
-// Turns a string of signed column sums into digits, in place: buf[i] holds
-// the sum that lands on digit i (most significant first) as a signed byte,
-// and the whole value is known to be non-negative and below 10^len. Nine
-// columns at a time are gathered into one integer, so the carry crosses from
-// group to group instead of from digit to digit.
-void settle_columns(uint8_t *buf, int32_t len)
+// The nine digits of v < 10^9 into p[0..9).
+inline void put9(uint8_t *p, uint32_t v)
 {
-    // Keeps the floor division's dividend positive: a group of columns
-    // below 100 in magnitude stays far inside this bias.
-    constexpr int64_t kBias = int64_t(kLimbBase) * 1000;
-    const auto col = [buf](int32_t i) { return int64_t(int8_t(buf[i])); };
-    int64_t carry = 0;
-    int32_t e = len;
-    while (e >= kLimbDigits) {
-        const int32_t b = e - kLimbDigits;
-        int64_t v = col(b) * 100000000 + col(b + 1) * 10000000 + col(b + 2) * 1000000
-            + col(b + 3) * 100000 + col(b + 4) * 10000 + col(b + 5) * 1000 + col(b + 6) * 100
-            + col(b + 7) * 10 + col(b + 8) + carry;
-        const int64_t q = (v + kBias) / int64_t(kLimbBase) - kBias / int64_t(kLimbBase);
-        put9(buf + b, uint32_t(v - q * int64_t(kLimbBase)));
-        carry = q;
-        e = b;
-    }
-    if (e > 0) {
-        int64_t v = 0;
-        for (int32_t i = 0; i < e; ++i)
-            v = v * 10 + col(i);
-        uint64_t u = uint64_t(v + carry);
-        for (int32_t i = e - 1; i >= 0; --i) {
-            buf[i] = uint8_t(u % 10u);
-            u /= 10u;
-        }
+    if constexpr (kLittleEndian) {
+        const uint32_t head = v / 100000000u;
+        p[0] = uint8_t(head);
+        const uint64_t d = spread8(v - head * 100000000u);
+        std::memcpy(p + 1, &d, 8);
+    } else {
+        // The halves are split apart first so that the divisions do not
+        // form one long chain.
+        const uint32_t a = v / 10000u; // five leading digits
+        const uint32_t b = v % 10000u; // four trailing digits
+        put2(p + 5, b / 100u);
+        put2(p + 7, b % 100u);
+        const uint32_t a1 = a / 100u;
+        put2(p + 3, a % 100u);
+        const uint32_t a2 = a1 / 10u;
+        p[2] = uint8_t(a1 - 10u * a2);
+        put2(p, a2);
     }
 }
 
@@ -1196,13 +1184,29 @@ int dnum_compare(const DigitNumber *a, const DigitNumber *b)
     return a->sign ? -c : c;
 }
 
-// Both magnitude operations lay a's digits into the zero-filled result at
-// their place, then run b's digits in from the last fraction digit leftwards
-// with carry (borrow), and let the carry run on through a's remaining digits.
-// This is the digit-by-digit sum of the two aligned operands. The column
-// values go in as bytes: a sum of two digits fits one, and a difference is
-// read back as a signed byte; |a| >= |b| keeps a whole difference
-// non-negative, so carries and borrows both settle in one pass.
+// The nine digits at result positions g .. g + 8 of an operand whose digits
+// s[0..n) sit at result positions o .. o + n - 1 (zeros elsewhere), as one
+// integer.
+inline int64_t digit_group(const uint8_t *s, int32_t o, int32_t n, int32_t g)
+{
+    const int32_t lo = g - o;
+    if (lo >= 0 && lo + kLimbDigits <= n)
+        return int64_t(s[lo]) * 100000000 + get8(s + lo + 1);
+    if (lo + kLimbDigits <= 0 || lo >= n)
+        return 0;
+    // A group across an end of the operand: its digits with zeros around.
+    uint8_t g9[kLimbDigits] = {};
+    const int32_t from = std::max(lo, 0);
+    const int32_t to = std::min(lo + kLimbDigits, n);
+    std::memcpy(g9 + (from - lo), s + from, size_t(to - from));
+    return int64_t(g9[0]) * 100000000 + get8(g9 + 1);
+}
+
+// Both magnitude operations form the digit-by-digit sum (difference) of the
+// two operands aligned at the point, nine result digits at a time from the
+// last fraction digit leftwards, the carry (borrow) going from group to
+// group. The operands are read where they lie, so no digit is stored and
+// read back. |a| >= |b| keeps a whole difference non-negative.
 template <bool Subtract>
 static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
 {
@@ -1211,12 +1215,41 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
     const int32_t I = std::max(a->int_digits, b->int_digits) + (Subtract ? 0 : 1);
     DigitNumber *r = dnum_new(I, F);
     uint8_t *out = r->first;
-    std::memcpy(out + (I - a->int_digits), a->first, size_t(len_of(a)));
-    uint8_t *col = out + (I - b->int_digits);
-    const uint8_t *bp = b->first;
-    for (int32_t i = 0, nb = len_of(b); i < nb; ++i)
-        col[i] = uint8_t(Subtract ? col[i] - bp[i] : col[i] + bp[i]);
-    settle_columns(out, I + F);
+    const int32_t oa = I - a->int_digits;
+    const int32_t ob = I - b->int_digits;
+    const int32_t na = len_of(a);
+    const int32_t nb = len_of(b);
+    int64_t carry = 0;
+    int32_t e = I + F;
+    while (e >= kLimbDigits) {
+        const int32_t g = e - kLimbDigits;
+        const int64_t x = digit_group(a->first, oa, na, g);
+        const int64_t y = digit_group(b->first, ob, nb, g);
+        int64_t v = (Subtract ? x - y : x + y) + carry;
+        if (Subtract)
+            carry = v < 0 ? -1 : 0;
+        else
+            carry = v >= int64_t(kLimbBase) ? 1 : 0;
+        v -= carry * int64_t(kLimbBase);
+        put9(out + g, uint32_t(v));
+        e = g;
+    }
+    if (e > 0) {
+        // The leading e < 9 digits: the whole value fits them.
+        int64_t x = 0;
+        int64_t y = 0;
+        for (int32_t i = 0; i < e; ++i) {
+            const int32_t ka = i - oa;
+            const int32_t kb = i - ob;
+            x = x * 10 + ((ka >= 0 && ka < na) ? a->first[ka] : 0);
+            y = y * 10 + ((kb >= 0 && kb < nb) ? b->first[kb] : 0);
+        }
+        uint64_t u = uint64_t((Subtract ? x - y : x + y) + carry);
+        for (int32_t i = e - 1; i >= 0; --i) {
+            out[i] = uint8_t(u % 10u);
+            u /= 10u;
+        }
+    }
     trim_front(r);
     return r;
 }
