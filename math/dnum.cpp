@@ -534,12 +534,26 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
     if (lu < lv) {
         // Fewer dividend limbs than divisor limbs: the quotient is 0.
     } else if (lv == 1) {
+        // Each step's quotient from the floating-point reciprocal, then made
+        // exact against the remainder (cur < v B < 2^63; the estimate is off
+        // by at most one).
         const uint64_t v = V[0];
+        const double inv = 1.0 / double(v);
         uint64_t r = 0;
         for (int32_t i = lu - 1; i >= 0; --i) {
             const uint64_t cur = r * kLimbBase + U[i];
-            Q[i] = uint32_t(cur / v);
-            r = cur % v;
+            uint64_t q = uint64_t(double(cur) * inv);
+            int64_t rem = int64_t(cur) - int64_t(q * v);
+            while (rem < 0) {
+                --q;
+                rem += int64_t(v);
+            }
+            while (rem >= int64_t(v)) {
+                ++q;
+                rem -= int64_t(v);
+            }
+            Q[i] = uint32_t(q);
+            r = uint64_t(rem);
         }
     } else {
         // Scale both so that the leading divisor limb is large.
