@@ -1216,11 +1216,40 @@ inline int64_t digit_group(const uint8_t *s, int32_t o, int32_t n, int32_t g)
     return int64_t(g9[0]) * 100000000 + get8(g9 + 1);
 }
 
+// The eight digits at result positions g .. g + 7 of an operand laid out
+// as for digit_group, as the bytes of one word with the digit of position
+// g + 7 in the lowest byte (little-endian machines only).
+inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
+{
+    const int32_t lo = g - o;
+    uint64_t v;
+    if (lo >= 0 && lo + 8 <= n) {
+        std::memcpy(&v, s + lo, 8);
+    } else if (lo + 8 <= 0 || lo >= n) {
+        return 0;
+    } else {
+        uint8_t w[8] = {};
+        const int32_t from = std::max(lo, 0);
+        const int32_t to = std::min(lo + 8, n);
+        std::memcpy(w + (from - lo), s + from, size_t(to - from));
+        std::memcpy(&v, w, 8);
+    }
+    return __builtin_bswap64(v);
+}
+
 // Both magnitude operations form the digit-by-digit sum (difference) of the
-// two operands aligned at the point, nine result digits at a time from the
-// last fraction digit leftwards, the carry (borrow) going from group to
-// group. The operands are read where they lie, so no digit is stored and
-// read back. |a| >= |b| keeps a whole difference non-negative.
+// two operands aligned at the point, from the last fraction digit leftwards,
+// the carry (borrow) going from group to group. The operands are read where
+// they lie, so no digit is stored and read back. |a| >= |b| keeps a whole
+// difference non-negative.
+//
+// On little-endian machines eight digits go at once as the bytes of a word,
+// the last digit in the lowest byte. For a sum, each byte of x + y + 246
+// (with the carry in) overflows into the next byte exactly when its digit
+// sum reaches 10, so one wide addition carries through all eight places;
+// for a difference, x - y borrows the same way. A byte that carried
+// (borrowed) is left at its digit; one that did not sits at digit + 246 and
+// is told apart by its high bit.
 template <bool Subtract>
 static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
 {
@@ -1233,35 +1262,67 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
     const int32_t ob = I - b->int_digits;
     const int32_t na = len_of(a);
     const int32_t nb = len_of(b);
-    int64_t carry = 0;
-    int32_t e = I + F;
-    while (e >= kLimbDigits) {
-        const int32_t g = e - kLimbDigits;
-        const int64_t x = digit_group(a->first, oa, na, g);
-        const int64_t y = digit_group(b->first, ob, nb, g);
-        int64_t v = (Subtract ? x - y : x + y) + carry;
-        if (Subtract)
-            carry = v < 0 ? -1 : 0;
-        else
-            carry = v >= int64_t(kLimbBase) ? 1 : 0;
-        v -= carry * int64_t(kLimbBase);
-        put9(out + g, uint32_t(v));
-        e = g;
-    }
-    if (e > 0) {
-        // The leading e < 9 digits: the whole value fits them.
-        int64_t x = 0;
-        int64_t y = 0;
-        for (int32_t i = 0; i < e; ++i) {
-            const int32_t ka = i - oa;
-            const int32_t kb = i - ob;
-            x = x * 10 + ((ka >= 0 && ka < na) ? a->first[ka] : 0);
-            y = y * 10 + ((kb >= 0 && kb < nb) ? b->first[kb] : 0);
+    if constexpr (kLittleEndian) {
+        constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
+        constexpr uint64_t kLow = 0x0101010101010101ull;
+        uint64_t carry = 0;
+        int32_t e = I + F;
+        while (e > 0) {
+            const int32_t g = e - 8; // may be negative for the leading group
+            const uint64_t x = digit_word(a->first, oa, na, g);
+            const uint64_t y = digit_word(b->first, ob, nb, g);
+            unsigned __int128 t;
+            if constexpr (Subtract) {
+                t = (unsigned __int128)x - y - carry;
+                carry = uint64_t(t >> 64) & 1u;
+            } else {
+                t = (unsigned __int128)(x + y) + kLift + carry;
+                carry = uint64_t(t >> 64);
+            }
+            uint64_t d = uint64_t(t);
+            d -= ((d >> 7) & kLow) * 246u;
+            d = __builtin_bswap64(d);
+            if (g >= 0) {
+                std::memcpy(out + g, &d, 8);
+            } else {
+                // Only the last e bytes are result positions.
+                uint8_t w[8];
+                std::memcpy(w, &d, 8);
+                std::memcpy(out, w - g, size_t(e));
+            }
+            e = g;
         }
-        uint64_t u = uint64_t((Subtract ? x - y : x + y) + carry);
-        for (int32_t i = e - 1; i >= 0; --i) {
-            out[i] = uint8_t(u % 10u);
-            u /= 10u;
+    } else {
+        int64_t carry = 0;
+        int32_t e = I + F;
+        while (e >= kLimbDigits) {
+            const int32_t g = e - kLimbDigits;
+            const int64_t x = digit_group(a->first, oa, na, g);
+            const int64_t y = digit_group(b->first, ob, nb, g);
+            int64_t v = (Subtract ? x - y : x + y) + carry;
+            if (Subtract)
+                carry = v < 0 ? -1 : 0;
+            else
+                carry = v >= int64_t(kLimbBase) ? 1 : 0;
+            v -= carry * int64_t(kLimbBase);
+            put9(out + g, uint32_t(v));
+            e = g;
+        }
+        if (e > 0) {
+            // The leading e < 9 digits: the whole value fits them.
+            int64_t x = 0;
+            int64_t y = 0;
+            for (int32_t i = 0; i < e; ++i) {
+                const int32_t ka = i - oa;
+                const int32_t kb = i - ob;
+                x = x * 10 + ((ka >= 0 && ka < na) ? a->first[ka] : 0);
+                y = y * 10 + ((kb >= 0 && kb < nb) ? b->first[kb] : 0);
+            }
+            uint64_t u = uint64_t((Subtract ? x - y : x + y) + carry);
+            for (int32_t i = e - 1; i >= 0; --i) {
+                out[i] = uint8_t(u % 10u);
+                u /= 10u;
+            }
         }
     }
     trim_front(r);
