@@ -605,20 +605,21 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
             }
             if (qhat == 0)
                 continue;
-            // U[j .. j + lv] -= qhat * V. The running amount to take from
-            // the next limb (the high part of the product plus any borrow)
-            // stays below 2^64, and each limb's difference below one limb
-            // in size, so one sign test settles it.
-            uint64_t take = 0;
+            // U[j .. j + lv] -= qhat * V. Each limb product is split into
+            // its two limbs on its own, so that only a short borrow (0, 1 or
+            // 2, as U - lo - hi lies in [-2B, B)) runs from limb to limb.
+            int64_t prev_hi = 0;
+            int64_t borrow = 0;
             for (int32_t i = 0; i < lv; ++i) {
-                const uint64_t prod = qhat * V[i] + take;
+                const uint64_t prod = qhat * V[i];
                 const uint64_t hi = prod / kLimbBase;
-                const int64_t t = int64_t(U[i + j]) - int64_t(prod - hi * kLimbBase);
-                const int64_t negative = t >> 63; // 0 or -1
-                U[i + j] = uint32_t(t + (negative & int64_t(kLimbBase)));
-                take = hi - uint64_t(negative);
+                const int64_t lo = int64_t(prod - hi * kLimbBase);
+                int64_t t = int64_t(U[i + j]) - lo - prev_hi - borrow;
+                borrow = int64_t(t < 0) + int64_t(t < -int64_t(kLimbBase));
+                U[i + j] = uint32_t(t + borrow * int64_t(kLimbBase));
+                prev_hi = int64_t(hi);
             }
-            int64_t top = int64_t(U[j + lv]) - int64_t(take);
+            int64_t top = int64_t(U[j + lv]) - prev_hi - borrow;
             while (top < 0) {
                 // The estimate was too high: add the divisor back.
                 --qhat;
