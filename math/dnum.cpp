@@ -686,10 +686,15 @@ void isqrt_step(const uint32_t *A, int32_t la, uint32_t *X, int32_t nx, uint32_t
                 uint32_t *Q, uint32_t *Y)
 {
     const int32_t lx = trimmed_limbs(X, nx);
-    std::memcpy(U, A, sizeof(uint32_t) * size_t(la));
-    U[la] = 0;
-    std::memcpy(D, X, sizeof(uint32_t) * size_t(lx));
-    divide_limbs(U, la, D, lx, Q);
+    // Zero limbs at the bottom of x (a seed from the leading limbs has k of
+    // them) come off both: A div (y B^z) = (A div B^z) div y.
+    int32_t z = 0;
+    while (z < lx - 1 && X[z] == 0)
+        ++z;
+    std::memcpy(U, A + z, sizeof(uint32_t) * size_t(la - z));
+    U[la - z] = 0;
+    std::memcpy(D, X + z, sizeof(uint32_t) * size_t(lx - z));
+    divide_limbs(U, la - z, D, lx - z, Q);
     const int32_t lq = trimmed_limbs(Q, std::max(1, la - lx + 1));
     const int32_t ly = std::max(lq, lx) + 1;
     uint32_t carry = 0;
