@@ -264,6 +264,7 @@ public:
     template<typename F> static Quantity zipElements(const Quantity &a, const Quantity &b, F f);
 
 private:
+    static Quantity bitOperation(int op, const Quantity &l, const Quantity &r);
     Quantity scalarProduct(const Quantity &other) const;
     Quantity matrixProduct(const Quantity &other) const;
     Quantity scalarQuotient(const Quantity &other) const;
