@@ -387,6 +387,17 @@ void Quantity::setFormat(const Format &format)
     m_format = format;
 }
 
+Quantity::Format Quantity::getFormat() const
+{
+    return m_format;
+}
+
+void Quantity::setNumericValue(const ComplexNumber &value)
+{
+    Q_ASSERT(!isArray());
+    m_numericValue = value;
+}
+
 bool Quantity::combineDimension(const Dimension &d, bool subtract)
 {
     Dimension result = m_dimension;

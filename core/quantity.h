@@ -155,6 +155,10 @@ public:
     void setDisplayUnit(const ComplexNumber &unitValue, const QString &name);
     void stripUnits();
     void setFormat(const Format &format);
+    // The format the value carries.
+    Format getFormat() const;
+    // Replaces the value of a scalar; dimension, display unit and format stay.
+    void setNumericValue(const ComplexNumber &value);
 
     // ---- text and JSON form ----------------------------------------------------
 
