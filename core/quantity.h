@@ -269,6 +269,8 @@ public:
 
 private:
     static Quantity bitOperation(int op, const Quantity &l, const Quantity &r);
+    // A temperature t in scale 1 (Celsius) or 2 (Fahrenheit) back in kelvin.
+    static ComplexNumber kelvinFromScale(const RealNumber &t, int scale);
     Quantity scalarProduct(const Quantity &other) const;
     Quantity matrixProduct(const Quantity &other) const;
     Quantity scalarQuotient(const Quantity &other) const;

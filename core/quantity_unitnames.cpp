@@ -534,16 +534,20 @@ bool Quantity::affineTemperatureValue(RealNumber *value, int *scale) const
     return true;
 }
 
+ComplexNumber Quantity::kelvinFromScale(const RealNumber &t, int scale)
+{
+    Q_ASSERT(scale == 1 || scale == 2);
+    if (scale == 1)
+        return ComplexNumber(t + kelvinOffset());
+    return ComplexNumber((t - thirtyTwo()) * (five() / nine()) + kelvinOffset());
+}
+
 bool Quantity::scaledAffineTemperature(const RealNumber &factor, ComplexNumber *out) const
 {
     RealNumber t;
     int scale = 0;
     if (!out || !affineTemperatureValue(&t, &scale))
         return false;
-    const RealNumber scaled = t * factor;
-    if (scale == 1)
-        *out = ComplexNumber(scaled + kelvinOffset());
-    else
-        *out = ComplexNumber((scaled - thirtyTwo()) * (five() / nine()) + kelvinOffset());
+    *out = kelvinFromScale(t * factor, scale);
     return true;
 }
