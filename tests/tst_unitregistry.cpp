@@ -45,6 +45,7 @@ private slots:
 
     void counts();
     void invariants();
+    void onlyKilogramCollides();
     void spellings_data();
     void spellings();
     void sets_data();
@@ -121,6 +122,47 @@ void TestUnitRegistry::invariants()
                                   ring + "C", "degree_fahrenheit", degreeSign + "F", ordinal + "F", "oF",
                                   "degF", "Fah", ring + "F"};
     QCOMPARE(QSet<QString>(r.affineConversions.keyBegin(), r.affineConversions.keyEnd()), affine);
+}
+
+void TestUnitRegistry::onlyKilogramCollides()
+{
+    // Every spelling the prefix rules allow (the cubic and square metre take
+    // none; only the first alternative symbol takes SI prefixes, none takes
+    // binary ones) stands for its own unit, except the gram's kilo forms.
+    const Units::NameRegistry &r = Units::nameRegistry();
+    QStringList elsewhere;
+    int attempts = 0;
+    auto check = [&](const QString &spelling, int id) {
+        ++attempts;
+        QVERIFY2(r.names.contains(spelling), qPrintable(spelling));
+        if (r.names.value(spelling).unitId != id)
+            elsewhere << spelling;
+    };
+    for (int id : Units::sortedUnitIds()) {
+        const Units::UnitRecord u = Units::unitTable().value(id);
+        if (id == 30 || id == 37)
+            continue;
+        for (const Units::Prefix &p : Units::siPrefixTable()) {
+            if (!Units::isPrefixAllowed(u.prefixPolicy, p, false))
+                continue;
+            check(p.name + u.identifier, id);
+            check(p.symbol + u.symbol, id);
+            if (!u.alternativeSymbols.isEmpty())
+                check(p.symbol + u.alternativeSymbols.first(), id);
+        }
+        for (const Units::Prefix &p : Units::binaryPrefixes()) {
+            if (!Units::isPrefixAllowed(u.prefixPolicy, p, true))
+                continue;
+            check(p.name + u.identifier, id);
+            check(p.symbol + u.symbol, id);
+        }
+    }
+    QCOMPARE(elsewhere, (QStringList{"kilogram", "kg"}));
+    QCOMPARE(r.names.value("kg").unitId, 3);
+    QVERIFY(!r.names.value("kg").prefix);
+    QCOMPARE(r.displayNames.value("kg"), QStringLiteral("kilogram"));
+    // 1394 prefixed spellings plus the two that the kilogram keeps.
+    QCOMPARE(attempts, 1396);
 }
 
 void TestUnitRegistry::spellings_data()
