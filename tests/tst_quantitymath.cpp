@@ -537,7 +537,9 @@ void TestQuantityMath::encodedPatternIsHexadecimalFixed()
         QCOMPARE(f.precision, RealNumber::Format::PrecisionUnset);
         QCOMPARE(f.form, int32_t(ComplexNumber::Format::FormUnset));
         // 0.1 in single precision is 3DCCCCCD.
-        QCOMPARE(ComplexMath::format(bits.numericValue(), f), QStringLiteral("0x3DCCCCCD"));
+        QCOMPARE(Quantity::format(bits, Quantity::Format()), QStringLiteral("0x3DCCCCCD"));
+        QCOMPARE(Quantity::format(bits, Quantity::Format(RealNumber::Format::Decimal())),
+                 QStringLiteral("0x3DCCCCCD"));
 
         // A decoded value carries no format.
         const Quantity back = QuantityMath::decodeIeee754(bits, Quantity(8), Quantity(23));
