@@ -116,7 +116,8 @@ void TestUnitRegistry::invariants()
         QVERIFY2(!r.displayNames.value(it.key()).isEmpty(), qPrintable(it.key()));
         const Units::Prefix *p = it->prefix;
         if (p) // points into one of the two prefix tables
-            QVERIFY(p == &Units::siPrefixTable().at(p->id) || p == &Units::binaryPrefixes().at(p->id - 24));
+            QVERIFY(p->id < 24 ? p == &Units::siPrefixTable().at(p->id)
+                               : p == &Units::binaryPrefixes().at(p->id - 24));
     }
     const QSet<QString> affine = {"degree_celsius", degreeSign + "C", ordinal + "C", "oC", "degC", "Cel",
                                   ring + "C", "degree_fahrenheit", degreeSign + "F", ordinal + "F", "oF",
