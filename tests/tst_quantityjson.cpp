@@ -487,6 +487,8 @@ void TestQuantityJson::malformedMembersAreRefused_data()
 {
     QTest::addColumn<QString>("json");
 
+    QTest::newRow("val as a number") << R"({"val":5,"dim":{"length":"1"}})";
+    QTest::newRow("val as an object") << R"({"val":{"value":"5"}})";
     QTest::newRow("exponent as a number") << R"({"val":"2","dim":{"length":2}})";
     QTest::newRow("exponent as an object") << R"({"val":"2","dim":{"length":{}}})";
     QTest::newRow("dim as a string") << R"({"val":"2","dim":"length"})";
