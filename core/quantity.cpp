@@ -367,8 +367,14 @@ void Quantity::copyDimension(const Quantity &other)
     m_dimension = other.m_dimension;
 }
 
+// An exponent that left the 32-bit range (an invalid Rational) makes the
+// whole quantity NaN with the overflow code, never a wrapped exponent.
 void Quantity::setDimensionExponent(int baseDimension, const Rational &exponent)
 {
+    if (!exponent.valid) {
+        *this = nanWithError(NumberErrorOverflow);
+        return;
+    }
     if (exponent.isZero())
         m_dimension.remove(baseDimension);
     else

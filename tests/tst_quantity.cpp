@@ -309,6 +309,10 @@ private slots:
         QVERIFY(x.matchesDimension(q(u"1 L1/2"_qs).getDimension()));
         QVERIFY(!x.matchesDimension(q(u"1 L"_qs).getDimension()));
         QVERIFY(Quantity::sameDimension(Quantity(), q(u"{1}"_qs)));
+        // An exponent beyond 32 bits never enters the map.
+        Quantity big = q(u"2 L @1:metre"_qs);
+        big.setDimensionExponent(Quantity::Length, Rational(INT32_MAX) + Rational(1));
+        QCOMPARE(mismatch(big, u"nan:4"_qs), QString());
     }
 
     void fromList_data()
