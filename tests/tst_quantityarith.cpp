@@ -7,6 +7,7 @@
 
 #include "engineletters.h"
 #include "quantity.h"
+#include "units.h"
 
 namespace {
 
@@ -396,6 +397,30 @@ private slots:
         Quantity acc = l;
         acc *= r;
         QCOMPARE(mismatch(acc, expected, unit), QString());
+    }
+
+    // A plain angle times a length without display unit: the length is named
+    // by the unit the catalogue finds for it, and the display-unit value
+    // must be the value of the name shown (degree times that unit).
+    void angleTimesFoundUnit_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::newRow("5000 m") << u"5000 L"_qs;
+        QTest::newRow("2 m") << u"2 L"_qs;
+        QTest::newRow("0.003 m") << u"0.003 L"_qs;
+    }
+    void angleTimesFoundUnit()
+    {
+        QFETCH(QString, length);
+        const Quantity angle = q(u"30*" DEG " @" DEG ":degree"_qs);
+        for (const Quantity &p : { angle * q(length), q(length) * angle }) {
+            QVERIFY(p.hasUnit());
+            const QString name = p.unitName();
+            QVERIFY2(name.startsWith(u"degree\u00B7"_qs), qPrintable(name));
+            Quantity found;
+            QVERIFY2(Units::findUnit(name.mid(7), &found), qPrintable(name));
+            QVERIFY(closeTo(p.unit(), found.numericValue() * complexFrom(u"" DEG ""_qs)));
+        }
     }
 
     void perSecondFractionStyle()
