@@ -7,10 +7,10 @@
 // count included, as 6; dot and cross answer a wrong count with 21.
 //
 // The elimination functions (det, inv, rank) take a pivot as zero when it is
-// exactly zero or, relative to the largest element of the matrix, below the
+// exactly zero or, relative to the terms that went into its row, below the
 // engine's precision: a pivot that is only the rounding residue of a
 // cancellation (rows (1/3, 1) and (1, 3)) would otherwise make a singular
-// matrix look regular.
+// matrix look regular, while rows of very different sizes stay apart.
 #include "builtins.h"
 
 #include <utility>
@@ -30,37 +30,85 @@ bool isSquareMatrix(const Quantity &q)
     return q.isMatrix() && q.rows() == q.columns();
 }
 
-// The bound below which an elimination pivot counts as zero: the largest
-// element magnitude times 10^-75 (a few digits above the engine's 81).
-RealNumber pivotTolerance(const Rows &rows)
+RealNumber magnitude(const Quantity &e)
 {
-    RealNumber largest(0);
-    for (const QList<Quantity> &row : rows)
-        for (const Quantity &e : row) {
-            const RealNumber magnitude = QuantityMath::abs(e).numericValue().re;
-            if (!magnitude.isNan() && largest < magnitude)
-                largest = magnitude;
+    return QuantityMath::abs(e).numericValue().re;
+}
+
+// The rows under elimination with, for each row, the size of the largest
+// term that went into it: the original elements, then |f| times the scale of
+// every row subtracted f times. An element that cancels down to below 10^-75
+// of its row's scale (the engine keeps 81 digits) is rounding residue, not a
+// value, and counts as zero. Row operations keep the scales in step.
+class Elimination
+{
+public:
+    explicit Elimination(const Rows &rows)
+        : a(rows)
+    {
+        for (const QList<Quantity> &row : rows) {
+            RealNumber largest(0);
+            for (const Quantity &e : row) {
+                const RealNumber m = magnitude(e);
+                if (!m.isNan() && largest < m)
+                    largest = m;
+            }
+            m_scale.append(largest);
         }
-    return largest * RealNumber("1e-75");
-}
+    }
 
-bool isNegligible(const Quantity &e, const RealNumber &tolerance)
-{
-    if (e.isZero())
-        return true;
-    const RealNumber magnitude = QuantityMath::abs(e).numericValue().re;
-    return !magnitude.isNan() && !(tolerance < magnitude);
-}
+    bool isNegligible(qsizetype row, qsizetype column) const
+    {
+        const Quantity &e = a.at(row).at(column);
+        if (e.isZero())
+            return true;
+        const RealNumber m = magnitude(e);
+        return !m.isNan() && !(m_scale.at(row) * m_tolerance < m);
+    }
 
-// The first row from `from` on whose element in column c is not negligible;
-// -1 when there is none.
-qsizetype pivotRow(const Rows &a, qsizetype from, qsizetype c, const RealNumber &tolerance)
-{
-    for (qsizetype k = from; k < a.size(); ++k)
-        if (!isNegligible(a.at(k).at(c), tolerance))
-            return k;
-    return -1;
-}
+    // The first row from `from` on whose element in column c is not
+    // negligible; -1 when there is none.
+    qsizetype pivotRow(qsizetype from, qsizetype column) const
+    {
+        for (qsizetype k = from; k < a.size(); ++k)
+            if (!isNegligible(k, column))
+                return k;
+        return -1;
+    }
+
+    void swapRows(qsizetype i, qsizetype j)
+    {
+        std::swap(a[i], a[j]);
+        std::swap(m_scale[i], m_scale[j]);
+    }
+
+    // Row r divided by s from column `from` on (s taken by value: it may be an
+    // element of that row).
+    void divideRow(qsizetype r, const Quantity s, qsizetype from)
+    {
+        for (qsizetype c = from; c < a.at(r).size(); ++c)
+            a[r][c] /= s;
+        const RealNumber m = magnitude(s);
+        if (!m.isNan() && !m.isZero())
+            m_scale[r] = m_scale.at(r) / m;
+    }
+
+    // Row l minus f times row r, from column `from` on (f by value, as above).
+    void subtractRow(qsizetype l, const Quantity f, qsizetype r, qsizetype from)
+    {
+        for (qsizetype c = from; c < a.at(l).size(); ++c)
+            a[l][c] -= f * a.at(r).at(c);
+        const RealNumber term = magnitude(f) * m_scale.at(r);
+        if (!term.isNan() && m_scale.at(l) < term)
+            m_scale[l] = term;
+    }
+
+    Rows a;
+
+private:
+    QList<RealNumber> m_scale;
+    const RealNumber m_tolerance{"1e-75"};
+};
 
 // Covariance (or correlation) matrix of the columns; rows are observations.
 Quantity covarianceOrCorrelation(Function *function, const QList<Quantity> &arguments, bool correlation,
@@ -202,26 +250,22 @@ Quantity functionDet(Function *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !isSquareMatrix(arguments.first()))
         return domainFailure(function);
-    Rows a = arguments.first().matrix();
-    const RealNumber tolerance = pivotTolerance(a);
-    const qsizetype n = a.size();
+    Elimination e(arguments.first().matrix());
+    const qsizetype n = e.a.size();
     Quantity det(1);
     bool negate = false;
     for (qsizetype j = 0; j < n; ++j) {
-        const qsizetype k = pivotRow(a, j, j, tolerance);
+        const qsizetype k = e.pivotRow(j, j);
         if (k < 0)
             return Quantity(0);
         if (k != j) {
-            std::swap(a[k], a[j]);
+            e.swapRows(k, j);
             negate = !negate;
         }
-        const Quantity p = a.at(j).at(j);
+        const Quantity p = e.a.at(j).at(j);
         det *= p;
-        for (qsizetype l = j + 1; l < n; ++l) {
-            const Quantity f = a.at(l).at(j) / p;
-            for (qsizetype c = j; c < n; ++c)
-                a[l][c] -= f * a.at(j).at(c);
-        }
+        for (qsizetype l = j + 1; l < n; ++l)
+            e.subtractRow(l, e.a.at(l).at(j) / p, j, j);
     }
     return negate ? -det : det;
 }
@@ -231,36 +275,33 @@ Quantity functionInv(Function *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !isSquareMatrix(arguments.first()))
         return domainFailure(function);
-    Rows a = arguments.first().matrix();
-    const RealNumber tolerance = pivotTolerance(a);
-    const qsizetype n = a.size();
-    Rows identity(n, QList<Quantity>(n, Quantity(0)));
+    const Rows rows = arguments.first().matrix();
+    const qsizetype n = rows.size();
+    // The identity rides along as further columns: [A | I].
+    Rows augmented = rows;
     for (qsizetype k = 0; k < n; ++k)
-        identity[k][k] = Quantity(1);
+        for (qsizetype j = 0; j < n; ++j)
+            augmented[k].append(Quantity(j == k ? 1 : 0));
+    Elimination e(rows);
+    e.a = augmented;
     for (qsizetype c = 0; c < n; ++c) {
-        const qsizetype i = pivotRow(a, c, c, tolerance);
+        const qsizetype i = e.pivotRow(c, c);
         if (i < 0)
             return domainFailure(function);
-        if (i != c) {
-            std::swap(a[i], a[c]);
-            std::swap(identity[i], identity[c]);
-        }
-        const Quantity s = a.at(c).at(c);
-        for (qsizetype k = 0; k < n; ++k) {
-            a[c][k] /= s;
-            identity[c][k] /= s;
-        }
+        if (i != c)
+            e.swapRows(i, c);
+        const Quantity s = e.a.at(c).at(c);
+        e.divideRow(c, s, 0);
         for (qsizetype j = 0; j < n; ++j) {
             if (j == c)
                 continue;
-            const Quantity f = a.at(j).at(c);
-            for (qsizetype k = 0; k < n; ++k) {
-                a[j][k] -= f * a.at(c).at(k);
-                identity[j][k] -= f * identity.at(c).at(k);
-            }
+            e.subtractRow(j, e.a.at(j).at(c), c, 0);
         }
     }
-    return Quantity::fromRows(identity);
+    Rows inverse;
+    for (const QList<Quantity> &row : e.a)
+        inverse.append(row.mid(n));
+    return Quantity::fromRows(inverse);
 }
 
 // The number of pivots of the reduced row echelon form.
@@ -268,26 +309,20 @@ Quantity functionRank(Function *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !arguments.first().isMatrix())
         return domainFailure(function);
-    Rows a = arguments.first().matrix();
-    const RealNumber tolerance = pivotTolerance(a);
-    const qsizetype rows = a.size();
-    const qsizetype columns = a.first().size();
+    Elimination e(arguments.first().matrix());
+    const qsizetype rows = e.a.size();
+    const qsizetype columns = e.a.first().size();
     int32_t rank = 0;
     qsizetype r = 0;
     for (qsizetype i = 0; r < rows && i < columns; ++i) {
-        const qsizetype l = pivotRow(a, r, i, tolerance);
+        const qsizetype l = e.pivotRow(r, i);
         if (l < 0)
             continue;
-        std::swap(a[l], a[r]);
-        const Quantity q = a.at(r).at(i);
-        for (qsizetype d = i; d < columns; ++d)
-            a[r][d] /= q;
-        for (qsizetype e = 0; e < rows; ++e) {
-            if (e == r)
-                continue;
-            const Quantity f = a.at(e).at(i);
-            for (qsizetype d = i; d < columns; ++d)
-                a[e][d] -= f * a.at(r).at(d);
+        e.swapRows(l, r);
+        e.divideRow(r, e.a.at(r).at(i), i);
+        for (qsizetype k = 0; k < rows; ++k) {
+            if (k != r)
+                e.subtractRow(k, e.a.at(k).at(i), r, i);
         }
         ++rank;
         ++r;

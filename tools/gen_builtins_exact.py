@@ -371,6 +371,26 @@ thirds = [[F(1, 3), F(1)], [F(1), F(3)]]
 case('det', [mat(thirds)], '0', 60)
 fail('inv', [mat(thirds)], 6)
 case('rank', [mat(thirds)], '1', EXACT)
+# Rows of very different sizes, and a nearly singular matrix, are regular.
+scaled = [[F(10) ** 100, F(0)], [F(0), F(1)]]
+case('det', [mat(scaled)], num(det(scaled)), EXACT)
+case('rank', [mat(scaled)], '2', EXACT)
+case('inv', [mat(scaled)], mat(inverse(scaled)), EXACT)
+near = [[F(1), F(1)], [F(1), 1 + F(1, 10 ** 40)]]
+case('det', [mat(near)], num(det(near)), 70)
+case('rank', [mat(near)], '2', EXACT)
+case('inv', [mat(near)], mat(inverse(near)), 70)
+near3 = [[F(1), F(2), F(3)], [F(4), F(5), F(6)], [F(7), F(8), 9 + F(1, 10 ** 30)]]
+case('det', [mat(near3)], num(det(near3)), 60)
+case('rank', [mat(near3)], '3', EXACT)
+singular3 = [[F(1), F(2), F(3)], [F(4), F(5), F(6)], [F(7), F(8), F(9)]]
+case('det', [mat(singular3)], '0', 60)
+case('rank', [mat(singular3)], '2', EXACT)
+fail('inv', [mat(singular3)], 6)
+sevenths = [[F(1, 7), F(2, 7), F(3, 7)], [F(1, 3), F(2, 3), F(1)], [F(1), F(1), F(1)]]
+case('det', [mat(sevenths)], '0', 60)
+case('rank', [mat(sevenths)], '2', EXACT)
+fail('inv', [mat(sevenths)], 6)
 case('det', ['{0,1|1,0}'], '-1', EXACT)
 case('det', ['{1,2|3,4}'], '-2', EXACT)
 case('inv', ['{4,7|2,6}'], '{0.6,-0.7|-0.2,0.4}')
