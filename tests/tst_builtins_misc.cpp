@@ -92,6 +92,8 @@ private slots:
     void epochWithOffset();
     void localTimeRoundTrip();
     void dimensions();
+    void argumentCounts_data();
+    void argumentCounts();
 };
 
 // The format each function sets, merged over the argument's (fixed from an
@@ -528,6 +530,53 @@ void TestBuiltinsMisc::dimensions()
     const Quantity pattern = call("ieee754_half_encode", {n("1")}, &error);
     QCOMPARE(formatOf(pattern).base, RealNumber::Format::Hexadecimal().base);
     QCOMPARE(formatOf(pattern).mode, RealNumber::Format::Fixed().mode);
+}
+
+// Counts each function refuses, and the code it refuses them with: 21, but
+// 6 for the one-argument linear-algebra functions.
+void TestBuiltinsMisc::argumentCounts_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QList<int>>("refused");
+    QTest::addColumn<int>("code");
+
+    const QList<int> notOne{0, 2, 3};
+    for (const char *f : {"not", "popcount", "bin", "oct", "hex", "dec", "sci", "dms", "rat", "numval",
+                          "ieee754_half_decode", "ieee754_single_encode", "ieee754_round_double",
+                          "ieee754_quad_residual", "ieee754_float_residual"})
+        QTest::newRow(f) << f << notOne << 21;
+    const QList<int> notTwo{0, 1, 3};
+    for (const char *f : {"mod", "emod", "idiv", "mask", "unmask", "shl", "shr", "dot", "cross"})
+        QTest::newRow(f) << f << notTwo << 21;
+    for (const char *f : {"gcd", "lcm", "and", "or", "xor", "product"})
+        QTest::newRow(f) << f << QList<int>{0, 1} << 21;
+    for (const char *f : {"binpad", "octpad", "hexpad", "eng", "randint", "datetime", "epoch"})
+        QTest::newRow(f) << f << QList<int>{0, 3} << 21;
+    QTest::newRow("rand") << "rand" << QList<int>{2, 3} << 21;
+    QTest::newRow("powmod") << "powmod" << QList<int>{0, 2, 4} << 21;
+    QTest::newRow("summation") << "summation" << QList<int>{0, 2, 4} << 21;
+    QTest::newRow("ieee754_decode") << "ieee754_decode" << QList<int>{0, 2, 5} << 21;
+    QTest::newRow("ieee754_encode") << "ieee754_encode" << QList<int>{1, 2, 5} << 21;
+    for (const char *f : {"count", "list", "sum", "average", "mean", "median", "mad", "absdev", "geomean",
+                          "max", "min", "varp", "vars", "stdevp", "stdevs"})
+        QTest::newRow(f) << f << QList<int>{0} << 21;
+    for (const char *f : {"rows", "cols", "shape", "flatten", "transpose", "trace", "norm", "det", "inv", "rank",
+                          "covp", "covs", "corrp", "corrs"})
+        QTest::newRow(f) << f << QList<int>{0, 2} << 6;
+}
+
+void TestBuiltinsMisc::argumentCounts()
+{
+    QFETCH(QString, function);
+    QFETCH(QList<int>, refused);
+    QFETCH(int, code);
+    const Quantity matrix = Quantity::fromRows({{n("1"), n("2")}, {n("3"), n("5")}});
+    for (const int count : refused) {
+        int error = -1;
+        const Quantity result = call(function.toLatin1().constData(), QList<Quantity>(count, matrix), &error);
+        QCOMPARE(error, code);
+        QVERIFY(result.isNan());
+    }
 }
 
 QUARK_TEST_GUILESS_MAIN(TestBuiltinsMisc)
