@@ -7,7 +7,6 @@
 // carries no code of its own, so that the 6 stays in the Function.
 #pragma once
 
-#include <QJsonObject>
 #include <QList>
 
 #include "quantity.h"
@@ -33,19 +32,5 @@ Quantity fullCircle();
 bool angleArgument(Quantity *theta);
 // Turns a result in radians into the current angle unit.
 Quantity angleResult(const Quantity &radians);
-
-// The format a quantity carries (read back through its JSON form where the
-// quantity offers no getter).
-template<typename Q>
-Quantity::Format formatOf(const Q &q)
-{
-    if constexpr (requires { q.getFormat(); }) {
-        return q.getFormat();
-    } else {
-        QJsonObject json;
-        q.serialize(json);
-        return Quantity::Format::deSerialize(json.value(QStringLiteral("format")).toObject());
-    }
-}
 
 } // namespace BuiltinHelpers

@@ -19,7 +19,7 @@ Quantity withComplexForm(Function *function, const QList<Quantity> &arguments,
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
     Quantity result = arguments.at(0);
-    result.setFormat(Quantity::Format(form) + formatOf(result));
+    result.setFormat(Quantity::Format(form) + result.getFormat());
     return result;
 }
 

@@ -24,7 +24,7 @@ constexpr int32_t maximumPaddedBits = 65536;
 Quantity withRealFormat(const Quantity &x, const RealNumber::Format &format)
 {
     Quantity result = x;
-    const RealNumber::Format merged = format + formatOf(x);
+    const RealNumber::Format merged = format + x.getFormat();
     result.setFormat(Quantity::Format(merged));
     return result;
 }
@@ -56,7 +56,7 @@ Quantity paddedBaseText(Function *function, const QList<Quantity> &arguments,
         padding = RealNumber::Format::PaddedBits(count);
     }
     Quantity result = n;
-    result.setFormat(Quantity::Format(baseFormat + padding) + formatOf(n));
+    result.setFormat(Quantity::Format(baseFormat + padding) + n.getFormat());
     return result;
 }
 
@@ -162,7 +162,7 @@ Quantity functionEng(Function *function, const QList<Quantity> &arguments)
         return wrongArgumentCount(function);
     const Quantity &x = arguments.at(0);
     RealNumber::Format format =
-        RealNumber::Format::Engineering() + RealNumber::Format::Decimal() + RealNumber::Format(formatOf(x));
+        RealNumber::Format::Engineering() + RealNumber::Format::Decimal() + RealNumber::Format(x.getFormat());
     if (arguments.size() == 2) {
         int k = 0;
         if (!smallIntegerArgument(arguments.at(1), &k))

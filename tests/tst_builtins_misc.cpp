@@ -7,13 +7,10 @@
 
 #include "testhelper.h"
 
-#include "builtinhelpers.h"
 #include "functionrepo.h"
 #include "quantity.h"
 #include "realmath.h"
 #include "unitvalues.h"
-
-using BuiltinHelpers::formatOf;
 
 namespace {
 
@@ -129,7 +126,7 @@ void TestBuiltinsMisc::baseFormats()
         QCOMPARE(error, 0);
         QVERIFY(result == x);
         QVERIFY(result.getDimension() == x.getDimension());
-        const Quantity::Format f = formatOf(result);
+        const Quantity::Format f = result.getFormat();
         QCOMPARE(f.base, base);
         QCOMPARE(f.mode, mode);
         QCOMPARE(f.precision, precision);
@@ -141,11 +138,11 @@ void TestBuiltinsMisc::baseFormats()
     // dec(hex(255)) keeps the fixed notation hex set; sci(hex(255)) is decimal.
     const Quantity hex = call("hex", {n("255")}, &error);
     const Quantity dec = call("dec", {hex}, &error);
-    QCOMPARE(formatOf(dec).base, RealNumber::Format::Decimal().base);
-    QCOMPARE(formatOf(dec).mode, RealNumber::Format::Fixed().mode);
+    QCOMPARE(dec.getFormat().base, RealNumber::Format::Decimal().base);
+    QCOMPARE(dec.getFormat().mode, RealNumber::Format::Fixed().mode);
     const Quantity sci = call("sci", {hex}, &error);
-    QCOMPARE(formatOf(sci).base, RealNumber::Format::Decimal().base);
-    QCOMPARE(formatOf(sci).mode, RealNumber::Format::Scientific().mode);
+    QCOMPARE(sci.getFormat().base, RealNumber::Format::Decimal().base);
+    QCOMPARE(sci.getFormat().mode, RealNumber::Format::Scientific().mode);
 }
 
 void TestBuiltinsMisc::paddedBases_data()
@@ -187,8 +184,8 @@ void TestBuiltinsMisc::paddedBases()
     }
     QCOMPARE(error, 0);
     QVERIFY(result == value);
-    QCOMPARE(formatOf(result).paddedBits, padded);
-    QCOMPARE(formatOf(result).mode, RealNumber::Format::Fixed().mode);
+    QCOMPARE(result.getFormat().paddedBits, padded);
+    QCOMPARE(result.getFormat().mode, RealNumber::Format::Fixed().mode);
     call(function.toLatin1().constData(), {}, &error);
     QCOMPARE(error, 21);
 }
@@ -225,12 +222,12 @@ void TestBuiltinsMisc::engineeringExponent()
         return;
     }
     QCOMPARE(error, 0);
-    QCOMPARE(formatOf(result).forcedExponent, exponent);
-    QCOMPARE(formatOf(result).mode, RealNumber::Format::Engineering().mode);
+    QCOMPARE(result.getFormat().forcedExponent, exponent);
+    QCOMPARE(result.getFormat().mode, RealNumber::Format::Engineering().mode);
     // An exponent x already carries wins.
     const Quantity again = call("eng", {result, n("9")}, &error);
     QCOMPARE(error, 0);
-    QCOMPARE(formatOf(again).forcedExponent, exponent);
+    QCOMPARE(again.getFormat().forcedExponent, exponent);
 }
 
 void TestBuiltinsMisc::formatsDropComplexForm()
@@ -241,13 +238,13 @@ void TestBuiltinsMisc::formatsDropComplexForm()
     for (const char *f : {"hex", "sci", "rat", "bin", "dec", "eng", "dms"}) {
         const Quantity result = call(f, {z}, &error);
         QCOMPARE(error, 0);
-        QCOMPARE(formatOf(result).form, 0);
+        QCOMPARE(result.getFormat().form, 0);
         QVERIFY(result == z);
     }
     // The padded forms keep the form the argument carries.
     Quantity seven(7);
     seven.setFormat(Quantity::Format(ComplexNumber::Format::Phasor()));
-    QCOMPARE(formatOf(call("hexpad", {seven}, &error)).form, 5);
+    QCOMPARE(call("hexpad", {seven}, &error).getFormat().form, 5);
 }
 
 void TestBuiltinsMisc::numval()
@@ -412,7 +409,7 @@ void TestBuiltinsMisc::datetimeWithOffset()
     }
     QCOMPARE(error, 0);
     QVERIFY(result == n(date.constData()));
-    const Quantity::Format f = formatOf(result);
+    const Quantity::Format f = result.getFormat();
     QCOMPARE(f.mode, RealNumber::Format::Fixed().mode);
     QCOMPARE(f.precision, 6);
     QCOMPARE(f.base, RealNumber::Format::Decimal().base);
@@ -528,8 +525,8 @@ void TestBuiltinsMisc::dimensions()
     QCOMPARE(error, 6);
     // Encoded patterns are shown in hexadecimal, fixed notation.
     const Quantity pattern = call("ieee754_half_encode", {n("1")}, &error);
-    QCOMPARE(formatOf(pattern).base, RealNumber::Format::Hexadecimal().base);
-    QCOMPARE(formatOf(pattern).mode, RealNumber::Format::Fixed().mode);
+    QCOMPARE(pattern.getFormat().base, RealNumber::Format::Hexadecimal().base);
+    QCOMPARE(pattern.getFormat().mode, RealNumber::Format::Fixed().mode);
 }
 
 // Counts each function refuses, and the code it refuses them with: 21, but
