@@ -73,9 +73,9 @@ QList<QString> splitTop(const QString &inner)
     return parts;
 }
 
-Quantity q(const QString &spec)
+Quantity q(const QString &notation)
 {
-    const QString s = spec.trimmed();
+    const QString s = notation.trimmed();
     if (s.startsWith(u'{')) {
         const QList<QString> parts = splitTop(s.mid(1, s.size() - 2));
         if (!parts.isEmpty() && parts.first().startsWith(u'{')) {
@@ -133,9 +133,9 @@ bool closeTo(const ComplexNumber &a, const ComplexNumber &b)
 
 // actual against the expected notation; an empty unit in the expectation
 // means "no display unit", "*" means "not checked".
-QString mismatch(const Quantity &actual, const QString &expectedSpec, const QString &unitCheck = QStringLiteral("*"))
+QString mismatch(const Quantity &actual, const QString &expectedNotation, const QString &unitCheck = QStringLiteral("*"))
 {
-    const QString e = expectedSpec.trimmed();
+    const QString e = expectedNotation.trimmed();
     if (e.startsWith(QStringLiteral("nan:"))) {
         if (!actual.isNan() || actual.isArray())
             return QStringLiteral("expected a NaN scalar");
@@ -212,7 +212,7 @@ private slots:
 
     void predicates_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("notation");
         QTest::addColumn<bool>("integer");
         QTest::addColumn<bool>("negative");
         QTest::addColumn<bool>("zero");
@@ -232,13 +232,13 @@ private slots:
     }
     void predicates()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, notation);
         QFETCH(bool, integer);
         QFETCH(bool, negative);
         QFETCH(bool, zero);
         QFETCH(bool, nan);
         QFETCH(bool, isReal);
-        const Quantity x = q(spec);
+        const Quantity x = q(notation);
         QCOMPARE(x.isInteger(), integer);
         QCOMPARE(x.isNegative(), negative);
         QCOMPARE(x.isZero(), zero);
@@ -317,7 +317,7 @@ private slots:
 
     void fromList_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("notation");
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("matrix");
         QTest::addColumn<int>("rows");
@@ -328,13 +328,13 @@ private slots:
     }
     void fromList()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, notation);
         QFETCH(int, error);
         QFETCH(bool, matrix);
         QFETCH(int, rows);
         QFETCH(int, columns);
         // Build from lists of lists through fromList itself.
-        const QString inner = spec.mid(1, spec.size() - 2);
+        const QString inner = notation.mid(1, notation.size() - 2);
         QList<Quantity> parts;
         for (const QString &p : splitTop(inner))
             parts.append(q(p));
@@ -504,7 +504,7 @@ private slots:
 
     void bitNot_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("notation");
         QTest::addColumn<QString>("expected");
         QTest::newRow("5") << u"5"_qs << u"-6"_qs;
         QTest::newRow("-1") << u"-1"_qs << u"0"_qs;
@@ -514,14 +514,14 @@ private slots:
     }
     void bitNot()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, notation);
         QFETCH(QString, expected);
-        QCOMPARE(mismatch(~q(spec), expected), QString());
+        QCOMPARE(mismatch(~q(notation), expected), QString());
     }
 
     void negation_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("notation");
         QTest::addColumn<QString>("expected");
         QTest::newRow("list") << u"{1;2}"_qs << u"{-1;-2}"_qs;
         QTest::newRow("matrix") << u"{{1;2};{3;4}}"_qs << u"{{-1;-2};{-3;-4}}"_qs;
@@ -531,14 +531,14 @@ private slots:
     }
     void negation()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, notation);
         QFETCH(QString, expected);
-        QCOMPARE(mismatch(-q(spec), expected), QString());
+        QCOMPARE(mismatch(-q(notation), expected), QString());
     }
 
     void scaling_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("notation");
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("factor");
         QTest::addColumn<QString>("expected");
@@ -552,12 +552,12 @@ private slots:
     }
     void scaling()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, notation);
         QFETCH(QString, op);
         QFETCH(QString, factor);
         QFETCH(QString, expected);
         QFETCH(QString, unit);
-        const Quantity x = q(spec);
+        const Quantity x = q(notation);
         Quantity result;
         if (op == u"r*")
             result = real(factor) * x;

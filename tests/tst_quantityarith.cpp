@@ -74,9 +74,9 @@ QList<QString> splitTop(const QString &inner)
     return parts;
 }
 
-Quantity q(const QString &spec)
+Quantity q(const QString &notation)
 {
-    const QString s = spec.trimmed();
+    const QString s = notation.trimmed();
     if (s.startsWith(u'{')) {
         const QList<QString> parts = splitTop(s.mid(1, s.size() - 2));
         if (!parts.isEmpty() && parts.first().startsWith(u'{')) {
@@ -134,9 +134,9 @@ bool closeTo(const ComplexNumber &a, const ComplexNumber &b)
 
 // actual against the expected notation; an empty unit in the expectation
 // means "no display unit", "*" means "not checked".
-QString mismatch(const Quantity &actual, const QString &expectedSpec, const QString &unitCheck = QStringLiteral("*"))
+QString mismatch(const Quantity &actual, const QString &expectedNotation, const QString &unitCheck = QStringLiteral("*"))
 {
-    const QString e = expectedSpec.trimmed();
+    const QString e = expectedNotation.trimmed();
     if (e.startsWith(QStringLiteral("nan:"))) {
         if (!actual.isNan() || actual.isArray())
             return QStringLiteral("expected a NaN scalar");
