@@ -1,0 +1,256 @@
+// Display-unit choice: the preferred-unit table, the speed units, the scaled
+// choice by magnitude and the four steps of findDisplayUnit.
+#include "displayunit.h"
+
+#include "composedunitname.h"
+#include "engineletters.h"
+#include "realmath.h"
+#include "unitvalues.h"
+#include "units.h"
+
+namespace Units {
+
+namespace {
+
+// Kinds that never give a preferred unit of their own: information, plane
+// and solid angle, frequency, activity, absorbed dose, dose equivalent, area.
+bool isExcludedPreferredKind(int kind)
+{
+    switch (kind) {
+    case 8: case 9: case 10: case 11: case 31: case 32: case 34: case 36:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Mile per hour, kilometre per hour, knot: the speeds a value may match exactly.
+const QList<int> &speedUnitIds()
+{
+    static const QList<int> ids = {99, 100, 91};
+    return ids;
+}
+
+bool hasSpeedDimension(const Quantity::Dimension &d)
+{
+    return d.size() == 2 && d.value(Quantity::Length, Rational(0, 1)) == Rational(1, 1)
+           && d.value(Quantity::Time, Rational(0, 1)) == Rational(-1, 1);
+}
+
+} // namespace
+
+PreferredUnitTable *&preferredUnits()
+{
+    static PreferredUnitTable *table = nullptr;
+    return table;
+}
+
+PreferredUnitTable singleKindPreferredUnits()
+{
+    PreferredUnitTable table;
+    const QHash<int, UnitRecord> &records = unitTable();
+    for (int id : sortedUnitIds()) {
+        const UnitRecord &record = records.constFind(id).value();
+        if (record.unitClass != SiBase && record.unitClass != SiDerived)
+            continue;
+        if (record.kinds.size() != 1 || isExcludedPreferredKind(record.kinds.first()))
+            continue;
+        Quantity value = unitValue(id);
+        value.cleanDimension();
+        const Quantity::Dimension dimension = value.getDimension();
+        if (dimension.isEmpty() || table.contains(dimension))
+            continue;
+        table.insert(dimension, PreferredUnit{record.identifier, value});
+    }
+    return table;
+}
+
+void buildPreferredUnits()
+{
+    PreferredUnitTable *&table = preferredUnits();
+    delete table;
+    table = new PreferredUnitTable(singleKindPreferredUnits());
+
+    // Composite names of common derived quantities without a unit of their own.
+    // Each value is computed left to right as written.
+    addPreferredUnit(volt() * volt() * ampere(), QStringLiteral("volt\u00B2 ampere"));
+    addPreferredUnit(volt() * volt() / ampere(), QStringLiteral("volt\u00B2 ampere\u207B\u00B9"));
+    addPreferredUnit(ohm() * metre(), QStringLiteral("ohm metre"));
+    addPreferredUnit(siemens() / metre(), QStringLiteral("siemens metre\u207B\u00B9"));
+    addPreferredUnit(siemens() / metre() / mole(),
+                     QStringLiteral("siemens metre\u207B\u00B9 mole\u207B\u00B9"));
+    addPreferredUnit(coulomb() / cubic_metre(), QStringLiteral("coulomb metre\u207B\u00B3"));
+    addPreferredUnit(coulomb() / square_metre(), QStringLiteral("coulomb metre\u207B\u00B2"));
+    addPreferredUnit(coulomb() / kilogram(), QStringLiteral("coulomb kilogram\u207B\u00B9"));
+    addPreferredUnit(farad() / metre(), QStringLiteral("farad metre\u207B\u00B9"));
+    addPreferredUnit(henry() / metre(), QStringLiteral("henry metre\u207B\u00B9"));
+    addPreferredUnit(Quantity(1) / metre() / tesla(),
+                     QStringLiteral("metre\u207B\u00B9 tesla\u207B\u00B9"));
+    addPreferredUnit(joule() / kilogram() / kelvin(),
+                     QStringLiteral("joule kilogram\u207B\u00B9 kelvin\u207B\u00B9"));
+    addPreferredUnit(joule() / mole() / kelvin(),
+                     QStringLiteral("joule mole\u207B\u00B9 kelvin\u207B\u00B9"));
+    addPreferredUnit(mole() / second() / cubic_metre(),
+                     QStringLiteral("mole second\u207B\u00B9 metre\u207B\u00B3"));
+    addPreferredUnit(newton() / metre(), QStringLiteral("newton metre\u207B\u00B9"));
+    addPreferredUnit(pascal() * second(), QStringLiteral("pascal second"));
+    addPreferredUnit(volt() / metre(), QStringLiteral("volt metre\u207B\u00B9"));
+    addPreferredUnit(watt() / metre() / kelvin(),
+                     QStringLiteral("watt metre\u207B\u00B9 kelvin\u207B\u00B9"));
+    addPreferredUnit(watt() / square_metre(), QStringLiteral("watt/metre\u00B2"));
+    addPreferredUnit(joule() / kelvin(), QStringLiteral("joule/kelvin"));
+    addPreferredUnit(joule() / kilogram(), QStringLiteral("joule/kilogram"));
+    addPreferredUnit(kilogram() * square_metre() * volt()
+                         / (second() * second() * second() * second()),
+                     QStringLiteral("kilogram metre\u00B2 volt second\u207B\u2074"));
+}
+
+MagnitudeClass magnitudeClass(const RealNumber &value, const ComplexNumber &unitValue)
+{
+    MagnitudeClass rating;
+    if (!unitValue.isNearReal() || unitValue.re.isNearZero())
+        return rating;
+    const RealNumber r = RealMath::abs(value / unitValue.re);
+    rating.magnitude = r;
+    if (r >= RealNumber(1) && r < RealNumber(1000))
+        rating.sizeClass = 0;
+    else if (r >= RealNumber(1000))
+        rating.sizeClass = 1;
+    else
+        rating.sizeClass = 2;
+    return rating;
+}
+
+bool matchSpeedUnit(const Quantity &q, QString *name, ComplexNumber *value)
+{
+    const ComplexNumber v = q.numericValue();
+    if (v.isNan() || !v.im.isZero())
+        return false;
+    for (int id : speedUnitIds()) {
+        const ComplexNumber u = unitValue(id).numericValue();
+        if (!u.im.isZero() || RealMath::compare(v.re, u.re) != 0)
+            continue;
+        if (name)
+            *name = unitIdentifier(id);
+        if (value)
+            *value = u;
+        return true;
+    }
+    return false;
+}
+
+bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension)
+{
+    const ComplexNumber v = q.numericValue();
+    if (!v.isNearReal() || dimension.isEmpty())
+        return false;
+
+    DisplayCandidate best;
+    best.unitValue = ComplexNumber(0);
+    best.magnitude = RealNumber(0);
+    DisplayCandidateSearch search{dimension, v.re, &best};
+    bool plainFits = false;
+
+    const QHash<int, UnitRecord> &records = unitTable();
+    const QList<Prefix> &prefixes = siPrefixTable();
+    for (int id : sortedUnitIds()) {
+        const UnitRecord &record = records.constFind(id).value();
+        if (record.prefixPolicy == NoPrefixes || record.toBase || !record.value)
+            continue;
+        Quantity unit = record.value();
+        unit.cleanDimension();
+        if (unit.getDimension() != dimension)
+            continue;
+        if (isKindAmbiguousUnit(record.identifier, dimension))
+            continue;
+        if (record.unitClass == SiBase || record.unitClass == SiDerived) {
+            if (magnitudeClass(v.re, unit.numericValue()).sizeClass == 0)
+                plainFits = true;
+        } else {
+            offerDisplayCandidate(record.symbol.isEmpty() ? record.identifier : record.symbol,
+                                  unit, search);
+        }
+        // The kilogram takes its prefixes through the gram; the square and
+        // cubic metre through the metre's powers, never here.
+        constexpr int kilogramId = 3;
+        constexpr int cubicMetreId = 30;
+        constexpr int squareMetreId = 37;
+        constexpr int secondId = 1;
+        if (id == kilogramId || id == cubicMetreId || id == squareMetreId || record.symbol.isEmpty())
+            continue;
+        for (const Prefix &prefix : prefixes) {
+            const int e = prefix.exponent;
+            if (e == 0 || e % 3 != 0)
+                continue;
+            if (id == secondId && e > 0)
+                continue;
+            if (e < 0 && !(record.prefixPolicy & SiSubmultiples))
+                continue;
+            if (e > 0 && !(record.prefixPolicy & SiMultiples))
+                continue;
+            // prefix factor times the unit: a scaling keeps the unit's
+            // dimension, which is all the candidate test reads besides the value.
+            const Quantity scaled = unit * prefix.value.numericValue();
+            offerDisplayCandidate(prefix.symbol + record.symbol, scaled, search);
+        }
+    }
+
+    if (plainFits || best.name.isEmpty())
+        return false;
+    q.setDisplayUnit(best.unitValue, best.name);
+    return true;
+}
+
+void findDisplayUnit(Quantity &q)
+{
+    const QString currentName = q.unitName();
+    q.cleanDimension();
+    PreferredUnitTable *table = preferredUnits();
+    if (!table || table->isEmpty()) {
+        buildPreferredUnits();
+        table = preferredUnits();
+    }
+    Q_ASSERT(table);
+    const Quantity::Dimension dimension = q.getDimension();
+    const AngleContent angle = angleUnitContent(currentName);
+    const bool angleCase = !currentName.isEmpty() && !q.isDimensionless() && angle.hasAngleUnit
+                           && !angle.angleExponent.isZero();
+
+    // 1. Speeds: a named speed unit, or the compound name the value carries.
+    if (hasSpeedDimension(dimension)) {
+        QString name;
+        ComplexNumber value;
+        if (matchSpeedUnit(q, &name, &value)) {
+            q.setDisplayUnit(value, name);
+            return;
+        }
+        if (!currentName.isEmpty() && currentName.contains(QLatin1Char('/'))) {
+            q.setDisplayUnit(q.numericValue(), currentName);
+            return;
+        }
+    }
+
+    // 2. A scaled unit that brings the number into [1, 1000).
+    if (chooseScaledDisplayUnit(q, dimension))
+        return;
+
+    // 3. The preferred unit of the dimension.
+    if (!angleCase) {
+        const auto it = table->constFind(dimension);
+        if (it != table->constEnd()) {
+            QString name = it.value().name;
+            if (unitExponentStyleLetter() == 's')
+                name = slashToNegativeExponents(name);
+            q.setDisplayUnit(it.value().value.numericValue(), name);
+            return;
+        }
+    }
+
+    // 4. A name composed from the dimension.
+    QString name;
+    ComplexNumber value;
+    composeUnitName(dimension, angle, angleCase, &name, &value);
+    q.setDisplayUnit(value, name);
+}
+
+} // namespace Units

@@ -1,0 +1,771 @@
+// Quantity arithmetic: sums, differences and comparisons with their dimension
+// and unit-kind checks and the temperature-scale rule; products and quotients
+// with dimension exponents combined exactly, element-wise and matrix
+// products, and the display unit each result gets.
+//
+// Errors: 23 different dimensions or shapes (also bit with byte, hertz with
+// becquerel, gray with sievert in sums), 24 a dimensioned scalar with an
+// array, 25 an operation not defined for its arguments, 4 a dimension
+// exponent beyond 32 bits. Division by zero stays inside the result (5).
+#include "quantity.h"
+
+#include "displayunit.h"
+#include "units.h"
+#include "unitvalues.h"
+
+namespace {
+
+Quantity::Dimension dimensionOf(std::initializer_list<std::pair<int, int>> pairs)
+{
+    Quantity::Dimension d;
+    for (const auto &p : pairs)
+        d.insert(p.first, Rational(p.second));
+    return d;
+}
+
+// The catalogue id of a display-unit name; 0 for an empty or unknown name.
+int unitIdOfName(const QString &name)
+{
+    if (name.isEmpty())
+        return 0;
+    return Units::unitId(Units::normalizedUnitName(name));
+}
+
+// The display unit the catalogue finds for q without its own display unit.
+// False (outputs untouched) when it finds none.
+bool foundDisplayUnit(const Quantity &q, QString *name, ComplexNumber *value)
+{
+    Q_ASSERT(name && value);
+    Quantity copy = q;
+    copy.stripUnits();
+    copy.cleanDimension();
+    Units::findDisplayUnit(copy);
+    if (!copy.hasUnit() || copy.unitName().isEmpty())
+        return false;
+    *name = copy.unitName();
+    *value = copy.unit();
+    return true;
+}
+
+// The name of a quotient with an angle term T and a found name F.
+QString angleTermName(const QString &t, const QString &f)
+{
+    if (f.isEmpty())
+        return t;
+    if (containsAngleUnitTerm(f) || t.isEmpty())
+        return f;
+    return Quantity::joinUnitNames(t, f);
+}
+
+QString identifierOf(int id)
+{
+    return Units::unitIdentifier(id);
+}
+
+} // namespace
+
+// ---- fixed dimension maps ---------------------------------------------------------------
+
+Quantity::Dimension ampereDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 4, 1 } });
+    return d;
+}
+
+Quantity::Dimension candelaDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 7, 1 } });
+    return d;
+}
+
+Quantity::Dimension cubicMetreDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 1, 3 } });
+    return d;
+}
+
+Quantity::Dimension faradDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 3, -1 }, { 1, -2 }, { 2, 4 }, { 4, 2 } });
+    return d;
+}
+
+Quantity::Dimension jouleDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -2 } });
+    return d;
+}
+
+Quantity::Dimension metreDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 1, 1 } });
+    return d;
+}
+
+Quantity::Dimension newtonDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, 1 }, { 2, -2 } });
+    return d;
+}
+
+Quantity::Dimension pascalDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, -1 }, { 2, -2 } });
+    return d;
+}
+
+Quantity::Dimension secondDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 2, 1 } });
+    return d;
+}
+
+Quantity::Dimension squareMetreDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 1, 2 } });
+    return d;
+}
+
+Quantity::Dimension teslaDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 2, -2 }, { 4, -1 } });
+    return d;
+}
+
+Quantity::Dimension voltDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -3 }, { 4, -1 } });
+    return d;
+}
+
+Quantity::Dimension wattDimension()
+{
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -3 } });
+    return d;
+}
+
+bool isPerSecondDimension(const Quantity &q)
+{
+    static const Quantity::Dimension perSecond = dimensionOf({ { 2, -1 } });
+    return q.matchesDimension(perSecond);
+}
+
+bool isTimeDimension(const Quantity &q)
+{
+    return q.matchesDimension(secondDimension());
+}
+
+// ---- addition and subtraction ---------------------------------------------------------
+
+Quantity Quantity::addScalars(const Quantity &other) const
+{
+    if (!sameDimension(*this, other))
+        return nanWithError(23);
+    const int a = informationUnitKind(unitName());
+    const int b = informationUnitKind(other.unitName());
+    if (a != 0 && b != 0 && a != b)
+        return nanWithError(23);
+    const int c = namedUnitClass(unitName());
+    const int d = namedUnitClass(other.unitName());
+    if (c != 0 && d != 0 && c != d)
+        return nanWithError(23);
+
+    Quantity s = *this;
+    s.m_format = Format();
+    RealNumber tl, tr;
+    int sl = 0, sr = 0;
+    if (affineTemperatureValue(&tl, &sl) && other.affineTemperatureValue(&tr, &sr) && sl == sr)
+        s.m_numericValue = kelvinFromScale(tl + tr, sl);
+    else
+        s.m_numericValue = m_numericValue + other.m_numericValue;
+
+    if (a != 0 && a == b && hasUnit() && other.hasUnit()) {
+        if (!(m_unit->re >= other.m_unit->re))
+            s.setDisplayUnit(*other.m_unit, other.m_unitName);
+        return s;
+    }
+    s.cleanDimension();
+    ComplexNumber unitValue;
+    QString name;
+    if (sumDisplayUnit(other, s, &unitValue, &name))
+        s.setDisplayUnit(unitValue, name);
+    return s;
+}
+
+Quantity Quantity::operator+(const Quantity &other) const
+{
+    if (!isArray() && !other.isArray())
+        return addScalars(other);
+    if (isArray() != other.isArray()) {
+        const Quantity &scalar = isArray() ? other : *this;
+        return nanWithError(scalar.hasUnit() || !scalar.m_dimension.isEmpty() ? 24 : 25);
+    }
+    if (rows() != other.rows() || columns() != other.columns())
+        return nanWithError(23);
+    QList<QList<Quantity>> sums;
+    sums.reserve(m_matrix.size());
+    for (qsizetype j = 0; j < m_matrix.size(); ++j) {
+        const QList<Quantity> &lr = m_matrix.at(j);
+        const QList<Quantity> &rr = other.m_matrix.at(j);
+        if (lr.size() != rr.size())
+            return nanWithError(23);
+        QList<Quantity> row;
+        row.reserve(lr.size());
+        for (qsizetype k = 0; k < lr.size(); ++k)
+            row.append(lr.at(k) + rr.at(k));
+        sums.append(row);
+    }
+    return sums.size() == 1 ? fromList(sums.first()) : fromRows(sums);
+}
+
+Quantity Quantity::subtractScalars(const Quantity &other) const
+{
+    Quantity s = *this;
+    s.m_format = Format();
+    if (!sameDimension(*this, other))
+        return nanWithError(23);
+    const int c = namedUnitClass(unitName());
+    const int d = namedUnitClass(other.unitName());
+    if (c != 0 && d != 0 && c != d)
+        return nanWithError(23);
+    RealNumber tl, tr;
+    int sl = 0, sr = 0;
+    if (affineTemperatureValue(&tl, &sl) && other.affineTemperatureValue(&tr, &sr) && sl == sr)
+        s.m_numericValue = kelvinFromScale(tl - tr, sl);
+    else
+        s.m_numericValue = m_numericValue - other.m_numericValue;
+    s.cleanDimension();
+    ComplexNumber unitValue;
+    QString name;
+    if (sumDisplayUnit(other, s, &unitValue, &name))
+        s.setDisplayUnit(unitValue, name);
+    return s;
+}
+
+Quantity Quantity::operator-(const Quantity &other) const
+{
+    if (isArray() || other.isArray())
+        return *this + (-other);
+    return subtractScalars(other);
+}
+
+// Accumulates a scalar in place (the format of this value stays). Arrays
+// take the full sum, so that their rows are never left unchanged silently.
+Quantity &Quantity::operator+=(const Quantity &other)
+{
+    if (isArray() || other.isArray())
+        return *this = *this + other;
+    if (!sameDimension(*this, other))
+        return *this = nanWithError(23);
+    const int a = informationUnitKind(unitName());
+    const int b = informationUnitKind(other.unitName());
+    if (a != 0 && b != 0 && a != b)
+        return *this = nanWithError(23);
+    const int c = namedUnitClass(unitName());
+    const int d = namedUnitClass(other.unitName());
+    if (c != 0 && d != 0 && c != d)
+        return *this = nanWithError(23);
+
+    RealNumber tl, tr;
+    int sl = 0, sr = 0;
+    if (affineTemperatureValue(&tl, &sl) && other.affineTemperatureValue(&tr, &sr) && sl == sr)
+        m_numericValue = kelvinFromScale(tl + tr, sl);
+    else
+        m_numericValue += other.m_numericValue;
+
+    if (a != 0 && a == b && hasUnit() && other.hasUnit()) {
+        if (m_unit->re < other.m_unit->re)
+            setDisplayUnit(*other.m_unit, other.m_unitName);
+        return *this;
+    }
+    cleanDimension();
+    ComplexNumber unitValue;
+    QString name;
+    if (sumDisplayUnit(other, *this, &unitValue, &name))
+        setDisplayUnit(unitValue, name);
+    return *this;
+}
+
+Quantity &Quantity::operator-=(const Quantity &other)
+{
+    return *this = *this - other;
+}
+
+// ---- comparison ------------------------------------------------------------------------------
+
+bool Quantity::operator==(const Quantity &other) const
+{
+    if (!isArray() && !other.isArray())
+        return sameDimension(*this, other) && m_numericValue == other.m_numericValue;
+    if (isArray() != other.isArray())
+        return false;
+    if (m_matrix.size() != other.m_matrix.size())
+        return false;
+    if (m_matrix.isSharedWith(other.m_matrix))
+        return true;
+    for (qsizetype j = 0; j < m_matrix.size(); ++j) {
+        const QList<Quantity> &a = m_matrix.at(j);
+        const QList<Quantity> &b = other.m_matrix.at(j);
+        if (a.size() != b.size())
+            return false;
+        if (a.isSharedWith(b))
+            continue;
+        for (qsizetype k = 0; k < a.size(); ++k) {
+            if (!(a.at(k) == b.at(k)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// For arrays the negation of ==; array values are not ordered.
+bool Quantity::operator!=(const Quantity &other) const
+{
+    if (isArray() || other.isArray())
+        return !(*this == other);
+    return !sameDimension(*this, other) || m_numericValue != other.m_numericValue;
+}
+
+bool Quantity::operator<(const Quantity &other) const
+{
+    return !isArray() && !other.isArray() && sameDimension(*this, other)
+        && m_numericValue < other.m_numericValue;
+}
+
+bool Quantity::operator<=(const Quantity &other) const
+{
+    return !isArray() && !other.isArray() && sameDimension(*this, other)
+        && m_numericValue <= other.m_numericValue;
+}
+
+bool Quantity::operator>(const Quantity &other) const
+{
+    return !isArray() && !other.isArray() && sameDimension(*this, other)
+        && m_numericValue > other.m_numericValue;
+}
+
+bool Quantity::operator>=(const Quantity &other) const
+{
+    return !isArray() && !other.isArray() && sameDimension(*this, other)
+        && m_numericValue >= other.m_numericValue;
+}
+
+// ---- multiplication ------------------------------------------------------------------------
+
+Quantity Quantity::operator*(const Quantity &other) const
+{
+    if (!isArray() && !other.isArray())
+        return scalarProduct(other);
+    if (!isArray() && (hasUnit() || !m_dimension.isEmpty()))
+        return nanWithError(24);
+    if (!other.isArray() && (other.hasUnit() || !other.m_dimension.isEmpty()))
+        return nanWithError(24);
+    if (isArray() && other.isArray()) {
+        if (isMatrix() || other.isMatrix())
+            return matrixProduct(other);
+        return nanWithError(25);
+    }
+    const bool arrayLeft = isArray();
+    const Quantity &array = arrayLeft ? *this : other;
+    const Quantity &scalar = arrayLeft ? other : *this;
+    QList<QList<Quantity>> products;
+    products.reserve(array.m_matrix.size());
+    for (const QList<Quantity> &row : array.m_matrix) {
+        QList<Quantity> out;
+        out.reserve(row.size());
+        for (const Quantity &e : row)
+            out.append(arrayLeft ? e * scalar : scalar * e);
+        products.append(out);
+    }
+    return products.size() == 1 ? fromList(products.first()) : fromRows(products);
+}
+
+// The matrix product; a list on the left is one row, a list on the right a
+// column when its length fits, otherwise one row. Entries accumulate with +=.
+Quantity Quantity::matrixProduct(const Quantity &other) const
+{
+    Q_ASSERT(isArray() && other.isArray());
+    const qsizetype n = isMatrix() ? m_matrix.size() : 1;
+    const qsizetype k = m_matrix.first().size();
+    qsizetype m = 0, c = 0;
+    bool column = false;
+    if (other.isMatrix()) {
+        m = other.m_matrix.size();
+        c = other.m_matrix.first().size();
+    } else if (other.m_matrix.first().size() == k) {
+        m = k;
+        c = 1;
+        column = true;
+    } else {
+        m = 1;
+        c = other.m_matrix.first().size();
+    }
+    if (k != m)
+        return nanWithError(23);
+    auto leftAt = [this](qsizetype i, qsizetype t) -> const Quantity & {
+        return isMatrix() ? m_matrix.at(i).at(t) : m_matrix.first().at(t);
+    };
+    auto rightAt = [&other, column](qsizetype t, qsizetype j) -> const Quantity & {
+        if (other.isMatrix())
+            return other.m_matrix.at(t).at(j);
+        return column ? other.m_matrix.first().at(t) : other.m_matrix.first().at(j);
+    };
+    QList<QList<Quantity>> result;
+    result.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        QList<Quantity> row;
+        row.reserve(c);
+        for (qsizetype j = 0; j < c; ++j) {
+            if (k == 0) {
+                row.append(Quantity(0));
+                continue;
+            }
+            Quantity entry = leftAt(i, 0) * rightAt(0, j);
+            for (qsizetype t = 1; t < k; ++t)
+                entry += leftAt(i, t) * rightAt(t, j);
+            row.append(entry);
+        }
+        result.append(row);
+    }
+    if (n == 1 && c == 1)
+        return result.first().first();
+    if (n == 1)
+        return fromList(result.first());
+    return fromRows(result);
+}
+
+Quantity &Quantity::operator*=(const Quantity &other)
+{
+    return *this = *this * other;
+}
+
+Quantity Quantity::scalarProduct(const Quantity &r) const
+{
+    const Quantity &l = *this;
+    // Temperatures in degrees Celsius or Fahrenheit scale in their own scale.
+    if (l.getDimension().isEmpty() && l.m_numericValue.isNearReal() && r.hasUnit()
+        && affineTemperatureScale(r.m_unitName) != 0) {
+        ComplexNumber scaled;
+        if (r.scaledAffineTemperature(l.m_numericValue.re, &scaled)) {
+            Quantity result = r;
+            result.m_numericValue = scaled;
+            return result;
+        }
+    } else if (r.isDimensionless() && r.m_numericValue.isNearReal() && l.hasUnit()
+               && affineTemperatureScale(l.m_unitName) != 0) {
+        ComplexNumber scaled;
+        if (l.scaledAffineTemperature(r.m_numericValue.re, &scaled)) {
+            Quantity result = l;
+            result.m_numericValue = scaled;
+            return result;
+        }
+    }
+
+    Quantity p = l;
+    p.m_numericValue = l.m_numericValue * r.m_numericValue;
+
+    const QString nameL = l.unitName();
+    const QString nameR = r.unitName();
+    const bool angleL = l.hasUnit() && Units::isAngleUnitName(nameL);
+    const bool angleR = r.hasUnit() && Units::isAngleUnitName(nameR);
+    const bool plainAngleL = angleL && l.isDimensionless();
+    const bool plainAngleR = angleR && r.isDimensionless();
+
+    if (!r.isDimensionless()) {
+        p.stripUnits();
+        if (!p.combineDimension(r.m_dimension, false))
+            return nanWithError(NumberErrorOverflow);
+        if (l.isDimensionless() && r.hasUnit() && !angleL) {
+            p.setDisplayUnit(*r.m_unit, r.m_unitName);
+            applyPrefixedDisplayUnit(p, r);
+        }
+    }
+
+    // Named products.
+    if (!p.hasUnit()) {
+        const int idL = unitIdOfName(nameL);
+        const int idR = unitIdOfName(nameR);
+        // Rules 1 to 10 and 13 are skipped when either name holds an angle
+        // term; that test runs only once a rule's condition holds.
+        int angleTermsState = -1;
+        auto angleTerms = [&]() {
+            if (angleTermsState < 0)
+                angleTermsState = containsAngleUnitTerm(nameL) || containsAngleUnitTerm(nameR);
+            return angleTermsState == 1;
+        };
+        // cond(a, b, idA, idB) tested with L, R first, then exchanged.
+        auto either = [&](auto cond) {
+            return cond(l, r, idL, idR) || cond(r, l, idR, idL);
+        };
+        static const ComplexNumber one(1);
+        bool named = false;
+        bool skipped = false;
+        auto set = [&](const QString &name) {
+            if (angleTerms()) {
+                skipped = true;
+                return;
+            }
+            p.setDisplayUnit(one, name);
+            named = true;
+        };
+        {
+            if (either([](const Quantity &a, const Quantity &b, int ia, int ib) {
+                    return (ia == 11 && ib == 2)
+                        || (a.matchesDimension(newtonDimension()) && b.matchesDimension(metreDimension()));
+                }))
+                set(Units::productUnitName(0).toString());
+            else if (either([](const Quantity &, const Quantity &b, int ia, int) {
+                         return ia == 12 && b.matchesDimension(cubicMetreDimension());
+                     }))
+                set(identifierOf(13));
+            else if (either([](const Quantity &a, const Quantity &b, int ia, int ib) {
+                         return (ia == 14 && ib == 1)
+                             || (a.matchesDimension(wattDimension()) && b.matchesDimension(secondDimension())
+                                 && !b.hasUnit());
+                     }))
+                set(Units::productUnitName(1).toString());
+            else if (either([](const Quantity &, const Quantity &, int ia, int ib) {
+                         return ia == 15 && ib == 16;
+                     }))
+                set(identifierOf(13));
+            else if (either([](const Quantity &a, const Quantity &b, int, int) {
+                         return a.matchesDimension(voltDimension()) && b.matchesDimension(secondDimension());
+                     }))
+                set(identifierOf(20));
+            else if (either([](const Quantity &a, const Quantity &b, int, int) {
+                         return a.matchesDimension(voltDimension()) && b.matchesDimension(ampereDimension());
+                     }))
+                set(identifierOf(14));
+            else if (either([](const Quantity &a, const Quantity &b, int, int) {
+                         return a.matchesDimension(wattDimension()) && b.matchesDimension(voltDimension());
+                     }))
+                set(Units::productUnitName(2).toString());
+            else if (either([](const Quantity &a, const Quantity &b, int, int) {
+                         return a.matchesDimension(faradDimension()) && b.matchesDimension(voltDimension());
+                     }))
+                set(identifierOf(15));
+            else if (either([](const Quantity &a, const Quantity &b, int, int) {
+                         return a.matchesDimension(teslaDimension())
+                             && b.matchesDimension(squareMetreDimension());
+                     }))
+                set(identifierOf(20));
+            else if (either([](const Quantity &a, const Quantity &b, int, int) {
+                         return a.matchesDimension(pascalDimension())
+                             && b.matchesDimension(squareMetreDimension());
+                     }))
+                set(identifierOf(11));
+        }
+        if (!named) {
+            if (angleL && isPerSecondDimension(r)) {
+                p.perSecondDisplayUnit(l);
+                named = true;
+            } else if (angleR && isPerSecondDimension(l)) {
+                p.perSecondDisplayUnit(r);
+                named = true;
+            } else if (l.hasUnit() && r.hasUnit() && !p.isDimensionless()
+                       && !(l.matchesDimension(metreDimension()) && r.matchesDimension(metreDimension()))) {
+                p.setDisplayUnit(*l.m_unit * *r.m_unit, joinUnitNames(nameL, nameR));
+                named = true;
+            } else if (!skipped
+                       && either([](const Quantity &a, const Quantity &b, int, int) {
+                              return unitIdOfName(a.unitName()) == 9
+                                  && b.matchesDimension(candelaDimension());
+                          })) {
+                set(identifierOf(24));
+            }
+        }
+    }
+
+    // A dimensionless partner hands its display unit through.
+    if (!p.hasUnit()) {
+        if (l.getDimension().isEmpty() && r.hasUnit()) {
+            p.setDisplayUnit(*r.m_unit, r.m_unitName);
+            applyPrefixedDisplayUnit(p, r);
+        } else if (r.isDimensionless() && l.hasUnit()) {
+            p.setDisplayUnit(*l.m_unit, l.m_unitName);
+            applyPrefixedDisplayUnit(p, l);
+        }
+    }
+
+    // A plain angle factor puts its name in front of the other operand's.
+    // A partner without a display unit is named by the unit the catalogue
+    // finds for it, with that unit's value.
+    if (plainAngleL && !r.isArray() && !r.getDimension().isEmpty()) {
+        if (isPerSecondDimension(r)) {
+            p.perSecondDisplayUnit(l);
+        } else {
+            QString name2 = nameR;
+            ComplexNumber value2 = r.unit();
+            if (name2.isEmpty())
+                foundDisplayUnit(r, &name2, &value2);
+            p.setDisplayUnit(*l.m_unit * value2, joinUnitNames(nameL, name2));
+        }
+    } else if (plainAngleR && !l.isDimensionless()) {
+        if (isPerSecondDimension(l)) {
+            p.perSecondDisplayUnit(r);
+        } else {
+            QString name2 = nameL;
+            ComplexNumber value2 = l.unit();
+            if (name2.isEmpty())
+                foundDisplayUnit(l, &name2, &value2);
+            p.setDisplayUnit(value2 * *r.m_unit, joinUnitNames(nameR, name2));
+        }
+    }
+
+    // An angle term in one operand's name, the other operand without a unit.
+    if (!p.hasUnit() && !p.getDimension().isEmpty()) {
+        QString found;
+        ComplexNumber foundValue;
+        if (l.hasUnit() && !r.hasUnit() && !r.isDimensionless() && containsAngleUnitTerm(nameL)) {
+            if (foundDisplayUnit(r, &found, &foundValue))
+                p.setDisplayUnit(*l.m_unit * foundValue, joinUnitNames(nameL, found));
+        } else if (r.hasUnit() && !l.hasUnit() && !l.isDimensionless() && containsAngleUnitTerm(nameR)) {
+            if (foundDisplayUnit(l, &found, &foundValue))
+                p.setDisplayUnit(foundValue * *r.m_unit, joinUnitNames(nameR, found));
+        }
+    }
+
+    if (p.hasUnit()) {
+        const QString merged = simplifyRepeatedUnitTerms(p.m_unitName);
+        if (merged != p.m_unitName)
+            p.setDisplayUnit(*p.m_unit, merged);
+        const QString folded = simplifyJouleUnitName(p.m_unitName);
+        if (folded != p.m_unitName)
+            p.setDisplayUnit(*p.m_unit, folded);
+    }
+    return p;
+}
+
+// ---- division ---------------------------------------------------------------------------------
+
+Quantity Quantity::operator/(const Quantity &other) const
+{
+    if (!isArray() && !other.isArray())
+        return scalarQuotient(other);
+    if (!isArray())
+        return nanWithError(hasUnit() || !m_dimension.isEmpty() ? 24 : 25);
+    if (other.isArray())
+        return nanWithError(25);
+    if (other.hasUnit() || !other.m_dimension.isEmpty())
+        return nanWithError(24);
+    QList<QList<Quantity>> quotients;
+    quotients.reserve(m_matrix.size());
+    for (const QList<Quantity> &row : m_matrix) {
+        QList<Quantity> out;
+        out.reserve(row.size());
+        for (const Quantity &e : row)
+            out.append(e / other);
+        quotients.append(out);
+    }
+    return quotients.size() == 1 ? fromList(quotients.first()) : fromRows(quotients);
+}
+
+Quantity &Quantity::operator/=(const Quantity &other)
+{
+    return *this = *this / other;
+}
+
+Quantity Quantity::scalarQuotient(const Quantity &r) const
+{
+    const Quantity &l = *this;
+    if (r.getDimension().isEmpty() && r.m_numericValue.isNearReal() && l.hasUnit()
+        && affineTemperatureScale(l.m_unitName) != 0) {
+        ComplexNumber scaled;
+        if (l.scaledAffineTemperature(RealNumber(1) / r.m_numericValue.re, &scaled)) {
+            Quantity result = l;
+            result.m_numericValue = scaled;
+            return result;
+        }
+    }
+
+    Quantity p = l;
+    p.m_numericValue = l.m_numericValue / r.m_numericValue;
+    const QString nameL = l.unitName();
+    const QString nameR = r.unitName();
+
+    if (!r.isDimensionless()) {
+        p.stripUnits();
+        if (!p.combineDimension(r.m_dimension, true))
+            return nanWithError(NumberErrorOverflow);
+        const int idL = l.hasUnit() ? unitIdOfName(nameL) : 0;
+        const bool energy = (l.hasUnit() && idL == 13) || l.matchesDimension(jouleDimension());
+        static const ComplexNumber one(1);
+        if (energy && r.matchesDimension(squareMetreDimension())) {
+            p.setDisplayUnit(one, Units::productUnitName(3).toString());
+            return p;
+        }
+        if (energy && r.matchesDimension(cubicMetreDimension())) {
+            p.setDisplayUnit(one, Units::productUnitName(4).toString());
+            return p;
+        }
+        if (l.matchesDimension(jouleDimension()) && r.matchesDimension(secondDimension())) {
+            p.setDisplayUnit(one, identifierOf(14));
+            return p;
+        }
+        if (l.hasUnit() && Units::isAngleUnitName(nameL) && isTimeDimension(r)) {
+            p.perSecondDisplayUnit(l);
+            return p;
+        }
+
+        if (!(l.hasUnit() && r.hasUnit())) {
+            if (!p.getDimension().isEmpty() && l.hasUnit() && !r.hasUnit()
+                && containsAngleUnitTerm(nameL)) {
+                QString found;
+                ComplexNumber foundValue;
+                const bool hasFound = foundDisplayUnit(p, &found, &foundValue);
+                const QString n = angleTermName(firstAngleUnitTerm(nameL), found);
+                if (!n.isEmpty()) {
+                    p.setDisplayUnit(hasFound ? foundValue : *l.m_unit / r.unit(), n);
+                    return p;
+                }
+            }
+        } else if (!p.isDimensionless()) {
+            QString found;
+            ComplexNumber foundValue;
+            const bool hasFound = foundDisplayUnit(p, &found, &foundValue);
+            if (containsAngleUnitTerm(nameL) || containsAngleUnitTerm(nameR)) {
+                QString t = firstAngleUnitTerm(nameL);
+                if (t.isEmpty())
+                    t = firstAngleUnitTerm(nameR);
+                const QString n = angleTermName(t, found);
+                if (!n.isEmpty()) {
+                    p.setDisplayUnit(hasFound ? foundValue : *l.m_unit / *r.m_unit, n);
+                    return p;
+                }
+            }
+            if (Units::isDerivedUnitWithSpecialName(unitIdOfName(found)) || isTimeDimension(p)) {
+                p.setDisplayUnit(hasFound ? foundValue : one, found);
+                return p;
+            }
+            const ComplexNumber ratio = *l.m_unit / *r.m_unit;
+            static const Dimension speed = dimensionOf({ { 1, 1 }, { 2, -1 } });
+            if (p.matchesDimension(speed)) {
+                QString speedName;
+                ComplexNumber speedValue;
+                if (speedDisplayUnit(ratio, &speedName, &speedValue))
+                    p.setDisplayUnit(speedValue, speedName);
+                else
+                    p.setDisplayUnit(ratio, divideUnitNames(nameL, nameR));
+                return p;
+            }
+            p.setDisplayUnit(ratio, divideUnitNames(nameL, nameR));
+            return p;
+        }
+    } else if (!l.hasUnit()) {
+        if (r.hasUnit() && Units::isAngleUnitName(nameR) && !p.isDimensionless()) {
+            QString found;
+            ComplexNumber foundValue;
+            if (foundDisplayUnit(l, &found, &foundValue))
+                p.setDisplayUnit(foundValue / *r.m_unit, divideUnitNames(found, nameR));
+        }
+    } else if (r.hasUnit() && Units::isAngleUnitName(nameR)) {
+        p.setDisplayUnit(*l.m_unit / *r.m_unit, divideUnitNames(nameL, nameR));
+    }
+
+    if (p.hasUnit()) {
+        const QString folded = simplifyJouleUnitName(p.m_unitName);
+        if (folded != p.m_unitName)
+            p.setDisplayUnit(*p.m_unit, folded);
+    }
+    return p;
+}

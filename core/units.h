@@ -1,0 +1,644 @@
+// Units: the catalogue of built-in units.
+//
+// Holds the fixed numbering shared by the catalogue and the quantity layer
+// (eight base dimensions, 137 unit ids, kind ids), the unit table with one
+// record per unit, the SI and binary prefix tables, the registry of every
+// accepted spelling of a unit (prefixed ones included) with its lookups, the
+// angle units and the process-wide angle mode, the resolution of a unit
+// spelling to its value, and the small helpers with which the display-unit
+// choice scores and compares unit names.
+//
+// Invariants:
+// - Every table, index and registry is built once, on first use, from the
+//   unit table and the prefix tables, and never changes afterwards. Only the
+//   resolution caches grow, and only the angle cache is ever dropped (when a
+//   resolution asks for another angle mode).
+// - Every walk over all units goes through sortedUnitIds() in ascending id
+//   order, so whenever two units could answer a question the lower id wins.
+//   Nothing walks the unit table in its hash order.
+// - Spellings are matched exactly and case-sensitively; case-insensitive
+//   matching goes through normalizedUnitName() and unitId().
+// - The base-dimension names are written into session files and never change.
+//
+// Error discipline: nothing here reports an error. Lookups of an id, name or
+// index that a table does not hold give a neutral answer (empty string, 0,
+// false with the output untouched, the default record, the dimensionless 1);
+// arithmetic errors travel inside the returned Quantity values.
+//
+// Threads: GUI thread only. The lazily built tables are function-local
+// statics (safe against concurrent first calls); the caches and the angle
+// mode are not locked.
+//
+// Unit values (one accessor per unit identifier, Units::second() ...) are
+// declared in unitvalues.h, the display-unit choice in displayunit.h.
+#pragma once
+
+#include <array>
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "complexnumber.h"
+#include "quantity.h"
+#include "rational.h"
+#include "realnumber.h"
+
+// Hash of a dimension map, for hash tables keyed by Quantity::Dimension: the
+// entries in ascending id order, each id, numerator and denominator mixed with
+// the 64-bit integer mixer of Qt's integer hash (seed 0) and folded with the
+// golden-ratio combine step (Boost's hash_combine). An empty map gives seed.
+size_t qHash(const Quantity::Dimension &dimension, size_t seed = 0) noexcept;
+
+namespace Units {
+
+// ---- base dimensions and unit ids --------------------------------------------
+
+struct BaseDimension
+{
+    int id;
+    QString name;
+};
+
+// The eight base dimensions in their stored order: 3 "mass", 1 "length",
+// 2 "time", 4 "electric current", 5 "temperature", 6 "amount",
+// 7 "luminous intensity", 8 "information".
+const std::array<BaseDimension, 8> &baseDimensions();
+// The name of a base-dimension id; empty for any other id.
+QString baseDimensionName(int id);
+// Exact, case-sensitive match of name; writes the id and answers true, else
+// false with *id unchanged. A null id answers false.
+bool baseDimensionId(const QString &name, int *id);
+// 3, 1, 2, 4, 5, 6, 7, 8: the order in which base-unit terms are written.
+const QList<int> &baseDimensionDisplayOrder();
+
+// Every unit id of the unit table, ascending (137 ids; 67, 105, 106 unused).
+const QList<int> &sortedUnitIds();
+// The table's keys sorted ascending (the builder behind sortedUnitIds()).
+QList<int> buildSortedUnitIds();
+
+// ---- unit table ------------------------------------------------------------------
+
+enum UnitClass : int {
+    SiBase = 0,
+    SiDerived = 1,
+    AcceptedWithSi = 2,
+    Other = 3,
+};
+
+// Which prefixes may precede a unit's symbol (bit mask).
+enum PrefixPolicy : int {
+    NoPrefixes = 0,
+    SiSubmultiples = 1, // milli ... quecto
+    SiMultiples = 2,    // kilo ... quetta
+    DeciCenti = 4,
+    DecaHecto = 8,
+    BinaryPrefixes = 16,
+};
+
+using ValueAccessor = Quantity (*)();
+using AffineConversionFunction = RealNumber (*)(const RealNumber &);
+
+struct UnitRecord
+{
+    QString identifier;
+    // Untranslated English display name (ASCII source text of a translation
+    // in the context "Editor"); never null.
+    const char *displayName = "";
+    QString symbol;
+    QStringList alternativeSymbols;
+    int unitClass = SiBase;
+    // Kind ids in ascending order: 1..8 base dimensions, 9..39 further kinds.
+    QList<int> kinds;
+    int prefixPolicy = NoPrefixes;
+    ValueAccessor value = nullptr;
+    // Set only for degree Celsius and degree Fahrenheit: into / out of kelvin.
+    AffineConversionFunction toBase = nullptr;
+    AffineConversionFunction fromBase = nullptr;
+};
+
+// The 137 built-in units keyed by id. value(id) of an absent id is the
+// default record (class 0 like an SI base unit: test presence first).
+const QHash<int, UnitRecord> &unitTable();
+QString unitIdentifier(int id);
+QString unitSymbol(int id);
+int prefixPolicy(int id);
+// Fixed test on the id: 10..22 and 24..29 (hertz ... henry, lumen ... katal).
+bool isDerivedUnitWithSpecialName(int id);
+// 0 "newton metre", 1 "watt second", 2 "volt² ampere", 3 "joule / metre²",
+// 4 "joule / metre³"; an empty, null view for any other index.
+QStringView productUnitName(int index);
+// False for the 28 display names that stay untranslated ("Ampere", "sievert" ...).
+bool isTranslatableUnitName(const QString &displayName);
+QString arcminuteAlias(); // "arcmin"
+QString arcsecondAlias(); // "arcsec"
+
+// ---- unit name constants ---------------------------------------------------------
+// Every identifier, symbol and alternative symbol of the unit table exists once,
+// as one of these constants; the table and every place that recognises a unit by
+// name use them. UnitName::x is the identifier of unit x, UnitSymbol::x its symbol.
+
+namespace UnitName {
+extern const QString second;
+extern const QString metre;
+extern const QString kilogram;
+extern const QString ampere;
+extern const QString kelvin;
+extern const QString mole;
+extern const QString candela;
+extern const QString radian;
+extern const QString steradian;
+extern const QString hertz;
+extern const QString newton;
+extern const QString pascal;
+extern const QString joule;
+extern const QString watt;
+extern const QString coulomb;
+extern const QString volt;
+extern const QString farad;
+extern const QString ohm;
+extern const QString siemens;
+extern const QString weber;
+extern const QString tesla;
+extern const QString henry;
+extern const QString degree_celsius;
+extern const QString lumen;
+extern const QString lux;
+extern const QString becquerel;
+extern const QString gray;
+extern const QString sievert;
+extern const QString katal;
+extern const QString cubic_metre;
+extern const QString cubic_millimetre;
+extern const QString cubic_centimetre;
+extern const QString cubic_decimetre;
+extern const QString cubic_kilometre;
+extern const QString square_millimetre;
+extern const QString square_kilometre;
+extern const QString square_metre;
+extern const QString minute;
+extern const QString hour;
+extern const QString day;
+extern const QString astronomical_unit;
+extern const QString degree;
+extern const QString arcminute;
+extern const QString arcsecond;
+extern const QString milliarcsecond;
+extern const QString microarcsecond;
+extern const QString hectare;
+extern const QString litre;
+extern const QString tonne;
+extern const QString dalton;
+extern const QString electronvolt;
+extern const QString acre;
+extern const QString angstrom;
+extern const QString atmosphere;
+extern const QString atomic_mass_unit;
+extern const QString bar;
+extern const QString bit;
+extern const QString british_thermal_unit;
+extern const QString byte;
+extern const QString calorie;
+extern const QString carat;
+extern const QString cup;
+extern const QString cup_imp;
+extern const QString cup_jp;
+extern const QString cup_us;
+extern const QString degree_fahrenheit;
+extern const QString fathom;
+extern const QString fluid_ounce_imp;
+extern const QString fluid_ounce_us;
+extern const QString fluid_dram_imp;
+extern const QString fluid_dram_us;
+extern const QString foot;
+extern const QString square_foot;
+extern const QString cubic_foot;
+extern const QString furlong;
+extern const QString gallon_imp;
+extern const QString gallon_us;
+extern const QString gill_imp;
+extern const QString gill_us;
+extern const QString gradian;
+extern const QString grain;
+extern const QString gram;
+extern const QString hartley;
+extern const QString hartree_energy_unit;
+extern const QString horsepower;
+extern const QString inch;
+extern const QString square_inch;
+extern const QString cubic_inch;
+extern const QString karat;
+extern const QString knot;
+extern const QString lightminute;
+extern const QString lightsecond;
+extern const QString lightyear;
+extern const QString long_ton;
+extern const QString mile;
+extern const QString square_mile;
+extern const QString cubic_mile;
+extern const QString mile_per_hour;
+extern const QString kilometre_per_hour;
+extern const QString nat;
+extern const QString nautical_mile;
+extern const QString ounce;
+extern const QString parsec;
+extern const QString pint_imp;
+extern const QString pint_us;
+extern const QString pound;
+extern const QString pounds_per_sqinch;
+extern const QString quart_imp;
+extern const QString quart_us;
+extern const QString barrel_oil;
+extern const QString barrel_beer_us;
+extern const QString rod;
+extern const QString square_yard;
+extern const QString cubic_yard;
+extern const QString short_ton;
+extern const QString stone;
+extern const QString tablespoon;
+extern const QString tablespoon_au;
+extern const QString tablespoon_imp;
+extern const QString tablespoon_us;
+extern const QString dessert_spoon;
+extern const QString teaspoon;
+extern const QString teaspoon_imp;
+extern const QString teaspoon_us;
+extern const QString torr;
+extern const QString turn;
+extern const QString revolution;
+extern const QString revolution_per_minute;
+extern const QString week;
+extern const QString kilowatt_hour;
+extern const QString millimetre_of_mercury;
+extern const QString quad;
+extern const QString yard;
+extern const QString century_julian;
+extern const QString year_julian;
+extern const QString year_sidereal;
+extern const QString year_tropical;
+} // namespace UnitName
+
+namespace UnitSymbol {
+extern const QString second;
+extern const QString metre;
+extern const QString kilogram;
+extern const QString ampere;
+extern const QString kelvin;
+extern const QString mole;
+extern const QString candela;
+extern const QString radian;
+extern const QString steradian;
+extern const QString hertz;
+extern const QString newton;
+extern const QString pascal;
+extern const QString joule;
+extern const QString watt;
+extern const QString coulomb;
+extern const QString volt;
+extern const QString farad;
+extern const QString ohm;
+extern const QString siemens;
+extern const QString weber;
+extern const QString tesla;
+extern const QString henry;
+extern const QString degree_celsius;
+extern const QString lumen;
+extern const QString lux;
+extern const QString becquerel;
+extern const QString gray;
+extern const QString sievert;
+extern const QString katal;
+extern const QString cubic_metre;
+extern const QString cubic_millimetre;
+extern const QString cubic_centimetre;
+extern const QString cubic_decimetre;
+extern const QString cubic_kilometre;
+extern const QString square_millimetre;
+extern const QString square_kilometre;
+extern const QString square_metre;
+extern const QString minute;
+extern const QString hour;
+extern const QString day;
+extern const QString astronomical_unit;
+extern const QString degree;
+extern const QString arcminute;
+extern const QString arcsecond;
+extern const QString milliarcsecond;
+extern const QString microarcsecond;
+extern const QString hectare;
+extern const QString litre;
+extern const QString tonne;
+extern const QString dalton;
+extern const QString electronvolt;
+extern const QString acre;
+extern const QString angstrom;
+extern const QString atmosphere;
+extern const QString atomic_mass_unit;
+extern const QString bar;
+extern const QString bit;
+extern const QString british_thermal_unit;
+extern const QString byte;
+extern const QString calorie;
+extern const QString carat;
+extern const QString cup;
+extern const QString cup_imp;
+extern const QString cup_jp;
+extern const QString cup_us;
+extern const QString degree_fahrenheit;
+extern const QString fathom;
+extern const QString fluid_ounce_imp;
+extern const QString fluid_ounce_us;
+extern const QString fluid_dram_imp;
+extern const QString fluid_dram_us;
+extern const QString foot;
+extern const QString square_foot;
+extern const QString cubic_foot;
+extern const QString furlong;
+extern const QString gallon_imp;
+extern const QString gallon_us;
+extern const QString gill_imp;
+extern const QString gill_us;
+extern const QString gradian;
+extern const QString grain;
+extern const QString gram;
+extern const QString hartley;
+extern const QString hartree_energy_unit;
+extern const QString horsepower;
+extern const QString inch;
+extern const QString square_inch;
+extern const QString cubic_inch;
+extern const QString karat;
+extern const QString knot;
+extern const QString lightminute;
+extern const QString lightsecond;
+extern const QString lightyear;
+extern const QString long_ton;
+extern const QString mile;
+extern const QString square_mile;
+extern const QString cubic_mile;
+extern const QString mile_per_hour;
+extern const QString kilometre_per_hour;
+extern const QString nat;
+extern const QString nautical_mile;
+extern const QString ounce;
+extern const QString parsec;
+extern const QString pint_imp;
+extern const QString pint_us;
+extern const QString pound;
+extern const QString pounds_per_sqinch;
+extern const QString quart_imp;
+extern const QString quart_us;
+extern const QString barrel_oil;
+extern const QString barrel_beer_us;
+extern const QString rod;
+extern const QString square_yard;
+extern const QString cubic_yard;
+extern const QString short_ton;
+extern const QString stone;
+extern const QString tablespoon;
+extern const QString tablespoon_au;
+extern const QString tablespoon_imp;
+extern const QString tablespoon_us;
+extern const QString dessert_spoon;
+extern const QString teaspoon;
+extern const QString teaspoon_imp;
+extern const QString teaspoon_us;
+extern const QString torr;
+extern const QString turn;
+extern const QString revolution;
+extern const QString revolution_per_minute;
+extern const QString week;
+extern const QString kilowatt_hour;
+extern const QString millimetre_of_mercury;
+extern const QString quad;
+extern const QString yard;
+extern const QString century_julian;
+extern const QString year_julian;
+extern const QString year_sidereal;
+extern const QString year_tropical;
+} // namespace UnitSymbol
+
+namespace AltSymbol {
+extern const QString ordinalC; // ºC (degree_celsius)
+extern const QString oC; // oC (degree_celsius)
+extern const QString degC; // degC (degree_celsius)
+extern const QString Cel; // Cel (degree_celsius)
+extern const QString ringC; // ˚C (degree_celsius)
+extern const QString cc; // cc (cubic_centimetre)
+extern const QString deg; // deg (degree)
+extern const QString ring; // ˚ (degree)
+extern const QString arcmin; // arcmin (arcminute)
+extern const QString arcsec; // arcsec (arcsecond)
+extern const QString uas; // uas (microarcsecond)
+extern const QString l; // l (litre)
+extern const QString ordinalF; // ºF (degree_fahrenheit)
+extern const QString oF; // oF (degree_fahrenheit)
+extern const QString degF; // degF (degree_fahrenheit)
+extern const QString Fah; // Fah (degree_fahrenheit)
+extern const QString ringF; // ˚F (degree_fahrenheit)
+extern const QString pla; // pla (turn)
+} // namespace AltSymbol
+
+// ---- angle units and angle mode ----------------------------------------------------
+
+// Angle kinds: which angle unit a name denotes (0: none).
+enum AngleKind : int {
+    NoAngle = 0,
+    RadianAngle = 1,
+    DegreeAngle = 2,
+    GradianAngle = 3,
+    TurnAngle = 4, // turn or revolution
+    ArcminuteAngle = 5,
+    ArcsecondAngle = 6,
+    MilliarcsecondAngle = 7,
+    MicroarcsecondAngle = 8,
+};
+
+// 'd' "°", 'g' "gon", 't' "tr", 'v' "rev", anything else "rad".
+QString angleUnitSymbol(char mode);
+// Trimmed, lower case, º (U+00BA) replaced by ° (U+00B0).
+QString normalizedAngleUnitName(const QString &name);
+// The angle kind 0..8 of a name (after normalizedAngleUnitName).
+int angleUnitKind(const QString &name);
+bool isAngleUnitName(const QString &name);
+// One unit of the kind expressed in the mode's angle unit, shown under the
+// mode's symbol; the dimensionless 0 without display unit for kinds outside 1..8.
+Quantity angleUnitValue(int kind, char mode);
+// The process-wide angle-mode letter: 'r' until set.
+void setAngleMode(char mode);
+char angleMode();
+// A scalar shown in an angle unit becomes the same angle as a plain number of
+// radians without display unit (true); anything else is left alone (false).
+bool angleValue(Quantity *q);
+QString degreeAlias(); // "deg"
+
+// ---- prefixes ---------------------------------------------------------------------
+
+struct Prefix
+{
+    int id;         // 0..23 SI, 24..33 binary
+    QString name;   // "kilo", "kibi"
+    QString symbol; // "k", "Ki"; micro is U+00B5
+    int exponent;   // power of ten (SI) or of two (binary)
+    Quantity value; // exact dimensionless factor
+};
+
+// The 24 SI prefixes, quecto first; siPrefixes() is the same table.
+const QList<Prefix> &siPrefixTable();
+const QList<Prefix> &siPrefixes();
+// The 10 binary prefixes, kibi first.
+const QList<Prefix> &binaryPrefixes();
+// Whether the policy mask admits the prefix; binary says it comes from the
+// binary table (then only bit 16 counts).
+bool isPrefixAllowed(int policy, const Prefix &prefix, bool binary);
+// Name / symbol of a prefix id (SI table first); empty for unknown ids.
+QString prefixName(int id);
+QString prefixSymbol(int id);
+const QList<int> &siPrefixIds();
+const QList<int> &binaryPrefixIds();
+QList<int> buildSiPrefixIds();
+QList<int> buildBinaryPrefixIds();
+
+// ---- unit-name registry -------------------------------------------------------------
+
+// One registered spelling: its unit and its prefix (null when unprefixed),
+// pointing into siPrefixTable() or binaryPrefixes().
+struct NameEntry
+{
+    int unitId = 0;
+    const Prefix *prefix = nullptr;
+};
+
+struct AffineConversion
+{
+    AffineConversionFunction toBase = nullptr;
+    AffineConversionFunction fromBase = nullptr;
+};
+
+// Every spelling, keyed exactly as written.
+struct NameRegistry
+{
+    QHash<QString, NameEntry> names;
+    QHash<QString, QString> displayNames;       // untranslated display names
+    QSet<QString> decaHectoNames;               // formed with deca or hecto
+    QSet<QString> angleNames;                   // spellings of plane-angle units
+    QHash<QString, AffineConversion> affineConversions; // °C and °F spellings, unprefixed
+};
+
+const NameRegistry &nameRegistry();
+NameRegistry buildNameRegistry();
+// The name, unchanged, is a registered spelling.
+bool hasUnitName(const QString &name);
+// The name, trimmed and with look-alike characters replaced, is a spelling of
+// a unit with an affine conversion (degree Celsius or Fahrenheit).
+bool isUnitName(const QString &name);
+// Trimmed; one pair of enclosing parentheses removed (length > 2) and trimmed
+// again; lower-cased.
+QString normalizedUnitName(const QString &text);
+// The unit id of a key of the normalised-name index (pass normalizedUnitName
+// of a name); 0 when it is not there.
+int unitId(const QString &key);
+QHash<QString, int> buildUnitIdIndex();
+// Untranslated display name of a spelling (falls back to the normalised
+// index); empty for unknown names. Translate in the context "Editor".
+QString unitDisplayName(const QString &name);
+// Every registered spelling, sorted by UTF-16 code units.
+const QStringList &sortedUnitNames();
+QStringList buildSortedUnitNames();
+// Converts value into kelvin / out of kelvin by the unit name of an offset
+// temperature scale; false with *result untouched for any other name.
+bool convertToBase(const QString &name, const RealNumber &value, RealNumber *result);
+bool convertFromBase(const QString &name, const RealNumber &value, RealNumber *result);
+
+// ---- resolution by name ---------------------------------------------------------------
+
+// The registered spelling's unit value times its prefix, without the
+// display-unit rules; false (out untouched) when the name is not registered.
+bool findUnit(const QString &name, Quantity *out = nullptr);
+// The evaluator's lookup: false when the name is not registered; otherwise the
+// angle mode becomes mode and, when out is set, it receives the resolved value
+// (angle units in that mode, the display-unit rules applied).
+bool resolveUnit(const QString &name, char mode, Quantity *out);
+// The unit's value scaled by the entry's prefix.
+Quantity entryValue(const NameEntry &entry);
+// entryValue with the display unit chosen for the spelling as typed.
+Quantity namedUnitValue(const QString &name, const NameEntry &entry);
+// prefix + angle unit (prefix name case-insensitively, symbol and "u" for
+// micro case-sensitively) in the given mode; false when out is null or no
+// form matches.
+bool resolvePrefixedAngleUnit(const QString &name, char mode, Quantity *out);
+// angleSymbol + " second⁻¹" in superscript style, else angleSymbol + " / second".
+QString angleUnitPerSecondName(const QString &angleSymbol);
+// Typed spelling -> display-unit name ("J" -> "joule", "degC" -> "°C" ...).
+QHash<QString, QString> buildDisplayNameOverrides();
+
+// ---- unit-expression helpers ------------------------------------------------------------
+
+// One term of a composite unit name ("metre" with exponent 2).
+struct UnitTerm
+{
+    QString name;
+    Rational exponent;
+};
+
+struct AngleContent
+{
+    bool hasAngleUnit = false;
+    Rational angleExponent = Rational(0.0);
+    int firstAngleKind = NoAngle;
+};
+
+// The best candidate of the magnitude-based display-unit search.
+struct DisplayCandidate
+{
+    QString name;
+    ComplexNumber unitValue;
+    int sizeClass = 3;
+    RealNumber magnitude;
+};
+
+// What matchPrefixedAngleUnit works on: the (trimmed, look-alike-normalised)
+// name, the angle-mode letter and the output.
+struct PrefixedAngleMatch
+{
+    QString name;
+    char mode = 'r';
+    Quantity *out = nullptr;
+};
+
+// What offerDisplayCandidate compares against and updates.
+struct DisplayCandidateSearch
+{
+    Quantity::Dimension target;
+    RealNumber value;
+    DisplayCandidate *best = nullptr;
+};
+
+// The map of (base-dimension id, exponent) pairs; a repeated id keeps the last.
+Quantity::Dimension makeDimension(const QList<QPair<int, int>> &pairs);
+// 0 coulomb, 1 joule, 2 + position in the display order for a base unit's
+// identifier (case-sensitive), 100 otherwise.
+int unitTermRank(const UnitTerm &term);
+// Sum of w * (|numerator| + denominator when not 1) plus 2 per term; w is 6
+// for SI base units, 2 otherwise. Lower is simpler.
+int unitNameComplexity(const QList<UnitTerm> &terms);
+// The angle units in a unit name and their summed superscript exponent
+// (terms after a "/" count negatively).
+AngleContent angleUnitContent(const QString &name);
+// When match.name starts with prefixText and the rest is an angle unit,
+// *match.out = prefixValue * angleUnitValue(kind, match.mode) and true.
+bool matchPrefixedAngleUnit(const QString &prefixText, const Quantity &prefixValue,
+                            Qt::CaseSensitivity cs, const PrefixedAngleMatch &match);
+// Takes the candidate into *search.best when its dimension is the target and
+// the displayed number lies in [1, 1000) and is smaller than the best one's.
+void offerDisplayCandidate(const QString &name, const Quantity &unitValue,
+                           DisplayCandidateSearch &search);
+// Enters (name, value) into the preferred-unit table under value's cleaned
+// dimension, replacing an entry with the same dimension.
+void addPreferredUnit(const Quantity &value, const QString &name);
+
+} // namespace Units

@@ -1,0 +1,207 @@
+// Small operations with which the display-unit choice composes, compares and
+// scores unit names, and the hash of a dimension map.
+#include "units.h"
+
+#include <cstdint>
+
+#include "composedunitname.h"
+#include "displayunit.h"
+#include "unitvalues.h"
+
+namespace {
+
+constexpr uint64_t HashMultiplier = 0xd6e8feb86659fd93ULL;
+constexpr uint64_t GoldenRatio = 0x9e3779b9ULL;
+
+// Qt's hash of an integer with seed 0 (a 64-bit xor-shift-multiply mixer).
+uint64_t mix(int32_t v)
+{
+    uint64_t x = uint64_t(int64_t(v));
+    x ^= x >> 32;
+    x *= HashMultiplier;
+    x ^= x >> 32;
+    x *= HashMultiplier;
+    x ^= x >> 32;
+    return x;
+}
+
+// Boost's hash_combine step.
+uint64_t combine(uint64_t seed, uint64_t h)
+{
+    return seed ^ (h + GoldenRatio + (seed << 6) + (seed >> 2));
+}
+
+// Superscript characters that belong to a unit term: ¹ ² ³, ⁰ ⁴ … ⁹, ⁺, ⁻.
+bool isSuperscriptCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2070 && u <= 0x207B);
+}
+
+bool continuesUnitTerm(QChar c)
+{
+    switch (c.unicode()) {
+    case u'_':
+    case 0x00B0: // °
+    case 0x00B5: // µ
+    case 0x00BA: // º
+    case 0x03A9: // Ω
+    case 0x02DA: // ˚
+        return true;
+    default:
+        return c.isLetterOrNumber() || isSuperscriptCharacter(c);
+    }
+}
+
+} // namespace
+
+size_t qHash(const Quantity::Dimension &dimension, size_t seed) noexcept
+{
+    uint64_t result = seed;
+    for (auto it = dimension.constBegin(); it != dimension.constEnd(); ++it) {
+        const Rational &r = it.value();
+        const uint64_t exponentHash = combine(combine(0, mix(r.numerator)), mix(r.denominator));
+        const uint64_t entryHash = combine(combine(0, mix(it.key())), exponentHash);
+        result = combine(result, entryHash);
+    }
+    return size_t(result);
+}
+
+namespace Units {
+
+Quantity::Dimension makeDimension(const QList<QPair<int, int>> &pairs)
+{
+    Quantity::Dimension dimension;
+    for (const QPair<int, int> &pair : pairs)
+        dimension.insert(pair.first, Rational(double(pair.second)));
+    return dimension;
+}
+
+int unitTermRank(const UnitTerm &term)
+{
+    if (term.name == unitIdentifier(15))
+        return 0;
+    if (term.name == unitIdentifier(13))
+        return 1;
+    const QList<int> &order = baseDimensionDisplayOrder();
+    for (int i = 0; i < order.size(); ++i)
+        if (baseUnitIdentifier(order.at(i)) == term.name)
+            return i + 2;
+    return 100;
+}
+
+int unitNameComplexity(const QList<UnitTerm> &terms)
+{
+    const QHash<int, UnitRecord> &table = unitTable();
+    int score = 0;
+    for (const UnitTerm &term : terms) {
+        const int id = unitId(normalizedUnitName(term.name));
+        auto record = table.constFind(id);
+        const int weight = (record != table.constEnd() && record->unitClass == SiBase) ? 6 : 2;
+        const int64_t numerator = term.exponent.numerator;
+        const int64_t denominator = term.exponent.denominator;
+        const int64_t size = (numerator < 0 ? -numerator : numerator) + (denominator == 1 ? 0 : denominator);
+        score += int(weight * size);
+    }
+    return score + 2 * int(terms.size());
+}
+
+AngleContent angleUnitContent(const QString &name)
+{
+    AngleContent content;
+    if (name.isEmpty())
+        return content;
+    int sign = 1;
+    QString term;
+    auto endTerm = [&content, &sign, &term]() {
+        if (term.isEmpty())
+            return;
+        const QString trimmed = term.trimmed();
+        term.clear();
+        if (trimmed.isEmpty())
+            return;
+        int start = 0;
+        bool found = false;
+        const int exponent = trailingUnitExponent(trimmed, &start, &found);
+        QString base = trimmed.left(start).trimmed();
+        while (!base.isEmpty() && isSuperscriptCharacter(base.back()))
+            base.chop(1);
+        if (base.isEmpty())
+            return;
+        const int kind = angleUnitKind(base);
+        if (kind == NoAngle)
+            return;
+        content.hasAngleUnit = true;
+        if (content.firstAngleKind == NoAngle)
+            content.firstAngleKind = kind;
+        content.angleExponent += Rational(double(found ? exponent : 1) * sign);
+    };
+    for (QChar c : name) {
+        if (continuesUnitTerm(c)) {
+            term.append(c);
+            continue;
+        }
+        endTerm();
+        if (c == QLatin1Char('/'))
+            sign = -1;
+    }
+    endTerm();
+    return content;
+}
+
+bool matchPrefixedAngleUnit(const QString &prefixText, const Quantity &prefixValue, Qt::CaseSensitivity cs,
+                            const PrefixedAngleMatch &match)
+{
+    Q_ASSERT(match.out);
+    if (!match.name.startsWith(prefixText, cs))
+        return false;
+    const int kind = angleUnitKind(match.name.mid(prefixText.size()));
+    if (kind == NoAngle)
+        return false;
+    *match.out = prefixValue * angleUnitValue(kind, match.mode);
+    return true;
+}
+
+void offerDisplayCandidate(const QString &name, const Quantity &unitValue, DisplayCandidateSearch &search)
+{
+    Q_ASSERT(search.best);
+    if (name.isEmpty())
+        return;
+    Quantity candidate = unitValue;
+    candidate.cleanDimension();
+    const Quantity::Dimension dimension = candidate.getDimension();
+    if (dimension != search.target)
+        return;
+    if (isKindAmbiguousUnit(name, dimension))
+        return;
+    const ComplexNumber value = candidate.numericValue();
+    const MagnitudeClass m = magnitudeClass(search.value, value);
+    if (m.sizeClass != 0)
+        return;
+    DisplayCandidate &best = *search.best;
+    if (best.name.isEmpty() || best.sizeClass != 0 || m.magnitude < best.magnitude) {
+        best.name = name;
+        best.unitValue = value;
+        best.sizeClass = m.sizeClass;
+        best.magnitude = m.magnitude;
+    }
+}
+
+void addPreferredUnit(const Quantity &value, const QString &name)
+{
+    Quantity entry = value;
+    entry.cleanDimension();
+    PreferredUnitTable *&table = preferredUnits();
+    if (!table)
+        table = new PreferredUnitTable;
+    const Quantity::Dimension key = entry.getDimension();
+    auto it = table->find(key);
+    if (it != table->end()) {
+        it->name = name;
+        it->value = entry;
+    } else {
+        table->insert(key, PreferredUnit{name, entry});
+    }
+}
+
+} // namespace Units

@@ -1,0 +1,78 @@
+// Steps shared by the built-in bodies.
+#include "builtinhelpers.h"
+
+#include "complexnumber.h"
+#include "functionrepo.h"
+#include "quantitymath.h"
+#include "settings.h"
+#include "units.h"
+
+namespace BuiltinHelpers {
+
+Quantity wrongArgumentCount(Function *function)
+{
+    Q_ASSERT(function);
+    function->setError(NumberErrorWrongArgCount);
+    return Quantity(ComplexNumber::nan(NumberErrorWrongArgCount));
+}
+
+Quantity domainFailure(Function *function)
+{
+    Q_ASSERT(function);
+    function->setError(NumberErrorOutOfDomain);
+    return Quantity::nanWithError(NoNumberError);
+}
+
+char angleMode()
+{
+    return Settings::instance()->angleMode;
+}
+
+Quantity fullCircle()
+{
+    return Quantity(2) * QuantityMath::pi();
+}
+
+bool angleArgument(Quantity *theta)
+{
+    Q_ASSERT(theta);
+    if (Units::angleValue(theta))
+        return true;
+    switch (angleMode()) {
+    case 'd':
+        if (!theta->isReal())
+            return false;
+        *theta = QuantityMath::degreesToRadians(*theta);
+        return true;
+    case 'g':
+        if (!theta->isReal())
+            return false;
+        *theta = QuantityMath::gradiansToRadians(*theta);
+        return true;
+    case 't':
+    case 'v':
+        if (!theta->isReal())
+            return false;
+        *theta = *theta * fullCircle();
+        return true;
+    default:
+        return true;
+    }
+}
+
+Quantity angleResult(const Quantity &radians)
+{
+    switch (angleMode()) {
+    case 'd':
+        return QuantityMath::radiansToDegrees(radians);
+    case 'g':
+        return QuantityMath::radiansToGradians(radians);
+    case 't':
+    case 'v':
+        return radians / fullCircle();
+    default:
+        return radians;
+    }
+}
+
+} // namespace BuiltinHelpers

@@ -1,0 +1,36 @@
+// Steps shared by the bodies of the built-in functions: the argument-count
+// and domain failures of the call contract, the angle mode of the settings
+// and the two angle rules of the trigonometric functions.
+//
+// Failures follow the contract of functionrepo.h: a wrong count writes 21 and
+// answers a NaN carrying 21; a domain failure writes 6 and answers a NaN that
+// carries no code of its own, so that the 6 stays in the Function.
+#pragma once
+
+#include <QList>
+
+#include "quantity.h"
+
+class Function;
+
+namespace BuiltinHelpers {
+
+// Writes 21 into function and returns a NaN carrying 21.
+Quantity wrongArgumentCount(Function *function);
+// Writes 6 into function and returns a NaN carrying 0.
+Quantity domainFailure(Function *function);
+
+// The angle-mode letter of the settings, read anew on every call.
+char angleMode();
+// One full circle in radians: the quantity product 2 · pi.
+Quantity fullCircle();
+
+// Turns the argument of a trigonometric function into radians: an angle that
+// carries an angle unit is converted by its unit, any other value by the
+// angle mode. False (theta unspecified) when the mode is not radian and the
+// value is not real.
+bool angleArgument(Quantity *theta);
+// Turns a result in radians into the current angle unit.
+Quantity angleResult(const Quantity &radians);
+
+} // namespace BuiltinHelpers

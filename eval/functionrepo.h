@@ -1,0 +1,143 @@
+// Built-in functions: Function and the process-wide FunctionRepo.
+//
+// A Function is one built-in: its identifier (lower-case ASCII letters,
+// digits and "_"), its translated display name and usage text, its category
+// (0 to 18) with the category's translated name, the free function that
+// computes it, and the error code of its last call. The repository creates
+// all 150 built-ins on first use, keys each by its upper-cased identifier and
+// adds five aliases (the summation, square-root and cube-root signs, "RATIO"
+// and "RATIONAL"), so that look-up ignores letter case.
+//
+// Invariants: after creation the set of functions and keys never changes;
+// only display names, translated usage texts and category names change, on
+// retranslateText. Every registered function has an implementation.
+//
+// Error discipline: nothing throws and look-ups never fail loudly (an unknown
+// name gives null). A call reports failure through the Function's error code
+// (0 none, 21 wrong number of arguments, 6 outside the domain, 24 a dimension
+// where none may be, or any NumberError the computation carried) and a NaN
+// result; the result's own code wins over a code the body wrote, and a NaN
+// result that carries no code at all counts as a domain error (6).
+//
+// GUI thread only; nothing is locked.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Function;
+class Quantity;
+
+// The body of a built-in: the Function being called (its error code may be
+// written) and the argument list; returns the result.
+typedef Quantity (*FunctionImplementation)(Function *function, const QList<Quantity> &arguments);
+
+class Function : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Category numbers as stored in every Function.
+    enum Category : int {
+        Arithmetic = 0,
+        Chemistry = 1,
+        Complex = 2,
+        Combinatorics = 3,
+        Probability = 4,
+        Statistics = 5,
+        Aggregation = 6,
+        Random = 7,
+        BaseConversion = 8,
+        NumberFormatting = 9,
+        IntegerArithmetic = 10,
+        SpecialFunctions = 11,
+        ExponentialLogarithmic = 12,
+        AngleConversion = 13,
+        Trigonometry = 14,
+        Bitwise = 15,
+        FloatingPoint = 16,
+        DateTime = 17,
+        LinearAlgebra = 18,
+    };
+    static constexpr int CategoryCount = 19;
+
+    // Name, usage and category name stay empty until the repository sets them.
+    Function(const QString &identifier, FunctionImplementation implementation, int category,
+             QObject *parent = nullptr);
+    ~Function() override;
+
+    const QString &identifier() const { return m_identifier; }
+    const QString &name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    const QString &usage() const { return m_usage; }
+    void setUsage(const QString &usage) { m_usage = usage; }
+    // The code left by the last call (read it right after calling).
+    int error() const { return m_error; }
+    void setError(int code) { m_error = code; }
+    FunctionImplementation implementation() const { return m_implementation; }
+    int category() const { return m_category; }
+    const QString &categoryName() const { return m_categoryName; }
+    void setCategoryName(const QString &name) { m_categoryName = name; }
+
+    // Runs the body with the error code reset to 0 first; a non-zero code of
+    // the result replaces the code the body wrote. Without a body: a NaN
+    // carrying 0, error code untouched.
+    Quantity call(const QList<Quantity> &arguments);
+
+private:
+    QString m_identifier;
+    QString m_name;
+    QString m_usage;
+    int m_error = 0;
+    FunctionImplementation m_implementation = nullptr;
+    int m_category = 0;
+    QString m_categoryName;
+};
+
+class FunctionRepo : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one repository, created with every built-in on the first call.
+    static FunctionRepo *instance();
+    // Deletes the repository (registered as a post routine of the application).
+    static void destroyInstance();
+
+    // The function whose key is name upper-cased; null when there is none and
+    // for a null string.
+    Function *find(const QString &name) const;
+    // True when reference names a function and name names the same one.
+    bool isSameFunction(const QString &name, const QString &reference) const;
+    // Every identifier in its registered spelling plus the three symbol
+    // aliases (153 strings, no defined order).
+    QStringList getIdentifiers();
+    // The identifiers alone (the symbol aliases removed): 150 strings.
+    QStringList getAsciiIdentifiers();
+    // Registers function under its upper-cased identifier; null is ignored.
+    void insert(Function *function);
+
+    // The translated name of a category; empty outside 0 to 18.
+    static QString categoryName(int category);
+    // The 19 translated category names in the order of the functions dock;
+    // the same list object, refilled on every call.
+    const QStringList &orderedCategoryNames() const;
+
+public slots:
+    // Re-applies the current translation to names, usages and category names.
+    void retranslateText();
+
+private:
+    FunctionRepo();
+    ~FunctionRepo() override;
+
+    void setNames();
+    void setUsages();
+    void setTranslatedUsages();
+
+    QHash<QString, Function *> m_functions;
+    QStringList m_identifierCache;
+};
