@@ -428,6 +428,8 @@ Quantity Quantity::bitOperation(int op, const Quantity &l, const Quantity &r)
             return zipElements(l, r, [op](const Quantity &a, const Quantity &b) {
                 return bitOperation(op, a, b);
             });
+        if (!r.isDimensionless())
+            return nanWithError(24);
         return mapElements(l, [op, &r](const Quantity &a) { return bitOperation(op, a, r); });
     }
     if (!l.isDimensionless())

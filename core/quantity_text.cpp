@@ -7,13 +7,7 @@
 #include "complexmath.h"
 #include "units.h"
 
-#if __has_include("displayunit.h")
 #include "displayunit.h"
-#else
-namespace Units {
-void findDisplayUnit(Quantity &q);
-}
-#endif
 
 namespace {
 

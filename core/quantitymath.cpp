@@ -2,8 +2,6 @@
 // scale dimension exponents.
 #include "quantitymath.h"
 
-#include <QJsonObject>
-
 #include "complexmath.h"
 #include "realmath.h"
 #include "realmath_distributions.h"
@@ -22,24 +20,13 @@ bool complexOn()
     return QuantityMath::complexNumbersEnabled != 0;
 }
 
-// The format x carries (the set fields; option and trim are not kept).
-Quantity::Format carriedFormat(const Quantity &x)
-{
-    QJsonObject json;
-    x.serialize(json);
-    return Quantity::Format::deSerialize(json.value(QStringLiteral("format")).toObject());
-}
-
 // A copy of the scalar x whose value is v: dimension, display unit and
 // format of x kept.
 Quantity withValue(const Quantity &x, const ComplexNumber &v)
 {
     Q_ASSERT(!x.isArray());
-    Quantity result(v);
-    result.copyDimension(x);
-    if (x.hasUnit())
-        result.setDisplayUnit(x.unit(), x.unitName());
-    result.setFormat(carriedFormat(x));
+    Quantity result(x);
+    result.setNumericValue(v);
     return result;
 }
 

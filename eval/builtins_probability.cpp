@@ -5,8 +5,9 @@
 // typed, to one quantity function. Parameters outside a distribution's
 // domain (a probability above 1, more hits than items, a negative mean, a
 // non-integer count) come back from the number engine as a NaN without a
-// code or with its invalid-parameter code; they are reported as the domain
-// error 6, like every other argument outside a function's domain.
+// code, with its invalid-parameter code or blaming an intermediate NaN; they
+// are reported as the domain error 6, like every other argument outside a
+// function's domain. A NaN argument passes its own code on.
 #include "builtins.h"
 
 #include "builtinhelpers.h"
@@ -17,13 +18,19 @@ using namespace BuiltinHelpers;
 
 namespace {
 
-// A failed distribution result as the function reports it.
-Quantity distributionResult(const Quantity &result)
+// A failed distribution result as the function reports it: when no argument
+// was NaN, a NaN without a cause, one that blames a NaN operand, or the
+// engine's parameter codes all mean parameters outside the domain.
+Quantity distributionResult(const QList<Quantity> &arguments, const Quantity &result)
 {
     if (!result.isNan())
         return result;
+    for (const Quantity &a : arguments)
+        if (a.isNan())
+            return result;
     switch (result.error()) {
     case NoNumberError:
+    case NumberErrorNanOperand:
     case NumberErrorInvalidPrecision:
     case NumberErrorInvalidParam:
         return Quantity::nanWithError(NumberErrorOutOfDomain);
@@ -37,7 +44,7 @@ Quantity forward1(Function *function, const QList<Quantity> &arguments,
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
-    return distributionResult(f(arguments.at(0)));
+    return distributionResult(arguments, f(arguments.at(0)));
 }
 
 Quantity forward2(Function *function, const QList<Quantity> &arguments,
@@ -45,7 +52,7 @@ Quantity forward2(Function *function, const QList<Quantity> &arguments,
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return distributionResult(f(arguments.at(0), arguments.at(1)));
+    return distributionResult(arguments, f(arguments.at(0), arguments.at(1)));
 }
 
 Quantity forward3(Function *function, const QList<Quantity> &arguments,
@@ -53,7 +60,7 @@ Quantity forward3(Function *function, const QList<Quantity> &arguments,
 {
     if (arguments.size() != 3)
         return wrongArgumentCount(function);
-    return distributionResult(f(arguments.at(0), arguments.at(1), arguments.at(2)));
+    return distributionResult(arguments, f(arguments.at(0), arguments.at(1), arguments.at(2)));
 }
 
 Quantity forward4(Function *function, const QList<Quantity> &arguments,
@@ -61,7 +68,7 @@ Quantity forward4(Function *function, const QList<Quantity> &arguments,
 {
     if (arguments.size() != 4)
         return wrongArgumentCount(function);
-    return distributionResult(f(arguments.at(0), arguments.at(1), arguments.at(2), arguments.at(3)));
+    return distributionResult(arguments, f(arguments.at(0), arguments.at(1), arguments.at(2), arguments.at(3)));
 }
 
 } // namespace
