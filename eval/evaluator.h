@@ -310,6 +310,9 @@ private:
     bool convertUnit(ExecutionState &state, const Opcode &op);
     Quantity applyUnit(const Quantity &value, const Quantity &unit, const ExecutionState &state);
     Quantity cisOfAngle(const Quantity &angle) const;
+    // The text for a failed line whose NaN result no check reported: code 6
+    // "undefined for argument domain", any other "error".
+    static QString unreportedFailureText(int code);
     // Stores a refusal of an assignment check and answers the NaN result.
     Quantity refuseAssignment(const QString &message);
 
