@@ -133,13 +133,14 @@ bool parseChemicalFormula(const QString &text, Quantity *result)
         i = end;
     }
 
-    Quantity molar = Quantity(total) * Units::gram() / Units::mole();
+    const Quantity gramPerMole = Units::gram() / Units::mole();
+    Quantity molar = Quantity(total) * gramPerMole;
     const QString gram = Units::unitSymbol(gramUnitId);
     const QString mole = Units::unitSymbol(moleUnitId);
     const QString unitName = unitExponentStyleLetter() == 's'
                                  ? gram + QLatin1Char(' ') + mole + QStringLiteral("\u207B\u00B9")
                                  : gram + QLatin1Char('/') + mole;
-    molar.setDisplayUnit(molar.numericValue(), unitName);
+    molar.setDisplayUnit(gramPerMole.numericValue(), unitName);
     *result = molar;
     return true;
 }
