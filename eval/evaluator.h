@@ -303,13 +303,20 @@ private:
                      const QStringList &identifiers);
     Quantity callUserFunction(const UserFunction &function, const QList<Quantity> &arguments);
     Quantity checkResult(const Quantity &value, const ExecutionState &state);
-    bool runStep(ExecutionState &state, const Opcode &op);
+    // One opcode; false when it ended the run (errorText set).
+    bool runStep(ExecutionState &state, int position);
+    bool loadIdentifier(ExecutionState &state, const Opcode &op);
     bool callFunction(ExecutionState &state, const Opcode &op);
+    bool callBuiltIn(ExecutionState &state, const Opcode &op, Function *function,
+                     const QString &name, const QList<Quantity> &arguments);
     bool runSummation(ExecutionState &state, const Opcode &op, const QString &prefix,
                       const QList<Quantity> &arguments);
     bool convertUnit(ExecutionState &state, const Opcode &op);
     Quantity applyUnit(const Quantity &value, const Quantity &unit, const ExecutionState &state);
     Quantity cisOfAngle(const Quantity &angle) const;
+    // Sets a variable for the length of a summation without formatting its
+    // value text (the previous record is put back afterwards).
+    void setTemporaryVariable(const QString &name, const Quantity &value);
     // The text for a failed line whose NaN result no check reported: code 6
     // "undefined for argument domain", any other "error".
     static QString unreportedFailureText(int code);
@@ -342,6 +349,11 @@ private:
     QSet<QString> functionsInCall;
     bool evaluatingGlobalDefinitions = false;
     bool functionDefinitionOnly = false;
+
+    // Not part of the line's state: the arguments of the user-function calls
+    // that are running, innermost last, so that the summand of a summation in
+    // a function body sees the call's arguments.
+    QList<QHash<QString, Quantity>> argumentScopes;
 };
 
 // ---- pipeline helpers --------------------------------------------------------
