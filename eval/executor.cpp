@@ -23,9 +23,10 @@ namespace {
 
 constexpr int gramUnitId = 83;
 
-// Summations with more terms are refused: at a few microseconds per term
-// this keeps one summation well below a second on the GUI thread.
-constexpr int maximumSummationTerms = 100000;
+// Summations with more terms are refused: a term of a typical summand costs
+// 5 to 50 microseconds, so this keeps one summation within about a second
+// on the GUI thread.
+constexpr int maximumSummationTerms = 20000;
 
 Quantity failed()
 {

@@ -632,12 +632,15 @@ void TestEvaluate::summationInUserFunction()
 
 void TestEvaluate::summationTermLimit()
 {
-    // 100,000 terms is the most a single summation may take.
-    run(*m_e, QStringLiteral("summation(1; 100001; 1)"));
+    // 20,000 terms is the most a single summation may take.
+    run(*m_e, QStringLiteral("summation(1; 20001; 1)"));
+    QCOMPARE(m_e->error(), QStringLiteral("<b>\u2211</b>: too time consuming - computation was rejected"));
+    run(*m_e, QStringLiteral("summation(20000; 0; 1)"));
     QCOMPARE(m_e->error(), QStringLiteral("<b>\u2211</b>: too time consuming - computation was rejected"));
     run(*m_e, QStringLiteral("summation(-1e30; 1e30; n)"));
     QCOMPARE(m_e->error(), QStringLiteral("<b>\u2211</b>: too time consuming - computation was rejected"));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1; 2000; n)")), QStringLiteral("2001000")));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1; 20000; 1)")), QStringLiteral("20000")));
     // Large bounds with few terms are fine.
     QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1e30; 1e30 + 2; 1)")), QStringLiteral("3")));
 }
