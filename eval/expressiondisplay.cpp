@@ -107,12 +107,21 @@ QString spaceBinaryOperators(const QString &text)
     const qsizetype count = tokens.size();
     for (qsizetype i = 0; i < count; ++i) {
         const Token &token = tokens.at(i);
-        if (token.position < 0 || token.position < copy || token.size < 0
-            || qsizetype(token.position) + token.size > text.size())
+        if (token.position < 0 || token.size < 0 || qsizetype(token.position) + token.size > text.size())
             return text;
-        output += QStringView(text).mid(copy, token.position - copy);
-        const QString source = text.mid(token.position, token.size);
-        copy = token.position + token.size;
+        // A token's span may carry the white space around it; its source
+        // text is the span without that white space.
+        qsizetype start = token.position;
+        qsizetype end = start + token.size;
+        while (start < end && text.at(start).isSpace())
+            ++start;
+        while (end > start && text.at(end - 1).isSpace())
+            --end;
+        if (start < copy)
+            return text;
+        output += QStringView(text).mid(copy, start - copy);
+        const QString source = text.mid(start, end - start);
+        copy = end;
 
         if (source == QLatin1String("[")) {
             ++depth;

@@ -209,7 +209,7 @@ void TestResultLines::typedLineToLines_data()
                          << QStringList{"1 + 2i", "= 2.23606797749978969641 · cis(1.10714871779409050302)"};
     QTest::newRow("trigonometric") << "form=t" << none << "1+2i"
                                    << QStringList{"1 + 2i",
-                                                  "= 2.23606797749978969641 · (cos(1.10714871779409050302) + i · "
+                                                  "= 2.23606797749978969641 · (cos(1.10714871779409050302) + i·"
                                                   "sin(1.10714871779409050302))"};
     // Angles: exact forms, radian line, appended angle units, sexagesimal switch.
     QTest::newRow("sin 30 rad") << "" << none << "sin(30)" << QStringList{"sin(30)", "= −0.98803162409286178999"};
