@@ -26,6 +26,14 @@ const char *const typicalLines[] = {
     "2*x + 3*x",
 };
 
+// An evaluator with the built-in variables and x = 3, as in a session.
+void prepare(Evaluator &e)
+{
+    e.defineBuiltInVariables();
+    e.setExpression(QStringLiteral("x = 3"));
+    e.evaluateAndStoreAns();
+}
+
 void renderAll(Evaluator &e, const QString &typed, benchmark::State &state)
 {
     e.setExpression(e.normalizeInput(typed));
@@ -34,14 +42,15 @@ void renderAll(Evaluator &e, const QString &typed, benchmark::State &state)
     lines << ResultLineFormatUtils::expressionLine(typed, e.interpretedExpression(), &e);
     if (e.error().isEmpty() && !result.isNan())
         lines << ResultLineFormatUtils::resultLines(typed, e.interpretedExpression(), result, &e, false, false);
-    if (lines.isEmpty())
-        state.SkipWithError("no lines");
+    if (lines.size() < 2)
+        state.SkipWithError("the line did not evaluate");
     benchmark::DoNotOptimize(lines);
 }
 
 void BM_TypedLineToResultLines(benchmark::State &state)
 {
     Evaluator e;
+    prepare(e);
     const QString typed = QString::fromUtf8(typicalLines[state.range(0)]);
     renderAll(e, typed, state);
     for (auto _ : state)
@@ -49,6 +58,20 @@ void BM_TypedLineToResultLines(benchmark::State &state)
     state.SetLabel(typed.toStdString());
 }
 BENCHMARK(BM_TypedLineToResultLines)->DenseRange(0, int(std::size(typicalLines)) - 1)->Unit(benchmark::kMicrosecond);
+
+// The evaluation alone, to tell the cost of the lines from that of the value.
+void BM_EvaluationOnly(benchmark::State &state)
+{
+    Evaluator e;
+    prepare(e);
+    const QString typed = QString::fromUtf8(typicalLines[state.range(0)]);
+    for (auto _ : state) {
+        e.setExpression(e.normalizeInput(typed));
+        benchmark::DoNotOptimize(e.evaluateAndStoreAns());
+    }
+    state.SetLabel(typed.toStdString());
+}
+BENCHMARK(BM_EvaluationOnly)->DenseRange(0, int(std::size(typicalLines)) - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_TypedLineToResultLinesExtraLines(benchmark::State &state)
 {
@@ -60,6 +83,7 @@ void BM_TypedLineToResultLinesExtraLines(benchmark::State &state)
     settings->tertiaryEnabled = true;
     settings->tertiaryType = 'e';
     Evaluator e;
+    prepare(e);
     const QString typed = QString::fromUtf8(typicalLines[state.range(0)]);
     for (auto _ : state)
         renderAll(e, typed, state);
@@ -71,6 +95,7 @@ BENCHMARK(BM_TypedLineToResultLinesExtraLines)->DenseRange(0, 2)->Unit(benchmark
 void BM_AutoCalcPreview(benchmark::State &state)
 {
     Evaluator e;
+    prepare(e);
     const QString typed = QStringLiteral("sqrt(2)*3 + sin(1)");
     e.setExpression(e.normalizeInput(typed));
     const Quantity result = e.evaluate();
