@@ -1,7 +1,8 @@
-// Exact multiples of pi.
+// Exact forms: multiples of pi, one half and quotients of square roots.
 
 #include "numberformatting.h"
 
+#include "quantity.h"
 #include "rational.h"
 #include "realmath.h"
 
@@ -71,6 +72,66 @@ QString exactFormPiMultiple(const RealNumber &x)
     else
         text = QString::number(n) + QStringLiteral(" ") + QChar(u'\u00B7') + QStringLiteral(" pi");
     return d == 1 ? text : fractionText(text, d);
+}
+
+QString exactFormPlusMinusHalf(const RealNumber &x)
+{
+    if (x.isNan())
+        return QString();
+    static const RealNumber half("0.5");
+    if (!approximatelyEqual(RealMath::abs(x), half))
+        return QString();
+    return x.isNegative() ? QStringLiteral("-1 / 2") : QStringLiteral("1 / 2");
+}
+
+QString exactFormSquareRoots(const RealNumber &x)
+{
+    if (x.isNan())
+        return QString();
+    const RealNumber y = RealMath::abs(x);
+    const RealNumber s2 = RealMath::sqrt(RealNumber(2));
+    const RealNumber s3 = RealMath::sqrt(RealNumber(3));
+    struct Candidate {
+        RealNumber value;
+        const char *text;
+    };
+    const Candidate candidates[] = {
+        {s2 / RealNumber(2), "sqrt(2) / 2"},
+        {s3 / RealNumber(2), "sqrt(3) / 2"},
+        {s3 / RealNumber(3), "sqrt(3) / 3"},
+        {RealNumber(2) * s3 / RealNumber(3), "2 sqrt(3) / 3"},
+        {s2, "sqrt(2)"},
+        {s3, "sqrt(3)"},
+    };
+    for (const Candidate &c : candidates) {
+        if (approximatelyEqual(y, c.value)) {
+            const QString text = QLatin1String(c.text);
+            return x.isNegative() ? QLatin1Char('-') + text : text;
+        }
+    }
+    return QString();
+}
+
+QString exactFormOfValue(const Quantity &value, const RealNumber &x)
+{
+    if (!value.isDimensionless() || !value.unitName().isEmpty())
+        return QString();
+    QString text = exactFormPiMultiple(x);
+    if (text.isEmpty())
+        text = exactFormPlusMinusHalf(x);
+    if (text.isEmpty())
+        text = exactFormSquareRoots(x);
+    return text;
+}
+
+QString exactForm(const Quantity &value)
+{
+    if (value.isNan() || value.isArray())
+        return QString();
+    const ComplexNumber x = value.numericValue() / value.unit();
+    if (!x.isNearReal() || x.isNan())
+        return QString();
+    return exactFormOfValue(value, x.re);
 }
 
 } // namespace NumberFormatting

@@ -1,0 +1,54 @@
+// Digit grouping of number literals under the number-format style, and the
+// input-side tests with which the scanner decides whether a typed "." or ","
+// is a radix character or a digit-group separator.
+//
+// The style (1 to 15) fixes the radix character, the group separator and
+// whether fraction digits are grouped too; every function reads it from the
+// settings record on each call, so a style change takes effect at once.
+// Decimal and octal literals group by 3, hexadecimal and binary by 4; style
+// 15 groups decimal integer parts 3 then 2 ("12,34,567").
+//
+// Error discipline: pure functions; the tests answer false, the display
+// functions leave text they do not understand unchanged. GUI thread only.
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+
+namespace NumberFormatting {
+
+// The literal prefixes "0b", "0x" and "0o" (compared case-insensitively).
+extern const QString binaryPrefix;
+extern const QString hexadecimalPrefix;
+extern const QString octalPrefix;
+
+// Hexadecimal, octal, binary or decimal literals not touching letters or digits.
+const QRegularExpression &numberLiteralRegex();
+// An exponent at the end of a literal.
+const QRegularExpression &exponentSuffixRegex();
+
+// Every number literal of the text regrouped, its radix made the style's.
+QString groupDigitsInText(const QString &text);
+// The digits with the style's separator inserted at digitGroupPositions.
+QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart);
+// Positions (from the left of a digit run) before which a separator belongs.
+QList<int> digitGroupPositions(int length, int groupSize, bool fraction);
+// The letters and digits of the text, in order.
+QString lettersAndDigitsOnly(const QString &text);
+// The style number followed by 'i' (integer part only) or 'f'.
+QString numberFormatStyleTag();
+
+// A literal holding both "." and "," grouped the way the style groups fractions.
+bool isGroupedNumberLiteral(const QString &text);
+// A literal with one "other" separator followed by exactly three digits.
+bool isAmbiguousThousandsLiteral(const QString &text);
+// Whether the literal's separators may be stripped with that radix (null: none).
+bool stripDigitGroupSeparators(const QString &text, QChar radix, int base);
+// Parts split at the separator: first 1..groupSize long, the rest exactly groupSize.
+bool hasValidGroupSeparators(const QString &text, QChar separator, int base, int groupSize);
+// Every character is a digit of the base; an empty text passes.
+bool isDigitStringOfBase(int base, const QString &text);
+
+} // namespace NumberFormatting

@@ -1,0 +1,917 @@
+// Display rewriter: the two entries on Evaluator, the display scan, the token
+// pass that spaces operators and writes unit brackets, and the text passes
+// around it (tight terms, trivial factors, unit brackets, degree factors).
+#include "displayrewriter.h"
+
+#include "unitnotation.h"
+#include "units.h"
+#include "evaluator.h"
+#include "textrewrites.h"
+#include "engineletters.h"
+#include "settings.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace DisplayRewriter {
+
+namespace {
+
+const QChar kNoBreakSpace(0x00A0);
+const QChar kMinusSign(0x2212);
+const QChar kMiddleDot(0x00B7);
+const QChar kTimesSign(0x00D7);
+
+Token::OperatorType opOf(const Token &t)
+{
+    return t.type >= Token::Operator ? t.operatorType() : Token::NoOperator;
+}
+
+// Index of the LeftBracket operator that the RightBracket at k closes; -1.
+int matchingLeftBracket(const TokenList &tokens, int k, int lowest = 0)
+{
+    int depth = 0;
+    for (int i = k; i >= lowest; --i) {
+        const Token::OperatorType op = opOf(tokens.at(i));
+        if (op == Token::RightBracket)
+            ++depth;
+        else if (op == Token::LeftBracket && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Index of the RightBracket operator that closes the LeftBracket at k; -1.
+int matchingRightBracket(const TokenList &tokens, int k, int highest)
+{
+    int depth = 0;
+    for (int i = k; i <= highest; ++i) {
+        const Token::OperatorType op = opOf(tokens.at(i));
+        if (op == Token::LeftBracket)
+            ++depth;
+        else if (op == Token::RightBracket && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Matching by the texts given (e.g. "[" and "]"), searching backwards from k.
+int matchingOpenText(const TokenList &tokens, int k, const QString &open, const QString &close)
+{
+    int depth = 0;
+    for (int i = k; i >= 0; --i) {
+        if (tokens.at(i).text == close)
+            ++depth;
+        else if (tokens.at(i).text == open && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+int matchingCloseText(const TokenList &tokens, int k, const QString &open, const QString &close)
+{
+    int depth = 0;
+    for (int i = k; i < tokens.size(); ++i) {
+        if (tokens.at(i).text == open)
+            ++depth;
+        else if (tokens.at(i).text == close && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool isIntegerText(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d+(?:\\.0+)?$"));
+    return re.match(text).hasMatch();
+}
+
+int degreeUnitId()
+{
+    static const int id = Units::unitId(Units::normalizedUnitName(Units::UnitName::degree));
+    return id;
+}
+
+int unitIdOf(const QString &name)
+{
+    return Units::unitId(Units::normalizedUnitName(name));
+}
+
+// The unit's symbol when the catalogue has one, else the term's symbol form.
+QString unitDisplayText(const QString &s)
+{
+    QString u = UnitNotation::unitTermToSymbol(s);
+    const int id = unitIdOf(s);
+    if (id != 0) {
+        const QString symbol = Units::unitSymbol(id);
+        if (!symbol.isEmpty())
+            u = symbol;
+    }
+    return u;
+}
+
+// Sets number-format style 1 and radix "both" for one scan and always puts
+// the previous values back.
+class DisplayScanSettingsGuard
+{
+public:
+    DisplayScanSettingsGuard()
+        : settings(Settings::instance())
+        , savedStyle(settings->numberFormatStyle)
+        , savedRadix(storedRadixCharacter())
+    {
+        settings->numberFormatStyle = Settings::PlainDot;
+        setStoredRadixCharacter('*');
+    }
+    ~DisplayScanSettingsGuard()
+    {
+        settings->numberFormatStyle = savedStyle;
+        setStoredRadixCharacter(savedRadix);
+    }
+    DisplayScanSettingsGuard(const DisplayScanSettingsGuard &) = delete;
+    DisplayScanSettingsGuard &operator=(const DisplayScanSettingsGuard &) = delete;
+
+private:
+    Settings *settings;
+    int savedStyle;
+    char savedRadix;
+};
+
+QString listForm(const QString &v)
+{
+    QString s;
+    bool pendingSpace = false;
+    for (int i = 0; i < v.size(); ++i) {
+        const QChar c = v.at(i);
+        if (c.isSpace()) {
+            pendingSpace = true;
+            continue;
+        }
+        if (c == QLatin1Char('*') || c == kMiddleDot || c == kTimesSign) {
+            s = s.trimmed() + QStringLiteral(" \u00D7 ");
+        } else if (c == QLatin1Char('+')) {
+            s = s.trimmed() + QStringLiteral(" + ");
+        } else if ((c == QLatin1Char('-') || c == kMinusSign) && i != 0) {
+            s = s.trimmed() + QStringLiteral(" - ");
+        } else if (c == QLatin1Char(';')) {
+            s = s.trimmed() + QStringLiteral("; ");
+        } else {
+            auto endsOpen = [&s](bool withParen) {
+                const QChar last = s.at(s.size() - 1);
+                return last.isSpace() || last == QLatin1Char('{') || (withParen && last == QLatin1Char('('));
+            };
+            if (c == QLatin1Char('[') && !s.isEmpty() && !endsOpen(true))
+                s += kNoBreakSpace;
+            if (pendingSpace && !s.isEmpty() && !endsOpen(false) && c != QLatin1Char('}'))
+                s += QLatin1Char(' ');
+            s += c;
+        }
+        pendingSpace = false;
+    }
+    return s.trimmed();
+}
+
+struct BracketEntry {
+    bool skip = false;
+    bool divisionInside = false;
+};
+
+QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *evaluator)
+{
+    QString w;
+    QList<BracketEntry> stack;
+    const int n = int(tokens.size());
+    int depth = 0;
+    for (int k = 0; k < n; ++k) {
+        const Token &t = tokens.at(k);
+        const Token *prev = k > 0 ? &tokens.at(k - 1) : nullptr;
+        const Token *next = k + 1 < n ? &tokens.at(k + 1) : nullptr;
+        const Token::OperatorType op = opOf(t);
+        bool candidate = false;
+        switch (op) {
+        case Token::Plus:
+        case Token::Minus:
+        case Token::Multiply:
+        case Token::Divide:
+        case Token::Polar:
+        case Token::IntegerDivide:
+        case Token::Conversion:
+        case Token::Equals:
+        case Token::ShiftLeft:
+        case Token::ShiftRight:
+            candidate = true;
+            break;
+        default:
+            break;
+        }
+        const QString s = op == Token::Minus ? QString(kMinusSign) : t.text;
+
+        // Units.
+        const bool unitToken = t.type == Token::UnitName
+                               || (unitsOnly && t.type == Token::Identifier && isKnownUnitName(t.text)
+                                   && !(evaluator && evaluator->hasVariable(t.text)));
+        QString u = s;
+        if (unitToken) {
+            u = unitDisplayText(s);
+            if (unitIdOf(s) == degreeUnitId() && degreeUnitId() != 0 && !stack.isEmpty()
+                && stack.last().divisionInside)
+                u = QStringLiteral("deg");
+        }
+        // Conversion targets.
+        if (t.type == Token::Identifier && prev && opOf(*prev) == Token::Conversion && Units::isUnitName(s)
+            && isKnownUnitName(s))
+            u = QStringLiteral("[%1]").arg(unitDisplayText(s));
+        // A bare unit shown as one unit.
+        if (unitToken && unitsOnly && !(prev && prev->text == QLatin1String("[")))
+            u = QStringLiteral("1") + kNoBreakSpace + QStringLiteral("[%1]").arg(u);
+
+        if (t.text == QLatin1String("[")) {
+            const bool afterConversion = prev && opOf(*prev) == Token::Conversion;
+            const bool afterOperand = prev
+                                      && (prev->type == Token::Number || prev->type == Token::Identifier
+                                          || prev->type == Token::UnitName || closesFunctionCall(tokens, k - 1));
+            const int close = matchingCloseText(tokens, k, QStringLiteral("["), QStringLiteral("]"));
+            bool divisionInside = false;
+            if (close > k) {
+                int level = 0;
+                for (int i = k + 1; i < close; ++i) {
+                    if (tokens.at(i).text == QLatin1String("["))
+                        ++level;
+                    else if (tokens.at(i).text == QLatin1String("]"))
+                        --level;
+                    else if (level == 0 && opOf(tokens.at(i)) == Token::Divide)
+                        divisionInside = true;
+                }
+            }
+            const bool definitionStart = k == 0 && close > k && close + 1 < n
+                                         && opOf(tokens.at(close + 1)) == Token::Equals;
+            bool bare = false;
+            if (!definitionStart && !afterConversion && !afterOperand && next && next->type == Token::UnitName) {
+                if (!prev)
+                    bare = true;
+                else {
+                    const Token::OperatorType p = opOf(*prev);
+                    bare = p == Token::Plus || p == Token::Minus || p == Token::Equals
+                           || p == Token::Semicolon || p == Token::LeftBracket;
+                }
+            }
+            bool degreeOnly = false;
+            if (close == k + 2) {
+                const Token &inner = tokens.at(k + 1);
+                degreeOnly = (inner.type == Token::UnitName
+                              || (inner.type == Token::Identifier && isKnownUnitName(inner.text)))
+                             && degreeUnitId() != 0 && unitIdOf(inner.text) == degreeUnitId();
+            }
+            const bool skip = degreeOnly && !afterConversion && k >= 1 && prev->type == Token::Number
+                              && depth == 0;
+            stack.append({skip, divisionInside});
+            if (skip)
+                ;
+            else if (bare)
+                w += QStringLiteral("1") + kNoBreakSpace + QLatin1Char('[');
+            else if (afterOperand)
+                w += kNoBreakSpace + QStringLiteral("[");
+            else
+                w += QLatin1Char('[');
+        } else if (t.text == QLatin1String("]") && !stack.isEmpty()) {
+            const BracketEntry entry = stack.takeLast();
+            if (!entry.skip)
+                w += QLatin1Char(']');
+        } else if (candidate && prev && next && endsOperand(*prev) && beginsOperand(*next)) {
+            const bool imaginaryNext = isImaginaryUnit(*next)
+                                       || (next->type == Token::Number && k + 3 < n
+                                           && opOf(tokens.at(k + 2)) == Token::Multiply
+                                           && isImaginaryUnit(tokens.at(k + 3)));
+            if ((op == Token::Plus || op == Token::Minus) && imaginaryNext) {
+                w += s;
+            } else if (op == Token::Plus) {
+                w += QStringLiteral(" + ");
+            } else if (op == Token::Minus) {
+                w += QStringLiteral(" \u2212 ");
+            } else if (op == Token::Divide) {
+                w += stack.isEmpty() ? QStringLiteral(" / ") : QStringLiteral("/");
+            } else if (op == Token::Multiply) {
+                if (prev->type == Token::Number && isImaginaryUnit(*next))
+                    ;
+                else if (isNumericOperandBefore(tokens, k) && isNumericOperandAfter(tokens, k))
+                    w += QStringLiteral(" \u00D7 ");
+                else
+                    w += QStringLiteral(" \u00B7 ");
+            } else {
+                w += QLatin1Char(' ') + u + QLatin1Char(' ');
+            }
+        } else {
+            w += u;
+        }
+
+        if (t.text == QLatin1String("("))
+            ++depth;
+        else if (t.text == QLatin1String(")") && depth > 0)
+            --depth;
+    }
+    return w;
+}
+
+// Index of the ")" closing the "(" at i, -1 when none.
+int closingParenthesis(const QString &text, int i)
+{
+    int depth = 0;
+    for (int j = i; j < text.size(); ++j) {
+        if (text.at(j) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(j) == QLatin1Char(')') && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+int openingParenthesis(const QString &text, int i)
+{
+    int depth = 0;
+    for (int j = i; j >= 0; --j) {
+        if (text.at(j) == QLatin1Char(')'))
+            ++depth;
+        else if (text.at(j) == QLatin1Char('(') && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+bool isProductSign(QChar c)
+{
+    return c == QLatin1Char('*') || c == kMiddleDot || c == kTimesSign;
+}
+
+bool qualifiesForUnwrap(const QString &inside)
+{
+    if (inside.isEmpty() || inside.startsWith(QLatin1Char('-')) || inside.startsWith(kMinusSign)
+        || inside.startsWith(QLatin1Char('+')))
+        return false;
+    static const QString forbidden = QStringLiteral("+&|;<=>?-\u2212");
+    int depth = 0;
+    for (const QChar c : inside) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            depth = qMax(0, depth - 1);
+        else if (depth == 0 && forbidden.contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- token classes and numeric range tests --------------------------------------
+
+bool endsOperand(const Token &token)
+{
+    switch (token.type) {
+    case Token::Number:
+    case Token::Identifier:
+    case Token::UnitName:
+    case Token::Expression:
+        return true;
+    default:
+        break;
+    }
+    const Token::OperatorType op = opOf(token);
+    return op == Token::RightBracket || op == Token::Factorial || op == Token::Percent;
+}
+
+bool beginsOperand(const Token &token)
+{
+    switch (token.type) {
+    case Token::Number:
+    case Token::Identifier:
+    case Token::UnitName:
+    case Token::Expression:
+        return true;
+    default:
+        break;
+    }
+    const Token::OperatorType op = opOf(token);
+    return op == Token::LeftBracket || op == Token::Plus || op == Token::Minus || op == Token::BitwiseNot;
+}
+
+bool isImaginaryUnit(const Token &token)
+{
+    if (token.type != Token::Identifier)
+        return false;
+    if (token.text == QLatin1String("i") || token.text == QLatin1String("j"))
+        return true;
+    return token.text.size() == 1 && token.text.at(0) == QLatin1Char(Settings::instance()->imaginaryUnit);
+}
+
+bool hasTightOperatorBetween(const TokenList &tokens, int first, int last)
+{
+    if (!(0 <= first && first < last && last < tokens.size()))
+        return false;
+    int depth = 0;
+    for (int i = first; i <= last; ++i) {
+        const Token::OperatorType op = opOf(tokens.at(i));
+        if (op == Token::LeftBracket) {
+            ++depth;
+            continue;
+        }
+        if (op == Token::RightBracket) {
+            depth = qMax(0, depth - 1);
+            continue;
+        }
+        if (depth != 0 || op == Token::NoOperator || i == first || i == last)
+            continue;
+        if (!endsOperand(tokens.at(i - 1)) || !beginsOperand(tokens.at(i + 1)))
+            continue;
+        if (op == Token::Multiply || op == Token::Divide || op == Token::IntegerDivide || op == Token::Power
+            || op == Token::Modulo)
+            continue;
+        if (tokenPrecedence(op) > 300)
+            return true;
+    }
+    return false;
+}
+
+bool isNumericOperand(const TokenList &tokens, int first, int last)
+{
+    for (;;) {
+        if (first < 0 || last >= tokens.size() || last < first)
+            return false;
+        while (first <= last) {
+            const Token::OperatorType op = opOf(tokens.at(first));
+            if (op == Token::Plus || op == Token::Minus || op == Token::BitwiseNot)
+                ++first;
+            else
+                break;
+        }
+        while (last >= first) {
+            const Token::OperatorType op = opOf(tokens.at(last));
+            if (op == Token::Factorial || op == Token::Percent)
+                --last;
+            else
+                break;
+        }
+        if (last < first)
+            return false;
+        if (tokens.at(last).text == QLatin1String("]")) {
+            const int open = matchingOpenText(tokens, last, QStringLiteral("["), QStringLiteral("]"));
+            if (open - 1 < first)
+                return false;
+            last = open - 1;
+            continue;
+        }
+        if (first == last)
+            return tokens.at(first).type == Token::Number;
+        if (opOf(tokens.at(first)) == Token::LeftBracket && opOf(tokens.at(last)) == Token::RightBracket
+            && matchingRightBracket(tokens, first, last) == last) {
+            ++first;
+            --last;
+            continue;
+        }
+        return false;
+    }
+}
+
+bool isNumericPower(const TokenList &tokens, int first, int last)
+{
+    for (;;) {
+        if (first < 0 || last >= tokens.size() || last < first)
+            return false;
+        if (opOf(tokens.at(first)) == Token::LeftBracket && opOf(tokens.at(last)) == Token::RightBracket
+            && matchingRightBracket(tokens, first, last) == last) {
+            ++first;
+            --last;
+            continue;
+        }
+        break;
+    }
+    int depth = 0;
+    int power = -1;
+    int count = 0;
+    for (int i = first; i <= last; ++i) {
+        const Token::OperatorType op = opOf(tokens.at(i));
+        if (op == Token::LeftBracket)
+            ++depth;
+        else if (op == Token::RightBracket)
+            depth = qMax(0, depth - 1);
+        else if (op == Token::Power && depth == 0) {
+            ++count;
+            power = i;
+        }
+    }
+    if (count != 1 || power <= first || power >= last)
+        return false;
+    return (isNumericOperand(tokens, first, power - 1) || isNumericPower(tokens, first, power - 1))
+           && (isNumericOperand(tokens, power + 1, last) || isNumericPower(tokens, power + 1, last));
+}
+
+bool isNumericFactor(const TokenList &tokens, int first, int last)
+{
+    return isNumericOperand(tokens, first, last) || isNumericPower(tokens, first, last);
+}
+
+bool isIntegerOperand(const TokenList &tokens, int first, int last)
+{
+    if (!isNumericOperand(tokens, first, last))
+        return false;
+    if (first == last)
+        return tokens.at(first).type == Token::Number && isIntegerText(tokens.at(first).text);
+    if (opOf(tokens.at(first)) != Token::LeftBracket || opOf(tokens.at(last)) != Token::RightBracket)
+        return false;
+    int i = first + 1;
+    const Token::OperatorType sign = opOf(tokens.at(i));
+    if (sign == Token::Plus || sign == Token::Minus)
+        ++i;
+    return i + 1 == last && tokens.at(i).type == Token::Number && isIntegerText(tokens.at(i).text);
+}
+
+bool isNumericOperandBefore(const TokenList &tokens, int k)
+{
+    const int n = int(tokens.size());
+    if (!(0 < k && k < n))
+        return false;
+    const int e = k - 1;
+    int d = e;
+    if (tokens.at(d).text == QLatin1String("]")) {
+        d = matchingOpenText(tokens, d, QStringLiteral("["), QStringLiteral("]")) - 1;
+        if (d < 0)
+            return false;
+    }
+    if (opOf(tokens.at(d)) == Token::RightBracket) {
+        d = matchingLeftBracket(tokens, d);
+        if (d < 0)
+            return false;
+        if (d > 0 && tokens.at(d - 1).type == Token::Identifier)
+            return false;
+    }
+    if (d > 1 && opOf(tokens.at(d - 1)) == Token::Power && tokens.at(d - 2).type == Token::Number
+        && isNumericFactor(tokens, d, e))
+        d -= 2;
+    if (d <= 0)
+        return isNumericFactor(tokens, d, e);
+    if (endsOperand(tokens.at(d - 1)) || opOf(tokens.at(d - 1)) == Token::Power)
+        return false;
+    return isNumericFactor(tokens, d, e);
+}
+
+bool isNumericOperandAfter(const TokenList &tokens, int k)
+{
+    const int n = int(tokens.size());
+    if (!(0 <= k && k < n - 1))
+        return false;
+    const int b = k + 1;
+    int s = b;
+    const Token::OperatorType sign = opOf(tokens.at(b));
+    if (sign == Token::Plus || sign == Token::Minus || sign == Token::BitwiseNot) {
+        s = b + 1;
+        if (s >= n)
+            return false;
+    }
+    int c = s;
+    if (opOf(tokens.at(s)) == Token::LeftBracket) {
+        c = matchingRightBracket(tokens, s, n - 1);
+        if (c < 0)
+            return false;
+    } else if (tokens.at(s).type == Token::Number && s + 1 < n && tokens.at(s + 1).text == QLatin1String("[")) {
+        c = matchingCloseText(tokens, s + 1, QStringLiteral("["), QStringLiteral("]"));
+        if (c < 0)
+            return false;
+    }
+    while (c + 1 < n) {
+        const Token::OperatorType op = opOf(tokens.at(c + 1));
+        if (op == Token::Percent || op == Token::Factorial)
+            ++c;
+        else
+            break;
+    }
+    if (c + 1 < n && opOf(tokens.at(c + 1)) == Token::Power) {
+        if (!(c == b && tokens.at(b).type == Token::Number && n - 1 - c >= 2))
+            return false;
+        const int start = c + 2;
+        int end = start;
+        if (opOf(tokens.at(start)) == Token::LeftBracket) {
+            end = matchingRightBracket(tokens, start, n - 1);
+            if (end < 0)
+                return false;
+        }
+        return isNumericFactor(tokens, b, end);
+    }
+    return isNumericFactor(tokens, b, c);
+}
+
+bool closesFunctionCall(const TokenList &tokens, int k)
+{
+    if (k < 0 || k >= tokens.size())
+        return false;
+    const Token &t = tokens.at(k);
+    if (opOf(t) != Token::RightBracket || t.text != QLatin1String(")"))
+        return false;
+    const int open = matchingOpenText(tokens, k, QStringLiteral("("), QStringLiteral(")"));
+    return open > 0 && tokens.at(open - 1).type == Token::Identifier;
+}
+
+// ---- display passes -------------------------------------------------------------
+
+TokenList tokenizeForDisplay(const QString &text)
+{
+    const DisplayScanSettingsGuard guard;
+    return Evaluator::instance()->tokenize(text);
+}
+
+bool isKnownUnitName(const QString &name)
+{
+    return Units::hasUnitName(name) || (!name.isEmpty() && Evaluator::instance()->hasUserUnit(name));
+}
+
+QString parenthesizeTightTerms(const QString &text, const TokenList &tokens)
+{
+    const int n = int(tokens.size());
+    QList<int> splits;
+    int depth = 0;
+    for (int i = 0; i < n; ++i) {
+        const Token::OperatorType op = opOf(tokens.at(i));
+        if (op == Token::LeftBracket)
+            ++depth;
+        else if (op == Token::RightBracket)
+            depth = qMax(0, depth - 1);
+        else if (depth == 0 && (op == Token::Plus || op == Token::Minus) && i > 0 && i + 1 < n
+                 && endsOperand(tokens.at(i - 1)) && beginsOperand(tokens.at(i + 1)))
+            splits.append(i);
+    }
+    if (splits.isEmpty())
+        return text;
+    const QString &source = tokens.scannedText.isEmpty() ? text : tokens.scannedText;
+    auto rangeText = [&](int first, int last) {
+        const int start = tokens.at(first).position;
+        const int end = tokens.at(last).position + qMax(0, tokens.at(last).size);
+        return (start < 0 || end < start || end > source.size()) ? QString() : source.mid(start, end - start);
+    };
+    QString out;
+    int first = 0;
+    for (int s = 0; s <= splits.size(); ++s) {
+        const int last = s < splits.size() ? splits.at(s) - 1 : n - 1;
+        if (first <= last) {
+            const QString term = rangeText(first, last).trimmed(); // spans carry leading blanks
+            if (!term.isEmpty()) {
+                if (hasTightOperatorBetween(tokens, first, last) && !isFullyParenthesized(term))
+                    out += QLatin1Char('(') + term + QLatin1Char(')');
+                else
+                    out += term;
+            }
+        }
+        if (s < splits.size()) {
+            const Token &op = tokens.at(splits.at(s));
+            out += op.size > 0 && op.position >= 0 && op.position + op.size <= source.size()
+                       ? source.mid(op.position, op.size).trimmed()
+                       : op.text;
+            first = splits.at(s) + 1;
+        }
+    }
+    return out;
+}
+
+QString stripTrivialFactors(const QString &text)
+{
+    static const QRegularExpression trailingOne(QStringLiteral(
+        "\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*1(?:[.,]0+)?\\s*$"));
+    static const QRegularExpression leadingOne(QStringLiteral(
+        "^\\s*1(?:[.,]0+)?\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*"));
+    static const QRegularExpression trailingDivisorOne(QStringLiteral(
+        "\\s*(?:/|\\x{00F7}|\\x{29F8})\\s*1(?:[.,]0+)?\\s*$"));
+    QString t = text;
+    for (;;) {
+        const QString before = t;
+        t.remove(trailingOne);
+        t.remove(leadingOne);
+        t.remove(trailingDivisorOne);
+        if (t == before)
+            break;
+    }
+    while (t.size() >= 2 && isFullyParenthesized(t))
+        t = t.mid(1, t.size() - 2).trimmed();
+    while (unwrapMultipliedGroup(t)) {
+    }
+    return t;
+}
+
+bool unwrapMultipliedGroup(QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.size() <= 2)
+        return false;
+    if (t.startsWith(QLatin1Char('('))) {
+        const int close = closingParenthesis(t, 0);
+        if (close > 0 && close != t.size() - 1) {
+            int j = close + 1;
+            while (j < t.size() && t.at(j).isSpace())
+                ++j;
+            if (j < t.size() && isProductSign(t.at(j))) {
+                const QString inside = t.mid(1, close - 1).trimmed();
+                if (qualifiesForUnwrap(inside)) {
+                    text = (inside + t.mid(close + 1)).trimmed();
+                    return true;
+                }
+                return false;
+            }
+        }
+    }
+    if (t.endsWith(QLatin1Char(')'))) {
+        const int open = openingParenthesis(t, int(t.size()) - 1);
+        if (open > 0) {
+            int j = open - 1;
+            while (j >= 0 && t.at(j).isSpace())
+                --j;
+            if (j >= 0 && isProductSign(t.at(j))) {
+                const QString inside = t.mid(open + 1, t.size() - open - 2).trimmed();
+                if (qualifiesForUnwrap(inside)) {
+                    text = (t.left(open) + inside).trimmed();
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+QString rewriteUnitBrackets(const QString &text)
+{
+    QString out = text;
+    int i = 0;
+    while (i < out.size()) {
+        if (out.at(i) != QLatin1Char('[')) {
+            ++i;
+            continue;
+        }
+        int depth = 0;
+        int close = -1;
+        for (int j = i; j < out.size(); ++j) {
+            if (out.at(j) == QLatin1Char('['))
+                ++depth;
+            else if (out.at(j) == QLatin1Char(']') && --depth == 0) {
+                close = j;
+                break;
+            }
+        }
+        if (close < 0)
+            break;
+        const QString inside = out.mid(i + 1, close - i - 1);
+        const QString r = UnitNotation::symbolicUnitExpression(normalizeDegreeFactors(inside));
+        if (r != inside) {
+            out.replace(i + 1, inside.size(), r);
+            close = i + 1 + int(r.size());
+        }
+        i = close + 1;
+    }
+    return out;
+}
+
+QString normalizeDegreeFactors(const QString &expression)
+{
+    if (expression.isEmpty())
+        return expression;
+    QStringList factors;
+    QStringList separators;
+    QString piece;
+    int depth = 0;
+    for (const QChar c : expression) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            depth = qMax(0, depth - 1);
+        else if (depth == 0
+                 && (c == QLatin1Char('*') || c == QLatin1Char('/') || c == kMiddleDot || c == kTimesSign)) {
+            factors.append(piece.trimmed());
+            separators.append(QString(c));
+            piece.clear();
+            continue;
+        }
+        piece += c;
+    }
+    factors.append(piece.trimmed());
+    if (factors.size() == 1)
+        return expression;
+
+    bool changed = false;
+    int firstDegree = -1;
+    QList<bool> degree(factors.size(), false);
+    for (int i = 0; i < factors.size(); ++i) {
+        QString &f = factors[i];
+        const bool isDegree = f.startsWith(QChar(0x00B0))
+                              || (f.startsWith(QLatin1String("deg"))
+                                  && (f.size() == 3 || !f.at(3).isLetter()));
+        degree[i] = isDegree;
+        if (!isDegree)
+            continue;
+        if (firstDegree < 0)
+            firstDegree = i;
+        if (f.startsWith(QChar(0x00B0))) {
+            f = QStringLiteral("deg") + f.mid(1);
+            changed = true;
+        }
+    }
+    if (!separators.contains(QStringLiteral("/")) && firstDegree >= 0 && factors.size() >= 2) {
+        QString out = factors.at(firstDegree);
+        for (int i = 0; i < factors.size(); ++i)
+            if (i != firstDegree)
+                out += QStringLiteral(" \u00B7 ") + factors.at(i);
+        return out;
+    }
+    if (changed) {
+        QString out = factors.at(0);
+        for (int i = 1; i < factors.size(); ++i)
+            out += separators.at(i - 1) + factors.at(i);
+        return out;
+    }
+    return expression;
+}
+
+const QRegularExpression &trigFunctionCallPattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\b(?:sin|cos|tan|cot|sec|csc|cis|arcsin|arccos|arctan|arctan2|radians|degrees|gradians)"
+                       "\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator)
+{
+    if (text.isEmpty())
+        return text;
+    if (!evaluator)
+        evaluator = Evaluator::instance();
+
+    const int separator = Evaluator::findCommentSeparator(text);
+    QString v = text;
+    QString suffix;
+    if (separator >= 0) {
+        v = text.left(separator).trimmed();
+        if (!simplifying) {
+            suffix = QStringLiteral(" ?");
+            const QString comment = text.mid(separator + 1).trimmed();
+            if (!comment.isEmpty())
+                suffix += QLatin1Char(' ') + comment;
+        }
+    }
+    if (v.contains(QLatin1Char('{')))
+        return listForm(v) + suffix;
+
+    const bool trig = trigFunctionCallPattern().match(v).hasMatch();
+    bool simplify = false;
+    if (simplifying)
+        simplify = (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']'))) ? trig : true;
+
+    const TokenList tokens1 = tokenizeForDisplay(v);
+    if (!tokens1.valid || tokens1.isEmpty())
+        return v + suffix;
+    bool unitsSeen = false;
+    for (const Token &t : tokens1)
+        unitsSeen = unitsSeen || t.type == Token::UnitName
+                    || (t.type == Token::Identifier && isKnownUnitName(t.text));
+
+    const QString o = parenthesizeTightTerms(v, tokens1);
+    const TokenList tokens2 = tokenizeForDisplay(o);
+    if (!tokens2.valid || tokens2.isEmpty())
+        return o + suffix;
+
+    QString n = o;
+    if (simplify && (!unitsSeen || trig)) {
+        n = simplifySum(o, tokens2);
+        const QString p = stripTrivialFactors(n);
+        if (p != n) {
+            const TokenList list = Evaluator::instance()->tokenize(p);
+            n = list.isEmpty() ? p : simplifySum(p, list);
+        }
+    }
+
+    const TokenList tokens4 = tokenizeForDisplay(n);
+    if (!tokens4.valid || tokens4.isEmpty())
+        return n + suffix;
+    bool unitsOnly = true;
+    bool anyUnit = false;
+    for (const Token &t : tokens4) {
+        const bool unit = t.type == Token::UnitName || (t.type == Token::Identifier && isKnownUnitName(t.text));
+        const Token::OperatorType op = opOf(t);
+        anyUnit = anyUnit || unit;
+        if (!unit && op != Token::Plus && op != Token::Minus)
+            unitsOnly = false;
+    }
+    unitsOnly = unitsOnly && anyUnit;
+
+    QString w = tokenPass(tokens4, unitsOnly, evaluator);
+    w = rewriteUnitBrackets(w);
+    w = caretExponentsToSuperscripts(w, simplify);
+    w = rewriteUnitBrackets(w);
+    return w + suffix;
+}
+
+} // namespace DisplayRewriter
+
+QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator)
+{
+    return DisplayRewriter::rewriteExpressionForDisplay(text, false, evaluator);
+}
+
+QString Evaluator::simplifyExpressionForDisplayAlternative(const QString &text, const Evaluator *evaluator)
+{
+    return DisplayRewriter::rewriteExpressionForDisplay(text, true, evaluator);
+}

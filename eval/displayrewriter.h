@@ -1,0 +1,108 @@
+// Display rewriter: turns an expression text (as a rule the interpreted text of
+// a line) into the form shown to people, and optionally simplifies its terms.
+//
+// Two layers live here:
+// - term simplification (simplifySum and its helpers): text to text, cutting
+//   sums into terms, merging repeated factors into powers, cancelling factors
+//   of quotients, folding plain decimal numbers of at most 15 digits in double
+//   arithmetic and combining like terms. Nothing is evaluated with the number
+//   engine; a step that meets something it does not handle returns its input.
+// - the display passes (rewriteExpressionForDisplay): spacing of operators,
+//   typographic minus and multiplication signs, unit symbols in brackets,
+//   superscript exponents and the comment suffix.
+//
+// Invariants: every function answers a text (never fails, never throws); the
+// global settings are left exactly as found (the display scans run under a
+// guard that restores the number-format style and the radix character). Every
+// double-to-integer conversion is range-checked before the cast.
+//
+// GUI thread only: the scans use the process-wide evaluator and, for the
+// duration of one scan, the process-wide number-format settings.
+#pragma once
+
+#include "token.h"
+
+#include <QString>
+
+class Evaluator;
+
+namespace DisplayRewriter {
+
+// ---- number shapes and number text ------------------------------------------
+
+// "^[+-]?\d+(\.\d+)?$"
+bool isSignedDecimalText(const QString &text);
+// "^\d+(\.\d+)?$"
+bool isUnsignedDecimalText(const QString &text);
+// A signed decimal with at most 15 decimal digits.
+bool isExactDecimalText(const QString &text);
+// A whole value (within 1e-12) as an integer, else '%.15g' without trailing
+// zeros. Values outside the 64-bit range, infinities and NaN never reach an
+// integer cast (they are written with 'g' 15).
+QString formatDoubleForDisplay(double value);
+// "pi" and "e" as whole words written as "π" and "ℯ" (used to build keys).
+QString prettifyConstantNames(const QString &text);
+// "/", "\", "÷", "⧸" or "∕".
+bool isDivisionSign(const QString &op);
+
+// ---- factors ------------------------------------------------------------------
+
+// An identifier, an unsigned decimal or a function call.
+bool isPowerBase(const QString &text);
+// A factor "base" or "base^n" with integer n > 0; false when not a power factor.
+bool parsePowerFactor(const QString &factor, QString *base, int *exponent);
+// The factor without enclosing parentheses and leading signs; false when empty.
+bool stripFactorSign(const QString &factor, QString *core, int *sign);
+// A sum or difference of plain numbers, folded; false when it is not one.
+bool foldNumericSum(const QString &factor, QString *folded);
+// A plain number or a parenthesised sum of plain numbers.
+bool evaluateNumericTerm(const QString &term, double *value);
+// "c*rest" with c an exact decimal.
+bool splitNumericCoefficient(const QString &term, double *coefficient, QString *rest);
+// The key under which like terms combine (unit names normalised, no blanks).
+QString likeTermKey(const QString &term);
+// Continued-fraction approximation of |c| with denominators up to 1,000,000
+// (numerator signed like c). False when c is not finite.
+bool continuedFraction(double c, qint64 *numerator, qint64 *denominator);
+
+// ---- term simplification ------------------------------------------------------
+
+QString simplifySum(const QString &text, const TokenList &tokens);
+QString simplifyTerm(const QString &text);
+QString simplifyProduct(const QString &text);
+QString simplifyDivisor(const QString &segment);
+bool absorbNumericDivisor(QString &previous, const QString &divisor);
+QString simplifyParenthesizedDivisors(const QString &text);
+QString collectPowers(const QString &text, int &negations, const QString &wholeTerm);
+
+// ---- token classes and numeric range tests --------------------------------------
+
+bool endsOperand(const Token &token);
+bool beginsOperand(const Token &token);
+bool isImaginaryUnit(const Token &token);
+bool hasTightOperatorBetween(const TokenList &tokens, int first, int last);
+bool isNumericOperand(const TokenList &tokens, int first, int last);
+bool isNumericPower(const TokenList &tokens, int first, int last);
+bool isNumericFactor(const TokenList &tokens, int first, int last);
+bool isIntegerOperand(const TokenList &tokens, int first, int last);
+bool isNumericOperandBefore(const TokenList &tokens, int k);
+bool isNumericOperandAfter(const TokenList &tokens, int k);
+bool closesFunctionCall(const TokenList &tokens, int k);
+
+// ---- display passes -------------------------------------------------------------
+
+// The scan with number-format style 1 and radix "both"; the settings are
+// restored before it returns.
+TokenList tokenizeForDisplay(const QString &text);
+bool isKnownUnitName(const QString &name);
+QString parenthesizeTightTerms(const QString &text, const TokenList &tokens);
+QString stripTrivialFactors(const QString &text);
+bool unwrapMultipliedGroup(QString &text);
+QString rewriteUnitBrackets(const QString &text);
+QString normalizeDegreeFactors(const QString &expression);
+const class QRegularExpression &trigFunctionCallPattern();
+// The display text; simplifying drops the comment and simplifies terms.
+QString rewriteExpressionForDisplay(const QString &text, bool simplifying,
+                                    const Evaluator *evaluator);
+
+} // namespace DisplayRewriter

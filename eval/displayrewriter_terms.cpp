@@ -1,0 +1,1018 @@
+// Term simplification of the display rewriter: sums, products, quotients and
+// powers rewritten as text, with numeric folding in double arithmetic limited
+// to plain decimals of at most 15 digits.
+#include "displayrewriter.h"
+
+#include "units.h"
+#include "evaluator.h"
+#include "textrewrites.h"
+
+#include <QHash>
+#include <QSet>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+namespace DisplayRewriter {
+
+namespace {
+
+const QChar kMinusSign(0x2212);
+const QChar kMiddleDot(0x00B7);
+const QChar kTimesSign(0x00D7);
+const QChar kDivisionSign(0x00F7);
+const QChar kBigSolidus(0x29F8);
+const QChar kDivisionSlash(0x2215);
+
+// Texts cut at depth 0: pieces[i] follows separators[i - 1].
+struct Cut {
+    QStringList pieces;
+    QStringList separators;
+    QString join() const
+    {
+        QString out;
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                out += separators.at(i - 1);
+            out += pieces.at(i);
+        }
+        return out;
+    }
+};
+
+// Cuts at the given separator characters standing outside "(" ")".
+Cut cutAtDepth0(const QString &text, const QString &separatorCharacters)
+{
+    Cut cut;
+    int depth = 0;
+    QString piece;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            if (depth > 0)
+                --depth;
+        } else if (depth == 0 && separatorCharacters.contains(ch)) {
+            cut.pieces.append(piece);
+            cut.separators.append(QString(ch));
+            piece.clear();
+            continue;
+        }
+        piece += ch;
+    }
+    cut.pieces.append(piece);
+    return cut;
+}
+
+const QString &productSeparators()
+{
+    static const QString s = QStringLiteral("*") + kMiddleDot + kTimesSign;
+    return s;
+}
+
+int countDigits(const QString &text)
+{
+    int n = 0;
+    for (const QChar ch : text)
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            ++n;
+    return n;
+}
+
+bool toDouble(const QString &text, double *value)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+bool isMinusText(const QString &op)
+{
+    return op == QLatin1String("-") || op == QString(kMinusSign);
+}
+
+TokenList scan(const QString &text)
+{
+    return Evaluator::instance()->tokenize(text);
+}
+
+// The text that token positions index.
+const QString &sourceOf(const TokenList &tokens, const QString &text)
+{
+    return tokens.scannedText.isEmpty() ? text : tokens.scannedText;
+}
+
+QString tokenRangeText(const TokenList &tokens, const QString &source, int first, int last)
+{
+    const int start = tokens.at(first).position;
+    const int end = tokens.at(last).position + qMax(0, tokens.at(last).size);
+    if (start < 0 || end < start || end > source.size())
+        return QString();
+    return source.mid(start, end - start);
+}
+
+// Reads tokens as number, +/- , number, ...: the sum of plain numbers.
+bool sumOfNumberTokens(const TokenList &tokens, double *sum)
+{
+    if (tokens.isEmpty() || tokens.size() % 2 == 0)
+        return false;
+    double total = 0;
+    for (int i = 0; i < tokens.size(); ++i) {
+        const Token &t = tokens.at(i);
+        if (i % 2 == 0) {
+            if (t.type != Token::Number)
+                return false;
+            const QString number = t.text.trimmed();
+            double v = 0;
+            if (!isSignedDecimalText(number) || countDigits(number) > 15 || !toDouble(number, &v))
+                return false;
+            if (i > 0 && isMinusText(tokens.at(i - 1).text))
+                v = -v;
+            total += v;
+        } else {
+            if (t.type < Token::Operator)
+                return false;
+            const Token::OperatorType op = t.operatorType();
+            if (op != Token::Plus && op != Token::Minus)
+                return false;
+        }
+    }
+    *sum = total;
+    return true;
+}
+
+// A unit spelling reduced for keys: trimmed, one enclosing pair of
+// parentheses removed. Letter case is kept, since it tells units apart
+// ("Mm" and "mm").
+QString unitKeyName(const QString &name)
+{
+    QString t = name.trimmed();
+    if (t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
+        t = t.mid(1, t.size() - 2).trimmed();
+    return t;
+}
+
+} // namespace
+
+// ---- number shapes and number text ------------------------------------------
+
+bool isSignedDecimalText(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^[+\\-]?\\d+(?:\\.\\d+)?$"));
+    return re.match(text).hasMatch();
+}
+
+bool isUnsignedDecimalText(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d+(?:\\.\\d+)?$"));
+    return re.match(text).hasMatch();
+}
+
+bool isExactDecimalText(const QString &text)
+{
+    return isSignedDecimalText(text) && countDigits(text) <= 15;
+}
+
+QString formatDoubleForDisplay(double value)
+{
+    if (std::isfinite(value)) {
+        const double rounded = std::round(value);
+        // 2^63 is exact as a double; the cast is defined only strictly inside.
+        constexpr double limit = 9223372036854775808.0;
+        if (std::fabs(value - rounded) < 1e-12 && rounded > -limit && rounded < limit)
+            return QString::number(static_cast<qint64>(rounded));
+    }
+    QString text = QString::number(value, 'g', 15);
+    if (text.contains(QLatin1Char('.'))) {
+        int exponent = text.indexOf(QLatin1Char('e'));
+        if (exponent < 0)
+            exponent = text.size();
+        QString mantissa = text.left(exponent);
+        const QString tail = text.mid(exponent);
+        while (mantissa.endsWith(QLatin1Char('0')))
+            mantissa.chop(1);
+        if (mantissa.endsWith(QLatin1Char('.')))
+            mantissa.chop(1);
+        text = mantissa + tail;
+    }
+    return text;
+}
+
+QString prettifyConstantNames(const QString &text)
+{
+    static const QRegularExpression pi(QStringLiteral("(?<![\\p{L}\\p{N}_])pi(?![\\p{L}\\p{N}_])"));
+    static const QRegularExpression e(QStringLiteral("(?<![\\p{L}\\p{N}_])e(?![\\p{L}\\p{N}_])"));
+    QString out = text;
+    out.replace(pi, QString(QChar(0x03C0)));
+    out.replace(e, QString(QChar(0x212F)));
+    return out;
+}
+
+bool isDivisionSign(const QString &op)
+{
+    return op == QLatin1String("/") || op == QLatin1String("\\") || op == QString(kDivisionSign)
+           || op == QString(kBigSolidus) || op == QString(kDivisionSlash);
+}
+
+// ---- factors ------------------------------------------------------------------
+
+bool isPowerBase(const QString &text)
+{
+    static const QRegularExpression identifier(QStringLiteral("^(?:[\\p{L}_][\\p{L}\\p{N}_]*)$"));
+    static const QRegularExpression decimal(QStringLiteral("^(?:\\d+(?:\\.\\d+)?)$"));
+    if (identifier.match(text).hasMatch() || decimal.match(text).hasMatch())
+        return true;
+    const int open = text.indexOf(QLatin1Char('('));
+    if (open <= 0 || !text.endsWith(QLatin1Char(')')))
+        return false;
+    if (!identifier.match(text.left(open)).hasMatch())
+        return false;
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(i) == QLatin1Char(')'))
+            --depth;
+        if (depth == 0 && i != text.size() - 1)
+            return false;
+    }
+    return depth == 0;
+}
+
+bool parsePowerFactor(const QString &factor, QString *base, int *exponent)
+{
+    Q_ASSERT(base && exponent);
+    const QString t = factor.trimmed();
+    int caret = -1;
+    int depth = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        if (ch == QLatin1Char('('))
+            ++depth;
+        else if (ch == QLatin1Char(')'))
+            depth = qMax(0, depth - 1);
+        else if (ch == QLatin1Char('^') && depth == 0) {
+            caret = i;
+            break;
+        }
+    }
+    QString b;
+    int n = 1;
+    if (caret < 0) {
+        b = t;
+    } else {
+        const QString left = t.left(caret);
+        QString right = t.mid(caret + 1);
+        if (left.isEmpty() || right.isEmpty())
+            return false;
+        if (right.startsWith(QLatin1Char('(')) && right.endsWith(QLatin1Char(')')))
+            right = right.mid(1, right.size() - 2);
+        if (!dropZeroFraction(right) && !isDigitString(right))
+            return false;
+        bool ok = false;
+        n = right.toInt(&ok); // too many digits: not ok
+        if (!ok || n <= 0)
+            return false;
+        b = left.trimmed();
+    }
+    if (!isPowerBase(b))
+        return false;
+    *base = b;
+    *exponent = n;
+    return true;
+}
+
+bool stripFactorSign(const QString &factor, QString *core, int *sign)
+{
+    Q_ASSERT(core && sign);
+    QString t = factor.trimmed();
+    auto unwrap = [&t] {
+        while (isFullyParenthesized(t))
+            t = t.mid(1, t.size() - 2).trimmed();
+    };
+    unwrap();
+    int s = 1;
+    for (;;) {
+        if (t.startsWith(QLatin1Char('+'))) {
+            t = t.mid(1).trimmed();
+        } else if (t.startsWith(QLatin1Char('-')) || t.startsWith(kMinusSign)) {
+            t = t.mid(1).trimmed();
+            s = -s;
+        } else {
+            break;
+        }
+    }
+    unwrap();
+    if (t.isEmpty())
+        return false;
+    *core = t;
+    *sign = s;
+    return true;
+}
+
+bool foldNumericSum(const QString &factor, QString *folded)
+{
+    Q_ASSERT(folded);
+    QString t = factor.trimmed();
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
+        t = t.mid(1, t.size() - 2).trimmed();
+    if (t.isEmpty())
+        return false;
+    double sum = 0;
+    if (!sumOfNumberTokens(scan(t), &sum))
+        return false;
+    *folded = formatDoubleForDisplay(sum);
+    return true;
+}
+
+bool evaluateNumericTerm(const QString &term, double *value)
+{
+    Q_ASSERT(value);
+    const QString t = term.trimmed();
+    if (isExactDecimalText(t))
+        return toDouble(t, value);
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
+        const QString inside = t.mid(1, t.size() - 2).trimmed();
+        if (inside.isEmpty())
+            return false;
+        return sumOfNumberTokens(scan(inside), value);
+    }
+    return false;
+}
+
+bool splitNumericCoefficient(const QString &term, double *coefficient, QString *rest)
+{
+    Q_ASSERT(coefficient && rest);
+    const TokenList tokens = scan(term);
+    if (tokens.valid && tokens.size() > 2 && tokens.at(0).type == Token::Number
+        && tokens.at(1).type >= Token::Operator && tokens.at(1).operatorType() == Token::Multiply) {
+        const QString number = tokens.at(0).text.trimmed();
+        double v = 0;
+        const QString &source = sourceOf(tokens, term);
+        const QString r = tokenRangeText(tokens, source, 2, int(tokens.size()) - 1).trimmed();
+        if (isExactDecimalText(number) && toDouble(number, &v) && !r.isEmpty()) {
+            *coefficient = v;
+            *rest = r;
+            return true;
+        }
+    }
+    static const QRegularExpression textForm(QStringLiteral(
+        "^([+\\-\\x{2212}]?)(\\d*\\.?\\d*)\\s*[*\\x{00B7}\\x{00D7}]\\s*(.+)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = textForm.match(term.trimmed());
+    if (!m.hasMatch())
+        return false;
+    QString number = m.captured(2);
+    if (countDigits(number) == 0)
+        return false;
+    const QString r = m.captured(3).trimmed();
+    if (r.isEmpty())
+        return false;
+    if (isMinusText(m.captured(1)))
+        number.prepend(QLatin1Char('-'));
+    double v = 0;
+    if (!isExactDecimalText(number) || !toDouble(number, &v))
+        return false;
+    *coefficient = v;
+    *rest = r;
+    return true;
+}
+
+QString likeTermKey(const QString &term)
+{
+    const TokenList tokens = scan(term);
+    if (!tokens.valid || tokens.isEmpty())
+        return term;
+    QString key = sourceOf(tokens, term);
+    int shift = 0;
+    for (const Token &t : tokens) {
+        const bool unit = t.type == Token::UnitName
+                          || (t.type == Token::Identifier && Units::hasUnitName(t.text));
+        if (!unit || t.size <= 0)
+            continue;
+        const QString name = unitKeyName(t.text);
+        if (name.isEmpty() || name == t.text)
+            continue;
+        const int at = t.position + shift;
+        if (at < 0 || at + t.size > key.size())
+            continue;
+        key.replace(at, t.size, name);
+        shift += int(name.size()) - t.size;
+    }
+    static const QRegularExpression bracket(QStringLiteral(
+        "\\[\\s*([A-Za-z_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]"
+        "[A-Za-z0-9_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]*)\\s*\\]"));
+    int from = 0;
+    for (;;) {
+        const QRegularExpressionMatch m = bracket.match(key, from);
+        if (!m.hasMatch())
+            break;
+        const QString name = m.captured(1);
+        const QString normalized = unitKeyName(name);
+        if (Units::hasUnitName(name) && !normalized.isEmpty()) {
+            const QString replacement = QStringLiteral("[%1]").arg(normalized);
+            key.replace(m.capturedStart(), m.capturedLength(), replacement);
+            from = int(m.capturedStart() + replacement.size());
+        } else {
+            from = int(m.capturedEnd());
+        }
+    }
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    key.remove(blanks);
+    return key;
+}
+
+bool continuedFraction(double c, qint64 *numerator, qint64 *denominator)
+{
+    Q_ASSERT(numerator && denominator);
+    if (!std::isfinite(c))
+        return false;
+    double x = std::fabs(c);
+    qint64 h = 1, hPrevious = 0, k = 0, kPrevious = 1;
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    for (int step = 0; step < 64; ++step) {
+        // A partial quotient beyond the 64-bit range cannot be taken; the
+        // denominator test below would stop the loop anyway.
+        if (!std::isfinite(x) || x >= limit)
+            break;
+        const qint64 a = static_cast<qint64>(std::floor(x));
+        qint64 hNew = 0, kNew = 0, product = 0;
+        if (__builtin_mul_overflow(a, k, &product) || __builtin_add_overflow(product, kPrevious, &kNew))
+            break;
+        if (kNew < 1 || kNew > 1000000)
+            break;
+        if (__builtin_mul_overflow(a, h, &product) || __builtin_add_overflow(product, hPrevious, &hNew))
+            break;
+        hPrevious = h;
+        h = hNew;
+        kPrevious = k;
+        k = kNew;
+        const double fraction = x - double(a);
+        if (fraction < 1e-15)
+            break;
+        x = 1.0 / fraction;
+    }
+    if (k < 1)
+        return false;
+    *numerator = c < 0 ? -h : h;
+    *denominator = k;
+    return true;
+}
+
+// ---- term simplification ------------------------------------------------------
+
+QString simplifySum(const QString &text, const TokenList &tokens)
+{
+    if (tokens.isEmpty())
+        return text;
+    const QString &source = sourceOf(tokens, text);
+    const int n = int(tokens.size());
+
+    // Split points: + and - at depth 0 between operands.
+    QList<int> splits;
+    int depth = 0;
+    for (int i = 0; i < n; ++i) {
+        const Token &t = tokens.at(i);
+        const Token::OperatorType op = t.operatorType();
+        if (op == Token::LeftBracket) {
+            ++depth;
+            continue;
+        }
+        if (op == Token::RightBracket) {
+            depth = qMax(0, depth - 1);
+            continue;
+        }
+        if (depth == 0 && (op == Token::Plus || op == Token::Minus) && i > 0 && i + 1 < n
+            && endsOperand(tokens.at(i - 1)) && beginsOperand(tokens.at(i + 1)))
+            splits.append(i);
+    }
+    if (splits.isEmpty())
+        return simplifyTerm(text);
+
+    QStringList terms;
+    QStringList operators;
+    int first = 0;
+    for (int s = 0; s <= splits.size(); ++s) {
+        const int last = s < splits.size() ? splits.at(s) - 1 : n - 1;
+        // Token spans carry the blanks before a token; a term starts at its
+        // first character.
+        terms.append(first <= last ? simplifyTerm(tokenRangeText(tokens, source, first, last).trimmed())
+                                   : QString());
+        if (s < splits.size()) {
+            operators.append(tokens.at(splits.at(s)).text);
+            first = splits.at(s) + 1;
+        }
+    }
+
+    bool percent = false;
+    for (const QString &t : terms)
+        percent = percent || t.contains(QLatin1Char('%'));
+
+    QString result;
+    if (percent) {
+        for (QString &t : terms) {
+            if (t.contains(QLatin1Char('%')))
+                continue;
+            t = t.trimmed();
+            if (isFullyParenthesized(t)) {
+                const QString inside = t.mid(1, t.size() - 2);
+                const TokenList list = scan(inside);
+                if (!list.isEmpty())
+                    t = QStringLiteral("(%1)").arg(simplifySum(inside, list));
+            }
+            double v = 0;
+            if (evaluateNumericTerm(t, &v))
+                t = formatDoubleForDisplay(v);
+        }
+        QString current = terms.at(0).trimmed();
+        for (int i = 0; i < operators.size(); ++i) {
+            const QString next = terms.at(i + 1).trimmed();
+            double a = 0, b = 0;
+            if (!current.contains(QLatin1Char('%')) && !next.contains(QLatin1Char('%'))
+                && evaluateNumericTerm(current, &a) && evaluateNumericTerm(next, &b)) {
+                current = formatDoubleForDisplay(isMinusText(operators.at(i)) ? a - b : a + b);
+            } else {
+                result += current + operators.at(i);
+                current = next;
+            }
+        }
+        result += current;
+    } else {
+        // Numbers summed; symbolic terms become entries.
+        QStringList entries;
+        QStringList entryOperators;
+        double numericSum = 0;
+        bool anyNumeric = false;
+        for (int i = 0; i < terms.size(); ++i) {
+            const QString t = terms.at(i).trimmed();
+            const QString sign = i == 0 ? QStringLiteral("+") : operators.at(i - 1);
+            double v = 0;
+            if (isExactDecimalText(t) && toDouble(t, &v)) {
+                numericSum += isMinusText(sign) ? -v : v;
+                anyNumeric = true;
+                continue;
+            }
+            if (entries.isEmpty()) {
+                entries.append(isMinusText(sign) ? QStringLiteral("-") + t : t);
+                entryOperators.append(QStringLiteral("+"));
+            } else {
+                entries.append(t);
+                entryOperators.append(sign);
+            }
+        }
+        if (anyNumeric) {
+            if (entries.isEmpty()) {
+                entries.append(formatDoubleForDisplay(numericSum));
+                entryOperators.append(QStringLiteral("+"));
+            } else if (numericSum > 0) {
+                entries.append(formatDoubleForDisplay(numericSum));
+                entryOperators.append(QStringLiteral("+"));
+            } else if (numericSum < 0) {
+                entries.append(formatDoubleForDisplay(-numericSum));
+                entryOperators.append(QStringLiteral("-"));
+            }
+        }
+
+        // Like terms.
+        QStringList keyOrder;
+        QHash<QString, double> totals;
+        QHash<QString, QString> displays;
+        for (int i = 0; i < entries.size(); ++i) {
+            QString entry = entries.at(i).trimmed();
+            QString op = entryOperators.at(i);
+            int minuses = 0;
+            while (!entry.isEmpty()
+                   && (entry.at(0) == QLatin1Char('+') || entry.at(0) == QLatin1Char('-')
+                       || entry.at(0) == kMinusSign)) {
+                if (entry.at(0) != QLatin1Char('+'))
+                    ++minuses;
+                entry = entry.mid(1).trimmed();
+            }
+            if (minuses % 2 == 1)
+                op = isMinusText(op) ? QStringLiteral("+") : QStringLiteral("-");
+            if (entry.isEmpty())
+                continue;
+            double c = 1;
+            QString rest;
+            if (!splitNumericCoefficient(entry, &c, &rest)) {
+                c = 1;
+                rest = entry;
+            }
+            const QString key = likeTermKey(rest);
+            if (!totals.contains(key)) {
+                keyOrder.append(key);
+                displays.insert(key, rest);
+                totals.insert(key, 0.0);
+            }
+            totals[key] += isMinusText(op) ? -c : c;
+        }
+        for (const QString &key : keyOrder) {
+            const double total = totals.value(key);
+            if (!(std::fabs(total) >= 1e-12))
+                continue;
+            const double m = std::fabs(total);
+            QString term = displays.value(key);
+            if (!(std::fabs(m - 1) < 1e-12))
+                term = formatDoubleForDisplay(m) + kMiddleDot + term;
+            if (result.isEmpty())
+                result = (total < 0 ? QStringLiteral("-") : QString()) + term;
+            else
+                result += (total < 0 ? QStringLiteral("-") : QStringLiteral("+")) + term;
+        }
+    }
+    return result.isEmpty() ? text : result;
+}
+
+QString simplifyTerm(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    QString t = text;
+    int negations = 0;
+
+    static const QRegularExpression leadingMinusOne(QStringLiteral(
+        "^\\s*[\\x{2212}-]1\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*(.+)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch lead = leadingMinusOne.match(t);
+    if (lead.hasMatch()) {
+        t = lead.captured(1);
+        negations = 1;
+    }
+
+    static const QRegularExpression divideMinusOne(QStringLiteral(
+        "\\s*(?:/|\\x{00F7}|\\x{29F8})\\s*(?:[\\x{2212}-]1|\\([\\x{2212}-]1\\))\\s*$"));
+    static const QRegularExpression timesMinusOne(QStringLiteral(
+        "\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*(?:[\\x{2212}-]1|\\([\\x{2212}-]1\\))\\s*$"));
+    static const QRegularExpression byOne(QStringLiteral(
+        "\\s*(?:/|\\x{00F7}|\\x{29F8}|\\*|\\x{00B7}|\\x{00D7})\\s*(?:\\+?1|\\(\\+?1\\))\\s*$"));
+    for (;;) {
+        QString u = t;
+        u.remove(divideMinusOne);
+        if (u != t) {
+            t = u;
+            ++negations;
+            continue;
+        }
+        u.remove(timesMinusOne);
+        if (u != t) {
+            t = u;
+            ++negations;
+            continue;
+        }
+        u.remove(byOne);
+        if (u != t) {
+            t = u;
+            continue;
+        }
+        break;
+    }
+
+    Cut cut = cutAtDepth0(t, QStringLiteral("/\\"));
+    QString r;
+    if (cut.pieces.size() == 1) {
+        r = simplifyProduct(t);
+    } else {
+        cut.pieces[0] = simplifyProduct(cut.pieces.at(0));
+        for (int i = 1; i < cut.pieces.size(); ++i)
+            cut.pieces[i] = simplifyDivisor(cut.pieces.at(i));
+        int j = 2;
+        while (j < cut.pieces.size()) {
+            if (cut.separators.at(j - 1) == QLatin1String("/")
+                && cut.separators.at(j - 2) == QLatin1String("/")
+                && absorbNumericDivisor(cut.pieces[j - 1], cut.pieces.at(j))) {
+                cut.pieces.removeAt(j);
+                cut.separators.removeAt(j - 1);
+                continue;
+            }
+            ++j;
+        }
+        r = collectPowers(simplifyParenthesizedDivisors(cut.join()), negations, t);
+    }
+    if (negations % 2 != 0 && !r.isEmpty())
+        return r == QLatin1String("1") ? QStringLiteral("-1") : QStringLiteral("-") + r;
+    return r;
+}
+
+QString simplifyProduct(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const Cut cut = cutAtDepth0(text, productSeparators());
+    if (cut.pieces.size() == 1)
+        return text;
+
+    // Repeated power factors merged under their key.
+    const int n = int(cut.pieces.size());
+    QList<QString> keys(n);
+    QList<bool> isPower(n, false);
+    QHash<QString, qint64> totals;
+    QHash<QString, QString> displayBase;
+    for (int i = 0; i < n; ++i) {
+        QString base;
+        int exponent = 0;
+        if (!parsePowerFactor(cut.pieces.at(i), &base, &exponent))
+            continue;
+        isPower[i] = true;
+        keys[i] = prettifyConstantNames(base);
+        if (!displayBase.contains(keys.at(i)))
+            displayBase.insert(keys.at(i), base);
+        totals[keys.at(i)] += exponent; // exponents are ints, their sum fits
+    }
+    Cut rebuilt;
+    QSet<QString> written;
+    for (int i = 0; i < n; ++i) {
+        if (isPower.at(i) && written.contains(keys.at(i)))
+            continue;
+        if (!rebuilt.pieces.isEmpty())
+            rebuilt.separators.append(cut.separators.at(i - 1));
+        if (isPower.at(i)) {
+            written.insert(keys.at(i));
+            const qint64 total = totals.value(keys.at(i));
+            rebuilt.pieces.append(total >= 2 ? QStringLiteral("%1^%2").arg(displayBase.value(keys.at(i))).arg(total)
+                                             : cut.pieces.at(i));
+        } else {
+            rebuilt.pieces.append(cut.pieces.at(i));
+        }
+    }
+    const QString rebuiltText = rebuilt.join();
+
+    // Numeric folding.
+    Cut again = cutAtDepth0(rebuiltText, productSeparators());
+    static const QRegularExpression explicitSign(QStringLiteral("^[+\\-]\\d+(?:\\.\\d+)?$"));
+    for (const QString &piece : std::as_const(again.pieces)) {
+        if (explicitSign.match(piece).hasMatch())
+            return rebuiltText;
+        const QString trimmed = piece.trimmed();
+        if (isFullyParenthesized(trimmed)
+            && explicitSign.match(trimmed.mid(1, trimmed.size() - 2).trimmed()).hasMatch())
+            return rebuiltText;
+    }
+    QList<int> numeric;
+    double product = 1;
+    for (int i = 0; i < again.pieces.size(); ++i) {
+        const QString &piece = again.pieces.at(i);
+        double v = 0;
+        if (isUnsignedDecimalText(piece) && countDigits(piece) <= 15 && toDouble(piece, &v)) {
+            numeric.append(i);
+            product *= v;
+        }
+    }
+    if (numeric.size() < 2)
+        return rebuiltText;
+    again.pieces[numeric.at(0)] = formatDoubleForDisplay(product);
+    for (int k = int(numeric.size()) - 1; k >= 1; --k) {
+        again.pieces.removeAt(numeric.at(k));
+        again.separators.removeAt(numeric.at(k) - 1);
+    }
+    return again.join();
+}
+
+QString simplifyDivisor(const QString &segment)
+{
+    const Cut cut = cutAtDepth0(segment, productSeparators());
+    if (cut.pieces.size() < 2)
+        return segment;
+    Cut rest;
+    rest.pieces = cut.pieces.mid(1);
+    rest.separators = cut.separators.mid(1);
+    return cut.pieces.at(0) + cut.separators.at(0) + simplifyProduct(rest.join());
+}
+
+bool absorbNumericDivisor(QString &previous, const QString &divisor)
+{
+    double d = 0;
+    if (!isUnsignedDecimalText(divisor) || !isExactDecimalText(divisor) || !toDouble(divisor, &d) || d == 0)
+        return false;
+    Cut cut = cutAtDepth0(previous, productSeparators());
+    for (int i = 1; i < cut.pieces.size(); ++i) {
+        const QString &piece = cut.pieces.at(i);
+        double v = 0;
+        if (isUnsignedDecimalText(piece) && isExactDecimalText(piece) && toDouble(piece, &v)) {
+            cut.pieces[i] = formatDoubleForDisplay(v / d);
+            previous = cut.join();
+            return true;
+        }
+    }
+    return false;
+}
+
+QString simplifyParenthesizedDivisors(const QString &text)
+{
+    QString out;
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char('/') && i + 1 < n && text.at(i + 1) == QLatin1Char('(')) {
+            int depth = 0;
+            int close = -1;
+            for (int j = i + 1; j < n; ++j) {
+                if (text.at(j) == QLatin1Char('('))
+                    ++depth;
+                else if (text.at(j) == QLatin1Char(')') && --depth == 0) {
+                    close = j;
+                    break;
+                }
+            }
+            if (close >= 0) {
+                const QString inside = text.mid(i + 2, close - i - 2);
+                const TokenList list = scan(inside);
+                const QString r = list.isEmpty() ? simplifyProduct(inside) : simplifySum(inside, list);
+                QString base;
+                int exponent = 0;
+                if (parsePowerFactor(r, &base, &exponent))
+                    out += QLatin1Char('/') + r;
+                else
+                    out += QStringLiteral("/(") + r + QLatin1Char(')');
+                i = close + 1;
+                continue;
+            }
+        }
+        out += ch;
+        ++i;
+    }
+    return out;
+}
+
+QString collectPowers(const QString &text, int &negations, const QString &wholeTerm)
+{
+    const int entryNegations = negations;
+    auto unchanged = [&]() {
+        negations = entryNegations;
+        return text;
+    };
+
+    static const QRegularExpression numberOverGroup(QStringLiteral(
+        "^\\s*[+\\-\\x{2212}]?\\d+(?:\\.\\d+)?\\s*/\\s*\\([^()]+\\)\\s*$"));
+    if (numberOverGroup.match(text).hasMatch())
+        return unchanged();
+
+    const Cut cut = cutAtDepth0(text, QStringLiteral("*/") + kMiddleDot + kTimesSign);
+    if (cutAtDepth0(text, QStringLiteral("\\")).pieces.size() > 1 || cut.pieces.size() < 2)
+        return unchanged();
+
+    double coefficient = 1.0;
+    int numericCount = 0;
+    bool unitOnly = true;
+    bool changed = text != wholeTerm;
+    QStringList keyOrder;
+    QHash<QString, qint64> totals;
+    QHash<QString, QString> displays;
+
+    static const QString subSeparators = QStringLiteral("*/\\") + kMiddleDot + kTimesSign + kDivisionSign
+                                         + kDivisionSlash + kBigSolidus;
+    for (int p = 0; p < cut.pieces.size(); ++p) {
+        const QString outer = p == 0 ? QStringLiteral("*") : cut.separators.at(p - 1);
+        QString core;
+        int sign = 1;
+        if (!stripFactorSign(cut.pieces.at(p), &core, &sign))
+            return unchanged();
+        QString folded;
+        if (foldNumericSum(core, &folded)) {
+            if (folded != core)
+                changed = true;
+            core = folded;
+        }
+        if (sign < 0)
+            ++negations;
+
+        bool hasSum = false;
+        {
+            int depth = 0;
+            for (const QChar ch : std::as_const(core)) {
+                if (ch == QLatin1Char('('))
+                    ++depth;
+                else if (ch == QLatin1Char(')'))
+                    depth = qMax(0, depth - 1);
+                else if (depth == 0
+                         && (ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == kMinusSign))
+                    hasSum = true;
+            }
+        }
+        Cut sub;
+        if (hasSum)
+            sub.pieces.append(core);
+        else
+            sub = cutAtDepth0(core, subSeparators);
+
+        for (int s = 0; s < sub.pieces.size(); ++s) {
+            const QString inner = s == 0 ? QStringLiteral("*") : sub.separators.at(s - 1);
+            QString factor = sub.pieces.at(s).trimmed();
+            if (foldNumericSum(factor, &folded)) {
+                if (folded != factor)
+                    changed = true;
+                factor = folded;
+            }
+            QString base;
+            int n = 0;
+            if (!parsePowerFactor(factor, &base, &n))
+                return unchanged();
+            QString effective = inner;
+            if (isDivisionSign(outer))
+                effective = isDivisionSign(inner) ? QStringLiteral("*") : QStringLiteral("/");
+            const int a = isDivisionSign(effective) ? -1 : 1;
+
+            if (isUnsignedDecimalText(base)) {
+                if (countDigits(base) > 15)
+                    return unchanged();
+                double value = 0;
+                if (!toDouble(base, &value))
+                    return unchanged();
+                ++numericCount;
+                if (numericCount >= 2 || value == 1 || n != 1)
+                    changed = true;
+                coefficient *= std::pow(value, double(a) * double(n));
+                continue;
+            }
+            const QString key = prettifyConstantNames(base);
+            if (totals.contains(key)) {
+                changed = true;
+            } else {
+                keyOrder.append(key);
+                displays.insert(key, base);
+                totals.insert(key, 0);
+            }
+            totals[key] += qint64(a) * n;
+            if (unitOnly) {
+                const TokenList list = scan(base);
+                bool anyUnit = false;
+                bool ok = list.valid && !list.isEmpty();
+                for (const Token &t : list) {
+                    if (!ok)
+                        break;
+                    if (t.type == Token::UnitName) {
+                        anyUnit = true;
+                    } else if (t.type == Token::Number) {
+                    } else if (t.type >= Token::Operator) {
+                        switch (t.operatorType()) {
+                        case Token::Plus:
+                        case Token::Minus:
+                        case Token::Multiply:
+                        case Token::Divide:
+                        case Token::Power:
+                        case Token::LeftBracket:
+                        case Token::RightBracket:
+                            break;
+                        default:
+                            ok = false;
+                        }
+                    } else {
+                        ok = false;
+                    }
+                }
+                unitOnly = ok && anyUnit;
+            }
+        }
+    }
+
+    if (keyOrder.isEmpty())
+        return formatDoubleForDisplay(coefficient);
+    if (!changed)
+        return unchanged();
+
+    QStringList numerator;
+    QStringList denominator;
+    for (const QString &key : std::as_const(keyOrder)) {
+        const qint64 e = totals.value(key);
+        const QString &b = displays.value(key);
+        if (e == 1)
+            numerator.append(b);
+        else if (e >= 2)
+            numerator.append(QStringLiteral("%1^%2").arg(b).arg(e));
+        else if (e == -1)
+            denominator.append(b);
+        else if (e <= -2)
+            denominator.append(QStringLiteral("%1^%2").arg(b).arg(-e));
+    }
+    QString out;
+    const bool skipCoefficient = std::fabs(coefficient - 1) < 1e-12
+                                 && (!unitOnly || (numerator.isEmpty() && denominator.isEmpty()))
+                                 && (!numerator.isEmpty() || denominator.isEmpty());
+    if (!skipCoefficient) {
+        out = formatDoubleForDisplay(coefficient);
+        qint64 h = 0, k = 0;
+        if (std::isfinite(coefficient) && continuedFraction(coefficient, &h, &k) && k != 1
+            && std::fabs(coefficient - double(h) / double(k)) < 1e-12)
+            out = QStringLiteral("%1/%2").arg(h).arg(k);
+    }
+    if (!numerator.isEmpty()) {
+        if (!out.isEmpty())
+            out += QLatin1Char('*');
+        out += numerator.join(QLatin1Char('*'));
+    }
+    for (const QString &d : std::as_const(denominator)) {
+        if (out.isEmpty())
+            out = QStringLiteral("1");
+        out += QLatin1Char('/') + d;
+    }
+    if (out.isEmpty())
+        return unchanged();
+    return out;
+}
+
+} // namespace DisplayRewriter

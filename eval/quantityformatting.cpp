@@ -1,0 +1,360 @@
+// Quantity to text for result lines, clipboard texts, variable values and
+// tool tips.
+#include "quantityformatting.h"
+
+#include "numberformatting.h"
+#include "displayunit.h"
+#include "quantity.h"
+#include "rational.h"
+#include "realmath.h"
+#include "settings.h"
+#include "unitnotation.h"
+#include "units.h"
+#include "unitvalues.h"
+
+#include <algorithm>
+
+namespace NumberFormatting {
+
+namespace {
+
+// Decimal prefix bits of a unit's prefix policy.
+constexpr int kDecimalPrefixBits = 1 | 2 | 4 | 8;
+
+bool isEffectivelyRealValue(const ComplexNumber &z)
+{
+    return !z.isNan() && z.isNearReal();
+}
+
+// The index of the ")" matching the "(" at 0; -1 when it is not closed.
+int matchingParenthesis(const QString &text)
+{
+    int depth = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(i) == QLatin1Char(')') && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Step 16: the unit name after the value text becomes "[symbols]".
+QString bracketUnitTail(const QString &text)
+{
+    const int close = int(text.size()) - 1;
+    if (text.endsWith(QLatin1Char(']'))) {
+        const int open = int(text.lastIndexOf(QLatin1Char('[')));
+        if (open >= 0 && open < close) {
+            return text.left(open + 1) + UnitNotation::symbolicUnitExpression(text.mid(open + 1, close - open - 1))
+                + QLatin1Char(']');
+        }
+    }
+    // The value text ends at the first space; a parenthesised complex value
+    // (which contains spaces in its polar forms) ends at its ")".
+    int first = -1;
+    if (text.startsWith(QLatin1Char('('))) {
+        const int paren = matchingParenthesis(text);
+        if (paren >= 0)
+            first = int(text.indexOf(QLatin1Char(' '), paren + 1));
+    } else {
+        first = int(text.indexOf(QLatin1Char(' ')));
+    }
+    if (first < 0)
+        return text;
+    const int last = int(text.lastIndexOf(QLatin1Char(' ')));
+    int boundary = first;
+    if (first < last) {
+        const QString between = text.mid(first, last - first).trimmed();
+        if ((between.startsWith(QChar(0x00D7)) || between.startsWith(QLatin1Char('*')))
+            && between.contains(QLatin1String("10")))
+            boundary = last;
+    }
+    if (boundary >= text.size() - 1)
+        return text;
+    return text.left(boundary) + QLatin1Char('[') + UnitNotation::symbolicUnitExpression(text.mid(boundary + 1))
+        + QLatin1Char(']');
+}
+
+// Steps 17 and 18: typographic minus, middle dots for runs of white space.
+QString finishText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('-'), QChar(0x2212));
+    bool previousIsSpace = false;
+    for (int i = 0; i < out.size(); ++i) {
+        const bool isSpace = out.at(i).isSpace();
+        if (isSpace && previousIsSpace)
+            out[i] = QChar(0x00B7);
+        previousIsSpace = isSpace;
+    }
+    return out;
+}
+
+} // namespace
+
+QString formatQuantity(const Quantity &value)
+{
+    const Settings *s = Settings::instance();
+    return formatQuantityAs(value, 0, s->mainPrecision, s->complexNumbers, s->mainComplexForm);
+}
+
+QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
+                         char complexForm)
+{
+    const Settings *settings = Settings::instance();
+    Quantity value = input;
+
+    // 1. Engine state.
+    ComplexNumber::setImaginaryUnit(QLatin1Char(settings->imaginaryUnit));
+    ComplexNumber::setAngleUnit(settings->angleMode);
+    // 2. The main notation.
+    if (notation == 0)
+        notation = settings->mainType;
+
+    // 3. The value's own format; the steps below fill unset fields.
+    const Quantity::Format own = value.getFormat();
+    Quantity::Format format = own;
+    QString text;
+
+    // 4. Rational display.
+    const bool ownBaseUnset = own.base == RealNumber::Format::BaseUnset;
+    const bool ownModeUnset = own.mode == RealNumber::Format::ModeUnset;
+    if ((ownBaseUnset && ownModeUnset && notation == 'r')
+        || (own.precision == RealNumber::Format::PrecisionRational
+            && (ownBaseUnset || own.base == RealNumber::Format::BaseDecimal)
+            && own.mode != RealNumber::Format::ModeSexagesimal))
+        text = rationalApproximationText(value);
+
+    // 5. Base.
+    if (format.base == RealNumber::Format::BaseUnset) {
+        switch (notation) {
+        case 'b':
+            format.base = RealNumber::Format::BaseBinary;
+            break;
+        case 'h':
+            format.base = RealNumber::Format::BaseHexadecimal;
+            break;
+        case 'o':
+            format.base = RealNumber::Format::BaseOctal;
+            break;
+        default:
+            format.base = RealNumber::Format::BaseDecimal;
+            break;
+        }
+    }
+    const bool decimal = format.base == RealNumber::Format::BaseDecimal;
+    // 6. Mode.
+    if (format.mode == RealNumber::Format::ModeUnset) {
+        if (!decimal) {
+            format.mode = RealNumber::Format::ModeFixed;
+        } else {
+            switch (notation) {
+            case 'e':
+                format.mode = RealNumber::Format::ModeScientific;
+                break;
+            case 'f':
+                format.mode = RealNumber::Format::ModeFixed;
+                break;
+            case 'n':
+                format.mode = RealNumber::Format::ModeEngineering;
+                break;
+            case 's':
+                format.mode = RealNumber::Format::ModeSexagesimal;
+                break;
+            default:
+                format.mode = RealNumber::Format::ModeGeneral;
+                break;
+            }
+        }
+    }
+    // 7. Precision.
+    if (own.precision == RealNumber::Format::PrecisionUnset)
+        format.precision = precision;
+    // 8. Trim flag.
+    format.trim = settings->removeTrailingZeroes;
+    // 9. Complex form.
+    if (own.form == ComplexNumber::Format::FormUnset && complexNumbers) {
+        switch (complexForm) {
+        case 'r':
+            format.form = ComplexNumber::Format::FormCartesian;
+            break;
+        case 'e':
+            format.form = ComplexNumber::Format::FormExponential;
+            break;
+        case 't':
+            format.form = ComplexNumber::Format::FormTrigonometric;
+            break;
+        case 'c':
+            format.form = ComplexNumber::Format::FormCis;
+            break;
+        case 'p':
+            format.form = ComplexNumber::Format::FormPhasor;
+            break;
+        default:
+            format.form = ComplexNumber::Format::FormUnset;
+            break;
+        }
+    }
+
+    // 10. Scientific units: show the unit that takes the prefixes.
+    if (decimal && (format.mode == RealNumber::Format::ModeScientific || notation == 'e') && !value.isArray()) {
+        if (!value.hasUnit() && !value.isDimensionless()) {
+            value.cleanDimension();
+            Units::findDisplayUnit(value);
+        }
+        if (value.hasUnit()) {
+            const int id = findUnitIdByName(value.unitName());
+            if (Units::prefixPolicy(id) & kDecimalPrefixBits) {
+                const QString symbol = Units::prefixableSymbol(id);
+                const ComplexNumber unitValue = Units::prefixableValue(id);
+                if (!symbol.isEmpty() && isEffectivelyRealValue(unitValue) && !unitValue.re.isNearZero())
+                    value.setDisplayUnit(unitValue, symbol);
+            }
+        }
+    }
+
+    // 11. Sexagesimal preparation.
+    const bool sexagesimal = decimal && format.mode == RealNumber::Format::ModeSexagesimal && !value.isArray();
+    bool isAngle = false;
+    bool isTime = false;
+    bool negative = false;
+    if (sexagesimal) {
+        isAngle = value.isDimensionless();
+        const Quantity::Dimension dimension = value.getDimension();
+        isTime = dimension.size() == 1 && dimension.contains(Quantity::Time)
+            && dimension.value(Quantity::Time).numerator == 1 && dimension.value(Quantity::Time).denominator == 1;
+        if (isTime) {
+            value.stripUnits();
+            value.clearDimension();
+        }
+        if (isAngle) {
+            value.stripUnits();
+            ComplexNumber degrees = value.numericValue();
+            switch (settings->angleMode) {
+            case 'r':
+                degrees = degrees / (RealMath::pi() / RealNumber(180));
+                break;
+            case 'g':
+                degrees = degrees / (RealNumber(200) / RealNumber(180));
+                break;
+            case 't':
+            case 'v':
+                degrees = degrees * RealNumber(360);
+                break;
+            default:
+                break;
+            }
+            value.setNumericValue(degrees * RealNumber(3600));
+        }
+        if (value.numericValue().re.isNegative()) {
+            value.setNumericValue(-value.numericValue());
+            negative = true;
+        }
+    }
+
+    // 12. The engine's text.
+    if (text.isEmpty()) {
+        value.setFormat(format);
+        text = Quantity::format(value, format);
+    }
+
+    // 13. Degrees-minutes-seconds and hours-minutes-seconds.
+    if (sexagesimal && (isAngle || isTime)) {
+        const int dot = int(text.indexOf(QLatin1Char('.')));
+        const QString whole = dot < 1 ? text : text.left(dot);
+        const RealNumber total(whole.toLatin1().constData());
+        if (!total.isNan()) {
+            const RealNumber d = RealMath::floor(total / RealNumber(3600));
+            const RealNumber rest = total - d * RealNumber(3600);
+            const RealNumber m = RealMath::floor(rest / RealNumber(60));
+            const RealNumber sec = rest - m * RealNumber(60);
+            const RealNumber::Format fixed = RealNumber::Format::Fixed();
+            QString out = RealMath::format(d, fixed);
+            out += isTime ? QStringLiteral(":") : QString(QChar(0x00B0));
+            if (m < RealNumber(10))
+                out += QLatin1Char('0');
+            out += RealMath::format(m, fixed);
+            out += isTime ? QStringLiteral(":") : QString(QChar(0x2032));
+            if (sec < RealNumber(10))
+                out += QLatin1Char('0');
+            out += RealMath::format(sec, fixed);
+            if (dot > 0)
+                out += text.mid(dot);
+            if (isAngle)
+                out += QChar(0x2033);
+            text = out;
+        }
+    }
+
+    // 14. Sign.
+    if (negative)
+        text.insert(0, QLatin1Char('-'));
+    // 15. Radix.
+    if (settings->radixCharacterForStyle() == ',')
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    // 16. Unit tail.
+    if (!value.isArray() && (value.hasUnit() || !value.isDimensionless()))
+        text = bracketUnitTail(text);
+    // 17 and 18.
+    return finishText(text);
+}
+
+QString rationalApproximationText(const Quantity &input)
+{
+    if (input.isNan() || input.isArray())
+        return QString();
+    Quantity value = input;
+    if (!value.hasUnit() && !value.isDimensionless()) {
+        value.cleanDimension();
+        Units::findDisplayUnit(value);
+    }
+    const ComplexNumber v = value.numericValue() / value.unit();
+    if (v.isNan() || !v.isNearReal())
+        return QString();
+
+    QString text = exactFormOfValue(value, v.re);
+    if (!text.isEmpty())
+        return text;
+
+    static const RealNumber tolerance("1e-60");
+    Rational r;
+    if (!Rational::approximate(v.re, 1000000, tolerance, &r))
+        return QString();
+    text = r.denominator == 1 ? QString::number(r.numerator)
+                              : fractionText(QString::number(r.numerator), r.denominator);
+    if (!value.unitName().isEmpty())
+        text += QStringLiteral("[%1]").arg(value.unitName());
+    return text;
+}
+
+int findUnitIdByName(const QString &unitName)
+{
+    const QString key = Units::normalizedUnitName(unitName);
+    const int direct = Units::unitId(key);
+    if (direct != 0)
+        return direct;
+
+    struct Candidate {
+        QString key;
+        const Units::Prefix *prefix;
+    };
+    QList<Candidate> candidates;
+    for (const Units::Prefix &prefix : Units::siPrefixes()) {
+        candidates.append({Units::normalizedUnitName(prefix.symbol), &prefix});
+        candidates.append({Units::normalizedUnitName(prefix.name), &prefix});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.key.size() > b.key.size(); });
+    for (const Candidate &c : candidates) {
+        if (c.key.isEmpty() || !key.startsWith(c.key) || key.size() <= c.key.size())
+            continue;
+        const int id = Units::unitId(key.mid(c.key.size()));
+        const int policy = Units::prefixPolicy(id);
+        if ((policy & kDecimalPrefixBits) && Units::isPrefixAllowed(policy, *c.prefix, false))
+            return id;
+    }
+    return 0;
+}
+
+} // namespace NumberFormatting

@@ -1,0 +1,36 @@
+// Quantity to text: the one place where a notation letter, a precision and a
+// complex-form letter (from the settings, a history entry's result slot or
+// the value itself) become a number format, and where the engine's text gets
+// rational display, scientific units, sexagesimal texts, the style's radix
+// character, the bracketed unit tail, typographic minus signs and middle dots
+// for runs of spaces.
+//
+// Notation letters: g general, f fixed, n engineering, e scientific,
+// r rational, b binary, o octal, h hexadecimal, s sexagesimal; 0 stands for
+// the setting "MainType". Complex-form letters: r cartesian, e exponential,
+// t trigonometric, c cis, p phasor. A value's own format fields win over the
+// arguments wherever they are set; only the trim flag always follows the
+// setting "RemoveTrailingZeroes".
+//
+// Error discipline: nothing is reported; a value's error prints as the number
+// engine prints it. Each call sets the engine's process-wide imaginary unit
+// and angle unit from the settings first. GUI thread only.
+#pragma once
+
+#include <QString>
+
+class Quantity;
+
+namespace NumberFormatting {
+
+// formatQuantityAs with notation 0 and the main precision, complex switch and form.
+QString formatQuantity(const Quantity &value);
+// The text of one result line for the value (taken by copy).
+QString formatQuantityAs(const Quantity &value, char notation, int precision, bool complexNumbers,
+                         char complexForm);
+// The exact or continued-fraction rational text of a real value; empty when none.
+QString rationalApproximationText(const Quantity &value);
+// The unit id of a display-unit name, an SI prefix removed where needed; 0 for none.
+int findUnitIdByName(const QString &unitName);
+
+} // namespace NumberFormatting

@@ -1,0 +1,471 @@
+// The expression scanner: a character-level state machine that turns one
+// line into tokens. It is tolerant: inside a number it drops every character
+// that can never belong to an expression, so "1 000" and "1_000" scan as one
+// literal, and the caller learns of a failure only through TokenList::valid.
+#include "token.h"
+
+#include "lookalike.h"
+#include "sexagesimal.h"
+#include "units.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr QChar kEnd(u'\0');
+
+// The value of a digit character in bases up to 36; -1 for none.
+int digitValue(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u >= 128)
+        return -1;
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'z')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'Z')
+        return u - 'A' + 10;
+    return -1;
+}
+
+bool isDigitOfBase(QChar ch, int base)
+{
+    const int value = digitValue(ch);
+    return value >= 0 && value < base;
+}
+
+bool isDegreeSign(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return u == 0x00B0 || u == 0x00BA || u == 0x02DA || u == 0x2218;
+}
+
+// The quotation mark, "'", ":", prime and double prime.
+bool isTimeMark(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return u == '"' || u == '\'' || u == ':' || u == 0x2032 || u == 0x2033;
+}
+
+// Marks that continue a degree, minute, second or colon literal.
+bool isSexagesimalMark(QChar ch)
+{
+    return isTimeMark(ch) || isDegreeSign(ch);
+}
+
+bool isSuperscriptDigit(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return u == 0x2070 || u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2074 && u <= 0x2079);
+}
+
+char superscriptDigitValue(QChar ch)
+{
+    switch (ch.unicode()) {
+    case 0x2070:
+        return '0';
+    case 0x00B9:
+        return '1';
+    case 0x00B2:
+        return '2';
+    case 0x00B3:
+        return '3';
+    default:
+        return char('4' + (ch.unicode() - 0x2074));
+    }
+}
+
+// Inside square brackets, "name⁻¹" becomes "name^−1" and "m²" becomes "m^2".
+QString rewriteBracketSuperscripts(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    int depth = 0;
+    int i = 0;
+    const int n = text.size();
+    while (i < n) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char('[')) {
+            ++depth;
+            out += ch;
+            ++i;
+            continue;
+        }
+        if (ch == QLatin1Char(']')) {
+            if (depth > 0)
+                --depth;
+            out += ch;
+            ++i;
+            continue;
+        }
+        if (depth > 0 && isIdentifierCharacter(ch)) {
+            int j = i;
+            while (j < n && (isIdentifierCharacter(text.at(j)) || text.at(j).isDigit()
+                             || isSubscriptDigit(text.at(j))))
+                ++j;
+            const int nameEnd = j;
+            QString sign;
+            if (j < n && (text.at(j).unicode() == 0x207B || text.at(j).unicode() == 0x207A)) {
+                sign = text.at(j).unicode() == 0x207B ? QString(QChar(0x2212)) : QStringLiteral("+");
+                ++j;
+            }
+            QString digits;
+            while (j < n && isSuperscriptDigit(text.at(j))) {
+                digits += QLatin1Char(superscriptDigitValue(text.at(j)));
+                ++j;
+            }
+            if (digits.isEmpty()) {
+                // No exponent: copy the name and go on after it.
+                out += QStringView(text).mid(i, nameEnd - i);
+                i = nameEnd;
+            } else {
+                out += QStringView(text).mid(i, nameEnd - i);
+                out += QLatin1Char('^');
+                out += sign;
+                out += digits;
+                i = j;
+            }
+            continue;
+        }
+        out += ch;
+        ++i;
+    }
+    return out;
+}
+
+enum class State {
+    Start,
+    Begin,
+    NumberStart,
+    Number,
+    ExponentStart,
+    ExponentPrefix,
+    ExponentDigits,
+    Identifier,
+    EmitNumber,
+    Finished,
+    Failed,
+};
+
+} // namespace
+
+// The scanner proper; see token.h for the contract.
+TokenList tokenizeExpression(const QString &input)
+{
+    TokenList result;
+
+    // Pre-rewrites, in order.
+    QString text = replaceLookalikeUnitCharacters(input);
+    if (text.contains(QLatin1Char('>'))) {
+        static const QRegularExpression arrow(QStringLiteral("([\\-\\x{2212}])\\s+>"));
+        text.replace(arrow, QStringLiteral("->"));
+    }
+    text = rewriteBracketSuperscripts(text);
+    result.scannedText = text;
+    text += kEnd;
+
+    int i = 0;
+    int tokenStart = 0;
+    QString tokenText;
+    QString unitText;
+    QString exponentText;
+    int markerPosition = -1;
+    int exponentBase = 0; // 0: unset
+    int base = 10;
+    int depth = 0;
+    State state = State::Start;
+    const int n = text.size();
+
+    auto emitToken = [&](int type, const QString &tokenString) {
+        result.append(Token(type, tokenString, tokenStart, i - tokenStart));
+    };
+
+    while (i < n && state != State::Finished && state != State::Failed) {
+        const QChar ch = text.at(i);
+        switch (state) {
+        case State::Start:
+            tokenStart = i;
+            tokenText.clear();
+            unitText.clear();
+            exponentText.clear();
+            markerPosition = -1;
+            exponentBase = 0;
+            base = 10;
+            state = State::Begin;
+            break;
+
+        case State::Begin: {
+            const bool outside = depth == 0;
+            if (ch.isSpace()) {
+                ++i;
+            } else if (ch == QLatin1Char('?')) {
+                state = State::Finished;
+            } else if (ch.isDigit()) {
+                state = State::NumberStart;
+            } else if (ch == QLatin1Char('#')) {
+                tokenText = QStringLiteral("0x");
+                base = 16;
+                ++i;
+                state = State::Number;
+            } else if (isRadixPointCharacter(ch)) {
+                tokenText += ch;
+                base = 10;
+                ++i;
+                state = State::Number;
+            } else if (outside && isDegreeSign(ch)) {
+                const QChar next = i + 1 < n ? text.at(i + 1) : kEnd;
+                if (next.isLetter() || next.unicode() == 0x00B5 || next.unicode() == 0x03A9) {
+                    tokenText += ch;
+                    ++i;
+                    state = State::Identifier;
+                } else {
+                    state = State::NumberStart;
+                }
+            } else if (outside && isTimeMark(ch)) {
+                state = State::NumberStart;
+            } else if (ch == QLatin1Char('~')) {
+                ++i;
+                emitToken(Token::Operator, QStringLiteral("~"));
+                state = State::Start;
+            } else if (!outside && (isDegreeSign(ch) || ch.unicode() == 0x2032 || ch.unicode() == 0x2033
+                                    || ch == QLatin1Char('\'') || ch == QLatin1Char('"'))) {
+                state = State::Identifier;
+            } else if (isInvalidExpressionCharacter(ch)) {
+                state = State::NumberStart;
+            } else if (ch == kEnd) {
+                state = State::Finished;
+            } else if (isIdentifierCharacter(ch)) {
+                state = State::Identifier;
+            } else {
+                // An operator: two characters first, then one.
+                QString opText = QString(ch);
+                if (i + 1 < n)
+                    opText += text.at(i + 1);
+                Token::OperatorType type = operatorTypeOfText(opText);
+                if (type == Token::NoOperator) {
+                    opText = QString(ch);
+                    type = operatorTypeOfText(opText);
+                }
+                if (type == Token::NoOperator) {
+                    state = State::Failed;
+                    break;
+                }
+                i += int(opText.size());
+                int tokenType = Token::Operator;
+                if (type == Token::LeftBracket)
+                    tokenType = Token::OpeningBracket;
+                else if (type == Token::RightBracket)
+                    tokenType = Token::ClosingBracket;
+                else if (type == Token::Semicolon)
+                    tokenType = Token::ArgumentSeparator;
+                emitToken(tokenType, opText);
+                if (opText == QLatin1String("[")) {
+                    ++depth;
+                } else if (opText == QLatin1String("]")) {
+                    if (depth == 0) {
+                        result.valid = false;
+                        state = State::Finished;
+                        break;
+                    }
+                    --depth;
+                }
+                state = State::Start;
+            }
+            break;
+        }
+
+        case State::NumberStart:
+            if (ch.isDigit()) {
+                tokenText += ch;
+                ++i;
+                if (tokenText != QLatin1String("0"))
+                    state = State::Number;
+            } else if (isSexagesimalMark(ch)) {
+                tokenText += ch;
+                ++i;
+                base = 10;
+                state = State::Number;
+            } else if (ch == QLatin1Char('e') || ch == QLatin1Char('E')) {
+                if (tokenText.endsWith(QLatin1Char('0'))) {
+                    exponentText = QStringLiteral("E");
+                    markerPosition = i;
+                    ++i;
+                    state = State::ExponentStart;
+                } else {
+                    state = State::Failed;
+                }
+            } else if (isRadixPointCharacter(ch)) {
+                tokenText += ch;
+                ++i;
+                base = 10;
+                state = State::Number;
+            } else if (tokenText == QLatin1String("0")
+                       && QStringLiteral("xXbBoOdD").contains(ch)) {
+                const QChar lower = ch.toLower();
+                tokenText += lower;
+                base = lower == QLatin1Char('x') ? 16 : lower == QLatin1Char('b') ? 2
+                                                     : lower == QLatin1Char('o') ? 8
+                                                                                 : 10;
+                ++i;
+                state = State::Number;
+            } else if (!isInvalidExpressionCharacter(ch)) {
+                if (tokenText.isEmpty() && ch == QLatin1Char('+')) {
+                    ++i;
+                } else if (tokenText.isEmpty() && (ch == QLatin1Char('-') || ch.unicode() == 0x2212)) {
+                    tokenText += QLatin1Char('-');
+                    ++i;
+                } else if (tokenText.endsWith(QLatin1Char('0'))) {
+                    state = State::EmitNumber;
+                } else {
+                    state = State::Failed;
+                }
+            } else {
+                ++i;
+            }
+            break;
+
+        case State::Number: {
+            bool isMarker = false;
+            if (base == 10)
+                isMarker = ch == QLatin1Char('e') || ch == QLatin1Char('E');
+            else if (base == 16)
+                isMarker = ch == QLatin1Char('h') || ch == QLatin1Char('H');
+            else if (base == 2)
+                isMarker = ch == QLatin1Char('b') || ch == QLatin1Char('B');
+            else if (base == 8)
+                isMarker = ch == QLatin1Char('o') || ch == QLatin1Char('O') || ch == QLatin1Char('C');
+
+            if (isDigitOfBase(ch, base)) {
+                tokenText += ch.toUpper();
+                ++i;
+            } else if (isSexagesimalMark(ch)) {
+                tokenText += ch;
+                ++i;
+            } else if (isMarker) {
+                exponentText = QString(ch.toUpper());
+                markerPosition = i;
+                ++i;
+                tokenText = normalizeNumberLiteral(tokenText);
+                state = tokenText.isNull() ? State::Failed : State::ExponentStart;
+            } else if (isRadixPointCharacter(ch)) {
+                tokenText += ch;
+                ++i;
+            } else if (!isInvalidExpressionCharacter(ch)) {
+                if (base == 10)
+                    tokenText = parseSexagesimalLiteral(tokenText, &unitText);
+                else
+                    tokenText = normalizeNumberLiteral(tokenText);
+                state = tokenText.isNull() ? State::Failed : State::EmitNumber;
+            } else {
+                ++i;
+            }
+            break;
+        }
+
+        case State::ExponentStart:
+            if (exponentBase == 0)
+                exponentBase = base;
+            if (exponentText.size() == 1 && (ch == QLatin1Char('+') || ch == QLatin1Char('-'))) {
+                exponentText += ch;
+                ++i;
+            } else if (exponentText.size() == 1 && ch.unicode() == 0x2212) {
+                exponentText += QLatin1Char('-');
+                ++i;
+            } else if (isDigitOfBase(ch, exponentBase)) {
+                if (ch == QLatin1Char('0')) {
+                    exponentText += ch;
+                    ++i;
+                    state = State::ExponentPrefix;
+                } else {
+                    tokenText += exponentText;
+                    state = State::ExponentDigits;
+                }
+            } else if (!isInvalidExpressionCharacter(ch)) {
+                i = markerPosition;
+                state = State::EmitNumber;
+            } else {
+                ++i;
+            }
+            break;
+
+        case State::ExponentPrefix: {
+            const QChar lower = ch.toLower();
+            if (lower == QLatin1Char('b') || lower == QLatin1Char('d') || lower == QLatin1Char('o')
+                || lower == QLatin1Char('x')) {
+                exponentBase = lower == QLatin1Char('b') ? 2 : lower == QLatin1Char('d') ? 10
+                                                           : lower == QLatin1Char('o')   ? 8
+                                                                                         : 16;
+                tokenText += exponentText;
+                tokenText += lower;
+                ++i;
+            } else {
+                tokenText += exponentText;
+            }
+            state = State::ExponentDigits;
+            break;
+        }
+
+        case State::ExponentDigits:
+            if (isDigitOfBase(ch, exponentBase)) {
+                tokenText += ch;
+                ++i;
+            } else if (isSexagesimalMark(ch)) {
+                tokenText += ch;
+                ++i;
+                state = State::Number;
+            } else if (isInvalidExpressionCharacter(ch)) {
+                ++i;
+            } else {
+                state = State::EmitNumber;
+            }
+            break;
+
+        case State::Identifier:
+            if (isIdentifierCharacter(ch) || ch.isDigit() || isSubscriptDigit(ch)) {
+                tokenText += ch;
+                ++i;
+            } else if (depth > 0 && (ch == QLatin1Char('"') || ch == QLatin1Char('\'') || isDegreeSign(ch)
+                                     || ch.unicode() == 0x2032 || ch.unicode() == 0x2033)) {
+                tokenText += ch;
+                ++i;
+            } else {
+                if (depth == 0 && operatorTypeOfText(tokenText) != Token::NoOperator) {
+                    emitToken(Token::Operator, tokenText);
+                } else {
+                    QString name = tokenText;
+                    if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
+                        const QString micro = QChar(0x00B5) + name.mid(1);
+                        if (Units::hasUnitName(micro))
+                            name = micro;
+                    }
+                    emitToken(depth == 0 ? Token::Identifier : Token::UnitName, name);
+                }
+                state = State::Start;
+            }
+            break;
+
+        case State::EmitNumber: {
+            emitToken(Token::Number, tokenText);
+            if (!unitText.isEmpty()) {
+                result.append(Token(Token::OpeningBracket, QStringLiteral("["), i, 0));
+                result.append(Token(Token::UnitName, unitText, i, 0));
+                result.append(Token(Token::ClosingBracket, QStringLiteral("]"), i, 0));
+            }
+            if (ch.isDigit() || isRadixPointCharacter(ch) || ch == QLatin1Char('#'))
+                state = State::Failed;
+            else
+                state = State::Start;
+            break;
+        }
+
+        case State::Finished:
+        case State::Failed:
+            break;
+        }
+    }
+
+    if (state == State::Failed || depth != 0)
+        result.valid = false;
+    return result;
+}

@@ -1,0 +1,205 @@
+// Token records, the operator table, the shared character classes and the
+// number-literal normalisation.
+#include "token.h"
+
+#include "digitgrouping.h"
+#include "settings.h"
+
+#include <QRegularExpression>
+
+const Token Token::null;
+
+Token::Token(int type_, const QString &text_, int position_, int size_)
+    : position(position_), size(size_), text(text_), type(type_)
+{
+}
+
+Token::OperatorType Token::operatorType() const
+{
+    if (type < Operator)
+        return NoOperator;
+    return operatorTypeOfText(text);
+}
+
+const QString &conversionKeyword()
+{
+    static const QString keyword = QStringLiteral("in");
+    return keyword;
+}
+
+namespace {
+
+// The one-character operators and their types.
+Token::OperatorType singleCharacterOperator(QChar ch)
+{
+    switch (ch.unicode()) {
+    case '+':
+        return Token::Plus;
+    case '-':
+    case 0x2212:
+        return Token::Minus;
+    case '*':
+    case 0x00B7:
+    case 0x00D7:
+        return Token::Multiply;
+    case '/':
+    case 0x00F7:
+    case 0x29F8:
+        return Token::Divide;
+    case '\\':
+        return Token::IntegerDivide;
+    case '^':
+        return Token::Power;
+    case '(':
+    case '[':
+    case '{':
+        return Token::LeftBracket;
+    case ')':
+    case ']':
+    case '}':
+        return Token::RightBracket;
+    case ';':
+        return Token::Semicolon;
+    case '!':
+        return Token::Factorial;
+    case '=':
+        return Token::Equals;
+    case '%':
+        return Token::Percent;
+    case '~':
+        return Token::BitwiseNot;
+    case '&':
+        return Token::BitwiseAnd;
+    case '|':
+        return Token::BitwiseOr;
+    case 0x2220:
+        return Token::Polar;
+    case 0x2192:
+        return Token::Conversion;
+    default:
+        return Token::NoOperator;
+    }
+}
+
+} // namespace
+
+Token::OperatorType operatorTypeOfText(const QString &text)
+{
+    if (text.size() == 1)
+        return singleCharacterOperator(text.at(0));
+    if (text.size() != 2)
+        return Token::NoOperator;
+    if (text == QLatin1String("**"))
+        return Token::Power;
+    if (text == QLatin1String("<<"))
+        return Token::ShiftLeft;
+    if (text == QLatin1String(">>"))
+        return Token::ShiftRight;
+    if (text == QLatin1String("->"))
+        return Token::Conversion;
+    if (text.at(0).unicode() == 0x2212 && text.at(1) == QLatin1Char('>'))
+        return Token::Conversion;
+    if (text.compare(conversionKeyword(), Qt::CaseInsensitive) == 0)
+        return Token::Conversion;
+    return Token::NoOperator;
+}
+
+bool isIdentifierCharacter(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u == '_' || u == '$' || ch.isLetter())
+        return true;
+    if (u == 0x2211 || u == 0x221A || u == 0x221B)
+        return true;
+    return (u >= 0x1D62 && u <= 0x1D6A) || (u >= 0x2090 && u <= 0x209C);
+}
+
+bool isSubscriptDigit(QChar ch)
+{
+    return ch.unicode() >= 0x2080 && ch.unicode() <= 0x2089;
+}
+
+bool isRadixPointCharacter(QChar ch)
+{
+    if (ch == QLatin1Char('.') || ch == QLatin1Char(','))
+        return true;
+    if (Settings::isRadixCharacterBoth())
+        return false;
+    return ch == QLatin1Char(Settings::radixCharacter());
+}
+
+bool isInvalidExpressionCharacter(QChar ch)
+{
+    if (ch.isLetterOrNumber())
+        return false;
+    switch (ch.unicode()) {
+    case 0x2211:
+    case 0x2218:
+    case 0x221A:
+    case 0x221B:
+    case 0x2220:
+    case 0x00B0:
+    case 0x00BA:
+    case 0x02DA:
+        return false;
+    default:
+        break;
+    }
+    if (isRadixPointCharacter(ch))
+        return false;
+    static const QRegularExpression invalid(QStringLiteral(
+        "[^a-zA-Z0-9\\+\\-\\x{2212}\\*\\x{00D7}\\x{00B7}\\x{00F7}\\/\\x{29F8}\\^;\\(\\)\\[\\]%!=\\\\&\\|<>\\?#\\x{2192}\\x{0000}]"));
+    return invalid.match(QString(ch)).hasMatch();
+}
+
+QString normalizeNumberLiteral(const QString &literal)
+{
+    // 1. Count the separators and note which comes last.
+    int dots = 0;
+    int commas = 0;
+    QChar last;
+    for (const QChar ch : literal) {
+        if (ch == QLatin1Char('.')) {
+            ++dots;
+            last = ch;
+        } else if (ch == QLatin1Char(',')) {
+            ++commas;
+            last = ch;
+        }
+    }
+
+    // 2. Choose the radix character (null: none).
+    QChar radix;
+    if (dots == 1 && commas == 1) {
+        if (NumberFormatting::isGroupedNumberLiteral(literal))
+            radix = QLatin1Char(Settings::instance()->radixCharacterForStyle());
+        else
+            radix = last;
+    } else if (dots + commas == 1 && NumberFormatting::isAmbiguousThousandsLiteral(literal)) {
+        radix = QChar();
+    } else if (dots == 1) {
+        radix = QLatin1Char('.');
+    } else if (commas == 1) {
+        radix = QLatin1Char(',');
+    }
+
+    // 3. The separators must form valid groups.
+    if (!NumberFormatting::stripDigitGroupSeparators(literal, radix, 10))
+        return QString();
+
+    // 4. Drop the group separators; the radix character becomes ".".
+    QString result;
+    result.reserve(literal.size());
+    for (const QChar ch : literal) {
+        if (ch == QLatin1Char('.') || ch == QLatin1Char(',')) {
+            if (!radix.isNull() && ch == radix)
+                result += QLatin1Char('.');
+            continue;
+        }
+        result += ch;
+    }
+    // Keep the result non-null even for an empty literal.
+    if (result.isNull())
+        result = QLatin1String("");
+    return result;
+}

@@ -1,0 +1,111 @@
+// Tokens of an expression line and the character classes that every text
+// rewrite of the evaluator shares.
+//
+// A Token is a typed slice of the scanner's working text: its position and
+// size index TokenList::scannedText (the line after the scanner's
+// pre-rewrites), never the text the user typed. Consumers that splice text by
+// position must therefore splice scannedText. Number tokens carry their
+// literal in normalised form (upper-case digits, "." as the radix character,
+// no digit-group separators).
+//
+// Error discipline: nothing here fails loudly. The scanner reports failure
+// only through TokenList::valid; the tokens read before the failure stay in
+// the list. normalizeNumberLiteral answers a null string for a literal whose
+// separators do not form valid digit groups.
+//
+// GUI thread only (the shared tables are built once, on first use, under the
+// usual thread-safe static initialisation).
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <climits>
+
+class Token
+{
+public:
+    enum Type {
+        None = 0,
+        Number = 1,
+        Identifier = 2,
+        UnitName = 3,
+        Expression = 4,
+        Operator = 5,
+        OpeningBracket = 6,
+        ClosingBracket = 7,
+        ArgumentSeparator = 8,
+    };
+
+    enum OperatorType {
+        NoOperator = 0,
+        Plus = 1,
+        Minus = 2,
+        Multiply = 3,
+        Divide = 4,
+        IntegerDivide = 5,
+        Power = 6,
+        LeftBracket = 17,
+        RightBracket = 18,
+        Semicolon = 19,
+        Factorial = 20,
+        Equals = 21,
+        Modulo = 22,
+        Percent = 23,
+        ShiftLeft = 24,
+        ShiftRight = 25,
+        BitwiseNot = 26,
+        BitwiseAnd = 27,
+        BitwiseOr = 28,
+        Polar = 29,
+        Conversion = 30,
+    };
+
+    Token() = default;
+    Token(int type, const QString &text, int position, int size);
+
+    // NoOperator for tokens below Operator, else the operator type of the text.
+    OperatorType operatorType() const;
+
+    // The absent token: position and size -1, type None.
+    static const Token null;
+
+    int position = -1;
+    int size = -1;
+    int lowestPrecedence = INT_MAX;
+    QString text;
+    int type = None;
+    bool flag = false;
+};
+
+// The scanner's result: tokens in text order, whether the scan succeeded and
+// the working text that the token positions index.
+class TokenList : public QList<Token>
+{
+public:
+    bool valid = true;
+    QString scannedText;
+};
+
+// The conversion keyword ("in"); compared without regard to letter case.
+const QString &conversionKeyword();
+
+// The operator type of a text: one character by table, two characters as
+// "**", "<<", ">>", "->", U+2212 ">" or the conversion keyword; else NoOperator.
+Token::OperatorType operatorTypeOfText(const QString &text);
+
+// "_", "$", letters, the summation and root signs, subscript letters.
+bool isIdentifierCharacter(QChar ch);
+// U+2080 to U+2089.
+bool isSubscriptDigit(QChar ch);
+// "." and ","; otherwise the stored radix character unless it means both.
+bool isRadixPointCharacter(QChar ch);
+// A character that can never belong to an expression (space, "_", "$", ...).
+bool isInvalidExpressionCharacter(QChar ch);
+
+// The literal with its digit-group separators removed and its radix character
+// made "."; a null string when the separators do not form valid groups.
+QString normalizeNumberLiteral(const QString &literal);
+
+// The scanner: one line of expression text to tokens. Reads no evaluator state.
+TokenList tokenizeExpression(const QString &text);

@@ -1,0 +1,384 @@
+// Display rewriter: term simplification and the display passes, checked
+// against hand-derived texts (the documented examples of each rule), the
+// settings guard of the display scan, and extreme coefficients that must not
+// reach an out-of-range integer conversion.
+#include "testhelper.h"
+
+#include "displayrewriter.h"
+#include "evaluator.h"
+#include "engineletters.h"
+#include "settings.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace DisplayRewriter;
+
+namespace {
+const QString nbsp = QStringLiteral("\u00A0");
+
+QString sum(const QString &text)
+{
+    return simplifySum(text, Evaluator::instance()->tokenize(text));
+}
+} // namespace
+
+class TestDisplayRewriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void simplifySumExamples_data();
+    void simplifySumExamples();
+    void formatDouble_data();
+    void formatDouble();
+    void powerFactors_data();
+    void powerFactors();
+    void continuedFractions_data();
+    void continuedFractions();
+    void stripTrivialFactorsExamples_data();
+    void stripTrivialFactorsExamples();
+    void displayExamples_data();
+    void displayExamples();
+    void settingsRestoredAfterScan_data();
+    void settingsRestoredAfterScan();
+    void unitKeysKeepCase();
+    void extremeCoefficients_data();
+    void extremeCoefficients();
+};
+
+void TestDisplayRewriter::simplifySumExamples_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char *name, const QString &in, const QString &out) {
+        QTest::newRow(name) << in << out;
+    };
+    // Sums and like terms.
+    row("x+x", u"x + x"_qs, u"2\u00B7x"_qs);
+    row("2x+3x", u"2\u00B7x + 3\u00B7x"_qs, u"5\u00B7x"_qs);
+    row("2x-0.5x2", u"2\u00B7x \u2212 0.5\u00B7x\u00B72"_qs, u"x"_qs);
+    row("y-2y", u"y \u2212 2\u00B7y"_qs, u"-y"_qs);
+    row("a+b", u"a + b"_qs, u"a+b"_qs);
+    row("a-b", u"a \u2212 b"_qs, u"a-b"_qs);
+    row("3-x+1", u"3 \u2212 x + 1"_qs, u"-x+4"_qs);
+    row("2+3", u"2 + 3"_qs, u"5"_qs);
+    row("1-1", u"1 \u2212 1"_qs, u"0"_qs);
+    row("x-x", u"x \u2212 x"_qs, u"x \u2212 x"_qs);
+    row("x+2x-3x", u"x + 2\u00B7x \u2212 3\u00B7x"_qs, u"x + 2\u00B7x \u2212 3\u00B7x"_qs);
+    row("2x+x2", u"2\u00B7x + x\u00B72"_qs, u"2\u00B7x+x\u00B72"_qs);
+    row("2[m]+3[m] blank", u"2 [m] + 3 [m]"_qs, u"2 [m]+3 [m]"_qs);
+    row("x/2+x/2", u"x/2 + x/2"_qs, u"2\u00B7x/2"_qs);
+    // Units.
+    row("2[m]+3[m]", u"2\u00B7[m] + 3\u00B7[m]"_qs, u"5\u00B7[m]"_qs);
+    row("2[ m ]+3[m]", u"2\u00B7[ m ] + 3\u00B7[m]"_qs, u"5\u00B7[ m ]"_qs);
+    row("2[m]/[s]", u"2\u00B7[m]/[s]"_qs, u"2\u00B7[m]/[s]"_qs);
+    row("2/3+1/3", u"2/3 + 1/3"_qs, u"0.666666666666667+0.333333333333333"_qs);
+    // Percent.
+    row("100+5%", u"100 + 5%"_qs, u"100+5%"_qs);
+    row("(1+2)+3+4%", u"(1 + 2) + 3 + 4%"_qs, u"6+4%"_qs);
+    // Products.
+    row("x23", u"x\u00B72\u00B73"_qs, u"x\u00B76"_qs);
+    row("x 2 3 blanks", u"x \u00B7 2 \u00B7 3"_qs, u"x \u00B7 2 \u00B7 3"_qs);
+    row("x x", u"x \u00B7 x"_qs, u"x^2"_qs);
+    row("xx23", u"x\u00B7x\u00B72\u00B73"_qs, u"x^2\u00B76"_qs);
+    row("2x2", u"2\u00B7x\u00B72"_qs, u"2^2\u00B7x"_qs);
+    row("pi pi", u"pi\u00B7\u03C0"_qs, u"pi^2"_qs);
+    row("e e x", u"e\u00B7\u212F\u00B7x"_qs, u"e^2\u00B7x"_qs);
+    row("sin sin", u"sin(x)\u00B7sin(x)"_qs, u"sin(x)^2"_qs);
+    row("x^(2)x^2.0", u"x^(2)\u00B7x^2.0"_qs, u"x^4"_qs);
+    row("3(-2)4", u"3\u00B7(-2)\u00B74"_qs, u"3\u00B7(-2)\u00B74"_qs);
+    row("small product", u"0.00001\u00B70.000015"_qs, u"1.5e-10"_qs);
+    // Quotients.
+    row("x/2/3", u"x/2/3"_qs, u"1/6*x"_qs);
+    row("6x/3", u"6\u00B7x/3"_qs, u"2*x"_qs);
+    row("x/2*4", u"x/2\u00B74"_qs, u"2*x"_qs);
+    row("4/6x", u"4/6\u00B7x"_qs, u"2/3*x"_qs);
+    row("x/4*6", u"x/4\u00B76"_qs, u"3/2*x"_qs);
+    row("x/y*6/3", u"x/y\u00B76/3"_qs, u"2*x/y"_qs);
+    row("(2+3)x/y", u"(2 + 3)\u00B7x/y"_qs, u"5*x/y"_qs);
+    // Cancelling and powers.
+    row("xy/x", u"x\u00B7y/x"_qs, u"y"_qs);
+    row("x/y*y", u"x/y\u00B7y"_qs, u"x"_qs);
+    row("aba/b", u"a\u00B7b\u00B7a/b"_qs, u"a^2"_qs);
+    row("x^2/x^3", u"x^2/x^3"_qs, u"1/x"_qs);
+    row("2/x/x", u"2/x/x"_qs, u"2/x^2"_qs);
+    row("x/y*z*z", u"x/y\u00B7z\u00B7z"_qs, u"x*z^2/y"_qs);
+    row("xy/(xy)", u"x\u00B7y/(x\u00B7y)"_qs, u"x\u00B7y/(x\u00B7y)"_qs);
+    // Divisor groups.
+    row("x/(y)", u"x/(y)"_qs, u"x/y"_qs);
+    row("x/(yy)", u"x/(y\u00B7y)"_qs, u"x/y^2"_qs);
+    row("x/(a+b)", u"x/(a + b)"_qs, u"x/(a+b)"_qs);
+    row("x/(2y)", u"x/(2\u00B7y)"_qs, u"x/(2\u00B7y)"_qs);
+    row("2/(4x)", u"2/(4\u00B7x)"_qs, u"2/(4\u00B7x)"_qs);
+    row("1/x", u"1/x"_qs, u"1/x"_qs);
+    row("1/3", u"1/3"_qs, u"0.333333333333333"_qs);
+    // Signs and ones.
+    row("-x/(a+b)", u"-x/(a + b)"_qs, u"-x/(a+b)"_qs);
+    row("(-x)/(a+b)", u"(-x)/(a + b)"_qs, u"(-x)/(a+b)"_qs);
+    row("-1x/y", u"-1\u00B7x/y"_qs, u"-x/y"_qs);
+    row("x(-1)", u"x\u00B7(-1)"_qs, u"-x"_qs);
+    row("x/(-1)", u"x/(-1)"_qs, u"-x"_qs);
+    row("x/1", u"x/1"_qs, u"x"_qs);
+    row("x11", u"x\u00B71\u00B71"_qs, u"x"_qs);
+    row("-x+y", u"-x + y"_qs, u"-x+y"_qs);
+}
+
+void TestDisplayRewriter::simplifySumExamples()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(sum(input), expected);
+}
+
+void TestDisplayRewriter::formatDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("near integer") << 2.0000000000001 << u"2"_qs;
+    QTest::newRow("2.5") << 2.5 << u"2.5"_qs;
+    QTest::newRow("0.5") << 0.5 << u"0.5"_qs;
+    QTest::newRow("1/3") << 1.0 / 3.0 << u"0.333333333333333"_qs;
+    QTest::newRow("1.5e-10") << 1.5e-10 << u"1.5e-10"_qs;
+    QTest::newRow("0.000015") << 0.000015 << u"1.5e-05"_qs;
+    QTest::newRow("negative whole") << -42.0 << u"-42"_qs;
+    QTest::newRow("halves away") << -2.5 << u"-2.5"_qs;
+    // Whole values outside the 64-bit range are written in 'g' form.
+    QTest::newRow("9.3e18") << 9.3e18 << u"9.3e+18"_qs;
+    QTest::newRow("-9.3e18") << -9.3e18 << u"-9.3e+18"_qs;
+    QTest::newRow("2^63") << 9223372036854775808.0 << u"9.22337203685478e+18"_qs;
+    QTest::newRow("largest below 2^63") << 9223372036854774784.0 << u"9223372036854774784"_qs;
+    QTest::newRow("1e300") << 1e300 << u"1e+300"_qs;
+    QTest::newRow("-1e300") << -1e300 << u"-1e+300"_qs;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << u"inf"_qs;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << u"nan"_qs;
+}
+
+void TestDisplayRewriter::formatDouble()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(formatDoubleForDisplay(value), expected);
+}
+
+void TestDisplayRewriter::powerFactors_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("exponent");
+    QTest::newRow("x") << u"x"_qs << true << u"x"_qs << 1;
+    QTest::newRow("x^3") << u"x^3"_qs << true << u"x"_qs << 3;
+    QTest::newRow("x^(3)") << u"x^(3)"_qs << true << u"x"_qs << 3;
+    QTest::newRow("x^3.0") << u"x^3.0"_qs << true << u"x"_qs << 3;
+    QTest::newRow("2") << u"2"_qs << true << u"2"_qs << 1;
+    QTest::newRow("sin(x)^2") << u"sin(x)^2"_qs << true << u"sin(x)"_qs << 2;
+    QTest::newRow("x^y") << u"x^y"_qs << false << QString() << 0;
+    QTest::newRow("x^-1") << u"x^-1"_qs << false << QString() << 0;
+    QTest::newRow("x^0") << u"x^0"_qs << false << QString() << 0;
+    QTest::newRow("(a+b)^2") << u"(a+b)^2"_qs << false << QString() << 0;
+    QTest::newRow("[m]") << u"[m]"_qs << false << QString() << 0;
+    QTest::newRow("2e3") << u"2e3"_qs << false << QString() << 0;
+    QTest::newRow("huge exponent") << u"x^99999999999999999999"_qs << false << QString() << 0;
+}
+
+void TestDisplayRewriter::powerFactors()
+{
+    QFETCH(QString, factor);
+    QFETCH(bool, accepted);
+    QFETCH(QString, base);
+    QFETCH(int, exponent);
+    QString gotBase;
+    int gotExponent = 0;
+    QCOMPARE(parsePowerFactor(factor, &gotBase, &gotExponent), accepted);
+    if (accepted) {
+        QCOMPARE(gotBase, base);
+        QCOMPARE(gotExponent, exponent);
+    }
+}
+
+void TestDisplayRewriter::continuedFractions_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::newRow("1/6") << 1.0 / 6.0 << true << qint64(1) << qint64(6);
+    QTest::newRow("2.5") << 2.5 << true << qint64(5) << qint64(2);
+    QTest::newRow("-2/3") << -2.0 / 3.0 << true << qint64(-2) << qint64(3);
+    QTest::newRow("whole") << 7.0 << true << qint64(7) << qint64(1);
+    QTest::newRow("355/113") << 355.0 / 113.0 << true << qint64(355) << qint64(113);
+    // Extreme values: no partial quotient outside the 64-bit range is cast.
+    QTest::newRow("9.3e18") << 9.3e18 << false << qint64(0) << qint64(0);
+    // The second partial quotient lies beyond the 64-bit range (1e19, 9.3e18)
+    // or the denominator bound (5e18): the first convergent 0/1 stands.
+    QTest::newRow("1e-19") << 1e-19 << true << qint64(0) << qint64(1);
+    QTest::newRow("1/9.3e18") << 1.0 / 9.3e18 << true << qint64(0) << qint64(1);
+    QTest::newRow("1/5e18") << 1.0 / 5e18 << true << qint64(0) << qint64(1);
+    QTest::newRow("1e300") << 1e300 << false << qint64(0) << qint64(0);
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << qint64(0) << qint64(0);
+    QTest::newRow("inf") << std::numeric_limits<double>::infinity() << false << qint64(0) << qint64(0);
+}
+
+void TestDisplayRewriter::continuedFractions()
+{
+    QFETCH(double, value);
+    QFETCH(bool, found);
+    qint64 h = 0, k = 0;
+    QCOMPARE(continuedFraction(value, &h, &k), found);
+    if (found) {
+        QTEST(h, "numerator");
+        QTEST(k, "denominator");
+    }
+}
+
+void TestDisplayRewriter::stripTrivialFactorsExamples_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("x*1") << u"x*1"_qs << u"x"_qs;
+    QTest::newRow("1 × y") << u"1 \u00D7 y"_qs << u"y"_qs;
+    QTest::newRow("z/1.0") << u"z/1.0"_qs << u"z"_qs;
+    QTest::newRow("((a))") << u"((a))"_qs << u"a"_qs;
+    QTest::newRow("(a/b)*c") << u"(a/b)*c"_qs << u"a/b*c"_qs;
+    QTest::newRow("(a+b)*c") << u"(a+b)*c"_qs << u"(a+b)*c"_qs;
+    QTest::newRow("(-a)*c") << u"(-a)*c"_qs << u"(-a)*c"_qs;
+}
+
+void TestDisplayRewriter::stripTrivialFactorsExamples()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(stripTrivialFactors(input), expected);
+}
+
+void TestDisplayRewriter::displayExamples_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("simplifying");
+    QTest::addColumn<QString>("expected");
+    auto plain = [](const char *name, const QString &in, const QString &out) {
+        QTest::newRow(name) << in << false << out;
+    };
+    plain("empty", QString(), QString());
+    plain("2*x+3", u"2*x+3"_qs, u"2 \u00B7 x + 3"_qs);
+    plain("x-y", u"x-y"_qs, u"x \u2212 y"_qs);
+    plain("-x", u"-x"_qs, u"\u2212x"_qs);
+    plain("2*10^3", u"2*10^3"_qs, u"2 \u00D7 10\u00B3"_qs);
+    plain("3+i", u"3+i"_qs, u"3+i"_qs);
+    plain("3-2*i", u"3-2*i"_qs, u"3\u22122i"_qs);
+    plain("2*i", u"2*i"_qs, u"2i"_qs);
+    plain("a*i", u"a*i"_qs, u"a \u00B7 i"_qs);
+    plain("5 [m]", u"5 [m]"_qs, u"5"_qs + nbsp + u"[m]"_qs);
+    plain("30 [°]", u"30 [\u00B0]"_qs, u"30\u00B0"_qs);
+    plain("[m]", u"[m]"_qs, u"1"_qs + nbsp + u"[m]"_qs);
+    plain("[u]=3 [m]", u"[u]=3 [m]"_qs, u"[u] = 3"_qs + nbsp + u"[m]"_qs);
+    plain("metre", u"metre"_qs, u"1"_qs + nbsp + u"[m]"_qs);
+    plain("metre + foot", u"metre + foot"_qs,
+          u"1"_qs + nbsp + u"[m] + 1"_qs + nbsp + u"[ft]"_qs);
+    plain("polar term", u"2\u222030+1"_qs, u"(2 \u2220 30) + 1"_qs);
+    plain("comment", u"x+1 ? my note"_qs, u"x + 1 ? my note"_qs);
+    plain("empty comment", u"x ?"_qs, u"x ?"_qs);
+    plain("list", u"{1*2;-3}"_qs, u"{1 \u00D7 2; - 3}"_qs);
+    plain("plain never simplifies", u"x+x"_qs, u"x + x"_qs);
+    QTest::newRow("simplifying drops comment") << u"x+1 ? my note"_qs << true << u"x + 1"_qs;
+    QTest::newRow("simplifying x+x") << u"x+x"_qs << true << u"2 \u00B7 x"_qs;
+    QTest::newRow("simplifying units untouched") << u"metre + metre"_qs << true
+                                                 << u"1"_qs + nbsp + u"[m] + 1"_qs + nbsp + u"[m]"_qs;
+}
+
+void TestDisplayRewriter::displayExamples()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, simplifying);
+    QFETCH(QString, expected);
+    const QString result = simplifying ? Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr)
+                                       : Evaluator::simplifyExpressionForDisplay(input, nullptr);
+    QCOMPARE(result, expected);
+}
+
+void TestDisplayRewriter::settingsRestoredAfterScan_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<char>("radix");
+    QTest::newRow("comma style, comma radix") << int(Settings::PlainComma) << ',';
+    QTest::newRow("grouped style, dot radix") << int(Settings::SpaceDotGroupedFraction) << '.';
+    QTest::newRow("automatic radix") << int(Settings::DotComma) << '\0';
+    QTest::newRow("style 1, both") << int(Settings::PlainDot) << '*';
+}
+
+void TestDisplayRewriter::settingsRestoredAfterScan()
+{
+    QFETCH(int, style);
+    QFETCH(char, radix);
+    Settings *settings = Settings::instance();
+    const int oldStyle = settings->numberFormatStyle;
+    const char oldRadix = storedRadixCharacter();
+    settings->numberFormatStyle = style;
+    setStoredRadixCharacter(radix);
+
+    // The scan itself reads a comma as a radix point and strips no groups.
+    const TokenList tokens = tokenizeForDisplay(u"1,5*2"_qs);
+    QVERIFY(tokens.valid);
+    QVERIFY(!tokens.isEmpty());
+    QCOMPARE(tokens.at(0).text, u"1.5"_qs);
+    QCOMPARE(settings->numberFormatStyle, style);
+    QCOMPARE(storedRadixCharacter(), radix);
+
+    Evaluator::simplifyExpressionForDisplayAlternative(u"2*x+3*x ? note"_qs, nullptr);
+    Evaluator::simplifyExpressionForDisplay(u"5 [m] + 1,5"_qs, nullptr);
+    QCOMPARE(settings->numberFormatStyle, style);
+    QCOMPARE(storedRadixCharacter(), radix);
+
+    settings->numberFormatStyle = oldStyle;
+    setStoredRadixCharacter(oldRadix);
+}
+
+void TestDisplayRewriter::unitKeysKeepCase()
+{
+    // Megametre and millimetre are different units and must not combine.
+    QVERIFY(likeTermKey(u"[Mm]"_qs) != likeTermKey(u"[mm]"_qs));
+    QCOMPARE(likeTermKey(u"[ mm ]"_qs), likeTermKey(u"[mm]"_qs));
+    QCOMPARE(sum(u"2\u00B7[Mm] + 3\u00B7[mm]"_qs), u"2\u00B7[Mm]+3\u00B7[mm]"_qs);
+    QCOMPARE(sum(u"2\u00B7[mm] + 3\u00B7[mm]"_qs), u"5\u00B7[mm]"_qs);
+}
+
+void TestDisplayRewriter::extremeCoefficients_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    // Products of plain numbers fold in double arithmetic; whole results past
+    // the 64-bit range are written in 'g' form (values from Python floats).
+    QTest::newRow("9.3e18 product") << u"x\u00B79300000000\u00B71000000000"_qs << u"x\u00B79.3e+18"_qs;
+    QTest::newRow("just below 2^63") << u"x\u00B73037000499\u00B73037000498"_qs
+                                     << u"x\u00B79223372027889248256"_qs;
+    // Twenty distinct 15-digit factors (equal ones would become a power).
+    QString huge = u"x"_qs;
+    for (int i = 0; i < 20; ++i)
+        huge += u"\u00B7"_qs + QString::number(999999999999999LL - i);
+    QTest::newRow("1e300 product") << huge << u"x\u00B79.9999999999979e+299"_qs;
+    QString hugeNegative = u"-1\u00B7"_qs + huge;
+    QTest::newRow("-1e300 product") << hugeNegative << u"-x\u00B79.9999999999979e+299"_qs;
+    QTest::newRow("coefficient above 2^63") << u"999999999999999/x\u00B7999999999999999"_qs
+                                            << u"9.99999999999998e+29/x"_qs;
+    QTest::newRow("negative huge") << u"-1\u00B7x\u00B7999999999999999\u00B7999999999999998"_qs
+                                   << u"-x\u00B79.99999999999997e+29"_qs;
+    QTest::newRow("tiny coefficient") << u"x/100000000000000/100000000000000"_qs << u"0*x"_qs;
+    QTest::newRow("division by zero") << u"x/0"_qs << u"x/0"_qs;
+    QTest::newRow("infinite coefficient") << u"x/0/2"_qs << u"inf*x"_qs;
+    QTest::newRow("nan coefficient") << u"0/0\u00B7x"_qs << u"nan*x"_qs;
+}
+
+void TestDisplayRewriter::extremeCoefficients()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(sum(input), expected);
+    // The display entries reach the same folding; they must give a text.
+    QVERIFY(!Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr).isEmpty());
+}
+
+QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)
+#include "tst_displayrewriter.moc"

@@ -1,0 +1,221 @@
+// The display form of expression and result texts: operator spacing, pi
+// spellings, root and sum signs, compact units, no-break spaces before unit
+// brackets, bracketed conversion targets and superscript exponents. Expected
+// texts are written by hand from the typography rules.
+#include "testhelper.h"
+
+#include "evaluator.h"
+#include "expressiondisplay.h"
+#include "settings.h"
+
+using namespace ExpressionDisplay;
+
+namespace {
+
+QString nb(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("{nb}"), QString(QChar(0x00A0)));
+    return result;
+}
+
+} // namespace
+
+class TestExpressionDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void formatText_data();
+    void formatText();
+    void piSpellings_data();
+    void piSpellings();
+    void operatorSpacing_data();
+    void operatorSpacing();
+    void units();
+    void numberLiteralEnd_data();
+    void numberLiteralEnd();
+    void conversionTargets_data();
+    void conversionTargets();
+    void exponents_data();
+    void exponents();
+
+private:
+    Settings m_saved;
+};
+
+void TestExpressionDisplay::init()
+{
+    m_saved = *Settings::instance();
+    Settings::instance()->numberFormatStyle = 1;
+    Settings::instance()->applyNumberFormatStyle();
+}
+
+void TestExpressionDisplay::cleanup()
+{
+    *Settings::instance() = m_saved;
+    Settings::instance()->applyNumberFormatStyle();
+}
+
+void TestExpressionDisplay::formatText_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("sum") << 1 << "1+2" << "1 + 2";
+    QTest::newRow("sign") << 1 << "-2" << "-2";
+    QTest::newRow("minus of negative") << 1 << "3-(-2)" << "3 − (-2)";
+    QTest::newRow("star") << 1 << "2*3" << "2 × 3";
+    QTest::newRow("middle dot") << 1 << "2·3" << "2 · 3";
+    QTest::newRow("times sign") << 1 << "2×3" << "2 × 3";
+    QTest::newRow("unit brackets") << 1 << "[kg * m / s]" << "[kg·m/s]";
+    QTest::newRow("number times unit") << 1 << "5 * [m]" << "5{nb}[m]";
+    QTest::newRow("number glued to unit") << 1 << "5[m]" << "5{nb}[m]";
+    QTest::newRow("names") << 1 << "a*b" << "a×b";
+    QTest::newRow("name quotient") << 1 << "a/b" << "a/b";
+    QTest::newRow("number times name") << 1 << "2*x" << "2 × x";
+    QTest::newRow("arrow kept") << 1 << "x -> [km]" << "x -> [km]";
+    QTest::newRow("arrow target") << 1 << "x → [km · h]" << "x → [km·h]";
+    QTest::newRow("root word") << 1 << "sqrt(4)+SUMMATION(1;2;n)" << "√(4) + ∑(1;2;n)";
+    QTest::newRow("cube root sign") << 1 << "∛(8)" << "cbrt(8)";
+    QTest::newRow("cube root before digit") << 1 << "∛8" << "∛8";
+    QTest::newRow("grouped") << 3 << "1234567.5+1" << "1 234 567.5 + 1";
+    QTest::newRow("comma style") << 2 << "1.5*2" << "1,5 × 2";
+    QTest::newRow("rejected scan") << 1 << "pi+" << "π+";
+}
+
+void TestExpressionDisplay::formatText()
+{
+    QFETCH(int, style);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    Settings::instance()->numberFormatStyle = style;
+    Settings::instance()->applyNumberFormatStyle();
+    QCOMPARE(format(text), nb(expected));
+}
+
+void TestExpressionDisplay::piSpellings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("word") << "2 pi" << "2 π";
+    QTest::newRow("in parentheses") << "(pi)" << "(π)";
+    QTest::newRow("digit before") << "2pi" << "2pi";
+    QTest::newRow("subscript name") << "pi_1" << "pi_1";
+    QTest::newRow("pipe") << "pipe" << "pipe";
+    QTest::newRow("epic") << "epic" << "epic";
+    QTest::newRow("digit after") << "pi2" << "pi2";
+    QTest::newRow("upper case") << "PI" << "PI";
+    QTest::newRow("math letters") << QString::fromUcs4(U"\U0001D70B+\U0001D7B9") << "π+π";
+}
+
+void TestExpressionDisplay::piSpellings()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(replacePiSpellings(text), expected);
+}
+
+void TestExpressionDisplay::operatorSpacing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unit names outside brackets") << "kg × m" << "kg×m";
+    QTest::newRow("parenthesised quotient") << "(a) / (b)" << "(a)/(b)";
+    QTest::newRow("numbers keep spaces") << "2 × 3" << "2 × 3";
+    QTest::newRow("factorial before") << "3!-1" << "3! − 1";
+    QTest::newRow("percent before") << "5%+1" << "5% + 1";
+    QTest::newRow("unary after operator") << "2*-3" << "2 × -3";
+}
+
+void TestExpressionDisplay::operatorSpacing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(spaceBinaryOperators(text), nb(expected));
+}
+
+void TestExpressionDisplay::units()
+{
+    QCOMPARE(compactUnitOperators(QStringLiteral("[m / s] + [kg × m] → [km · h] ? a / b")),
+             QStringLiteral("[m/s] + [kg×m] → [km·h] ? a / b"));
+    QCOMPARE(compactUnitOperators(QStringLiteral("[m / s")), QStringLiteral("[m / s"));
+    QCOMPARE(joinDigitAndUnit(QStringLiteral("2 · [m] + x · [s]")), nb("2{nb}[m] + x · [s]"));
+    QCOMPARE(insertNoBreakSpaceBeforeUnit(QStringLiteral("12.5 [m]")), nb("12.5{nb}[m]"));
+    QCOMPARE(insertNoBreakSpaceBeforeUnit(QStringLiteral("12.5[m]")), nb("12.5{nb}[m]"));
+    QCOMPARE(insertNoBreakSpaceBeforeUnit(QStringLiteral("x [m]")), QStringLiteral("x [m]"));
+    QCOMPARE(insertNoBreakSpaceBeforeUnit(QStringLiteral("[m]")), QStringLiteral("[m]"));
+}
+
+void TestExpressionDisplay::numberLiteralEnd_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("decimal") << "x + 12.5 " << true;
+    QTest::newRow("signed exponent") << "−1e-5" << true;
+    QTest::newRow("hex") << "0x1F" << true;
+    QTest::newRow("name") << "x" << false;
+    QTest::newRow("glued name") << "2x" << false;
+    QTest::newRow("blank") << "   " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestExpressionDisplay::numberLiteralEnd()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    QCOMPARE(endsWithNumberLiteral(text), expected);
+}
+
+void TestExpressionDisplay::conversionTargets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("interpreted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("interpreted has brackets") << "1 [mi] -> km" << "1 [mi] → [km]" << "1 [mi] -> [km]";
+    QTest::newRow("typed units") << "1 [mi] → km ? trip" << "" << "1 [mi] → [km] ? trip";
+    QTest::newRow("no units anywhere") << "x -> km" << "x → km" << "x -> km";
+    QTest::newRow("already bracketed") << "1 [m] -> [km]" << "1 [m] → [km]" << "1 [m] -> [km]";
+    QTest::newRow("empty target") << "1 [m] -> " << "" << "1 [m] -> ";
+    QTest::newRow("no arrow") << "1 [m]" << "1 [m] → [km]" << "1 [m]";
+}
+
+void TestExpressionDisplay::conversionTargets()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, interpreted);
+    QFETCH(QString, expected);
+    QCOMPARE(bracketConversionTarget(text, interpreted), expected);
+    int length = 0;
+    QCOMPARE(conversionTargetIndex(QStringLiteral("a -> b → c"), &length), 7);
+    QCOMPARE(length, 1);
+    QCOMPARE(conversionTargetIndex(QStringLiteral("a -> b"), &length), 2);
+    QCOMPARE(length, 2);
+    QCOMPARE(conversionTargetIndex(QStringLiteral("a in b")), -1);
+}
+
+void TestExpressionDisplay::exponents_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("negative") << "1.5e-7" << "1.5 × 10⁻⁷";
+    QTest::newRow("typographic minus") << "−2.5e−12" << "−2.5 × 10⁻¹²";
+    QTest::newRow("padded") << "2E+03" << "2 × 10⁰³";
+    QTest::newRow("zero") << "4e0" << "4 × 10⁰";
+    QTest::newRow("hex") << "0x1e3" << "0x1e3";
+    QTest::newRow("no exponent") << "12.5" << "12.5";
+    QTest::newRow("in a list") << "{1e5; 2e-1}" << "{1 × 10⁵; 2 × 10⁻¹}";
+    QTest::newRow("every digit") << "1e1234567890" << "1 × 10¹²³⁴⁵⁶⁷⁸⁹⁰";
+}
+
+void TestExpressionDisplay::exponents()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(NumberFormatting::superscriptExponents(text), expected);
+}
+
+QUARK_TEST_GUILESS_MAIN(TestExpressionDisplay)
+#include "tst_expressiondisplay.moc"
