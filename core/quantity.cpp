@@ -314,16 +314,32 @@ QString Quantity::unitName() const
     return hasUnit() ? m_unitName : QString();
 }
 
+namespace {
+
+bool holdsZeroExponent(const Quantity::Dimension &d)
+{
+    for (auto it = d.cbegin(); it != d.cend(); ++it) {
+        if (it.value().isZero())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 Quantity::Dimension Quantity::getDimension() const
 {
-    Quantity copy;
-    copy.m_dimension = m_dimension;
-    copy.cleanDimension();
-    return copy.m_dimension;
+    if (!holdsZeroExponent(m_dimension))
+        return m_dimension; // shares the map
+    Dimension clean = m_dimension;
+    clean.removeIf([](const Dimension::iterator &it) { return it.value().isZero(); });
+    return clean;
 }
 
 bool Quantity::matchesDimension(const Dimension &dimension) const
 {
+    if (!holdsZeroExponent(m_dimension))
+        return m_dimension == dimension;
     return getDimension() == dimension;
 }
 
@@ -336,14 +352,7 @@ bool Quantity::sameDimension(const Quantity &a, const Quantity &b)
 
 void Quantity::cleanDimension()
 {
-    bool hasZero = false;
-    for (auto it = m_dimension.cbegin(); it != m_dimension.cend(); ++it) {
-        if (it.value().isZero()) {
-            hasZero = true;
-            break;
-        }
-    }
-    if (!hasZero)
+    if (!holdsZeroExponent(m_dimension))
         return;
     m_dimension.removeIf([](const Dimension::iterator &it) { return it.value().isZero(); });
 }
@@ -358,8 +367,14 @@ void Quantity::copyDimension(const Quantity &other)
     m_dimension = other.m_dimension;
 }
 
+// An exponent that left the 32-bit range (an invalid Rational) makes the
+// whole quantity NaN with the overflow code, never a wrapped exponent.
 void Quantity::setDimensionExponent(int baseDimension, const Rational &exponent)
 {
+    if (!exponent.valid) {
+        *this = nanWithError(NumberErrorOverflow);
+        return;
+    }
     if (exponent.isZero())
         m_dimension.remove(baseDimension);
     else

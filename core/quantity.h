@@ -149,7 +149,8 @@ public:
     void cleanDimension();
     void clearDimension();
     void copyDimension(const Quantity &other);
-    // A zero exponent removes the entry.
+    // A zero exponent removes the entry; an invalid one (out of the 32-bit
+    // range) turns the quantity into NaN with the overflow code.
     void setDimensionExponent(int baseDimension, const Rational &exponent);
     // A NaN unit value turns the whole quantity into NaN with code 24.
     void setDisplayUnit(const ComplexNumber &unitValue, const QString &name);

@@ -68,72 +68,86 @@ QString identifierOf(int id)
 
 Quantity::Dimension ampereDimension()
 {
-    return dimensionOf({ { 4, 1 } });
+    static const Quantity::Dimension d = dimensionOf({ { 4, 1 } });
+    return d;
 }
 
 Quantity::Dimension candelaDimension()
 {
-    return dimensionOf({ { 7, 1 } });
+    static const Quantity::Dimension d = dimensionOf({ { 7, 1 } });
+    return d;
 }
 
 Quantity::Dimension cubicMetreDimension()
 {
-    return dimensionOf({ { 1, 3 } });
+    static const Quantity::Dimension d = dimensionOf({ { 1, 3 } });
+    return d;
 }
 
 Quantity::Dimension faradDimension()
 {
-    return dimensionOf({ { 3, -1 }, { 1, -2 }, { 2, 4 }, { 4, 2 } });
+    static const Quantity::Dimension d = dimensionOf({ { 3, -1 }, { 1, -2 }, { 2, 4 }, { 4, 2 } });
+    return d;
 }
 
 Quantity::Dimension jouleDimension()
 {
-    return dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -2 } });
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -2 } });
+    return d;
 }
 
 Quantity::Dimension metreDimension()
 {
-    return dimensionOf({ { 1, 1 } });
+    static const Quantity::Dimension d = dimensionOf({ { 1, 1 } });
+    return d;
 }
 
 Quantity::Dimension newtonDimension()
 {
-    return dimensionOf({ { 3, 1 }, { 1, 1 }, { 2, -2 } });
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, 1 }, { 2, -2 } });
+    return d;
 }
 
 Quantity::Dimension pascalDimension()
 {
-    return dimensionOf({ { 3, 1 }, { 1, -1 }, { 2, -2 } });
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, -1 }, { 2, -2 } });
+    return d;
 }
 
 Quantity::Dimension secondDimension()
 {
-    return dimensionOf({ { 2, 1 } });
+    static const Quantity::Dimension d = dimensionOf({ { 2, 1 } });
+    return d;
 }
 
 Quantity::Dimension squareMetreDimension()
 {
-    return dimensionOf({ { 1, 2 } });
+    static const Quantity::Dimension d = dimensionOf({ { 1, 2 } });
+    return d;
 }
 
 Quantity::Dimension teslaDimension()
 {
-    return dimensionOf({ { 3, 1 }, { 2, -2 }, { 4, -1 } });
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 2, -2 }, { 4, -1 } });
+    return d;
 }
 
 Quantity::Dimension voltDimension()
 {
-    return dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -3 }, { 4, -1 } });
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -3 }, { 4, -1 } });
+    return d;
 }
 
 Quantity::Dimension wattDimension()
 {
-    return dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -3 } });
+    static const Quantity::Dimension d = dimensionOf({ { 3, 1 }, { 1, 2 }, { 2, -3 } });
+    return d;
 }
 
 bool isPerSecondDimension(const Quantity &q)
 {
-    return q.matchesDimension(dimensionOf({ { 2, -1 } }));
+    static const Quantity::Dimension perSecond = dimensionOf({ { 2, -1 } });
+    return q.matchesDimension(perSecond);
 }
 
 bool isTimeDimension(const Quantity &q)
@@ -471,18 +485,30 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
     if (!p.hasUnit()) {
         const int idL = unitIdOfName(nameL);
         const int idR = unitIdOfName(nameR);
-        const bool angleTerms = containsAngleUnitTerm(nameL) || containsAngleUnitTerm(nameR);
+        // Rules 1 to 10 and 13 are skipped when either name holds an angle
+        // term; that test runs only once a rule's condition holds.
+        int angleTermsState = -1;
+        auto angleTerms = [&]() {
+            if (angleTermsState < 0)
+                angleTermsState = containsAngleUnitTerm(nameL) || containsAngleUnitTerm(nameR);
+            return angleTermsState == 1;
+        };
         // cond(a, b, idA, idB) tested with L, R first, then exchanged.
         auto either = [&](auto cond) {
             return cond(l, r, idL, idR) || cond(r, l, idR, idL);
         };
-        const ComplexNumber one(1);
+        static const ComplexNumber one(1);
         bool named = false;
+        bool skipped = false;
         auto set = [&](const QString &name) {
+            if (angleTerms()) {
+                skipped = true;
+                return;
+            }
             p.setDisplayUnit(one, name);
             named = true;
         };
-        if (!angleTerms) {
+        {
             if (either([](const Quantity &a, const Quantity &b, int ia, int ib) {
                     return (ia == 11 && ib == 2)
                         || (a.matchesDimension(newtonDimension()) && b.matchesDimension(metreDimension()));
@@ -540,7 +566,7 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
                        && !(l.matchesDimension(metreDimension()) && r.matchesDimension(metreDimension()))) {
                 p.setDisplayUnit(*l.m_unit * *r.m_unit, joinUnitNames(nameL, nameR));
                 named = true;
-            } else if (!angleTerms
+            } else if (!skipped
                        && either([](const Quantity &a, const Quantity &b, int, int) {
                               return unitIdOfName(a.unitName()) == 9
                                   && b.matchesDimension(candelaDimension());
@@ -663,7 +689,7 @@ Quantity Quantity::scalarQuotient(const Quantity &r) const
             return nanWithError(NumberErrorOverflow);
         const int idL = l.hasUnit() ? unitIdOfName(nameL) : 0;
         const bool energy = (l.hasUnit() && idL == 13) || l.matchesDimension(jouleDimension());
-        const ComplexNumber one(1);
+        static const ComplexNumber one(1);
         if (energy && r.matchesDimension(squareMetreDimension())) {
             p.setDisplayUnit(one, Units::productUnitName(3).toString());
             return p;
@@ -712,7 +738,8 @@ Quantity Quantity::scalarQuotient(const Quantity &r) const
                 return p;
             }
             const ComplexNumber ratio = *l.m_unit / *r.m_unit;
-            if (p.matchesDimension(dimensionOf({ { 1, 1 }, { 2, -1 } }))) {
+            static const Dimension speed = dimensionOf({ { 1, 1 }, { 2, -1 } });
+            if (p.matchesDimension(speed)) {
                 QString speedName;
                 ComplexNumber speedValue;
                 if (speedDisplayUnit(ratio, &speedName, &speedValue))

@@ -3,9 +3,13 @@
 //
 // Values are written as lossless scientific text (every digit the reader
 // keeps, independent of the output rounding mode); the reader also accepts
-// the fixed-notation texts of older files. Malformed members that carry the
-// value (the dimension, the display unit, the rows) make the quantity NaN
-// with NumberErrorUndefined rather than read as something else.
+// the fixed-notation texts of older files. Members that carry the value (the
+// value, the dimension and its exponents, the display unit, the rows and
+// their elements) but have the wrong JSON type or an unreadable exponent make
+// the quantity NaN with NumberErrorUndefined rather than read as something
+// else; a text the number parser cannot read gives the parser's NaN. The
+// format and the unit name are only shown, so their members fall back to
+// unset values instead.
 #include "quantity.h"
 
 #include <array>
@@ -192,8 +196,11 @@ Quantity Quantity::deSerialize(const QJsonObject &json)
     Quantity result;
 
     const auto valIt = json.constFind(kVal);
-    if (valIt != json.constEnd())
+    if (valIt != json.constEnd()) {
+        if (!valIt.value().isString())
+            return malformed();
         result.m_numericValue = readValueText(valIt.value().toString());
+    }
 
     bool hasUnitValue = false;
     ComplexNumber unitValue;

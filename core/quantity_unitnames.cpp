@@ -409,13 +409,14 @@ QString Quantity::simplifyJouleUnitName(const QString &name)
     const QString cubicMetre = Units::unitIdentifier(30);
     const QString metre = Units::unitIdentifier(2);
     for (NamePiece &p : pieces) {
-        if (p.base == squareMetre) {
-            p.base = metre;
-            p.exponent *= 2;
-        } else if (p.base == cubicMetre) {
-            p.base = metre;
-            p.exponent *= 3;
-        }
+        const int factor = p.base == squareMetre ? 2 : p.base == cubicMetre ? 3 : 1;
+        if (factor == 1)
+            continue;
+        const qint64 scaled = qint64(p.exponent) * factor;
+        if (scaled > INT_MAX || scaled < INT_MIN)
+            return s; // such an exponent cannot be written
+        p.base = metre;
+        p.exponent = int(scaled);
     }
     const QString kilogram = Units::unitIdentifier(3);
     const QString kilogramSymbol = Units::unitSymbol(3);

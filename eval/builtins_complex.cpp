@@ -3,8 +3,6 @@
 // value is shown. None of them checks the dimension of its argument.
 #include "builtins.h"
 
-#include <QJsonObject>
-
 #include "builtinhelpers.h"
 #include "functionrepo.h"
 #include "quantitymath.h"
@@ -12,20 +10,6 @@
 using namespace BuiltinHelpers;
 
 namespace {
-
-// The format a quantity carries.
-template<typename Q>
-Quantity::Format formatOf(const Q &q)
-{
-    if constexpr (requires { q.getFormat(); }) {
-        return q.getFormat();
-    } else {
-        // Without a getter the set fields are read back from the JSON form.
-        QJsonObject json;
-        q.serialize(json);
-        return Quantity::Format::deSerialize(json.value(QStringLiteral("format")).toObject());
-    }
-}
 
 // x shown in the given complex form: the form merged over x's own format, so
 // every other field x's format set stays.
@@ -35,7 +19,7 @@ Quantity withComplexForm(Function *function, const QList<Quantity> &arguments,
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
     Quantity result = arguments.at(0);
-    result.setFormat(Quantity::Format(form) + formatOf(result));
+    result.setFormat(Quantity::Format(form) + result.getFormat());
     return result;
 }
 

@@ -4,8 +4,6 @@
 // complex numbers on and off. Numeric values come from
 // tests/data/builtins_reference.txt (tools/gen_builtins.py: mpmath, fractions
 // and decimal); units, formats and argument counts are checked in tables here.
-#include <QJsonObject>
-
 #include "testhelper.h"
 
 #include "dfloattestsupport.h"
@@ -95,20 +93,6 @@ bool agrees(const RealNumber &got, const QByteArray &expectedText, int digits, Q
         return true;
     *why = DfloatTest::show(got.number()) + " (" + QByteArray::number(agreeing) + " digits)";
     return false;
-}
-
-// The format a quantity carries, read through its JSON form when no getter
-// exists.
-template<typename Q>
-Quantity::Format formatOf(const Q &q)
-{
-    if constexpr (requires { q.getFormat(); }) {
-        return q.getFormat();
-    } else {
-        QJsonObject json;
-        q.serialize(json);
-        return Quantity::Format::deSerialize(json.value(QStringLiteral("format")).toObject());
-    }
 }
 
 // value counted in a display unit of the given unit value and name.
@@ -444,7 +428,7 @@ void TestBuiltins::complexForms()
         int error = -1;
         const Quantity result = call(QString::fromLatin1(f.function), {x}, &error);
         QCOMPARE(error, 0);
-        const Quantity::Format format = formatOf(result);
+        const Quantity::Format format = result.getFormat();
         QCOMPARE(format.form, f.form);
         QCOMPARE(format.mode, RealNumber::Format::Fixed().mode);
         QCOMPARE(format.precision, 3);
@@ -453,8 +437,8 @@ void TestBuiltins::complexForms()
     int error = -1;
     const Quantity cis = call(QStringLiteral("cisform"), {x}, &error);
     const Quantity back = call(QStringLiteral("rectform"), {cis}, &error);
-    QCOMPARE(formatOf(back).form, 1);
-    QCOMPARE(formatOf(back).precision, 3);
+    QCOMPARE(back.getFormat().form, 1);
+    QCOMPARE(back.getFormat().precision, 3);
     call(QStringLiteral("phasorform"), {x, x}, &error);
     QCOMPARE(error, 21);
 }
@@ -567,12 +551,12 @@ void TestBuiltins::roundingDropsFormat()
 {
     Quantity x(RealNumber("10.5"));
     x.setFormat(Quantity::Format(RealNumber::Format::Hexadecimal()));
-    QCOMPARE(formatOf(x).base, RealNumber::Format::Hexadecimal().base);
+    QCOMPARE(x.getFormat().base, RealNumber::Format::Hexadecimal().base);
     for (const char *name : {"round", "roundeven", "trunc", "ceil", "floor"}) {
         int error = -1;
         const Quantity result = call(QString::fromLatin1(name), {x}, &error);
         QCOMPARE(error, 0);
-        QCOMPARE(formatOf(result).base, Quantity::Format().base);
+        QCOMPARE(result.getFormat().base, Quantity::Format().base);
     }
 }
 

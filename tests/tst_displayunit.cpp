@@ -312,6 +312,76 @@ private slots:
         }
     }
 
+    // The coulomb-joule alternative keeps the angle term of the current name,
+    // so that name and unit value still agree.
+    void angleTermWithCoulombJoule()
+    {
+        StyleGuard guard('s');
+        Units::setAngleMode('r');
+        Quantity q = quantity(QByteArray("5"), QStringLiteral("3:1 1:2 2:-1 4:1"));
+        q.setDisplayUnit(ComplexNumber(1), QStringLiteral("degree coulomb joule"));
+        Units::findDisplayUnit(q);
+        QCOMPARE(q.unitName(), "deg" + dot + "coulomb" + dot + "joule");
+        QVERIFY(near(q.unit().re, RealNumber("0.01745329251994329576923690768488612713443")));
+    }
+
+    // Values reached the way a user reaches them: unit values combined by the
+    // quantity operators, the display unit removed, then chosen anew.
+    void throughQuantityArithmetic_data()
+    {
+        QTest::addColumn<int>("build");
+        QTest::addColumn<QString>("nameS");
+        QTest::addColumn<QString>("nameF");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("5000 m") << 0 << "km" << "km" << QByteArray("5");
+        QTest::newRow("0.5 kg") << 1 << "g" << "g" << QByteArray("500");
+        QTest::newRow("3e20 m") << 2 << "kpc" << "kpc"
+                                << QByteArray("9.722337868333095069713063149058871784256");
+        QTest::newRow("5000 J") << 3 << "kJ" << "kJ" << QByteArray("5");
+        QTest::newRow("10 m/s") << 4 << "metre" + dot + "second" + supMinus1 << "metre/second"
+                                << QByteArray("10");
+        QTest::newRow("C J") << 5 << "coulomb" + dot + "joule" << "coulomb" + dot + "joule"
+                             << QByteArray("1");
+        QTest::newRow("J A") << 6 << "joule" + dot + "ampere" << "joule" + dot + "ampere"
+                             << QByteArray("1");
+        // Only exactly one mile per hour is named so.
+        QTest::newRow("60 mph") << 7 << "metre" + dot + "second" + supMinus1 << "metre/second"
+                                << QByteArray("26.8224");
+        QTest::newRow("1 mph") << 8 << "mile_per_hour" << "mile_per_hour" << QByteArray("1");
+        QTest::newRow("2 cups") << 9 << "mL" << "mL" << QByteArray("480");
+    }
+    void throughQuantityArithmetic()
+    {
+        QFETCH(int, build);
+        QFETCH(QString, nameS);
+        QFETCH(QString, nameF);
+        QFETCH(QByteArray, shown);
+        for (char style : {'s', 'f'}) {
+            StyleGuard guard(style);
+            Quantity q;
+            switch (build) {
+            case 0: q = RealNumber(5000) * Units::metre(); break;
+            case 1: q = RealNumber("0.5") * Units::kilogram(); break;
+            case 2: q = RealNumber("3e20") * Units::metre(); break;
+            case 3: q = RealNumber(5000) * Units::joule(); break;
+            case 4: q = RealNumber(10) * Units::metre() / Units::second(); break;
+            case 5: q = Units::coulomb() * Units::joule(); break;
+            case 6: q = Units::joule() * Units::ampere(); break;
+            case 7: q = RealNumber(60) * Units::mile_per_hour(); break;
+            case 8: q = Units::mile() / Units::hour(); break;
+            case 9: q = RealNumber(2) * Units::cup(); break;
+            }
+            QCOMPARE(q.error(), 0);
+            q.stripUnits();
+            Units::findDisplayUnit(q);
+            QCOMPARE(q.unitName(), style == 's' ? nameS : nameF);
+            if (!shown.isEmpty()) {
+                const RealNumber number = q.numericValue().re / q.unit().re;
+                QVERIFY2(near(number, RealNumber(shown.constData())), qPrintable(text(number)));
+            }
+        }
+    }
+
     // The independent sizes of two of the angle terms in radian mode.
     void angleTermSizes()
     {

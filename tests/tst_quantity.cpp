@@ -12,7 +12,8 @@ namespace {
 
 // Test notation of quantities (independent of the code under test):
 //   scalar  "<re>[|<im>] [L|T|M|I|K|N|J|B<exp>]... [@<unit value>:<name>]"
-//           e.g. "3 L @1000:km", "9.81 L T-2", "1|2" (1+2i), "2 L1/2"
+//           e.g. "3 L @1000:km", "9.81 L T-2", "1|2" (1+2i), "2 L1/2";
+//           values may be written a*b or a/b
 //   list    "{1;2;3}", matrix "{{1;2};{3;4}}" (elements in scalar notation)
 //   error   "nan:<code>"
 Quantity::Dimension dimensionFrom(const QStringList &tokens)
@@ -38,6 +39,9 @@ RealNumber real(const QString &text)
 
 ComplexNumber complexFrom(const QString &text)
 {
+    const int star = text.indexOf(u'*');
+    if (star >= 0)
+        return complexFrom(text.left(star)) * complexFrom(text.mid(star + 1));
     const int slash = text.indexOf(u'/');
     if (slash >= 0)
         return complexFrom(text.left(slash)) / complexFrom(text.mid(slash + 1));
@@ -305,6 +309,10 @@ private slots:
         QVERIFY(x.matchesDimension(q(u"1 L1/2"_qs).getDimension()));
         QVERIFY(!x.matchesDimension(q(u"1 L"_qs).getDimension()));
         QVERIFY(Quantity::sameDimension(Quantity(), q(u"{1}"_qs)));
+        // An exponent beyond 32 bits never enters the map.
+        Quantity big = q(u"2 L @1:metre"_qs);
+        big.setDimensionExponent(Quantity::Length, Rational(INT32_MAX) + Rational(1));
+        QCOMPARE(mismatch(big, u"nan:4"_qs), QString());
     }
 
     void fromList_data()

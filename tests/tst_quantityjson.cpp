@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "complexmath.h"
+#include "dfloattestsupport.h"
 #include "engineletters.h"
 #include "quantity.h"
 #include "realmath.h"
@@ -76,21 +77,37 @@ RealNumber tolerance(int digits)
     return RealNumber(QStringLiteral("1e-%1").arg(digits).toLatin1().constData());
 }
 
+// |a - b| computed exactly: the real layer's subtraction would snap a
+// difference 73 or more decades below its operands to zero, which would
+// hide the last digits these tests look at.
+RealNumber exactDistance(const RealNumber &a, const RealNumber &b)
+{
+    if (a.isNan() || b.isNan())
+        return RealNumber::nan(NumberErrorNanOperand);
+    const DfloatTest::AllDigits lifted;
+    RealNumber d(0);
+    dfloat_sub(d.number(), a.number(), b.number(), DFLOAT_EXACT);
+    dfloat_abs(d.number());
+    DfloatTest::clearError();
+    return d;
+}
+
 // Equal to 'digits' significant digits (0: exactly).
 bool close(const ComplexNumber &got, const ComplexNumber &want, int digits = 0)
 {
     if (got.isNan() || want.isNan())
         return false;
-    const ComplexNumber d = got - want;
+    const RealNumber dre = exactDistance(got.re, want.re);
+    const RealNumber dim = exactDistance(got.im, want.im);
     if (digits == 0)
-        return d.re.isZero() && d.im.isZero();
+        return dre.isZero() && dim.isZero();
     const RealNumber allowed = tolerance(digits) * ComplexMath::abs(want).re;
-    return RealMath::abs(d.re) <= allowed && RealMath::abs(d.im) <= allowed;
+    return dre <= allowed && dim <= allowed;
 }
 
 QString show(const ComplexNumber &z)
 {
-    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(80);
+    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(77);
     f.trim = true;
     return RealMath::format(z.re, f) + QStringLiteral(", ") + RealMath::format(z.im, f)
            + QStringLiteral(" code %1").arg(z.error());
@@ -470,6 +487,8 @@ void TestQuantityJson::malformedMembersAreRefused_data()
 {
     QTest::addColumn<QString>("json");
 
+    QTest::newRow("val as a number") << R"({"val":5,"dim":{"length":"1"}})";
+    QTest::newRow("val as an object") << R"({"val":{"value":"5"}})";
     QTest::newRow("exponent as a number") << R"({"val":"2","dim":{"length":2}})";
     QTest::newRow("exponent as an object") << R"({"val":"2","dim":{"length":{}}})";
     QTest::newRow("dim as a string") << R"({"val":"2","dim":"length"})";

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "complexmath.h"
+#include "dfloattestsupport.h"
 #include "quantity.h"
 #include "quantitymath.h"
 #include "realmath.h"
@@ -96,7 +97,7 @@ Quantity::Dimension lengthTo(const Rational &exponent)
 
 QString show(const ComplexNumber &z)
 {
-    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(79);
+    RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(77);
     f.trim = true;
     return QStringLiteral("%1 (code %2), %3 (code %4)")
         .arg(RealMath::format(z.re, f))
@@ -119,17 +120,33 @@ RealNumber tolerance(int digits)
     return RealNumber(QStringLiteral("1e-%1").arg(digits).toLatin1().constData());
 }
 
+// |a - b| computed exactly: the real layer's subtraction would snap a
+// difference 73 or more decades below its operands to zero, which would
+// hide the last digits these tests look at.
+RealNumber exactDistance(const RealNumber &a, const RealNumber &b)
+{
+    if (a.isNan() || b.isNan())
+        return RealNumber::nan(NumberErrorNanOperand);
+    const DfloatTest::AllDigits lifted;
+    RealNumber d(0);
+    dfloat_sub(d.number(), a.number(), b.number(), DFLOAT_EXACT);
+    dfloat_abs(d.number());
+    DfloatTest::clearError();
+    return d;
+}
+
 // |got - want| <= 10^-digits * max(|want|, 1e-60); digits 0: exactly equal.
 bool close(const ComplexNumber &got, const ComplexNumber &want, int digits)
 {
     if (got.isNan())
         return false;
-    const ComplexNumber d = got - want;
+    const RealNumber dre = exactDistance(got.re, want.re);
+    const RealNumber dim = exactDistance(got.im, want.im);
     if (digits == 0)
-        return d.re.isZero() && d.im.isZero();
+        return dre.isZero() && dim.isZero();
     const RealNumber scale = RealMath::max(ComplexMath::abs(want).re, tolerance(60));
     const RealNumber allowed = tolerance(digits) * scale;
-    return RealMath::abs(d.re) <= allowed && RealMath::abs(d.im) <= allowed;
+    return dre <= allowed && dim <= allowed;
 }
 
 // ---- dispatch by name -------------------------------------------------------------------
@@ -485,24 +502,26 @@ void TestQuantityMath::uncheckedMembersDropDimension()
 void TestQuantityMath::arraysThroughCommonShapeGiveNan_data()
 {
     QTest::addColumn<QString>("function");
-    QTest::newRow("sin") << "sin";
-    QTest::newRow("exp") << "exp";
-    QTest::newRow("floor") << "floor";
-    QTest::newRow("gamma") << "gamma";
-    QTest::newRow("sqrt") << "sqrt";
-    QTest::newRow("cbrt") << "cbrt";
+    QTest::addColumn<int>("complexCode"); // the complex function's code for a NaN operand
+    QTest::newRow("sin") << "sin" << 6;
+    QTest::newRow("exp") << "exp" << 6;
+    QTest::newRow("floor") << "floor" << 6;
+    QTest::newRow("gamma") << "gamma" << 25;
+    QTest::newRow("sqrt") << "sqrt" << 6;
+    QTest::newRow("cbrt") << "cbrt" << 6;
 }
 
 void TestQuantityMath::arraysThroughCommonShapeGiveNan()
 {
     QFETCH(QString, function);
+    QFETCH(int, complexCode);
     for (const bool on : {true, false}) {
         const ComplexMode mode(on);
         const Quantity list = Quantity::fromList({Quantity(1), Quantity(2)});
         const Quantity got = call(function, {list});
         QVERIFY(got.isNan());
         QVERIFY(!got.isArray());
-        QCOMPARE(got.error(), 6);
+        QCOMPARE(got.error(), on ? complexCode : 6);
     }
 }
 
@@ -518,7 +537,9 @@ void TestQuantityMath::encodedPatternIsHexadecimalFixed()
         QCOMPARE(f.precision, RealNumber::Format::PrecisionUnset);
         QCOMPARE(f.form, int32_t(ComplexNumber::Format::FormUnset));
         // 0.1 in single precision is 3DCCCCCD.
-        QCOMPARE(ComplexMath::format(bits.numericValue(), f), QStringLiteral("0x3DCCCCCD"));
+        QCOMPARE(Quantity::format(bits, Quantity::Format()), QStringLiteral("0x3DCCCCCD"));
+        QCOMPARE(Quantity::format(bits, Quantity::Format(RealNumber::Format::Decimal())),
+                 QStringLiteral("0x3DCCCCCD"));
 
         // A decoded value carries no format.
         const Quantity back = QuantityMath::decodeIeee754(bits, Quantity(8), Quantity(23));
@@ -836,7 +857,7 @@ void TestQuantityMath::tinyExponentsGiveOne_data()
         const char *m = on ? "complex" : "real";
         QTest::addRow("root 1e90 of 2 %s", m) << on << "root" << "1e90" << "2";
         QTest::addRow("root 1e200 of 1e300 %s", m) << on << "root" << "1e200" << "1e300";
-        QTest::addRow("root 1e21+1 of -2 %s", m) << on << "root" << "1000000000000000000001" << "-2";
+        QTest::addRow("root 1e77+1 of -2 %s", m) << on << "root" << ("1" + QString(76, QLatin1Char('0')) + "1") << "-2";
         QTest::addRow("2 ^ 1e-90 %s", m) << on << "raise" << "2" << "1e-90";
         QTest::addRow("1e300 ^ 1e-200 %s", m) << on << "raise" << "1e300" << "1e-200";
     }
@@ -854,7 +875,7 @@ void TestQuantityMath::tinyExponentsGiveOne()
                                          Quantity(RealNumber(second.toLatin1().constData()))});
     QVERIFY2(!got.isNan(), qPrintable(show(got)));
     const ComplexNumber v = got.numericValue();
-    const ComplexNumber one = first.startsWith("1000") && second.startsWith('-') ? ComplexNumber(-1)
+    const ComplexNumber one = second.startsWith('-') ? ComplexNumber(-1)
                                                                                   : ComplexNumber(1);
     QVERIFY2(close(v, one, 75), qPrintable(show(got)));
 }

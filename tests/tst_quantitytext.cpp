@@ -180,10 +180,18 @@ void TestQuantityText::arrays()
 
 void TestQuantityText::displayUnitFoundWhenMissing()
 {
-    // A length of 5 without a display unit is shown in metres.
+    // A length without a display unit is shown in the unit the catalogue
+    // chooses: 5 m under the metre's identifier, 5000 m in km.
     Quantity five(5);
     five.setDimensionExponent(Quantity::Length, Rational(1));
-    QCOMPARE(Quantity::format(five, Quantity::Format()), QStringLiteral("5 m"));
+    QCOMPARE(Quantity::format(five, Quantity::Format()), QStringLiteral("5 metre"));
+    Quantity fiveThousand(5000);
+    fiveThousand.setDimensionExponent(Quantity::Length, Rational(1));
+    QCOMPARE(Quantity::format(fiveThousand, Quantity::Format()), QStringLiteral("5 km"));
+    // A display unit that is already set is kept.
+    Quantity shown = fiveThousand;
+    shown.setDisplayUnit(ComplexNumber(1), QStringLiteral("m"));
+    QCOMPARE(Quantity::format(shown, Quantity::Format()), QStringLiteral("5000 m"));
 }
 
 QUARK_TEST_GUILESS_MAIN(TestQuantityText)

@@ -217,6 +217,7 @@ private slots:
         QTest::newRow("existing J gains") << u"J rad kg m\u00B2 s\u207B\u00B2"_qs << u"J\u00B2\u00B7rad"_qs;
         QTest::newRow("quotient kept") << u"rad kg m\u00B2 / s"_qs << u"rad kg m\u00B2 / s"_qs;
         QTest::newRow("single piece") << u"rad"_qs << u"rad"_qs;
+        QTest::newRow("huge area exponent") << u"rad kg square_metre^2000000000 s"_qs << u"rad kg square_metre^2000000000 s"_qs;
     }
     void simplifyJoule()
     {

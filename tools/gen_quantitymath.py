@@ -9,7 +9,9 @@ Each line: function|switch|arguments|expected re|expected im|digits
              quotient "a/b" that the engine divides itself
   expected   number text, or NaN:<code> in the re column for a failure
   digits     relative tolerance as a count of significant digits against the
-             modulus of the expected value; 0 means exactly equal
+             modulus of the expected value; 0 means exactly equal. The engine
+             reads at most 78 significant digits of a number text, so no
+             tolerance beyond 77 digits is meaningful for inexact values.
 
 Functions whose complex branch cuts matter are evaluated with the textbook
 principal-branch formulas (logarithm with imaginary part in (-pi, pi]).
@@ -231,8 +233,8 @@ row('raise', 'on', ['2;0,1'], mp.exp(1j * mp.log(2)), 74)
 row('raise', 'both', ['2;1e-90'], mp.mpf(2) ** (mp.mpf(10) ** -90), 79)
 
 # ---- constants -------------------------------------------------------------------------
-row('e', 'both', [], mp.e, 79)
-row('pi', 'both', [], mp.pi, 79)
+row('e', 'both', [], mp.e, 77)
+row('pi', 'both', [], mp.pi, 77)
 row('i', 'both', [], mp.mpc(0, 1), 0)
 
 with open(OUT, 'w') as f:

@@ -1,0 +1,166 @@
+// IEEE-754 binary floating-point built-ins: encode a value into the bit
+// pattern of a binary interchange format, decode a pattern into its exact
+// value, round a value to a format, and the residual of that rounding. The
+// encoding rules live in QuantityMath::encodeIeee754 and decodeIeee754;
+// these bodies fix the widths of the four standard formats and compose them.
+#include "builtins.h"
+
+#include "builtinhelpers.h"
+#include "functionrepo.h"
+#include "quantitymath.h"
+
+using namespace BuiltinHelpers;
+
+namespace {
+
+// Exponent and stored significand widths of a standard format.
+struct Ieee754Format {
+    int32_t exponentBits;
+    int32_t significandBits;
+};
+
+constexpr Ieee754Format halfFormat{5, 10};
+constexpr Ieee754Format singleFormat{8, 23};
+constexpr Ieee754Format doubleFormat{11, 52};
+constexpr Ieee754Format quadFormat{15, 112};
+
+Quantity decodeIn(Function *function, const QList<Quantity> &arguments, Ieee754Format f)
+{
+    if (arguments.size() != 1)
+        return wrongArgumentCount(function);
+    return QuantityMath::decodeIeee754(arguments.at(0), Quantity(f.exponentBits), Quantity(f.significandBits));
+}
+
+Quantity encodeIn(Function *function, const QList<Quantity> &arguments, Ieee754Format f)
+{
+    if (arguments.size() != 1)
+        return wrongArgumentCount(function);
+    return QuantityMath::encodeIeee754(arguments.at(0), Quantity(f.exponentBits), Quantity(f.significandBits));
+}
+
+// x rounded to the nearest value of the format (ties to even), exactly.
+Quantity ieee754Residual(const QList<Quantity> &arguments, Ieee754Format f)
+{
+    Q_ASSERT(!arguments.isEmpty());
+    const Quantity e(f.exponentBits);
+    const Quantity s(f.significandBits);
+    return QuantityMath::decodeIeee754(QuantityMath::encodeIeee754(arguments.at(0), e, s), e, s);
+}
+
+Quantity roundIn(Function *function, const QList<Quantity> &arguments, Ieee754Format f)
+{
+    if (arguments.size() != 1)
+        return wrongArgumentCount(function);
+    return ieee754Residual(arguments, f);
+}
+
+// x minus its rounded value: zero exactly when x is a value of the format.
+Quantity residualIn(Function *function, const QList<Quantity> &arguments, Ieee754Format f)
+{
+    if (arguments.size() != 1)
+        return wrongArgumentCount(function);
+    const Quantity rounded = ieee754Residual(arguments, f);
+    if (rounded.isNan())
+        return rounded;
+    return arguments.at(0) - rounded;
+}
+
+} // namespace
+
+Quantity functionIeee754Decode(Function *function, const QList<Quantity> &arguments)
+{
+    if (arguments.size() == 3)
+        return QuantityMath::decodeIeee754(arguments.at(0), arguments.at(1), arguments.at(2));
+    if (arguments.size() == 4)
+        return QuantityMath::decodeIeee754(arguments.at(0), arguments.at(1), arguments.at(2), arguments.at(3));
+    return wrongArgumentCount(function);
+}
+
+Quantity functionIeee754Encode(Function *function, const QList<Quantity> &arguments)
+{
+    if (arguments.size() == 3)
+        return QuantityMath::encodeIeee754(arguments.at(0), arguments.at(1), arguments.at(2));
+    if (arguments.size() == 4)
+        return QuantityMath::encodeIeee754(arguments.at(0), arguments.at(1), arguments.at(2), arguments.at(3));
+    return wrongArgumentCount(function);
+}
+
+Quantity functionIeee754HalfDecode(Function *function, const QList<Quantity> &arguments)
+{
+    return decodeIn(function, arguments, halfFormat);
+}
+
+Quantity functionIeee754SingleDecode(Function *function, const QList<Quantity> &arguments)
+{
+    return decodeIn(function, arguments, singleFormat);
+}
+
+Quantity functionIeee754DoubleDecode(Function *function, const QList<Quantity> &arguments)
+{
+    return decodeIn(function, arguments, doubleFormat);
+}
+
+Quantity functionIeee754QuadDecode(Function *function, const QList<Quantity> &arguments)
+{
+    return decodeIn(function, arguments, quadFormat);
+}
+
+Quantity functionIeee754HalfEncode(Function *function, const QList<Quantity> &arguments)
+{
+    return encodeIn(function, arguments, halfFormat);
+}
+
+Quantity functionIeee754SingleEncode(Function *function, const QList<Quantity> &arguments)
+{
+    return encodeIn(function, arguments, singleFormat);
+}
+
+Quantity functionIeee754DoubleEncode(Function *function, const QList<Quantity> &arguments)
+{
+    return encodeIn(function, arguments, doubleFormat);
+}
+
+Quantity functionIeee754QuadEncode(Function *function, const QList<Quantity> &arguments)
+{
+    return encodeIn(function, arguments, quadFormat);
+}
+
+Quantity functionIeee754RoundHalf(Function *function, const QList<Quantity> &arguments)
+{
+    return roundIn(function, arguments, halfFormat);
+}
+
+Quantity functionIeee754RoundFloat(Function *function, const QList<Quantity> &arguments)
+{
+    return roundIn(function, arguments, singleFormat);
+}
+
+Quantity functionIeee754RoundDouble(Function *function, const QList<Quantity> &arguments)
+{
+    return roundIn(function, arguments, doubleFormat);
+}
+
+Quantity functionIeee754RoundQuad(Function *function, const QList<Quantity> &arguments)
+{
+    return roundIn(function, arguments, quadFormat);
+}
+
+Quantity functionIeee754HalfResidual(Function *function, const QList<Quantity> &arguments)
+{
+    return residualIn(function, arguments, halfFormat);
+}
+
+Quantity functionIeee754FloatResidual(Function *function, const QList<Quantity> &arguments)
+{
+    return residualIn(function, arguments, singleFormat);
+}
+
+Quantity functionIeee754DoubleResidual(Function *function, const QList<Quantity> &arguments)
+{
+    return residualIn(function, arguments, doubleFormat);
+}
+
+Quantity functionIeee754QuadResidual(Function *function, const QList<Quantity> &arguments)
+{
+    return residualIn(function, arguments, quadFormat);
+}
