@@ -55,6 +55,18 @@ bool erfcUsesQuadrature(const DecimalFloat *x, int32_t p)
     return m * m < bound;
 }
 
+// Whether erfc x (x > 0.5, below 1000) certainly lies below 10^-(p + 1) by
+// a wide margin, computed to any number of digits: erfc x < e^(-x^2) for
+// x >= 1, and x is bounded below by its first five digits.
+bool erfcBelowLastDigit(const DecimalFloat *x, int32_t p)
+{
+    const int32_t e = dfloat_exponent(x);
+    if (e < 0 || e > 2)
+        return false;
+    const double low = double(dfutil_leading_int(x, 5)) * std::pow(10.0, e - 4);
+    return low >= 1.0 && low * low >= (p + 2) * std::numbers::ln10 + 10.0;
+}
+
 // erfc x for moderate x > 0.5 by the trapezoid quadrature
 //   erfc x = (h x e^(-x^2) / pi) (1/x^2 + 2 sum e^(-k^2 h^2) / (k^2 h^2 + x^2))
 //            + 2 / (1 - e^(2 pi x / h)).
@@ -335,7 +347,15 @@ bool dfelem_erf(DecimalFloat *x, int32_t p)
         const int64_t q = int64_t(p) - (73LL * e * e) / 32;
         DfScratch complement;
         bool haveComplement = false;
-        if (q > 0) {
+        if (q > 0 && erfcBelowLastDigit(x, p) && !erfcUsesQuadrature(x, int32_t(q))) {
+            // 1 minus any complement in (0, 10^-(p + 1)] cuts to the same
+            // p + 1 nines: a complement far below that stands in for it.
+            // (Only where the complement would come from the asymptotic
+            // series: the quadrature builds the erfc memo, which later
+            // results depend on.)
+            haveComplement = dfloat_set_int(complement, 1)
+                && dfloat_set_exponent(complement, -(p + 2));
+        } else if (q > 0) {
             // The complement of a large x may fall below the range; that is
             // no failure of erf, which is then 1.
             DfPendingErrorShield shield;
