@@ -1,0 +1,97 @@
+// Assignments: the checks with which a recognised assignment line becomes a
+// stored variable, user function or user unit, and the storing of "ans".
+#include "evaluator.h"
+
+#include "units.h"
+
+Quantity Evaluator::refuseAssignment(const QString &message)
+{
+    errorText = message;
+    return Quantity::nanWithError(0);
+}
+
+Quantity Evaluator::evaluate()
+{
+    const Quantity value = evaluateWithoutAssignment();
+    if (!errorText.isEmpty())
+        return value;
+
+    if (!unitAssignment && isReservedName(assignmentName))
+        return refuseAssignment(tr("%1 is a reserved name, please choose another").arg(assignmentName));
+    if (assignmentName.isEmpty())
+        return value;
+    if (!evaluatingGlobalDefinitions
+        && (isGlobalVariable(assignmentName) || isGlobalUserFunction(assignmentName)
+            || isGlobalUserUnit(assignmentName)))
+        return refuseAssignment(
+            tr("%1 is a global user definition and cannot be overridden in this session.")
+                .arg(assignmentName));
+
+    if (functionAssignment) {
+        if (hasVariable(assignmentName))
+            return refuseAssignment(
+                tr("%1 is a variable name, please choose another or delete the variable")
+                    .arg(assignmentName));
+        for (qsizetype i = 0; i < functionArguments.size(); ++i) {
+            const QString &argument = functionArguments.at(i);
+            if (functionArguments.indexOf(argument, i + 1) >= 0)
+                return refuseAssignment(tr("argument %1 is used more than once").arg(argument));
+            if (isReservedName(argument))
+                return refuseAssignment(
+                    tr("%1 is a reserved name, please choose another").arg(argument));
+        }
+        if (code.isEmpty())
+            return Quantity::nanWithError(0);
+
+        UserFunction function(assignmentName, functionArguments, functionBody, functionDescription);
+        function.constants = constants;
+        function.identifiers = identifiers;
+        function.opcodes = code;
+        if (!interpretedText.isEmpty()) {
+            QString text = interpretedText;
+            const QString head = QStringLiteral("%1(%2)=").arg(
+                assignmentName, functionArguments.join(QLatin1Char(';')));
+            if (text.startsWith(head))
+                text = text.mid(head.size());
+            else
+                text = text.mid(text.indexOf(QLatin1Char('=')) + 1);
+            const int separator = findCommentSeparator(text);
+            if (separator >= 0)
+                text = text.left(separator).trimmed();
+            function.interpretedExpression = text;
+        }
+        setUserFunction(function);
+        return value;
+    }
+
+    // A NaN is never stored (a failed line always carries a text; this is the
+    // last guard).
+    if (value.isNan())
+        return refuseAssignment(unreportedFailureText(value.error()));
+
+    if (unitAssignment) {
+        if (Units::hasUnitName(assignmentName))
+            return refuseAssignment(
+                tr("%1 is a built-in unit name, please choose another").arg(assignmentName));
+        if (value.isZero())
+            return refuseAssignment(tr("unit must not be zero"));
+        setUserUnit(UserUnit(assignmentName, value, unitDefinition, interpretedText, unitDescription));
+        return value;
+    }
+
+    if (hasUserFunction(assignmentName))
+        return refuseAssignment(
+            tr("%1 is a user function name, please choose another or delete the function")
+                .arg(assignmentName));
+    setVariable(assignmentName, value, Variable::UserDefined, variableDescription, QString());
+    return value;
+}
+
+Quantity Evaluator::evaluateAndStoreAns()
+{
+    const Quantity result = evaluate();
+    if (errorText.isEmpty() && !functionAssignment && !unitAssignment
+        && !isCommentOnly(expressionText) && !result.isNan())
+        setVariable(QStringLiteral("ans"), result, Variable::BuiltIn);
+    return result;
+}

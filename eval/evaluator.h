@@ -1,0 +1,388 @@
+// The expression evaluator: one line of text to one Quantity, and the
+// definition stores (variables, user functions, user units) of one session.
+//
+// An Evaluator holds the current line, its compiled form (code, constant pool,
+// identifier pool), the last error text and the interpreted text of the line.
+// The pipeline normalises, scans, recognises assignments, compiles and runs;
+// the assignment checks store definitions. Each session owns one evaluator;
+// one more, process-wide instance serves code that has no session.
+//
+// Invariants:
+// - The three stores are keyed by the exact, case-sensitive name; a record's
+//   own name equals its key; the stores are separate name spaces.
+// - The stores survive reset(), setExpression() and every evaluation; only the
+//   store operations and the assignments change them.
+// - Opcode::Type numbers 1 to 24 are a stored format (session files keep the
+//   compiled bodies of user functions): never renumber them.
+// - Code from outside (a session file) is checked with isValidStoredCode()
+//   before it is run or rendered: every index lies inside its pool.
+//
+// Error discipline: nothing throws. Failures leave a translated text (context
+// "Evaluator") in error() and a NaN (or, for the refusals of the pipeline, a
+// zero) as the value; callers test error() for emptiness.
+//
+// GUI thread only; nothing is locked. The registry of global definitions is
+// one process-wide record shared by every evaluator.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "quantity.h"
+#include "token.h"
+
+class Function;
+
+// One compiled instruction: a plain copyable value.
+class Opcode
+{
+public:
+    // The numbers are stored in session files ("t" of an opcode object).
+    enum Type {
+        LoadConstant = 1,
+        LoadIdentifier = 2,
+        CallFunction = 3,
+        MakeList = 4,
+        Add = 5,
+        Subtract = 6,
+        Negate = 7,
+        BitwiseNot = 8,
+        Multiply = 9,
+        Divide = 10,
+        Power = 11,
+        Factorial = 12,
+        Modulo = 13,
+        IntegerDivide = 14,
+        ShiftLeft = 15,
+        ShiftRight = 16,
+        BitwiseAnd = 17,
+        BitwiseOr = 18,
+        Convert = 19,
+        Percent = 20,
+        Polar = 21,
+        LoadUnit = 22,
+        ApplyUnit = 23,
+        DivideApplyUnit = 24,
+    };
+    static constexpr int FirstType = LoadConstant;
+    static constexpr int LastType = DivideApplyUnit;
+
+    Opcode() = default;
+    Opcode(int type, int index = 0, const QString &text = QString())
+        : type(type), index(index), text(text)
+    {
+    }
+
+    bool operator==(const Opcode &other) const
+    {
+        return type == other.type && index == other.index && text == other.text;
+    }
+    bool operator!=(const Opcode &other) const { return !(*this == other); }
+
+    int type = 0;
+    // Pool position (LoadConstant, LoadIdentifier, LoadUnit), argument or
+    // element count (CallFunction, MakeList), negation parity
+    // (DivideApplyUnit); 0 for the others.
+    int index = 0;
+    // Argument source of summation/molmass/mass calls, conversion target.
+    QString text;
+};
+
+// True when every opcode of stored code can be run and rendered safely: type
+// 1 to 24; LoadConstant inside the constant pool; LoadIdentifier and LoadUnit
+// inside the identifier pool; CallFunction and MakeList counts not negative
+// and not above the code length; DivideApplyUnit parity 0 or 1.
+bool isValidStoredCode(const QList<Opcode> &code, qsizetype constantCount,
+                       qsizetype identifierCount);
+
+// A variable: a plain copyable record.
+class Variable
+{
+public:
+    enum Type { BuiltIn = 0, UserDefined = 1 };
+
+    // Empty identifier, value 0, user type, empty description and value text.
+    Variable();
+    // The value text stays empty.
+    Variable(const QString &identifier, const Quantity &value, int type = UserDefined,
+             const QString &description = QString());
+
+    QString identifier;
+    Quantity value;
+    int type = UserDefined;
+    QString description;
+    // User variables: the value as formatted when it was defined.
+    QString valueText;
+};
+
+// A user function: a plain copyable record. An empty opcode list means that
+// the record has not been compiled.
+class UserFunction
+{
+public:
+    UserFunction() = default;
+    UserFunction(const QString &name, const QStringList &arguments, const QString &expression,
+                 const QString &description = QString());
+
+    void setDescription(const QString &text) { description = text; }
+    void setInterpretedExpression(const QString &text) { interpretedExpression = text; }
+
+    // The compiled body is present and passes isValidStoredCode.
+    bool hasValidCode() const;
+
+    QString name;
+    QStringList arguments;
+    QString expression;
+    QString interpretedExpression;
+    QString description;
+    QList<Quantity> constants;
+    QStringList identifiers;
+    QList<Opcode> opcodes;
+};
+
+// A user unit: a plain copyable record; its value is never zero.
+class UserUnit
+{
+public:
+    UserUnit() = default;
+    UserUnit(const QString &name, const Quantity &value, const QString &expression = QString(),
+             const QString &interpretedExpression = QString(),
+             const QString &description = QString());
+
+    QString name;
+    Quantity value;
+    QString expression;
+    QString interpretedExpression;
+    QString description;
+};
+
+class Evaluator : public QObject
+{
+    Q_OBJECT
+
+public:
+    Evaluator();
+    ~Evaluator() override;
+
+    // ---- object and records -------------------------------------------------
+
+    // Empties the line, its compiled form and the assignment fields; sets
+    // dirty; clears the mode flags. The stores stay.
+    void reset();
+    // Stores the line with "{" and "}" before the first "?" written as
+    // "list(" and ")"; marks it dirty; clears valid, the error and the
+    // interpreted text and the define-only mode.
+    void setExpression(const QString &text);
+    QString error() const { return errorText; }
+    QString interpretedExpression() const { return interpretedText; }
+
+    static bool isCommentOnly(const QString &text);
+    bool isUserFunctionAssignment() const { return functionAssignment; }
+    bool isUserUnitAssignment() const { return unitAssignment; }
+    bool isVariableAssignment() const;
+    static void applyAngleModeSetting();
+    // Index of the first "?" at depth 0 with white space before it and white
+    // space or the end after it; -1 when there is none.
+    static int findCommentSeparator(const QString &text);
+
+    // ---- scanner, normalisation, compiler, renderer --------------------------
+
+    // The scanner; reads no evaluator state.
+    TokenList tokenize(const QString &text) const;
+    // The typed text normalised for evaluation; reads the user functions.
+    QString normalizeInput(const QString &text) const;
+    // Compiles tokens (indexing tokens.scannedText) into code, constants,
+    // constantTexts, identifiers and implicitMultiplications; clears dirty,
+    // sets valid and interpretedText, may set errorText.
+    void compileTokens(const TokenList &tokens);
+    // An Identifier token naming a built-in (any case) or user function.
+    bool isFunctionToken(const Token &token) const;
+    // The interpreted text of the compiled code; changes nothing.
+    QString renderInterpretedExpression() const;
+
+    // ---- display rewriting -----------------------------------------------------
+
+    // Display form of a typed text (plain mode); evaluator may be null.
+    static QString simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator);
+    // Display form with term simplification; evaluator may be null.
+    static QString simplifyExpressionForDisplayAlternative(const QString &text,
+                                                           const Evaluator *evaluator);
+
+    // ---- pipeline and assignments ------------------------------------------
+
+    // Scans, recognises the assignment form, compiles (while dirty) and runs.
+    // Never changes the stores.
+    Quantity evaluateWithoutAssignment();
+    // Compiles the stored line when dirty (no preprocessing); returns valid.
+    bool isValid();
+    // evaluateWithoutAssignment, then the assignment with its checks.
+    Quantity evaluate();
+    // evaluate, then stores a successful non-assignment result as "ans".
+    Quantity evaluateAndStoreAns();
+
+    // ---- error texts ---------------------------------------------------------
+
+    // Sets errorText from the value's error code (table of operator texts);
+    // returns the value unchanged.
+    Quantity setMathErrorText(const Quantity &value);
+    // "<b>identifier</b>: " and the message of the function's error code;
+    // empty when the code is 0.
+    static QString functionErrorText(const Function &function);
+
+    // ---- definition stores ---------------------------------------------------
+
+    static Evaluator *instance();
+    static void destroyInstance();
+
+    void setVariable(const QString &name, const Quantity &value, int type = Variable::UserDefined,
+                     const QString &description = QString(),
+                     const QString &valueText = QString());
+    void setUserFunction(const UserFunction &function);
+    void setUserUnit(const UserUnit &unit);
+    Variable variable(const QString &name) const;
+    bool hasVariable(const QString &name) const;
+    bool hasUserFunction(const QString &name) const;
+    bool hasUserUnit(const QString &name) const;
+    // Valid until the next change of the user-unit store.
+    const UserUnit *userUnit(const QString &name) const;
+    QList<Variable> variables() const;
+    QList<Variable> userDefinedVariables() const;
+    QList<UserFunction> userFunctions() const;
+    QList<UserUnit> userUnits() const;
+    QStringList userUnitNames() const;
+    QStringList allUnitNames() const;
+    // A built-in unit first, then a user unit; copies the value to out.
+    bool lookupUnit(const QString &name, Quantity *out) const;
+    void unsetVariable(const QString &name, bool force = false);
+    void unsetUserFunction(const QString &name);
+    void unsetUserUnit(const QString &name);
+    void removeUserDefinedVariables();
+    void removeUserFunctions();
+    void removeUserUnits();
+
+    void defineBuiltInVariables();
+    bool isReservedName(const QString &name) const;
+
+    // The process-wide registry of global definitions.
+    static void registerGlobalVariable(const QString &name);
+    static void registerGlobalUserFunction(const QString &name);
+    static void registerGlobalUserUnit(const QString &name);
+    static bool isGlobalVariable(const QString &name);
+    static bool isGlobalUserFunction(const QString &name);
+    static bool isGlobalUserUnit(const QString &name);
+    static void clearGlobalDefinitionNames();
+
+    void setEvaluatingGlobalDefinitions(bool on);
+    void setFunctionDefinitionOnly(bool on);
+
+    // Compiles function again from its name, arguments and expression text
+    // (definition only, with the checks of an assignment line) and replaces
+    // its pools and code. False, with *errorMessage set when given, when the
+    // text does not compile; the function is then left unchanged.
+    bool recompileUserFunction(UserFunction *function, QString *errorMessage = nullptr);
+
+private:
+    friend class EvaluatorTestAccess;
+    struct ExecutionState;
+
+    // The three sets of global names (variables, user functions, user units).
+    struct GlobalDefinitionNames
+    {
+        QSet<QString> variables;
+        QSet<QString> userFunctions;
+        QSet<QString> userUnits;
+    };
+    static GlobalDefinitionNames &globalDefinitionNames();
+
+    // ---- executor ------------------------------------------------------------
+    Quantity runCode(const QList<Opcode> &code, const QList<Quantity> &constants,
+                     const QStringList &identifiers);
+    Quantity callUserFunction(const UserFunction &function, const QList<Quantity> &arguments);
+    Quantity checkResult(const Quantity &value, const ExecutionState &state);
+    // One opcode; false when it ended the run (errorText set).
+    bool runStep(ExecutionState &state, int position);
+    bool loadIdentifier(ExecutionState &state, const Opcode &op);
+    bool callFunction(ExecutionState &state, const Opcode &op);
+    bool callBuiltIn(ExecutionState &state, const Opcode &op, Function *function,
+                     const QString &name, const QList<Quantity> &arguments);
+    bool runSummation(ExecutionState &state, const Opcode &op, const QString &prefix,
+                      const QList<Quantity> &arguments);
+    bool convertUnit(ExecutionState &state, const Opcode &op);
+    Quantity applyUnit(const Quantity &value, const Quantity &unit, const ExecutionState &state);
+    Quantity cisOfAngle(const Quantity &angle) const;
+    // Sets a variable for the length of a summation without formatting its
+    // value text (the previous record is put back afterwards).
+    void setTemporaryVariable(const QString &name, const Quantity &value);
+    // The text for a failed line whose NaN result no check reported: code 6
+    // "undefined for argument domain", any other "error".
+    static QString unreportedFailureText(int code);
+    // Stores a refusal of an assignment check and answers the NaN result.
+    Quantity refuseAssignment(const QString &message);
+
+    // Fields, in this order.
+    bool dirty = true;
+    QString errorText;
+    QString expressionText;
+    QString interpretedText;
+    bool valid = false;
+    QString assignmentName;
+    bool functionAssignment = false;
+    QStringList functionArguments;
+    QString variableDescription;
+    QString unitDescription;
+    QString functionBody;
+    QString unitDefinition;
+    QString functionDescription;
+    bool unitAssignment = false;
+    QList<Opcode> code;
+    QList<Quantity> constants;
+    QStringList constantTexts;
+    QStringList identifiers;
+    QSet<int> implicitMultiplications;
+    QHash<QString, Variable> variableStore;
+    QHash<QString, UserFunction> userFunctionStore;
+    QHash<QString, UserUnit> userUnitStore;
+    QSet<QString> functionsInCall;
+    bool evaluatingGlobalDefinitions = false;
+    bool functionDefinitionOnly = false;
+
+    // Not part of the line's state: the arguments of the user-function calls
+    // that are running, innermost last, so that the summand of a summation in
+    // a function body sees the call's arguments.
+    QList<QHash<QString, Quantity>> argumentScopes;
+};
+
+// ---- pipeline helpers --------------------------------------------------------
+
+// Definition/description split of a function definition line ("(" and ")"
+// left of the first "="); false and outputs unchanged when no "?" at depth 0
+// follows the "=".
+bool splitFunctionDefinitionDescription(const QString &line, QString *definition,
+                                        QString *description);
+// The same for a line whose trimmed text left of the first "=" has no
+// parentheses.
+bool splitDefinitionDescription(const QString &line, QString *definition,
+                                QString *description);
+// "[...]" whose first bracket closes at the last character.
+bool isBracketedUnitExpression(const QString &text);
+// Tokens "[", UnitName, "]", "=" and at least one more.
+bool startsUnitAssignment(const TokenList &tokens);
+// A sum at depth 0 that mixes a term with an angle unit and a plain term.
+bool mixesAngleAndPlainTerms(const TokenList &tokens);
+
+// ---- executor helpers ----------------------------------------------------------
+
+// "(...)" whose first parenthesis closes at the last character.
+bool isWrappedInParentheses(const QString &text);
+// "^(n)" and "^n" written as superscript exponents.
+QString unitExponentsToSuperscripts(const QString &text);
+// A run of superscript digits with an optional leading sign.
+int parseSuperscriptInteger(const QString &text, bool *ok);
+// The unit term with its exponent negated ("^-1" appended when it has none).
+QString invertUnitTerm(const QString &term);
+// A quotient of unit terms as a product with negative superscript exponents.
+QString unitNameWithNegativeExponents(const QString &text);

@@ -1,0 +1,918 @@
+// The executor: runs compiled code on a value stack, resolves names at run
+// time, calls built-in and user functions, runs summation, molar mass and
+// mass itself, and applies and converts units.
+#include "evaluator.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+#include "chemistry.h"
+#include "engineletters.h"
+#include "functionrepo.h"
+#include "lookalike.h"
+#include "numbererror.h"
+#include "quantitymath.h"
+#include "settings.h"
+#include "units.h"
+#include "unitvalues.h"
+#include "displayunit.h"
+
+namespace {
+
+constexpr int gramUnitId = 83;
+
+// Summations with more terms are refused: a term of a typical summand costs
+// 5 to 50 microseconds, so this keeps one summation within about a second
+// on the GUI thread.
+constexpr int maximumSummationTerms = 20000;
+
+Quantity failed()
+{
+    return Quantity::nanWithError(NoNumberError);
+}
+
+QString boldPrefix(const QString &name)
+{
+    return QStringLiteral("<b>%1</b>: ").arg(name);
+}
+
+const QString superscriptDigits = QStringLiteral(
+    "\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+
+// The integer of an exponent text, "−" read as "-".
+bool readExponent(QString text, int *value)
+{
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    bool ok = false;
+    *value = text.toInt(&ok);
+    return ok;
+}
+
+QString superscriptInteger(int value)
+{
+    QString out;
+    if (value < 0)
+        out += QChar(0x207B);
+    const QString digits = QString::number(qAbs(qint64(value)));
+    for (const QChar d : digits)
+        out += superscriptDigits.at(d.unicode() - u'0');
+    return out;
+}
+
+// The unit is applied by an affine conversion (a temperature scale).
+bool isAffineScale(const Quantity &unit)
+{
+    RealNumber base;
+    return Units::convertToBase(unit.unitName(), RealNumber(0), &base);
+}
+
+bool isSuperscriptRunCharacter(QChar ch)
+{
+    return superscriptDigits.contains(ch) || ch == QChar(0x207B) || ch == QChar(0x207A);
+}
+
+} // namespace
+
+// ---- unit-name text functions ---------------------------------------------------
+
+bool isWrappedInParentheses(const QString &text)
+{
+    if (text.size() < 2 || !text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
+        return false;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(i) == QLatin1Char(')'))
+            --depth;
+        if (depth == 0 && i != text.size() - 1)
+            return false;
+    }
+    return depth == 0;
+}
+
+QString unitExponentsToSuperscripts(const QString &text)
+{
+    static const QRegularExpression exponent(
+        QStringLiteral("\\^\\(([\u2212-]?\\d+)\\)|\\^([\u2212-]?\\d+)"));
+    QString out = text;
+    qsizetype from = 0;
+    while (from <= out.size()) {
+        const QRegularExpressionMatch m = exponent.match(out, from);
+        if (!m.hasMatch())
+            break;
+        QString digits = m.captured(1);
+        if (digits.isEmpty())
+            digits = m.captured(2);
+        int value = 0;
+        if (readExponent(digits, &value)) {
+            out.replace(m.capturedStart(), m.capturedLength(), superscriptInteger(value));
+            from = m.capturedStart() + 1;
+        } else {
+            from = m.capturedEnd();
+        }
+    }
+    return out;
+}
+
+int parseSuperscriptInteger(const QString &text, bool *ok)
+{
+    Q_ASSERT(ok);
+    *ok = false;
+    if (text.isEmpty())
+        return 0;
+    qsizetype i = 0;
+    bool negative = false;
+    if (text.at(0) == QChar(0x207B) || text.at(0) == QChar(0x207A)) {
+        negative = text.at(0) == QChar(0x207B);
+        i = 1;
+    }
+    if (i == text.size())
+        return 0;
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const qsizetype digit = superscriptDigits.indexOf(text.at(i));
+        if (digit < 0)
+            return 0;
+        value = value * 10 + digit;
+        if (value > qint64(INT_MAX))
+            return 0;
+    }
+    *ok = true;
+    return int(negative ? -value : value);
+}
+
+QString invertUnitTerm(const QString &term)
+{
+    const QString t = term.trimmed();
+    if (t.isEmpty())
+        return t;
+    static const QRegularExpression powered(
+        QStringLiteral("^(.*?)(?:\\^\\(([\u2212-]?\\d+)\\)|\\^([\u2212-]?\\d+))$"));
+    const QRegularExpressionMatch m = powered.match(t);
+    if (m.hasMatch()) {
+        QString digits = m.captured(2);
+        if (digits.isEmpty())
+            digits = m.captured(3);
+        int value = 0;
+        if (readExponent(digits, &value))
+            return m.captured(1) + QLatin1Char('^') + QString::number(-qint64(value));
+    }
+    qsizetype start = t.size();
+    while (start > 0 && isSuperscriptRunCharacter(t.at(start - 1)))
+        --start;
+    if (start < t.size()) {
+        bool ok = false;
+        const int value = parseSuperscriptInteger(t.mid(start), &ok);
+        if (ok)
+            return t.left(start) + QLatin1Char('^') + QString::number(-qint64(value));
+    }
+    return t + QStringLiteral("^-1");
+}
+
+QString unitNameWithNegativeExponents(const QString &text)
+{
+    if (!text.contains(QLatin1Char('/')))
+        return unitExponentsToSuperscripts(text);
+    const QStringList parts = text.split(QLatin1Char('/'));
+    QString result = parts.first().trimmed();
+    for (qsizetype p = 1; p < parts.size(); ++p) {
+        QString part = parts.at(p).trimmed();
+        if (part.startsWith(QLatin1Char('(')) && part.endsWith(QLatin1Char(')')) && part.size() >= 2)
+            part = part.mid(1, part.size() - 2).trimmed();
+        part.replace(QChar(0x00B7), QLatin1Char('*'));
+        const QStringList pieces = part.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+        for (const QString &piece : pieces) {
+            const QString inverted = invertUnitTerm(piece);
+            if (inverted.isEmpty())
+                continue;
+            if (!result.isEmpty())
+                result += QLatin1Char('*');
+            result += inverted;
+        }
+    }
+    result = unitExponentsToSuperscripts(result);
+    result.replace(QLatin1Char('*'), QChar(0x00B7));
+    return result;
+}
+
+// ---- the run ----------------------------------------------------------------------
+
+struct Evaluator::ExecutionState
+{
+    struct StackValue
+    {
+        Quantity value;
+        bool percent = false;
+    };
+
+    QList<Opcode> code;
+    QList<Quantity> constants;
+    QStringList identifiers;
+    QList<StackValue> stack;
+    // Stack size after a function name's placeholder -> the name.
+    QHash<int, QString> pendingCalls;
+
+    void push(const Quantity &value, bool percent = false) { stack.append({value, percent}); }
+    Quantity pop(bool *percent = nullptr)
+    {
+        Q_ASSERT(!stack.isEmpty());
+        StackValue top = stack.takeLast();
+        if (percent)
+            *percent = top.percent;
+        return top.value;
+    }
+    bool hasPending(int position, bool (*test)(const QString &)) const
+    {
+        for (auto it = pendingCalls.cbegin(); it != pendingCalls.cend(); ++it) {
+            if (it.key() <= position && test(it.value()))
+                return true;
+        }
+        return false;
+    }
+    bool hasPendingSummation(int position) const { return hasPending(position, isSummationFunction); }
+    bool hasPendingMolarMass(int position) const { return hasPending(position, isMolarMassFunction); }
+    bool hasPendingMass(int position) const { return hasPending(position, isMassFunction); }
+};
+
+Quantity Evaluator::checkResult(const Quantity &value, const ExecutionState &state)
+{
+    const int position = int(state.stack.size());
+    if (value.error() == NumberErrorNanOperand
+        && (state.hasPendingSummation(position) || state.hasPendingMolarMass(position)
+            || state.hasPendingMass(position)))
+        return value;
+    return setMathErrorText(value);
+}
+
+Quantity Evaluator::runCode(const QList<Opcode> &code, const QList<Quantity> &constants,
+                            const QStringList &identifiers)
+{
+    // Copies (shared until written), so that a summation may replace the
+    // evaluator's own pools while this run goes on.
+    ExecutionState state;
+    state.code = code;
+    state.constants = constants;
+    state.identifiers = identifiers;
+    for (int position = 0; position < state.code.size(); ++position) {
+        if (!runStep(state, position))
+            return failed();
+    }
+    if (state.stack.size() != 1) {
+        errorText = tr("invalid expression");
+        return failed();
+    }
+    return state.stack.first().value;
+}
+
+bool Evaluator::runStep(ExecutionState &state, int position)
+{
+    const Opcode op = state.code.at(position);
+    const auto needs = [&](qsizetype count) {
+        if (count >= 0 && state.stack.size() >= count)
+            return true;
+        errorText = tr("invalid expression");
+        return false;
+    };
+
+    switch (op.type) {
+    case Opcode::LoadConstant:
+        if (op.index < 0 || op.index >= state.constants.size()) {
+            errorText = tr("invalid expression");
+            return false;
+        }
+        state.push(state.constants.at(op.index));
+        return true;
+    case Opcode::LoadIdentifier:
+        return loadIdentifier(state, op);
+    case Opcode::CallFunction:
+        return callFunction(state, op);
+    case Opcode::MakeList: {
+        if (!needs(op.index))
+            return false;
+        QList<Quantity> elements(op.index);
+        for (int k = op.index - 1; k >= 0; --k)
+            elements[k] = state.pop();
+        state.push(setMathErrorText(Quantity::fromList(elements)));
+        return true;
+    }
+    case Opcode::Add:
+    case Opcode::Subtract: {
+        if (!needs(2))
+            return false;
+        bool percent = false;
+        Quantity b = state.pop(&percent);
+        const Quantity a = state.pop();
+        if (percent)
+            b = checkResult(a * b, state);
+        state.push(checkResult(op.type == Opcode::Add ? a + b : a - b, state));
+        return true;
+    }
+    case Opcode::Negate: {
+        if (!needs(1))
+            return false;
+        bool percent = false;
+        const Quantity a = state.pop(&percent);
+        state.push(checkResult(-a, state), percent);
+        return true;
+    }
+    case Opcode::BitwiseNot:
+        if (!needs(1))
+            return false;
+        state.push(checkResult(~state.pop(), state));
+        return true;
+    case Opcode::Factorial:
+        if (!needs(1))
+            return false;
+        state.push(checkResult(QuantityMath::factorial(state.pop(), Quantity(1)), state));
+        return true;
+    case Opcode::Percent:
+        if (!needs(1))
+            return false;
+        state.push(checkResult(state.pop() / 100, state), true);
+        return true;
+    case Opcode::Multiply:
+    case Opcode::Divide:
+    case Opcode::Power:
+    case Opcode::Modulo:
+    case Opcode::IntegerDivide:
+    case Opcode::ShiftLeft:
+    case Opcode::ShiftRight:
+    case Opcode::BitwiseAnd:
+    case Opcode::BitwiseOr:
+    case Opcode::Polar: {
+        if (!needs(2))
+            return false;
+        const Quantity b = state.pop();
+        const Quantity a = state.pop();
+        Quantity r;
+        switch (op.type) {
+        case Opcode::Multiply: r = a * b; break;
+        case Opcode::Divide: r = a / b; break;
+        case Opcode::Power: r = QuantityMath::raise(a, b); break;
+        case Opcode::Modulo: r = a % b; break;
+        case Opcode::IntegerDivide: r = QuantityMath::integer(checkResult(a / b, state)); break;
+        // Shifts and bit operations are checked like every other operator,
+        // so that their failures are reported too.
+        case Opcode::ShiftLeft: r = a << b; break;
+        case Opcode::ShiftRight: r = a >> b; break;
+        case Opcode::BitwiseAnd: r = a & b; break;
+        case Opcode::BitwiseOr: r = a | b; break;
+        default: r = a * cisOfAngle(b); break;
+        }
+        state.push(op.type == Opcode::IntegerDivide ? r : checkResult(r, state));
+        return true;
+    }
+    case Opcode::Convert:
+        return convertUnit(state, op);
+    case Opcode::LoadUnit: {
+        if (op.index < 0 || op.index >= state.identifiers.size()) {
+            errorText = tr("invalid expression");
+            return false;
+        }
+        const QString name = state.identifiers.at(op.index);
+        Quantity unit;
+        if (functionArguments.contains(name)) {
+            state.push(failed());
+        } else if (lookupUnit(name, &unit)) {
+            state.push(unit);
+        } else {
+            errorText = boldPrefix(name) + tr("unknown unit");
+            return false;
+        }
+        return true;
+    }
+    case Opcode::ApplyUnit: {
+        if (!needs(2))
+            return false;
+        const Quantity unit = state.pop();
+        Quantity value = state.pop();
+        // "-40[°C]" means minus forty degrees on that scale: a negation that
+        // follows the application of an affine scale directly is applied to
+        // the number before the conversion.
+        const bool negateFirst = position + 1 < state.code.size()
+                                 && state.code.at(position + 1).type == Opcode::Negate
+                                 && !value.hasDimension() && !value.hasUnit() && !value.isArray()
+                                 && value.numericValue().isNearReal()
+                                 && isAffineScale(unit);
+        if (negateFirst) {
+            value = -value;
+            state.code[position + 1] = Opcode(); // consumed; type 0 is skipped
+        }
+        state.push(applyUnit(value, unit, state));
+        return true;
+    }
+    case Opcode::DivideApplyUnit: {
+        if (!needs(3))
+            return false;
+        const Quantity unit = state.pop();
+        Quantity b = state.pop();
+        const Quantity a = state.pop();
+        const bool odd = (op.index % 2) != 0;
+        if (a.hasUnit() || a.hasDimension()) {
+            b = applyUnit(b, unit, state);
+            if (odd)
+                b = -b;
+            state.push(checkResult(a / b, state));
+        } else {
+            if (odd)
+                b = -b;
+            const Quantity q = checkResult(a / b, state);
+            state.push(applyUnit(q, unit, state));
+        }
+        return true;
+    }
+    default:
+        // Types outside the table are skipped.
+        return true;
+    }
+}
+
+bool Evaluator::loadIdentifier(ExecutionState &state, const Opcode &op)
+{
+    if (op.index < 0 || op.index >= state.identifiers.size()) {
+        errorText = tr("invalid expression");
+        return false;
+    }
+    const QString name = state.identifiers.at(op.index);
+    const auto pushPlaceholder = [&] {
+        state.push(failed());
+        state.pendingCalls.insert(int(state.stack.size()), name);
+    };
+    const int position = int(state.stack.size());
+
+    if (functionArguments.contains(name)) {
+        state.push(failed());
+    } else if (!name.isEmpty() && variableStore.contains(name)) {
+        state.push(variableStore.value(name).value);
+    } else if (FunctionRepo::instance()->find(name) || functionAssignment || hasUserFunction(name)) {
+        pushPlaceholder();
+    } else if (name.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0
+               && state.hasPendingSummation(position)) {
+        state.push(failed());
+    } else if (state.hasPendingMolarMass(position) || state.hasPendingMass(position)) {
+        state.push(failed());
+    } else {
+        errorText = boldPrefix(name) + tr("unknown function or variable");
+        return false;
+    }
+    return true;
+}
+
+bool Evaluator::callFunction(ExecutionState &state, const Opcode &op)
+{
+    const int k = op.index;
+    const int key = int(state.stack.size()) - k;
+    if (k < 0 || !state.pendingCalls.contains(key)) {
+        errorText = tr("invalid expression");
+        return false;
+    }
+    const QString name = state.pendingCalls.take(key);
+
+    Function *function = FunctionRepo::instance()->find(name);
+    UserFunction userFunction;
+    const bool isUser = !function && userFunctionStore.contains(name);
+    if (isUser)
+        userFunction = userFunctionStore.value(name);
+    if (!function && !isUser && !functionAssignment) {
+        errorText = boldPrefix(name) + tr("unknown function or variable");
+        return false;
+    }
+    if (state.stack.size() < k + 1) {
+        errorText = tr("invalid expression");
+        return false;
+    }
+    QList<Quantity> arguments(k);
+    for (int i = k - 1; i >= 0; --i)
+        arguments[i] = state.pop();
+    state.pop(); // the placeholder
+
+    if (isUser && k == 0 && !userFunction.arguments.isEmpty()) {
+        errorText = QStringLiteral("<b>%1</b>(%2)")
+                        .arg(userFunction.name, userFunction.arguments.join(QLatin1Char(';')));
+        return false;
+    }
+    if (functionAssignment) {
+        // Nothing is called while a function is being defined.
+        state.push(failed());
+        return true;
+    }
+    // Inside the arguments of a summation, molmass or mass the placeholder of
+    // the index or of an element symbol may reach a call: the call is not
+    // made and its value stays a placeholder (the summand is evaluated from
+    // its text for every index value).
+    const int position = int(state.stack.size());
+    if (std::any_of(arguments.cbegin(), arguments.cend(), [](const Quantity &q) { return q.isNan(); })
+        && (state.hasPendingSummation(position) || state.hasPendingMolarMass(position)
+            || state.hasPendingMass(position))) {
+        state.push(failed());
+        return true;
+    }
+    if (isUser) {
+        const Quantity result = callUserFunction(userFunction, arguments);
+        if (!errorText.isEmpty())
+            return false;
+        state.push(result);
+        return true;
+    }
+    return callBuiltIn(state, op, function, name, arguments);
+}
+
+bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *function,
+                            const QString &name, const QList<Quantity> &arguments)
+{
+    Q_ASSERT(function);
+    const QString prefix = boldPrefix(name);
+    if (isMolarMassFunction(name)) {
+        if (arguments.size() != 1) {
+            errorText = prefix + tr("wrong number of arguments");
+            return false;
+        }
+        Quantity molar;
+        if (op.text.isEmpty() || !parseChemicalFormula(op.text, &molar)) {
+            errorText = prefix + tr("invalid expression");
+            return false;
+        }
+        state.push(molar);
+        return true;
+    }
+    if (isMassFunction(name)) {
+        if (arguments.size() != 2) {
+            errorText = prefix + tr("wrong number of arguments");
+            return false;
+        }
+        Quantity molar;
+        if (op.text.isEmpty() || !parseChemicalFormula(op.text, &molar)) {
+            errorText = prefix + tr("invalid expression");
+            return false;
+        }
+        Quantity amount = arguments.first();
+        const Quantity mole = Units::mole();
+        if (!amount.hasDimension())
+            amount = amount * mole;
+        else if (!Quantity::sameDimension(amount, mole)) {
+            errorText = prefix + tr("undefined for argument domain");
+            return false;
+        }
+        Quantity mass = checkResult(amount * molar, state);
+        mass.setDisplayUnit(Units::gram().numericValue(), Units::unitSymbol(gramUnitId));
+        state.push(mass);
+        return true;
+    }
+    if (isSummationFunction(name)) {
+        if (arguments.size() != 3) {
+            errorText = prefix + tr("wrong number of arguments");
+            return false;
+        }
+        if (!arguments.at(0).isInteger() || !arguments.at(1).isInteger()) {
+            errorText = prefix + tr("undefined for argument domain");
+            return false;
+        }
+        return runSummation(state, op, prefix, arguments);
+    }
+
+    const Quantity result = function->call(arguments);
+    if (function->error() == NoNumberError) {
+        state.push(result);
+        return true;
+    }
+    if (arguments.isEmpty() && function->error() == NumberErrorWrongArgCount)
+        errorText = QStringLiteral("<b>%1</b>(%2)").arg(name, function->usage());
+    else
+        errorText = functionErrorText(*function);
+    return false;
+}
+
+void Evaluator::setTemporaryVariable(const QString &name, const Quantity &value)
+{
+    variableStore.insert(name, Variable(name, value, Variable::UserDefined));
+}
+
+bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QString &prefix,
+                             const QList<Quantity> &arguments)
+{
+    const Quantity start = arguments.at(0);
+    const Quantity end = arguments.at(1);
+    const bool upward = start <= end;
+    const Quantity span = upward ? end - start : start - end;
+    if (span >= Quantity(maximumSummationTerms)) {
+        errorText = prefix + tr("too time consuming - computation was rejected");
+        return false;
+    }
+    const int count = span.numericValue().toInt() + 1;
+    const Quantity step(upward ? 1 : -1);
+
+    // The names the summand may use: "n" and, inside a user function, the
+    // arguments of the running call. Their records are put back afterwards.
+    QStringList names;
+    if (!argumentScopes.isEmpty())
+        names = argumentScopes.last().keys();
+    names.removeAll(QStringLiteral("n"));
+    names.append(QStringLiteral("n"));
+    QList<std::optional<Variable>> saved;
+    for (const QString &name : names)
+        saved.append(hasVariable(name) ? std::optional<Variable>(variable(name)) : std::nullopt);
+    if (!argumentScopes.isEmpty()) {
+        const QHash<QString, Quantity> &scope = argumentScopes.last();
+        for (auto it = scope.cbegin(); it != scope.cend(); ++it) {
+            if (it.key() != QLatin1String("n"))
+                setTemporaryVariable(it.key(), it.value());
+        }
+    }
+    const auto restoreSummationIndex = [&] {
+        for (qsizetype i = names.size() - 1; i >= 0; --i) {
+            const QString &name = names.at(i);
+            if (saved.at(i)) {
+                const Variable &v = *saved.at(i);
+                variableStore.remove(name);
+                setVariable(name, v.value, v.type, v.description, QString());
+            } else {
+                variableStore.remove(name);
+            }
+        }
+    };
+
+    // Every field of the line being run is saved: the summand is a line of
+    // its own, compiled once and run once per index value.
+    struct Saved
+    {
+        bool dirty, valid, functionAssignment, unitAssignment, functionDefinitionOnly;
+        QString errorText, expressionText, interpretedText, assignmentName;
+        QString variableDescription, unitDescription, functionBody, unitDefinition,
+            functionDescription;
+        QStringList functionArguments, constantTexts, identifiers;
+        QList<Opcode> code;
+        QList<Quantity> constants;
+        QSet<int> implicitMultiplications;
+    };
+    const bool hasText = !op.text.isEmpty();
+    Saved line;
+    if (hasText) {
+        line = {dirty, valid, functionAssignment, unitAssignment, functionDefinitionOnly,
+                errorText, expressionText, interpretedText, assignmentName,
+                variableDescription, unitDescription, functionBody, unitDefinition,
+                functionDescription, functionArguments, constantTexts, identifiers,
+                code, constants, implicitMultiplications};
+        setExpression(op.text);
+    }
+    const auto restoreLine = [&] {
+        if (!hasText)
+            return;
+        dirty = line.dirty;
+        valid = line.valid;
+        functionAssignment = line.functionAssignment;
+        unitAssignment = line.unitAssignment;
+        functionDefinitionOnly = line.functionDefinitionOnly;
+        errorText = line.errorText;
+        expressionText = line.expressionText;
+        interpretedText = line.interpretedText;
+        assignmentName = line.assignmentName;
+        variableDescription = line.variableDescription;
+        unitDescription = line.unitDescription;
+        functionBody = line.functionBody;
+        unitDefinition = line.unitDefinition;
+        functionDescription = line.functionDescription;
+        functionArguments = line.functionArguments;
+        constantTexts = line.constantTexts;
+        identifiers = line.identifiers;
+        code = line.code;
+        constants = line.constants;
+        implicitMultiplications = line.implicitMultiplications;
+    };
+
+    Quantity sum(0);
+    Quantity k = start;
+    for (int i = 0; i < count; ++i) {
+        setTemporaryVariable(QStringLiteral("n"), k);
+        Quantity term = arguments.at(2);
+        if (hasText) {
+            term = evaluateWithoutAssignment();
+            if (!errorText.isEmpty()) {
+                const QString inner = errorText;
+                restoreLine();
+                restoreSummationIndex();
+                errorText = prefix + inner;
+                return false;
+            }
+        }
+        sum = sum + term;
+        k = k + step;
+    }
+    restoreLine();
+    restoreSummationIndex();
+    state.push(checkResult(sum, state));
+    return true;
+}
+
+Quantity Evaluator::callUserFunction(const UserFunction &function, const QList<Quantity> &arguments)
+{
+    const QString prefix = boldPrefix(function.name);
+    if (arguments.size() != function.arguments.size()) {
+        errorText = prefix + tr("wrong number of arguments");
+        return failed();
+    }
+    if (functionsInCall.contains(function.name)) {
+        errorText = prefix + tr("recursion not supported");
+        return failed();
+    }
+
+    // Code from a session file is checked before it runs; damaged code is
+    // compiled again from the function's text.
+    UserFunction body = function;
+    if (!body.hasValidCode()) {
+        if (!recompileUserFunction(&body)) {
+            errorText = prefix + tr("the stored definition is damaged; please define the function again");
+            return failed();
+        }
+        if (userFunctionStore.contains(body.name))
+            userFunctionStore.insert(body.name, body);
+    }
+
+    functionsInCall.insert(body.name);
+    QList<Quantity> constantCopy = body.constants;
+    QList<Opcode> boundCode;
+    boundCode.reserve(body.opcodes.size());
+    QHash<QString, Quantity> scope;
+    for (qsizetype a = 0; a < body.arguments.size(); ++a) {
+        if (!scope.contains(body.arguments.at(a)))
+            scope.insert(body.arguments.at(a), arguments.at(a));
+    }
+    for (const Opcode &op : body.opcodes) {
+        if (op.type == Opcode::LoadIdentifier) {
+            const qsizetype a = body.arguments.indexOf(body.identifiers.at(op.index));
+            if (a >= 0) {
+                boundCode.append(Opcode(Opcode::LoadConstant, int(constantCopy.size())));
+                constantCopy.append(arguments.at(a));
+                continue;
+            }
+        }
+        boundCode.append(op);
+    }
+
+    argumentScopes.append(scope);
+    const Quantity result = runCode(boundCode, constantCopy, body.identifiers);
+    argumentScopes.removeLast();
+    if (!errorText.isEmpty())
+        errorText = prefix + errorText;
+    functionsInCall.remove(body.name);
+    return result;
+}
+
+bool Evaluator::recompileUserFunction(UserFunction *function, QString *errorMessage)
+{
+    Q_ASSERT(function);
+    if (function->name.isEmpty() || function->expression.trimmed().isEmpty()) {
+        if (errorMessage)
+            *errorMessage = tr("invalid expression");
+        return false;
+    }
+    // A scratch evaluator that knows the same names compiles the definition
+    // line without running it.
+    Evaluator scratch;
+    scratch.variableStore = variableStore;
+    scratch.userFunctionStore = userFunctionStore;
+    scratch.userUnitStore = userUnitStore;
+    scratch.userFunctionStore.remove(function->name);
+    scratch.setEvaluatingGlobalDefinitions(true);
+    scratch.setExpression(QStringLiteral("%1(%2)=%3").arg(
+        function->name, function->arguments.join(QLatin1Char(';')), function->expression));
+    scratch.setFunctionDefinitionOnly(true);
+    scratch.evaluate();
+    const auto compiled = scratch.userFunctionStore.constFind(function->name);
+    if (!scratch.errorText.isEmpty() || compiled == scratch.userFunctionStore.constEnd()
+        || compiled->arguments != function->arguments || !compiled->hasValidCode()) {
+        if (errorMessage)
+            *errorMessage = scratch.errorText.isEmpty() ? tr("syntax error") : scratch.errorText;
+        return false;
+    }
+    function->constants = compiled->constants;
+    function->identifiers = compiled->identifiers;
+    function->opcodes = compiled->opcodes;
+    if (function->interpretedExpression.isEmpty())
+        function->interpretedExpression = compiled->interpretedExpression;
+    return true;
+}
+
+// ---- units ---------------------------------------------------------------------------
+
+Quantity Evaluator::applyUnit(const Quantity &value, const Quantity &unit,
+                              const ExecutionState &state)
+{
+    if (!value.hasDimension() && !value.isArray() && value.numericValue().isNearReal()) {
+        RealNumber base;
+        if (Units::convertToBase(unit.unitName(), value.numericValue().re, &base)) {
+            Quantity result = Quantity(base) * Units::kelvin();
+            result.setDisplayUnit(ComplexNumber(1), unit.unitName());
+            return checkResult(result, state);
+        }
+    }
+    return checkResult(value * unit, state);
+}
+
+Quantity Evaluator::cisOfAngle(const Quantity &angle) const
+{
+    Quantity theta = angle;
+    if (!(theta.hasUnit() && Units::isAngleUnitName(theta.unitName()) && Units::angleValue(&theta))) {
+        if (theta.isReal()) {
+            switch (Settings::instance()->angleMode) {
+            case 'd':
+                theta = QuantityMath::degreesToRadians(theta);
+                break;
+            case 'g':
+                theta = QuantityMath::gradiansToRadians(theta);
+                break;
+            case 't':
+            case 'v':
+                theta = theta * (Quantity(2) * QuantityMath::pi());
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    Quantity result = QuantityMath::cos(theta) + QuantityMath::i() * QuantityMath::sin(theta);
+    result.stripUnits();
+    return result;
+}
+
+bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
+{
+    if (state.stack.size() < 2) {
+        errorText = tr("invalid expression");
+        return false;
+    }
+    const Quantity b = state.pop();
+    Quantity a = state.pop();
+
+    const TokenList tokens = tokenize(op.text);
+    bool namesUnit = false;
+    if (tokens.valid) {
+        for (const Token &t : tokens) {
+            if (t.type == Token::UnitName || (t.type == Token::Identifier && lookupUnit(t.text, nullptr))) {
+                namesUnit = true;
+                break;
+            }
+        }
+    }
+    if (!namesUnit) {
+        errorText = tr("conversion target must be a unit");
+        return false;
+    }
+    if (b.isZero()) {
+        errorText = tr("unit must not be zero");
+        return false;
+    }
+    if (!Quantity::sameDimension(a, b)) {
+        errorText = tr("Conversion failed - dimension mismatch");
+        return false;
+    }
+
+    const bool registeredName = Units::isUnitName(b.unitName());
+    ComplexNumber unitValue = registeredName ? ComplexNumber(1) : b.numericValue();
+
+    QString name = op.text.trimmed();
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']'))) {
+        int depth = 0;
+        qsizetype closes = -1;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (name.at(i) == QLatin1Char('['))
+                ++depth;
+            else if (name.at(i) == QLatin1Char(']') && --depth == 0) {
+                closes = i;
+                break;
+            }
+        }
+        if (closes == name.size() - 1)
+            name = name.mid(1, name.size() - 2).trimmed();
+    }
+    if (name.startsWith(QLatin1String("((")) && isWrappedInParentheses(name))
+        name = name.mid(1, name.size() - 2).trimmed();
+    if (isWrappedInParentheses(name)) {
+        static const QRegularExpression simpleName(
+            QStringLiteral("^[A-Za-z_\u00B5\u03BC\u03A9\u00B0\u00BA\u02DA][A-Za-z0-9_\u00B5\u03BC\u03A9\u00B0\u00BA\u02DA]*$"));
+        const QString inside = name.mid(1, name.size() - 2).trimmed();
+        if (simpleName.match(inside).hasMatch())
+            name = inside;
+    }
+    name = replaceLookalikeUnitCharacters(name);
+
+    if (op.text.contains(QLatin1String("->")) || op.text.contains(QChar(0x2192))) {
+        Quantity chosen = b;
+        chosen.stripUnits();
+        if (chosen.hasDimension())
+            Units::findDisplayUnit(chosen);
+        if (chosen.hasUnit()) {
+            unitValue = chosen.unit();
+            name = chosen.unitName();
+        }
+    }
+    if (registeredName)
+        name = b.unitName();
+    name = unitExponentStyleLetter() == 's' ? unitNameWithNegativeExponents(name)
+                                            : unitExponentsToSuperscripts(name);
+    a.setDisplayUnit(unitValue, name);
+    state.push(a);
+    return true;
+}

@@ -1,0 +1,333 @@
+// The interpreted-expression renderer: compiled code run symbolically into
+// one canonical infix text.
+#include "evaluator.h"
+#include "functionrepo.h"
+#include "textrewrites.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+int opcodePrecedence(int opcodeType)
+{
+    switch (opcodeType) {
+    case Opcode::ApplyUnit:
+        return 801;
+    case Opcode::Factorial:
+    case Opcode::Percent:
+        return 800;
+    case Opcode::Power:
+        return 700;
+    case Opcode::IntegerDivide:
+        return 600;
+    case Opcode::Negate:
+    case Opcode::BitwiseNot:
+    case Opcode::Multiply:
+    case Opcode::Divide:
+    case Opcode::Polar:
+        return 500;
+    case Opcode::Add:
+    case Opcode::Subtract:
+        return 300;
+    case Opcode::ShiftLeft:
+    case Opcode::ShiftRight:
+        return 200;
+    case Opcode::BitwiseAnd:
+        return 100;
+    case Opcode::BitwiseOr:
+        return 50;
+    case Opcode::Convert:
+        return 0;
+    default:
+        return INT_MAX;
+    }
+}
+
+QString wrapInParentheses(const QString &text)
+{
+    return QStringLiteral("(%1)").arg(text);
+}
+
+bool isDigitString(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return digits.match(text).hasMatch();
+}
+
+bool isFullyParenthesized(const QString &text)
+{
+    if (text.size() <= 1 || !text.startsWith(u'(') || !text.endsWith(u')'))
+        return false;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'(')
+            ++depth;
+        else if (text.at(i) == u')')
+            --depth;
+        if (depth < 0)
+            return false;
+        if (depth == 0)
+            return i == text.size() - 1;
+    }
+    return false;
+}
+
+bool dropZeroFraction(QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^(\\d+)\\.(\\d*)$"));
+    const QRegularExpressionMatch match = decimal.match(text);
+    if (!match.hasMatch())
+        return false;
+    const QString fraction = match.captured(2);
+    for (QChar ch : fraction) {
+        if (ch != u'0')
+            return false;
+    }
+    text = match.captured(1);
+    return true;
+}
+
+RenderedOperand renderPrefixOperation(const QString &sign, const RenderedOperand &operand,
+                                      int precedence)
+{
+    RenderedOperand result;
+    const QString text =
+        precedence >= operand.precedence ? wrapInParentheses(operand.text) : operand.text;
+    result.text = sign + text;
+    result.precedence = precedence;
+    result.opcodeType = 0;
+    result.containsName = operand.containsName;
+    result.numericOnly = operand.numericOnly;
+    result.negated = sign == u"-";
+    return result;
+}
+
+RenderedOperand renderBinaryOperation(const RenderedOperand &left, const RenderedOperand &right,
+                                      int type, bool implicit)
+{
+    RenderedOperand result;
+    if (type == Opcode::ApplyUnit) {
+        const QString lt = left.precedence < 801 ? wrapInParentheses(left.text) : left.text;
+        result.text = lt + u'[' + right.text + u']';
+        result.precedence = 801;
+        result.opcodeType = Opcode::ApplyUnit;
+        result.containsName = left.containsName || right.containsName;
+        result.numericOnly = left.numericOnly && right.numericOnly;
+        return result;
+    }
+
+    // 1. The shown operation: a - -b shows as a+b.
+    int shown = type;
+    QString lt = left.text;
+    QString rt = right.text;
+    if (type == Opcode::Subtract && right.negated) {
+        shown = Opcode::Add;
+        if (rt.startsWith(u'-'))
+            rt.remove(0, 1);
+    }
+    implicit = implicit && type == Opcode::Multiply;
+    const int p = opcodePrecedence(shown);
+
+    // 4.-5. Grouping by precedence; equal levels keep their grouping.
+    if (left.precedence < p || (type == Opcode::Power && left.precedence == p))
+        lt = wrapInParentheses(lt);
+    if (right.precedence < p || (type != Opcode::Power && right.precedence == p))
+        rt = wrapInParentheses(rt);
+
+    // 6. A percentage applies to the whole left side.
+    if ((type == Opcode::Add || type == Opcode::Subtract) && right.opcodeType == Opcode::Percent
+        && (left.opcodeType == Opcode::Add || left.opcodeType == Opcode::Subtract)
+        && !isFullyParenthesized(lt))
+        lt = wrapInParentheses(lt);
+
+    // 7. Readability rules by operation.
+    static const QRegularExpression powerOfTen(
+        QStringLiteral(u"^10\\^(?:[\u2212-]?\\d+|\\([\u2212-]?\\d+\\))$"));
+    if (type == Opcode::Multiply && implicit) {
+        if (left.opcodeType == Opcode::Divide && !right.isPureNumber())
+            lt = wrapInParentheses(lt);
+        else if (left.opcodeType == Opcode::IntegerDivide)
+            lt = wrapInParentheses(lt);
+        if (right.opcodeType == Opcode::Divide && !left.isPureNumber())
+            rt = wrapInParentheses(rt);
+        else if (right.opcodeType == Opcode::IntegerDivide)
+            rt = wrapInParentheses(rt);
+    } else if (type == Opcode::Multiply) {
+        if (left.opcodeType == Opcode::Power && !left.containsName
+            && !(left.numericOnly && right.isPureNumber()) && !powerOfTen.match(lt).hasMatch()
+            && !isFullyParenthesized(lt))
+            lt = wrapInParentheses(lt);
+        if (right.opcodeType == Opcode::Power && !right.containsName
+            && !powerOfTen.match(rt).hasMatch() && !isFullyParenthesized(rt))
+            rt = wrapInParentheses(rt);
+    } else if (type == Opcode::Divide) {
+        if (right.opcodeType == Opcode::Factorial && !isFullyParenthesized(rt))
+            rt = wrapInParentheses(rt);
+    } else if (type == Opcode::Power) {
+        if (!isFullyParenthesized(rt)) {
+            dropZeroFraction(rt);
+            if ((right.numericOnly && right.opcodeType == 0 && !isDigitString(rt))
+                || right.opcodeType == Opcode::Factorial || right.opcodeType == Opcode::Power)
+                rt = wrapInParentheses(rt);
+        }
+    }
+
+    // 8.-9. The sign.
+    QString sign;
+    switch (shown) {
+    case Opcode::Add: sign = QStringLiteral("+"); break;
+    case Opcode::Subtract: sign = QStringLiteral("-"); break;
+    case Opcode::Divide: sign = QStringLiteral("/"); break;
+    case Opcode::Power: sign = QStringLiteral("^"); break;
+    case Opcode::IntegerDivide: sign = QStringLiteral("\\"); break;
+    case Opcode::ShiftLeft: sign = QStringLiteral("<<"); break;
+    case Opcode::ShiftRight: sign = QStringLiteral(">>"); break;
+    case Opcode::BitwiseAnd: sign = QStringLiteral("&"); break;
+    case Opcode::BitwiseOr: sign = QStringLiteral("|"); break;
+    case Opcode::Convert: sign = QStringLiteral(u"\u2192"); break;
+    case Opcode::Polar: sign = QStringLiteral(u"\u2220"); break;
+    case Opcode::Multiply: {
+        static const QRegularExpression endsWithDigit(
+            QStringLiteral(u"[0-9\u2070\u00B9\u00B2\u00B3\u2074-\u2079]$"));
+        const bool times = !implicit
+            && ((left.isPureNumber() && right.isPureNumber())
+                || (right.isPureNumber() && endsWithDigit.match(lt).hasMatch()));
+        sign = times ? QStringLiteral(u"\u00D7") : QStringLiteral(u"\u00B7");
+        break;
+    }
+    default:
+        break;
+    }
+
+    // 10.
+    result.text = lt + sign + rt;
+    result.precedence = p;
+    result.opcodeType = shown;
+    result.containsName = left.containsName || right.containsName;
+    result.numericOnly = left.numericOnly && right.numericOnly;
+    return result;
+}
+
+QString Evaluator::renderInterpretedExpression() const
+{
+    // The code may come from outside (a stored function body): every index
+    // must lie inside its pool before anything is read.
+    if (!isValidStoredCode(code, constantTexts.size(), identifiers.size()))
+        return QString();
+
+    QList<RenderedOperand> stack;
+    QHash<int, QString> pendingNames;
+    for (qsizetype position = 0; position < code.size(); ++position) {
+        const Opcode &op = code.at(position);
+        switch (op.type) {
+        case Opcode::LoadConstant: {
+            RenderedOperand atom;
+            atom.text = constantTexts.at(op.index);
+            atom.numericOnly = true;
+            stack.append(atom);
+            break;
+        }
+        case Opcode::LoadIdentifier:
+        case Opcode::LoadUnit: {
+            RenderedOperand atom;
+            atom.text = identifiers.at(op.index);
+            atom.containsName = true;
+            stack.append(atom);
+            if (op.type == Opcode::LoadIdentifier) {
+                const QString &name = atom.text;
+                if (!functionArguments.contains(name) && !hasVariable(name)
+                    && (FunctionRepo::instance()->find(name) != nullptr || hasUserFunction(name)
+                        || functionAssignment))
+                    pendingNames.insert(int(stack.size()), name);
+            }
+            break;
+        }
+        case Opcode::CallFunction:
+        case Opcode::MakeList: {
+            const int count = op.index;
+            if (count < 0 || stack.size() < count + (op.type == Opcode::CallFunction ? 1 : 0))
+                return QString();
+            QStringList arguments;
+            for (qsizetype k = stack.size() - count; k < stack.size(); ++k)
+                arguments.append(stack.at(k).text);
+            stack.resize(stack.size() - count);
+            RenderedOperand atom;
+            if (op.type == Opcode::MakeList) {
+                atom.text = u'{' + arguments.join(QStringLiteral("; ")) + u'}';
+                stack.append(atom);
+                break;
+            }
+            const int height = int(stack.size());
+            QString name = pendingNames.contains(height) ? pendingNames.take(height)
+                                                         : stack.last().text;
+            stack.removeLast();
+            name = replaceCubeRootSign(name);
+            if (name == u"list") {
+                atom.text = u'{' + arguments.join(QStringLiteral("; ")) + u'}';
+            } else {
+                atom.text = QStringLiteral("%1(%2)").arg(name, arguments.join(QStringLiteral("; ")));
+                atom.containsName = true;
+            }
+            stack.append(atom);
+            break;
+        }
+        case Opcode::Negate:
+        case Opcode::BitwiseNot: {
+            if (stack.isEmpty())
+                return QString();
+            RenderedOperand operand = stack.takeLast();
+            if (op.type == Opcode::Negate && operand.negated) {
+                if (operand.text.startsWith(u'-'))
+                    operand.text.remove(0, 1);
+                operand.precedence = INT_MAX;
+                operand.opcodeType = 0;
+                operand.negated = false;
+                stack.append(operand);
+            } else {
+                stack.append(renderPrefixOperation(
+                    op.type == Opcode::Negate ? QStringLiteral("-") : QStringLiteral("~"), operand,
+                    500));
+            }
+            break;
+        }
+        case Opcode::Factorial:
+        case Opcode::Percent: {
+            if (stack.isEmpty())
+                return QString();
+            const RenderedOperand operand = stack.takeLast();
+            RenderedOperand result;
+            result.text = (operand.precedence < 800 ? wrapInParentheses(operand.text) : operand.text)
+                + (op.type == Opcode::Factorial ? u'!' : u'%');
+            result.precedence = 800;
+            result.opcodeType = op.type;
+            result.containsName = operand.containsName;
+            result.numericOnly = operand.numericOnly;
+            stack.append(result);
+            break;
+        }
+        case Opcode::DivideApplyUnit: {
+            if (stack.size() < 3)
+                return QString();
+            const RenderedOperand u = stack.takeLast();
+            const RenderedOperand b = stack.takeLast();
+            const RenderedOperand a = stack.takeLast();
+            RenderedOperand x = renderBinaryOperation(b, u, Opcode::ApplyUnit, false);
+            if (op.index == 1)
+                x = renderPrefixOperation(QStringLiteral("-"), x, 500);
+            stack.append(renderBinaryOperation(a, x, Opcode::Divide, false));
+            break;
+        }
+        default: {
+            if (op.type < Opcode::FirstType || op.type > Opcode::LastType)
+                break;
+            if (stack.size() < 2)
+                return QString();
+            const RenderedOperand right = stack.takeLast();
+            const RenderedOperand left = stack.takeLast();
+            stack.append(renderBinaryOperation(left, right, op.type,
+                                               implicitMultiplications.contains(int(position))));
+            break;
+        }
+        }
+    }
+    return stack.size() == 1 ? stack.first().text : QString();
+}

@@ -1,0 +1,512 @@
+// Input normalisation: the typed line tidied into the line that is evaluated.
+//
+// The steps that work on tokens splice the scanner's working text
+// (TokenList::scannedText), which the token positions index; the typed text
+// may differ from it in length (the scanner joins "- >" into "->").
+#include "evaluator.h"
+#include "functionrepo.h"
+#include "lookalike.h"
+#include "textrewrites.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr QChar middleDot(0x00B7);
+
+bool isBuiltInFunctionName(const QString &name)
+{
+    return !name.isEmpty() && FunctionRepo::instance()->find(name) != nullptr;
+}
+
+bool isFunctionName(const QString &name, const Evaluator *evaluator)
+{
+    return isBuiltInFunctionName(name) || (evaluator && evaluator->hasUserFunction(name));
+}
+
+bool isOperandTokenType(int type)
+{
+    return type == Token::Number || type == Token::Identifier || type == Token::UnitName;
+}
+
+// Index of the ")" closing the "(" at open, or -1.
+int matchingParenthesis(const QString &text, int open)
+{
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (text.at(i) == u'(')
+            ++depth;
+        else if (text.at(i) == u')' && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Index of the "]" closing the "[" at open, or -1.
+int matchingSquareBracket(const QString &text, int open)
+{
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (text.at(i) == u'[')
+            ++depth;
+        else if (text.at(i) == u']' && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool squareBracketsPairUp(const QString &text)
+{
+    int depth = 0;
+    for (QChar ch : text) {
+        if (ch == u'[') {
+            ++depth;
+        } else if (ch == u']') {
+            if (--depth < 0)
+                return false;
+        }
+    }
+    return depth == 0;
+}
+
+QString sourceText(const TokenList &tokens, const Token &token)
+{
+    if (token.position < 0 || token.size < 0)
+        return QString();
+    return tokens.scannedText.mid(token.position, token.size);
+}
+
+bool isNameCharacter(QChar ch)
+{
+    return ch.isLetterOrNumber() || ch == u'_';
+}
+
+// Step 13: "*" between operands that are not both numbers becomes "·".
+void markMultiplications(QString &text, const Evaluator &evaluator)
+{
+    const TokenList tokens = evaluator.tokenize(text);
+    QString scanned = tokens.scannedText;
+    bool changed = false;
+    for (qsizetype i = tokens.size() - 2; i >= 1; --i) {
+        const Token &token = tokens.at(i);
+        if (token.type != Token::Operator || token.operatorType() != Token::Multiply)
+            continue;
+        const Token &left = tokens.at(i - 1);
+        const Token &right = tokens.at(i + 1);
+        const bool leftOk = isOperandTokenType(left.type)
+            || (left.type == Token::ClosingBracket && (left.text == u")" || left.text == u"]"))
+            || (left.type == Token::Operator
+                && (left.operatorType() == Token::Factorial || left.operatorType() == Token::Percent));
+        const bool rightOk = isOperandTokenType(right.type)
+            || (right.type == Token::OpeningBracket && (right.text == u"(" || right.text == u"["));
+        if (!leftOk || !rightOk || (left.type == Token::Number && right.type == Token::Number))
+            continue;
+        if (token.position < 0 || token.size < 0)
+            continue;
+        scanned.replace(token.position, token.size, QString(middleDot));
+        changed = true;
+    }
+    if (changed)
+        text = scanned;
+}
+
+// Step 14: a unit typed with "u" that the scanner read as micro gets "µ".
+void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
+{
+    const TokenList tokens = evaluator.tokenize(text);
+    QString scanned = tokens.scannedText;
+    bool changed = false;
+    for (const Token &token : tokens) {
+        if (token.type != Token::UnitName || !token.text.startsWith(QChar(0x00B5)))
+            continue;
+        const QString source = sourceText(tokens, token);
+        int first = 0;
+        while (first < source.size() && source.at(first).isSpace())
+            ++first;
+        const QString typed = source.mid(first);
+        if (typed.size() > 1 && typed.at(0) == u'u') {
+            scanned[token.position + first] = QChar(0x00B5);
+            changed = true;
+        }
+    }
+    if (changed)
+        text = scanned;
+}
+
+// Step 16: a blank between two names that are not a function and its
+// argument becomes "·".
+void joinNamePairs(QString &text, const Evaluator &evaluator)
+{
+    static const QRegularExpression pair(
+        QStringLiteral("([A-Za-z_][A-Za-z_0-9]*)\\s+([A-Za-z_][A-Za-z_0-9]*)"));
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const QRegularExpressionMatch match = pair.match(text, from);
+        if (!match.hasMatch())
+            break;
+        const qsizetype start = match.capturedStart();
+        const qsizetype end = match.capturedEnd();
+        const QString prefix = text.left(end);
+        const TokenList tokens = evaluator.tokenize(prefix);
+        if (!tokens.isEmpty() && tokens.last().type == Token::Number) {
+            // The scanner's pre-rewrites lie before the match, so the ends
+            // of both texts line up.
+            const qsizetype offset = tokens.scannedText.size() - prefix.size();
+            const Token &last = tokens.last();
+            if (last.position >= 0 && last.position - offset <= start
+                && last.position + last.size - offset >= end) {
+                from = match.capturedStart(2);
+                continue;
+            }
+        }
+        const QString first = match.captured(1);
+        const QString second = match.captured(2);
+        if (first.compare(conversionKeyword(), Qt::CaseInsensitive) == 0
+            || second.compare(conversionKeyword(), Qt::CaseInsensitive) == 0
+            || isFunctionName(first, &evaluator)) {
+            from = match.capturedStart(2);
+            continue;
+        }
+        const QString replacement = first + middleDot + second;
+        text.replace(start, end - start, replacement);
+        from = start + replacement.size();
+    }
+}
+
+// Step 17, one rewrite: "a << b + c" to "(a << b) + c"; false when none.
+bool groupShift(QString &text, const Evaluator &evaluator)
+{
+    const TokenList tokens = evaluator.tokenize(text);
+    for (qsizetype i = 1; i + 3 < tokens.size(); ++i) {
+        const Token &shift = tokens.at(i);
+        const Token::OperatorType type = shift.operatorType();
+        if (type != Token::ShiftLeft && type != Token::ShiftRight)
+            continue;
+        const Token &a = tokens.at(i - 1);
+        const Token &b = tokens.at(i + 1);
+        const Token &sign = tokens.at(i + 2);
+        const Token &c = tokens.at(i + 3);
+        if (!isOperandTokenType(a.type) || !isOperandTokenType(b.type)
+            || !isOperandTokenType(c.type)
+            || (sign.operatorType() != Token::Plus && sign.operatorType() != Token::Minus))
+            continue;
+        if (a.position < 0 || c.position < 0 || c.size < 0)
+            continue;
+        const QString replacement = QStringLiteral("(%1 %2 %3) %4 %5")
+                                        .arg(sourceText(tokens, a).trimmed(),
+                                             type == Token::ShiftLeft ? QStringLiteral("<<")
+                                                                      : QStringLiteral(">>"),
+                                             sourceText(tokens, b).trimmed(),
+                                             sourceText(tokens, sign).trimmed(),
+                                             sourceText(tokens, c).trimmed());
+        QString scanned = tokens.scannedText;
+        scanned.replace(a.position, c.position + c.size - a.position, replacement);
+        text = scanned;
+        return true;
+    }
+    return false;
+}
+
+// Step 18: closers of brackets left open, innermost first.
+void closeOpenBrackets(QString &text, const Evaluator &evaluator)
+{
+    const TokenList tokens = evaluator.tokenize(text);
+    QList<QChar> closers;
+    for (const Token &token : tokens) {
+        if (token.type == Token::OpeningBracket && !token.text.isEmpty()) {
+            const QChar open = token.text.at(0);
+            closers.append(open == u'(' ? QChar(u')') : open == u'[' ? QChar(u']') : QChar(u'}'));
+        } else if (token.type == Token::ClosingBracket && !token.text.isEmpty() && !closers.isEmpty()
+                   && token.text.at(0) == closers.last()) {
+            closers.removeLast();
+        }
+    }
+    if (tokens.isEmpty() || closers.isEmpty())
+        return;
+    const Token &last = tokens.last();
+    if (last.position < 0 || last.position + last.size != tokens.scannedText.size())
+        return;
+    text = tokens.scannedText;
+    for (qsizetype k = closers.size() - 1; k >= 0; --k)
+        text += closers.at(k);
+}
+
+} // namespace
+
+bool removeTrailingOperator(const QString &input, QString *out)
+{
+    Q_ASSERT(out);
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return false;
+    const qsizetype n = text.size();
+    const QChar last = text.at(n - 1);
+    auto inSet = [](QChar ch, const QString &set) { return set.contains(ch); };
+    qsizetype keep = n;
+    const QString signs = QStringLiteral(u"+-\u2212");
+    const QString products = QStringLiteral(u"*\u00B7\u00D7");
+    if (inSet(last, signs)) {
+        while (keep > 0 && inSet(text.at(keep - 1), signs))
+            --keep;
+    } else if (inSet(last, products)) {
+        const bool before = n >= 2 && inSet(text.at(n - 2), products);
+        const bool third = n >= 3 && inSet(text.at(n - 3), products);
+        if (before && third)
+            return false;
+        keep = before ? n - 2 : n - 1;
+    } else if (last == u'/' || last == u'^') {
+        if (n >= 2 && text.at(n - 2) == last)
+            return false;
+        keep = n - 1;
+    } else if (QStringLiteral(u"([\u2220;\\").contains(last)) {
+        while (keep > 0 && text.at(keep - 1) == last)
+            --keep;
+    } else {
+        return false;
+    }
+    const QString rest = text.left(keep).trimmed();
+    static const QString forbiddenEnds = QStringLiteral(u"([+/\u2212\u00B7\u2220%&,;<=>\\]^|");
+    if (rest.isEmpty() || forbiddenEnds.contains(rest.back()))
+        return false;
+    *out = rest;
+    return true;
+}
+
+void moveFunctionPowerAfterArgument(QString &text)
+{
+    int i = 0;
+    while (i < text.size()) {
+        if (!isIdentifierCharacter(text.at(i))) {
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        while (j < text.size()
+               && (isIdentifierCharacter(text.at(j)) || (text.at(j) >= u'0' && text.at(j) <= u'9')
+                   || isSubscriptDigit(text.at(j))))
+            ++j;
+        const int nameEnd = j;
+        auto blanks = [&text](int k) {
+            while (k < text.size() && text.at(k).isSpace())
+                ++k;
+            return k;
+        };
+        int k = blanks(nameEnd);
+        if (k >= text.size() || text.at(k) != u'^') {
+            i = nameEnd;
+            continue;
+        }
+        const int caret = k;
+        k = blanks(k + 1);
+        const int exponentStart = k;
+        const bool wrapped = k < text.size() && text.at(k) == u'(';
+        if (wrapped)
+            k = blanks(k + 1);
+        if (k < text.size() && (text.at(k) == u'+' || text.at(k) == u'-'))
+            ++k;
+        const int digitsStart = k;
+        while (k < text.size() && text.at(k) >= u'0' && text.at(k) <= u'9')
+            ++k;
+        if (k == digitsStart) {
+            i = nameEnd;
+            continue;
+        }
+        if (wrapped) {
+            k = blanks(k);
+            if (k >= text.size() || text.at(k) != u')') {
+                i = nameEnd;
+                continue;
+            }
+            ++k;
+        }
+        const QString exponent = text.mid(exponentStart, k - exponentStart);
+        const int open = blanks(k);
+        if (open >= text.size() || text.at(open) != u'(') {
+            i = nameEnd;
+            continue;
+        }
+        const int close = matchingParenthesis(text, open);
+        if (close < 0) {
+            i = nameEnd;
+            continue;
+        }
+        const QString replacement = text.mid(open, close - open + 1) + u'^' + exponent;
+        text.replace(caret, close + 1 - caret, replacement);
+        i = caret + int(replacement.size());
+    }
+}
+
+void unwrapParenthesizedUnit(QString &text, const Evaluator *evaluator)
+{
+    int i = 0;
+    while (i < text.size()) {
+        if (text.at(i) != u'(') {
+            ++i;
+            continue;
+        }
+        int p = i - 1;
+        while (p >= 0 && text.at(p).isSpace())
+            --p;
+        if (p < 0) {
+            ++i;
+            continue;
+        }
+        const QChar before = text.at(p);
+        if (!(isNameCharacter(before) || before == u'!' || before == u'%' || before == u')'
+              || before == u'[' || before == u']')) {
+            ++i;
+            continue;
+        }
+        if (isNameCharacter(before)) {
+            int nameStart = p;
+            while (nameStart > 0 && isNameCharacter(text.at(nameStart - 1)))
+                --nameStart;
+            if (isFunctionName(text.mid(nameStart, p + 1 - nameStart), evaluator)) {
+                ++i;
+                continue;
+            }
+        }
+        const int close = matchingParenthesis(text, i);
+        if (close < 0) {
+            ++i;
+            continue;
+        }
+        QString inner = text.mid(i + 1, close - i - 1).trimmed();
+        while (isFullyParenthesized(inner))
+            inner = inner.mid(1, inner.size() - 2).trimmed();
+        if (inner.size() >= 2 && inner.startsWith(u'[') && inner.endsWith(u']')
+            && squareBracketsPairUp(inner)) {
+            text.replace(i, close + 1 - i, inner);
+            i += int(inner.size());
+        } else {
+            ++i;
+        }
+    }
+}
+
+void applyUnitToNumberQuotient(QString &text)
+{
+    static const QRegularExpression divisor(QStringLiteral(
+        u"\\G\\s*[+\\-\u2212]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+)\\s*\\["));
+    for (int slash = 0; slash < text.size(); ++slash) {
+        if (text.at(slash) != u'/')
+            continue;
+        const TokenList before = tokenizeExpression(text.left(slash));
+        const bool numberBefore =
+            (before.size() == 1 && before.at(0).type == Token::Number)
+            || (before.size() == 2 && before.at(0).type == Token::Operator
+                && (before.at(0).operatorType() == Token::Plus
+                    || before.at(0).operatorType() == Token::Minus)
+                && before.at(1).type == Token::Number);
+        if (!numberBefore)
+            continue;
+        const QRegularExpressionMatch match = divisor.match(text, slash + 1);
+        if (!match.hasMatch())
+            continue;
+        const int open = int(match.capturedEnd()) - 1;
+        if (matchingSquareBracket(text, open) < 0)
+            continue;
+        text.insert(open, middleDot);
+        slash = open + 1;
+    }
+}
+
+QString replaceRootAndSumWords(const QString &input)
+{
+    static const QRegularExpression summation(
+        QStringLiteral("(?<![\\p{L}\\p{N}_$])summation(?![\\p{L}\\p{N}_$])"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression root(QStringLiteral("(?<![\\p{L}\\p{N}_$])sqrt(?![\\p{L}\\p{N}_$])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString text = input;
+    text.replace(summation, QStringLiteral(u"\u2211"));
+    text.replace(root, QStringLiteral(u"\u221A"));
+    return text;
+}
+
+QString replaceCubeRootSign(const QString &input)
+{
+    static const QRegularExpression cubeRoot(
+        QStringLiteral(u"(?<![\\p{L}\\p{N}_$])(\\p{N}*)\u221B(?![\\p{L}\\p{N}_$])"));
+    QString text = replaceRootAndSumWords(input);
+    text.replace(cubeRoot, QStringLiteral("\\1cbrt"));
+    return text;
+}
+
+QString Evaluator::normalizeInput(const QString &input) const
+{
+    // 1. The comment is kept aside.
+    const qsizetype mark = input.indexOf(u'?');
+    const bool hasComment = mark >= 0;
+    const QString description = hasComment ? input.mid(mark + 1).trimmed() : QString();
+    const QString typed = hasComment ? input.left(mark) : input;
+
+    // 2. White space to single spaces, control characters dropped.
+    QString text;
+    text.reserve(typed.size());
+    for (QChar ch : typed) {
+        if (ch.isSpace())
+            text += u' ';
+        else if (ch.unicode() >= 32)
+            text += ch;
+    }
+    text = text.trimmed();
+
+    // 3. Trailing "=".
+    while (text.endsWith(u'='))
+        text.chop(1);
+
+    // 4. Braces left open are closed at the end.
+    int openBraces = 0;
+    for (QChar ch : text) {
+        if (ch == u'{')
+            ++openBraces;
+        else if (ch == u'}' && openBraces > 0)
+            --openBraces;
+    }
+    text += QString(openBraces, u'}');
+
+    // 5.-12. Text rewrites.
+    QString shortened;
+    if (removeTrailingOperator(text, &shortened))
+        text = shortened;
+    moveFunctionPowerAfterArgument(text);
+    superscriptsToCaret(text);
+    static const QRegularExpression emptyPower(QStringLiteral("\\^\\s*\\(\\s*\\)"));
+    text.remove(emptyPower);
+    text = replaceLookalikeUnitCharacters(text);
+    text = replaceCubeRootSign(text);
+    unwrapParenthesizedUnit(text, this);
+    applyUnitToNumberQuotient(text);
+
+    // 13.-15. Multiplication signs.
+    markMultiplications(text, *this);
+    writeMicroPrefixes(text, *this);
+    static const QRegularExpression blanksAroundDot(QStringLiteral(u"\\s*\u00B7\\s*"));
+    text.replace(blanksAroundDot, QString(middleDot));
+
+    // 16. Two names side by side.
+    joinNamePairs(text, *this);
+
+    // 17. A shift binds tighter than an addition that follows it.
+    for (int guard = 0; guard < 1000 && groupShift(text, *this); ++guard) {
+    }
+
+    // 18.-19. Brackets.
+    closeOpenBrackets(text, *this);
+    unwrapParenthesizedUnit(text, this);
+
+    // 20. A bare built-in function name applies to the last result.
+    const TokenList tokens = tokenize(text);
+    if (tokens.size() == 1 && tokens.at(0).type == Token::Identifier
+        && isBuiltInFunctionName(tokens.at(0).text))
+        text += QStringLiteral("(ans)");
+
+    // 21. The comment back.
+    if (hasComment) {
+        text += QStringLiteral(" ?");
+        if (!description.isEmpty())
+            text += u' ' + description;
+    }
+    return text;
+}

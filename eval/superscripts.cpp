@@ -1,0 +1,446 @@
+// Superscript and power-of-ten notation: towards evaluation and towards display.
+#include "textrewrites.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString &superscriptDigits()
+{
+    static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+    return digits;
+}
+
+constexpr QChar superscriptMinus(0x207B);
+constexpr QChar superscriptPlus(0x207A);
+constexpr QChar minusSign(0x2212);
+constexpr qint64 powerLimit = 1000000;
+
+int superscriptDigitValue(QChar ch)
+{
+    return int(superscriptDigits().indexOf(ch));
+}
+
+// Identifier characters, decimal digits and subscript digits: what a name
+// (with an index) is made of.
+bool isNameStretchCharacter(QChar ch)
+{
+    return isIdentifierCharacter(ch) || (ch >= u'0' && ch <= u'9') || isSubscriptDigit(ch);
+}
+
+// Index of the ")" that closes the "(" at open, or -1.
+int matchingClose(const QString &text, int open)
+{
+    Q_ASSERT(open >= 0 && open < text.size() && text.at(open) == u'(');
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (text.at(i) == u'(')
+            ++depth;
+        else if (text.at(i) == u')' && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Index of the "(" that the ")" at close closes, or -1.
+int matchingOpen(const QString &text, int close)
+{
+    Q_ASSERT(close >= 0 && close < text.size() && text.at(close) == u')');
+    int depth = 0;
+    for (int i = close; i >= 0; --i) {
+        if (text.at(i) == u')')
+            ++depth;
+        else if (text.at(i) == u'(' && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+int skipBlanks(const QString &text, int i)
+{
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return i;
+}
+
+int superscriptRunEnd(const QString &text, int i)
+{
+    while (i < text.size() && isSuperscriptCharacter(text.at(i)))
+        ++i;
+    return i;
+}
+
+// Reads an unsigned ASCII integer at i, optionally in parentheses, that is
+// not continued by a character that would bind it to something else.
+bool readPlainInteger(const QString &text, int i, bool allowParentheses, qint64 *value, int *end)
+{
+    bool parenthesized = allowParentheses && i < text.size() && text.at(i) == u'(';
+    int j = parenthesized ? i + 1 : i;
+    const int start = j;
+    qint64 v = 0;
+    while (j < text.size() && text.at(j) >= u'0' && text.at(j) <= u'9') {
+        v = v * 10 + (text.at(j).unicode() - '0');
+        if (v > powerLimit)
+            return false;
+        ++j;
+    }
+    if (j == start)
+        return false;
+    if (parenthesized) {
+        if (j >= text.size() || text.at(j) != u')')
+            return false;
+        ++j;
+    }
+    *value = v;
+    *end = j;
+    return true;
+}
+
+// True when the character at i would make the number before it part of a
+// larger operand (a fraction, a name, a factorial, a call or a unit).
+bool continuesOperand(const QString &text, int i)
+{
+    if (i >= text.size())
+        return false;
+    const QChar ch = text.at(i);
+    return ch.isLetterOrNumber() || ch == u'.' || ch == u',' || ch == u'_' || ch == u'!'
+        || ch == u'(' || ch == u'[' || ch == u'%' || isSuperscriptCharacter(ch);
+}
+
+// An operand that may safely take a folded exponent: a number, a name with
+// an optional call, or a parenthesised group.
+bool isSimplePowerBase(const QString &base)
+{
+    if (base.isEmpty())
+        return false;
+    if (isFullyParenthesized(base))
+        return true;
+    int i = 0;
+    if (isIdentifierCharacter(base.at(0))) {
+        while (i < base.size() && isNameStretchCharacter(base.at(i)))
+            ++i;
+        if (i < base.size() && base.at(i) == u'(') {
+            const int close = matchingClose(base, i);
+            return close == base.size() - 1;
+        }
+        return i == base.size();
+    }
+    while (i < base.size() && (base.at(i).isDigit() || base.at(i) == u'.'))
+        ++i;
+    return i == base.size();
+}
+
+// Right-to-left power of the values; false when a step exceeds the limit.
+bool foldTower(const QList<qint64> &values, qint64 *result)
+{
+    Q_ASSERT(!values.isEmpty());
+    qint64 exponent = values.last();
+    for (qsizetype k = values.size() - 2; k >= 0; --k) {
+        const qint64 base = values.at(k);
+        qint64 power = 1;
+        for (qint64 step = 0; step < exponent; ++step) {
+            power *= base;
+            if (power > powerLimit)
+                return false;
+            if (power == 0 || power == 1)
+                break;
+        }
+        exponent = power;
+    }
+    *result = exponent;
+    return true;
+}
+
+// One pass of nested-power folding; true when something changed.
+bool foldNestedPower(QString &text)
+{
+    for (int caret = 1; caret < text.size(); ++caret) {
+        if (text.at(caret) != u'^' || text.at(caret - 1) != u')')
+            continue;
+        qint64 q = 0;
+        int end = 0;
+        if (!readPlainInteger(text, caret + 1, true, &q, &end) || continuesOperand(text, end))
+            continue;
+        const int close = caret - 1;
+        const int open = matchingOpen(text, close);
+        if (open < 0)
+            continue;
+        // A "(" right after a name or number opens a call, not a group.
+        if (open > 0 && (isNameStretchCharacter(text.at(open - 1)) || text.at(open - 1) == u')'))
+            continue;
+        const QString inner = text.mid(open + 1, close - open - 1);
+        int depth = 0;
+        int lastCaret = -1;
+        for (int i = 0; i < inner.size(); ++i) {
+            const QChar ch = inner.at(i);
+            if (ch == u'(')
+                ++depth;
+            else if (ch == u')')
+                --depth;
+            else if (ch == u'^' && depth == 0)
+                lastCaret = i;
+        }
+        if (lastCaret <= 0)
+            continue;
+        qint64 p = 0;
+        int innerEnd = 0;
+        if (!readPlainInteger(inner, lastCaret + 1, true, &p, &innerEnd) || innerEnd != inner.size())
+            continue;
+        const QString base = inner.left(lastCaret);
+        if (!isSimplePowerBase(base))
+            continue;
+        if (p * q > powerLimit)
+            continue;
+        text.replace(open, end - open, base + u'^' + QString::number(p * q));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isSuperscriptDigit(QChar ch)
+{
+    return superscriptDigitValue(ch) >= 0;
+}
+
+bool isSuperscriptCharacter(QChar ch)
+{
+    return isSuperscriptDigit(ch) || ch == superscriptMinus || ch == superscriptPlus;
+}
+
+QString superscriptsToPlainExponent(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        const int digit = superscriptDigitValue(ch);
+        if (digit >= 0)
+            out += QChar(u'0' + digit);
+        else if (ch == superscriptMinus)
+            out += minusSign;
+        else if (ch == superscriptPlus)
+            out += u'+';
+        else
+            out += ch;
+    }
+    return out;
+}
+
+void timesTenPowerToExponent(QString &text)
+{
+    // The look-behind keeps the mantissa from starting inside a name, a hex
+    // literal or an exponent ("0x12 × 10²" must not become "0x12e2").
+    static const QRegularExpression pattern(QStringLiteral(
+        u"(?<![\\p{L}\\p{N}_$.])(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*[\\*\u00D7]\\s*10([\u2070\u00B9\u00B2\u00B3\u2074-\u2079\u207B\u207A]+)"));
+    qsizetype from = 0;
+    while (true) {
+        const QRegularExpressionMatch match = pattern.match(text, from);
+        if (!match.hasMatch())
+            break;
+        const QString replacement =
+            match.captured(1) + u'e' + superscriptsToPlainExponent(match.captured(2));
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+        from = match.capturedStart() + replacement.size();
+    }
+}
+
+void superscriptsToCaret(QString &text)
+{
+    // Pass 1: function powers after their argument.
+    int i = 0;
+    while (i < text.size()) {
+        if (!isSuperscriptCharacter(text.at(i))) {
+            ++i;
+            continue;
+        }
+        const int runStart = i;
+        const int runEnd = superscriptRunEnd(text, i);
+        int stretchStart = runStart;
+        while (stretchStart > 0 && isNameStretchCharacter(text.at(stretchStart - 1)))
+            --stretchStart;
+        int nameStart = -1;
+        for (int k = stretchStart; k < runStart; ++k) {
+            if (isIdentifierCharacter(text.at(k))) {
+                nameStart = k;
+                break;
+            }
+        }
+        const int open = skipBlanks(text, runEnd);
+        if (nameStart < 0 || open >= text.size() || text.at(open) != u'(') {
+            i = runEnd;
+            continue;
+        }
+        const int close = matchingClose(text, open);
+        if (close < 0) {
+            i = runEnd;
+            continue;
+        }
+        const QString run = text.mid(runStart, runEnd - runStart);
+        const QString argument = text.mid(open, close - open + 1);
+        const int second = skipBlanks(text, close + 1);
+        if (second < text.size() && isSuperscriptCharacter(text.at(second))) {
+            const QString name = text.mid(nameStart, runStart - nameStart);
+            const QString replacement = u'(' + name + argument + run + u')';
+            text.replace(nameStart, close + 1 - nameStart, replacement);
+            i = nameStart + int(replacement.size());
+        } else {
+            const QString replacement = argument + run;
+            text.replace(runStart, close + 1 - runStart, replacement);
+            i = runStart + int(replacement.size());
+        }
+    }
+
+    // Pass 2: superscript runs to carets.
+    static const QRegularExpression run(
+        QStringLiteral(u"(\u207B)?[\u2070\u00B9\u00B2\u00B3\u2074-\u2079]+"));
+    qsizetype from = 0;
+    while (true) {
+        const QRegularExpressionMatch match = run.match(text, from);
+        if (!match.hasMatch())
+            break;
+        QString digits;
+        for (QChar ch : match.captured(0)) {
+            const int digit = superscriptDigitValue(ch);
+            if (digit >= 0)
+                digits += QChar(u'0' + digit);
+        }
+        const QString replacement = match.capturedLength(1) > 0
+            ? QStringLiteral("^(-") + digits + u')'
+            : u'^' + digits;
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+        from = match.capturedStart() + replacement.size();
+    }
+}
+
+QString normalizeSuperscriptsBeforeComment(const QString &text)
+{
+    const qsizetype mark = text.indexOf(u'?');
+    QString head = mark < 0 ? text : text.left(mark);
+    superscriptsToCaret(head);
+    return mark < 0 ? head : head + text.mid(mark);
+}
+
+QString caretExponentsToSuperscripts(const QString &input, bool simplify)
+{
+    QString text = simplify ? simplifyPowerExponents(input) : input;
+
+    static const QRegularExpression caret(QStringLiteral(
+        u"\\^(?:\\(([\u2212-]?)(\\d+)\\)|(\\d+))(?![\\p{L}\\p{N}\\.,_!])"));
+    qsizetype from = 0;
+    while (true) {
+        const QRegularExpressionMatch match = caret.match(text, from);
+        if (!match.hasMatch())
+            break;
+        QString replacement;
+        if (match.capturedLength(1) > 0)
+            replacement += superscriptMinus;
+        const QString digits = match.capturedLength(2) > 0 ? match.captured(2) : match.captured(3);
+        for (QChar ch : digits)
+            replacement += superscriptDigits().at(ch.unicode() - '0');
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+        from = match.capturedStart() + replacement.size();
+    }
+
+    // Function powers back in front of the argument: "sin(x)²" to "sin²(x)".
+    int i = 0;
+    while (i < text.size()) {
+        if (text.at(i) != u')' || i + 1 >= text.size() || !isSuperscriptCharacter(text.at(i + 1))) {
+            ++i;
+            continue;
+        }
+        const int close = i;
+        const int runEnd = superscriptRunEnd(text, close + 1);
+        const int open = matchingOpen(text, close);
+        int nameStart = open;
+        while (nameStart > 0 && isNameStretchCharacter(text.at(nameStart - 1)))
+            --nameStart;
+        if (open < 0 || nameStart == open || !isIdentifierCharacter(text.at(nameStart))) {
+            i = runEnd;
+            continue;
+        }
+        const QString replacement = text.mid(nameStart, open - nameStart)
+            + text.mid(close + 1, runEnd - close - 1) + text.mid(open, close - open + 1);
+        text.replace(nameStart, runEnd - nameStart, replacement);
+        i = nameStart + int(replacement.size());
+    }
+    return text;
+}
+
+QString simplifyPowerExponents(const QString &input)
+{
+    QString text = input;
+    // Nested integer powers, from the start after every change.
+    int guard = 0;
+    while (foldNestedPower(text) && ++guard < 10000) {
+    }
+
+    // Power towers: a chain of exponents evaluated from the right.
+    int i = 0;
+    while (i < text.size()) {
+        if (text.at(i) != u'^') {
+            ++i;
+            continue;
+        }
+        QList<qint64> values;
+        bool negative = false;
+        bool parenthesized = false;
+        int j = i;
+        int chainEnd = i;
+        while (j < text.size() && text.at(j) == u'^') {
+            int k = j + 1;
+            if (k < text.size() && text.at(k) == u'(') {
+                const int close = matchingClose(text, k);
+                qint64 value = 0;
+                if (close < 0 || !evaluatePowerTower(text.mid(k + 1, close - k - 1), &value))
+                    break;
+                values.append(value);
+                parenthesized = true;
+                k = close + 1;
+            } else {
+                bool signedValue = false;
+                if (k < text.size() && (text.at(k) == u'-' || text.at(k) == minusSign)) {
+                    signedValue = true;
+                    ++k;
+                }
+                qint64 value = 0;
+                int end = 0;
+                if (!readPlainInteger(text, k, false, &value, &end))
+                    break;
+                if (signedValue)
+                    negative = true;
+                values.append(value);
+                k = end;
+            }
+            chainEnd = k;
+            j = k;
+        }
+        qint64 result = 0;
+        if (!values.isEmpty() && (values.size() >= 2 || parenthesized) && !negative
+            && !continuesOperand(text, chainEnd) && foldTower(values, &result)) {
+            const QString replacement = u'^' + QString::number(result);
+            text.replace(i, chainEnd - i, replacement);
+            i += int(replacement.size());
+        } else {
+            i = qMax(i + 1, chainEnd);
+        }
+    }
+    return text;
+}
+
+bool evaluatePowerTower(const QString &text, qint64 *value)
+{
+    Q_ASSERT(value);
+    const QStringList parts = text.split(u'^');
+    if (parts.size() < 2)
+        return false;
+    QList<qint64> values;
+    for (const QString &part : parts) {
+        qint64 v = 0;
+        int end = 0;
+        if (!readPlainInteger(part, 0, false, &v, &end) || end != part.size())
+            return false;
+        values.append(v);
+    }
+    return foldTower(values, value);
+}

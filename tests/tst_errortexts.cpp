@@ -1,0 +1,157 @@
+// Texts of failed evaluations: the operator table with its suppression while
+// a user function is being defined, and the texts of failed built-in calls
+// behind the function's identifier.
+#include "testhelper.h"
+
+#include "evaluator.h"
+#include "functionrepo.h"
+#include "numbererror.h"
+#include "quantity.h"
+
+class EvaluatorTestAccess
+{
+public:
+    static void setDefining(Evaluator &e, bool defining, const QStringList &arguments)
+    {
+        e.functionAssignment = defining;
+        e.functionArguments = arguments;
+    }
+    static void setErrorText(Evaluator &e, const QString &text) { e.errorText = text; }
+};
+
+namespace {
+
+const QString dimensionMismatch = QStringLiteral(
+    "dimension mismatch - quantities with different dimensions cannot be compared, added, etc.");
+
+Quantity dummyBody(Function *, const QList<Quantity> &)
+{
+    return Quantity(0);
+}
+
+} // namespace
+
+class TestErrorTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mathErrorText_data();
+    void mathErrorText();
+    void mathErrorTextKeepsValue();
+    void mathErrorTextOfList();
+    void functionErrorText_data();
+    void functionErrorText();
+};
+
+void TestErrorTexts::mathErrorText_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    // Reported while defining a function without arguments / with arguments.
+    QTest::addColumn<bool>("whileDefiningNoArguments");
+    QTest::addColumn<bool>("whileDefiningWithArguments");
+
+    QTest::newRow("1") << 1 << "cannot operate on a NaN" << false << false;
+    QTest::newRow("2") << 2 << "Computation aborted - encountered numerical instability" << true << true;
+    QTest::newRow("3") << 3 << "underflow - tiny result is out of Quarkulator's number range" << true << true;
+    QTest::newRow("4") << 4 << "overflow - huge result is out of Quarkulator's number range" << true << true;
+    QTest::newRow("5") << 5 << "division by zero" << true << true;
+    QTest::newRow("7") << 7 << "overflow - logic result exceeds maximum of 256 bits" << true << false;
+    QTest::newRow("8") << 8 << "overflow - integer result exceeds maximum limit for integers" << true << false;
+    QTest::newRow("12") << 12 << "too time consuming - computation was rejected" << true << true;
+    QTest::newRow("23") << 23 << dimensionMismatch << false << false;
+    QTest::newRow("24") << 24 << "invalid dimension - operation might require dimensionless arguments" << true << true;
+    QTest::newRow("25") << 25 << "operation is not defined for these arguments" << true << false;
+    // Codes without a text leave the previous text alone.
+    for (int code : {0, 6, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 26, 40})
+        QTest::newRow(qPrintable(QStringLiteral("none %1").arg(code))) << code << QString() << false << false;
+}
+
+void TestErrorTexts::mathErrorText()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(bool, whileDefiningNoArguments);
+    QFETCH(bool, whileDefiningWithArguments);
+    const QString previous = QStringLiteral("earlier text");
+    const Quantity value = code == 0 ? Quantity(1) : Quantity::nanWithError(code);
+
+    Evaluator e;
+    EvaluatorTestAccess::setErrorText(e, previous);
+    e.setMathErrorText(value);
+    QCOMPARE(e.error(), text.isEmpty() ? previous : text);
+
+    Evaluator defining;
+    EvaluatorTestAccess::setDefining(defining, true, {});
+    EvaluatorTestAccess::setErrorText(defining, previous);
+    defining.setMathErrorText(value);
+    QCOMPARE(defining.error(), whileDefiningNoArguments ? text : previous);
+
+    Evaluator withArguments;
+    EvaluatorTestAccess::setDefining(withArguments, true, {QStringLiteral("x")});
+    EvaluatorTestAccess::setErrorText(withArguments, previous);
+    withArguments.setMathErrorText(value);
+    QCOMPARE(withArguments.error(), whileDefiningWithArguments ? text : previous);
+}
+
+void TestErrorTexts::mathErrorTextKeepsValue()
+{
+    Evaluator e;
+    const Quantity value = Quantity::nanWithError(NumberErrorZeroDivide);
+    const Quantity back = e.setMathErrorText(value);
+    QVERIFY(back.isNan());
+    QCOMPARE(back.error(), int(NumberErrorZeroDivide));
+    const Quantity five = e.setMathErrorText(Quantity(5));
+    QCOMPARE(five.numericValue(), ComplexNumber(5));
+    QCOMPARE(e.error(), QStringLiteral("division by zero"));
+}
+
+void TestErrorTexts::mathErrorTextOfList()
+{
+    // A list reports the code of its first failed element.
+    Evaluator e;
+    e.setMathErrorText(Quantity::fromList({Quantity(1), Quantity::nanWithError(NumberErrorOverflow)}));
+    QCOMPARE(e.error(), QStringLiteral("overflow - huge result is out of Quarkulator's number range"));
+}
+
+void TestErrorTexts::functionErrorText_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0") << 0 << QString();
+    QTest::newRow("1") << 1 << "does not take NaN as an argument";
+    QTest::newRow("2") << 2 << "Computation aborted - encountered numerical instability";
+    QTest::newRow("3") << 3 << "underflow - tiny result is out of Quarkulator's number range";
+    QTest::newRow("4") << 4 << "overflow - huge result is out of Quarkulator's number range";
+    QTest::newRow("5") << 5 << "division by zero";
+    QTest::newRow("6") << 6 << "undefined for argument domain";
+    QTest::newRow("7") << 7 << "overflow - logic result exceeds maximum of 256 bits";
+    QTest::newRow("8") << 8 << "result out of range";
+    for (int code : {9, 10, 11, 13})
+        QTest::newRow(qPrintable(QString::number(code))) << code << "internal error, please report a bug";
+    QTest::newRow("12") << 12 << "computation too expensive";
+    QTest::newRow("21") << 21 << "wrong number of arguments";
+    QTest::newRow("23") << 23 << dimensionMismatch;
+    QTest::newRow("24") << 24 << "invalid dimension - function might require dimensionless arguments";
+    for (int code : {14, 15, 16, 17, 18, 19, 20, 22, 25, 26, 99, -1})
+        QTest::newRow(qPrintable(QStringLiteral("fallback %1").arg(code))) << code << "error";
+}
+
+void TestErrorTexts::functionErrorText()
+{
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    Function function(QStringLiteral("frobnicate"), dummyBody, 0);
+    function.setError(code);
+    const QString expected = message.isEmpty() ? QString() : QStringLiteral("<b>frobnicate</b>: ") + message;
+    QCOMPARE(Evaluator::functionErrorText(function), expected);
+
+    // The identifier, not the name as typed, and a "%" in it stays literal.
+    Function percent(QStringLiteral("p%1q"), dummyBody, 0);
+    percent.setError(NumberErrorZeroDivide);
+    QCOMPARE(Evaluator::functionErrorText(percent), QStringLiteral("<b>p%1q</b>: division by zero"));
+}
+
+QUARK_TEST_GUILESS_MAIN(TestErrorTexts)
+#include "tst_errortexts.moc"

@@ -1,0 +1,732 @@
+// Typed lines through the whole evaluator (normalisation, pipeline, executor,
+// assignments): values against hand-checked and exact figures, every error
+// text, assignment forms and refusals, the recursion guard, summation (its
+// bounds, its index variable, the fields of the outer line, the arguments of
+// a user function, the term limit), failed operations that must not be
+// stored, negated temperature literals and user functions whose stored code
+// is damaged.
+#include <QRandomGenerator>
+
+#include "testhelper.h"
+
+#include "complexnumber.h"
+#include "referencedata.h"
+#include "engineletters.h"
+#include "evaluator.h"
+#include "functionrepo.h"
+#include "settings.h"
+#include "units.h"
+
+class EvaluatorTestAccess
+{
+public:
+    static QString assignmentName(const Evaluator &e) { return e.assignmentName; }
+    static QStringList functionArguments(const Evaluator &e) { return e.functionArguments; }
+    static QString functionBody(const Evaluator &e) { return e.functionBody; }
+    static QString functionDescription(const Evaluator &e) { return e.functionDescription; }
+    static QString variableDescription(const Evaluator &e) { return e.variableDescription; }
+    static QString unitDefinition(const Evaluator &e) { return e.unitDefinition; }
+    static bool dirty(const Evaluator &e) { return e.dirty; }
+};
+using A = EvaluatorTestAccess;
+
+namespace {
+
+// The main window's path: normalise, set, evaluate with assignment and ans.
+Quantity run(Evaluator &e, const QString &typed)
+{
+    e.setExpression(e.normalizeInput(typed));
+    return e.evaluateAndStoreAns();
+}
+
+// Equal, or agreeing to at least 70 significant digits (the engine keeps
+// about 80; reference texts carry more digits than it reads).
+bool closeTo(const RealNumber &got, const QString &expected)
+{
+    const RealNumber reference = RealTest::number(QByteArray("raw:") + expected.toLatin1());
+    return got == reference || DfloatTest::agreeingDigits(got.number(), reference.number()) >= 70;
+}
+
+bool sameValue(const Quantity &q, const QString &expected, const QString &imaginary = QStringLiteral("0"))
+{
+    return !q.isNan() && !q.isArray() && closeTo(q.numericValue().re, expected)
+           && closeTo(q.numericValue().im, imaginary);
+}
+
+// The built-in list functions may not be there yet in every build.
+bool listFunctionsAvailable()
+{
+    Function *list = FunctionRepo::instance()->find(QStringLiteral("list"));
+    if (!list)
+        return false;
+    list->call({Quantity(1), Quantity(2)});
+    return list->error() == 0;
+}
+
+const QString dimensionMismatch = QStringLiteral(
+    "dimension mismatch - quantities with different dimensions cannot be compared, added, etc.");
+
+} // namespace
+
+class TestEvaluate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void values_data();
+    void values();
+    void errors_data();
+    void errors();
+    void lists_data();
+    void lists();
+    void interpretedTexts_data();
+    void interpretedTexts();
+    void displayUnits_data();
+    void displayUnits();
+    void polarInDegrees();
+
+    void assignmentForms();
+    void assignmentRefusals_data();
+    void assignmentRefusals();
+    void globalDefinitions();
+    void answerStoring();
+    void failedLinesAreNotStored();
+    void userFunctions();
+    void userUnits();
+    void dirtySemantics();
+    void defineOnly();
+
+    void summationIndexRestored();
+    void summationKeepsOuterLine();
+    void summationInUserFunction();
+    void summationTermLimit();
+
+    void negatedTemperatures_data();
+    void negatedTemperatures();
+
+    void damagedStoredCode();
+    void damagedStoredCodeFuzz();
+
+private:
+    Evaluator *m_e = nullptr;
+    char m_angleMode = 'r';
+};
+
+void TestEvaluate::initTestCase()
+{
+    m_angleMode = Settings::instance()->angleMode;
+}
+
+void TestEvaluate::init()
+{
+    Settings::instance()->angleMode = 'r';
+    Settings::instance()->complexNumbers = true;
+    setUnitExponentStyleLetter('s');
+    m_e = new Evaluator;
+    m_e->defineBuiltInVariables();
+}
+
+void TestEvaluate::cleanup()
+{
+    delete m_e;
+    m_e = nullptr;
+    Evaluator::clearGlobalDefinitionNames();
+    Settings::instance()->angleMode = m_angleMode;
+    Evaluator::applyAngleModeSetting();
+}
+
+void TestEvaluate::values_data()
+{
+    QTest::addColumn<QString>("line");
+    // The value in SI base units (exact decimal or hand-checked).
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("sum") << "1+2" << "3";
+    QTest::newRow("precedence") << "2+3*4" << "14";
+    QTest::newRow("unary minus below power") << "-2^2" << "-4";
+    QTest::newRow("power right-assoc") << "2^3^2" << "512";
+    QTest::newRow("fraction") << "1/8" << "0.125";
+    QTest::newRow("integer divide") << "7 \\ 2" << "3";
+    QTest::newRow("factorial") << "5!" << "120";
+    QTest::newRow("percent add") << "200 + 10%" << "220";
+    QTest::newRow("percent subtract") << "200 - 10%" << "180";
+    QTest::newRow("percent alone") << "10%" << "0.1";
+    QTest::newRow("negated percent") << "200 + -10%" << "180";
+    QTest::newRow("percent of product") << "50 * 10%" << "5";
+    QTest::newRow("shift left") << "1 << 4" << "16";
+    QTest::newRow("shift right") << "256 >> 2" << "64";
+    QTest::newRow("and") << "12 & 10" << "8";
+    QTest::newRow("or") << "12 | 3" << "15";
+    QTest::newRow("sqrt") << "sqrt(16)" << "4";
+    QTest::newRow("sqrt sign") << QStringLiteral("\u221A(2.25)") << "1.5";
+    QTest::newRow("function of function") << "abs(-3) + floor(2.7)" << "5";
+    QTest::newRow("sin 30 degrees") << "sin(pi/6)" << "0.5";
+    QTest::newRow("ln e") << "ln(e)" << "1";
+    QTest::newRow("hex literal") << "0xFF + 1" << "256";
+    QTest::newRow("scientific") << "1.5e3 * 2" << "3000";
+    QTest::newRow("power of ten") << QStringLiteral("1.5\u00D710\u00B3") << "1500";
+    QTest::newRow("superscript") << QStringLiteral("3\u00B2") << "9";
+    QTest::newRow("summation") << "summation(1; 10; n^2)" << "385";
+    QTest::newRow("summation downward") << "summation(10; 1; n^2)" << "385";
+    QTest::newRow("summation sign") << QStringLiteral("\u2211(1; 4; n)") << "10";
+    QTest::newRow("summation constant term") << "summation(1; 5; 2)" << "10";
+    QTest::newRow("nested summation") << "summation(1; 3; summation(1; n; 1))" << "6";
+    QTest::newRow("summation of function of n") << "summation(0; 2; abs(n - 1))" << "2";
+    QTest::newRow("summation of user function") << "summation(1; 3; sqr(n))" << "14";
+    QTest::newRow("summation of fractions") << "summation(1; 4; 1/n)" << "2.0833333333333333333333333333333333333333333333333333333333333333333333333333333333";
+    // 3 mi = 3 x 1609.344 m.
+    QTest::newRow("km plus miles in m") << "5 [km] + 3 [mi] in [m]" << "9828.032";
+    QTest::newRow("foot to metre") << "1[ft] -> [m]" << "0.3048";
+    QTest::newRow("speed") << "10 [m/s] in [km/h]" << "10";
+    QTest::newRow("km per h") << "36 [km/h]" << "10";
+    QTest::newRow("unit quotient") << "1/2 [m]" << "0.5";
+    QTest::newRow("gram") << "500 [g]" << "0.5";
+    QTest::newRow("celsius") << "0[\u00B0C]" << "273.15";
+    QTest::newRow("celsius to kelvin") << "25[\u00B0C] in [K]" << "298.15";
+    QTest::newRow("fahrenheit") << "212[\u00B0F]" << "373.15";
+    QTest::newRow("molar mass of water") << "molmass(H2O)" << "0.018015";
+    QTest::newRow("mass of two moles") << "mass(2; H2O)" << "0.03603";
+    QTest::newRow("mass of mol amount") << "mass(0.5 [mol]; NaCl)" << "0.02922";
+    QTest::newRow("comment") << "2*3 ? six" << "6";
+    QTest::newRow("pi") << "pi" << "3.14159265358979323846264338327950288419716939937510582097494459230781640628620899862803483";
+}
+
+void TestEvaluate::values()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    run(*m_e, QStringLiteral("sqr(t) = t*t"));
+    const Quantity q = run(*m_e, line);
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY2(sameValue(q, value), qPrintable(line));
+}
+
+void TestEvaluate::errors_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("error");
+
+    const QStringList none;
+    QTest::newRow("scan failure") << none << "0b102" << "invalid expression";
+    QTest::newRow("syntax error") << none << "1 + * 2" << "syntax error";
+    QTest::newRow("power of unit") << none << "5[m]^2" << "syntax error";
+    QTest::newRow("angle pre-check") << none << QStringLiteral("30\u00B0 + 1") << dimensionMismatch;
+    QTest::newRow("dimension mismatch") << none << "1[m] + 1[s]" << dimensionMismatch;
+    QTest::newRow("unknown name") << none << "foo + 1" << "<b>foo</b>: unknown function or variable";
+    QTest::newRow("bare unit name") << none << "5 km" << "<b>km</b>: unknown function or variable";
+    QTest::newRow("unknown unit") << none << "5 [foo]" << "<b>foo</b>: unknown unit";
+    QTest::newRow("division by zero") << none << "1/0" << "division by zero";
+    QTest::newRow("function domain") << none << "ln(0)" << "<b>ln</b>: undefined for argument domain";
+    QTest::newRow("built-in without args") << none << "sin()" << "<b>sin</b>(x)";
+    QTest::newRow("call pattern") << QStringList{"f(x;y) = x*y"} << "f()" << "<b>f</b>(x;y)";
+    QTest::newRow("user argument count") << QStringList{"f(x;y) = x*y"} << "f(1)"
+                                         << "<b>f</b>: wrong number of arguments";
+    QTest::newRow("recursion") << QStringList{"f(x) = f(x)"} << "f(1)"
+                               << "<b>f</b>: <b>f</b>: recursion not supported";
+    QTest::newRow("indirect recursion") << QStringList{"g(x) = 1", "f(x) = g(x)", "g(x) = f(x)"}
+                                        << "f(1)"
+                                        << "<b>f</b>: <b>g</b>: <b>f</b>: recursion not supported";
+    QTest::newRow("summation bound") << none << "summation(1; 2.5; n)"
+                                     << QStringLiteral("<b>\u2211</b>: undefined for argument domain");
+    QTest::newRow("summation arguments") << none << "summation(1; 2)"
+                                         << QStringLiteral("<b>\u2211</b>: wrong number of arguments");
+    QTest::newRow("summation term error") << none << "summation(1; 3; 1/(n-2))"
+                                          << QStringLiteral("<b>\u2211</b>: division by zero");
+    QTest::newRow("summation limit") << none << "summation(1; 1e12; n)"
+                                     << QStringLiteral("<b>\u2211</b>: too time consuming - computation was rejected");
+    QTest::newRow("mass in metres") << none << "mass(2 [m]; H2O)"
+                                    << "<b>mass</b>: undefined for argument domain";
+    QTest::newRow("mass arguments") << none << "mass(H2O)" << "<b>mass</b>: wrong number of arguments";
+    QTest::newRow("bad formula") << none << "molmass(Xx)" << "<b>molmass</b>: invalid expression";
+    QTest::newRow("target not a unit") << none << "1 [m] in 5" << "conversion target must be a unit";
+    QTest::newRow("zero target") << none << "1[m] -> [ft]*0" << "unit must not be zero";
+    QTest::newRow("conversion mismatch") << none << "1 [m] in [s]" << "Conversion failed - dimension mismatch";
+    QTest::newRow("fractional shift") << none << "1 << 2.5" << "undefined for argument domain";
+    QTest::newRow("dimensioned and") << none << "1[m] & 1" << "invalid dimension - operation might require dimensionless arguments";
+}
+
+void TestEvaluate::errors()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, line);
+    QFETCH(QString, error);
+    for (const QString &s : setup) {
+        run(*m_e, s);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(s + QStringLiteral(": ") + m_e->error()));
+    }
+    const Quantity ans = m_e->variable(QStringLiteral("ans")).value;
+    const Quantity q = run(*m_e, line);
+    QCOMPARE(m_e->error(), error);
+    QVERIFY(q.isNan() || q.isZero());
+    // A failed line never becomes ans.
+    QCOMPARE(m_e->variable(QStringLiteral("ans")).value.numericValue(), ans.numericValue());
+}
+
+void TestEvaluate::lists_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("elements");
+    QTest::newRow("literal") << "{1; 2; 3}" << QStringList{"1", "2", "3"};
+    QTest::newRow("sum of lists") << "{1; 2} + {3; 4}" << QStringList{"4", "6"};
+    QTest::newRow("scaled") << "{1; 2} * 3" << QStringList{"3", "6"};
+    QTest::newRow("list function") << "list(5; 6)" << QStringList{"5", "6"};
+    QTest::newRow("statistic") << "sum({1; 2; 3})" << QStringList{"6"};
+    QTest::newRow("average") << "average(1; 2; 3; 4)" << QStringList{"2.5"};
+}
+
+void TestEvaluate::lists()
+{
+    if (!listFunctionsAvailable())
+        QSKIP("the list built-ins are not available in this build");
+    QFETCH(QString, line);
+    QFETCH(QStringList, elements);
+    const Quantity q = run(*m_e, line);
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    const QList<Quantity> got = q.isArray() ? q.elements() : QList<Quantity>{q};
+    QCOMPARE(got.size(), elements.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        QVERIFY(sameValue(got.at(i), elements.at(i)));
+}
+
+void TestEvaluate::interpretedTexts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("interpreted");
+    QTest::newRow("variable with description") << "x = 5 ? length" << "x=5 ? length";
+    QTest::newRow("function") << "f(x;y) = x*y ? product" << QStringLiteral("f(x;y)=x\u00B7y ? product");
+    QTest::newRow("comment on expression") << "1+2 ? three" << "1+2 ? three";
+    QTest::newRow("unit") << "[uu] = 3 [m]" << "[uu]=3[m]";
+    QTest::newRow("comment only") << "? note" << "";
+    QTest::newRow("failure") << "1 + * 2" << "";
+}
+
+void TestEvaluate::interpretedTexts()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, interpreted);
+    run(*m_e, line);
+    QCOMPARE(m_e->interpretedExpression(), interpreted);
+}
+
+void TestEvaluate::displayUnits_data()
+{
+    QTest::addColumn<char>("style");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("quotient superscript") << 's' << "10 [m/s] in [m/s]" << QStringLiteral("m\u00B7s\u207B\u00B9");
+    QTest::newRow("quotient fraction") << 'f' << "10 [m/s] in [m/s]" << "m/s";
+    QTest::newRow("square") << 's' << "4 [m^2] in [m^2]" << QStringLiteral("m\u00B2");
+    QTest::newRow("mass in grams") << 's' << "mass(1; H2O)" << "g";
+    QTest::newRow("affine scale") << 's' << "0[\u00B0C] in [\u00B0F]" << QStringLiteral("\u00B0F");
+}
+
+void TestEvaluate::displayUnits()
+{
+    QFETCH(char, style);
+    QFETCH(QString, line);
+    QFETCH(QString, unit);
+    setUnitExponentStyleLetter(style);
+    const Quantity q = run(*m_e, line);
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QCOMPARE(q.unitName(), unit);
+}
+
+void TestEvaluate::polarInDegrees()
+{
+    Settings::instance()->angleMode = 'd';
+    Evaluator::applyAngleModeSetting();
+    Quantity q = run(*m_e, QStringLiteral("2 \u2220 90"));
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    // 2·(cos 90° + i sin 90°) = 2i.
+    const ComplexNumber z = q.numericValue();
+    QVERIFY(z.im == RealNumber(2));
+    QVERIFY(RealNumber(1) + z.re == RealNumber(1));
+    // An angle with its own unit is taken in that unit whatever the mode.
+    q = run(*m_e, QStringLiteral("2 \u2220 (pi [rad])"));
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY(q.numericValue().re == RealNumber(-2));
+}
+
+void TestEvaluate::assignmentForms()
+{
+    run(*m_e, QStringLiteral("x = 5 ? length"));
+    QVERIFY(m_e->isVariableAssignment());
+    QCOMPARE(A::assignmentName(*m_e), QStringLiteral("x"));
+    QCOMPARE(A::variableDescription(*m_e), QStringLiteral("length"));
+    QCOMPARE(m_e->variable(QStringLiteral("x")).description, QStringLiteral("length"));
+    QCOMPARE(m_e->variable(QStringLiteral("x")).valueText, QStringLiteral("5"));
+    QCOMPARE(m_e->variable(QStringLiteral("x")).type, int(Variable::UserDefined));
+
+    run(*m_e, QStringLiteral("f(x;y) = x*y ? product"));
+    QVERIFY(m_e->isUserFunctionAssignment());
+    QCOMPARE(A::functionArguments(*m_e), (QStringList{"x", "y"}));
+    QCOMPARE(A::functionDescription(*m_e), QStringLiteral("product"));
+    QVERIFY(m_e->hasUserFunction(QStringLiteral("f")));
+    const UserFunction f = m_e->userFunctions().first();
+    QCOMPARE(f.arguments, (QStringList{"x", "y"}));
+    QCOMPARE(f.description, QStringLiteral("product"));
+    QCOMPARE(f.interpretedExpression, QStringLiteral("x\u00B7y"));
+    QVERIFY(!f.opcodes.isEmpty());
+
+    run(*m_e, QStringLiteral("[uu] = 3 [m]"));
+    QVERIFY(m_e->isUserUnitAssignment());
+    QCOMPARE(A::assignmentName(*m_e), QStringLiteral("uu"));
+    QVERIFY(m_e->hasUserUnit(QStringLiteral("uu")));
+
+    // No arguments: a definition only with "=" and a body.
+    run(*m_e, QStringLiteral("k() = 42"));
+    QVERIFY(m_e->isUserFunctionAssignment());
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("k()")), QStringLiteral("42")));
+    m_e->setExpression(QStringLiteral("f(2) = 5"));
+    m_e->evaluate();
+    QVERIFY(!m_e->isUserFunctionAssignment());
+    QVERIFY(!m_e->isVariableAssignment());
+}
+
+void TestEvaluate::assignmentRefusals_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("error");
+    const QStringList none;
+    QTest::newRow("pi") << none << "pi = 3" << "pi is a reserved name, please choose another";
+    QTest::newRow("sin") << none << "sin = 3" << "sin is a reserved name, please choose another";
+    QTest::newRow("SIN(x)") << none << "SIN(x) = x" << "SIN is a reserved name, please choose another";
+    QTest::newRow("ans") << QStringList{"1+1"} << "ans = 2" << "ans is a reserved name, please choose another";
+    QTest::newRow("argument pi") << none << "f(pi) = 2" << "pi is a reserved name, please choose another";
+    QTest::newRow("second argument pi") << none << "f(x; pi) = x" << "pi is a reserved name, please choose another";
+    QTest::newRow("repeated argument") << none << "f(x; x) = x" << "argument x is used more than once";
+    QTest::newRow("function over variable") << QStringList{"a = 1"} << "a(x) = x"
+                                            << "a is a variable name, please choose another or delete the variable";
+    QTest::newRow("variable over function") << QStringList{"f(x) = x"} << "f = 1"
+                                            << "f is a user function name, please choose another or delete the function";
+    QTest::newRow("built-in unit") << none << "[m] = 100" << "m is a built-in unit name, please choose another";
+    QTest::newRow("zero unit") << none << "[uu] = 0" << "unit must not be zero";
+}
+
+void TestEvaluate::assignmentRefusals()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, line);
+    QFETCH(QString, error);
+    for (const QString &s : setup)
+        run(*m_e, s);
+    const QList<Variable> variables = m_e->variables();
+    const int functions = int(m_e->userFunctions().size());
+    const int units = int(m_e->userUnits().size());
+    const Quantity q = run(*m_e, line);
+    QCOMPARE(m_e->error(), error);
+    QVERIFY(q.isNan());
+    QCOMPARE(m_e->variables().size(), variables.size());
+    QCOMPARE(int(m_e->userFunctions().size()), functions);
+    QCOMPARE(int(m_e->userUnits().size()), units);
+}
+
+void TestEvaluate::globalDefinitions()
+{
+    run(*m_e, QStringLiteral("g(x) = 2*x"));
+    Evaluator::registerGlobalUserFunction(QStringLiteral("g"));
+    Evaluator::registerGlobalUserUnit(QStringLiteral("gg"));
+    const QString refusal = QStringLiteral(
+        "g is a global user definition and cannot be overridden in this session.");
+    for (const char *line : {"g = 1", "g(x) = x"}) {
+        run(*m_e, QString::fromLatin1(line));
+        QCOMPARE(m_e->error(), refusal);
+    }
+    // All three sets are tested whatever the kind of definition.
+    for (const char *line : {"[gg] = 2 [m]", "gg = 1", "gg(x) = x"}) {
+        run(*m_e, QString::fromLatin1(line));
+        QCOMPARE(m_e->error(), QStringLiteral(
+            "gg is a global user definition and cannot be overridden in this session."));
+    }
+    // Another evaluator of the same process refuses too.
+    Evaluator other;
+    other.setExpression(QStringLiteral("g = 1"));
+    other.evaluate();
+    QCOMPARE(other.error(), refusal);
+    m_e->unsetUserFunction(QStringLiteral("g"));
+    QVERIFY(m_e->hasUserFunction(QStringLiteral("g")));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("g(4)")), QStringLiteral("8")));
+
+    m_e->setEvaluatingGlobalDefinitions(true);
+    run(*m_e, QStringLiteral("g(x) = 3*x"));
+    QVERIFY(m_e->error().isEmpty());
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("g(4)")), QStringLiteral("12")));
+    m_e->unsetUserFunction(QStringLiteral("g"));
+    QVERIFY(!m_e->hasUserFunction(QStringLiteral("g")));
+    run(*m_e, QStringLiteral("[gg] = 2 [m]"));
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY(m_e->hasUserUnit(QStringLiteral("gg")));
+    m_e->setEvaluatingGlobalDefinitions(false);
+    Evaluator::registerGlobalVariable(QStringLiteral("gv"));
+    run(*m_e, QStringLiteral("gv = 1"));
+    QCOMPARE(m_e->error(), QStringLiteral(
+        "gv is a global user definition and cannot be overridden in this session."));
+}
+
+void TestEvaluate::answerStoring()
+{
+    run(*m_e, QStringLiteral("6*7"));
+    QCOMPARE(m_e->variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
+    QVERIFY(sameValue(m_e->variable(QStringLiteral("ans")).value, QStringLiteral("42")));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("ans + 1")), QStringLiteral("43")));
+    // A variable assignment also updates ans.
+    run(*m_e, QStringLiteral("x = 5"));
+    QVERIFY(sameValue(m_e->variable(QStringLiteral("ans")).value, QStringLiteral("5")));
+    // Definitions and comment-only lines leave it alone.
+    run(*m_e, QStringLiteral("f(t) = t + 1"));
+    run(*m_e, QStringLiteral("[uu] = 3 [m]"));
+    const Quantity q = run(*m_e, QStringLiteral("? note"));
+    QVERIFY(q.isNan());
+    QVERIFY(m_e->error().isEmpty());
+    QVERIFY(sameValue(m_e->variable(QStringLiteral("ans")).value, QStringLiteral("5")));
+}
+
+void TestEvaluate::failedLinesAreNotStored()
+{
+    run(*m_e, QStringLiteral("7"));
+    run(*m_e, QStringLiteral("q = 1 << 2.5"));
+    QCOMPARE(m_e->error(), QStringLiteral("undefined for argument domain"));
+    QVERIFY(!m_e->hasVariable(QStringLiteral("q")));
+    run(*m_e, QStringLiteral("[uq] = 1 << 2.5"));
+    QVERIFY(!m_e->error().isEmpty());
+    QVERIFY(!m_e->hasUserUnit(QStringLiteral("uq")));
+    run(*m_e, QStringLiteral("ln(0)"));
+    QVERIFY(sameValue(m_e->variable(QStringLiteral("ans")).value, QStringLiteral("7")));
+}
+
+void TestEvaluate::userFunctions()
+{
+    run(*m_e, QStringLiteral("f(x) = x^2 + 1"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("f(3)")), QStringLiteral("10")));
+    run(*m_e, QStringLiteral("g(a; b) = f(a) * b"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("g(2; 3)")), QStringLiteral("15")));
+    // A body may name a function that is defined later.
+    run(*m_e, QStringLiteral("h(x) = later(x) + 1"));
+    QVERIFY(m_e->error().isEmpty());
+    run(*m_e, QStringLiteral("later(x) = 10*x"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("h(2)")), QStringLiteral("21")));
+    // Arguments shadow variables of the same name.
+    run(*m_e, QStringLiteral("x = 100"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("f(2)")), QStringLiteral("5")));
+    // A body that reads a session variable sees its current value.
+    run(*m_e, QStringLiteral("k(t) = t + x"));
+    run(*m_e, QStringLiteral("x = 1"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("k(1)")), QStringLiteral("2")));
+    // Units inside a body.
+    run(*m_e, QStringLiteral("len(t) = t [km]"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("len(2) in [m]")), QStringLiteral("2000")));
+}
+
+void TestEvaluate::userUnits()
+{
+    run(*m_e, QStringLiteral("[furlongx] = 201.168 [m] ? a furlong"));
+    QVERIFY(m_e->error().isEmpty());
+    const UserUnit *unit = m_e->userUnit(QStringLiteral("furlongx"));
+    QVERIFY(unit);
+    QCOMPARE(unit->description, QStringLiteral("a furlong"));
+    QCOMPARE(unit->expression, QStringLiteral("201.168 [m]"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("10 [furlongx] in [m]")), QStringLiteral("2011.68")));
+    QCOMPARE(run(*m_e, QStringLiteral("2011.68 [m] in [furlongx]")).unitName(), QStringLiteral("furlongx"));
+    // A unit may be named like a reserved name.
+    run(*m_e, QStringLiteral("[pi] = 3 [metre]"));
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("2 [pi]")), QStringLiteral("6")));
+}
+
+void TestEvaluate::dirtySemantics()
+{
+    run(*m_e, QStringLiteral("x = 1"));
+    m_e->setExpression(QStringLiteral("x + 1"));
+    QVERIFY(A::dirty(*m_e));
+    QVERIFY(sameValue(m_e->evaluateWithoutAssignment(), QStringLiteral("2")));
+    QVERIFY(!A::dirty(*m_e));
+    // The compiled line runs again against the current values.
+    m_e->setVariable(QStringLiteral("x"), Quantity(10));
+    QVERIFY(sameValue(m_e->evaluateWithoutAssignment(), QStringLiteral("11")));
+    QVERIFY(!A::dirty(*m_e));
+
+    // A scan failure leaves the line dirty; a compile failure does not.
+    m_e->setExpression(QStringLiteral("0b102"));
+    m_e->evaluateWithoutAssignment();
+    QVERIFY(A::dirty(*m_e));
+    m_e->setExpression(QStringLiteral("1 + * 2"));
+    m_e->evaluateWithoutAssignment();
+    QVERIFY(!A::dirty(*m_e));
+
+    m_e->setExpression(QStringLiteral("2 * (3 + 4)"));
+    QVERIFY(m_e->isValid());
+    m_e->setExpression(QStringLiteral("2 * (3 +"));
+    QVERIFY(!m_e->isValid());
+    m_e->setExpression(QStringLiteral("0b102"));
+    QVERIFY(!m_e->isValid());
+}
+
+void TestEvaluate::defineOnly()
+{
+    m_e->setExpression(QStringLiteral("f(x) = 1/0 + x"));
+    m_e->setFunctionDefinitionOnly(true);
+    const Quantity q = m_e->evaluate();
+    QVERIFY(q.isNan());
+    QVERIFY(m_e->error().isEmpty());
+    QVERIFY(m_e->hasUserFunction(QStringLiteral("f")));
+    QCOMPARE(run(*m_e, QStringLiteral("f(1)")).isNan(), true);
+    QCOMPARE(m_e->error(), QStringLiteral("<b>f</b>: division by zero"));
+}
+
+void TestEvaluate::summationIndexRestored()
+{
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1; 3; n)")), QStringLiteral("6")));
+    QVERIFY(!m_e->hasVariable(QStringLiteral("n")));
+    run(*m_e, QStringLiteral("n = 42 ? the answer"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1; 3; n*n)")), QStringLiteral("14")));
+    QVERIFY(sameValue(m_e->variable(QStringLiteral("n")).value, QStringLiteral("42")));
+    QCOMPARE(m_e->variable(QStringLiteral("n")).description, QStringLiteral("the answer"));
+    run(*m_e, QStringLiteral("summation(1; 3; 1/(n-2))"));
+    QVERIFY(!m_e->error().isEmpty());
+    QVERIFY(sameValue(m_e->variable(QStringLiteral("n")).value, QStringLiteral("42")));
+}
+
+void TestEvaluate::summationKeepsOuterLine()
+{
+    // The inner lines of a summation do not disturb the line around it.
+    run(*m_e, QStringLiteral("[uu] = summation(1; 3; n) * 1 [m]"));
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY(m_e->hasUserUnit(QStringLiteral("uu")));
+    QVERIFY(!m_e->hasVariable(QStringLiteral("uu")));
+    QCOMPARE(A::unitDefinition(*m_e), QStringLiteral("summation(1; 3; n) * 1 [m]").replace(QStringLiteral("summation"), QStringLiteral("\u2211")).replace(QStringLiteral(" * "), QStringLiteral("\u00B7")));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("1 [uu]")), QStringLiteral("6")));
+
+    run(*m_e, QStringLiteral("y = summation(1; 3; n) ? a note"));
+    QVERIFY(m_e->error().isEmpty());
+    QCOMPARE(m_e->variable(QStringLiteral("y")).description, QStringLiteral("a note"));
+    QCOMPARE(m_e->interpretedExpression(), QStringLiteral("y=\u2211(1; 3; n) ? a note"));
+
+    run(*m_e, QStringLiteral("s(x) = summation(1; x; n) ? triangular"));
+    QVERIFY(m_e->error().isEmpty());
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("s(4)")), QStringLiteral("10")));
+    QCOMPARE(m_e->userFunctions().first().description, QStringLiteral("triangular"));
+}
+
+void TestEvaluate::summationInUserFunction()
+{
+    run(*m_e, QStringLiteral("f(x) = summation(1; 3; x*n)"));
+    QVERIFY(m_e->error().isEmpty());
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("f(2)")), QStringLiteral("12")));
+    // A session variable of the argument's name is neither used nor changed.
+    run(*m_e, QStringLiteral("x = 100"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("f(2)")), QStringLiteral("12")));
+    QVERIFY(sameValue(m_e->variable(QStringLiteral("x")).value, QStringLiteral("100")));
+    m_e->unsetVariable(QStringLiteral("x"));
+    run(*m_e, QStringLiteral("f(3)"));
+    QVERIFY(!m_e->hasVariable(QStringLiteral("x")));
+    // Two levels: the innermost call's arguments count.
+    run(*m_e, QStringLiteral("g(y) = f(y + 1) + summation(1; 2; y)"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("g(1)")), QStringLiteral("14")));
+}
+
+void TestEvaluate::summationTermLimit()
+{
+    // 20,000 terms is the most a single summation may take.
+    run(*m_e, QStringLiteral("summation(1; 20001; 1)"));
+    QCOMPARE(m_e->error(), QStringLiteral("<b>\u2211</b>: too time consuming - computation was rejected"));
+    run(*m_e, QStringLiteral("summation(20000; 0; 1)"));
+    QCOMPARE(m_e->error(), QStringLiteral("<b>\u2211</b>: too time consuming - computation was rejected"));
+    run(*m_e, QStringLiteral("summation(-1e30; 1e30; n)"));
+    QCOMPARE(m_e->error(), QStringLiteral("<b>\u2211</b>: too time consuming - computation was rejected"));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1; 2000; n)")), QStringLiteral("2001000")));
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1; 20000; 1)")), QStringLiteral("20000")));
+    // Large bounds with few terms are fine.
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1e30; 1e30 + 2; 1)")), QStringLiteral("3")));
+}
+
+void TestEvaluate::negatedTemperatures_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("kelvin");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("-40 C") << "-40[\u00B0C]" << "233.15" << QStringLiteral("\u00B0C");
+    QTest::newRow("(-40) C") << "(-40)[\u00B0C]" << "233.15" << QStringLiteral("\u00B0C");
+    QTest::newRow("-40 F") << "-40[\u00B0F]" << "233.15" << QStringLiteral("\u00B0F");
+    QTest::newRow("-40 C in F") << "-40[\u00B0C] in [\u00B0F]" << "233.15" << QStringLiteral("\u00B0F");
+    QTest::newRow("-40 F in C") << "-40[\u00B0F] in [\u00B0C]" << "233.15" << QStringLiteral("\u00B0C");
+    QTest::newRow("-273.15 C") << "-273.15[\u00B0C]" << "0" << QStringLiteral("\u00B0C");
+    QTest::newRow("-(-10) C") << "-(-10)[\u00B0C]" << "283.15" << QStringLiteral("\u00B0C");
+    // A plain unit is unaffected: -(5 m) either way.
+    QTest::newRow("-5 m") << "-5[m]" << "-5" << "";
+}
+
+void TestEvaluate::negatedTemperatures()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, kelvin);
+    QFETCH(QString, unit);
+    const Quantity q = run(*m_e, line);
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY2(sameValue(q, kelvin), qPrintable(line));
+    if (!unit.isEmpty())
+        QCOMPARE(q.unitName(), unit);
+}
+
+void TestEvaluate::damagedStoredCode()
+{
+    // A function read from a damaged file: indexes outside the pools.
+    UserFunction f(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x*2 + 1"));
+    f.opcodes = {Opcode(Opcode::LoadIdentifier, 7), Opcode(Opcode::LoadConstant, 99), Opcode(Opcode::Add)};
+    m_e->setUserFunction(f);
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("f(5)")), QStringLiteral("11")));
+    // The store now holds the code compiled from the text.
+    QVERIFY(m_e->userFunctions().first().hasValidCode());
+
+    // Not compiled at all: compiled from the text on first use.
+    UserFunction g(QStringLiteral("g"), {QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("a - b"));
+    m_e->setUserFunction(g);
+    QVERIFY(sameValue(run(*m_e, QStringLiteral("g(5; 2)")), QStringLiteral("3")));
+
+    // Damaged code and a text that does not compile: refused with a text.
+    UserFunction h(QStringLiteral("h"), {QStringLiteral("x")}, QStringLiteral("x + * 2"));
+    h.opcodes = {Opcode(42, -5)};
+    m_e->setUserFunction(h);
+    const Quantity q = run(*m_e, QStringLiteral("h(1)"));
+    QVERIFY(q.isNan());
+    QCOMPARE(m_e->error(), QStringLiteral("<b>h</b>: the stored definition is damaged; please define the function again"));
+
+    // Valid indexes but code that does not balance: an ordinary error.
+    UserFunction k(QStringLiteral("k"), {QStringLiteral("x")}, QStringLiteral("x"));
+    k.identifiers = {QStringLiteral("x")};
+    k.opcodes = {Opcode(Opcode::Add), Opcode(Opcode::CallFunction, 2), Opcode(Opcode::MakeList, 3)};
+    m_e->setUserFunction(k);
+    run(*m_e, QStringLiteral("k(1)"));
+    QCOMPARE(m_e->error(), QStringLiteral("<b>k</b>: invalid expression"));
+}
+
+void TestEvaluate::damagedStoredCodeFuzz()
+{
+    // Random stored code never crashes: it runs, fails with a text or is
+    // compiled again from the (valid or invalid) text.
+    QRandomGenerator random(20261214);
+    const QStringList texts = {QStringLiteral("x+1"), QStringLiteral("x + * 1"), QString()};
+    for (int round = 0; round < 400; ++round) {
+        UserFunction f(QStringLiteral("f"), {QStringLiteral("x")}, texts.at(round % texts.size()));
+        const int constants = random.bounded(3);
+        for (int i = 0; i < constants; ++i)
+            f.constants.append(Quantity(random.bounded(10)));
+        const int identifiers = random.bounded(3);
+        for (int i = 0; i < identifiers; ++i)
+            f.identifiers.append(i % 2 ? QStringLiteral("x") : QStringLiteral("sin"));
+        const int length = random.bounded(8);
+        for (int i = 0; i < length; ++i)
+            f.opcodes.append(Opcode(random.bounded(-2, 27), random.bounded(-3, 6)));
+        m_e->setUserFunction(f);
+        const Quantity q = run(*m_e, QStringLiteral("f(2)"));
+        QVERIFY(!q.isNan() || !m_e->error().isEmpty());
+    }
+}
+
+QUARK_TEST_GUILESS_MAIN(TestEvaluate)
+#include "tst_evaluate.moc"

@@ -1,0 +1,321 @@
+// The evaluator object and its records: Opcode numbering (a stored format),
+// record defaults, the stored line with its brace conversion, the comment
+// tests, the state after construction and the check of stored code.
+#include "testhelper.h"
+
+#include "complexnumber.h"
+#include "evaluator.h"
+#include "settings.h"
+#include "units.h"
+
+class EvaluatorTestAccess
+{
+public:
+    static QString expressionText(const Evaluator &e) { return e.expressionText; }
+    static bool dirty(const Evaluator &e) { return e.dirty; }
+    static bool valid(const Evaluator &e) { return e.valid; }
+    static bool functionDefinitionOnly(const Evaluator &e) { return e.functionDefinitionOnly; }
+    static bool evaluatingGlobalDefinitions(const Evaluator &e) { return e.evaluatingGlobalDefinitions; }
+    static void setDirty(Evaluator &e, bool on) { e.dirty = on; }
+    static void setValid(Evaluator &e, bool on) { e.valid = on; }
+    static void setTexts(Evaluator &e, const QString &error, const QString &interpreted)
+    {
+        e.errorText = error;
+        e.interpretedText = interpreted;
+    }
+    static void setAssignment(Evaluator &e, const QString &name, bool function, bool unit)
+    {
+        e.assignmentName = name;
+        e.functionAssignment = function;
+        e.unitAssignment = unit;
+    }
+};
+
+using A = EvaluatorTestAccess;
+
+class TestEvaluatorObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opcodeNumbers_data();
+    void opcodeNumbers();
+    void opcodeRecord();
+    void recordDefaults();
+    void freshEvaluator();
+    void setExpression_data();
+    void setExpression();
+    void setExpressionResetsState();
+    void isCommentOnly_data();
+    void isCommentOnly();
+    void findCommentSeparator_data();
+    void findCommentSeparator();
+    void assignmentKinds();
+    void angleModeSetting();
+    void storedCode_data();
+    void storedCode();
+};
+
+void TestEvaluatorObject::opcodeNumbers_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("number");
+    QTest::newRow("LoadConstant") << int(Opcode::LoadConstant) << 1;
+    QTest::newRow("LoadIdentifier") << int(Opcode::LoadIdentifier) << 2;
+    QTest::newRow("CallFunction") << int(Opcode::CallFunction) << 3;
+    QTest::newRow("MakeList") << int(Opcode::MakeList) << 4;
+    QTest::newRow("Add") << int(Opcode::Add) << 5;
+    QTest::newRow("Subtract") << int(Opcode::Subtract) << 6;
+    QTest::newRow("Negate") << int(Opcode::Negate) << 7;
+    QTest::newRow("BitwiseNot") << int(Opcode::BitwiseNot) << 8;
+    QTest::newRow("Multiply") << int(Opcode::Multiply) << 9;
+    QTest::newRow("Divide") << int(Opcode::Divide) << 10;
+    QTest::newRow("Power") << int(Opcode::Power) << 11;
+    QTest::newRow("Factorial") << int(Opcode::Factorial) << 12;
+    QTest::newRow("Modulo") << int(Opcode::Modulo) << 13;
+    QTest::newRow("IntegerDivide") << int(Opcode::IntegerDivide) << 14;
+    QTest::newRow("ShiftLeft") << int(Opcode::ShiftLeft) << 15;
+    QTest::newRow("ShiftRight") << int(Opcode::ShiftRight) << 16;
+    QTest::newRow("BitwiseAnd") << int(Opcode::BitwiseAnd) << 17;
+    QTest::newRow("BitwiseOr") << int(Opcode::BitwiseOr) << 18;
+    QTest::newRow("Convert") << int(Opcode::Convert) << 19;
+    QTest::newRow("Percent") << int(Opcode::Percent) << 20;
+    QTest::newRow("Polar") << int(Opcode::Polar) << 21;
+    QTest::newRow("LoadUnit") << int(Opcode::LoadUnit) << 22;
+    QTest::newRow("ApplyUnit") << int(Opcode::ApplyUnit) << 23;
+    QTest::newRow("DivideApplyUnit") << int(Opcode::DivideApplyUnit) << 24;
+}
+
+void TestEvaluatorObject::opcodeNumbers()
+{
+    QFETCH(int, type);
+    QFETCH(int, number);
+    QCOMPARE(type, number);
+    QVERIFY(type >= Opcode::FirstType && type <= Opcode::LastType);
+}
+
+void TestEvaluatorObject::opcodeRecord()
+{
+    const Opcode none;
+    QCOMPARE(none.type, 0);
+    QCOMPARE(none.index, 0);
+    QVERIFY(none.text.isEmpty());
+    const Opcode call(Opcode::CallFunction, 3, QStringLiteral("n^2"));
+    QCOMPARE(call.type, 3);
+    QCOMPARE(call.index, 3);
+    QCOMPARE(call.text, QStringLiteral("n^2"));
+    Opcode copy = call;
+    QVERIFY(copy == call);
+    copy.index = 2;
+    QVERIFY(copy != call);
+}
+
+void TestEvaluatorObject::recordDefaults()
+{
+    const Variable v;
+    QVERIFY(v.identifier.isEmpty());
+    QCOMPARE(v.value.numericValue(), ComplexNumber(0));
+    QVERIFY(!v.value.isNan());
+    QCOMPARE(v.type, int(Variable::UserDefined));
+    QVERIFY(v.description.isEmpty());
+    QVERIFY(v.valueText.isEmpty());
+    QCOMPARE(int(Variable::BuiltIn), 0);
+    QCOMPARE(int(Variable::UserDefined), 1);
+
+    const Variable x(QStringLiteral("x"), Quantity(3), Variable::BuiltIn, QStringLiteral("three"));
+    QCOMPARE(x.identifier, QStringLiteral("x"));
+    QCOMPARE(x.value.numericValue(), ComplexNumber(3));
+    QCOMPARE(x.type, int(Variable::BuiltIn));
+    QCOMPARE(x.description, QStringLiteral("three"));
+    QVERIFY(x.valueText.isEmpty());
+
+    UserFunction f;
+    QVERIFY(f.name.isEmpty() && f.arguments.isEmpty() && f.expression.isEmpty());
+    QVERIFY(f.interpretedExpression.isEmpty() && f.description.isEmpty());
+    QVERIFY(f.constants.isEmpty() && f.identifiers.isEmpty() && f.opcodes.isEmpty());
+    QVERIFY(!f.hasValidCode());
+    f.setDescription(QStringLiteral("d"));
+    f.setInterpretedExpression(QStringLiteral("x+1"));
+    QCOMPARE(f.description, QStringLiteral("d"));
+    QCOMPARE(f.interpretedExpression, QStringLiteral("x+1"));
+
+    const UserUnit u;
+    QVERIFY(u.name.isEmpty() && u.expression.isEmpty() && u.interpretedExpression.isEmpty());
+    QVERIFY(u.description.isEmpty());
+}
+
+void TestEvaluatorObject::freshEvaluator()
+{
+    Evaluator e;
+    QVERIFY(A::dirty(e));
+    QVERIFY(!A::valid(e));
+    QVERIFY(e.error().isEmpty());
+    QVERIFY(e.interpretedExpression().isEmpty());
+    QVERIFY(A::expressionText(e).isEmpty());
+    QVERIFY(!e.isUserFunctionAssignment());
+    QVERIFY(!e.isUserUnitAssignment());
+    QVERIFY(!e.isVariableAssignment());
+    QVERIFY(!A::functionDefinitionOnly(e));
+    QVERIFY(!A::evaluatingGlobalDefinitions(e));
+    QVERIFY(e.variables().isEmpty());
+    QVERIFY(e.parent() == nullptr);
+}
+
+void TestEvaluatorObject::setExpression_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("list literal") << "{1; 2}" << "list(1; 2)";
+    QTest::newRow("nested") << "{{1;2};{3;4}}" << "list(list(1;2);list(3;4))";
+    QTest::newRow("braces after comment") << "1 ? {a}" << "1 ? {a}";
+    QTest::newRow("before and after") << "{x} ? {y}" << "list(x) ? {y}";
+    QTest::newRow("second question mark") << "a ? b ? {c}" << "a ? b ? {c}";
+    QTest::newRow("unbalanced") << "}{" << ")list(";
+    QTest::newRow("plain") << "1 + 2" << "1 + 2";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestEvaluatorObject::setExpression()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    Evaluator e;
+    e.setExpression(text);
+    QCOMPARE(A::expressionText(e), stored);
+}
+
+void TestEvaluatorObject::setExpressionResetsState()
+{
+    Evaluator e;
+    A::setDirty(e, false);
+    A::setValid(e, true);
+    A::setTexts(e, QStringLiteral("old error"), QStringLiteral("old text"));
+    e.setFunctionDefinitionOnly(true);
+    e.setEvaluatingGlobalDefinitions(true);
+    e.setExpression(QStringLiteral("1"));
+    QVERIFY(A::dirty(e));
+    QVERIFY(!A::valid(e));
+    QVERIFY(e.error().isEmpty());
+    QVERIFY(e.interpretedExpression().isEmpty());
+    // Define-only mode must be switched on after the expression is set.
+    QVERIFY(!A::functionDefinitionOnly(e));
+    e.setFunctionDefinitionOnly(true);
+    QVERIFY(A::functionDefinitionOnly(e));
+    // The global mode is not touched by a new line.
+    QVERIFY(A::evaluatingGlobalDefinitions(e));
+}
+
+void TestEvaluatorObject::isCommentOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("question mark") << "?" << true;
+    QTest::newRow("comment") << "? note" << true;
+    QTest::newRow("leading blanks") << "  \t? note" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks") << "   " << false;
+    QTest::newRow("expression") << "1 ? note" << false;
+}
+
+void TestEvaluatorObject::isCommentOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    QCOMPARE(Evaluator::isCommentOnly(text), expected);
+}
+
+void TestEvaluatorObject::findCommentSeparator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    QTest::newRow("assignment") << "x = 1 ? note" << 6;
+    QTest::newRow("at end") << "x = 1 ?" << 6;
+    QTest::newRow("index 0") << "? note" << -1;
+    QTest::newRow("in parentheses") << "f(x ? y)" << -1;
+    QTest::newRow("no blank before") << "x = 1? note" << -1;
+    QTest::newRow("no blank after") << "x = 1 ?note" << -1;
+    QTest::newRow("after parentheses") << "(a ? b) ? c" << 8;
+    QTest::newRow("stray closing") << ") ? c" << 2;
+    QTest::newRow("none") << "x = 1" << -1;
+}
+
+void TestEvaluatorObject::findCommentSeparator()
+{
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    QCOMPARE(Evaluator::findCommentSeparator(text), index);
+}
+
+void TestEvaluatorObject::assignmentKinds()
+{
+    Evaluator e;
+    A::setAssignment(e, QStringLiteral("x"), false, false);
+    QVERIFY(e.isVariableAssignment());
+    A::setAssignment(e, QStringLiteral("f"), true, false);
+    QVERIFY(e.isUserFunctionAssignment());
+    QVERIFY(!e.isVariableAssignment());
+    A::setAssignment(e, QStringLiteral("u"), false, true);
+    QVERIFY(e.isUserUnitAssignment());
+    QVERIFY(!e.isVariableAssignment());
+}
+
+void TestEvaluatorObject::angleModeSetting()
+{
+    Settings *settings = Settings::instance();
+    const char saved = settings->angleMode;
+    settings->angleMode = 'g';
+    Evaluator::applyAngleModeSetting();
+    QCOMPARE(Units::angleMode(), 'g');
+    settings->angleMode = 'd';
+    Evaluator::applyAngleModeSetting();
+    QCOMPARE(Units::angleMode(), 'd');
+    settings->angleMode = saved;
+    Evaluator::applyAngleModeSetting();
+}
+
+void TestEvaluatorObject::storedCode_data()
+{
+    QTest::addColumn<QList<Opcode>>("code");
+    QTest::addColumn<int>("constants");
+    QTest::addColumn<int>("identifiers");
+    QTest::addColumn<bool>("valid");
+    using O = Opcode;
+    QTest::newRow("empty") << QList<O>{} << 0 << 0 << true;
+    QTest::newRow("x+1") << QList<O>{O(2, 0), O(1, 0), O(5)} << 1 << 1 << true;
+    QTest::newRow("call") << QList<O>{O(2, 0), O(1, 0), O(3, 1)} << 1 << 1 << true;
+    QTest::newRow("unit") << QList<O>{O(1, 0), O(22, 0), O(23)} << 1 << 1 << true;
+    QTest::newRow("divide apply unit") << QList<O>{O(1, 0), O(1, 1), O(22, 0), O(24, 1)} << 2 << 1 << true;
+    QTest::newRow("type 0") << QList<O>{O(0)} << 0 << 0 << false;
+    QTest::newRow("type 25") << QList<O>{O(25)} << 0 << 0 << false;
+    QTest::newRow("negative type") << QList<O>{O(-3)} << 0 << 0 << false;
+    QTest::newRow("constant past pool") << QList<O>{O(1, 1)} << 1 << 0 << false;
+    QTest::newRow("negative constant") << QList<O>{O(1, -1)} << 1 << 0 << false;
+    QTest::newRow("identifier past pool") << QList<O>{O(2, 2)} << 0 << 2 << false;
+    QTest::newRow("unit past pool") << QList<O>{O(22, 0)} << 0 << 0 << false;
+    QTest::newRow("negative count") << QList<O>{O(2, 0), O(3, -1)} << 0 << 1 << false;
+    QTest::newRow("huge count") << QList<O>{O(2, 0), O(3, 1000000)} << 0 << 1 << false;
+    QTest::newRow("negative list") << QList<O>{O(4, -2)} << 0 << 0 << false;
+    QTest::newRow("parity 2") << QList<O>{O(1, 0), O(1, 0), O(22, 0), O(24, 2)} << 1 << 1 << false;
+    QTest::newRow("huge index") << QList<O>{O(1, 2147483647)} << 3 << 0 << false;
+}
+
+void TestEvaluatorObject::storedCode()
+{
+    QFETCH(QList<Opcode>, code);
+    QFETCH(int, constants);
+    QFETCH(int, identifiers);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidStoredCode(code, constants, identifiers), valid);
+
+    UserFunction f;
+    f.name = QStringLiteral("f");
+    f.opcodes = code;
+    for (int i = 0; i < constants; ++i)
+        f.constants.append(Quantity(i));
+    for (int i = 0; i < identifiers; ++i)
+        f.identifiers.append(QStringLiteral("x"));
+    QCOMPARE(f.hasValidCode(), valid && !code.isEmpty());
+}
+
+QUARK_TEST_GUILESS_MAIN(TestEvaluatorObject)
+#include "tst_evaluatorobject.moc"

@@ -1,0 +1,190 @@
+// Input normalisation: the typed line tidied into the line that is
+// evaluated, and the helper rewrites it is made of. The expected texts are
+// worked out by hand from the rules of each step.
+#include "testhelper.h"
+
+#include "evaluator.h"
+#include "textrewrites.h"
+
+class TestNormalize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void normalizeInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        // White space, "=", braces, dangling operators.
+        QTest::newRow("trailing equals") << QStringLiteral("2+3=") << QStringLiteral("2+3");
+        QTest::newRow("double equals") << QStringLiteral("2+3==") << QStringLiteral("2+3");
+        QTest::newRow("tab and ends") << QStringLiteral("  2 +\t3  ") << QStringLiteral("2 + 3");
+        QTest::newRow("control character") << QStringLiteral(u"2\u0001+3") << QStringLiteral("2+3");
+        QTest::newRow("open brace") << QStringLiteral("{1;2") << QStringLiteral("{1;2}");
+        QTest::newRow("two open braces") << QStringLiteral("{{1;2") << QStringLiteral("{{1;2}}");
+        QTest::newRow("dangling plus") << QStringLiteral("1+") << QStringLiteral("1");
+        QTest::newRow("dangling times") << QStringLiteral("2+3*") << QStringLiteral("2+3");
+        QTest::newRow("dangling power") << QStringLiteral("2^") << QStringLiteral("2");
+        QTest::newRow("double slash") << QStringLiteral("2//") << QStringLiteral("2//");
+        QTest::newRow("three stars") << QStringLiteral("2***") << QStringLiteral("2***");
+        // Function powers, superscripts, roots and sums.
+        QTest::newRow("function power") << QStringLiteral("sin^2(x)") << QStringLiteral("sin(x)^2");
+        QTest::newRow("inverse function power") << QStringLiteral("cos^(-1)(x)") << QStringLiteral("cos(x)^(-1)");
+        QTest::newRow("superscripts") << QStringLiteral(u"x²+y³") << QStringLiteral("x^2+y^3");
+        QTest::newRow("superscript function power") << QStringLiteral(u"sin²(x)") << QStringLiteral("sin(x)^2");
+        QTest::newRow("empty power") << QStringLiteral("2^()+1") << QStringLiteral("2+1");
+        QTest::newRow("root word, bracket closed") << QStringLiteral("sqrt(2") << QStringLiteral(u"√(2)");
+        QTest::newRow("summation word") << QStringLiteral("summation(n; 1; 5; n)") << QStringLiteral(u"∑(n; 1; 5; n)");
+        QTest::newRow("root word any case") << QStringLiteral("SQRT(4)") << QStringLiteral(u"√(4)");
+        QTest::newRow("longer name kept") << QStringLiteral("mysqrt") << QStringLiteral("mysqrt");
+        QTest::newRow("name with digit kept") << QStringLiteral("sqrt2") << QStringLiteral("sqrt2");
+        QTest::newRow("cube root sign") << QStringLiteral(u"∛(8)") << QStringLiteral("cbrt(8)");
+        QTest::newRow("cube root after number") << QStringLiteral(u"2∛(8)") << QStringLiteral("2cbrt(8)");
+        QTest::newRow("cube root before digit") << QStringLiteral(u"∛8") << QStringLiteral(u"∛8");
+        QTest::newRow("look-alike ohm") << QStringLiteral(u"5 [\u2126]") << QStringLiteral(u"5 [\u03A9]");
+        // Multiplication signs and names side by side.
+        QTest::newRow("times between number and name") << QStringLiteral("2 * x") << QStringLiteral(u"2·x");
+        QTest::newRow("times between numbers") << QStringLiteral("2 * 3") << QStringLiteral("2 * 3");
+        QTest::newRow("times before group") << QStringLiteral("x * (1+2)") << QStringLiteral(u"x·(1+2)");
+        QTest::newRow("times after factorial") << QStringLiteral("3! * x") << QStringLiteral(u"3!·x");
+        QTest::newRow("dot blanks removed") << QStringLiteral(u"a · b") << QStringLiteral(u"a·b");
+        QTest::newRow("two names") << QStringLiteral("a b") << QStringLiteral(u"a·b");
+        QTest::newRow("three names") << QStringLiteral("a b c") << QStringLiteral(u"a·b c");
+        QTest::newRow("function and argument") << QStringLiteral("sin x") << QStringLiteral("sin x");
+        QTest::newRow("function any case") << QStringLiteral("SIN x") << QStringLiteral("SIN x");
+        QTest::newRow("function, then product") << QStringLiteral("sin x y") << QStringLiteral(u"sin x·y");
+        QTest::newRow("conversion keyword") << QStringLiteral("3 in m") << QStringLiteral("3 in m");
+        QTest::newRow("name before keyword") << QStringLiteral("x in m") << QStringLiteral("x in m");
+        QTest::newRow("hex literal with blank") << QStringLiteral("0xAB CD") << QStringLiteral("0xAB CD");
+        QTest::newRow("micro prefix") << QStringLiteral("5 [uF]") << QStringLiteral(u"5 [µF]");
+        // Shifts, brackets, units.
+        QTest::newRow("shift before sum") << QStringLiteral("1 << 2 + 3") << QStringLiteral("(1 << 2) + 3");
+        QTest::newRow("shift before difference")
+            << QStringLiteral(u"a >> b − c") << QStringLiteral(u"(a >> b) − c");
+        QTest::newRow("shift alone") << QStringLiteral("1 << 2") << QStringLiteral("1 << 2");
+        QTest::newRow("call closed") << QStringLiteral("cos(2") << QStringLiteral("cos(2)");
+        QTest::newRow("mixed brackets closed") << QStringLiteral("(1+[2") << QStringLiteral("(1+[2])");
+        QTest::newRow("unit after quotient") << QStringLiteral("1/2 [m]") << QStringLiteral(u"1/2·[m]");
+        QTest::newRow("signed quotient") << QStringLiteral("-1/2.5 [m]") << QStringLiteral(u"-1/2.5·[m]");
+        QTest::newRow("name quotient kept") << QStringLiteral("x/2 [m]") << QStringLiteral("x/2 [m]");
+        QTest::newRow("parenthesised unit") << QStringLiteral("5 ([m])") << QStringLiteral("5 [m]");
+        QTest::newRow("doubly parenthesised unit") << QStringLiteral("x(([km]))") << QStringLiteral("x[km]");
+        QTest::newRow("unit argument of a function") << QStringLiteral("sin([m])") << QStringLiteral("sin([m])");
+        QTest::newRow("bare function") << QStringLiteral("sin") << QStringLiteral("sin(ans)");
+        QTest::newRow("function with open parenthesis") << QStringLiteral("sin(") << QStringLiteral("sin(ans)");
+        QTest::newRow("bare variable") << QStringLiteral("x") << QStringLiteral("x");
+        // Comments.
+        QTest::newRow("comment") << QStringLiteral("2+3 ? total") << QStringLiteral("2+3 ? total");
+        QTest::newRow("empty comment") << QStringLiteral("2+3 ?") << QStringLiteral("2+3 ?");
+        QTest::newRow("comment untouched") << QStringLiteral(u"x² ?  a  b ") << QStringLiteral("x^2 ? a  b");
+        QTest::newRow("comment only") << QStringLiteral("? note") << QStringLiteral(" ? note");
+        // The scanner joins "- >" into "->": splices after that must use the
+        // scanner's text, not the typed one.
+        QTest::newRow("arrow, then times") << QStringLiteral("1[ft] - > [m]*2") << QStringLiteral(u"1[ft] -> [m]·2");
+        QTest::newRow("spaced arrow, then times")
+            << QStringLiteral(u"1[ft] −   > [m] * x") << QStringLiteral(u"1[ft] -> [m]·x");
+        QTest::newRow("arrow, then micro prefix") << QStringLiteral("x - > [uF]") << QStringLiteral(u"x -> [µF]");
+        QTest::newRow("arrow, then shift")
+            << QStringLiteral("2 - > [m] + (1 << 2 + 3)") << QStringLiteral("2 -> [m] + ((1 << 2) + 3)");
+        QTest::newRow("arrow, then open bracket") << QStringLiteral("x - > [m") << QStringLiteral("x -> [m]");
+    }
+    void normalizeInput()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        Evaluator evaluator;
+        QCOMPARE(evaluator.normalizeInput(input), expected);
+    }
+
+    void userFunctionIsCalled()
+    {
+        Evaluator evaluator;
+        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f x")), QStringLiteral(u"f·x"));
+        evaluator.setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("t")}, QStringLiteral("t+1")));
+        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f x")), QStringLiteral("f x"));
+        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f([m])")), QStringLiteral("f([m])"));
+        QCOMPARE(evaluator.normalizeInput(QStringLiteral("g([m])")), QStringLiteral("g[m]"));
+    }
+
+    void trailingOperator_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plus") << QStringLiteral("1+") << true << QStringLiteral("1");
+        QTest::newRow("run of signs") << QStringLiteral(u"1+-−") << true << QStringLiteral("1");
+        QTest::newRow("times") << QStringLiteral("2+3*") << true << QStringLiteral("2+3");
+        QTest::newRow("double times") << QStringLiteral(u"2·×") << true << QStringLiteral("2");
+        QTest::newRow("power sign") << QStringLiteral("2**") << true << QStringLiteral("2");
+        QTest::newRow("three times") << QStringLiteral("2***") << false << QString();
+        QTest::newRow("caret") << QStringLiteral("2^") << true << QStringLiteral("2");
+        QTest::newRow("double slash") << QStringLiteral("2//") << false << QString();
+        QTest::newRow("open parentheses") << QStringLiteral("sin((") << true << QStringLiteral("sin");
+        QTest::newRow("semicolon") << QStringLiteral("f(1; ") << true << QStringLiteral("f(1");
+        QTest::newRow("angle") << QStringLiteral(u"2∠") << true << QStringLiteral("2");
+        QTest::newRow("rest ends with plus") << QStringLiteral("1+(") << false << QString();
+        QTest::newRow("rest empty") << QStringLiteral("-") << false << QString();
+        QTest::newRow("other character") << QStringLiteral("2!") << false << QString();
+        QTest::newRow("empty") << QString() << false << QString();
+    }
+    void trailingOperator()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, removed);
+        QFETCH(QString, expected);
+        QString out;
+        QCOMPARE(removeTrailingOperator(input, &out), removed);
+        QCOMPARE(out, expected);
+    }
+
+    void functionPower_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("square") << QStringLiteral("sin^2(x)") << QStringLiteral("sin(x)^2");
+        QTest::newRow("inverse") << QStringLiteral("cos^(-1)(x)") << QStringLiteral("cos(x)^(-1)");
+        QTest::newRow("blanks") << QStringLiteral("tan ^ 2 (a+b)") << QStringLiteral("tan (a+b)^2");
+        QTest::newRow("two") << QStringLiteral("sin^2(x)+cos^2(x)") << QStringLiteral("sin(x)^2+cos(x)^2");
+        QTest::newRow("no group") << QStringLiteral("x^2") << QStringLiteral("x^2");
+        QTest::newRow("unclosed") << QStringLiteral("sin^2(x") << QStringLiteral("sin^2(x");
+    }
+    void functionPower()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        moveFunctionPowerAfterArgument(input);
+        QCOMPARE(input, expected);
+    }
+
+    void quotientUnit_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QStringLiteral("1/2 [m]") << QStringLiteral(u"1/2 ·[m]");
+        QTest::newRow("signed divisor") << QStringLiteral(u"1/−2 [m]") << QStringLiteral(u"1/−2 ·[m]");
+        QTest::newRow("comma fraction") << QStringLiteral("3/1,5[s]") << QStringLiteral(u"3/1,5·[s]");
+        QTest::newRow("name before") << QStringLiteral("x/2 [m]") << QStringLiteral("x/2 [m]");
+        QTest::newRow("sum before") << QStringLiteral("1+1/2 [m]") << QStringLiteral("1+1/2 [m]");
+        QTest::newRow("unclosed unit") << QStringLiteral("1/2 [m") << QStringLiteral("1/2 [m");
+    }
+    void quotientUnit()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        applyUnitToNumberQuotient(input);
+        QCOMPARE(input, expected);
+    }
+
+    void rootWords()
+    {
+        QCOMPARE(replaceRootAndSumWords(QStringLiteral("sqrt(2)+Summation(1;2;n)")),
+                 QStringLiteral(u"√(2)+∑(1;2;n)"));
+        QCOMPARE(replaceRootAndSumWords(QStringLiteral("a_sqrt $sqrt sqrt_")),
+                 QStringLiteral("a_sqrt $sqrt sqrt_"));
+        QCOMPARE(replaceCubeRootSign(QStringLiteral(u"12∛(8)+∛(x)")), QStringLiteral("12cbrt(8)+cbrt(x)"));
+        QCOMPARE(replaceCubeRootSign(QStringLiteral(u"a∛(8)")), QStringLiteral(u"a∛(8)"));
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(TestNormalize)
+#include "tst_normalize.moc"
