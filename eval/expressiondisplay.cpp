@@ -1,0 +1,406 @@
+#include "expressiondisplay.h"
+
+#include "digitgrouping.h"
+#include "evaluator.h"
+#include "textrewrites.h"
+#include "token.h"
+
+namespace {
+
+const QChar NoBreakSpace(0x00A0);
+
+const QString &superscriptDigits()
+{
+    static const QString digits = QStringLiteral("\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+    return digits;
+}
+
+bool isUnitLikeCharacter(QChar ch)
+{
+    if (ch.isLetter())
+        return true;
+    static const QString others = QStringLiteral("_\u00B0\u00B5\u03A9\u207B()[]") + superscriptDigits();
+    return others.contains(ch);
+}
+
+bool isOperandToken(const Token &token)
+{
+    return token.type == Token::Number || token.type == Token::Identifier
+           || token.type == Token::UnitName || token.type == Token::Expression;
+}
+
+bool isWordCharacter(QChar ch)
+{
+    return ch.isLetterOrNumber() || ch == QLatin1Char('_');
+}
+
+} // namespace
+
+namespace ExpressionDisplay {
+
+const QRegularExpression &wholeNumberRegex()
+{
+    static const QRegularExpression regex(QStringLiteral(
+        "^\\s*[+\\-\\x{2212}]?\\s*(?:0[xX][0-9A-Fa-f]+(?:[\\.,][0-9A-Fa-f]+)?|0[oO][0-7]+(?:[\\.,][0-7]+)?"
+        "|0[bB][01]+(?:[\\.,][01]+)?|\\d+(?:[\\.,]\\d+)?(?:[eE][+\\-\\x{2212}]?\\d+)?)\\s*$"));
+    return regex;
+}
+
+QString format(const QString &text)
+{
+    QString grouped;
+    grouped.reserve(text.size() + 8);
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator it = NumberFormatting::numberLiteralRegex().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        grouped += QStringView(text).mid(copied, match.capturedStart() - copied);
+        grouped += NumberFormatting::groupDigitsInText(match.captured());
+        copied = match.capturedEnd();
+    }
+    grouped += QStringView(text).mid(copied);
+
+    QString result = replacePiSpellings(grouped);
+    result = replaceCubeRootSign(result);
+    result = spaceBinaryOperators(result);
+    result = compactUnitOperators(result);
+    result = joinDigitAndUnit(result);
+    return insertNoBreakSpaceBeforeUnit(result);
+}
+
+QString replacePiSpellings(const QString &text)
+{
+    QString result = text;
+    static const QStringList mathPi = {QString::fromUcs4(U"\U0001D6D1"), QString::fromUcs4(U"\U0001D70B"),
+                                       QString::fromUcs4(U"\U0001D745"), QString::fromUcs4(U"\U0001D7B9")};
+    const QString pi = QStringLiteral("\u03C0");
+    for (const QString &letter : mathPi)
+        result.replace(letter, pi);
+
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = result.indexOf(QLatin1String("pi"), from);
+        if (at < 0)
+            break;
+        const bool freeBefore = at == 0 || !isWordCharacter(result.at(at - 1));
+        const bool freeAfter = at + 2 >= result.size() || !isWordCharacter(result.at(at + 2));
+        if (freeBefore && freeAfter) {
+            result.replace(at, 2, pi);
+            from = at + 1;
+        } else {
+            from = at + 1;
+        }
+    }
+    return result;
+}
+
+QString spaceBinaryOperators(const QString &text)
+{
+    const TokenList tokens = Evaluator::instance()->tokenize(text);
+    if (!tokens.valid || tokens.isEmpty())
+        return text;
+
+    QString output;
+    output.reserve(text.size() + 16);
+    qsizetype copy = 0;
+    int depth = 0;
+    const qsizetype count = tokens.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const Token &token = tokens.at(i);
+        if (token.position < 0 || token.position < copy || token.size < 0
+            || qsizetype(token.position) + token.size > text.size())
+            return text;
+        output += QStringView(text).mid(copy, token.position - copy);
+        const QString source = text.mid(token.position, token.size);
+        copy = token.position + token.size;
+
+        if (source == QLatin1String("[")) {
+            ++depth;
+            output += source;
+            continue;
+        }
+        if (source == QLatin1String("]")) {
+            depth = qMax(0, depth - 1);
+            output += source;
+            continue;
+        }
+
+        const Token::OperatorType type = token.operatorType();
+        bool respace = type == Token::Plus || type == Token::Minus || type == Token::Multiply
+                       || type == Token::Divide;
+        if (respace) {
+            if (i == 0) {
+                respace = false;
+            } else {
+                const Token &before = tokens.at(i - 1);
+                const Token::OperatorType beforeType = before.operatorType();
+                respace = isOperandToken(before) || beforeType == Token::RightBracket
+                          || beforeType == Token::Factorial || beforeType == Token::Percent;
+            }
+        }
+        if (respace) {
+            if (i + 1 >= count) {
+                respace = false;
+            } else {
+                const Token &after = tokens.at(i + 1);
+                const Token::OperatorType afterType = after.operatorType();
+                respace = isOperandToken(after) || afterType == Token::LeftBracket
+                          || afterType == Token::Plus || afterType == Token::Minus
+                          || afterType == Token::BitwiseNot;
+            }
+        }
+        if (!respace) {
+            output += source;
+            continue;
+        }
+
+        while (!output.isEmpty() && output.back().isSpace())
+            output.chop(1);
+        qsizetype next = copy;
+        while (next < text.size() && text.at(next).isSpace())
+            ++next;
+        const bool isTimesSign = source == QStringLiteral("\u00D7");
+        if (type == Token::Multiply && next < text.size() && text.at(next) == QLatin1Char('[')) {
+            output += NoBreakSpace;
+        } else if (depth > 0
+                   || ((type == Token::Multiply || type == Token::Divide)
+                       && tokens.at(i - 1).type == Token::UnitName
+                       && tokens.at(i + 1).type == Token::UnitName)) {
+            switch (type) {
+            case Token::Plus: output += QLatin1Char('+'); break;
+            case Token::Minus: output += QChar(0x2212); break;
+            case Token::Multiply: output += isTimesSign ? QChar(0x00D7) : QChar(0x00B7); break;
+            default: output += QLatin1Char('/'); break;
+            }
+        } else {
+            switch (type) {
+            case Token::Plus: output += QLatin1String(" + "); break;
+            case Token::Minus: output += QStringLiteral(" \u2212 "); break;
+            case Token::Multiply:
+                output += (isTimesSign || source == QLatin1String("*")) ? QStringLiteral(" \u00D7 ")
+                                                                       : QStringLiteral(" \u00B7 ");
+                break;
+            default: output += QLatin1String(" / "); break;
+            }
+        }
+        copy = next;
+    }
+    output += QStringView(text).mid(copy);
+
+    // Operators between unit-like characters lose their spaces: "kg × m" to "kg×m".
+    for (qsizetype i = 0; i < output.size(); ++i) {
+        const QChar ch = output.at(i);
+        if (ch != QLatin1Char('/') && ch != QChar(0x00B7) && ch != QChar(0x00D7))
+            continue;
+        qsizetype before = i - 1;
+        while (before >= 0 && output.at(before).isSpace())
+            --before;
+        qsizetype after = i + 1;
+        while (after < output.size() && output.at(after).isSpace())
+            ++after;
+        if (before < 0 || after >= output.size())
+            continue;
+        if (!isUnitLikeCharacter(output.at(before)) || !isUnitLikeCharacter(output.at(after)))
+            continue;
+        output.remove(i + 1, after - i - 1);
+        output.remove(before + 1, i - before - 1);
+        i = before + 1;
+    }
+    return output;
+}
+
+namespace {
+
+QString compactUnitText(const QString &text)
+{
+    static const QRegularExpression compactor(QStringLiteral("\\s*([\\x{00B7}\\x{00D7}/])\\s*"));
+    QString result = text;
+    result.replace(compactor, QStringLiteral("\\1"));
+    return result;
+}
+
+} // namespace
+
+QString compactUnitOperators(const QString &text)
+{
+    QString result = text;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype open = result.indexOf(QLatin1Char('['), from);
+        if (open < 0)
+            break;
+        const qsizetype close = result.indexOf(QLatin1Char(']'), open + 1);
+        if (close < 0)
+            break;
+        const QString inside = compactUnitText(result.mid(open + 1, close - open - 1));
+        result.replace(open + 1, close - open - 1, inside);
+        from = open + 1 + inside.size() + 1;
+    }
+
+    const qsizetype arrow = result.indexOf(QChar(0x2192));
+    if (arrow >= 0) {
+        qsizetype start = arrow + 1;
+        while (start < result.size() && result.at(start).isSpace())
+            ++start;
+        qsizetype end = result.indexOf(QLatin1Char('?'), start);
+        if (end < 0)
+            end = result.size();
+        result.replace(start, end - start, compactUnitText(result.mid(start, end - start)));
+    }
+    return result;
+}
+
+QString joinDigitAndUnit(const QString &text)
+{
+    static const QRegularExpression joiner(QStringLiteral("(\\d)\\s*[*\\x{00B7}\\x{00D7}]\\s*(\\[[^\\[\\]]+\\])"));
+    QString result = text;
+    result.replace(joiner, QStringLiteral("\\1\u00A0\\2"));
+    return result;
+}
+
+QString insertNoBreakSpaceBeforeUnit(const QString &text)
+{
+    QString output;
+    output.reserve(text.size() + 4);
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('[') && !output.isEmpty() && endsWithNumberLiteral(output)) {
+            while (!output.isEmpty() && output.back().isSpace())
+                output.chop(1);
+            output += NoBreakSpace;
+        }
+        output += ch;
+    }
+    return output;
+}
+
+bool endsWithNumberLiteral(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    if (end == 0)
+        return false;
+    qsizetype start = end;
+    while (start > 0) {
+        const QChar ch = text.at(start - 1);
+        if (ch.isLetterOrNumber() || ch == QLatin1Char('+') || ch == QLatin1Char(',')
+            || ch == QLatin1Char('-') || ch == QLatin1Char('.') || ch == QChar(0x2212))
+            --start;
+        else
+            break;
+    }
+    return wholeNumberRegex().match(text.mid(start, end - start)).hasMatch();
+}
+
+int conversionTargetIndex(const QString &text, int *length)
+{
+    qsizetype at = text.indexOf(QChar(0x2192));
+    int size = 1;
+    if (at < 0) {
+        at = text.indexOf(QLatin1String("->"));
+        size = 2;
+    }
+    if (length)
+        *length = at < 0 ? 0 : size;
+    return int(at);
+}
+
+QString bracketConversionTarget(const QString &text, const QString &interpretedText)
+{
+    if (text.isEmpty())
+        return text;
+
+    bool interpretedBracketed = false;
+    if (!interpretedText.isEmpty()) {
+        int length = 0;
+        const int arrow = conversionTargetIndex(interpretedText, &length);
+        if (arrow >= 0) {
+            qsizetype p = arrow + length;
+            while (p < interpretedText.size() && interpretedText.at(p).isSpace())
+                ++p;
+            interpretedBracketed = p < interpretedText.size() && interpretedText.at(p) == QLatin1Char('[');
+        }
+    }
+
+    int length = 0;
+    const int arrow = conversionTargetIndex(text, &length);
+    if (arrow < 0)
+        return text;
+    qsizetype target = arrow + length;
+    while (target < text.size() && text.at(target).isSpace())
+        ++target;
+    if (target >= text.size() || text.at(target) == QLatin1Char('['))
+        return text;
+
+    if (!interpretedBracketed) {
+        const QString left = text.left(arrow);
+        if (!left.contains(QLatin1Char('[')) || !left.contains(QLatin1Char(']')))
+            return text;
+    }
+
+    qsizetype end = text.indexOf(QLatin1String(" ?"), target);
+    if (end < 0)
+        end = text.size();
+    const QString trimmed = text.mid(target, end - target).trimmed();
+    if (trimmed.isEmpty())
+        return text;
+    return text.left(target) + QLatin1Char('[') + trimmed + QLatin1Char(']') + text.mid(end);
+}
+
+} // namespace ExpressionDisplay
+
+namespace NumberFormatting {
+
+QString superscriptExponents(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + 16);
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator it = numberLiteralRegex().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(text).mid(copied, match.capturedStart() - copied);
+        copied = match.capturedEnd();
+        const QString literal = match.captured();
+
+        const QString head = literal.left(2).toLower();
+        if (head == binaryPrefix || head == hexadecimalPrefix || head == octalPrefix) {
+            result += literal;
+            continue;
+        }
+        const QRegularExpressionMatch exponent = exponentSuffixRegex().match(literal);
+        if (!exponent.hasMatch() || exponent.capturedStart() == 0) {
+            result += literal;
+            continue;
+        }
+        QString digits = exponent.captured().mid(1);
+        bool negative = false;
+        if (digits.startsWith(QLatin1Char('+'))) {
+            digits.remove(0, 1);
+        } else if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QChar(0x2212))) {
+            digits.remove(0, 1);
+            negative = true;
+        }
+        QString superscript;
+        bool ok = !digits.isEmpty();
+        for (const QChar ch : digits) {
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
+                ok = false;
+                break;
+            }
+            superscript += superscriptDigits().at(ch.unicode() - '0');
+        }
+        if (!ok) {
+            result += literal;
+            continue;
+        }
+        result += literal.left(exponent.capturedStart()) + QStringLiteral(" \u00D7 10");
+        if (negative)
+            result += QChar(0x207B);
+        result += superscript;
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+} // namespace NumberFormatting

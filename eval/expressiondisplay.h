@@ -1,0 +1,52 @@
+// Expression display form: the way expression and result texts are shown in
+// the history. Digit groups and the style's radix character in every number,
+// "π" for "pi", root and sum signs, one space around the four arithmetic
+// operators, compact unit expressions inside "[" "]", a no-break space
+// (U+00A0) that keeps a number with its bracketed unit, and exponents written
+// as " × 10" with superscript digits.
+//
+// Invariants: every function maps a text to a new text and keeps no state
+// except its regular expressions, which are built once on first use.
+// Error discipline: nothing fails; a text that does not fit a rule comes back
+// unchanged, and a scan whose token positions do not fit the text leaves the
+// operator spacing without effect. GUI thread only (the operator spacing scans
+// with the process-wide evaluator).
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+
+namespace ExpressionDisplay {
+
+// The whole display form: groupDigitsInText on every literal, pi spellings,
+// root and sum signs, operator spacing, compact units, digit-unit joining and
+// no-break spaces before unit brackets, in this order.
+QString format(const QString &text);
+// Mathematical pi letters and the free-standing word "pi" become "π".
+QString replacePiSpellings(const QString &text);
+// " + ", " − ", " × ", " · ", " / " between operands; compact inside units.
+QString spaceBinaryOperators(const QString &text);
+// No white space around "·", "×" and "/" inside brackets and in a conversion target.
+QString compactUnitOperators(const QString &text);
+// "2 * [m]" to "2", U+00A0, "[m]".
+QString joinDigitAndUnit(const QString &text);
+// A no-break space between a number literal and a following "[".
+QString insertNoBreakSpaceBeforeUnit(const QString &text);
+// The text (trailing white space ignored) ends with one whole number literal.
+bool endsWithNumberLiteral(const QString &text);
+// Position of the first "→" (length 1), else of the first "->" (length 2), else -1.
+int conversionTargetIndex(const QString &text, int *length = nullptr);
+// Brackets around a bare unit conversion target when the interpreted text has them.
+QString bracketConversionTarget(const QString &text, const QString &interpretedText);
+// The whole text is one literal with an optional sign.
+const QRegularExpression &wholeNumberRegex();
+
+} // namespace ExpressionDisplay
+
+namespace NumberFormatting {
+
+// "1.5e-7" to "1.5 × 10⁻⁷"; "2E+03" to "2 × 10⁰³" (leading zeros kept);
+// literals with a base prefix stay.
+QString superscriptExponents(const QString &text);
+
+} // namespace NumberFormatting

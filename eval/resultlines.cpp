@@ -1,0 +1,1102 @@
+#include "resultlines.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "evaluator.h"
+#include "expressiondisplay.h"
+#include "lookalike.h"
+#include "numberformatting.h"
+#include "quantity.h"
+#include "quantityformatting.h"
+#include "rational.h"
+#include "realmath.h"
+#include "settings.h"
+#include "unitnotation.h"
+#include "units.h"
+
+namespace {
+
+const QChar NoBreakSpace(0x00A0);
+const QChar Arrow(0x2192);
+const QChar PolarSign(0x2220);
+
+const Evaluator *effectiveEvaluator(const Evaluator *evaluator)
+{
+    return evaluator ? evaluator : Evaluator::instance();
+}
+
+// The text before its first "?", or the whole text.
+QString cutAtQuestionMark(const QString &text)
+{
+    const qsizetype at = text.indexOf(QLatin1Char('?'));
+    return at < 0 ? text : text.left(at);
+}
+
+// A scalar whose dimension is exactly time to the first power.
+bool isTimeQuantity(const Quantity &value)
+{
+    if (value.isList() || value.isMatrix() || value.isNan())
+        return false;
+    const Quantity::Dimension dimension = value.getDimension();
+    int entries = 0;
+    bool time = false;
+    for (auto it = dimension.cbegin(); it != dimension.cend(); ++it) {
+        if (it.value().isZero())
+            continue;
+        ++entries;
+        time = it.key() == 2 && it.value() == Rational(1, 1);
+    }
+    return entries == 1 && time;
+}
+
+const QRegularExpression &trigFunctionCallPattern()
+{
+    static const QRegularExpression regex(
+        QStringLiteral("\\b(?:sin|cos|tan|cot|sec|csc|cis|arcsin|arccos|arctan|arctan2|radians|degrees|gradians)\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    return regex;
+}
+
+const QRegularExpression &functionCallPattern()
+{
+    static const QRegularExpression regex(QStringLiteral("\\b([\\p{L}_][\\p{L}\\p{N}_]*)\\s*\\("));
+    return regex;
+}
+
+bool isSpaceOrNoBreak(QChar ch)
+{
+    return ch.isSpace() || ch == NoBreakSpace;
+}
+
+bool isNumberCharacter(QChar ch)
+{
+    return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(',');
+}
+
+// Index of the ")" closing the "(" at open, or -1.
+qsizetype matchingParenthesis(const QString &text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(i) == QLatin1Char(')') && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace ResultLineFormatUtils {
+
+// ---- composition ----------------------------------------------------------------
+
+void appendUnique(QStringList &list, const QString &line)
+{
+    if (!line.isEmpty() && !list.contains(line))
+        list.append(line);
+}
+
+QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
+                        const Evaluator *evaluator, bool plain, bool mainLineOnly)
+{
+    const Settings *settings = Settings::instance();
+    const QString prefix = plain ? QString() : QStringLiteral("= ");
+    const QString cutExpression = cutAtQuestionMark(expression);
+    const QString cutInterpreted = cutAtQuestionMark(interpretedExpression);
+    QStringList lines;
+
+    if (!plain && !mainLineOnly) {
+        const QString simplified = simplifiedExpressionLine(cutInterpreted, cutExpression,
+                                                            settings->simplifyResultExpressions, evaluator);
+        if (!simplified.isEmpty())
+            appendUnique(lines, QStringLiteral("= ") + simplified);
+    }
+
+    if (settings->simplifyResultExpressions && isTimeQuantity(result)
+        && (isSexagesimalNumber(cutExpression) || isSexagesimalLiteral(cutExpression))) {
+        Quantity bare(result);
+        bare.stripUnits();
+        const QString text = NumberFormatting::formatQuantityAs(bare, 's', settings->mainPrecision,
+                                                                settings->complexNumbers, settings->mainComplexForm);
+        appendUnique(lines, prefix + ExpressionDisplay::format(removeTrailingZeros(text))
+                                + conversionSuffix(cutExpression));
+    }
+
+    appendUnique(lines, prefix + formatResultLine(result, cutExpression, cutInterpreted, settings->mainType,
+                                                  settings->mainPrecision, settings->complexNumbers,
+                                                  settings->mainComplexForm, evaluator));
+    if (mainLineOnly)
+        return lines;
+
+    struct ExtraLine {
+        bool enabled;
+        char type;
+        int precision;
+        bool complexEnabled;
+        char complexForm;
+    };
+    const ExtraLine extras[4] = {
+        {settings->secondaryEnabled, settings->secondaryType, settings->secondaryPrecision,
+         settings->secondaryComplexEnabled, settings->secondaryComplexForm},
+        {settings->tertiaryEnabled, settings->tertiaryType, settings->tertiaryPrecision,
+         settings->tertiaryComplexEnabled, settings->tertiaryComplexForm},
+        {settings->quaternaryEnabled, settings->quaternaryType, settings->quaternaryPrecision,
+         settings->quaternaryComplexEnabled, settings->quaternaryComplexForm},
+        {settings->quinaryEnabled, settings->quinaryType, settings->quinaryPrecision,
+         settings->quinaryComplexEnabled, settings->quinaryComplexForm},
+    };
+    bool rationalExtraLine = false;
+    if (settings->multipleLinesEnabled) {
+        for (const ExtraLine &extra : extras) {
+            if (!extra.enabled || extra.type == 0)
+                continue;
+            rationalExtraLine = rationalExtraLine || extra.type == 'r';
+            appendUnique(lines, prefix + formatResultLine(result, cutExpression, cutInterpreted, extra.type,
+                                                          extra.precision,
+                                                          settings->complexNumbers && extra.complexEnabled,
+                                                          extra.complexForm, evaluator));
+        }
+    }
+
+    const QString radian = radianLine(cutExpression, cutInterpreted, result, evaluator);
+    if (!radian.isEmpty())
+        appendUnique(lines, prefix + radian);
+
+    if (settings->mainType != 'r' && !rationalExtraLine
+        && expressionUsesTrigFunction(cutExpression, cutInterpreted, evaluator)) {
+        const QString exact = NumberFormatting::exactForm(result);
+        if (!exact.isEmpty()) {
+            const QString formatted = ExpressionDisplay::format(exact);
+            if (!ExpressionDisplay::replacePiSpellings(formatted).contains(QChar(0x03C0)))
+                appendUnique(lines, prefix + formatted);
+        }
+    }
+    return lines;
+}
+
+QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
+                         char notation, int precision, bool complexNumbers, char complexForm,
+                         const Evaluator *evaluator)
+{
+    if (result.isDimensionless() && Settings::instance()->angleMode == 'd'
+        && isAngleLiteralExpression(expression) && isCompoundAngleLiteral(expression)
+        && !expression.contains(QLatin1String("->")) && !expression.contains(Arrow)
+        && !expressionUsesTrigFunction(expression, interpretedExpression, evaluator))
+        notation = 's';
+
+    Quantity value(result);
+    if (notation == 's' && isTimeQuantity(value))
+        value.stripUnits();
+
+    QString line = NumberFormatting::formatQuantityAs(value, notation, precision, complexNumbers, complexForm);
+    line = ExpressionDisplay::format(line);
+    line = NumberFormatting::superscriptExponents(line);
+
+    // A zero exponent is not shown; "× 10⁰³" keeps its digits.
+    static const QRegularExpression zeroExponent(
+        QStringLiteral(" \\x{00D7} 10\\x{2070}(?![\\x{2070}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2074}-\\x{2079}])"));
+    line.remove(zeroExponent);
+
+    line = appendAngleUnit(line, expression, interpretedExpression, result, notation, evaluator);
+    return rewriteUnitTail(line);
+}
+
+QString rewriteUnitTail(const QString &line)
+{
+    QString result;
+    const qsizetype open = line.lastIndexOf(QLatin1Char('['));
+    const qsizetype close = line.lastIndexOf(QLatin1Char(']'));
+    if (open >= 0 && close >= 0 && open < close && close == line.size() - 1) {
+        result = line.left(open) + UnitNotation::symbolicUnitExpression(line.mid(open + 1, close - open - 1));
+    } else {
+        result = line;
+        result.replace(bracketedUnitRegex(), QStringLiteral("\\1"));
+    }
+    result = attachTrailingAngleSign(result, QChar(0x00B0));
+    result = attachTrailingAngleSign(result, QChar(0x2032));
+    return attachTrailingAngleSign(result, QChar(0x2033));
+}
+
+QString attachTrailingAngleSign(const QString &line, QChar sign)
+{
+    if (line.size() >= 2 && line.endsWith(sign)
+        && (line.at(line.size() - 2) == NoBreakSpace || line.at(line.size() - 2) == QLatin1Char(' '))) {
+        const QString before = line.left(line.size() - 2);
+        if (!endsWithPowerOfTen(before))
+            return before + sign;
+        return line;
+    }
+    if (line.endsWith(sign)) {
+        const QString before = line.left(line.size() - 1);
+        if (endsWithPowerOfTen(before))
+            return before + NoBreakSpace + sign;
+    }
+    return line;
+}
+
+QString autoCalcHtml(const Quantity &result, const QString &evaluatedText, const QString &interpretedExpression,
+                     const QString &shownText, const Evaluator *evaluator)
+{
+    const QString expression = shownText.isEmpty() ? evaluatedText : shownText;
+    const QStringList lines = resultLines(expression, interpretedExpression, result, evaluator, true, false);
+    QStringList escaped;
+    escaped.reserve(lines.size());
+    for (const QString &line : lines)
+        escaped.append(line.toHtmlEscaped());
+    return escaped.join(QLatin1String("<br/>"));
+}
+
+// ---- expression line --------------------------------------------------------------
+
+QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator)
+{
+    const qsizetype typedMark = expression.indexOf(QLatin1Char('?'));
+    const qsizetype interpretedMark = interpretedExpression.indexOf(QLatin1Char('?'));
+    if (typedMark >= 0 || interpretedMark >= 0) {
+        const QString comment = typedMark >= 0 ? expression.mid(typedMark + 1).trimmed()
+                                               : interpretedExpression.mid(interpretedMark + 1).trimmed();
+        const QString innerTyped = typedMark >= 0 ? expression.left(typedMark).trimmed() : expression;
+        const QString innerInterpreted = interpretedMark >= 0 ? interpretedExpression.left(interpretedMark).trimmed()
+                                                              : interpretedExpression;
+        const QString inner = expressionLine(innerTyped, innerInterpreted, evaluator);
+        QString line = inner.isEmpty() ? QStringLiteral("?") : inner + QStringLiteral(" ?");
+        if (!comment.isEmpty())
+            line += QLatin1Char(' ') + comment;
+        return line;
+    }
+
+    const QString suffix = conversionSuffix(expression);
+    if (!suffix.isEmpty()) {
+        QString left;
+        splitAtConversion(expression, &left);
+        if (isAngleLiteralExpression(left) && !left.contains(QLatin1Char('[')) && !left.contains(QLatin1Char(']')))
+            return ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(left)) + suffix;
+    }
+    if (isAngleLiteralExpression(expression) && !expression.contains(QLatin1Char('['))
+        && !expression.contains(QLatin1Char(']')) && !expression.contains(QLatin1String("->"))
+        && !expression.contains(Arrow))
+        return ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(expression.trimmed()));
+
+    const QString source = interpretedExpression.isEmpty() ? expression : interpretedExpression;
+    QString line = Evaluator::simplifyExpressionForDisplay(source, effectiveEvaluator(evaluator));
+    line = ExpressionDisplay::replacePiSpellings(line);
+    line = ExpressionDisplay::format(line);
+    line = ExpressionDisplay::bracketConversionTarget(line, expression);
+    line = symbolicUnitBrackets(line);
+    line = restoreBracketedUnits(line, expression);
+    line = restoreQuotientBeforeUnit(line, expression);
+    line = restoreDivisorWithUnit(line, expression);
+    line = bindDigitToUnit(line);
+    return attachAngleUnitSymbols(line);
+}
+
+QString symbolicUnitBrackets(const QString &text)
+{
+    if (!text.contains(QLatin1Char('[')))
+        return text;
+    QString result;
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator it = bracketedUnitRegex().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(text).mid(copied, match.capturedStart() - copied);
+        result += QLatin1Char('[') + UnitNotation::symbolicUnitExpression(match.captured(1)) + QLatin1Char(']');
+        copied = match.capturedEnd();
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+QString restoreBracketedUnits(const QString &display, const QString &typed)
+{
+    static const QRegularExpression namePattern(QStringLiteral(
+        "\\[\\s*([A-Za-z_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]"
+        "[A-Za-z0-9_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]*)\\s*\\]"));
+    if (!typed.contains(QLatin1Char('[')))
+        return display;
+    QStringList names;
+    QRegularExpressionMatchIterator it = namePattern.globalMatch(typed);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (!names.contains(name))
+            names.append(name);
+    }
+    QString result = display;
+    for (const QString &name : names) {
+        const QRegularExpression product(
+            QStringLiteral("(\\d(?:[\\d\\.,]*)?)\\s*[*\\x{00B7}\\x{00D7}]\\s*(%1)(?![\\p{L}\\p{N}_])")
+                .arg(QRegularExpression::escape(name)));
+        result.replace(product, QStringLiteral("\\1\u00A0[\\2]"));
+    }
+    return result;
+}
+
+int countQuotientsBeforeUnit(const QString &typed)
+{
+    int count = 0;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype open = typed.indexOf(QLatin1Char('('), from);
+        if (open < 0)
+            break;
+        const qsizetype close = matchingParenthesis(typed, open);
+        if (close < 0)
+            break;
+        qsizetype next = close + 1;
+        while (next < typed.size() && typed.at(next).isSpace())
+            ++next;
+        if (next < typed.size() && typed.at(next) == QLatin1Char('[')
+            && typed.mid(open + 1, close - open - 1).contains(QLatin1Char('/')))
+            ++count;
+        from = close + 1;
+    }
+    return count;
+}
+
+QString restoreQuotientBeforeUnit(const QString &display, const QString &typed)
+{
+    int remaining = countQuotientsBeforeUnit(typed);
+    QString text = display;
+    qsizetype from = 0;
+    while (remaining > 0 && from < text.size()) {
+        const qsizetype bracket = text.indexOf(QLatin1Char('['), from);
+        if (bracket < 0)
+            break;
+        from = bracket + 1;
+        qsizetype p = bracket - 1;
+        while (p >= 0 && text.at(p).isSpace())
+            --p;
+        const qsizetype divisorEnd = p;
+        while (p >= 0 && isNumberCharacter(text.at(p)))
+            --p;
+        if (p == divisorEnd)
+            continue;
+        while (p >= 0 && text.at(p).isSpace())
+            --p;
+        if (p < 0 || text.at(p) != QLatin1Char('/'))
+            continue;
+        --p;
+        while (p >= 0 && text.at(p).isSpace())
+            --p;
+        const qsizetype dividendEnd = p;
+        while (p >= 0 && isNumberCharacter(text.at(p)))
+            --p;
+        if (p == dividendEnd)
+            continue;
+        const qsizetype dividendStart = p + 1;
+        while (p >= 0 && text.at(p).isSpace())
+            --p;
+        if (p >= 0 && text.at(p) == QLatin1Char('('))
+            continue;
+        text.insert(bracket, QLatin1Char(')'));
+        text.insert(dividendStart, QLatin1Char('('));
+        from = bracket + 3;
+        --remaining;
+    }
+    return text;
+}
+
+int countDivisorsWithUnit(const QString &typed)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed.at(i) != QLatin1Char('/'))
+            continue;
+        qsizetype p = i + 1;
+        while (p < typed.size() && typed.at(p).isSpace())
+            ++p;
+        if (p >= typed.size() || typed.at(p) != QLatin1Char('('))
+            continue;
+        const qsizetype close = matchingParenthesis(typed, p);
+        const QString group = close < 0 ? typed.mid(p) : typed.mid(p, close - p + 1);
+        if (group.contains(QLatin1Char('[')) && group.contains(QLatin1Char(']')))
+            ++count;
+    }
+    return count;
+}
+
+QString restoreDivisorWithUnit(const QString &display, const QString &typed)
+{
+    int remaining = countDivisorsWithUnit(typed);
+    QString text = display;
+    qsizetype from = 0;
+    while (remaining > 0 && from < text.size()) {
+        const qsizetype slash = text.indexOf(QLatin1Char('/'), from);
+        if (slash < 0)
+            break;
+        from = slash + 1;
+        qsizetype start = slash + 1;
+        while (start < text.size() && text.at(start).isSpace())
+            ++start;
+        if (start >= text.size() || text.at(start) == QLatin1Char('('))
+            continue;
+        const qsizetype open = text.indexOf(QLatin1Char('['), start);
+        if (open < 0)
+            continue;
+        const qsizetype close = text.indexOf(QLatin1Char(']'), open);
+        if (close < 0)
+            continue;
+        bool clean = true;
+        for (qsizetype i = start; i < open && clean; ++i) {
+            const QChar ch = text.at(i);
+            clean = ch != QLatin1Char('+') && ch != QLatin1Char('-') && ch != QLatin1Char('/') && ch != QChar(0x2212);
+        }
+        if (!clean)
+            continue;
+        text.insert(close + 1, QLatin1Char(')'));
+        text.insert(start, QLatin1Char('('));
+        from = close + 3;
+        --remaining;
+    }
+    return text;
+}
+
+QString bindDigitToUnit(const QString &text)
+{
+    static const QRegularExpression joiner(QStringLiteral("(\\d)\\s*[*\\x{00B7}\\x{00D7}]\\s*(\\[[^\\[\\]]+\\])"));
+    if (!text.contains(QLatin1Char('[')))
+        return text;
+    QString result = text;
+    result.replace(joiner, QStringLiteral("\\1\u00A0\\2"));
+    return result;
+}
+
+QString attachAngleUnitSymbols(const QString &text)
+{
+    static const QRegularExpression angleBracket(
+        QStringLiteral("\\[\\s*([\\x{00B0}\\x{00BA}\\x{02DA}\\x{2032}\\x{2033}]|deg(?:ree)?|arcmin(?:ute)?|arcsec(?:ond)?)\\s*\\]"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!text.contains(QLatin1Char('[')))
+        return text;
+    QString output;
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator it = angleBracket.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const qsizetype start = match.capturedStart();
+        const QString stretch = text.mid(copied, start - copied);
+        copied = match.capturedEnd();
+
+        qsizetype last = stretch.size() - 1;
+        while (last >= 0 && isSpaceOrNoBreak(stretch.at(last)))
+            --last;
+        const QChar valueEnd = last >= 0 ? stretch.at(last) : QChar();
+        if (last < 0
+            || !(valueEnd.isLetterOrNumber() || QStringLiteral("%)]\u00B0\u2032\u2033").contains(valueEnd))) {
+            output += stretch + match.captured();
+            continue;
+        }
+
+        const int id = Units::unitId(
+            Units::normalizedUnitName(replaceLookalikeUnitCharacters(match.captured(1).trimmed())));
+        QChar sign;
+        if (id == 42 && isInsideTrigCall(text, start))
+            sign = QChar(0x00B0);
+        else if (id == 43)
+            sign = QChar(0x2032);
+        else if (id == 44)
+            sign = QChar(0x2033);
+        if (sign.isNull()) {
+            // A bracket that stays keeps the spacing it had.
+            output += stretch + match.captured();
+            continue;
+        }
+        output += stretch.left(last + 1);
+        const bool present = valueEnd == sign
+                             || (sign == QChar(0x00B0) && (valueEnd == QChar(0x00BA) || valueEnd == QChar(0x02DA)));
+        if (!present)
+            output += sign;
+    }
+    output += QStringView(text).mid(copied);
+    return output;
+}
+
+bool isInsideTrigCall(const QString &text, qsizetype position)
+{
+    QList<qsizetype> open;
+    const qsizetype end = qMin(position, text.size());
+    for (qsizetype i = 0; i < end; ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            open.append(i);
+        else if (text.at(i) == QLatin1Char(')') && !open.isEmpty())
+            open.removeLast();
+    }
+    if (open.isEmpty())
+        return false;
+    qsizetype p = open.last() - 1;
+    while (p >= 0 && text.at(p).isSpace())
+        --p;
+    const qsizetype nameEnd = p + 1;
+    while (p >= 0 && (text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_')))
+        --p;
+    if (nameEnd == p + 1)
+        return false;
+    return isTrigFunctionName(text.mid(p + 1, nameEnd - p - 1));
+}
+
+bool isTrigFunctionName(const QString &name)
+{
+    static const char *const names[] = {"sin",    "cos",    "tan",    "cot",     "sec",     "csc",      "cis",
+                                        "arcsin", "arccos", "arctan", "arctan2", "degrees", "radians", "gradians"};
+    for (const char *candidate : names) {
+        if (name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// ---- angles ---------------------------------------------------------------------------
+
+namespace {
+
+struct TrigSearch {
+    QHash<QString, QString> bodies;
+    QHash<QString, bool> answers;
+    QSet<QString> active;
+
+    bool test(const QString &name)
+    {
+        const auto known = answers.constFind(name);
+        if (known != answers.constEnd())
+            return known.value();
+        if (active.contains(name))
+            return false;
+        const QString body = bodies.value(name);
+        if (body.isEmpty())
+            return false;
+        active.insert(name);
+        bool answer = trigFunctionCallPattern().match(body).hasMatch();
+        QRegularExpressionMatchIterator it = functionCallPattern().globalMatch(body);
+        while (!answer && it.hasNext()) {
+            const QString called = it.next().captured(1);
+            answer = bodies.contains(called) && test(called);
+        }
+        active.remove(name);
+        answers.insert(name, answer);
+        return answer;
+    }
+};
+
+} // namespace
+
+bool expressionUsesTrigFunction(const QString &expression, const QString &interpreted, const Evaluator *evaluator)
+{
+    const QString &text = interpreted.isEmpty() ? expression : interpreted;
+    if (trigFunctionCallPattern().match(text).hasMatch())
+        return true;
+    if (!text.contains(QLatin1Char('(')))
+        return false;
+    const QList<UserFunction> functions = effectiveEvaluator(evaluator)->userFunctions();
+    TrigSearch search;
+    for (const UserFunction &function : functions) {
+        QString body = function.interpretedExpression.trimmed();
+        if (body.isEmpty())
+            body = function.expression.trimmed();
+        if (!body.isEmpty())
+            search.bodies.insert(function.name, body);
+    }
+    if (search.bodies.isEmpty())
+        return false;
+    QRegularExpressionMatchIterator it = functionCallPattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (search.bodies.contains(name) && search.test(name))
+            return true;
+    }
+    return false;
+}
+
+QString appendAngleUnit(const QString &line, const QString &expression, const QString &interpreted,
+                        const Quantity &result, char notation, const Evaluator *evaluator)
+{
+    if (notation == 's' || !result.isDimensionless() || line.contains(QLatin1Char('['))
+        || line.contains(QLatin1Char(']')))
+        return line;
+    if (!(containsBracketedAngleUnit(expression) || containsBracketedAngleUnit(interpreted)
+          || containsAngleSign(expression) || containsAngleSign(interpreted)))
+        return line;
+    if (containsPolarOperator(expression, interpreted)
+        || expressionUsesTrigFunction(expression, interpreted, evaluator))
+        return line;
+    for (const char mode : {'r', 'd', 'g', 't', 'v'}) {
+        if (endsWithUnitSymbol(line, Units::angleUnitSymbol(mode)))
+            return line;
+    }
+    if (line.endsWith(QChar(0x2032)) || line.endsWith(QChar(0x2033)))
+        return line;
+    const char mode = Settings::instance()->angleMode;
+    const QString symbol = Units::angleUnitSymbol(mode);
+    if (mode != 'd' || endsWithPowerOfTen(line))
+        return line + NoBreakSpace + symbol;
+    return line + symbol;
+}
+
+bool endsWithUnitSymbol(const QString &line, const QString &symbol)
+{
+    return line.endsWith(symbol);
+}
+
+bool containsPolarOperator(const QString &expression, const QString &interpreted)
+{
+    return expression.contains(PolarSign) || interpreted.contains(PolarSign);
+}
+
+QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
+                   const Evaluator *evaluator)
+{
+    if (containsPolarOperator(expression, interpreted))
+        return QString();
+    if (!(containsBracketedAngleUnit(expression) || containsBracketedAngleUnit(interpreted)
+          || containsAngleSign(expression) || containsAngleSign(interpreted)
+          || expressionUsesTrigFunction(expression, interpreted, evaluator)))
+        return QString();
+    if (Settings::instance()->angleMode != 'r') {
+        const QString typedTarget = conversionTarget(expression);
+        if (typedTarget.isEmpty() || !isRadianUnitText(typedTarget)) {
+            const QString interpretedTarget = conversionTarget(interpreted);
+            if (interpretedTarget.isEmpty() || !isRadianUnitText(interpretedTarget))
+                return QString();
+        }
+    }
+    RealNumber value;
+    if (!angleInRadians(result, &value))
+        return QString();
+    const QString fraction = piFractionText(value);
+    if (fraction.isEmpty())
+        return QString();
+    return ExpressionDisplay::format(fraction) + NoBreakSpace + QStringLiteral("rad");
+}
+
+QString conversionTarget(const QString &text)
+{
+    const qsizetype arrow = text.lastIndexOf(QLatin1String("->"));
+    const qsizetype unicodeArrow = text.lastIndexOf(Arrow);
+    if (arrow < 0 && unicodeArrow < 0)
+        return QString();
+    if (arrow >= unicodeArrow)
+        return text.mid(arrow + 2).trimmed();
+    return text.mid(unicodeArrow + 1).trimmed();
+}
+
+bool isRadianUnitText(const QString &text)
+{
+    QString name = text.trimmed();
+    if (name.size() > 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        name = name.mid(1, name.size() - 2).trimmed();
+    return Units::unitId(Units::normalizedUnitName(replaceLookalikeUnitCharacters(name))) == 8;
+}
+
+bool angleInRadians(const Quantity &result, RealNumber *value)
+{
+    if (!value || result.isNan() || result.isList() || result.isMatrix())
+        return false;
+    Quantity copy(result);
+    if (copy.hasUnit()) {
+        const ComplexNumber quotient = copy.numericValue() / copy.unit();
+        if (!quotient.isNearReal())
+            return false;
+        Quantity shown(quotient.re);
+        shown.setDisplayUnit(ComplexNumber(1), copy.unitName());
+        if (!Units::angleValue(&shown))
+            return false;
+        copy = shown;
+    }
+    if (!copy.isDimensionless() || !copy.numericValue().isNearReal())
+        return false;
+    *value = copy.numericValue().re;
+    return !value->isNan();
+}
+
+QString piFractionText(const RealNumber &x)
+{
+    static const RealNumber tolerance("1e-20");
+    if (x.isNan())
+        return QString();
+    const RealNumber pi = RealMath::pi();
+    Rational ratio(0, 1);
+    if (!Rational::approximate(x / pi, 3600, tolerance, &ratio) || !ratio.valid || ratio.numerator == 0
+        || ratio.denominator <= 0)
+        return QString();
+    const RealNumber approximation = pi * RealNumber(ratio.numerator) / RealNumber(ratio.denominator);
+    const RealNumber scale = RealMath::max(RealMath::max(RealMath::abs(x), RealMath::abs(approximation)),
+                                           RealNumber(1));
+    if (RealMath::abs(x - approximation) > tolerance * scale)
+        return QString();
+
+    const qint64 numerator = qAbs(qint64(ratio.numerator));
+    const qint64 denominator = ratio.denominator;
+    QString text = ratio.numerator < 0 ? QString(QChar(0x2212)) : QString();
+    const QString piSign(QChar(0x03C0));
+    if (denominator == 1)
+        text += numerator == 1 ? piSign : QString::number(numerator) + QStringLiteral(" \u00B7 ") + piSign;
+    else if (numerator == 1)
+        text += piSign + QStringLiteral(" / ") + QString::number(denominator);
+    else
+        text += QString::number(numerator) + QStringLiteral(" / ") + QString::number(denominator)
+                + QStringLiteral(" \u00B7 ") + piSign;
+    return text;
+}
+
+// ---- simplified-expression line ---------------------------------------------------------
+
+QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
+                                 const Evaluator *evaluator)
+{
+    if (!simplify)
+        return QString();
+    const QString cutInterpreted = cutAtQuestionMark(interpreted);
+    const QString cutExpression = cutAtQuestionMark(expression);
+    QString left;
+    QString right;
+    const bool hasArrow = splitAtConversionArrow(cutExpression, &left, &right);
+
+    QString chosen = cutInterpreted;
+    if (hasArrow) {
+        QString interpretedLeft;
+        if (splitAtConversionArrow(cutInterpreted, &interpretedLeft) && !interpretedLeft.isEmpty())
+            chosen = interpretedLeft;
+        else
+            chosen = left.isEmpty() ? right : left;
+    }
+    if (chosen.isEmpty()) {
+        chosen = hasArrow ? (left.isEmpty() ? right : left) : cutExpression;
+        if (containsBracketedAngleUnit(cutExpression) || containsAngleSign(cutExpression))
+            chosen = cutExpression;
+    }
+    if (chosen.isEmpty())
+        return QString();
+
+    const Evaluator *effective = effectiveEvaluator(evaluator);
+    QString primary = ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplay(chosen, effective));
+    QString alternative =
+        ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplayAlternative(chosen, effective));
+    if (!cutExpression.isEmpty()) {
+        primary = ExpressionDisplay::bracketConversionTarget(primary, cutExpression);
+        alternative = ExpressionDisplay::bracketConversionTarget(alternative, cutExpression);
+    }
+    primary = attachAngleUnitSymbols(bindDigitToUnit(symbolicUnitBrackets(primary)));
+    alternative = attachAngleUnitSymbols(bindDigitToUnit(symbolicUnitBrackets(alternative)));
+
+    if (alternative.isEmpty() || alternative == primary || alternative == stripComment(primary))
+        return QString();
+    const QString strippedPrimary = stripComment(primary);
+    const QString strippedAlternative = stripComment(alternative);
+    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
+        return QString();
+    if (isPlainArithmetic(strippedPrimary)
+        && (isPlainArithmetic(strippedAlternative)
+            || ExpressionDisplay::wholeNumberRegex().match(strippedAlternative).hasMatch()))
+        return QString();
+    return formatSimplifiedExpression(alternative);
+}
+
+namespace {
+
+struct LikeTerm {
+    QString body;
+    double total = 0;
+};
+
+QString tokenSource(const TokenList &tokens, const QString &text, qsizetype first, qsizetype last)
+{
+    const QString &source = tokens.scannedText.isEmpty() ? text : tokens.scannedText;
+    const qsizetype start = qBound(qsizetype(0), qsizetype(tokens.at(first).position), source.size());
+    const qsizetype end = qBound(start, qsizetype(tokens.at(last).position) + tokens.at(last).size, source.size());
+    return source.mid(start, end - start);
+}
+
+} // namespace
+
+QString formatSimplifiedExpression(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const Evaluator *evaluator = Evaluator::instance();
+    const TokenList tokens = evaluator->tokenize(text);
+    if (!tokens.valid || tokens.isEmpty())
+        return text;
+
+    QList<qsizetype> operators;
+    int depth = 0;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token::OperatorType type = tokens.at(i).operatorType();
+        if (type == Token::LeftBracket)
+            ++depth;
+        else if (type == Token::RightBracket)
+            depth = qMax(0, depth - 1);
+        else if ((type == Token::Plus || type == Token::Minus) && depth == 0)
+            operators.append(i);
+    }
+    if (operators.isEmpty())
+        return text;
+
+    QStringList order;
+    QHash<QString, LikeTerm> terms;
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    for (qsizetype k = 0; k <= operators.size(); ++k) {
+        const qsizetype first = k == 0 ? 0 : operators.at(k - 1) + 1;
+        const qsizetype last = k == operators.size() ? tokens.size() - 1 : operators.at(k) - 1;
+        if (first > last)
+            continue;
+        const QString signText =
+            k == 0 ? QStringLiteral("+") : tokenSource(tokens, text, operators.at(k - 1), operators.at(k - 1));
+
+        QString termText = tokenSource(tokens, text, first, last).trimmed();
+        bool negated = false;
+        while (!termText.isEmpty()
+               && (termText.at(0) == QLatin1Char('+') || termText.at(0) == QLatin1Char('-')
+                   || termText.at(0) == QChar(0x2212))) {
+            if (termText.at(0) != QLatin1Char('+'))
+                negated = !negated;
+            termText = termText.mid(1).trimmed();
+        }
+        if (termText.isEmpty())
+            continue;
+
+        double coefficient = 1;
+        QString body = termText;
+        const TokenList termTokens = evaluator->tokenize(termText);
+        if (termTokens.valid && termTokens.size() >= 3 && termTokens.at(0).type == Token::Number
+            && termTokens.at(1).operatorType() == Token::Multiply) {
+            bool ok = false;
+            const double value = termTokens.at(0).text.toDouble(&ok);
+            if (!ok || value == 0)
+                continue; // a coefficient that cannot be read drops the term
+            coefficient = value;
+            body = tokenSource(termTokens, termText, 2, termTokens.size() - 1).trimmed();
+        }
+        if (body.isEmpty())
+            continue;
+        const bool minus = signText == QLatin1String("-") || signText == QStringLiteral("\u2212");
+        QString key = body;
+        key.remove(whitespace);
+        if (!terms.contains(key)) {
+            order.append(key);
+            terms.insert(key, LikeTerm{body, 0});
+        }
+        double contribution = coefficient;
+        if (negated)
+            contribution = -contribution;
+        if (minus)
+            contribution = -contribution;
+        terms[key].total += contribution;
+    }
+
+    QString output;
+    bool any = false;
+    for (const QString &key : order) {
+        const LikeTerm &term = terms.value(key);
+        const double magnitude = qAbs(term.total);
+        if (magnitude < 1e-12)
+            continue;
+        QString termText;
+        if (qAbs(magnitude - 1) <= 1e-12) {
+            termText = term.body;
+        } else {
+            const TokenList bodyTokens = evaluator->tokenize(term.body);
+            const bool numeric = isNumericText(term.body)
+                                 || (bodyTokens.valid && !bodyTokens.isEmpty()
+                                     && isNumericPowerTokens(bodyTokens, 0, bodyTokens.size() - 1));
+            termText = QString::number(magnitude, 'g', 15)
+                       + (numeric ? QStringLiteral(" \u00D7 ") : QStringLiteral(" \u00B7 ")) + term.body;
+        }
+        if (!any)
+            output += term.total < 0 ? QStringLiteral("-") : QString();
+        else
+            output += term.total < 0 ? QStringLiteral("-") : QStringLiteral("+");
+        output += termText;
+        any = true;
+    }
+    return any ? output : text;
+}
+
+bool isOperandSwap(const QString &a, const QString &b)
+{
+    const auto splitOnce = [](const QString &text, QChar op, QString *left, QString *right) {
+        int depth = 0;
+        qsizetype found = -1;
+        int count = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = text.at(i);
+            if (ch == QLatin1Char('('))
+                ++depth;
+            else if (ch == QLatin1Char(')'))
+                depth = qMax(0, depth - 1);
+            else if (ch == op && depth == 0) {
+                ++count;
+                found = i;
+            }
+        }
+        if (count != 1 || found == 0 || found == text.size() - 1)
+            return false;
+        *left = text.left(found).trimmed();
+        *right = text.mid(found + 1).trimmed();
+        return !left->isEmpty() && !right->isEmpty();
+    };
+    for (const QChar op : {QChar('+'), QChar('*'), QChar(0x00D7), QChar(0x00B7)}) {
+        QString leftA, rightA, leftB, rightB;
+        if (!splitOnce(a, op, &leftA, &rightA) || !splitOnce(b, op, &leftB, &rightB))
+            continue;
+        if (removeWhitespace(leftA) == removeWhitespace(rightB) && removeWhitespace(rightA) == removeWhitespace(leftB))
+            return true;
+    }
+    return false;
+}
+
+bool haveSameAdditiveTerms(const QString &a, const QString &b)
+{
+    QStringList termsA;
+    QStringList termsB;
+    if (!splitAdditiveTerms(a, &termsA) || !splitAdditiveTerms(b, &termsB))
+        return false;
+    termsA.sort(Qt::CaseSensitive);
+    termsB.sort(Qt::CaseSensitive);
+    return termsA == termsB;
+}
+
+bool splitAdditiveTerms(const QString &text, QStringList *list)
+{
+    Q_ASSERT(list);
+    list->clear();
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool minus = false;
+    if (i < text.size() && text.at(i) == QLatin1Char('+')) {
+        ++i;
+    } else if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QChar(0x2212))) {
+        minus = true;
+        ++i;
+    }
+    bool ok = true;
+    bool binary = false;
+    const auto emitTerm = [&](const QString &piece) {
+        const QString compact = removeWhitespace(piece.trimmed());
+        if (compact.isEmpty()) {
+            ok = false;
+            return;
+        }
+        list->append((minus ? QStringLiteral("-") : QStringLiteral("+")) + compact);
+    };
+    qsizetype start = i;
+    int depth = 0;
+    for (; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            depth = qMax(0, depth - 1);
+        } else if (depth == 0 && (ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == QChar(0x2212))) {
+            const QString piece = text.mid(start, i - start).trimmed();
+            if (piece.isEmpty()) {
+                if (ch != QLatin1Char('+'))
+                    minus = !minus;
+            } else {
+                emitTerm(piece);
+                binary = true;
+                minus = ch != QLatin1Char('+');
+            }
+            start = i + 1;
+        }
+    }
+    emitTerm(text.mid(start));
+    return ok && binary && list->size() > 1;
+}
+
+QString removeWhitespace(const QString &text)
+{
+    static const QRegularExpression space(QStringLiteral("[\\s\\p{Zs}]"));
+    QString result = text;
+    result.remove(space);
+    return result;
+}
+
+bool isNumericText(const QString &text)
+{
+    QString rest = text.trimmed();
+    while (rest.size() >= 2 && rest.startsWith(QLatin1Char('(')) && rest.endsWith(QLatin1Char(')'))
+           && matchingParenthesis(rest, 0) == rest.size() - 1)
+        rest = rest.mid(1, rest.size() - 2).trimmed();
+    if (rest.isEmpty())
+        return false;
+    static const QString allowed =
+        QStringLiteral("\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u207A\u207B^+,-.\u2212");
+    bool digit = false;
+    for (const QChar ch : rest) {
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            digit = true;
+        else if (!allowed.contains(ch))
+            return false;
+    }
+    return digit;
+}
+
+bool isNumericPowerTokens(const TokenList &tokens, qsizetype first, qsizetype last)
+{
+    while (true) {
+        if (first < 0 || last >= tokens.size())
+            return false;
+        while (first <= last) {
+            const Token::OperatorType type = tokens.at(first).operatorType();
+            if (type != Token::Plus && type != Token::Minus && type != Token::BitwiseNot)
+                break;
+            ++first;
+        }
+        if (first > last)
+            return false;
+        while (last >= first) {
+            const Token::OperatorType type = tokens.at(last).operatorType();
+            if (type != Token::Factorial && type != Token::Percent)
+                break;
+            --last;
+        }
+        if (first > last)
+            return false;
+        if (first == last)
+            return tokens.at(first).type == Token::Number;
+
+        if (tokens.at(first).operatorType() == Token::LeftBracket
+            && tokens.at(last).operatorType() == Token::RightBracket) {
+            int depth = 0;
+            qsizetype close = -1;
+            for (qsizetype i = first; i <= last; ++i) {
+                const Token::OperatorType type = tokens.at(i).operatorType();
+                if (type == Token::LeftBracket)
+                    ++depth;
+                else if (type == Token::RightBracket && --depth == 0) {
+                    close = i;
+                    break;
+                }
+            }
+            if (close == last) {
+                ++first;
+                --last;
+                continue;
+            }
+        }
+
+        int depth = 0;
+        qsizetype power = -1;
+        int powers = 0;
+        for (qsizetype i = first; i <= last; ++i) {
+            const Token::OperatorType type = tokens.at(i).operatorType();
+            if (type == Token::LeftBracket)
+                ++depth;
+            else if (type == Token::RightBracket)
+                depth = qMax(0, depth - 1);
+            else if (type == Token::Power && depth == 0) {
+                ++powers;
+                power = i;
+            }
+        }
+        if (powers != 1 || power <= first || power >= last)
+            return false;
+        return isNumericPowerTokens(tokens, first, power - 1) && isNumericPowerTokens(tokens, power + 1, last);
+    }
+}
+
+} // namespace ResultLineFormatUtils

@@ -1,0 +1,47 @@
+// Text predicates and patterns of the result lines: small tests on the typed
+// and interpreted text of a calculation (plain arithmetic, sexagesimal number,
+// angle literal, conversion, comment) and the shared patterns for unit
+// brackets and trailing powers of ten.
+//
+// Invariants: no state besides the regular expressions with fixed text, each
+// compiled once on first use. Error discipline: nothing fails; a text that
+// does not fit answers false or comes back unchanged. GUI thread only.
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+
+namespace ResultLineFormatUtils {
+
+// Only digits, radix and grouping characters, spaces, + - − * / % ( ) ^ × ÷ ·
+// and superscript digits and signs.
+bool isPlainArithmetic(const QString &text);
+// A time such as 1:30 or −0:45:10 (one or two ":").
+bool isSexagesimalNumber(const QString &text);
+// A time literal somewhere in the text, not glued to names or numbers.
+bool isSexagesimalLiteral(const QString &text);
+// Numbers, signs and angle marks only, with a digit and an angle sign.
+bool isAngleLiteralExpression(const QString &text);
+// Degrees followed by minutes or seconds, or two minute/second marks.
+bool isCompoundAngleLiteral(const QString &text);
+// One of " ' ′ ″ ° º ∘ occurs.
+bool containsAngleSign(const QString &text);
+// Some unit bracket holds an angle unit name.
+bool containsBracketedAngleUnit(const QString &text);
+// One unit bracket without nested brackets, its content in group 1.
+const QRegularExpression &bracketedUnitRegex();
+// A text ending with a multiplication by a power of ten.
+const QRegularExpression &trailingPowerOfTenRegex();
+bool endsWithPowerOfTen(const QString &text);
+// 2.500 to 2.5, 3,000 to 3; integers without radix character stay.
+QString removeTrailingZeros(const QString &text);
+// The text before the first "?" outside parentheses, trimmed.
+QString stripComment(const QString &text);
+// The last conversion operator ("->", "→" or the word "in"); trimmed sides.
+bool splitAtConversion(const QString &text, QString *left = nullptr, QString *right = nullptr);
+// The last "→", else the last "->"; trimmed sides.
+bool splitAtConversionArrow(const QString &text, QString *left = nullptr, QString *right = nullptr);
+// " → " and the conversion target, or empty.
+QString conversionSuffix(const QString &text);
+
+} // namespace ResultLineFormatUtils
