@@ -843,7 +843,7 @@ QString formatSimplifiedExpression(const QString &text)
         if (first > last)
             continue;
         const QString signText =
-            k == 0 ? QStringLiteral("+") : tokenSource(tokens, text, operators.at(k - 1), operators.at(k - 1));
+            k == 0 ? QStringLiteral("+") : tokenSource(tokens, text, operators.at(k - 1), operators.at(k - 1)).trimmed();
 
         QString termText = tokenSource(tokens, text, first, last).trimmed();
         bool negated = false;

@@ -110,6 +110,7 @@ private slots:
 
     void damagedStoredCode();
     void damagedStoredCodeFuzz();
+    void storedOnlyOpcodes();
 
 private:
     Evaluator *m_e = nullptr;
@@ -726,6 +727,48 @@ void TestEvaluate::damagedStoredCodeFuzz()
         const Quantity q = run(*m_e, QStringLiteral("f(2)"));
         QVERIFY(!q.isNan() || !m_e->error().isEmpty());
     }
+}
+
+void TestEvaluate::storedOnlyOpcodes()
+{
+    // MakeList and Modulo are never compiled from text but run when a stored
+    // function body carries them.
+    UserFunction pair(QStringLiteral("pair"), {QStringLiteral("x")}, QStringLiteral("list(x; 1)"));
+    pair.constants = {Quantity(1), Quantity(10)};
+    pair.identifiers = {QStringLiteral("x")};
+    pair.opcodes = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0),
+                    Opcode(Opcode::MakeList, 2), Opcode(Opcode::LoadConstant, 1),
+                    Opcode(Opcode::Multiply)};
+    m_e->setUserFunction(pair);
+    Quantity q = run(*m_e, QStringLiteral("pair(5)"));
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY(q.isList());
+    QCOMPARE(q.elements().size(), 2);
+    QVERIFY(sameValue(q.elements().at(0), QStringLiteral("50")));
+    QVERIFY(sameValue(q.elements().at(1), QStringLiteral("10")));
+
+    // Two stored lists added element by element.
+    UserFunction sums(QStringLiteral("sums"), {QStringLiteral("x")}, QStringLiteral("x"));
+    sums.constants = {Quantity(1), Quantity(2)};
+    sums.identifiers = {QStringLiteral("x")};
+    sums.opcodes = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0),
+                    Opcode(Opcode::MakeList, 2), Opcode(Opcode::LoadConstant, 1),
+                    Opcode(Opcode::LoadConstant, 1), Opcode(Opcode::MakeList, 2), Opcode(Opcode::Add)};
+    m_e->setUserFunction(sums);
+    q = run(*m_e, QStringLiteral("sums(3)"));
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY(q.isList());
+    QVERIFY(sameValue(q.elements().at(0), QStringLiteral("5")));
+    QVERIFY(sameValue(q.elements().at(1), QStringLiteral("3")));
+
+    UserFunction mod(QStringLiteral("remainder3"), {QStringLiteral("x")}, QStringLiteral("x"));
+    mod.constants = {Quantity(3)};
+    mod.identifiers = {QStringLiteral("x")};
+    mod.opcodes = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Modulo)};
+    m_e->setUserFunction(mod);
+    const Quantity r = run(*m_e, QStringLiteral("remainder3(10)"));
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY(sameValue(r, QStringLiteral("1")));
 }
 
 QUARK_TEST_GUILESS_MAIN(TestEvaluate)

@@ -1,0 +1,609 @@
+// What the calculator shows for a typed line: the expression line and every
+// result line under the result settings (notation, precision, complex form,
+// angle unit, extra lines, simplification, number-format style). This table
+// is the calculator's contract without a window; the expected texts come from
+// mpmath (digits), exact fractions and hand-checked values (units, angles).
+// Then: main lines read back through the evaluator give the value again; the
+// single rules of the result lines, the expression line, the angle
+// annotations and the simplified line.
+#include "testhelper.h"
+
+#include "complexnumber.h"
+#include "evaluator.h"
+#include "expressiondisplay.h"
+#include "quantity.h"
+#include "realmath.h"
+#include "realnumber.h"
+#include "resultlines.h"
+#include "settings.h"
+#include "units.h"
+
+using namespace ResultLineFormatUtils;
+
+namespace {
+
+const QChar NB(0x00A0);
+
+// "{nb}" stands for the no-break space in the tables.
+QString nb(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("{nb}"), QString(NB));
+    return result;
+}
+
+QStringList nbList(const QStringList &texts)
+{
+    QStringList result;
+    for (const QString &text : texts)
+        result << nb(text);
+    return result;
+}
+
+// A named group of result settings, applied on top of the defaults.
+void applyProfile(const QString &profile)
+{
+    Settings *s = Settings::instance();
+    for (const QString &item : profile.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = item.section(QLatin1Char('='), 0, 0);
+        const QString value = item.section(QLatin1Char('='), 1);
+        const char letter = value.isEmpty() ? 0 : value.at(0).toLatin1();
+        if (key == QLatin1String("type"))
+            s->mainType = letter;
+        else if (key == QLatin1String("precision"))
+            s->mainPrecision = value.toInt();
+        else if (key == QLatin1String("form"))
+            s->mainComplexForm = letter;
+        else if (key == QLatin1String("angle"))
+            s->angleMode = letter;
+        else if (key == QLatin1String("multi"))
+            s->multipleLinesEnabled = value == QLatin1String("on");
+        else if (key == QLatin1String("second")) {
+            s->secondaryEnabled = true;
+            s->secondaryType = value == QLatin1String("0") ? 0 : letter;
+        } else if (key == QLatin1String("third")) {
+            s->tertiaryEnabled = true;
+            s->tertiaryType = letter;
+        } else if (key == QLatin1String("simplify"))
+            s->simplifyResultExpressions = value == QLatin1String("on");
+        else if (key == QLatin1String("style")) {
+            s->numberFormatStyle = value.toInt();
+            s->applyNumberFormatStyle();
+        } else
+            qFatal("unknown profile key");
+    }
+    Evaluator::applyAngleModeSetting();
+}
+
+// The main window's road: normalise, evaluate, then the expression line and,
+// for a result, the result lines.
+QStringList shownLines(Evaluator &e, const QString &typed, Quantity *resultOut = nullptr)
+{
+    e.setExpression(e.normalizeInput(typed));
+    const Quantity result = e.evaluateAndStoreAns();
+    if (resultOut)
+        *resultOut = result;
+    QStringList lines;
+    lines << expressionLine(typed, e.interpretedExpression(), &e);
+    if (!e.error().isEmpty())
+        return lines << QStringLiteral("error: ") + e.error();
+    if (!result.isNan())
+        lines << resultLines(typed, e.interpretedExpression(), result, &e, false, false);
+    return lines;
+}
+
+// The parts agree to about `digits` significant digits.
+bool sameNumber(const RealNumber &a, const RealNumber &b, int digits)
+{
+    const RealNumber tolerance(QStringLiteral("1e-%1").arg(digits).toLatin1().constData());
+    const RealNumber scale = RealMath::max(RealMath::max(RealMath::abs(a), RealMath::abs(b)), RealNumber(1));
+    return !(RealMath::abs(a - b) > tolerance * scale);
+}
+
+} // namespace
+
+class TestResultLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedLineToLines_data();
+    void typedLineToLines();
+    void mainLineReadsBack_data();
+    void mainLineReadsBack();
+    void plainAndMainLineOnly();
+    void previewHtml();
+    void zeroExponentOnly();
+    void appendUniqueRule();
+    void unitTail_data();
+    void unitTail();
+    void expressionLineRules_data();
+    void expressionLineRules();
+    void restoreRulesStopAtEnd();
+    void angleSymbols_data();
+    void angleSymbols();
+    void trigDetection();
+    void piFraction_data();
+    void piFraction();
+    void radianUnitText();
+    void simplifiedLineRules();
+    void collectLikeTerms_data();
+    void collectLikeTerms();
+    void additiveTermsAndSwaps();
+    void numericTexts();
+
+private:
+    Settings m_saved;
+    Evaluator *m_e = nullptr;
+};
+
+void TestResultLines::init()
+{
+    m_saved = *Settings::instance();
+    Settings *s = Settings::instance();
+    s->mainType = 'g';
+    s->mainPrecision = -1;
+    s->mainComplexForm = 'r';
+    s->complexNumbers = true;
+    s->angleMode = 'r';
+    s->multipleLinesEnabled = false;
+    s->simplifyResultExpressions = true;
+    s->removeTrailingZeroes = false;
+    s->numberFormatStyle = 1;
+    s->applyNumberFormatStyle();
+    Evaluator::applyAngleModeSetting();
+    m_e = new Evaluator;
+    m_e->defineBuiltInVariables();
+}
+
+void TestResultLines::cleanup()
+{
+    delete m_e;
+    m_e = nullptr;
+    *Settings::instance() = m_saved;
+    Settings::instance()->applyNumberFormatStyle();
+    Evaluator::applyAngleModeSetting();
+}
+
+void TestResultLines::typedLineToLines_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList none;
+    // Plain arithmetic, default settings (general notation, automatic precision).
+    QTest::newRow("sum") << "" << none << "1+2" << QStringList{"1 + 2", "= 3"};
+    QTest::newRow("quarter") << "" << none << "1/4" << QStringList{"1 / 4", "= 0.25"};
+    QTest::newRow("times") << "" << none << "2*3" << QStringList{"2 × 3", "= 6"};
+    QTest::newRow("root") << "" << none << "sqrt(2)" << QStringList{"√(2)", "= 1.4142135623730950488"};
+    QTest::newRow("two pi") << "" << none << "2pi" << QStringList{"2 · π", "= 6.28318530717958647693"};
+    QTest::newRow("huge") << "" << none << "1e500" << QStringList{"1e500", "= 1 × 10⁵⁰⁰"};
+    QTest::newRow("hex literal") << "" << none << "0x1F" << QStringList{"0x1F", "= 31"};
+    QTest::newRow("comment") << "" << none << "1 ? comment" << QStringList{"1 ? comment", "= 1"};
+    // Notation and precision.
+    QTest::newRow("sci 5 digits") << "type=e precision=5" << none << "2^100"
+                                  << QStringList{"2¹⁰⁰", "= 1.26765 × 10³⁰"};
+    QTest::newRow("sci exponent 0") << "type=e precision=5" << none << "1" << QStringList{"1", "= 1.00000"};
+    QTest::newRow("sci 1234.5") << "type=e precision=5" << none << "1234.5"
+                                << QStringList{"1234.5", "= 1.23450 × 10³"};
+    QTest::newRow("fixed root") << "type=f precision=10" << none << "sqrt(2)"
+                                << QStringList{"√(2)", "= 1.4142135624"};
+    QTest::newRow("fixed third") << "type=f precision=10" << none << "1/3"
+                                 << QStringList{"1 / 3", "= 0.3333333333"};
+    QTest::newRow("grouped style") << "style=3" << none << "1234567.891"
+                                   << QStringList{"1 234 567.891", "= 1 234 567.891"};
+    // Complex forms of 1 + 2i: modulus √5, argument atan2(2, 1).
+    QTest::newRow("cartesian") << "" << none << "1+2i" << QStringList{"1 + 2i", "= 1 + 2i"};
+    QTest::newRow("root of -4") << "" << none << "sqrt(-4)" << QStringList{"√(−4)", "= 2i"};
+    QTest::newRow("phasor") << "form=p" << none << "1+2i"
+                            << QStringList{"1 + 2i", "= 2.23606797749978969641 ∠ 1.10714871779409050302"};
+    QTest::newRow("exponential") << "form=e" << none << "1+2i"
+                                 << QStringList{"1 + 2i",
+                                                "= 2.23606797749978969641 · exp(i · 1.10714871779409050302)"};
+    QTest::newRow("cis") << "form=c" << none << "1+2i"
+                         << QStringList{"1 + 2i", "= 2.23606797749978969641 · cis(1.10714871779409050302)"};
+    QTest::newRow("trigonometric") << "form=t" << none << "1+2i"
+                                   << QStringList{"1 + 2i",
+                                                  "= 2.23606797749978969641 · (cos(1.10714871779409050302) + i · "
+                                                  "sin(1.10714871779409050302))"};
+    // Angles: exact forms, radian line, appended angle units, sexagesimal switch.
+    QTest::newRow("sin 30 rad") << "" << none << "sin(30)" << QStringList{"sin(30)", "= −0.98803162409286178999"};
+    QTest::newRow("sin 30 deg") << "angle=d" << none << "sin(30)" << QStringList{"sin(30)", "= 0.5", "= 1 / 2"};
+    QTest::newRow("sin 45 deg") << "angle=d" << none << "sin(45)"
+                                << QStringList{"sin(45)", "= 0.7071067811865475244", "= √(2) / 2"};
+    QTest::newRow("sin 45 deg rational main") << "angle=d type=r" << none << "sin(45)"
+                                              << QStringList{"sin(45)", "= √(2) / 2"};
+    QTest::newRow("arcsin rad") << "" << none << "arcsin(1)"
+                                << QStringList{"arcsin(1)", "= 1.57079632679489661923", "= π / 2{nb}rad"};
+    QTest::newRow("arcsin deg") << "angle=d" << none << "arcsin(1)" << QStringList{"arcsin(1)", "= 90"};
+    QTest::newRow("arccos rad") << "" << none << "arccos(0)"
+                                << QStringList{"arccos(0)", "= 1.57079632679489661923", "= π / 2{nb}rad"};
+    QTest::newRow("degree literal") << "angle=d" << none << "30°" << QStringList{"30°", "= 30°"};
+    QTest::newRow("degree product") << "angle=d" << none << "2*30°" << QStringList{"2 × 30°", "= 60°"};
+    QTest::newRow("degree product sci") << "angle=d type=e" << none << "2*30°"
+                                        << QStringList{"2 × 30°", "= 6 × 10¹{nb}°"};
+    QTest::newRow("degree product gon") << "angle=g" << none << "2*30°"
+                                        << QStringList{"2 × 30°", "= 66.66666666666666666667{nb}gon"};
+    QTest::newRow("degree minutes") << "angle=d" << none << "12°30'" << QStringList{"12°30'", "= 12°30′00″"};
+    QTest::newRow("degree sum") << "angle=d" << none << "3° + 4°" << QStringList{"3° + 4°", "= 7°00′00″"};
+    QTest::newRow("degree minutes to rad")
+        << "angle=d" << none << "12°30' -> [rad]"
+        << QStringList{"12°30' → [rad]", "= 0.21816615649929119712{nb}rad", "= 5 / 72 · π{nb}rad"};
+    // Times and units.
+    QTest::newRow("time literal") << "" << none << "1:30" << QStringList{"90{nb}[min]", "= 1:30:00", "= 5400{nb}s"};
+    QTest::newRow("time literal converted")
+        << "" << none << "1:30 -> [s]" << QStringList{"90{nb}[min] → [s]", "= 1:30:00 → [s]", "= 5400{nb}s"};
+    QTest::newRow("time literal no simplify")
+        << "simplify=off" << none << "1:30" << QStringList{"90{nb}[min]", "= 5400{nb}s"};
+    QTest::newRow("quotient before unit") << "" << none << "(3/4) [m]" << QStringList{"(3 / 4)[m]", "= 750{nb}mm"};
+    QTest::newRow("divisor with unit") << "" << none << "10 / (2 [s])"
+                                       << QStringList{"10 / (2{nb}[s])", "= 5{nb}s⁻¹"};
+    QTest::newRow("sum of lengths") << "" << none << "5 [km] + 3 [m]"
+                                    << QStringList{"5{nb}[km] + 3{nb}[m]", "= 5.003{nb}km"};
+    QTest::newRow("product of units") << "" << none << "2 [m] * 3 [s]"
+                                      << QStringList{"2{nb}[m] × 3{nb}[s]", "= 6{nb}m·s"};
+    QTest::newRow("conversion") << "" << none << "1.5 [h] -> [min]"
+                                << QStringList{"1.5{nb}[h] → [min]", "= 90{nb}min"};
+    // Extra lines.
+    QTest::newRow("extra lines") << "multi=on second=h third=r" << none << "0.5"
+                                 << QStringList{"0.5", "= 0.5", "= 0x0.8", "= 1 / 2"};
+    QTest::newRow("extra equal to main") << "multi=on second=h third=r" << none << "0x1F"
+                                         << QStringList{"0x1F", "= 31", "= 0x1F"};
+    QTest::newRow("extra lines off") << "multi=off second=h" << none << "255" << QStringList{"255", "= 255"};
+    QTest::newRow("extra type 0") << "multi=on second=0" << none << "255" << QStringList{"255", "= 255"};
+    // Variables, simplification, user functions.
+    QTest::newRow("like terms") << "" << QStringList{"x = 3"} << "2*x + 3*x"
+                                << QStringList{"2 · x + 3 · x", "= 5 · x", "= 15"};
+    QTest::newRow("like terms no simplify")
+        << "simplify=off" << QStringList{"x = 3"} << "2*x + 3*x" << QStringList{"2 · x + 3 · x", "= 15"};
+    QTest::newRow("user trig function")
+        << "" << QStringList{"f(x) = cos(x)", "g(y) = f(y)*2"} << "g(pi/4)"
+        << QStringList{"g(π / 4)", "= 1.4142135623730950488", "= √(2)"};
+}
+
+void TestResultLines::typedLineToLines()
+{
+    QFETCH(QString, profile);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    applyProfile(profile);
+    for (const QString &line : setup) {
+        shownLines(*m_e, line);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(line + QStringLiteral(": ") + m_e->error()));
+    }
+    QCOMPARE(shownLines(*m_e, typed), nbList(lines));
+}
+
+void TestResultLines::mainLineReadsBack_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("general root") << "precision=50" << "sqrt(2)";
+    QTest::newRow("general third") << "precision=50" << "-1/3";
+    QTest::newRow("general large") << "precision=50" << "2^200/3";
+    QTest::newRow("general small") << "precision=50" << "1/7e40";
+    QTest::newRow("fixed") << "type=f precision=50" << "pi";
+    QTest::newRow("scientific") << "type=e precision=50" << "-e^100";
+    QTest::newRow("engineering") << "type=n precision=50" << "1/7e5";
+    QTest::newRow("rational") << "type=r" << "-22/7";
+    QTest::newRow("hexadecimal") << "type=h" << "255/16";
+    QTest::newRow("binary") << "type=b" << "-10.25";
+    QTest::newRow("octal") << "type=o" << "1234";
+    QTest::newRow("cartesian") << "precision=50" << "exp(i)*3";
+    QTest::newRow("cartesian neg") << "precision=50" << "-1/3 - 2i/7";
+    QTest::newRow("exponential") << "precision=50 form=e" << "exp(i)*3 + 1";
+    QTest::newRow("cis") << "precision=50 form=c" << "1+2i";
+    QTest::newRow("trigonometric") << "precision=50 form=t" << "-1-2i";
+    QTest::newRow("phasor") << "precision=50 form=p" << "1-2i";
+    QTest::newRow("grouped style") << "precision=50 style=9" << "123456789.123456";
+}
+
+// The main line, with "−" made "-" and no-break spaces removed, typed again.
+void TestResultLines::mainLineReadsBack()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, typed);
+    applyProfile(profile);
+    m_e->setExpression(m_e->normalizeInput(typed));
+    const Quantity value = m_e->evaluate();
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    const Settings *s = Settings::instance();
+    QString line = formatResultLine(value, typed, m_e->interpretedExpression(), s->mainType, s->mainPrecision,
+                                    s->complexNumbers, s->mainComplexForm, m_e);
+    line.replace(QChar(0x2212), QLatin1Char('-'));
+    line.remove(NB);
+
+    m_e->setExpression(m_e->normalizeInput(line));
+    const Quantity back = m_e->evaluate();
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(line + QStringLiteral(": ") + m_e->error()));
+    const int digits = s->mainPrecision > 0 ? 45 : 75;
+    QVERIFY2(sameNumber(value.numericValue().re, back.numericValue().re, digits), qPrintable(line));
+    QVERIFY2(sameNumber(value.numericValue().im, back.numericValue().im, digits), qPrintable(line));
+}
+
+void TestResultLines::plainAndMainLineOnly()
+{
+    shownLines(*m_e, QStringLiteral("x = 3"));
+    const QString typed = QStringLiteral("2*x + 3*x");
+    Quantity result;
+    shownLines(*m_e, typed, &result);
+    const QString interpreted = m_e->interpretedExpression();
+    // Plain: no prefix, no simplified line.
+    QCOMPARE(resultLines(typed, interpreted, result, m_e, true, false), QStringList{"15"});
+    // Main line only: the simplified line and extra lines are left out...
+    Settings::instance()->multipleLinesEnabled = true;
+    Settings::instance()->secondaryEnabled = true;
+    Settings::instance()->secondaryType = 'h';
+    QCOMPARE(resultLines(typed, interpreted, result, m_e, false, true), QStringList{"= 15"});
+    QCOMPARE(resultLines(typed, interpreted, result, m_e, false, false), (QStringList{"= 5 · x", "= 15", "= 0xF"}));
+    // ... but the sexagesimal time line stays.
+    const QString time = QStringLiteral("1:30");
+    shownLines(*m_e, time, &result);
+    QCOMPARE(resultLines(time, m_e->interpretedExpression(), result, m_e, false, true),
+             nbList({"= 1:30:00", "= 5400{nb}s"}));
+    QCOMPARE(resultLines(time, m_e->interpretedExpression(), result, m_e, true, true),
+             nbList({"1:30:00", "5400{nb}s"}));
+}
+
+void TestResultLines::previewHtml()
+{
+    const QString typed = QStringLiteral("3&5");
+    m_e->setExpression(m_e->normalizeInput(typed));
+    const Quantity result = m_e->evaluate();
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    // Plain lines joined by <br/>; the evaluated text serves when nothing is shown.
+    Settings::instance()->multipleLinesEnabled = true;
+    Settings::instance()->secondaryEnabled = true;
+    Settings::instance()->secondaryType = 'b';
+    QCOMPARE(autoCalcHtml(result, typed, m_e->interpretedExpression(), QString(), m_e),
+             QStringLiteral("1<br/>0b1"));
+    // The shown text decides the lines: a sexagesimal time line comes from it.
+    m_e->setExpression(m_e->normalizeInput(QStringLiteral("1:30")));
+    const Quantity time = m_e->evaluate();
+    QCOMPARE(autoCalcHtml(time, QStringLiteral("x"), m_e->interpretedExpression(), QStringLiteral("1:30"), m_e),
+             nb("1:30:00<br/>5400{nb}s<br/>0b1010100011000{nb}s"));
+}
+
+void TestResultLines::zeroExponentOnly()
+{
+    // Exponent exactly zero vanishes; 10⁰³ (a padded exponent) keeps its digits.
+    QCOMPARE(NumberFormatting::superscriptExponents(QStringLiteral("2E+03")), QStringLiteral("2 × 10⁰³"));
+    Settings::instance()->mainPrecision = 3;
+    const QString line = formatResultLine(Quantity(5), QStringLiteral("5"), QStringLiteral("5"), 'e', 3, true, 'r',
+                                          m_e);
+    QCOMPARE(line, QStringLiteral("5.000"));
+    QVERIFY(!line.contains(QStringLiteral("10⁰")));
+}
+
+void TestResultLines::appendUniqueRule()
+{
+    QStringList list;
+    appendUnique(list, QStringLiteral("= 1"));
+    appendUnique(list, QString());
+    appendUnique(list, QStringLiteral("= 1"));
+    appendUnique(list, QStringLiteral("= 0x1"));
+    appendUnique(list, QStringLiteral("= 0X1"));
+    QCOMPARE(list, (QStringList{"= 1", "= 0x1", "= 0X1"}));
+}
+
+void TestResultLines::unitTail_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("tail") << "5{nb}[m/s]" << "5{nb}m/s";
+    QTest::newRow("inner brackets") << "{1{nb}[m]; 2}" << "{1{nb}m; 2}";
+    QTest::newRow("degree after number") << "30{nb}°" << "30°";
+    QTest::newRow("degree after power") << "3 × 10⁵{nb}°" << "3 × 10⁵{nb}°";
+    QTest::newRow("glued after power") << "3 × 10⁵°" << "3 × 10⁵{nb}°";
+    QTest::newRow("space before arcminute") << "12 ′" << "12′";
+    QTest::newRow("no sign") << "12" << "12";
+}
+
+void TestResultLines::unitTail()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(rewriteUnitTail(nb(line)), nb(expected));
+}
+
+void TestResultLines::expressionLineRules_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("interpreted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("comment only") << "? note" << "" << "? note";
+    QTest::newRow("comment from interpreted") << "1+1" << "1 + 1 ? from here" << "1 + 1 ? from here";
+    QTest::newRow("angle literal as typed") << "12°30'15\"" << "" << "12°30'15\"";
+    QTest::newRow("angle literal converted") << "12°30' -> [rad]" << "" << "12°30' → [rad]";
+    QTest::newRow("sin of degrees") << "sin(30 [deg])" << "" << "sin(30°)";
+    QTest::newRow("arcminutes") << "5 [arcmin]" << "" << "5′";
+}
+
+void TestResultLines::expressionLineRules()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, interpreted);
+    QFETCH(QString, expected);
+    QCOMPARE(expressionLine(typed, interpreted, m_e), nb(expected));
+}
+
+void TestResultLines::restoreRulesStopAtEnd()
+{
+    // Counts from the typed text that find nothing in the display text end the pass.
+    const QString typed = QStringLiteral("(1/2) [m] + (3/4) [m] + 10 / (2 [s]) + 1 / (3 [s])");
+    QCOMPARE(countQuotientsBeforeUnit(typed), 2);
+    QCOMPARE(countDivisorsWithUnit(typed), 2);
+    QCOMPARE(restoreQuotientBeforeUnit(QStringLiteral("x + y"), typed), QStringLiteral("x + y"));
+    QCOMPARE(restoreDivisorWithUnit(QStringLiteral("x / y"), typed), QStringLiteral("x / y"));
+    QCOMPARE(restoreQuotientBeforeUnit(QString(), typed), QString());
+    QCOMPARE(restoreDivisorWithUnit(QStringLiteral("/"), typed), QStringLiteral("/"));
+    // Wraps where the user wrote the parentheses, leaves wrapped ones alone.
+    QCOMPARE(restoreQuotientBeforeUnit(QStringLiteral("1 / 2 [m] + (3 / 4) [m]"), typed),
+             QStringLiteral("(1 / 2 )[m] + (3 / 4) [m]"));
+    QCOMPARE(restoreDivisorWithUnit(QStringLiteral("10 / 2 [s] + 1 / 3 [s]"), typed),
+             QStringLiteral("10 / (2 [s]) + 1 / (3 [s])"));
+    QCOMPARE(restoreDivisorWithUnit(QStringLiteral("10 / 2 + 1 [s]"), QStringLiteral("10 / (2 + 1 [s])")),
+             QStringLiteral("10 / 2 + 1 [s]"));
+    QCOMPARE(restoreQuotientBeforeUnit(QStringLiteral("1 / 2 [m]"), QStringLiteral("1 / 2 [m]")),
+             QStringLiteral("1 / 2 [m]"));
+    // Bare unit names the user bracketed come back in brackets.
+    QCOMPARE(restoreBracketedUnits(QStringLiteral("5 · m + 2 × mile"), QStringLiteral("5 [m] + 2 [m]")),
+             nb("5{nb}[m] + 2 × mile"));
+}
+
+void TestResultLines::angleSymbols_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("degree in trig call") << "sin(30{nb}[°])" << "sin(30°)";
+    QTest::newRow("degree outside") << "30 [deg]" << "30 [deg]";
+    QTest::newRow("arcminute") << "5 [arcmin]" << "5′";
+    QTest::newRow("arcsecond") << "5{nb}[″] + 1" << "5″ + 1";
+    QTest::newRow("no value") << "+ [arcmin]" << "+ [arcmin]";
+    QTest::newRow("sign present") << "cos(5° [deg])" << "cos(5°)";
+}
+
+void TestResultLines::angleSymbols()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(attachAngleUnitSymbols(nb(text)), nb(expected));
+}
+
+void TestResultLines::trigDetection()
+{
+    QVERIFY(expressionUsesTrigFunction(QStringLiteral("SIN(1)"), QString(), m_e));
+    QVERIFY(expressionUsesTrigFunction(QString(), QStringLiteral("2 · arctan2 (1; 2)"), m_e));
+    QVERIFY(!expressionUsesTrigFunction(QStringLiteral("asin(1)"), QString(), m_e));
+    shownLines(*m_e, QStringLiteral("h(x) = cos(x)"));
+    shownLines(*m_e, QStringLiteral("g(x) = h(x) + 1"));
+    shownLines(*m_e, QStringLiteral("f(x) = g(x) * 2"));
+    shownLines(*m_e, QStringLiteral("p(x) = q(x)"));
+    shownLines(*m_e, QStringLiteral("q(x) = p(x)"));
+    QVERIFY(expressionUsesTrigFunction(QStringLiteral("f(1)"), QString(), m_e));
+    QVERIFY(!expressionUsesTrigFunction(QStringLiteral("F(1)"), QString(), m_e));
+    QVERIFY(!expressionUsesTrigFunction(QStringLiteral("p(1) + q(2)"), QString(), m_e));
+    QVERIFY(isTrigFunctionName(QStringLiteral("GRADIANS")));
+    QVERIFY(!isTrigFunctionName(QStringLiteral("sinh")));
+    QVERIFY(isInsideTrigCall(QStringLiteral("sin(2 * 30"), 9));
+    QVERIFY(!isInsideTrigCall(QStringLiteral("sin(2 * (30"), 11)); // the innermost group is no call
+    QVERIFY(!isInsideTrigCall(QStringLiteral("sin(1) + (30"), 12));
+    QVERIFY(containsPolarOperator(QStringLiteral("1 ∠ 2"), QString()));
+    QCOMPARE(radianLine(QStringLiteral("1 ∠ 2"), QString(), Quantity(1), m_e), QString());
+}
+
+void TestResultLines::piFraction_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    // mpmath, 60 digits: pi/2, 3pi/2, -pi, 2pi, 5pi/72, pi/3600.
+    QTest::newRow("half") << "1.57079632679489661923132169163975144209858469968755291048747" << "π / 2";
+    QTest::newRow("three halves") << "4.71238898038468985769396507491925432629575409906265873146241"
+                                  << "3 / 2 · π";
+    QTest::newRow("minus pi") << "-3.14159265358979323846264338327950288419716939937510582097494" << "−π";
+    QTest::newRow("two pi") << "6.28318530717958647692528676655900576839433879875021164194989" << "2 · π";
+    QTest::newRow("5/72") << "0.218166156499291197115461346061076589180358985873757209845482" << "5 / 72 · π";
+    QTest::newRow("1/3600") << "0.000872664625997164788461845384244306356721435944270862728048594" << "π / 3600";
+    QTest::newRow("not a multiple") << "1" << "";
+    QTest::newRow("near miss") << "1.5707963267948966" << "";
+    QTest::newRow("zero") << "0" << "";
+}
+
+void TestResultLines::piFraction()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    QCOMPARE(piFractionText(RealNumber(value.toLatin1().constData())), expected);
+}
+
+void TestResultLines::radianUnitText()
+{
+    QVERIFY(isRadianUnitText(QStringLiteral("[rad]")));
+    QVERIFY(isRadianUnitText(QStringLiteral(" radian ")));
+    QVERIFY(!isRadianUnitText(QStringLiteral("[deg]")));
+    QCOMPARE(conversionTarget(QStringLiteral("1 → [deg] -> [rad]")), QStringLiteral("[rad]"));
+    QCOMPARE(conversionTarget(QStringLiteral("1 -> [deg] → [rad]")), QStringLiteral("[rad]"));
+    QCOMPARE(conversionTarget(QStringLiteral("1 + 2")), QString());
+    RealNumber radians;
+    QVERIFY(!angleInRadians(Quantity(1), nullptr));
+    QVERIFY(angleInRadians(Quantity(2), &radians));
+    QVERIFY(radians == RealNumber(2));
+    m_e->setExpression(QStringLiteral("180 [deg] -> [deg]"));
+    const Quantity degrees = m_e->evaluate();
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY(angleInRadians(degrees, &radians));
+    QCOMPARE(piFractionText(radians), QStringLiteral("π"));
+}
+
+void TestResultLines::simplifiedLineRules()
+{
+    QCOMPARE(simplifiedExpressionLine(QStringLiteral("2 · x + 3 · x"), QStringLiteral("2*x+3*x"), false, m_e),
+             QString());
+    // Plain arithmetic gets no line.
+    QCOMPARE(simplifiedExpressionLine(QStringLiteral("1 + 2 + 3"), QStringLiteral("1+2+3"), true, m_e), QString());
+    QCOMPARE(simplifiedExpressionLine(QString(), QString(), true, m_e), QString());
+}
+
+void TestResultLines::collectLikeTerms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("coefficients") << "2 · x + 3 · x" << "5 · x";
+    QTest::newRow("cancel to one term") << "2 · x + y - 2 · x" << "y";
+    QTest::newRow("all cancel") << "x - x" << "x - x";
+    QTest::newRow("negative first") << "-3 · x + y + x" << "-2 · x+y";
+    QTest::newRow("numeric body") << "2 * 2^10 + 2^10" << "3 × 2^10";
+    QTest::newRow("no sum") << "2 · x" << "2 · x";
+    QTest::newRow("fraction coefficient") << "0.5 · a + 0.25 · a" << "0.75 · a";
+}
+
+void TestResultLines::collectLikeTerms()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(formatSimplifiedExpression(text), expected);
+}
+
+void TestResultLines::additiveTermsAndSwaps()
+{
+    QStringList terms;
+    QVERIFY(splitAdditiveTerms(QStringLiteral("a + b − (c - d)"), &terms));
+    QCOMPARE(terms, (QStringList{"+a", "+b", "-(c-d)"}));
+    QVERIFY(splitAdditiveTerms(QStringLiteral("-a - -b"), &terms));
+    QCOMPARE(terms, (QStringList{"-a", "+b"}));
+    QVERIFY(!splitAdditiveTerms(QStringLiteral("a"), &terms));
+    QVERIFY(haveSameAdditiveTerms(QStringLiteral("a + b - c"), QStringLiteral("-c + b + a")));
+    QVERIFY(!haveSameAdditiveTerms(QStringLiteral("a + b"), QStringLiteral("a - b")));
+    QVERIFY(isOperandSwap(QStringLiteral("2 · x"), QStringLiteral("x·2")));
+    QVERIFY(isOperandSwap(QStringLiteral("(a + b) + c"), QStringLiteral("c + (a+b)")));
+    QVERIFY(!isOperandSwap(QStringLiteral("a + b + c"), QStringLiteral("c + b + a")));
+    QCOMPARE(removeWhitespace(nb("a {nb}b\tc")), QStringLiteral("abc"));
+}
+
+void TestResultLines::numericTexts()
+{
+    QVERIFY(isNumericText(QStringLiteral("((2^10))")));
+    QVERIFY(isNumericText(QStringLiteral("10⁻³")));
+    QVERIFY(!isNumericText(QStringLiteral("(2)(3)")));
+    QVERIFY(!isNumericText(QStringLiteral("x")));
+    QVERIFY(!isNumericText(QStringLiteral("^")));
+    const auto numericPower = [this](const QString &text) {
+        const TokenList tokens = m_e->tokenize(text);
+        return isNumericPowerTokens(tokens, 0, tokens.size() - 1);
+    };
+    QVERIFY(numericPower(QStringLiteral("2^10")));
+    QVERIFY(numericPower(QStringLiteral("-(2^(3))!")));
+    QVERIFY(!numericPower(QStringLiteral("2^3^4")));
+    QVERIFY(!numericPower(QStringLiteral("2^x")));
+    QVERIFY(!numericPower(QStringLiteral("2 * 3")));
+}
+
+QUARK_TEST_GUILESS_MAIN(TestResultLines)
+#include "tst_resultlines.moc"
