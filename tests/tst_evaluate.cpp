@@ -53,16 +53,6 @@ bool sameValue(const Quantity &q, const QString &expected, const QString &imagin
            && closeTo(q.numericValue().im, imaginary);
 }
 
-// The built-in list functions may not be there yet in every build.
-bool listFunctionsAvailable()
-{
-    Function *list = FunctionRepo::instance()->find(QStringLiteral("list"));
-    if (!list)
-        return false;
-    list->call({Quantity(1), Quantity(2)});
-    return list->error() == 0;
-}
-
 const QString dimensionMismatch = QStringLiteral(
     "dimension mismatch - quantities with different dimensions cannot be compared, added, etc.");
 
@@ -282,8 +272,6 @@ void TestEvaluate::lists_data()
 
 void TestEvaluate::lists()
 {
-    if (!listFunctionsAvailable())
-        QSKIP("the list built-ins are not available in this build");
     QFETCH(QString, line);
     QFETCH(QStringList, elements);
     const Quantity q = run(*m_e, line);
