@@ -45,6 +45,12 @@ private slots:
     void settingsRestoredAfterScan_data();
     void settingsRestoredAfterScan();
     void unitKeysKeepCase();
+    void degreeFactors_data();
+    void degreeFactors();
+    void multipliedGroups_data();
+    void multipliedGroups();
+    void numericNeighbours_data();
+    void numericNeighbours();
     void extremeCoefficients_data();
     void extremeCoefficients();
 };
@@ -343,6 +349,81 @@ void TestDisplayRewriter::unitKeysKeepCase()
     QCOMPARE(likeTermKey(u"[ mm ]"_qs), likeTermKey(u"[mm]"_qs));
     QCOMPARE(sum(u"2\u00B7[Mm] + 3\u00B7[mm]"_qs), u"2\u00B7[Mm]+3\u00B7[mm]"_qs);
     QCOMPARE(sum(u"2\u00B7[mm] + 3\u00B7[mm]"_qs), u"5\u00B7[mm]"_qs);
+}
+
+void TestDisplayRewriter::degreeFactors_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("one factor") << u"\u00B0"_qs << u"\u00B0"_qs;
+    QTest::newRow("degree moved first") << u"m*\u00B0"_qs << u"deg \u00B7 m"_qs;
+    QTest::newRow("degree first") << u"\u00B0\u00B7s"_qs << u"deg \u00B7 s"_qs;
+    QTest::newRow("two degree factors") << u"m*deg*\u00B02"_qs << u"deg \u00B7 m \u00B7 deg2"_qs;
+    QTest::newRow("quotient rewritten") << u"m / \u00B0"_qs << u"m/deg"_qs;
+    QTest::newRow("quotient deg kept") << u"m/deg"_qs << u"m/deg"_qs;
+    QTest::newRow("degC is no degree") << u"degC*m"_qs << u"degC*m"_qs;
+    QTest::newRow("no degree") << u"m*s"_qs << u"m*s"_qs;
+}
+
+void TestDisplayRewriter::degreeFactors()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(normalizeDegreeFactors(input), expected);
+}
+
+void TestDisplayRewriter::multipliedGroups_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("leading group") << u"(a/b)*c"_qs << true << u"a/b*c"_qs;
+    QTest::newRow("leading group, dot") << u" (a^2) \u00B7 c"_qs << true << u"a^2 \u00B7 c"_qs;
+    QTest::newRow("trailing group") << u"c\u00D7(a/b)"_qs << true << u"c\u00D7a/b"_qs;
+    QTest::newRow("sum inside") << u"(a+b)*c"_qs << false << u"(a+b)*c"_qs;
+    QTest::newRow("sign inside") << u"(-a)*c"_qs << false << u"(-a)*c"_qs;
+    QTest::newRow("comparison inside") << u"c*(a<b)"_qs << false << u"c*(a<b)"_qs;
+    QTest::newRow("group divides") << u"(a)/c"_qs << false << u"(a)/c"_qs;
+    QTest::newRow("short") << u"()"_qs << false << u"()"_qs;
+}
+
+void TestDisplayRewriter::multipliedGroups()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, changed);
+    QFETCH(QString, expected);
+    QString text = input;
+    QCOMPARE(unwrapMultipliedGroup(text), changed);
+    QCOMPARE(text, expected);
+}
+
+void TestDisplayRewriter::numericNeighbours_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("2*10^3") << u"2*10^3"_qs << 1 << true << true;
+    QTest::newRow("x*2") << u"x*2"_qs << 1 << false << true;
+    QTest::newRow("2*x") << u"2*x"_qs << 1 << true << false;
+    QTest::newRow("call*3") << u"sin(2)*3"_qs << 4 << false << true;
+    QTest::newRow("(2)*(-3)") << u"(2)*(-3)"_qs << 3 << true << true;
+    QTest::newRow("2^3*4") << u"2^3*4"_qs << 3 << true << true;
+    QTest::newRow("x^3*4") << u"x^3*4"_qs << 3 << false << true;
+    QTest::newRow("5!*2%") << u"5!*2%"_qs << 2 << false << true; // "5" ends an operand before "!"
+    QTest::newRow("2*x^2") << u"2*x^2"_qs << 1 << true << false;
+    QTest::newRow("out of range") << u"2*3"_qs << 3 << false << false;
+}
+
+void TestDisplayRewriter::numericNeighbours()
+{
+    QFETCH(QString, input);
+    QFETCH(int, index);
+    const TokenList tokens = tokenizeForDisplay(input);
+    QVERIFY(tokens.valid);
+    QTEST(isNumericOperandBefore(tokens, index), "before");
+    QTEST(isNumericOperandAfter(tokens, index), "after");
 }
 
 void TestDisplayRewriter::extremeCoefficients_data()
