@@ -1,10 +1,14 @@
 // ComplexMath: elementary functions, real-only wrappers, text forms, parser.
+// dfconst.h comes first: its erfc cache has a member named like a Qt keyword
+// macro, which the Qt headers below would otherwise rewrite.
+#include "dfconst.h"
 
 #include "complexmath.h"
 
 #include <cstring>
 #include <vector>
 
+#include "dfelem.h"
 #include "numberformatting.h"
 #include "realmath.h"
 #include "realmath_distributions.h"
@@ -24,12 +28,6 @@ ComplexNumber snapToReal(ComplexNumber z)
     if (z.im.isNearZero())
         z.im = RealNumber(0);
     return z;
-}
-
-// -i, written (-0) + (-1)i in the formulas; the engine has no negative zero.
-ComplexNumber minusI()
-{
-    return ComplexNumber(RealNumber(0), RealNumber(-1));
 }
 
 // f applied to the real parts when every argument is effectively real,
@@ -53,6 +51,259 @@ bool hasRealPower(const ComplexNumber &z, const RealNumber &exponent)
 {
     return z.isEffectivelyReal() && !z.re.isZero()
         && (z.re.isPositive() || exponent.isInteger());
+}
+
+// Whether e^(-2|t|) lies beyond the digits kept (|t| > 120), so that tan,
+// cot and tanh are +-1 in one part and a multiple of e^(-2|t|) in the other.
+bool farFromAxis(const RealNumber &t)
+{
+    return RealMath::abs(t) > RealNumber(120);
+}
+
+// e^(-2|t|), 0 when it falls below the exponent range.
+RealNumber decayOf(const RealNumber &t)
+{
+    const RealNumber decay = RealMath::exp(RealNumber(-2) * RealMath::abs(t));
+    return decay.error() == NumberErrorUnderflow ? RealNumber(0) : decay;
+}
+
+// Both parts NaN with the code of z's first NaN part.
+ComplexNumber nanOf(const ComplexNumber &z)
+{
+    return ComplexNumber::nan(RealMath::nanOperandCode(z.re, z.im));
+}
+
+// Effectively real with a real part above `bound` / with |re| <= bound, below
+// 1 / at least 1: the arguments whose result the real function gives.
+bool isRealAbove(const ComplexNumber &z, int32_t bound)
+{
+    return z.isEffectivelyReal() && z.re > RealNumber(bound);
+}
+
+bool isRealWithin(const ComplexNumber &z, int32_t bound)
+{
+    return z.isEffectivelyReal() && RealMath::abs(z.re) <= RealNumber(bound);
+}
+
+bool isRealBelowOne(const ComplexNumber &z)
+{
+    return z.isEffectivelyReal() && RealMath::abs(z.re) < RealNumber(1);
+}
+
+bool isRealAtLeastOne(const ComplexNumber &z)
+{
+    return z.isEffectivelyReal() && z.re >= RealNumber(1);
+}
+
+// ln(1 + x) in place for x > -1 (a smaller x is outside the domain); the
+// float library's series keeps the digits of a small x that forming 1 + x
+// would cut.
+bool ln1pInPlace(DecimalFloat *x, int32_t digits)
+{
+    if (dfloat_compare(x, &dfconst_minus_one) <= 0)
+        return dfloat_set_nan_error(x, NumberErrorOutOfDomain);
+    if (dfloat_is_zero(x))
+        return true;
+    return dfelem_ln1p(x, digits);
+}
+
+RealNumber ln1p(const RealNumber &x)
+{
+    RealNumber result;
+    RealMath::applyPrecisionFunction(result, x, ln1pInPlace);
+    return result;
+}
+
+// r = x^2 at `digits` digits; a square below the exponent range counts as 0
+// (beside the 1 it is added to it is nothing).
+void exactSquare(DecimalFloat *r, const DecimalFloat *x, int32_t digits)
+{
+    if (dfloat_mul(r, x, x, digits))
+        return;
+    const NumberError code = dfloat_get_error();
+    if (code == NumberErrorUnderflow)
+        dfloat_set_zero(r);
+    else
+        dfloat_set_error(code);
+}
+
+// y^2, 0 when it falls below the exponent range.
+RealNumber square(const RealNumber &y)
+{
+    const RealNumber r = y * y;
+    return r.error() == NumberErrorUnderflow ? RealNumber(0) : r;
+}
+
+// x^2 + y^2 - 1 from the exact squares, so that a point near the unit circle
+// keeps every digit of its distance from it.
+RealNumber squaredModulusMinusOne(const RealNumber &x, const RealNumber &y)
+{
+    Q_ASSERT(!x.isNan() && !y.isNan());
+    // Twice the result digits and a few more: exact for parts of up to 84
+    // digits, and far more than enough where the square is nowhere near 1.
+    constexpr int32_t squareDigits = 2 * RealNumber::ResultDigits + 8;
+    RealNumber xx(0), yy(0);
+    exactSquare(xx.number(), x.number(), squareDigits);
+    exactSquare(yy.number(), y.number(), squareDigits);
+    dfloat_sub(xx.number(), xx.number(), &dfconst_one, squareDigits);
+    dfloat_add(xx.number(), xx.number(), yy.number(), RealNumber::WorkingDigits);
+    RealMath::roundResult(xx);
+    return xx;
+}
+
+// |x + iy| without squaring a part that the other dwarfs beyond the digits
+// kept (so that neither square can leave the exponent range for nothing).
+RealNumber modulus(const RealNumber &x, const RealNumber &y)
+{
+    if (x.isZero() || y.isZero() || x.isNan() || y.isNan())
+        return RealMath::abs(x) + RealMath::abs(y);
+    const int64_t gap = int64_t(dfloat_exponent(x.number())) - dfloat_exponent(y.number());
+    if (gap > 42)
+        return RealMath::abs(x);
+    if (gap < -42)
+        return RealMath::abs(y);
+    return RealMath::sqrt(x * x + y * y);
+}
+
+// ln |x + iy|. Where the modulus lies near 1 the logarithm is small and is
+// taken as ln(1 + t) / 2 with t = x^2 + y^2 - 1 formed exactly.
+RealNumber lnModulus(const RealNumber &x, const RealNumber &y)
+{
+    const RealNumber a = RealMath::max(RealMath::abs(x), RealMath::abs(y));
+    if (!a.isNan() && a >= RealNumber("0.5") && a < RealNumber(2))
+        return ln1p(squaredModulusMinusOne(x, y)) / RealNumber(2);
+    return RealMath::ln(modulus(x, y));
+}
+
+// The principal logarithm: ln |z| + i arg z with arg z in (-pi, pi] (+pi on
+// the negative real axis); 0 gives code 6.
+ComplexNumber principalLn(const ComplexNumber &z)
+{
+    if (z.isNan())
+        return nanOf(z);
+    if (z.im.isZero()) {
+        if (z.re.isZero())
+            return ComplexNumber::nan(NumberErrorOutOfDomain);
+        const RealNumber lnAbs = RealMath::ln(RealMath::abs(z.re));
+        if (lnAbs.isNan())
+            return ComplexNumber(lnAbs, lnAbs);
+        return ComplexNumber(lnAbs, z.re.isPositive() ? RealNumber(0) : RealMath::pi());
+    }
+    // The angle from the arc tangent of the two parts, which unlike the arc
+    // cosine of re / |z| keeps its digits when the angle is near 0 or pi.
+    return ComplexNumber(lnModulus(z.re, z.im), RealMath::arctan2(z.re, z.im));
+}
+
+// The principal square root, +i sqrt(a) for -a; the imaginary part has the
+// sign of z's (+ for an exactly zero one). The larger part is
+// sqrt((|z| + |re|) / 2) and the smaller one |im| / (2 * larger), so neither
+// is formed from a difference that cancels (the textbook rearrangement, as in
+// Kahan's "Branch cuts for complex elementary functions").
+ComplexNumber principalSqrt(const ComplexNumber &z)
+{
+    if (z.isNan())
+        return nanOf(z);
+    const RealNumber &x = z.re, &y = z.im;
+    if (y.isZero()) {
+        if (x.isNegative())
+            return ComplexNumber(RealNumber(0), RealMath::sqrt(-x));
+        return real(RealMath::sqrt(x));
+    }
+    const RealNumber two(2);
+    const RealNumber larger = RealMath::sqrt((modulus(x, y) + RealMath::abs(x)) / two);
+    const RealNumber smaller = RealMath::abs(y) / (two * larger);
+    const bool upper = y.isPositive();
+    if (x.isNegative())
+        return ComplexNumber(smaller, upper ? larger : -larger);
+    return ComplexNumber(larger, upper ? smaller : -smaller);
+}
+
+// arcsin z for every z, on the conventions of -i ln(iz + sqrt(1 - z^2)):
+//   re = arctan(re z / re(sqrt(1 - z) sqrt(1 + z))),
+//   im = arsinh(im(conj(sqrt(1 - z)) sqrt(1 + z)))
+// (Kahan, "Branch cuts for complex elementary functions", 1987). Both sums
+// below add terms of one sign, so small and large arguments keep their
+// digits. On the cut (real |x| > 1) the principal square root of 1 - x turns
+// the result to pi/2 - i arcosh x for x > 1 and -pi/2 + i arcosh|x| for
+// x < -1, the values of the logarithm formula.
+ComplexNumber generalArcsin(const ComplexNumber &z)
+{
+    if (z.isNan())
+        return nanOf(z);
+    const ComplexNumber one(1);
+    const ComplexNumber s = principalSqrt(one - z);
+    const ComplexNumber t = principalSqrt(one + z);
+    return ComplexNumber(RealMath::arctan2(s.re * t.re - s.im * t.im, z.re),
+                         RealMath::arsinh(s.re * t.im - s.im * t.re));
+}
+
+// arcosh z for every z, on the conventions of ln(z + sqrt(z + 1) sqrt(z - 1)):
+//   re = arsinh(re(conj(sqrt(z - 1)) sqrt(z + 1))),
+//   im = 2 arctan(im sqrt(z - 1) / re sqrt(z + 1))   (Kahan, as above).
+ComplexNumber generalArcosh(const ComplexNumber &z)
+{
+    if (z.isNan())
+        return nanOf(z);
+    const ComplexNumber one(1);
+    const ComplexNumber s = principalSqrt(z - one);
+    const ComplexNumber t = principalSqrt(z + one);
+    return ComplexNumber(RealMath::arsinh(s.re * t.re + s.im * t.im),
+                         RealMath::arctan2(t.re, s.im) * RealNumber(2));
+}
+
+// -i ln(z + sqrt(z^2 - 1)). With w the principal sqrt(z^2 - 1), z + w is
+// e^A with A = arcosh z when re z > 0 (or re z = 0 < im z) and e^-A
+// otherwise, because sqrt(z + 1) sqrt(z - 1) lies in the half-plane of z
+// while w lies in the right one. On the negative real axis the logarithm
+// gives +i pi where -A would give -i pi, so that stretch is written out.
+ComplexNumber generalArccos(const ComplexNumber &z)
+{
+    if (z.isNan())
+        return nanOf(z);
+    if (z.im.isZero() && z.re.isNegative())
+        return ComplexNumber(RealMath::pi(), RealMath::arcosh(-z.re));
+    const ComplexNumber a = generalArcosh(z);
+    const bool sameSign = z.re.isPositive() || (z.re.isZero() && z.im.isPositive());
+    return sameSign ? ComplexNumber(a.im, -a.re) : ComplexNumber(-a.im, a.re);
+}
+
+// artanh z for every z, on the conventions of ln(1 + z) / 2 - ln(1 - z) / 2:
+//   re = ln(|1 + z|^2 / |1 - z|^2) / 4 = ln(1 + 4x / |1 - z|^2) / 4,
+//   im = arg((1 + z)(1 - conj z)) / 2 = arg(1 - x^2 - y^2 + 2iy) / 2,
+// the logarithm of the ratio taken as ln(1 + q) while q is small, and
+// 1 - x^2 - y^2 formed exactly. On the cut (real |x| > 1) the imaginary part
+// is -pi/2 for x > 1 and +pi/2 for x < -1, as the logarithms give it.
+ComplexNumber generalArtanh(const ComplexNumber &z)
+{
+    if (z.isNan())
+        return nanOf(z);
+    const RealNumber &x = z.re, &y = z.im;
+    const RealNumber one(1), two(2), four(4);
+    if (y.isZero()) {
+        const RealNumber ax = RealMath::abs(x);
+        if (ax < one)
+            return real(RealMath::artanh(x));
+        if (ax == one)
+            return ComplexNumber::nan(NumberErrorOutOfDomain);
+        // artanh(1/x) for large |x|; near 1, ln((|x| + 1) / (|x| - 1)) / 2
+        // keeps the digits of the exact |x| - 1.
+        const RealNumber re = ax >= two ? RealMath::artanh(one / x)
+                                        : (RealMath::ln((ax + one) / (ax - one)) / two)
+                                              * RealMath::sgn(x);
+        const RealNumber halfPi = RealMath::pi() / two;
+        return ComplexNumber(re, x.isPositive() ? -halfPi : halfPi);
+    }
+    const RealNumber below = one - x, above = one + x;
+    const RealNumber yy = square(y);
+    const RealNumber d = below * below + yy;
+    const RealNumber q = (four * x) / d;
+    RealNumber re;
+    if (RealMath::abs(q) < RealNumber("0.5"))
+        re = ln1p(q) / four;
+    else
+        re = RealMath::ln((above * above + yy) / d) / four;
+    const RealNumber im = RealMath::arctan2(-squaredModulusMinusOne(x, y), two * y) / two;
+    return ComplexNumber(re, im);
 }
 
 QString joinPolar(const QString &first, const QString &rest)
@@ -121,47 +372,45 @@ ComplexNumber rad2gon(const ComplexNumber &z)
 
 ComplexNumber exp(const ComplexNumber &z)
 {
+    if (z.isEffectivelyReal())
+        return real(RealMath::exp(z.re));
     const RealNumber m = RealMath::exp(z.re);
     return ComplexNumber(m * RealMath::cos(z.im), m * RealMath::sin(z.im));
 }
 
 ComplexNumber ln(const ComplexNumber &z)
 {
-    if (z.im.isZero()) {
-        if (z.re.isZero())
-            return ComplexNumber::nan(NumberErrorOutOfDomain);
-        const RealNumber lnAbs = RealMath::ln(RealMath::abs(z.re));
-        if (lnAbs.isNan())
-            return ComplexNumber(lnAbs, lnAbs);
-        return ComplexNumber(lnAbs, z.re.isPositive() ? RealNumber(0) : RealMath::pi());
-    }
-    const RealNumber r = abs(z).re;
-    const RealNumber theta = RealMath::arccos(z.re / r);
-    return ComplexNumber(RealMath::ln(r), z.im.isPositive() ? theta : -theta);
+    if (isRealAbove(z, 0))
+        return real(RealMath::ln(z.re));
+    return principalLn(z);
 }
 
 ComplexNumber lb(const ComplexNumber &z)
 {
-    return ln(z) / RealMath::ln(RealNumber(2));
+    if (isRealAbove(z, 0))
+        return real(RealMath::lb(z.re));
+    return principalLn(z) / RealMath::ln(RealNumber(2));
 }
 
 ComplexNumber lg(const ComplexNumber &z)
 {
-    return ln(z) / RealMath::ln(RealNumber(10));
+    if (isRealAbove(z, 0))
+        return real(RealMath::lg(z.re));
+    return principalLn(z) / RealMath::ln(RealNumber(10));
 }
 
 ComplexNumber log(const ComplexNumber &base, const ComplexNumber &z)
 {
-    return ln(z) / ln(base);
+    if (isRealAbove(base, 0) && isRealAbove(z, 0))
+        return real(RealMath::log(base.re, z.re));
+    return principalLn(z) / principalLn(base);
 }
 
 ComplexNumber sqrt(const ComplexNumber &z)
 {
-    const RealNumber m = RealMath::sqrt(z.re * z.re + z.im * z.im);
-    const RealNumber two(2);
-    const RealNumber imaginary = RealMath::sqrt((m - z.re) / two);
-    const bool upper = z.im.isPositive() || z.im.isZero();
-    return ComplexNumber(RealMath::sqrt((m + z.re) / two), upper ? imaginary : -imaginary);
+    if (z.isEffectivelyReal() && !z.re.isNegative())
+        return real(RealMath::sqrt(z.re));
+    return principalSqrt(z);
 }
 
 ComplexNumber raise(const ComplexNumber &z, const ComplexNumber &w)
@@ -186,90 +435,161 @@ ComplexNumber raise(const ComplexNumber &z, int32_t n)
 
 ComplexNumber sin(const ComplexNumber &z)
 {
+    if (z.isEffectivelyReal())
+        return real(RealMath::sin(z.re));
     return ComplexNumber(RealMath::sin(z.re) * RealMath::cosh(z.im),
                          RealMath::cos(z.re) * RealMath::sinh(z.im));
 }
 
 ComplexNumber cos(const ComplexNumber &z)
 {
+    if (z.isEffectivelyReal())
+        return real(RealMath::cos(z.re));
     return ComplexNumber(RealMath::cos(z.re) * RealMath::cosh(z.im),
                          (-RealMath::sin(z.re)) * RealMath::sinh(z.im));
 }
 
+// tan(x + iy) = (sin x cos x + i sinh y cosh y) / (cos^2 x + sinh^2 y), the
+// quotient sin z / cos z with its denominator (cos 2x + cosh 2y) / 2 written
+// as a sum of squares; the numerator's real part is what remains of
+// cosh^2 y - sinh^2 y, which the quotient of the two complex values would
+// form by cancellation. Far from the real axis the imaginary part is +-1 to
+// every digit kept and the real part 4 sin x cos x e^(-2|y|) to as many.
 ComplexNumber tan(const ComplexNumber &z)
 {
-    return sin(z) / cos(z);
+    if (z.isEffectivelyReal())
+        return real(RealMath::tan(z.re));
+    if (z.isNan())
+        return nanOf(z);
+    const RealNumber sx = RealMath::sin(z.re), cx = RealMath::cos(z.re);
+    if (farFromAxis(z.im))
+        return ComplexNumber(((sx * cx) * RealNumber(4)) * decayOf(z.im), RealMath::sgn(z.im));
+    const RealNumber shy = RealMath::sinh(z.im), chy = RealMath::cosh(z.im);
+    const RealNumber d = cx * cx + shy * shy;
+    if (d.isZero())
+        return ComplexNumber::nan(NumberErrorZeroDivide);
+    return ComplexNumber((sx * cx) / d, (shy * chy) / d);
 }
 
+// cot(x + iy) = (sin x cos x - i sinh y cosh y) / (sin^2 x + sinh^2 y), the
+// same rearrangement of cos z / sin z.
 ComplexNumber cot(const ComplexNumber &z)
 {
-    return cos(z) / sin(z);
+    if (z.isEffectivelyReal())
+        return real(RealMath::cot(z.re));
+    if (z.isNan())
+        return nanOf(z);
+    const RealNumber sx = RealMath::sin(z.re), cx = RealMath::cos(z.re);
+    if (farFromAxis(z.im))
+        return ComplexNumber(((sx * cx) * RealNumber(4)) * decayOf(z.im), -RealMath::sgn(z.im));
+    const RealNumber shy = RealMath::sinh(z.im), chy = RealMath::cosh(z.im);
+    const RealNumber d = sx * sx + shy * shy;
+    if (d.isZero())
+        return ComplexNumber::nan(NumberErrorZeroDivide);
+    return ComplexNumber((sx * cx) / d, -((shy * chy) / d));
 }
 
 ComplexNumber sec(const ComplexNumber &z)
 {
+    if (z.isEffectivelyReal())
+        return real(RealMath::sec(z.re));
     return ComplexNumber(1) / cos(z);
 }
 
 ComplexNumber csc(const ComplexNumber &z)
 {
+    if (z.isEffectivelyReal())
+        return real(RealMath::csc(z.re));
     return ComplexNumber(1) / sin(z);
 }
 
+// sinh(x + iy) = sinh x cos y + i cosh x sin y: each part a product, so a
+// small argument keeps its digits (exp z - exp(-z) would cancel them).
 ComplexNumber sinh(const ComplexNumber &z)
 {
-    return (exp(z) - exp(-z)) / RealNumber(2);
+    if (z.isEffectivelyReal())
+        return real(RealMath::sinh(z.re));
+    return ComplexNumber(RealMath::sinh(z.re) * RealMath::cos(z.im),
+                         RealMath::cosh(z.re) * RealMath::sin(z.im));
 }
 
+// cosh(x + iy) = cosh x cos y + i sinh x sin y.
 ComplexNumber cosh(const ComplexNumber &z)
 {
-    return (exp(z) + exp(-z)) / RealNumber(2);
+    if (z.isEffectivelyReal())
+        return real(RealMath::cosh(z.re));
+    return ComplexNumber(RealMath::cosh(z.re) * RealMath::cos(z.im),
+                         RealMath::sinh(z.re) * RealMath::sin(z.im));
 }
 
+// tanh(x + iy) = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y), the
+// quotient sinh z / cosh z with its denominator (cosh 2x + cos 2y) / 2
+// written as a sum of squares; the numerator's imaginary part is what
+// remains of cosh^2 x - sinh^2 x, which the quotient of the two complex
+// values would form by cancellation. Far from the imaginary axis the real
+// part is +-1 to every digit kept and the imaginary part
+// 4 sin y cos y e^(-2|x|) to as many.
 ComplexNumber tanh(const ComplexNumber &z)
 {
-    if (z.im.isZero())
+    if (z.isEffectivelyReal())
         return real(RealMath::tanh(z.re));
-    const RealNumber two(2);
-    const ComplexNumber ez = exp(z), emz = exp(-z);
-    return ((ez - emz) / two) / ((ez + emz) / two);
+    if (z.isNan())
+        return nanOf(z);
+    const RealNumber &x = z.re, &y = z.im;
+    const RealNumber sy = RealMath::sin(y), cy = RealMath::cos(y);
+    if (farFromAxis(x))
+        return ComplexNumber(RealMath::sgn(x), ((sy * cy) * RealNumber(4)) * decayOf(x));
+    const RealNumber shx = RealMath::sinh(x), chx = RealMath::cosh(x);
+    const RealNumber d = shx * shx + cy * cy;
+    if (d.isZero())
+        return ComplexNumber::nan(NumberErrorZeroDivide);
+    return ComplexNumber((shx * chx) / d, (sy * cy) / d);
 }
 
 ComplexNumber arcsin(const ComplexNumber &z)
 {
-    const ComplexNumber one(1);
-    return snapToReal(minusI() * ln(i() * z + sqrt(one - z * z)));
+    if (isRealWithin(z, 1))
+        return real(RealMath::arcsin(z.re));
+    return snapToReal(generalArcsin(z));
 }
 
 ComplexNumber arccos(const ComplexNumber &z)
 {
-    const ComplexNumber one(1);
-    return snapToReal(minusI() * ln(z + sqrt(z * z - one)));
+    if (isRealWithin(z, 1))
+        return real(RealMath::arccos(z.re));
+    return snapToReal(generalArccos(z));
 }
 
 ComplexNumber arctan(const ComplexNumber &z)
 {
-    const ComplexNumber one(1);
-    const ComplexNumber iz = i() * z;
-    return snapToReal((i() * (ln(one - iz) - ln(one + iz))) / RealNumber(2));
+    if (z.isEffectivelyReal())
+        return real(RealMath::arctan(z.re));
+    // arctan z = -i artanh(iz)
+    const ComplexNumber t = generalArtanh(ComplexNumber(-z.im, z.re));
+    return snapToReal(ComplexNumber(t.im, -t.re));
 }
 
 ComplexNumber arsinh(const ComplexNumber &z)
 {
-    return ln(z + sqrt(z * z + ComplexNumber(1)));
+    if (z.isEffectivelyReal())
+        return real(RealMath::arsinh(z.re));
+    // arsinh z = -i arcsin(iz)
+    const ComplexNumber t = generalArcsin(ComplexNumber(-z.im, z.re));
+    return ComplexNumber(t.im, -t.re);
 }
 
 ComplexNumber arcosh(const ComplexNumber &z)
 {
-    const ComplexNumber one(1);
-    return ln(z + sqrt(z + one) * sqrt(z - one));
+    if (isRealAtLeastOne(z))
+        return real(RealMath::arcosh(z.re));
+    return generalArcosh(z);
 }
 
 ComplexNumber artanh(const ComplexNumber &z)
 {
-    static const ComplexNumber half("0.5");
-    const ComplexNumber one(1);
-    return half * ln(one + z) - half * ln(one - z);
+    if (isRealBelowOne(z))
+        return real(RealMath::artanh(z.re));
+    return generalArtanh(z);
 }
 
 // ---- real-only wrappers -----------------------------------------------------

@@ -4,6 +4,13 @@
 // Functions take ComplexNumber values and return a new one; none keeps state.
 // Branch cuts follow the principal logarithm: ln returns an imaginary part in
 // (-pi, pi] with +pi on the negative real axis, and sqrt(-a) = +sqrt(a) i.
+// The inverse functions take the values of their logarithm formulas (arcsin z
+// = -i ln(iz + sqrt(1 - z^2)) and so on) on both sides of every cut and on
+// the cuts themselves, but are computed from rearranged forms that keep
+// their digits at small and large arguments.
+// An elementary function of an effectively real argument inside the real
+// function's domain is that real function's result with an imaginary part
+// of exactly zero.
 // The real-only wrappers pass effectively real arguments (no NaN part,
 // imaginary part below 10^-79) on to the RealMath function of the same name
 // and refuse anything else with the code given beside them.

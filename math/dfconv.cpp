@@ -76,6 +76,13 @@ bool scaledPower(DecimalFloat *p, int base, uint32_t m, int32_t digits, int32_t 
         dfloat_set_int(p, 1);
         return true;
     }
+    if (base == 10 && m <= uint32_t(INT32_MAX)) {
+        // 10^m: mantissa 1 and exponent m, which is what the scaled power
+        // of the mantissa 1 comes to after all its squarings.
+        dfloat_set_int(p, 1);
+        *exponent = int32_t(m);
+        return true;
+    }
     return dfelem_raisei_scaled(p, m, digits, exponent);
 }
 

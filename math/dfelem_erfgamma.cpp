@@ -7,7 +7,11 @@
 #include "dfelem_erfgamma.h"
 
 #include <algorithm>
+#include <cassert>
+#include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 
 #include "dfconst.h"
@@ -49,6 +53,18 @@ bool erfcUsesQuadrature(const DecimalFloat *x, int32_t p)
         return false;
     const int64_t bound = 20000LL * ((23026LL * p + 3466LL) / 16931LL);
     return m * m < bound;
+}
+
+// Whether erfc x (x > 0.5, below 1000) certainly lies below 10^-(p + 1) by
+// a wide margin, computed to any number of digits: erfc x < e^(-x^2) for
+// x >= 1, and x is bounded below by its first five digits.
+bool erfcBelowLastDigit(const DecimalFloat *x, int32_t p)
+{
+    const int32_t e = dfloat_exponent(x);
+    if (e < 0 || e > 2)
+        return false;
+    const double low = double(dfutil_leading_int(x, 5)) * std::pow(10.0, e - 4);
+    return low >= 1.0 && low * low >= (p + 2) * std::numbers::ln10 + 10.0;
 }
 
 // erfc x for moderate x > 0.5 by the trapezoid quadrature
@@ -144,6 +160,139 @@ int32_t lnGammaDigits(const DecimalFloat *x, int32_t p)
     return int32_t(std::min<int64_t>(int64_t(p) + e + 2, std::max(p, int32_t(110))));
 }
 
+// The largest working precision of ln gamma: the stored logarithms and
+// ln(sqrt(2 pi)) - 1/2 carry 120 decimals, L has up to three digits before
+// its point, and the reflected Stirling series (run at two digits more)
+// still settles within the stored Bernoulli numbers.
+constexpr int32_t kLnGammaMaxDigits = 114;
+
+// Below this decimal exponent of x - 1 or x - 2 ln gamma takes the
+// difference from the root: L - ln |D| would cancel some 22 digits and more.
+constexpr int32_t kLnGammaNearRootExponent = -20;
+
+// The digits beyond two that L - ln |D| is expected to cancel for x, from a
+// binary floating-point estimate of ln |Gamma| at x and at the shifted
+// argument (0 where the estimate cannot tell; the run measures the loss
+// itself afterwards).
+int32_t predictedLnGammaLoss(const DecimalFloat *x, int32_t p)
+{
+    if (dfloat_exponent(x) >= 8 || dfloat_exponent(x) < -8)
+        return 0;
+    char digits[20];
+    const int32_t n = dfloat_get_digits(digits, 17, x);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s0.%.*se%d", dfloat_sign(x) < 0 ? "-" : "", int(n), digits,
+                  int(dfloat_exponent(x)) + 1);
+    const double xd = std::strtod(text, nullptr);
+    const double result = std::fabs(std::lgamma(xd));
+    const double larger =
+        std::fabs(std::lgamma(std::fabs(xd) + 1.0 + dfelem_gamma_shift_count(x, p)));
+    if (!(result > 0.0) || !std::isfinite(result) || !(larger > 0.0))
+        return 0;
+    const int loss = int(std::floor(std::log10(larger))) - int(std::floor(std::log10(result)));
+    return std::max(0, loss - 2);
+}
+
+// ln |Gamma(x)| = L - ln |D| from the gamma parts at p digits; *lost receives
+// the number of leading digits the subtraction cancelled.
+bool lnGammaDifference(DecimalFloat *x, int32_t p, int32_t *lost)
+{
+    DfScratch divisor;
+    bool pole = false;
+    *lost = 0;
+    if (!dfelem_gamma_parts(x, divisor, &pole, p))
+        return failNan(x);
+    if (pole)
+        return dfloat_set_nan_error(x, NumberErrorZeroDivide);
+    if (!dfloat_abs(divisor) || !dfelem_ln(divisor, p + 1))
+        return failNan(x);
+    const int32_t larger = std::max(dfloat_is_zero(x) ? INT32_MIN : dfloat_exponent(x),
+                                    dfloat_is_zero(divisor) ? INT32_MIN : dfloat_exponent(divisor));
+    if (!dfloat_sub(x, x, divisor, p + 1))
+        return failNan(x);
+    if (!dfloat_is_zero(x) && larger != INT32_MIN)
+        *lost = std::max(0, larger - dfloat_exponent(x));
+    return true;
+}
+
+// ln Gamma(r + eps) for r = 1 or 2 (where ln Gamma vanishes) and a small eps.
+// With the shift c of Stirling's series and N = r + c, Gamma(r) = (N - 1)! /
+// (r (r + 1) ... (N - 1)), so
+//   ln Gamma(r + eps) = [ln Gamma(N + eps) - ln Gamma(N)]
+//                       - ln prod_{j < c} (1 + eps / (r + j)),
+// and by Stirling's formula ln Gamma(y) = (y - 1/2)(ln y - 1) + S(y) + const
+// the first bracket is
+//   (N - 1/2) ln(1 + eps/N) + eps (ln(N + eps) - 1) + S(N + eps) - S(N),
+// with S(N + eps) - S(N) = sum a_k N^(1-2k) ((1 + eps/N)^(1-2k) - 1). Every
+// term is of the order of eps and formed without a difference of large
+// values, so the result keeps its digits however close x lies to r.
+bool lnGammaNearRoot(DecimalFloat *x, const DecimalFloat *eps, int32_t r, int32_t p)
+{
+    assert(r == 1 || r == 2);
+    const int32_t q = p + 3;
+    DfScratch rootValue;
+    dfloat_set_int(rootValue, r);
+    const int32_t c = dfelem_gamma_shift_count(rootValue, p);
+    const int32_t n = r + c;
+
+    // The product: u = prod (1 + eps / (r + j)) - 1, step by step as
+    // u' = u + e + u e, then ln(1 + u).
+    DfScratch u, e, t, product;
+    dfloat_set_zero(u);
+    for (int32_t j = 0; j < c; ++j) {
+        if (!dfutil_div_int(e, eps, r + j, q) || !dfloat_mul(t, u, e, q)
+            || !dfloat_add(u, u, e, q) || !dfloat_add(u, u, t, q))
+            return failNan(x);
+    }
+    if (!dfloat_copy(product, u, DFLOAT_EXACT) || (!dfloat_is_zero(product) && !dfelem_ln1p(product, q)))
+        return failNan(x);
+
+    // (N - 1/2) ln(1 + delta) with delta = eps / N.
+    DfScratch delta, main, lnShifted, sum;
+    if (!dfutil_div_int(delta, eps, n, q) || !dfloat_copy(main, delta, DFLOAT_EXACT)
+        || !dfelem_ln1p(main, q) || !dfutil_mul_int(main, main, 2 * n - 1, q)
+        || !dfloat_mul(main, main, &dfconst_half, q))
+        return failNan(x);
+    // eps (ln(N + eps) - 1).
+    if (!dfutil_add_int(lnShifted, eps, n, q + 2) || !dfelem_ln(lnShifted, q)
+        || !dfloat_sub(lnShifted, lnShifted, &dfconst_one, q)
+        || !dfloat_mul(lnShifted, lnShifted, eps, q))
+        return failNan(x);
+
+    // S(N + eps) - S(N): v_k = (1 + delta)^(1-2k) - 1 from g = (1 + delta)^-1 - 1
+    // and h = (1 + delta)^-2 - 1 = g (2 + g) as v_(k+1) = v_k + h + v_k h.
+    DfScratch g, h, v, w, power, den, term;
+    if (!dfutil_add_int(g, delta, 1, q + 2) || !dfloat_div(g, delta, g, q) || !dfloat_negate(g)
+        || !dfutil_add_int(h, g, 2, q + 2) || !dfloat_mul(h, h, g, q)
+        || !dfloat_copy(v, g, DFLOAT_EXACT) || !dfloat_set_int(w, n * n)
+        || !dfutil_reciprocal(w, q) || !dfloat_set_int(power, n) || !dfutil_reciprocal(power, q))
+        return failNan(x);
+    dfloat_set_zero(sum);
+    bool settled = false;
+    for (int32_t k = 1; k <= DFCONST_BERNOULLI_COUNT; ++k) {
+        // a_k N^(1-2k) = B(2k) / ((2k)(2k-1)) * power
+        if (!dfutil_mul_int(den, &dfconst_bernoulli_den[k - 1], (2 * k) * (2 * k - 1), q)
+            || !dfloat_div(term, power, den, q)
+            || !dfloat_mul(term, term, &dfconst_bernoulli_num[k - 1], q))
+            return failNan(x);
+        if (dfloat_exponent(term) <= -(q + 1)) {
+            settled = true;
+            break;
+        }
+        if (!dfloat_mul(term, term, v, q) || !dfloat_add(sum, sum, term, q + 1)
+            || !dfloat_mul(power, power, w, q) || !dfloat_mul(t, v, h, q)
+            || !dfloat_add(v, v, h, q) || !dfloat_add(v, v, t, q))
+            return failNan(x);
+    }
+    if (!settled)
+        return failNan(x);
+
+    if (!dfloat_add(main, main, lnShifted, q) || !dfloat_add(main, main, sum, q)
+        || !dfloat_sub(x, main, product, q))
+        return failNan(x);
+    return true;
+}
+
 // Binary splitting keeps the two factors of every product of similar length.
 bool risingProductSplit(DecimalFloat *x, int32_t n, int32_t p)
 {
@@ -198,7 +347,15 @@ bool dfelem_erf(DecimalFloat *x, int32_t p)
         const int64_t q = int64_t(p) - (73LL * e * e) / 32;
         DfScratch complement;
         bool haveComplement = false;
-        if (q > 0) {
+        if (q > 0 && erfcBelowLastDigit(x, p) && !erfcUsesQuadrature(x, int32_t(q))) {
+            // 1 minus any complement in (0, 10^-(p + 1)] cuts to the same
+            // p + 1 nines: a complement far below that stands in for it.
+            // (Only where the complement would come from the asymptotic
+            // series: the quadrature builds the erfc memo, which later
+            // results depend on.)
+            haveComplement = dfloat_set_int(complement, 1)
+                && dfloat_set_exponent(complement, -(p + 2));
+        } else if (q > 0) {
             // The complement of a large x may fall below the range; that is
             // no failure of erf, which is then 1.
             DfPendingErrorShield shield;
@@ -428,14 +585,38 @@ bool dfelem_lngamma(DecimalFloat *x, int32_t p)
         dfloat_set_zero(x);
         return true;
     }
-    DfScratch divisor;
-    bool pole = false;
-    if (!dfelem_gamma_parts(x, divisor, &pole, p))
+    // Closer to the roots 1 and 2 than the guard below reaches, the result
+    // is formed as a difference from the root, term by term, so nothing
+    // large cancels.
+    DfScratch eps;
+    for (const DecimalFloat *root : {&dfconst_one, &dfconst_two}) {
+        if (!dfloat_sub(eps, x, root, DFLOAT_EXACT))
+            return failNan(x);
+        if (dfloat_exponent(eps) < kLnGammaNearRootExponent)
+            return lnGammaNearRoot(x, eps, dfutil_to_int(root), p);
+    }
+    // Elsewhere L - ln |D| loses the digits by which the larger of the two
+    // exceeds the result (near a root). Up to two of them the result can
+    // spare; the run adds the others as the estimate predicts them, and a
+    // second run adds what the estimate missed, all up to the guard.
+    DfScratch original;
+    if (!dfloat_copy(original, x, DFLOAT_EXACT))
         return failNan(x);
-    if (pole)
-        return dfloat_set_nan_error(x, NumberErrorZeroDivide);
-    if (!dfloat_abs(divisor) || !dfelem_ln(divisor, p + 1) || !dfloat_sub(x, x, divisor, p + 1))
-        return failNan(x);
+    const int32_t digits =
+        std::min(p + predictedLnGammaLoss(x, p), std::max(p, kLnGammaMaxDigits));
+    int32_t lost = 0;
+    if (!lnGammaDifference(x, digits, &lost))
+        return false;
+    if (lost - (digits - p) <= 2 || digits >= kLnGammaMaxDigits)
+        return true;
+    // Should the longer run fail, the first result stands.
+    DfScratch first;
+    dfloat_move(first, x);
+    dfloat_move(x, original);
+    if (!lnGammaDifference(x, std::min(p + lost + 1, kLnGammaMaxDigits), &lost)) {
+        dfloat_get_error(); // the failed run's code does not apply to the first result
+        dfloat_move(x, first);
+    }
     return true;
 }
 

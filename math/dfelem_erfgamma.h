@@ -51,7 +51,11 @@ bool dfelem_gamma(DecimalFloat *x, int32_t p);
 // Gamma(x + b).
 bool dfelem_gamma_shifted(DecimalFloat *x, int32_t p);
 
-// ln |Gamma(x)|; records 5 at a pole. Exactly 0 for x = 1 and x = 2.
+// ln |Gamma(x)|; records 5 at a pole. Exactly 0 for x = 1 and x = 2. Closer
+// than 1e-20 to 1 or 2 it is formed as a difference from the root term by
+// term; elsewhere as L - ln |D| from the gamma parts, run a second time with
+// as many more digits as the subtraction cancelled beyond two (up to 114 in
+// all), so that results near any root keep p digits down to about 1e-30.
 bool dfelem_lngamma(DecimalFloat *x, int32_t p);
 
 // Splits Gamma(x) = e^L / D: L replaces x, D goes to divisor and *pole tells

@@ -178,6 +178,13 @@ bool dfmath_lg(DecimalFloat *x, int32_t digits)
     // lg x = e + lg(m) with 1 <= m < 10: the decimal exponent is added exactly
     // so that the integer part of the result is exact.
     const int32_t e = dfloat_exponent(x);
+    if (e == -1 && dfloat_digit_at(x, 0) == 9) {
+        // Just below 1, -1 + lg(m) would cancel the digits of the small
+        // result; ln x / ln 10 keeps them (ln x comes from ln(1 + (x - 1))).
+        if (!dfelem_ln(x, digits) || !dfloat_div(x, x, &dfconst_ln10, digits))
+            return failAsIs(x);
+        return true;
+    }
     if (!dfloat_set_exponent(x, 0) || !dfelem_ln(x, digits)
         || !dfloat_div(x, x, &dfconst_ln10, digits) || !dfutil_add_int(x, x, e, digits))
         return failAsIs(x);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -240,6 +242,8 @@ DigitNumber *copy_with_frac(const DigitNumber *a, int32_t frac)
 
 constexpr uint32_t kLimbBase = 1000000000u;
 constexpr int32_t kLimbDigits = 9;
+constexpr uint32_t kPow10[10] = {1u,      10u,      100u,      1000u,      10000u,
+                                 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
 
 inline int32_t limbs_for(int32_t digits)
 {
@@ -312,53 +316,41 @@ inline void put2(uint8_t *p, uint32_t v)
     std::memcpy(p, kPairs.d + 2 * v, 2);
 }
 
-// The nine digits of v < 10^9 into p[0..9). The halves are split apart
-// first so that the divisions do not form one long chain.
-inline void put9(uint8_t *p, uint32_t v)
+// The eight digits of v < 10^8 as the bytes of one 64-bit word, the first
+// digit in the lowest byte (little-endian machines): the two halves of four
+// digits sit in 32-bit lanes, are split into pairs with a multiplication by
+// 10486 / 2^20 (exact division by 100 below 10^4) and the pairs into digits
+// with 103 / 2^10 (exact division by 10 below 100); no lane reaches into
+// its neighbour.
+inline uint64_t spread8(uint32_t v)
 {
-    const uint32_t a = v / 10000u; // five leading digits
-    const uint32_t b = v % 10000u; // four trailing digits
-    put2(p + 5, b / 100u);
-    put2(p + 7, b % 100u);
-    const uint32_t a1 = a / 100u;
-    put2(p + 3, a % 100u);
-    const uint32_t a2 = a1 / 10u;
-    p[2] = uint8_t(a1 - 10u * a2);
-    put2(p, a2);
+    const uint64_t x = uint64_t(v / 10000u) | (uint64_t(v % 10000u) << 32);
+    const uint64_t y = ((x * 10486u) >> 20) & 0x0000007F0000007Full;
+    const uint64_t z = y | ((x - y * 100u) << 16);
+    const uint64_t w = ((z * 103u) >> 10) & 0x000F000F000F000Full;
+    return w | ((z - w * 10u) << 8);
 }
 
-// Turns a string of signed column sums into digits, in place: buf[i] holds
-// the sum that lands on digit i (most significant first) as a signed byte,
-// and the whole value is known to be non-negative and below 10^len. Nine
-// columns at a time are gathered into one integer, so the carry crosses from
-// group to group instead of from digit to digit.
-void settle_columns(uint8_t *buf, int32_t len)
+// The nine digits of v < 10^9 into p[0..9).
+inline void put9(uint8_t *p, uint32_t v)
 {
-    // Keeps the floor division's dividend positive: a group of columns
-    // below 100 in magnitude stays far inside this bias.
-    constexpr int64_t kBias = int64_t(kLimbBase) * 1000;
-    const auto col = [buf](int32_t i) { return int64_t(int8_t(buf[i])); };
-    int64_t carry = 0;
-    int32_t e = len;
-    while (e >= kLimbDigits) {
-        const int32_t b = e - kLimbDigits;
-        int64_t v = col(b) * 100000000 + col(b + 1) * 10000000 + col(b + 2) * 1000000
-            + col(b + 3) * 100000 + col(b + 4) * 10000 + col(b + 5) * 1000 + col(b + 6) * 100
-            + col(b + 7) * 10 + col(b + 8) + carry;
-        const int64_t q = (v + kBias) / int64_t(kLimbBase) - kBias / int64_t(kLimbBase);
-        put9(buf + b, uint32_t(v - q * int64_t(kLimbBase)));
-        carry = q;
-        e = b;
-    }
-    if (e > 0) {
-        int64_t v = 0;
-        for (int32_t i = 0; i < e; ++i)
-            v = v * 10 + col(i);
-        uint64_t u = uint64_t(v + carry);
-        for (int32_t i = e - 1; i >= 0; --i) {
-            buf[i] = uint8_t(u % 10u);
-            u /= 10u;
-        }
+    if constexpr (kLittleEndian) {
+        const uint32_t head = v / 100000000u;
+        p[0] = uint8_t(head);
+        const uint64_t d = spread8(v - head * 100000000u);
+        std::memcpy(p + 1, &d, 8);
+    } else {
+        // The halves are split apart first so that the divisions do not
+        // form one long chain.
+        const uint32_t a = v / 10000u; // five leading digits
+        const uint32_t b = v % 10000u; // four trailing digits
+        put2(p + 5, b / 100u);
+        put2(p + 7, b % 100u);
+        const uint32_t a1 = a / 100u;
+        put2(p + 3, a % 100u);
+        const uint32_t a2 = a1 / 10u;
+        p[2] = uint8_t(a1 - 10u * a2);
+        put2(p, a2);
     }
 }
 
@@ -531,30 +523,37 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
 // divisor: the estimate of each quotient limb from the two leading
 // remainder limbs is never too small, the test against the second divisor
 // limb removes most excess, and adding the divisor back removes the rest.
-void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, uint8_t *q,
-                   int32_t K)
+// Q[0..max(1, lu - lv + 1)) = U div V for the limb numbers U[0..lu) and
+// V[0..lv) (V[lv - 1] != 0). U needs one more limb U[lu] = 0 of room; both
+// U and V are overwritten (scaled, and U left holding a scaled remainder).
+void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 {
-    const int32_t lu = limbs_for(plen);
-    const int32_t lv = limbs_for(n);
     const int32_t lq = std::max(1, lu - lv + 1);
-    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
-    uint32_t *U = buf.get();
-    uint32_t *V = U + lu + 1;
-    uint32_t *Q = V + lv;
-    pack_limbs(p, plen, U);
-    U[lu] = 0;
-    pack_limbs(d, n, V);
     std::memset(Q, 0, sizeof(uint32_t) * size_t(lq));
 
     if (lu < lv) {
         // Fewer dividend limbs than divisor limbs: the quotient is 0.
     } else if (lv == 1) {
+        // Each step's quotient from the floating-point reciprocal, then made
+        // exact against the remainder (cur < v B < 2^63; the estimate is off
+        // by at most one).
         const uint64_t v = V[0];
+        const double inv = 1.0 / double(v);
         uint64_t r = 0;
         for (int32_t i = lu - 1; i >= 0; --i) {
             const uint64_t cur = r * kLimbBase + U[i];
-            Q[i] = uint32_t(cur / v);
-            r = cur % v;
+            uint64_t q = uint64_t(double(cur) * inv);
+            int64_t rem = int64_t(cur) - int64_t(q * v);
+            while (rem < 0) {
+                --q;
+                rem += int64_t(v);
+            }
+            while (rem >= int64_t(v)) {
+                ++q;
+                rem -= int64_t(v);
+            }
+            Q[i] = uint32_t(q);
+            r = uint64_t(rem);
         }
     } else {
         // Scale both so that the leading divisor limb is large.
@@ -638,7 +637,145 @@ void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, 
             Q[j] = uint32_t(qhat);
         }
     }
+}
+
+void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, uint8_t *q,
+                   int32_t K)
+{
+    const int32_t lu = limbs_for(plen);
+    const int32_t lv = limbs_for(n);
+    const int32_t lq = std::max(1, lu - lv + 1);
+    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
+    uint32_t *U = buf.get();
+    uint32_t *V = U + lu + 1;
+    uint32_t *Q = V + lv;
+    pack_limbs(p, plen, U);
+    U[lu] = 0;
+    pack_limbs(d, n, V);
+    divide_limbs(U, lu, V, lv, Q);
     unpack_limbs(Q, lq, q, K);
+}
+
+// ---- integer square root on limbs -------------------------------------------
+
+// Limbs of v[0..n) without the zero limbs at the top (at least 1).
+inline int32_t trimmed_limbs(const uint32_t *v, int32_t n)
+{
+    while (n > 1 && v[n - 1] == 0)
+        --n;
+    return n;
+}
+
+// -1, 0, 1 for a < b, a = b, a > b (limb numbers of any lengths).
+int compare_limbs(const uint32_t *a, int32_t na, const uint32_t *b, int32_t nb)
+{
+    na = trimmed_limbs(a, na);
+    nb = trimmed_limbs(b, nb);
+    if (na != nb)
+        return na > nb ? 1 : -1;
+    for (int32_t i = na - 1; i >= 0; --i)
+        if (a[i] != b[i])
+            return a[i] > b[i] ? 1 : -1;
+    return 0;
+}
+
+// One step of Newton's iteration for the integer square root,
+// X <- (X + A div X) div 2, with X in X[0..nx) (not zero) and scratch for the
+// step: U (la + 1 limbs), D (nx), Q and Y (la + 2 each).
+void isqrt_step(const uint32_t *A, int32_t la, uint32_t *X, int32_t nx, uint32_t *U, uint32_t *D,
+                uint32_t *Q, uint32_t *Y)
+{
+    const int32_t lx = trimmed_limbs(X, nx);
+    // Zero limbs at the bottom of x (a seed from the leading limbs has k of
+    // them) come off both: A div (y B^z) = (A div B^z) div y.
+    int32_t z = 0;
+    while (z < lx - 1 && X[z] == 0)
+        ++z;
+    std::memcpy(U, A + z, sizeof(uint32_t) * size_t(la - z));
+    U[la - z] = 0;
+    std::memcpy(D, X + z, sizeof(uint32_t) * size_t(lx - z));
+    divide_limbs(U, la - z, D, lx - z, Q);
+    const int32_t lq = trimmed_limbs(Q, std::max(1, la - lx + 1));
+    const int32_t ly = std::max(lq, lx) + 1;
+    uint32_t carry = 0;
+    for (int32_t i = 0; i < ly; ++i) {
+        uint32_t v = (i < lq ? Q[i] : 0u) + (i < lx ? X[i] : 0u) + carry;
+        carry = v >= kLimbBase;
+        if (carry)
+            v -= kLimbBase;
+        Y[i] = v;
+    }
+    uint64_t rem = 0;
+    for (int32_t i = ly - 1; i >= 0; --i) {
+        const uint64_t cur = rem * kLimbBase + Y[i];
+        Y[i] = uint32_t(cur / 2);
+        rem = cur % 2;
+    }
+    const int32_t lyt = trimmed_limbs(Y, ly);
+    assert(lyt <= nx);
+    std::memset(X, 0, sizeof(uint32_t) * size_t(nx));
+    std::memcpy(X, Y, sizeof(uint32_t) * size_t(std::min(lyt, nx)));
+}
+
+// S[0..(la + 1) / 2) = floor(sqrt(A)) for the limb number A[0..la)
+// (A[la - 1] != 0). Up to four limbs in 128-bit integers; beyond, the root
+// r of the leading la - 2k limbs (k = (la - 1) div 4, so r >= B^k) gives
+// x = (r + 1) B^k, which is not below the root and one Newton step of the
+// integer iteration x <- (x + A div x) div 2 (Crandall & Pomerance, Prime
+// Numbers, Algorithm 9.2.11) brings within about B^k / (2r) <= 1/2 of it
+// from above; x is walked down until x^2 <= A. Each level doubles the
+// digits, so the divisions are short except for the last.
+void isqrt_limbs(const uint32_t *A, int32_t la, uint32_t *S)
+{
+    const int32_t ls = (la + 1) / 2;
+    if (la <= 4) {
+        unsigned __int128 v = 0;
+        for (int32_t i = la - 1; i >= 0; --i)
+            v = v * kLimbBase + A[i];
+        uint64_t r = uint64_t(std::sqrt((long double)v));
+        while ((unsigned __int128)r * r > v)
+            --r;
+        while ((unsigned __int128)(r + 1) * (r + 1) <= v)
+            ++r;
+        for (int32_t i = 0; i < ls; ++i) {
+            S[i] = uint32_t(r % kLimbBase);
+            r /= kLimbBase;
+        }
+        return;
+    }
+    const int32_t k = (la - 1) / 4;
+    const int32_t lhi = la - 2 * k;
+    const int32_t nx = ls + 2;
+    const int32_t nq = la + 2;
+    Scratch<uint32_t, 256> buf(size_t(nx + (la + 1) + nx + 2 * nq + 2 * nx));
+    uint32_t *X = buf.get();
+    uint32_t *U = X + nx;
+    uint32_t *D = U + la + 1;
+    uint32_t *Q = D + nx;
+    uint32_t *Y = Q + nq;
+    uint32_t *P = Y + nq;
+    std::memset(X, 0, sizeof(uint32_t) * size_t(nx));
+    isqrt_limbs(A + 2 * k, lhi, X + k);
+    // + B^k
+    for (int32_t i = k; ++X[i] == kLimbBase; ++i)
+        X[i] = 0;
+    isqrt_step(A, la, X, nx, U, D, Q, Y);
+    for (int tries = 0;; ++tries) {
+        const int32_t lx = trimmed_limbs(X, nx);
+        limb_product(X, lx, X, lx, P);
+        if (compare_limbs(P, 2 * lx, A, la) <= 0)
+            break;
+        if (tries >= 3) {
+            // Not reached with the bound above; a further step is still right.
+            isqrt_step(A, la, X, nx, U, D, Q, Y);
+            tries = 0;
+            continue;
+        }
+        // x - 1 (x exceeds the root, so x >= 1)
+        for (int32_t i = 0; X[i]-- == 0; ++i)
+            X[i] = kLimbBase - 1;
+    }
+    std::memcpy(S, X, sizeof(uint32_t) * size_t(ls));
 }
 
 // Adds (subtracts) the digit string s[0..len) into t[0..tlen) with its last
@@ -686,8 +823,6 @@ void shift_add_digits(uint8_t *t, int32_t tlen, const uint8_t *s, int32_t len, i
 // form of the operands and splits them at 10^h arithmetically; the digits
 // of the product are unpacked once at the end.
 
-constexpr uint32_t kPow10[10] = {1u,      10u,      100u,      1000u,      10000u,
-                                 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
 
 // Significant digits of the limb number v[0..n) (1 for zero).
 int32_t digit_count(const uint32_t *v, int32_t n)
@@ -850,18 +985,24 @@ LimbPart make_part(const uint32_t *limbs, int32_t n)
 
 // Integer product of X (m digits) and Y (n digits), both in limb form with
 // limbs_for(m) and limbs_for(n) limbs, into R (the sum of those counts).
-// Schoolbook when m + n is below the threshold or either length below a
-// quarter of it; otherwise split at h = (max(m, n) + 1) div 2 digits with
+// Schoolbook when m + n is below the threshold, either length below a
+// quarter of it, or both together fit kSchoolbookLimbs limbs; otherwise
+// split at h = (max(m, n) + 1) div 2 digits with
 // x*y = z2*10^(2h) + (z2 + z0 + m1*m2)*10^h + z0, where m1 = xh - xl,
 // m2 = yl - yh, z2 = xh*yh, z1 = |m1|*|m2| and z0 = xl*yl (each skipped when
 // a factor is zero).
+constexpr int32_t kSchoolbookLimbs = 64;
+
 void product_limbs(const uint32_t *X, int32_t m, const uint32_t *Y, int32_t n, uint32_t *R)
 {
     const int32_t T = dnum_mul_threshold;
     const int32_t lx = limbs_for(m);
     const int32_t ly = limbs_for(n);
     const int32_t lr = lx + ly;
-    if (m + n < T || m < T / 4 || n < T / 4) {
+    // The product is exact whichever way it is formed, so the split only
+    // decides speed: on limbs the schoolbook loop beats the split until the
+    // operands are several times longer than the working precision.
+    if (m + n < T || m < T / 4 || n < T / 4 || lx + ly <= kSchoolbookLimbs) {
         limb_product(X, lx, Y, ly, R);
         return;
     }
@@ -1062,13 +1203,58 @@ int dnum_compare(const DigitNumber *a, const DigitNumber *b)
     return a->sign ? -c : c;
 }
 
-// Both magnitude operations lay a's digits into the zero-filled result at
-// their place, then run b's digits in from the last fraction digit leftwards
-// with carry (borrow), and let the carry run on through a's remaining digits.
-// This is the digit-by-digit sum of the two aligned operands. The column
-// values go in as bytes: a sum of two digits fits one, and a difference is
-// read back as a signed byte; |a| >= |b| keeps a whole difference
-// non-negative, so carries and borrows both settle in one pass.
+// The nine digits at result positions g .. g + 8 of an operand whose digits
+// s[0..n) sit at result positions o .. o + n - 1 (zeros elsewhere), as one
+// integer.
+inline int64_t digit_group(const uint8_t *s, int32_t o, int32_t n, int32_t g)
+{
+    const int32_t lo = g - o;
+    if (lo >= 0 && lo + kLimbDigits <= n)
+        return int64_t(s[lo]) * 100000000 + get8(s + lo + 1);
+    if (lo + kLimbDigits <= 0 || lo >= n)
+        return 0;
+    // A group across an end of the operand: its digits with zeros around.
+    uint8_t g9[kLimbDigits] = {};
+    const int32_t from = std::max(lo, 0);
+    const int32_t to = std::min(lo + kLimbDigits, n);
+    std::memcpy(g9 + (from - lo), s + from, size_t(to - from));
+    return int64_t(g9[0]) * 100000000 + get8(g9 + 1);
+}
+
+// The eight digits at result positions g .. g + 7 of an operand laid out
+// as for digit_group, as the bytes of one word with the digit of position
+// g + 7 in the lowest byte (little-endian machines only).
+inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
+{
+    const int32_t lo = g - o;
+    uint64_t v;
+    if (lo >= 0 && lo + 8 <= n) {
+        std::memcpy(&v, s + lo, 8);
+    } else if (lo + 8 <= 0 || lo >= n) {
+        return 0;
+    } else {
+        uint8_t w[8] = {};
+        const int32_t from = std::max(lo, 0);
+        const int32_t to = std::min(lo + 8, n);
+        std::memcpy(w + (from - lo), s + from, size_t(to - from));
+        std::memcpy(&v, w, 8);
+    }
+    return __builtin_bswap64(v);
+}
+
+// Both magnitude operations form the digit-by-digit sum (difference) of the
+// two operands aligned at the point, from the last fraction digit leftwards,
+// the carry (borrow) going from group to group. The operands are read where
+// they lie, so no digit is stored and read back. |a| >= |b| keeps a whole
+// difference non-negative.
+//
+// On little-endian machines eight digits go at once as the bytes of a word,
+// the last digit in the lowest byte. For a sum, each byte of x + y + 246
+// (with the carry in) overflows into the next byte exactly when its digit
+// sum reaches 10, so one wide addition carries through all eight places;
+// for a difference, x - y borrows the same way. A byte that carried
+// (borrowed) is left at its digit; one that did not sits at digit + 246 and
+// is told apart by its high bit.
 template <bool Subtract>
 static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
 {
@@ -1077,12 +1263,73 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
     const int32_t I = std::max(a->int_digits, b->int_digits) + (Subtract ? 0 : 1);
     DigitNumber *r = dnum_new(I, F);
     uint8_t *out = r->first;
-    std::memcpy(out + (I - a->int_digits), a->first, size_t(len_of(a)));
-    uint8_t *col = out + (I - b->int_digits);
-    const uint8_t *bp = b->first;
-    for (int32_t i = 0, nb = len_of(b); i < nb; ++i)
-        col[i] = uint8_t(Subtract ? col[i] - bp[i] : col[i] + bp[i]);
-    settle_columns(out, I + F);
+    const int32_t oa = I - a->int_digits;
+    const int32_t ob = I - b->int_digits;
+    const int32_t na = len_of(a);
+    const int32_t nb = len_of(b);
+    if constexpr (kLittleEndian) {
+        constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
+        constexpr uint64_t kLow = 0x0101010101010101ull;
+        uint64_t carry = 0;
+        int32_t e = I + F;
+        while (e > 0) {
+            const int32_t g = e - 8; // may be negative for the leading group
+            const uint64_t x = digit_word(a->first, oa, na, g);
+            const uint64_t y = digit_word(b->first, ob, nb, g);
+            unsigned __int128 t;
+            if constexpr (Subtract) {
+                t = (unsigned __int128)x - y - carry;
+                carry = uint64_t(t >> 64) & 1u;
+            } else {
+                t = (unsigned __int128)(x + y) + kLift + carry;
+                carry = uint64_t(t >> 64);
+            }
+            uint64_t d = uint64_t(t);
+            d -= ((d >> 7) & kLow) * 246u;
+            d = __builtin_bswap64(d);
+            if (g >= 0) {
+                std::memcpy(out + g, &d, 8);
+            } else {
+                // Only the last e bytes are result positions.
+                uint8_t w[8];
+                std::memcpy(w, &d, 8);
+                std::memcpy(out, w - g, size_t(e));
+            }
+            e = g;
+        }
+    } else {
+        int64_t carry = 0;
+        int32_t e = I + F;
+        while (e >= kLimbDigits) {
+            const int32_t g = e - kLimbDigits;
+            const int64_t x = digit_group(a->first, oa, na, g);
+            const int64_t y = digit_group(b->first, ob, nb, g);
+            int64_t v = (Subtract ? x - y : x + y) + carry;
+            if (Subtract)
+                carry = v < 0 ? -1 : 0;
+            else
+                carry = v >= int64_t(kLimbBase) ? 1 : 0;
+            v -= carry * int64_t(kLimbBase);
+            put9(out + g, uint32_t(v));
+            e = g;
+        }
+        if (e > 0) {
+            // The leading e < 9 digits: the whole value fits them.
+            int64_t x = 0;
+            int64_t y = 0;
+            for (int32_t i = 0; i < e; ++i) {
+                const int32_t ka = i - oa;
+                const int32_t kb = i - ob;
+                x = x * 10 + ((ka >= 0 && ka < na) ? a->first[ka] : 0);
+                y = y * 10 + ((kb >= 0 && kb < nb) ? b->first[kb] : 0);
+            }
+            uint64_t u = uint64_t((Subtract ? x - y : x + y) + carry);
+            for (int32_t i = e - 1; i >= 0; --i) {
+                out[i] = uint8_t(u % 10u);
+                u /= 10u;
+            }
+        }
+    }
     trim_front(r);
     return r;
 }
@@ -1331,60 +1578,37 @@ bool dnum_sqrt(DigitNumber **holder, int32_t frac)
     }
     const int32_t N = std::max(v->frac_digits, frac);
 
-    DigitNumber *half = dnum_new(1, 1);
-    half->first[1] = 5;
-
-    DigitNumber *g = nullptr;
-    int32_t p;
-    if (dnum_compare(v, shared_one) < 0) {
-        g = dnum_ref(shared_one);
-        p = v->frac_digits;
-    } else {
-        // g = 10^(int digits div 2)
-        DigitNumber *k = nullptr;
-        dnum_set_int(&k, v->int_digits);
-        dnum_multiply(k, half, &k, 0);
-        k->frac_digits = 0;
-        DigitNumber *ten = nullptr;
-        dnum_set_int(&ten, 10);
-        dnum_raise(ten, k, &g, 0);
-        dnum_release(&ten);
-        dnum_release(&k);
-        p = 3;
+    // The result is sqrt(v) cut to N fraction digits, that is
+    // floor(sqrt(V)) / 10^N with the integer V = v 10^(2N). (Newton's
+    // iteration on values cut to p digits, the textbook form of this root,
+    // is the integer iteration for floor(sqrt(v 10^(2p))); when it settles
+    // it holds that root or, only for V = (r + 1)^2 - 1, possibly r + 1,
+    // and with V a multiple of 100 such an r never ends in 9, so cutting
+    // the extra digit gives floor(sqrt(V)) / 10^N either way.)
+    const uint8_t *digits = v->first;
+    int32_t count = len_of(v);
+    while (count > 1 && *digits == 0) {
+        ++digits;
+        --count;
     }
+    const int32_t zeros = 2 * N - v->frac_digits; // >= N >= 0
+    const int32_t alen = count + zeros;
+    Scratch<uint8_t, 768> text{size_t(alen)};
+    uint8_t *a = text.get();
+    std::memcpy(a, digits, size_t(count));
+    std::memset(a + count, 0, size_t(zeros));
+    const int32_t la = limbs_for(alen);
+    const int32_t rdigits = (alen + 1) / 2;
+    const int32_t ls = (la + 1) / 2;
+    Scratch<uint32_t, 256> limbs{size_t(la + ls)};
+    uint32_t *A = limbs.get();
+    uint32_t *S = A + la;
+    pack_limbs(a, alen, A);
+    isqrt_limbs(A, la, S);
 
-    DigitNumber *q = nullptr;
-    DigitNumber *gn = nullptr;
-    DigitNumber *d = nullptr;
-    // Newton converges quadratically and the precision at most triples per
-    // settled step; the bound only guards against a pathological cycle.
-    for (int iter = 0; iter < 10000; ++iter) {
-        dnum_divide(v, g, &q, p);
-        dnum_add(q, g, &gn, 0);
-        dnum_multiply(gn, half, &gn, p);
-        if (gn->frac_digits > p)
-            gn->frac_digits = p;
-        dnum_sub(gn, g, &d, p + 1);
-
-        // Settled when d's digits up to its p-th fraction digit are all 0,
-        // or all 0 but a last 1.
-        const int32_t cnt = d->int_digits + std::min(d->frac_digits, p);
-        bool settled = all_zero(d->first, cnt - 1) && (d->first[cnt - 1] <= 1);
-        dnum_release(&g);
-        g = dnum_ref(gn);
-        if (settled) {
-            if (p >= N + 1)
-                break;
-            p = std::min(3 * p, N + 1);
-        }
-    }
-    DigitNumber *res = nullptr;
-    dnum_divide(gn, shared_one, &res, N);
-    dnum_release(&q);
-    dnum_release(&gn);
-    dnum_release(&g);
-    dnum_release(&d);
-    dnum_release(&half);
+    DigitNumber *res = dnum_new(std::max(1, rdigits - N), N);
+    unpack_limbs(S, ls, res->first, res->int_digits + N);
+    trim_front(res);
     store(holder, res);
     return true;
 }

@@ -25,6 +25,8 @@ struct DigitNumber {
 };
 
 // Threshold of the recursive multiplication (80); process-wide, never changed.
+// Products are exact, so the split decides only speed: operands up to 64
+// limbs of nine digits together are multiplied by the schoolbook loop.
 extern int32_t dnum_mul_threshold;
 
 // Makes the shared records 0, 1 and 2. Called once by the float core's
@@ -76,8 +78,8 @@ void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slo
 
 // Integer product of two digit strings (signs ignored) in a new record of
 // exactly m + n + 1 integer digits, leading zeros not trimmed; schoolbook
-// when m + n < threshold or either count is below threshold / 4, recursive
-// splitting otherwise.
+// when m + n < threshold, either count is below threshold / 4 or the
+// operands are short (see above), recursive splitting otherwise.
 void dnum_mul_recursive(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
                         DigitNumber **slot);
 

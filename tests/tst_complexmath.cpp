@@ -8,8 +8,9 @@
 
 // The complex function library against tools/gen_complexmath.py (mpmath at
 // 120 digits, evaluating the principal-branch formulas; raiseInt is the power
-// with a plain integer exponent), exact integer powers, and the real-only
-// wrappers against hand-checked values.
+// with a plain integer exponent) and tools/gen_complex_accuracy.py (small,
+// large and near-critical arguments to 78 digits), exact integer powers, and
+// the real-only wrappers against hand-checked values.
 class TestComplexMath : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ class TestComplexMath : public QObject
 private slots:
     void reference_data();
     void reference();
+    void accuracy_data();
+    void accuracy();
     void integerPowersAreExact_data();
     void integerPowersAreExact();
     void integerResultsStayIntegers_data();
@@ -75,6 +78,7 @@ ComplexNumber unary(const QString &fn, const ComplexNumber &z)
         {"floor", floor},   {"frac", frac},     {"integer", integer}, {"sgn", sgn},
         {"erf", erf},       {"erfc", erfc},     {"gamma", gamma},   {"lnGamma", lnGamma},
         {"poissonMean", poissonMean},
+        {"log3", [](const ComplexNumber &x) { return log(ComplexNumber(3), x); }},
     };
     const auto f = table.value(fn);
     if (!f)
@@ -144,6 +148,21 @@ bool isArc(const QString &fn)
     return fn == "arcsin" || fn == "arccos" || fn == "arctan";
 }
 
+// Whether a part agrees with its reference to `digits` significant digits;
+// a reference of exactly zero asks for a part below 10^-digits of the
+// modulus (measured by decimal exponents).
+bool partAgrees(const RealNumber &got, const RealNumber &want, const RealNumber &modulus,
+                int digits)
+{
+    if (got.isNan())
+        return false;
+    if (want.isZero())
+        return got.isZero()
+               || int64_t(dfloat_exponent(got.number()))
+                      < int64_t(dfloat_exponent(modulus.number())) - digits;
+    return DfloatTest::agreeingDigits(got.number(), want.number()) >= digits;
+}
+
 } // namespace
 
 void TestComplexMath::reference_data()
@@ -197,6 +216,61 @@ void TestComplexMath::reference()
     // Real arguments inside the real domain give exactly real results.
     if (isArc(function) && want.im.isZero())
         QVERIFY2(got.im.isZero(), qPrintable(show(got)));
+}
+
+// Small, large and near-critical arguments against
+// tools/gen_complex_accuracy.py: 78 significant digits in every part, and
+// real arguments inside the real domain give exactly real results.
+void TestComplexMath::accuracy_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("expectedRe");
+    QTest::addColumn<QString>("expectedIm");
+    QTest::addColumn<bool>("realArgument");
+
+    for (const QStringList &f : dataRows("complex_accuracy.txt")) {
+        QCOMPARE(f.size(), 6);
+        const QString z = f[1] + ',' + f[2];
+        QTest::addRow("%s(%s)", qPrintable(f[0]), qPrintable(z))
+            << f[0] << z << f[3] << f[4] << (f[5] == QLatin1String("1"));
+    }
+}
+
+void TestComplexMath::accuracy()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, z);
+    QFETCH(QString, expectedRe);
+    QFETCH(QString, expectedIm);
+    QFETCH(bool, realArgument);
+
+    const ComplexNumber got = unary(function, value(z));
+    // The references are read with all their 80 digits (number text keeps 78).
+    const ComplexNumber want(RealTest::number(QStringLiteral("raw:") + expectedRe),
+                             RealTest::number(QStringLiteral("raw:") + expectedIm));
+    const RealNumber modulus = ComplexMath::abs(want).re;
+    QVERIFY2(partAgrees(got.re, want.re, modulus, 78), qPrintable(show(got)));
+    QVERIFY2(partAgrees(got.im, want.im, modulus, 78), qPrintable(show(got)));
+    if (!realArgument)
+        return;
+    QVERIFY2(got.im.isZero(), qPrintable(show(got)));
+    // With complex numbers off the real function gives the same digits.
+    using RealFunction = RealNumber (*)(const RealNumber &);
+    static const QHash<QString, RealFunction> realTable = {
+        {"exp", RealMath::exp},       {"ln", RealMath::ln},         {"lb", RealMath::lb},
+        {"lg", RealMath::lg},         {"sqrt", RealMath::sqrt},     {"sin", RealMath::sin},
+        {"cos", RealMath::cos},       {"tan", RealMath::tan},       {"cot", RealMath::cot},
+        {"sec", RealMath::sec},       {"csc", RealMath::csc},       {"sinh", RealMath::sinh},
+        {"cosh", RealMath::cosh},     {"tanh", RealMath::tanh},     {"arcsin", RealMath::arcsin},
+        {"arccos", RealMath::arccos}, {"arctan", RealMath::arctan}, {"arsinh", RealMath::arsinh},
+        {"arcosh", RealMath::arcosh}, {"artanh", RealMath::artanh}, {"lnGamma", RealMath::lnGamma},
+        {"log3", [](const RealNumber &x) { return RealMath::log(RealNumber(3), x); }},
+    };
+    const RealFunction f = realTable.value(function);
+    QVERIFY(f);
+    const RealNumber real = f(value(z).re);
+    QVERIFY2(partAgrees(real, want.re, modulus, 78), qPrintable(show(ComplexNumber(real))));
 }
 
 // b^n for b in 2..39 and n in 2..11 (and the negated bases) must be exact

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ccache
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libbenchmark-dev libmpfr-dev libgmp-dev
+    python3 python3-jsonschema
 )
 
 missing=()

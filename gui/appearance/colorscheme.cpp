@@ -1,0 +1,284 @@
+#include "colorscheme.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonValue>
+#include <QPalette>
+
+#include "settings.h"
+
+namespace {
+
+const QString ResourceFolder = QStringLiteral(":/color-schemes");
+
+// Orders strings by their UTF-16 code units, whatever the locale.
+struct Utf16Less {
+    bool operator()(const QString &a, const QString &b) const
+    {
+        return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(),
+                                            b.utf16() + b.size());
+    }
+};
+
+QHash<QString, bool> &builtInAnswers()
+{
+    static QHash<QString, bool> answers;
+    return answers;
+}
+
+QColor paletteFallback(ColorScheme::Role role)
+{
+    const QPalette palette = QGuiApplication::palette();
+    return role == ColorScheme::Background ? palette.color(QPalette::Base)
+                                           : palette.color(QPalette::Text);
+}
+
+// Reads one file; a file that does not open gives an invalid scheme.
+ColorScheme readSchemeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ColorScheme();
+    return ColorScheme::fromDocument(QJsonDocument::fromJson(file.readAll()));
+}
+
+} // namespace
+
+ColorScheme ColorScheme::fromDocument(const QJsonDocument &document)
+{
+    ColorScheme scheme;
+    if (!document.isObject())
+        return scheme;
+    const QJsonObject object = document.object();
+    if (!hasValidHeader(object))
+        return scheme;
+
+    const QJsonValue nameValue = object.value(QLatin1String("name"));
+    if (nameValue.isString()) {
+        const QString trimmed = nameValue.toString().trimmed();
+        if (!trimmed.isEmpty())
+            scheme.name = trimmed;
+    }
+    for (const auto &[key, role] : roleKeys()) {
+        if (!object.contains(key))
+            continue;
+        // A value that is not a string reads as empty text, which is no colour.
+        const QColor color(object.value(key).toString());
+        if (!color.isValid())
+            return scheme;
+        scheme.colors.insert(role, color);
+    }
+    scheme.valid = true;
+    return scheme;
+}
+
+ColorScheme ColorScheme::fromJson(const QJsonObject &object)
+{
+    return fromDocument(QJsonDocument(object));
+}
+
+bool ColorScheme::hasValidHeader(const QJsonObject &object)
+{
+    const QJsonValue schema = object.value(QLatin1String("$schema"));
+    if (!schema.isString() || schema.toString() != jsonSchemaDialect)
+        return false;
+    const QJsonValue id = object.value(QLatin1String("$id"));
+    if (!id.isString() || id.toString() != themeSchemaId)
+        return false;
+    const auto version = object.constFind(QLatin1String("version"));
+    return version == object.constEnd() || version->isString();
+}
+
+QList<QPair<QString, ColorScheme::Role>> ColorScheme::roleKeys()
+{
+    QList<QPair<QString, Role>> keys;
+    keys.reserve(RoleCount);
+    for (int role = 0; role < RoleCount; ++role)
+        keys.append({colorRoleName(role), Role(role)});
+    return keys;
+}
+
+QJsonObject ColorScheme::toJson() const
+{
+    QJsonObject object;
+    object.insert(QLatin1String("$schema"), jsonSchemaDialect);
+    object.insert(QLatin1String("$id"), themeSchemaId);
+    if (!name.isEmpty())
+        object.insert(QLatin1String("name"), name);
+    for (const auto &[key, role] : roleKeys()) {
+        if (role == Primary && !hasColor(Primary))
+            continue;
+        object.insert(key, color(role).name(QColor::HexRgb));
+    }
+    return object;
+}
+
+QColor ColorScheme::color(Role role) const
+{
+    const auto found = colors.constFind(role);
+    if (found != colors.constEnd() && found->isValid())
+        return *found;
+    return paletteFallback(role);
+}
+
+bool ColorScheme::hasColor(Role role) const
+{
+    const auto found = colors.constFind(role);
+    return found != colors.constEnd() && found->isValid();
+}
+
+QStringList ColorScheme::searchPaths()
+{
+    static const QStringList paths{
+        QStringLiteral("%1/color-schemes").arg(Settings::dataFolder()),
+        ResourceFolder,
+    };
+    return paths;
+}
+
+QStringList ColorScheme::userFolders()
+{
+    QStringList folders;
+    for (const QString &path : searchPaths()) {
+        if (!path.startsWith(QLatin1Char(':')))
+            folders.append(path);
+    }
+    return folders;
+}
+
+const QMap<QString, QString> &ColorScheme::aliases()
+{
+    static const QMap<QString, QString> map{
+        {QStringLiteral("Ros\u00e9 Pine Moon"), QStringLiteral("Rose Pine Moon")},
+        {QStringLiteral("Ros\u00e9 Pine Dawn"), QStringLiteral("Rose Pine Dawn")},
+    };
+    return map;
+}
+
+QHash<QString, ColorSchemeEntry> &ColorScheme::loadedSchemes()
+{
+    static QHash<QString, ColorSchemeEntry> cache;
+    return cache;
+}
+
+QStringList ColorScheme::availableNames()
+{
+    clearCache();
+    std::set<QString, Utf16Less> names;
+    for (const QString &path : searchPaths()) {
+        const bool resource = path.startsWith(QLatin1Char(':'));
+        const QFileInfoList files =
+            QDir(path).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable);
+        for (const QFileInfo &file : files) {
+            QString base = file.completeBaseName();
+            if (resource) {
+                const QString displayName = aliases().key(base);
+                if (!displayName.isEmpty())
+                    base = displayName;
+            }
+            names.insert(base);
+        }
+    }
+    return QStringList(names.begin(), names.end());
+}
+
+QString ColorScheme::resourceBaseName(const QString &name)
+{
+    const QMap<QString, QString> &map = aliases();
+    if (std::find(map.cbegin(), map.cend(), name) != map.cend())
+        return QString();
+    return map.value(name, name);
+}
+
+ColorSchemeEntry ColorScheme::loadEntry(const QString &name)
+{
+    QHash<QString, ColorSchemeEntry> &cache = loadedSchemes();
+    const auto cached = cache.constFind(name);
+    if (cached != cache.constEnd())
+        return *cached;
+
+    ColorSchemeEntry entry;
+    for (const QString &folder : searchPaths()) {
+        const QString base =
+            folder.startsWith(QLatin1Char(':')) ? resourceBaseName(name) : name;
+        if (base.isEmpty())
+            continue;
+        const QString path = QStringLiteral("%1/%2.%3").arg(folder, base, QStringLiteral("json"));
+        ColorScheme scheme = readSchemeFile(path);
+        if (scheme.valid) {
+            entry.filePath = path;
+            entry.scheme = scheme;
+            break;
+        }
+    }
+    cache.insert(name, entry);
+    return entry;
+}
+
+ColorScheme ColorScheme::load(const QString &name)
+{
+    return loadEntry(name).scheme;
+}
+
+QString ColorScheme::filePath(const QString &name)
+{
+    return loadEntry(name).filePath;
+}
+
+ColorScheme ColorScheme::loadFile(const QString &path)
+{
+    return readSchemeFile(path);
+}
+
+bool ColorScheme::isBuiltIn(const QString &name)
+{
+    QHash<QString, bool> &answers = builtInAnswers();
+    const auto cached = answers.constFind(name);
+    if (cached != answers.constEnd())
+        return *cached;
+    const QString base = resourceBaseName(name);
+    const bool answer = !base.isEmpty()
+        && loadFile(QStringLiteral("%1/%2.%3").arg(ResourceFolder, base, QStringLiteral("json")))
+               .valid;
+    answers.insert(name, answer);
+    return answer;
+}
+
+void ColorScheme::clearCache()
+{
+    loadedSchemes().clear();
+}
+
+ColorScheme activeColorScheme(const Settings *settings)
+{
+    QString requested;
+    if (settings) {
+        if (settings->colorSchemeName == QLatin1String("Custom")) {
+            const ColorScheme custom = ColorScheme::fromDocument(
+                QJsonDocument::fromJson(settings->customColorSchemeJson.toUtf8()));
+            if (custom.valid)
+                return custom;
+        }
+        requested = settings->colorSchemeName;
+    }
+    const ColorScheme scheme = ColorScheme::load(requested);
+    if (scheme.valid)
+        return scheme;
+    return ColorScheme::load(QStringLiteral("Terminal"));
+}
+
+QString colorRoleName(int role)
+{
+    static const char *const keys[ColorScheme::RoleCount] = {
+        "number",   "parens",   "list",      "unit",       "result",  "comment",
+        "function", "operator", "variable",  "separator",  "background", "primary",
+    };
+    if (role < 0 || role >= ColorScheme::RoleCount)
+        return QString();
+    return QString::fromLatin1(keys[role]);
+}
