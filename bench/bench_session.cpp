@@ -1,0 +1,93 @@
+// Writing and reading back a 10,000-entry session file.
+#include "session.h"
+#include "sessionfiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int Entries = 10000;
+
+std::unique_ptr<Session> makeSession()
+{
+    auto s = std::make_unique<Session>();
+    s->setName(QStringLiteral("bench"));
+    s->setHistorySizeLimit(Entries);
+    for (int k = 0; k < Entries; ++k) {
+        const QString expression = QStringLiteral("%1 * 3.25 + sin(%1)").arg(k);
+        s->addHistoryEntry(HistoryEntry(expression, Quantity(k), expression,
+                                        HistoryEntryContext::current()));
+    }
+    return s;
+}
+
+QString benchPath()
+{
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("bench.json"));
+}
+
+// Body built from parsed entries, compact JSON, atomic write.
+void BM_WriteSession(benchmark::State &state)
+{
+    auto s = makeSession();
+    const QString path = benchPath();
+    for (auto _ : state) {
+        QJsonObject body;
+        s->serialize(body);
+        benchmark::DoNotOptimize(writeJsonFileAtomically(body, path, 0));
+    }
+}
+BENCHMARK(BM_WriteSession)->Unit(benchmark::kMillisecond);
+
+// File read and checked, body read into a session, every entry parsed.
+void BM_ReadSession(benchmark::State &state)
+{
+    {
+        auto s = makeSession();
+        QJsonObject body;
+        s->serialize(body);
+        writeJsonFileAtomically(body, benchPath(), 0);
+    }
+    for (auto _ : state) {
+        QJsonObject body;
+        readSessionFile(benchPath(), &body);
+        Session s;
+        s.deSerialize(body);
+        s.materializeHistory();
+        benchmark::DoNotOptimize(s.historySize());
+    }
+}
+BENCHMARK(BM_ReadSession)->Unit(benchmark::kMillisecond);
+
+// File read and checked, body kept raw (what opening a tab costs).
+void BM_ReadSessionRaw(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QJsonObject body;
+        readSessionFile(benchPath(), &body);
+        Session s;
+        s.deSerialize(body);
+        benchmark::DoNotOptimize(s.historySize());
+    }
+}
+BENCHMARK(BM_ReadSessionRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

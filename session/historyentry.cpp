@@ -1,0 +1,304 @@
+#include "historyentry.h"
+
+#include "complexnumber.h"
+#include "engineletters.h"
+#include "quantitymath.h"
+#include "settings.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonValue>
+
+namespace {
+
+qint64 nowMilliseconds()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// The one character of a one-character JSON string, else 0.
+char singleLetter(const QJsonValue &value)
+{
+    if (!value.isString())
+        return 0;
+    const QString text = value.toString();
+    if (text.size() != 1)
+        return 0;
+    return char(text.at(0).toLatin1());
+}
+
+bool isComplexFormLetter(char c)
+{
+    return c == 'c' || c == 'e' || c == 'p' || c == 'r' || c == 't';
+}
+
+bool isRoundingLetter(char c)
+{
+    return c == 'a' || c == 'e' || c == 'm' || c == 'p' || c == 'z';
+}
+
+QString letterText(char c)
+{
+    return QString(QChar::fromLatin1(c));
+}
+
+} // namespace
+
+// ---- context ----------------------------------------------------------------------------
+
+HistoryEntryContext HistoryEntryContext::current()
+{
+    const Settings *s = Settings::instance();
+    HistoryEntryContext c;
+    c.main = ResultSlot{s->mainType, s->mainPrecision, s->mainComplexForm};
+    if (s->multipleLinesEnabled) {
+        if (s->secondaryEnabled)
+            c.extra.append({s->secondaryType, s->secondaryPrecision, s->secondaryComplexForm});
+        if (s->tertiaryEnabled)
+            c.extra.append({s->tertiaryType, s->tertiaryPrecision, s->tertiaryComplexForm});
+        if (s->quaternaryEnabled)
+            c.extra.append({s->quaternaryType, s->quaternaryPrecision, s->quaternaryComplexForm});
+        if (s->quinaryEnabled)
+            c.extra.append({s->quinaryType, s->quinaryPrecision, s->quinaryComplexForm});
+    }
+    c.complexNumbers = s->complexNumbers;
+    c.imaginaryUnit = s->imaginaryUnit;
+    c.angleMode = s->angleMode;
+    c.unitExponentStyle = s->unitNegativeExponentStyle;
+    c.roundingMode = s->resultRoundingMode;
+    return c;
+}
+
+void HistoryEntryContext::apply() const
+{
+    Settings *s = Settings::instance();
+    s->mainType = main.notation;
+    s->mainPrecision = main.precision;
+    s->mainComplexForm = main.complexForm;
+
+    struct Line
+    {
+        bool *enabled;
+        char *type;
+        int *precision;
+        char *form;
+    };
+    const Line lines[MaximumExtraLines] = {
+        {&s->secondaryEnabled, &s->secondaryType, &s->secondaryPrecision, &s->secondaryComplexForm},
+        {&s->tertiaryEnabled, &s->tertiaryType, &s->tertiaryPrecision, &s->tertiaryComplexForm},
+        {&s->quaternaryEnabled, &s->quaternaryType, &s->quaternaryPrecision,
+         &s->quaternaryComplexForm},
+        {&s->quinaryEnabled, &s->quinaryType, &s->quinaryPrecision, &s->quinaryComplexForm},
+    };
+    for (const Line &line : lines)
+        *line.enabled = false;
+    s->multipleLinesEnabled = !extra.isEmpty();
+    for (int k = 0; k < extra.size() && k < MaximumExtraLines; ++k) {
+        *lines[k].enabled = true;
+        *lines[k].type = extra.at(k).notation;
+        *lines[k].precision = extra.at(k).precision;
+        *lines[k].form = extra.at(k).complexForm;
+    }
+
+    s->complexNumbers = complexNumbers;
+    s->imaginaryUnit = imaginaryUnit == 'j' ? 'j' : 'i';
+    s->angleMode = angleMode;
+    s->unitNegativeExponentStyle =
+        (unitExponentStyle == 's' || unitExponentStyle == 'f') ? unitExponentStyle : 's';
+    s->resultRoundingMode = isRoundingLetter(roundingMode) ? roundingMode : 'a';
+
+    QuantityMath::complexNumbersEnabled = complexNumbers ? 1 : 0;
+    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit));
+    setUnitExponentStyleLetter(s->unitNegativeExponentStyle);
+    // Also sets the engine's output rounding mode (e 0, a 1, z 2, p 3, m 4).
+    setResultRoundingLetter(s->resultRoundingMode);
+}
+
+// ---- JSON of slots and contexts ---------------------------------------------------------------
+
+QJsonObject resultSlotToJson(const ResultSlot &slot)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("ntn"), letterText(slot.notation));
+    o.insert(QStringLiteral("prc"), slot.precision);
+    o.insert(QStringLiteral("cpx"),
+             letterText(isComplexFormLetter(slot.complexForm) ? slot.complexForm : 'r'));
+    return o;
+}
+
+ResultSlot resultSlotFromJson(const QJsonObject &json)
+{
+    ResultSlot slot;
+    if (const char c = singleLetter(json.value(QStringLiteral("ntn"))))
+        slot.notation = c;
+    const QJsonValue prc = json.value(QStringLiteral("prc"));
+    if (prc.isDouble()) {
+        const double d = prc.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0)
+            slot.precision = int(d);
+    }
+    const char form = singleLetter(json.value(QStringLiteral("cpx")));
+    slot.complexForm = isComplexFormLetter(form) ? form : 'r';
+    return slot;
+}
+
+QJsonObject contextToJson(const HistoryEntryContext &context)
+{
+    QJsonObject lines;
+    lines.insert(QStringLiteral("main"), resultSlotToJson(context.main));
+    QJsonArray ext;
+    for (const ResultSlot &slot : context.extra)
+        ext.append(resultSlotToJson(slot));
+    lines.insert(QStringLiteral("ext"), ext);
+
+    QJsonObject o;
+    o.insert(QStringLiteral("lns"), lines);
+    o.insert(QStringLiteral("cpx"), !context.complexNumbers ? QStringLiteral("off")
+                                    : context.imaginaryUnit == 'j' ? QStringLiteral("j")
+                                                                   : QStringLiteral("i"));
+    o.insert(QStringLiteral("ang"), letterText(context.angleMode));
+    o.insert(QStringLiteral("uxp"), letterText(context.unitExponentStyle));
+    o.insert(QStringLiteral("rnd"), letterText(context.roundingMode));
+    return o;
+}
+
+HistoryEntryContext contextFromJson(const QJsonObject &json)
+{
+    HistoryEntryContext c;
+    const QJsonObject lines = json.value(QStringLiteral("lns")).toObject();
+    if (lines.contains(QStringLiteral("main")))
+        c.main = resultSlotFromJson(lines.value(QStringLiteral("main")).toObject());
+    const QJsonArray ext = lines.value(QStringLiteral("ext")).toArray();
+    for (const QJsonValue &v : ext) {
+        if (v.isObject())
+            c.extra.append(resultSlotFromJson(v.toObject()));
+        if (c.extra.size() == HistoryEntryContext::MaximumExtraLines)
+            break;
+    }
+    const QString cpx = json.value(QStringLiteral("cpx")).toString();
+    if (cpx == QLatin1String("j")) {
+        c.complexNumbers = true;
+        c.imaginaryUnit = 'j';
+    } else if (cpx == QLatin1String("i")) {
+        c.complexNumbers = true;
+        c.imaginaryUnit = 'i';
+    }
+    if (const char a = singleLetter(json.value(QStringLiteral("ang"))))
+        c.angleMode = a;
+    const char u = singleLetter(json.value(QStringLiteral("uxp")));
+    c.unitExponentStyle = (u == 's' || u == 'f') ? u : 's';
+    const char r = singleLetter(json.value(QStringLiteral("rnd")));
+    c.roundingMode = isRoundingLetter(r) ? r : 'a';
+    return c;
+}
+
+Quantity resultFromJson(const QJsonObject &entry)
+{
+    const QJsonValue rst = entry.value(QStringLiteral("rst"));
+    if (rst.isObject())
+        return Quantity::deSerialize(rst.toObject());
+    return Quantity(ComplexNumber::nan());
+}
+
+// ---- entries ----------------------------------------------------------------------------------
+
+HistoryEntry::HistoryEntry()
+    : m_result(ComplexNumber::nan())
+    , m_editTime(nowMilliseconds())
+{
+}
+
+HistoryEntry::HistoryEntry(const QString &expression, const Quantity &result,
+                           const QString &interpretedExpression,
+                           const HistoryEntryContext &context)
+    : m_expression(expression)
+    , m_interpretedExpression(interpretedExpression)
+    , m_result(result)
+    , m_context(context)
+    , m_hasContext(true)
+    , m_editTime(nowMilliseconds())
+{
+}
+
+HistoryEntry::HistoryEntry(const QJsonObject &json)
+    : m_result(resultFromJson(json))
+{
+    readJsonFields(json);
+}
+
+void HistoryEntry::deSerialize(const QJsonObject &json)
+{
+    m_result = resultFromJson(json);
+    readJsonFields(json);
+}
+
+void HistoryEntry::readJsonFields(const QJsonObject &json)
+{
+    m_renderedLines.clear();
+    m_expression = json.value(QStringLiteral("xpr")).toString();
+    m_interpretedExpression = json.value(QStringLiteral("itp")).toString();
+    m_hasContext = json.contains(QStringLiteral("ctx"));
+    m_context = m_hasContext ? contextFromJson(json.value(QStringLiteral("ctx")).toObject())
+                             : HistoryEntryContext();
+    if (json.contains(QStringLiteral("edt"))) {
+        const QJsonValue edt = json.value(QStringLiteral("edt"));
+        m_editTime = 0;
+        if (edt.isDouble()) {
+            const double d = edt.toDouble();
+            // Out-of-range or non-finite numbers read as 0 instead of overflowing.
+            if (std::isfinite(d) && d > -9.2e18 && d < 9.2e18)
+                m_editTime = qint64(d);
+        } else if (edt.isString()) {
+            bool ok = false;
+            const qint64 v = edt.toString().toLongLong(&ok);
+            m_editTime = ok ? v : 0;
+        }
+    } else {
+        m_editTime = nowMilliseconds();
+    }
+    const QJsonValue prt = json.value(QStringLiteral("prt"));
+    if (prt.isArray()) {
+        const QJsonArray lines = prt.toArray();
+        for (const QJsonValue &v : lines) {
+            if (v.isString())
+                m_renderedLines.append(v.toString());
+        }
+    }
+}
+
+void HistoryEntry::serialize(QJsonObject &json) const
+{
+    serialize(json, contextToJson(m_context));
+}
+
+void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson) const
+{
+    json.insert(QStringLiteral("xpr"), m_expression);
+    json.insert(QStringLiteral("itp"), m_interpretedExpression);
+    QJsonObject rst;
+    m_result.serialize(rst);
+    json.insert(QStringLiteral("rst"), rst);
+    json.insert(QStringLiteral("ctx"), contextJson);
+    json.insert(QStringLiteral("edt"), m_editTime);
+    if (!m_renderedLines.isEmpty())
+        json.insert(QStringLiteral("prt"), QJsonArray::fromStringList(m_renderedLines));
+}
+
+QJsonObject HistoryEntry::toJson() const
+{
+    QJsonObject o;
+    serialize(o);
+    return o;
+}
+
+void HistoryEntry::setExpression(const QString &expression)
+{
+    m_expression = expression;
+    m_editTime = nowMilliseconds();
+}
+
+void HistoryEntry::setContext(const HistoryEntryContext &context)
+{
+    m_context = context;
+    m_editTime = nowMilliseconds();
+}

@@ -1,0 +1,113 @@
+// History entries of a session and the result settings they were made with.
+//
+// A HistoryEntry is one calculation: the typed expression, its interpreted
+// form, the result, and a HistoryEntryContext, the snapshot of the result
+// settings in force when it was computed (line formats, complex numbers,
+// imaginary unit, angle mode, unit exponent style, rounding). The context can
+// be captured from the global Settings and applied back to them and to the
+// process-wide letters of the number engine.
+//
+// Invariants: a context never holds more than four extra result lines; the
+// JSON readers never fail: every missing or malformed member reads as its
+// default (empty text, NaN result, default context).
+// Error discipline: nothing throws; readers fall back to defaults.
+#pragma once
+
+#include "quantity.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The format of one result line.
+struct ResultSlot
+{
+    char notation = 'g';
+    int precision = -1;
+    char complexForm = 'r';
+
+    bool operator==(const ResultSlot &o) const
+    {
+        return notation == o.notation && precision == o.precision && complexForm == o.complexForm;
+    }
+};
+
+// The result settings of one history entry.
+struct HistoryEntryContext
+{
+    static constexpr int MaximumExtraLines = 4;
+
+    ResultSlot main;
+    QList<ResultSlot> extra;
+    bool complexNumbers = false;
+    char imaginaryUnit = 'i';
+    char angleMode = 'r';
+    char unitExponentStyle = 's';
+    char roundingMode = 'a';
+
+    // A context captured from the global Settings record.
+    static HistoryEntryContext current();
+    // Writes this context into the global Settings and the process-wide
+    // letters of the number engine and quantity code (not the engine's angle).
+    void apply() const;
+
+    bool operator==(const HistoryEntryContext &o) const
+    {
+        return main == o.main && extra == o.extra && complexNumbers == o.complexNumbers
+               && imaginaryUnit == o.imaginaryUnit && angleMode == o.angleMode
+               && unitExponentStyle == o.unitExponentStyle && roundingMode == o.roundingMode;
+    }
+};
+
+QJsonObject resultSlotToJson(const ResultSlot &slot);
+ResultSlot resultSlotFromJson(const QJsonObject &json);
+QJsonObject contextToJson(const HistoryEntryContext &context);
+HistoryEntryContext contextFromJson(const QJsonObject &json);
+// The "rst" member of an entry object: the stored quantity, or NaN.
+Quantity resultFromJson(const QJsonObject &entry);
+
+class HistoryEntry
+{
+public:
+    HistoryEntry();
+    // A fresh calculation: hasContext true, no rendered lines, edited now.
+    HistoryEntry(const QString &expression, const Quantity &result,
+                 const QString &interpretedExpression, const HistoryEntryContext &context);
+    explicit HistoryEntry(const QJsonObject &json);
+
+    // Re-reads this entry in place from an entry object.
+    void deSerialize(const QJsonObject &json);
+    void serialize(QJsonObject &json) const;
+    // The same, with "ctx" given (the writer reuses the object of equal
+    // contexts, which long histories mostly share).
+    void serialize(QJsonObject &json, const QJsonObject &contextJson) const;
+    QJsonObject toJson() const;
+
+    QString expression() const { return m_expression; }
+    QString interpretedExpression() const { return m_interpretedExpression; }
+    Quantity result() const { return m_result; }
+    HistoryEntryContext &context() { return m_context; }
+    const HistoryEntryContext &context() const { return m_context; }
+    HistoryEntryContext contextCopy() const { return m_context; }
+    bool hasContext() const { return m_hasContext; }
+    QStringList renderedLines() const { return m_renderedLines; }
+    bool hasRenderedLines() const { return !m_renderedLines.isEmpty(); }
+    qint64 editTime() const { return m_editTime; }
+
+    void setExpression(const QString &expression);
+    void setContext(const HistoryEntryContext &context);
+    void setEditTime(qint64 milliseconds) { m_editTime = milliseconds; }
+    void setRenderedLines(const QStringList &lines) { m_renderedLines = lines; }
+
+private:
+    void readJsonFields(const QJsonObject &json);
+
+    QString m_expression;
+    QString m_interpretedExpression;
+    Quantity m_result;
+    HistoryEntryContext m_context;
+    bool m_hasContext = false;
+    QStringList m_renderedLines;
+    qint64 m_editTime = 0;
+};

@@ -1,0 +1,703 @@
+#include "session.h"
+
+#include "complexnumber.h"
+#include "projectwebsite.h"
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+
+QString sessionMetaSchemaUri()
+{
+    return QStringLiteral("https://json-schema.org/draft/2020-12/schema");
+}
+
+QString sessionSchemaId()
+{
+    return QString::fromUtf16(projectWebSite) + QStringLiteral("/schemas/session-v1.schema.json");
+}
+
+namespace {
+
+// Marker texts that the global user definitions put into descriptions.
+QString globalVariableMarker()
+{
+    return QCoreApplication::translate("MainWindow", "Global User Variable");
+}
+QString globalFunctionMarker()
+{
+    return QCoreApplication::translate("MainWindow", "Global User Function");
+}
+QString globalUnitMarker()
+{
+    return QCoreApplication::translate("MainWindow", "Global User Unit");
+}
+
+// Clears one store of the evaluator completely, global and built-in entries
+// included (the evaluator keeps those unless it is in global-definition mode).
+template<typename F> void inGlobalMode(Evaluator *evaluator, F f)
+{
+    evaluator->setEvaluatingGlobalDefinitions(true);
+    f();
+    evaluator->setEvaluatingGlobalDefinitions(false);
+}
+
+// "limit" read as an integer with default 1000.
+int limitFromJson(const QJsonValue &value)
+{
+    const double d = value.toDouble(std::nan(""));
+    if (!std::isfinite(d) || d != std::trunc(d) || d < -2147483648.0 || d > 2147483647.0)
+        return Session::DefaultHistorySizeLimit;
+    return int(d);
+}
+
+bool hasExactSchemaHeader(const QJsonObject &json)
+{
+    const QJsonValue schema = json.value(QStringLiteral("$schema"));
+    const QJsonValue id = json.value(QStringLiteral("$id"));
+    return !json.contains(QStringLiteral("scheme")) && schema.isString()
+           && schema.toString() == sessionMetaSchemaUri() && id.isString()
+           && id.toString() == sessionSchemaId();
+}
+
+} // namespace
+
+// ---- record JSON -----------------------------------------------------------------------------
+
+void serializeVariable(const Variable &variable, QJsonObject &json)
+{
+    json.insert(QStringLiteral("id"), variable.identifier);
+    QJsonObject qty;
+    variable.value.serialize(qty);
+    json.insert(QStringLiteral("qty"), qty);
+    if (!variable.description.isEmpty())
+        json.insert(QStringLiteral("dsc"), variable.description);
+    if (!variable.valueText.isEmpty())
+        json.insert(QStringLiteral("fmt"), variable.valueText);
+}
+
+void deSerializeVariable(Variable *variable, const QJsonObject &json)
+{
+    Q_ASSERT(variable);
+    if (json.contains(QStringLiteral("id")))
+        variable->identifier = json.value(QStringLiteral("id")).toString();
+    variable->type = variable->identifier == QLatin1String("ans") ? Variable::BuiltIn
+                                                                  : Variable::UserDefined;
+    if (json.contains(QStringLiteral("qty")))
+        variable->value = Quantity::deSerialize(json.value(QStringLiteral("qty")).toObject());
+    variable->description = json.value(QStringLiteral("dsc")).toString();
+    variable->valueText = json.value(QStringLiteral("fmt")).toString();
+}
+
+void serializeUserFunction(const UserFunction &function, QJsonObject &json)
+{
+    json.insert(QStringLiteral("id"), function.name);
+    json.insert(QStringLiteral("args"), QJsonArray::fromStringList(function.arguments));
+    json.insert(QStringLiteral("xpr"), function.expression);
+    if (!function.interpretedExpression.isEmpty())
+        json.insert(QStringLiteral("itp"), function.interpretedExpression);
+    if (!function.description.isEmpty())
+        json.insert(QStringLiteral("dsc"), function.description);
+}
+
+UserFunction userFunctionFromJson(const QJsonObject &json)
+{
+    UserFunction f;
+    f.name = json.value(QStringLiteral("id")).toString();
+    f.expression = json.value(QStringLiteral("xpr")).toString();
+    f.interpretedExpression = json.value(QStringLiteral("itp")).toString();
+    f.description = json.value(QStringLiteral("dsc")).toString();
+    const QJsonArray args = json.value(QStringLiteral("args")).toArray();
+    for (const QJsonValue &v : args)
+        f.arguments.append(v.toString());
+    if (json.contains(QStringLiteral("opcodes"))) {
+        const QJsonArray ops = json.value(QStringLiteral("opcodes")).toArray();
+        f.opcodes.reserve(ops.size());
+        for (const QJsonValue &v : ops) {
+            const QJsonObject o = v.toObject();
+            // Out-of-range numbers become 0 (an invalid type) rather than
+            // undefined conversions; validation refuses them later.
+            auto toInt = [](const QJsonValue &x) {
+                const double d = x.toDouble(0);
+                return (std::isfinite(d) && d >= -2147483648.0 && d <= 2147483647.0) ? int(d) : 0;
+            };
+            f.opcodes.append(Opcode(toInt(o.value(QStringLiteral("t"))),
+                                    toInt(o.value(QStringLiteral("i"))),
+                                    o.value(QStringLiteral("text")).toString()));
+        }
+        const QJsonArray constants = json.value(QStringLiteral("constants")).toArray();
+        for (const QJsonValue &v : constants)
+            f.constants.append(Quantity(ComplexNumber::fromJson(v.toObject())));
+        const QJsonArray identifiers = json.value(QStringLiteral("identifiers")).toArray();
+        for (const QJsonValue &v : identifiers)
+            f.identifiers.append(v.toString());
+    }
+    return f;
+}
+
+void serializeUserUnit(const UserUnit &unit, QJsonObject &json)
+{
+    json.insert(QStringLiteral("id"), unit.name);
+    QJsonObject qty;
+    unit.value.serialize(qty);
+    json.insert(QStringLiteral("qty"), qty);
+    if (!unit.expression.isEmpty())
+        json.insert(QStringLiteral("xpr"), unit.expression);
+    if (!unit.interpretedExpression.isEmpty())
+        json.insert(QStringLiteral("itp"), unit.interpretedExpression);
+    if (!unit.description.isEmpty())
+        json.insert(QStringLiteral("dsc"), unit.description);
+}
+
+UserUnit userUnitFromJson(const QJsonObject &json)
+{
+    const QJsonValue qty = json.value(QStringLiteral("qty"));
+    return UserUnit(json.value(QStringLiteral("id")).toString(),
+                    qty.isObject() ? Quantity::deSerialize(qty.toObject()) : Quantity(1),
+                    json.value(QStringLiteral("xpr")).toString(),
+                    json.value(QStringLiteral("itp")).toString(),
+                    json.value(QStringLiteral("dsc")).toString());
+}
+
+// ---- document tests -------------------------------------------------------------------------
+
+bool isAbsentOrArrayOfObjects(const QJsonObject &json, const QString &key)
+{
+    if (!json.contains(key))
+        return true;
+    const QJsonValue value = json.value(key);
+    if (!value.isArray())
+        return false;
+    const QJsonArray array = value.toArray();
+    return std::all_of(array.begin(), array.end(), [](const QJsonValue &v) { return v.isObject(); });
+}
+
+bool isSessionDocument(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError && doc.isObject()
+           && hasExactSchemaHeader(doc.object());
+}
+
+bool passesSessionFileTest(const QJsonObject &json)
+{
+    return hasExactSchemaHeader(json)
+           && !json.value(QStringLiteral("session")).toString().trimmed().isEmpty();
+}
+
+bool isAcceptableSessionBody(const QJsonObject &json)
+{
+    if (json.isEmpty() || !hasExactSchemaHeader(json))
+        return false;
+    if (json.contains(QStringLiteral("session")) && !json.value(QStringLiteral("session")).isString())
+        return false;
+    if (json.contains(QStringLiteral("limit")) && !json.value(QStringLiteral("limit")).isDouble())
+        return false;
+    for (const char *key : {"history", "variables", "functions", "units", "globals"}) {
+        const QString k = QLatin1String(key);
+        if (json.contains(k) && !json.value(k).isArray())
+            return false;
+    }
+    for (const char *key : {"history", "variables", "functions", "units"}) {
+        if (!isAbsentOrArrayOfObjects(json, QLatin1String(key)))
+            return false;
+    }
+    return true;
+}
+
+// ---- construction -----------------------------------------------------------------------------
+
+Session::Session()
+    : evaluator(std::make_unique<Evaluator>())
+{
+    evaluator->defineBuiltInVariables();
+}
+
+Session::Session(const Session &other)
+    : evaluator(std::make_unique<Evaluator>())
+{
+    // The copy must see the loaded content, so the source's loader runs.
+    const_cast<Session &>(other).loadIfDeferred();
+    evaluator->defineBuiltInVariables();
+    copyContentFrom(other);
+}
+
+Session &Session::operator=(const Session &other)
+{
+    if (this == &other)
+        return *this;
+    const_cast<Session &>(other).loadIfDeferred();
+    deferredLoader = nullptr;
+    deferredFilePath.clear();
+    buildEvaluator();
+    copyContentFrom(other);
+    return *this;
+}
+
+Session::~Session() = default;
+
+void Session::copyContentFrom(const Session &other)
+{
+    history = other.history;
+    ringStart = other.ringStart;
+    rawHistory = other.rawHistory;
+    rawHistoryStart = other.rawHistoryStart;
+    name = other.name;
+    editorText = other.editorText;
+    isPrivate = other.isPrivate;
+    historySizeLimit = other.historySizeLimit;
+    if (other.evaluator)
+        replaceTablesFrom(*other.evaluator);
+}
+
+void Session::replaceTablesFrom(const Evaluator &source)
+{
+    Q_ASSERT(evaluator && evaluator.get() != &source);
+    // Lists first: clearing our own tables cannot touch the source's.
+    const QList<Variable> variables = source.variables();
+    const QList<UserFunction> functions = source.userFunctions();
+    const QList<UserUnit> units = source.userUnits();
+    clearVariables();
+    clearUserFunctions();
+    clearUserUnits();
+    for (const Variable &v : variables)
+        evaluator->setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+    for (const UserFunction &f : functions)
+        evaluator->setUserFunction(f);
+    for (const UserUnit &u : units)
+        evaluator->setUserUnit(u);
+}
+
+// ---- history ------------------------------------------------------------------------------------
+
+int Session::historySize()
+{
+    loadIfDeferred();
+    if (hasPendingRawHistory())
+        return int(rawHistory.size() - rawHistoryStart);
+    return int(history.size());
+}
+
+void Session::addHistoryEntry(const HistoryEntry &entry)
+{
+    materializeHistory();
+    if (historySizeLimit < 1 || history.size() < historySizeLimit) {
+        history.append(entry);
+        return;
+    }
+    history[ringStart] = entry;
+    ringStart = (ringStart + 1) % historySizeLimit;
+}
+
+HistoryEntry *Session::historyEntryAt(int i)
+{
+    materializeHistory();
+    Q_ASSERT(i >= 0 && i < history.size());
+    return &history[(ringStart + i) % history.size()];
+}
+
+HistoryEntry Session::historyEntry(int i)
+{
+    return *historyEntryAt(i);
+}
+
+HistoryEntry Session::peekHistoryEntry(int i)
+{
+    loadIfDeferred();
+    if (hasPendingRawHistory()) {
+        Q_ASSERT(i >= 0 && rawHistoryStart + i < rawHistory.size());
+        return HistoryEntry(rawHistory.at(rawHistoryStart + i).toObject());
+    }
+    Q_ASSERT(i >= 0 && i < history.size());
+    return history.at((ringStart + i) % history.size());
+}
+
+void Session::removeHistoryEntry(int i)
+{
+    materializeHistory();
+    normalizeHistory();
+    Q_ASSERT(i >= 0 && i < history.size());
+    history.removeAt(i);
+}
+
+void Session::clearHistory()
+{
+    loadIfDeferred();
+    history.clear();
+    rawHistory = QJsonArray();
+    ringStart = 0;
+    rawHistoryStart = 0;
+}
+
+void Session::setHistorySizeLimit(int n)
+{
+    loadIfDeferred();
+    historySizeLimit = n > 0 ? n : 0;
+    if (hasPendingRawHistory()) {
+        if (historySizeLimit > 0)
+            rawHistoryStart = std::max(rawHistoryStart, rawHistory.size() - historySizeLimit);
+        return;
+    }
+    normalizeHistory();
+    if (historySizeLimit > 0 && historySizeLimit < history.size())
+        history.erase(history.begin(), history.begin() + (history.size() - historySizeLimit));
+}
+
+bool Session::nextEntryFillsHistory()
+{
+    return historySizeLimit > 0 && historySize() + 1 == historySizeLimit;
+}
+
+void Session::normalizeHistory()
+{
+    if (ringStart == 0 || history.isEmpty())
+        return;
+    QList<HistoryEntry> ordered;
+    ordered.reserve(history.size());
+    for (qsizetype i = 0; i < history.size(); ++i)
+        ordered.append(std::move(history[(ringStart + i) % history.size()]));
+    history = std::move(ordered);
+    ringStart = 0;
+}
+
+void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
+{
+    qint64 k = array.size() - from;
+    if (historySizeLimit > 0)
+        k = std::min<qint64>(k, historySizeLimit - history.size());
+    if (k > 0)
+        history.reserve(history.size() + k);
+    for (qint64 i = std::max<qint64>(from, 0); i < array.size(); ++i) {
+        const QJsonObject object = array.at(i).toObject();
+        if (historySizeLimit > 0 && history.size() == historySizeLimit) {
+            history[ringStart].deSerialize(object);
+            ringStart = (ringStart + 1) % historySizeLimit;
+        } else {
+            history.append(HistoryEntry(object));
+        }
+    }
+}
+
+void Session::materializeHistory()
+{
+    loadIfDeferred();
+    if (hasPendingRawHistory()) {
+        const QJsonArray pending = rawHistory;
+        const qint64 from = rawHistoryStart;
+        rawHistory = QJsonArray();
+        rawHistoryStart = 0;
+        consumeHistoryJson(pending, from);
+    } else {
+        rawHistory = QJsonArray();
+        rawHistoryStart = 0;
+    }
+}
+
+QJsonArray Session::serializeHistory()
+{
+    loadIfDeferred();
+    if (hasPendingRawHistory()) {
+        if (rawHistoryStart == 0)
+            return rawHistory;
+        QJsonArray tail;
+        for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i)
+            tail.append(rawHistory.at(i));
+        return tail;
+    }
+    QJsonArray out;
+    const HistoryEntryContext *lastContext = nullptr;
+    QJsonObject lastContextJson;
+    for (qsizetype i = 0; i < history.size(); ++i) {
+        const HistoryEntry &entry = history.at((ringStart + i) % history.size());
+        if (!lastContext || !(*lastContext == entry.context())) {
+            lastContext = &entry.context();
+            lastContextJson = contextToJson(entry.context());
+        }
+        QJsonObject o;
+        entry.serialize(o, lastContextJson);
+        out.append(o);
+    }
+    return out;
+}
+
+// ---- definitions ----------------------------------------------------------------------------------
+
+void Session::addVariable(const Variable &variable)
+{
+    loadIfDeferred();
+    Q_ASSERT(evaluator);
+    if (variable.identifier.isEmpty())
+        return; // the evaluator's tables have no entry without a name
+    evaluator->setVariable(variable.identifier, variable.value, variable.type,
+                           variable.description, variable.valueText);
+}
+
+void Session::addUserFunction(const UserFunction &function)
+{
+    loadIfDeferred();
+    Q_ASSERT(evaluator);
+    if (function.name.isEmpty())
+        return;
+    // Compiled code from a file is used only when it passes validation;
+    // damaged code falls back to the definition text, like a record
+    // without code.
+    if (!function.opcodes.isEmpty() && function.hasValidCode()) {
+        evaluator->setUserFunction(function);
+        return;
+    }
+    QString text = function.name + QLatin1Char('(') + function.arguments.join(QLatin1Char(';'))
+                   + QStringLiteral(")=") + function.expression;
+    if (!function.description.isEmpty())
+        text += QStringLiteral(" ? ") + function.description;
+    evaluator->setExpression(text);
+    evaluator->setFunctionDefinitionOnly(true);
+    evaluator->evaluate();
+    evaluator->setFunctionDefinitionOnly(false);
+}
+
+QList<Variable> Session::variableList()
+{
+    loadIfDeferred();
+    return evaluator->variables();
+}
+
+QList<UserFunction> Session::userFunctionList()
+{
+    loadIfDeferred();
+    return evaluator->userFunctions();
+}
+
+QList<UserUnit> Session::userUnitList()
+{
+    loadIfDeferred();
+    return evaluator->userUnits();
+}
+
+void Session::clearVariables()
+{
+    loadIfDeferred();
+    const QList<Variable> all = evaluator->variables();
+    inGlobalMode(evaluator.get(), [&] {
+        for (const Variable &v : all)
+            evaluator->unsetVariable(v.identifier, true);
+    });
+}
+
+void Session::clearUserFunctions()
+{
+    loadIfDeferred();
+    inGlobalMode(evaluator.get(), [&] { evaluator->removeUserFunctions(); });
+}
+
+void Session::clearUserUnits()
+{
+    loadIfDeferred();
+    inGlobalMode(evaluator.get(), [&] { evaluator->removeUserUnits(); });
+}
+
+void Session::buildEvaluator()
+{
+    if (!evaluator)
+        evaluator = std::make_unique<Evaluator>();
+    evaluator->defineBuiltInVariables();
+}
+
+void Session::recoverAns()
+{
+    const HistoryEntryContext snapshot = HistoryEntryContext::current();
+    const int size = historySize();
+    const bool firstHasContext = size > 0 && peekHistoryEntry(0).hasContext();
+    const bool needed = firstHasContext || !evaluator->hasVariable(QStringLiteral("ans"))
+                        || evaluator->variable(QStringLiteral("ans")).value.isNan();
+    if (!needed)
+        return;
+
+    Quantity candidate(ComplexNumber::nan());
+    for (int i = size - 1; i >= 0; --i) {
+        const Quantity r = peekHistoryEntry(i).result();
+        if (!r.isNan()) {
+            candidate = r;
+            break;
+        }
+    }
+    if (candidate.isNan() && firstHasContext) {
+        const int count = historySize();
+        for (int i = 0; i < count; ++i) {
+            const HistoryEntry *entry = historyEntryAt(i);
+            entry->context().apply();
+            evaluator->setExpression(evaluator->normalizeInput(entry->expression()));
+            const Quantity r = evaluator->evaluateAndStoreAns();
+            if (evaluator->error().isEmpty() && !r.isNan())
+                candidate = r;
+        }
+        snapshot.apply();
+    }
+    if (!candidate.isNan())
+        addVariable(Variable(QStringLiteral("ans"), candidate, Variable::BuiltIn));
+}
+
+// ---- deferred loading -----------------------------------------------------------------------------
+
+void Session::deferLoading(const QString &filePath, Loader loader)
+{
+    deferredFilePath = filePath;
+    deferredLoader = std::move(loader);
+}
+
+void Session::loadIfDeferred()
+{
+    if (deferredLoader)
+        performDeferredLoad();
+}
+
+void Session::performDeferredLoad()
+{
+    Q_ASSERT(deferredLoader);
+    Loader loader = std::move(deferredLoader);
+    deferredLoader = nullptr;
+    deferredFilePath.clear();
+    loader(*this);
+}
+
+// ---- name and editor text ---------------------------------------------------------------------------
+
+void Session::setName(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    name = trimmed.isEmpty() ? QStringLiteral("main") : trimmed;
+}
+
+void Session::setEditorText(const QString &text)
+{
+    loadIfDeferred();
+    editorText = text;
+}
+
+// ---- file body ----------------------------------------------------------------------------------
+
+void Session::serialize(QJsonObject &json)
+{
+    loadIfDeferred();
+    serializeContents(json);
+}
+
+bool Session::deSerialize(const QJsonObject &json)
+{
+    loadIfDeferred();
+    return deserializeContents(json);
+}
+
+void Session::serializeContents(QJsonObject &json)
+{
+    json.insert(QStringLiteral("$schema"), sessionMetaSchemaUri());
+    json.insert(QStringLiteral("$id"), sessionSchemaId());
+    json.insert(QStringLiteral("session"), name.isEmpty() ? QStringLiteral("main") : name);
+    json.insert(QStringLiteral("limit"), historySizeLimit);
+    json.insert(QStringLiteral("history"), serializeHistory());
+
+    QJsonArray variables;
+    const QString variableMarker = globalVariableMarker();
+    for (const Variable &v : variableList()) {
+        const bool wanted = v.type == Variable::UserDefined
+                            || (v.type == Variable::BuiltIn && v.identifier == QLatin1String("ans"));
+        if (!wanted || v.description.contains(variableMarker))
+            continue;
+        QJsonObject o;
+        serializeVariable(v, o);
+        variables.append(o);
+    }
+    json.insert(QStringLiteral("variables"), variables);
+
+    QJsonArray functions;
+    const QString functionMarker = globalFunctionMarker();
+    for (const UserFunction &f : userFunctionList()) {
+        if (f.description.contains(functionMarker))
+            continue;
+        QJsonObject o;
+        serializeUserFunction(f, o);
+        functions.append(o);
+    }
+    json.insert(QStringLiteral("functions"), functions);
+
+    QJsonArray units;
+    const QString unitMarker = globalUnitMarker();
+    for (const UserUnit &u : userUnitList()) {
+        if (u.description.contains(unitMarker))
+            continue;
+        QJsonObject o;
+        serializeUserUnit(u, o);
+        units.append(o);
+    }
+    json.insert(QStringLiteral("units"), units);
+
+    QJsonArray globals;
+    const QStringList lines = Settings::instance()->startupDefinitions.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            globals.append(trimmed);
+    }
+    json.insert(QStringLiteral("globals"), globals);
+}
+
+bool Session::deserializeContents(const QJsonObject &json)
+{
+    if (!isAcceptableSessionBody(json))
+        return false;
+
+    clearHistory();
+    clearUserFunctions();
+    clearVariables();
+    clearUserUnits();
+    editorText.clear();
+
+    setName(json.value(QStringLiteral("session")).toString());
+    if (json.contains(QStringLiteral("limit"))) {
+        const int limit = limitFromJson(json.value(QStringLiteral("limit")));
+        setHistorySizeLimit(limit < 1 ? 0 : limit);
+    }
+    evaluator->defineBuiltInVariables();
+
+    rawHistory = json.value(QStringLiteral("history")).toArray();
+    rawHistoryStart = historySizeLimit > 0
+                          ? std::max<qint64>(0, rawHistory.size() - historySizeLimit)
+                          : 0;
+
+    const QJsonArray variables = json.value(QStringLiteral("variables")).toArray();
+    for (const QJsonValue &v : variables) {
+        Variable variable(QString(), Quantity(0), Variable::UserDefined);
+        deSerializeVariable(&variable, v.toObject());
+        addVariable(variable);
+    }
+    const QJsonArray functions = json.value(QStringLiteral("functions")).toArray();
+    for (const QJsonValue &v : functions)
+        addUserFunction(userFunctionFromJson(v.toObject()));
+    const QJsonArray units = json.value(QStringLiteral("units")).toArray();
+    for (const QJsonValue &v : units) {
+        const UserUnit unit = userUnitFromJson(v.toObject());
+        if (!unit.name.isEmpty())
+            evaluator->setUserUnit(unit);
+    }
+
+    if (json.contains(QStringLiteral("globals"))) {
+        QStringList lines;
+        const QJsonArray globals = json.value(QStringLiteral("globals")).toArray();
+        for (const QJsonValue &v : globals) {
+            const QString text = v.isString() ? v.toString().trimmed() : QString();
+            if (!text.isEmpty())
+                lines.append(text);
+        }
+        Settings *settings = Settings::instance();
+        if (!lines.isEmpty() && settings->startupDefinitions.trimmed().isEmpty())
+            settings->startupDefinitions = lines.join(QLatin1Char('\n'));
+    }
+
+    recoverAns();
+    return true;
+}

@@ -1,0 +1,130 @@
+// One calculation context: the history of a session tab, its own Evaluator
+// with the variables, user functions and user units defined in it, its name
+// and its flags, and the session file body that stores all of it.
+//
+// The history is a bounded ring of HistoryEntry records: at the limit a new
+// entry overwrites the oldest in place. A session read from a file keeps its
+// history as the raw JSON array and parses entries only when parsed entries
+// are needed, so opening and saving long histories costs no parsing. A
+// session can also hold a deferred loader, run once on first access.
+//
+// Invariants:
+// - Raw and parsed entries never coexist: while rawHistoryStart is below the
+//   size of rawHistory, history is empty.
+// - Logical entry i lives at (ringStart + i) % history.size(); ringStart is
+//   non-zero only when the ring is full; operations that shorten the history
+//   or change the limit rotate it back to 0 first.
+// - The session owns its Evaluator; an Evaluator is never shared.
+// Error discipline: nothing throws. deSerialize answers false and leaves the
+// session untouched when the body is refused; elements inside an accepted
+// body are never refused one by one, malformed members read as defaults.
+// Used on the GUI thread only.
+#pragma once
+
+#include "evaluator.h"
+#include "historyentry.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The canonical meta-schema URI of JSON Schema draft 2020-12.
+QString sessionMetaSchemaUri();
+// The session schema identifier on the program's web site.
+QString sessionSchemaId();
+
+// The JSON forms of the evaluator's definition records.
+void serializeVariable(const Variable &variable, QJsonObject &json);
+// Reads json over the fields of *variable (which keeps what json lacks).
+void deSerializeVariable(Variable *variable, const QJsonObject &json);
+void serializeUserFunction(const UserFunction &function, QJsonObject &json);
+UserFunction userFunctionFromJson(const QJsonObject &json);
+void serializeUserUnit(const UserUnit &unit, QJsonObject &json);
+UserUnit userUnitFromJson(const QJsonObject &json);
+
+// True when key is absent, or holds an array whose every element is an object.
+bool isAbsentOrArrayOfObjects(const QJsonObject &json, const QString &key);
+// The bytes are a JSON object with exact "$schema" and "$id" and no "scheme".
+bool isSessionDocument(const QByteArray &bytes);
+// The same test on a parsed object, plus a non-blank "session" string.
+bool passesSessionFileTest(const QJsonObject &json);
+// Every check Session::deSerialize makes before it replaces any content.
+bool isAcceptableSessionBody(const QJsonObject &json);
+
+class Session
+{
+public:
+    using Loader = std::function<void(Session &)>;
+    static constexpr int DefaultHistorySizeLimit = 1000;
+
+    Session();
+    Session(const Session &other);
+    Session &operator=(const Session &other);
+    ~Session();
+
+    // ---- history ----
+    int historySize();
+    void addHistoryEntry(const HistoryEntry &entry);
+    // i in [0, historySize()).
+    HistoryEntry *historyEntryAt(int i);
+    HistoryEntry historyEntry(int i);
+    HistoryEntry peekHistoryEntry(int i);
+    void removeHistoryEntry(int i);
+    void clearHistory();
+    void setHistorySizeLimit(int n);
+    bool nextEntryFillsHistory();
+    void materializeHistory();
+    void normalizeHistory();
+    QJsonArray serializeHistory();
+
+    // ---- definitions ----
+    void addVariable(const Variable &variable);
+    void addUserFunction(const UserFunction &function);
+    QList<Variable> variableList();
+    QList<UserFunction> userFunctionList();
+    QList<UserUnit> userUnitList();
+    void clearVariables();
+    void clearUserFunctions();
+    void clearUserUnits();
+    void buildEvaluator();
+    void recoverAns();
+
+    // ---- deferred loading ----
+    void deferLoading(const QString &filePath, Loader loader);
+    void loadIfDeferred();
+    void performDeferredLoad();
+    bool hasDeferredLoader() const { return bool(deferredLoader); }
+
+    // ---- name and editor text ----
+    void setName(const QString &text);
+    void setEditorText(const QString &text);
+
+    // ---- serialisation ----
+    void serialize(QJsonObject &json);
+    bool deSerialize(const QJsonObject &json);
+    void serializeContents(QJsonObject &json);
+    bool deserializeContents(const QJsonObject &json);
+
+    // Fields read directly by the owning window (and by tests).
+    QList<HistoryEntry> history;
+    int ringStart = 0;
+    QJsonArray rawHistory;
+    qint64 rawHistoryStart = 0;
+    Loader deferredLoader;
+    QString deferredFilePath;
+    std::unique_ptr<Evaluator> evaluator;
+    QString name = QStringLiteral("main");
+    QString editorText;
+    bool isPrivate = false;
+    int historySizeLimit = DefaultHistorySizeLimit;
+
+private:
+    bool hasPendingRawHistory() const { return rawHistoryStart < rawHistory.size(); }
+    void consumeHistoryJson(const QJsonArray &array, qint64 from);
+    void copyContentFrom(const Session &other);
+    void replaceTablesFrom(const Evaluator &source);
+};

@@ -1,0 +1,365 @@
+#include "sessionfiles.h"
+
+#include "session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+constexpr int LargestNameNumber = 2147483646;
+
+// Process-wide bookkeeping of the asynchronous writer.
+struct SaveRegistry
+{
+    QMutex asyncSaveMutex;
+    QHash<QString, quint64> saveGenerations;
+    // One lock per path, held by a writer from its last generation test
+    // through commit. Never removed, like the generations.
+    QHash<QString, std::shared_ptr<QMutex>> pathLocks;
+    QList<QThread *> pendingSaveThreads;
+};
+
+SaveRegistry &registry()
+{
+    static SaveRegistry instance;
+    return instance;
+}
+
+std::atomic<int> injectedFailure{int(AtomicWriteFailure::None)};
+
+std::shared_ptr<QMutex> pathLock(const QString &path)
+{
+    SaveRegistry &r = registry();
+    QMutexLocker locker(&r.asyncSaveMutex);
+    std::shared_ptr<QMutex> &lock = r.pathLocks[path];
+    if (!lock)
+        lock = std::make_shared<QMutex>();
+    return lock;
+}
+
+// The case-folded file base names that count as taken for table.
+QSet<QString> takenBaseNames(const SessionTable &table)
+{
+    QSet<QString> taken;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        taken.insert(sessionFileBaseName(it.key()).toCaseFolded());
+    ensureSessionsFolder();
+    const QFileInfoList files =
+        QDir(sessionsFolderPath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : files) {
+        const QString fileName = info.fileName();
+        if (fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            taken.insert(fileName.left(fileName.size() - 5).toCaseFolded());
+    }
+    return taken;
+}
+
+bool isTaken(const QString &name, const QSet<QString> &taken)
+{
+    return taken.contains(sessionFileBaseName(name).toCaseFolded());
+}
+
+QString firstFreeNumbered(const QString &pattern, const QSet<QString> &taken)
+{
+    for (int n = 1; n <= LargestNameNumber; ++n) {
+        const QString candidate = pattern.arg(n);
+        if (!isTaken(candidate, taken))
+            return candidate;
+    }
+    return QString();
+}
+
+QString untitledName(const QSet<QString> &taken)
+{
+    const QString name = firstFreeNumbered(QStringLiteral("Untitled-%1"), taken);
+    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+}
+
+QString uniqueName(const QString &name, const QSet<QString> &taken)
+{
+    const QString base = normalizedSessionName(name);
+    if (!isTaken(base, taken))
+        return base;
+    for (int n = 2; n <= LargestNameNumber; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
+        if (!isTaken(candidate, taken))
+            return candidate;
+    }
+    return untitledName(taken);
+}
+
+} // namespace
+
+// ---- folder and names ----------------------------------------------------------------------------
+
+QString sessionsFolderPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("sessions"));
+}
+
+bool ensureSessionsFolder()
+{
+    return QDir().mkpath(sessionsFolderPath());
+}
+
+QString normalizedSessionName(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.isEmpty() ? QStringLiteral("main") : trimmed;
+}
+
+QString sessionFileBaseName(const QString &name)
+{
+    QString text = normalizedSessionName(name);
+    for (QChar &c : text) {
+        const bool keep = c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-')
+                          || c == QLatin1Char('_');
+        if (!keep)
+            c = QLatin1Char('_');
+    }
+    text = text.trimmed();
+    return text.isEmpty() ? QStringLiteral("main") : text;
+}
+
+QString sessionFilePath(const QString &name)
+{
+    ensureSessionsFolder();
+    return QDir(sessionsFolderPath()).filePath(sessionFileBaseName(name) + QStringLiteral(".json"));
+}
+
+bool readSessionFile(const QString &path, QJsonObject *out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    const QJsonObject object = doc.object();
+    if (!passesSessionFileTest(object) || !isAcceptableSessionBody(object))
+        return false;
+    if (out)
+        *out = object;
+    return true;
+}
+
+// ---- writing ------------------------------------------------------------------------------------
+
+bool isLatestSaveGeneration(const QString &path, quint64 generation)
+{
+    SaveRegistry &r = registry();
+    QMutexLocker locker(&r.asyncSaveMutex);
+    return r.saveGenerations.value(path, 0) == generation;
+}
+
+bool writeJsonFileAtomically(const QJsonObject &json, const QString &path, quint64 generation)
+{
+    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    if (generation != 0 && !isLatestSaveGeneration(path, generation))
+        return false;
+
+    // Held from the generation test below through commit: an older writer
+    // that got here first finishes before a newer one starts, and an older
+    // one that comes later sees that it has been overtaken.
+    const std::shared_ptr<QMutex> lock = pathLock(path);
+    QMutexLocker pathLocker(lock.get());
+    if (generation != 0 && !isLatestSaveGeneration(path, generation))
+        return false;
+
+    const auto failure = AtomicWriteFailure(injectedFailure.load());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (failure == AtomicWriteFailure::BeforeWrite) {
+        file.cancelWriting();
+        return false;
+    }
+    if (failure == AtomicWriteFailure::PartialWrite) {
+        file.write(bytes.left(bytes.size() / 2));
+        file.cancelWriting();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    if (failure == AtomicWriteFailure::BeforeCommit) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void setAtomicWriteFailure(AtomicWriteFailure step)
+{
+    injectedFailure.store(int(step));
+}
+
+void registerPendingThread(QThread *thread)
+{
+    Q_ASSERT(thread);
+    // The thread object lives on the application's thread, so that its
+    // deleteLater runs there whatever thread scheduled it.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        if (thread->thread() != app->thread())
+            thread->moveToThread(app->thread());
+    }
+    {
+        SaveRegistry &r = registry();
+        QMutexLocker locker(&r.asyncSaveMutex);
+        r.pendingSaveThreads.append(thread);
+    }
+    QObject::connect(thread, &QThread::finished, thread, [thread] {
+        unregisterSaveThread(thread);
+        thread->deleteLater();
+    });
+}
+
+void unregisterSaveThread(QThread *thread)
+{
+    SaveRegistry &r = registry();
+    QMutexLocker locker(&r.asyncSaveMutex);
+    r.pendingSaveThreads.removeAll(thread);
+}
+
+void waitForPendingSaves()
+{
+    SaveRegistry &r = registry();
+    for (;;) {
+        QList<QThread *> threads;
+        {
+            QMutexLocker locker(&r.asyncSaveMutex);
+            threads = r.pendingSaveThreads;
+        }
+        if (threads.isEmpty())
+            return;
+        // Thread objects are deleted only on the application's thread, by
+        // its event loop, which does not run while this waits.
+        for (QThread *thread : threads) {
+            thread->wait();
+            QMutexLocker locker(&r.asyncSaveMutex);
+            r.pendingSaveThreads.removeAll(thread);
+        }
+    }
+}
+
+void saveSessionAsync(Session &session, const QString &path)
+{
+    if (session.isPrivate)
+        return;
+    ensureSessionsFolder();
+    QJsonObject body;
+    session.serialize(body);
+
+    quint64 generation = 0;
+    {
+        SaveRegistry &r = registry();
+        QMutexLocker locker(&r.asyncSaveMutex);
+        generation = r.saveGenerations.value(path, 0) + 1;
+        r.saveGenerations.insert(path, generation);
+    }
+    QThread *thread = QThread::create([body, path, generation] {
+        if (isLatestSaveGeneration(path, generation))
+            writeJsonFileAtomically(body, path, generation);
+    });
+    registerPendingThread(thread);
+    thread->start(QThread::InheritPriority);
+}
+
+// ---- naming ------------------------------------------------------------------------------------
+
+bool isSessionNameTaken(const QString &name, const SessionTable &table)
+{
+    return isTaken(name, takenBaseNames(table));
+}
+
+QString uniqueSessionName(const QString &name, const SessionTable &table)
+{
+    return uniqueName(name, takenBaseNames(table));
+}
+
+QString newUntitledSessionName(const SessionTable &table)
+{
+    return untitledName(takenBaseNames(table));
+}
+
+QString newSessionName(bool isPrivate, const SessionTable &openSessions)
+{
+    const QSet<QString> taken = takenBaseNames(openSessions);
+    if (!isPrivate)
+        return untitledName(taken);
+    const QString name = firstFreeNumbered(QStringLiteral("Private-%1"), taken);
+    return name.isEmpty() ? uniqueName(QStringLiteral("Private"), taken) : name;
+}
+
+int untitledSessionNumber(const QString &name)
+{
+    const QLatin1String prefix("Untitled-");
+    if (!name.startsWith(prefix, Qt::CaseInsensitive))
+        return -1;
+    const QStringView digits = QStringView(name).mid(prefix.size());
+    // Digits only: no sign, no blanks.
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    }
+    bool ok = false;
+    const int n = digits.toInt(&ok, 10);
+    return ok && n > 0 ? n : -1;
+}
+
+// ---- legacy ------------------------------------------------------------------------------------
+
+QString legacyHistoryFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("history.json"));
+}
+
+void migrateLegacyHistoryFile()
+{
+    const QString legacyPath = legacyHistoryFilePath();
+    if (!QFileInfo::exists(legacyPath))
+        return;
+    const QFileInfo folder(sessionsFolderPath());
+    if (folder.exists()) {
+        if (!folder.isDir())
+            return;
+        const QDir dir(folder.absoluteFilePath());
+        if (!dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .isEmpty())
+            return;
+    }
+    QFile legacy(legacyPath);
+    if (!legacy.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = legacy.readAll();
+    legacy.close();
+    if (!isSessionDocument(bytes) || !ensureSessionsFolder())
+        return;
+    QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    const QString name = newUntitledSessionName(SessionTable());
+    object.insert(QStringLiteral("session"), name);
+    // The legacy file goes only once its replacement is safely in place.
+    if (writeJsonFileAtomically(object, sessionFilePath(name), 0))
+        QFile::remove(legacyPath);
+}

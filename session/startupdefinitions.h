@@ -1,0 +1,20 @@
+// The global definitions file, "definitions.json" in the application data
+// folder: {"startupDefinitions": [line, ...]}, written indented.
+//
+// The text in memory is the Settings record's startupDefinitions; lines are
+// stored untrimmed, blank lines are dropped on writing.
+// Error discipline: reading never fails (anything unusable reads as no
+// definitions); writing goes through an atomic save and answers false when
+// the file could not be replaced, leaving the old file as it was.
+#pragma once
+
+#include <QString>
+
+class Settings;
+
+QString startupDefinitionsFilePath();
+// Fills settings->startupDefinitions from the file (empty on any failure).
+void loadStartupDefinitions(Settings *settings);
+// Writes settings->startupDefinitions; true when the new file is in place
+// (also true for a null record, which has nothing to write).
+bool saveStartupDefinitions(const Settings *settings);

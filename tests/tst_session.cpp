@@ -1,0 +1,714 @@
+// The session model: ring buffer, history entries and their JSON, the file
+// body reader and writer, recovery of "ans" and the global definitions file.
+#include "testhelper.h"
+
+#include "historyentry.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "startupdefinitions.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+HistoryEntry entry(const QString &expression, int value)
+{
+    return HistoryEntry(expression, Quantity(value), expression, HistoryEntryContext());
+}
+
+QStringList logicalExpressions(Session &s)
+{
+    QStringList out;
+    for (int i = 0; i < s.historySize(); ++i)
+        out << s.historyEntry(i).expression();
+    return out;
+}
+
+QJsonObject header()
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("$schema"), QStringLiteral("https://json-schema.org/draft/2020-12/schema"));
+    o.insert(QStringLiteral("$id"),
+             QStringLiteral("https://quarkulator.org/schemas/session-v1.schema.json"));
+    return o;
+}
+
+QJsonObject parse(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+QJsonObject rawEntry(int k)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("xpr"), QString::number(k));
+    o.insert(QStringLiteral("unknownMember"), k);
+    return o;
+}
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Settings *s = Settings::instance();
+        s->startupDefinitions.clear();
+        s->complexNumbers = true;
+        HistoryEntryContext().apply();
+        Settings::instance()->complexNumbers = true;
+    }
+
+    // ---- ring buffer ----
+    void ringOverwritesOldest()
+    {
+        Session s;
+        s.setHistorySizeLimit(3);
+        for (const char *x : {"a", "b", "c", "d"})
+            s.addHistoryEntry(entry(QLatin1String(x), 1));
+        QCOMPARE(s.history.size(), 3);
+        QCOMPARE(s.history.at(0).expression(), QStringLiteral("d"));
+        QCOMPARE(s.history.at(1).expression(), QStringLiteral("b"));
+        QCOMPARE(s.ringStart, 1);
+        QCOMPARE(logicalExpressions(s), QStringList({"b", "c", "d"}));
+        QCOMPARE(s.historyEntryAt(0)->expression(), QStringLiteral("b"));
+
+        s.setHistorySizeLimit(2);
+        QCOMPARE(s.ringStart, 0);
+        QCOMPARE(logicalExpressions(s), QStringList({"c", "d"}));
+        s.setHistorySizeLimit(-4);
+        QCOMPARE(s.historySizeLimit, 0);
+        QCOMPARE(logicalExpressions(s), QStringList({"c", "d"}));
+        s.addHistoryEntry(entry(QStringLiteral("e"), 1));
+        s.removeHistoryEntry(0);
+        QCOMPARE(logicalExpressions(s), QStringList({"d", "e"}));
+        s.clearHistory();
+        QCOMPARE(s.historySize(), 0);
+    }
+
+    void nextEntryFillsHistory()
+    {
+        Session s;
+        QJsonObject body = header();
+        body.insert(QStringLiteral("session"), QStringLiteral("x"));
+        QJsonArray h;
+        for (int k = 0; k < 999; ++k)
+            h.append(rawEntry(k));
+        body.insert(QStringLiteral("history"), h);
+        QVERIFY(s.deSerialize(body));
+        QVERIFY(s.nextEntryFillsHistory());
+        s.addHistoryEntry(entry(QStringLiteral("x"), 1));
+        QVERIFY(!s.nextEntryFillsHistory());
+        s.setHistorySizeLimit(0);
+        QVERIFY(!s.nextEntryFillsHistory());
+    }
+
+    void rawHistoryBeyondLimitWrittenBackUntouched()
+    {
+        QJsonObject body = header();
+        body.insert(QStringLiteral("session"), QStringLiteral("long"));
+        QJsonArray h;
+        for (int k = 0; k < 1500; ++k)
+            h.append(rawEntry(k));
+        body.insert(QStringLiteral("history"), h);
+        Session s;
+        QVERIFY(s.deSerialize(body));
+        QCOMPARE(s.rawHistoryStart, 500);
+        QCOMPARE(s.historySize(), 1000);
+        QCOMPARE(s.peekHistoryEntry(0).expression(), QStringLiteral("500"));
+        QVERIFY(s.history.isEmpty()); // peeking parsed nothing
+
+        QJsonObject out;
+        s.serialize(out);
+        const QJsonArray written = out.value(QStringLiteral("history")).toArray();
+        QCOMPARE(written.size(), 1000);
+        for (int k = 0; k < 1000; ++k)
+            QCOMPARE(written.at(k).toObject(), rawEntry(500 + k));
+
+        s.setHistorySizeLimit(10);
+        QCOMPARE(s.rawHistoryStart, 1490);
+        QVERIFY(s.history.isEmpty());
+        s.setHistorySizeLimit(2000);
+        QCOMPARE(s.historySize(), 10);
+        QCOMPARE(s.historyEntry(0).expression(), QStringLiteral("1490"));
+    }
+
+    void copyRunsSourceLoaderAndIsIndependent()
+    {
+        Session source;
+        int runs = 0;
+        source.deferLoading(QStringLiteral("/nowhere.json"), [&runs](Session &s) {
+            ++runs;
+            s.addVariable(Variable(QStringLiteral("x"), Quantity(7)));
+            s.addHistoryEntry(entry(QStringLiteral("1+1"), 2));
+        });
+        Session copy(source);
+        QCOMPARE(runs, 1);
+        QVERIFY(!copy.hasDeferredLoader());
+        QVERIFY(copy.deferredFilePath.isEmpty());
+        QVERIFY(copy.evaluator->hasVariable(QStringLiteral("x")));
+        QVERIFY(copy.evaluator.get() != source.evaluator.get());
+        copy.addVariable(Variable(QStringLiteral("y"), Quantity(1)));
+        QVERIFY(!source.evaluator->hasVariable(QStringLiteral("y")));
+
+        Session target;
+        int targetRuns = 0;
+        target.deferLoading(QStringLiteral("/t.json"), [&targetRuns](Session &) { ++targetRuns; });
+        Evaluator *own = target.evaluator.get();
+        target = source;
+        QCOMPARE(targetRuns, 0);
+        QCOMPARE(target.evaluator.get(), own);
+        QCOMPARE(target.historySize(), 1);
+        QVERIFY(target.evaluator->hasVariable(QStringLiteral("x")));
+    }
+
+    void setNameTrims()
+    {
+        Session s;
+        s.setName(QStringLiteral("   "));
+        QCOMPARE(s.name, QStringLiteral("main"));
+        s.setName(QStringLiteral("  work "));
+        QCOMPARE(s.name, QStringLiteral("work"));
+    }
+
+    // ---- history entry JSON ----
+    void emptyEntryObject()
+    {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        const HistoryEntry e{QJsonObject()};
+        QVERIFY(e.expression().isEmpty());
+        QVERIFY(e.interpretedExpression().isEmpty());
+        QVERIFY(e.result().isNan());
+        QVERIFY(!e.hasContext());
+        QVERIFY(e.context() == HistoryEntryContext());
+        QVERIFY(e.editTime() >= before);
+        QVERIFY(!e.hasRenderedLines());
+    }
+
+    void entryRoundTripHasContext()
+    {
+        HistoryEntry e(QStringLiteral("2*3"), Quantity(6), QStringLiteral("2·3"),
+                       HistoryEntryContext());
+        e.setRenderedLines({QStringLiteral("= 6")});
+        e.setEditTime(1234567890123);
+        const HistoryEntry back(e.toJson());
+        QVERIFY(back.hasContext());
+        QCOMPARE(back.expression(), QStringLiteral("2*3"));
+        QCOMPARE(back.interpretedExpression(), QStringLiteral("2·3"));
+        QCOMPARE(back.renderedLines(), QStringList({QStringLiteral("= 6")}));
+        QCOMPARE(back.editTime(), 1234567890123);
+        QVERIFY(!back.result().isNan());
+        QVERIFY(!HistoryEntry(QStringLiteral("1"), Quantity(1), QString(), HistoryEntryContext())
+                     .toJson()
+                     .contains(QStringLiteral("prt")));
+    }
+
+    void contextJson_data()
+    {
+        QTest::addColumn<QByteArray>("ctx");
+        QTest::addColumn<bool>("complex");
+        QTest::addColumn<char>("unit");
+        QTest::addColumn<char>("angle");
+        QTest::addColumn<char>("style");
+        QTest::addColumn<char>("rounding");
+        QTest::addColumn<int>("extraLines");
+        QTest::newRow("empty") << QByteArray("{}") << false << 'i' << 'r' << 's' << 'a' << 0;
+        QTest::newRow("off") << QByteArray(R"({"cpx":"off"})") << false << 'i' << 'r' << 's' << 'a' << 0;
+        QTest::newRow("unknown cpx") << QByteArray(R"({"cpx":"x"})") << false << 'i' << 'r' << 's' << 'a' << 0;
+        QTest::newRow("j") << QByteArray(R"({"cpx":"j"})") << true << 'j' << 'r' << 's' << 'a' << 0;
+        QTest::newRow("i") << QByteArray(R"({"cpx":"i"})") << true << 'i' << 'r' << 's' << 'a' << 0;
+        QTest::newRow("rnd unknown") << QByteArray(R"({"rnd":"q"})") << false << 'i' << 'r' << 's' << 'a' << 0;
+        QTest::newRow("rnd z") << QByteArray(R"({"rnd":"z"})") << false << 'i' << 'r' << 's' << 'z' << 0;
+        QTest::newRow("uxp two chars") << QByteArray(R"({"uxp":"ff"})") << false << 'i' << 'r' << 's' << 'a' << 0;
+        QTest::newRow("uxp f") << QByteArray(R"({"uxp":"f"})") << false << 'i' << 'r' << 'f' << 'a' << 0;
+        QTest::newRow("ang any letter") << QByteArray(R"({"ang":"q"})") << false << 'i' << 'q' << 's' << 'a' << 0;
+        QTest::newRow("six ext") << QByteArray(R"({"lns":{"ext":[{},{},{},{},{},{}]}})") << false << 'i' << 'r' << 's' << 'a' << 4;
+        QTest::newRow("ext string skipped") << QByteArray(R"({"lns":{"ext":["x",{}]}})") << false << 'i' << 'r' << 's' << 'a' << 1;
+        QTest::newRow("ctx not object") << QByteArray(R"("text")") << false << 'i' << 'r' << 's' << 'a' << 0;
+    }
+
+    void contextJson()
+    {
+        QFETCH(QByteArray, ctx);
+        QFETCH(bool, complex);
+        QFETCH(char, unit);
+        QFETCH(char, angle);
+        QFETCH(char, style);
+        QFETCH(char, rounding);
+        QFETCH(int, extraLines);
+        const QJsonObject entryObject =
+            QJsonDocument::fromJson("{\"ctx\":" + ctx + "}").object();
+        QVERIFY(entryObject.contains(QStringLiteral("ctx")));
+        const HistoryEntry e(entryObject);
+        QVERIFY(e.hasContext());
+        QCOMPARE(e.context().complexNumbers, complex);
+        QCOMPARE(e.context().imaginaryUnit, unit);
+        QCOMPARE(e.context().angleMode, angle);
+        QCOMPARE(e.context().unitExponentStyle, style);
+        QCOMPARE(e.context().roundingMode, rounding);
+        QCOMPARE(e.context().extra.size(), extraLines);
+    }
+
+    void contextWriterAndSlots()
+    {
+        HistoryEntryContext c;
+        c.complexNumbers = true;
+        c.imaginaryUnit = 'j';
+        c.main.complexForm = 'x';
+        const QJsonObject o = contextToJson(c);
+        QCOMPARE(o.value(QStringLiteral("cpx")).toString(), QStringLiteral("j"));
+        QCOMPARE(o.value(QStringLiteral("lns")).toObject().value(QStringLiteral("main")).toObject()
+                     .value(QStringLiteral("cpx")).toString(),
+                 QStringLiteral("r"));
+        QCOMPARE(resultSlotFromJson(parse(R"({"prc":2.5})")).precision, -1);
+        QCOMPARE(resultSlotFromJson(parse(R"({"prc":7})")).precision, 7);
+        QCOMPARE(resultSlotFromJson(parse(R"({"prc":"7"})")).precision, -1);
+        QCOMPARE(resultSlotFromJson(parse(R"({"ntn":"h","cpx":"p"})")).notation, 'h');
+        QCOMPARE(resultSlotFromJson(parse(R"({"ntn":"hh","cpx":"q"})")).complexForm, 'r');
+    }
+
+    void editTimeForms_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<qint64>("editTime");
+        QTest::newRow("number") << QByteArray(R"({"edt":1700000000000})") << qint64(1700000000000);
+        QTest::newRow("digits") << QByteArray(R"({"edt":"1700000000001"})") << qint64(1700000000001);
+        QTest::newRow("words") << QByteArray(R"({"edt":"soon"})") << qint64(0);
+        QTest::newRow("bool") << QByteArray(R"({"edt":true})") << qint64(0);
+        QTest::newRow("huge") << QByteArray(R"({"edt":1e300})") << qint64(0);
+    }
+
+    void editTimeForms()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(qint64, editTime);
+        QCOMPARE(HistoryEntry(QJsonDocument::fromJson(entry).object()).editTime(), editTime);
+    }
+
+    void settersAndEditTime()
+    {
+        HistoryEntry e(QStringLiteral("1"), Quantity(1), QString(), HistoryEntryContext());
+        e.setEditTime(5);
+        e.setRenderedLines({QStringLiteral("x")});
+        QCOMPARE(e.editTime(), 5);
+        e.setExpression(QStringLiteral("2"));
+        QVERIFY(e.editTime() > 5);
+        e.setEditTime(5);
+        HistoryEntryContext c;
+        c.angleMode = 'd';
+        e.setContext(c);
+        QVERIFY(e.editTime() > 5);
+        QVERIFY(e.hasContext());
+        const HistoryEntry renderedOnly(QJsonDocument::fromJson(R"({"prt":["a",3,"b"]})").object());
+        QCOMPARE(renderedOnly.renderedLines(), QStringList({"a", "b"}));
+    }
+
+    void contextApplyCompactsLines()
+    {
+        Settings *s = Settings::instance();
+        s->multipleLinesEnabled = true;
+        s->secondaryEnabled = false;
+        s->tertiaryEnabled = true;
+        s->tertiaryType = 'h';
+        s->tertiaryPrecision = 3;
+        s->tertiaryComplexForm = 'p';
+        s->quaternaryEnabled = false;
+        s->quinaryEnabled = false;
+        const HistoryEntryContext captured = HistoryEntryContext::current();
+        QCOMPARE(captured.extra.size(), 1);
+        captured.apply();
+        QVERIFY(s->secondaryEnabled);
+        QCOMPARE(s->secondaryType, 'h');
+        QCOMPARE(s->secondaryPrecision, 3);
+        QCOMPARE(s->secondaryComplexForm, 'p');
+        QVERIFY(!s->tertiaryEnabled);
+
+        HistoryEntryContext none;
+        none.apply();
+        QVERIFY(!s->multipleLinesEnabled);
+        QVERIFY(!s->secondaryEnabled);
+        QCOMPARE(s->secondaryType, 'h'); // format kept, line disabled
+    }
+
+    // ---- body reader ----
+    void readerRejections_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("only header and name") << QByteArray(R"("session":"a")") << true;
+        QTest::newRow("scheme") << QByteArray(R"("scheme":1)") << false;
+        QTest::newRow("session null") << QByteArray(R"("session":null)") << false;
+        QTest::newRow("session number") << QByteArray(R"("session":3)") << false;
+        QTest::newRow("limit string") << QByteArray(R"("limit":"5")") << false;
+        QTest::newRow("history string element") << QByteArray(R"("history":["x"])") << false;
+        QTest::newRow("history object") << QByteArray(R"("history":{})") << false;
+        QTest::newRow("variables number element") << QByteArray(R"("variables":[1])") << false;
+        QTest::newRow("functions null element") << QByteArray(R"("functions":[null])") << false;
+        QTest::newRow("units not array") << QByteArray(R"("units":"u")") << false;
+        QTest::newRow("globals not array") << QByteArray(R"("globals":"a=1")") << false;
+        QTest::newRow("globals number element") << QByteArray(R"("globals":[3,"a=1"])") << true;
+        QTest::newRow("empty arrays") << QByteArray(R"("history":[],"variables":[],"functions":[],"units":[])") << true;
+    }
+
+    void readerRejections()
+    {
+        QFETCH(QByteArray, extra);
+        QFETCH(bool, accepted);
+        const QByteArray text =
+            "{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\","
+            "\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\"," + extra + "}";
+        const QJsonObject body = QJsonDocument::fromJson(text).object();
+        QVERIFY(!body.isEmpty());
+        Session s;
+        s.setName(QStringLiteral("before"));
+        s.addVariable(Variable(QStringLiteral("keep"), Quantity(3)));
+        QCOMPARE(s.deSerialize(body), accepted);
+        if (!accepted) {
+            QCOMPARE(s.name, QStringLiteral("before"));
+            QVERIFY(s.evaluator->hasVariable(QStringLiteral("keep")));
+        } else {
+            QVERIFY(!s.evaluator->hasVariable(QStringLiteral("keep")));
+            QVERIFY(s.evaluator->hasVariable(QStringLiteral("pi")));
+        }
+    }
+
+    void readerHeaderChecks()
+    {
+        Session s;
+        QVERIFY(!s.deSerialize(QJsonObject()));
+        QJsonObject wrongId = header();
+        wrongId.insert(QStringLiteral("$id"), QStringLiteral("https://example.org/schemas/session-v1.schema.json"));
+        QVERIFY(!s.deSerialize(wrongId));
+        QJsonObject noSchema = header();
+        noSchema.remove(QStringLiteral("$schema"));
+        QVERIFY(!s.deSerialize(noSchema));
+        QVERIFY(s.deSerialize(header()));
+        QCOMPARE(s.name, QStringLiteral("main"));
+        QCOMPARE(s.historySizeLimit, 1000);
+    }
+
+    void limitAndName_data()
+    {
+        QTest::addColumn<QByteArray>("members");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("negative") << QByteArray(R"("limit":-5)") << 0 << "main";
+        QTest::newRow("fraction") << QByteArray(R"("limit":2.5)") << 1000 << "main";
+        QTest::newRow("too big") << QByteArray(R"("limit":1e12)") << 1000 << "main";
+        QTest::newRow("seven") << QByteArray(R"("limit":7,"session":"  calc ")") << 7 << "calc";
+        QTest::newRow("blank name") << QByteArray(R"("session":"   ")") << 1000 << "main";
+    }
+
+    void limitAndName()
+    {
+        QFETCH(QByteArray, members);
+        QFETCH(int, limit);
+        QFETCH(QString, name);
+        const QByteArray text =
+            "{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\","
+            "\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\"," + members + "}";
+        Session s;
+        QVERIFY(s.deSerialize(QJsonDocument::fromJson(text).object()));
+        QCOMPARE(s.historySizeLimit, limit);
+        QCOMPARE(s.name, name);
+    }
+
+    void writerVariables()
+    {
+        Session s;
+        s.addVariable(Variable(QStringLiteral("x"), Quantity(5)));
+        QJsonObject out;
+        s.serialize(out);
+        QJsonArray vars = out.value(QStringLiteral("variables")).toArray();
+        QCOMPARE(vars.size(), 1);
+        QCOMPARE(vars.at(0).toObject().value(QStringLiteral("id")).toString(), QStringLiteral("x"));
+        s.addVariable(Variable(QStringLiteral("ans"), Quantity(2), Variable::BuiltIn));
+        s.addVariable(Variable(QStringLiteral("g"), Quantity(2), Variable::UserDefined,
+                               QStringLiteral("Global User Variable")));
+        out = QJsonObject();
+        s.serialize(out);
+        vars = out.value(QStringLiteral("variables")).toArray();
+        QStringList ids;
+        for (const QJsonValue &v : vars)
+            ids << v.toObject().value(QStringLiteral("id")).toString();
+        QCOMPARE(ids, QStringList({"ans", "x"}));
+        QCOMPARE(out.value(QStringLiteral("$id")).toString(),
+                 QStringLiteral("https://quarkulator.org/schemas/session-v1.schema.json"));
+
+        Session back;
+        QVERIFY(back.deSerialize(out));
+        QCOMPARE(back.evaluator->variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
+        QCOMPARE(back.evaluator->variable(QStringLiteral("x")).type, int(Variable::UserDefined));
+    }
+
+    void globalsDoNotOverwrite()
+    {
+        QJsonObject body = header();
+        body.insert(QStringLiteral("globals"), QJsonArray({QStringLiteral(" a=1 "), QStringLiteral(" "), 5}));
+        Settings::instance()->startupDefinitions = QStringLiteral("b=2");
+        Session s;
+        QVERIFY(s.deSerialize(body));
+        QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("b=2"));
+        Settings::instance()->startupDefinitions.clear();
+        QVERIFY(s.deSerialize(body));
+        QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("a=1"));
+        QJsonObject out;
+        s.serialize(out);
+        QCOMPARE(out.value(QStringLiteral("globals")).toArray(), QJsonArray({QStringLiteral("a=1")}));
+    }
+
+    void userFunctionRestore()
+    {
+        UserFunction f(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x*2"),
+                       QStringLiteral("doubles"));
+        QJsonObject o;
+        serializeUserFunction(f, o);
+        QVERIFY(!o.contains(QStringLiteral("opcodes")));
+        Session s;
+        s.addUserFunction(userFunctionFromJson(o));
+        QVERIFY(s.evaluator->hasUserFunction(QStringLiteral("f")));
+        QCOMPARE(s.userFunctionList().at(0).description, QStringLiteral("doubles"));
+        s.evaluator->setExpression(QStringLiteral("f(21)"));
+        const Quantity r = s.evaluator->evaluate();
+        QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(s.evaluator->error()));
+        QCOMPARE(Quantity::format(r), QStringLiteral("42"));
+
+        UserFunction g(QStringLiteral("g"), {QStringLiteral("x")}, QStringLiteral("x+1"));
+        s.addUserFunction(g);
+        QVERIFY(s.userFunctionList().at(1).description.isEmpty());
+    }
+
+    // Compiled code from a file: damaged code never runs.
+    void damagedFunctionCode_data()
+    {
+        QTest::addColumn<QByteArray>("function");
+        QTest::newRow("type out of range")
+            << QByteArray(R"({"id":"h","args":["x"],"xpr":"x+1","opcodes":[{"t":999,"i":0}]})");
+        QTest::newRow("constant index out of pool")
+            << QByteArray(R"({"id":"h","args":["x"],"xpr":"x+1","opcodes":[{"t":1,"i":55}],"constants":[]})");
+        QTest::newRow("negative index")
+            << QByteArray(R"({"id":"h","args":["x"],"xpr":"x+1","opcodes":[{"t":1,"i":-3}]})");
+        QTest::newRow("huge numbers")
+            << QByteArray(R"({"id":"h","args":["x"],"xpr":"x+1","opcodes":[{"t":1e300,"i":-1e300}]})");
+        QTest::newRow("identifier out of pool")
+            << QByteArray(R"({"id":"h","args":["x"],"xpr":"x+1","opcodes":[{"t":2,"i":9}],"identifiers":["x"]})");
+    }
+
+    void damagedFunctionCode()
+    {
+        QFETCH(QByteArray, function);
+        QJsonObject body = header();
+        body.insert(QStringLiteral("functions"),
+                    QJsonArray({QJsonDocument::fromJson(function).object()}));
+        Session s;
+        QVERIFY(s.deSerialize(body));
+        QVERIFY(s.evaluator->hasUserFunction(QStringLiteral("h")));
+        s.evaluator->setExpression(QStringLiteral("h(2)"));
+        const Quantity r = s.evaluator->evaluate();
+        QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(s.evaluator->error()));
+        QCOMPARE(Quantity::format(r), QStringLiteral("3"));
+    }
+
+    void damagedDocuments_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("truncated") << QByteArray("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\",\"session\":\"a\",\"history\":[{\"xpr\":\"1\"");
+        QTest::newRow("wrong types") << QByteArray("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\",\"session\":\"a\",\"history\":[{\"xpr\":5,\"rst\":\"x\",\"ctx\":7,\"edt\":[1],\"prt\":{}}],\"variables\":[{\"id\":3,\"qty\":\"big\"}],\"units\":[{\"id\":\"u\",\"qty\":[1]}]}");
+        QTest::newRow("huge numbers") << QByteArray("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\",\"session\":\"a\",\"limit\":1e308,\"history\":[{\"rst\":{\"val\":{\"value\":\"1e999999999999\"}},\"edt\":1e308}],\"variables\":[{\"id\":\"v\",\"qty\":{\"val\":{\"value\":\"9e99999999999999\"}}}]}");
+        QByteArray deep;
+        for (int i = 0; i < 5000; ++i)
+            deep += '[';
+        QTest::newRow("deep nesting") << deep;
+        QTest::newRow("not json") << QByteArray("\x00\xff garbage", 10);
+    }
+
+    // Damaged files: refused or read with defaults, never a crash.
+    void damagedDocuments()
+    {
+        QFETCH(QByteArray, bytes);
+        const QJsonObject body = QJsonDocument::fromJson(bytes).object();
+        Session s;
+        const bool accepted = s.deSerialize(body);
+        if (accepted) {
+            for (int i = 0; i < s.historySize(); ++i)
+                (void)s.historyEntry(i).result().isNan();
+            QJsonObject out;
+            s.serialize(out);
+            QVERIFY(out.contains(QStringLiteral("history")));
+        }
+        const QString path = QDir::temp().filePath(QStringLiteral("quark-damaged.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QJsonObject out;
+        QCOMPARE(readSessionFile(path, &out), accepted && passesSessionFileTest(body));
+        QFile::remove(path);
+    }
+
+    // ---- round trip ----
+    void roundTrip_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        // "#list" and "#matrix" stand for results built directly.
+        QTest::newRow("real") << QStringList({"1/3", "2^0.5", "7*6"});
+        QTest::newRow("complex") << QStringList({"(1+2i)*(3-i)", "2i/(1-i)", "7*6"});
+        QTest::newRow("dimensioned") << QStringList({"3 [m] * 2 [s]", "5 [km] + 3 [ft]", "7*6"});
+        QTest::newRow("list and matrix") << QStringList({"#list", "#matrix", "7*6"});
+        QTest::newRow("definitions") << QStringList({"x = 5", "f(a;b) = a*b + x ? multiply", "foo = 3 [m]", "7*6"});
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QStringList, lines);
+        Session s;
+        s.setName(QStringLiteral("trip"));
+        s.setHistorySizeLimit(50);
+        for (const QString &line : lines) {
+            Quantity r;
+            if (line == QLatin1String("#list")) {
+                r = Quantity::fromList({Quantity(1), Quantity(2), Quantity(3)});
+            } else if (line == QLatin1String("#matrix")) {
+                r = Quantity::fromRows({{Quantity(1), Quantity(2)}, {Quantity(3), Quantity(4)}});
+            } else {
+                s.evaluator->setExpression(line);
+                r = s.evaluator->evaluateAndStoreAns();
+                QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(line + s.evaluator->error()));
+            }
+            HistoryEntryContext c = HistoryEntryContext::current();
+            c.extra = {ResultSlot{'h', 3, 'p'}, ResultSlot{'e', 10, 'c'}};
+            c.angleMode = 'd';
+            c.roundingMode = 'z';
+            c.unitExponentStyle = 'f';
+            HistoryEntry e(line, r, s.evaluator->interpretedExpression(), c);
+            e.setRenderedLines({line + QStringLiteral(" ="), QStringLiteral("r")});
+            s.addHistoryEntry(e);
+        }
+        Variable v(QStringLiteral("v"), Quantity(ComplexNumber::nan()), Variable::UserDefined,
+                   QStringLiteral("desc"));
+        v.valueText = QStringLiteral("text");
+        s.addVariable(v);
+        s.evaluator->setUserUnit(UserUnit(QStringLiteral("smoot"), Quantity(17),
+                                          QStringLiteral("1.7 [m]"), QStringLiteral("1.7 m"),
+                                          QStringLiteral("a unit")));
+        QJsonObject first;
+        s.serialize(first);
+        Session back;
+        QVERIFY(back.deSerialize(first));
+        QJsonObject second;
+        back.serialize(second);
+        QCOMPARE(second, first);
+        // Parsed entries write back the same objects as raw ones.
+        back.materializeHistory();
+        QJsonObject third;
+        back.serialize(third);
+        QCOMPARE(third, first);
+    }
+
+    // ---- ans ----
+    void recoverAnsFromStoredResult()
+    {
+        QJsonObject body = header();
+        QJsonObject r1;
+        Quantity(4).serialize(r1);
+        body.insert(QStringLiteral("history"),
+                    QJsonArray({QJsonObject{{"xpr", "4"}, {"rst", r1}},
+                                QJsonObject{{"xpr", "x"}}}));
+        Session s;
+        QVERIFY(s.deSerialize(body));
+        QCOMPARE(Quantity::format(s.evaluator->variable(QStringLiteral("ans")).value), QStringLiteral("4"));
+        QVERIFY(s.history.isEmpty()); // the scan parsed nothing
+    }
+
+    void recoverAnsByReplay()
+    {
+        Settings *settings = Settings::instance();
+        settings->angleMode = 'g';
+        settings->mainPrecision = 7;
+        HistoryEntryContext degrees;
+        degrees.angleMode = 'd';
+        degrees.complexNumbers = true;
+        QJsonObject ctx = contextToJson(degrees);
+        QJsonObject body = header();
+        body.insert(QStringLiteral("history"),
+                    QJsonArray({QJsonObject{{"xpr", "y = 20"}, {"ctx", ctx}},
+                                QJsonObject{{"xpr", "y + 1"}, {"ctx", ctx}},
+                                QJsonObject{{"xpr", "1/0"}, {"ctx", ctx}}}));
+        Session s;
+        QVERIFY(s.deSerialize(body));
+        QCOMPARE(Quantity::format(s.evaluator->variable(QStringLiteral("ans")).value), QStringLiteral("21"));
+        QVERIFY(s.evaluator->hasVariable(QStringLiteral("y"))); // assignments run again
+        QCOMPARE(settings->angleMode, 'g');
+        QCOMPARE(settings->mainPrecision, 7);
+        settings->angleMode = 'r';
+        settings->mainPrecision = -1;
+    }
+
+    // ---- definitions file ----
+    void definitionsFile()
+    {
+        const QString path = startupDefinitionsFilePath();
+        QVERIFY(path.endsWith(QStringLiteral("/definitions.json")));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        auto writeFile = [&](const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        Settings settings;
+        writeFile(R"({"startupDefinitions":"a=1\n\nb=2"})");
+        loadStartupDefinitions(&settings);
+        QCOMPARE(settings.startupDefinitions, QStringLiteral("a=1\n\nb=2"));
+        QVERIFY(saveStartupDefinitions(&settings));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray written = f.readAll();
+        f.close();
+        QCOMPARE(QJsonDocument::fromJson(written).object().value(QStringLiteral("startupDefinitions")).toArray(),
+                 QJsonArray({QStringLiteral("a=1"), QStringLiteral("b=2")}));
+        QVERIFY(written.contains('\n')); // indented
+
+        writeFile(R"({"startupDefinitions":["  c=3",4,"d=4"]})");
+        loadStartupDefinitions(&settings);
+        QCOMPARE(settings.startupDefinitions, QStringLiteral("  c=3\nd=4"));
+        QVERIFY(saveStartupDefinitions(&settings));
+        loadStartupDefinitions(&settings);
+        QCOMPARE(settings.startupDefinitions, QStringLiteral("  c=3\nd=4"));
+
+        writeFile(R"(["a=1"])");
+        loadStartupDefinitions(&settings);
+        QVERIFY(settings.startupDefinitions.isEmpty());
+        QFile::remove(path);
+        settings.startupDefinitions = QStringLiteral("x");
+        loadStartupDefinitions(&settings);
+        QVERIFY(settings.startupDefinitions.isEmpty());
+        loadStartupDefinitions(nullptr);
+        QVERIFY(saveStartupDefinitions(nullptr));
+    }
+
+    // A failed write keeps the old file and is reported.
+    void definitionsFailedWrite()
+    {
+        const QString path = startupDefinitionsFilePath();
+        Settings settings;
+        settings.startupDefinitions = QStringLiteral("old=1");
+        QVERIFY(saveStartupDefinitions(&settings));
+        // A folder in the way of the temporary and the target file.
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+        settings.startupDefinitions = QStringLiteral("new=2");
+        QVERIFY(!saveStartupDefinitions(&settings));
+        QVERIFY(QDir().rmdir(path));
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

@@ -1,0 +1,368 @@
+// Session files on disk: names, reading, the asynchronous atomic writer,
+// naming of new sessions and the legacy history migration.
+#include "testhelper.h"
+
+#include "session.h"
+#include "sessionfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray body(const QString &name, const QString &extra = QString())
+{
+    return QStringLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\","
+                          "\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\","
+                          "\"session\":\"%1\"%2}")
+        .arg(name, extra)
+        .toUtf8();
+}
+
+// Runs the finished handlers of the writer threads and deletes them.
+void drainEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void emptySessionsFolder()
+{
+    QDir(sessionsFolderPath()).removeRecursively();
+}
+
+// The "session" member of the JSON in a file.
+QString storedName(const QString &path)
+{
+    return QJsonDocument::fromJson(readAll(path)).object().value(QStringLiteral("session")).toString();
+}
+
+} // namespace
+
+class TestSessionFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(QStandardPaths::isTestModeEnabled());
+        emptySessionsFolder();
+        QFile::remove(legacyHistoryFilePath());
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+    }
+
+    void cleanupTestCase()
+    {
+        waitForPendingSaves();
+        drainEvents();
+        emptySessionsFolder();
+    }
+
+    void fileBaseNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("umlauts") << QStringLiteral("Mein \u00C4rger/\u00DCbung?")
+                                 << QStringLiteral("Mein \u00C4rger_\u00DCbung_");
+        QTest::newRow("space slash space") << QStringLiteral(" / ") << QStringLiteral("_");
+        QTest::newRow("empty") << QString() << QStringLiteral("main");
+        QTest::newRow("blank") << QStringLiteral("   ") << QStringLiteral("main");
+        QTest::newRow("plain") << QStringLiteral("work-1_a b") << QStringLiteral("work-1_a b");
+        QTest::newRow("outside BMP") << QStringLiteral("a\U0001F600b") << QStringLiteral("a__b");
+        QTest::newRow("dots") << QStringLiteral("../x") << QStringLiteral("___x");
+        QTest::newRow("trimmed") << QStringLiteral("  ab  ") << QStringLiteral("ab");
+    }
+
+    void fileBaseNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        QCOMPARE(sessionFileBaseName(name), base);
+        QCOMPARE(QFileInfo(sessionFilePath(name)).fileName(), base + QStringLiteral(".json"));
+        QVERIFY(QFileInfo(sessionsFolderPath()).isDir());
+    }
+
+    void readSessionFileChecks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("good") << body(QStringLiteral("a")) << true;
+        QTest::newRow("blank name") << body(QStringLiteral("  ")) << false;
+        QTest::newRow("no name") << QByteArray("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\"}") << false;
+        QTest::newRow("scheme") << body(QStringLiteral("a"), QStringLiteral(",\"scheme\":1")) << false;
+        QTest::newRow("not json") << QByteArray("{\"a\":") << false;
+        QTest::newRow("array") << QByteArray("[1]") << false;
+        // Accepted by the file test but refused by the session reader: the
+        // same answer as an unreadable file.
+        QTest::newRow("limit as text") << body(QStringLiteral("a"), QStringLiteral(",\"limit\":\"5\"")) << false;
+        QTest::newRow("history element text") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[\"x\"]")) << false;
+    }
+
+    void readSessionFileChecks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        const QString path = sessionFilePath(QStringLiteral("probe"));
+        writeAll(path, bytes);
+        QJsonObject out{{"untouched", true}};
+        QCOMPARE(readSessionFile(path, &out), ok);
+        if (!ok)
+            QCOMPARE(out, QJsonObject({{"untouched", true}}));
+        else
+            QCOMPARE(out.value(QStringLiteral("session")).toString(), QStringLiteral("a"));
+        QVERIFY(!readSessionFile(sessionFilePath(QStringLiteral("missing"))));
+    }
+
+    void saveAndReadBack()
+    {
+        Session s;
+        s.setName(QStringLiteral("saved"));
+        s.addVariable(Variable(QStringLiteral("x"), Quantity(3)));
+        const QString path = sessionFilePath(s.name);
+        saveSessionAsync(s, path);
+        waitForPendingSaves();
+        QJsonObject out;
+        QVERIFY(readSessionFile(path, &out));
+        QVERIFY(!readAll(path).contains('\n')); // compact
+        Session back;
+        QVERIFY(back.deSerialize(out));
+        QVERIFY(back.evaluator->hasVariable(QStringLiteral("x")));
+
+        Session hidden;
+        hidden.isPrivate = true;
+        const QString privatePath = sessionFilePath(QStringLiteral("hidden"));
+        saveSessionAsync(hidden, privatePath);
+        waitForPendingSaves();
+        QVERIFY(!QFile::exists(privatePath));
+        QVERIFY(isLatestSaveGeneration(privatePath, 0)); // no generation taken
+        waitForPendingSaves(); // nothing pending: returns at once
+        drainEvents();
+    }
+
+    // Saves scheduled from several threads: the body scheduled last is in
+    // the file, every time.
+    void burstFromThreadsLeavesLastBody()
+    {
+        const QString path = sessionFilePath(QStringLiteral("burst"));
+        constexpr int Threads = 4;
+        constexpr int SavesPerThread = 6;
+        for (int round = 0; round < 25; ++round) {
+            std::vector<std::unique_ptr<Session>> sessions;
+            for (int k = 0; k < Threads * SavesPerThread; ++k) {
+                sessions.push_back(std::make_unique<Session>());
+                sessions.back()->setName(QStringLiteral("burst %1 %2").arg(round).arg(k));
+            }
+            QMutex order;
+            QString lastScheduled;
+            std::atomic<int> next{0};
+            QList<QThread *> workers;
+            for (int t = 0; t < Threads; ++t) {
+                workers.append(QThread::create([&] {
+                    for (int i = 0; i < SavesPerThread; ++i) {
+                        Session *s = sessions[next.fetch_add(1)].get();
+                        // The test's own lock makes the scheduling order known.
+                        QMutexLocker locker(&order);
+                        saveSessionAsync(*s, path);
+                        lastScheduled = s->name;
+                    }
+                }));
+            }
+            for (QThread *w : workers)
+                w->start();
+            for (QThread *w : workers) {
+                w->wait();
+                delete w;
+            }
+            waitForPendingSaves();
+            QCOMPARE(storedName(path), lastScheduled);
+            drainEvents();
+        }
+    }
+
+    // waitForPendingSaves also waits for a thread registered while it waits.
+    void waitCoversLateThreads()
+    {
+        std::atomic<bool> lateDone{false};
+        QThread *late = QThread::create([&lateDone] {
+            QThread::msleep(150);
+            lateDone = true;
+        });
+        QThread *first = QThread::create([late] {
+            QThread::msleep(50);
+            registerPendingThread(late);
+            late->start();
+            QThread::msleep(50);
+        });
+        registerPendingThread(first);
+        first->start();
+        waitForPendingSaves();
+        QVERIFY(lateDone.load());
+        drainEvents();
+    }
+
+    // A write that fails at any step leaves the old complete file.
+    void interruptedWrites_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("newBody");
+        QTest::newRow("no failure") << int(AtomicWriteFailure::None) << true;
+        QTest::newRow("before write") << int(AtomicWriteFailure::BeforeWrite) << false;
+        QTest::newRow("half written") << int(AtomicWriteFailure::PartialWrite) << false;
+        QTest::newRow("before commit") << int(AtomicWriteFailure::BeforeCommit) << false;
+    }
+
+    void interruptedWrites()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, newBody);
+        const QString path = sessionFilePath(QStringLiteral("steps"));
+        writeAll(path, body(QStringLiteral("old")));
+        setAtomicWriteFailure(AtomicWriteFailure(step));
+        Session s;
+        s.setName(QStringLiteral("new"));
+        QJsonObject json;
+        s.serialize(json);
+        QCOMPARE(writeJsonFileAtomically(json, path, 0), newBody);
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        QJsonObject out;
+        QVERIFY(readSessionFile(path, &out));
+        QCOMPARE(out.value(QStringLiteral("session")).toString(),
+                 newBody ? QStringLiteral("new") : QStringLiteral("old"));
+        // No temporary files are left behind.
+        QCOMPARE(QDir(sessionsFolderPath()).entryList(QDir::Files), QStringList({"steps.json"}));
+    }
+
+    void overtakenGenerationWritesNothing()
+    {
+        Session s;
+        s.setName(QStringLiteral("gen"));
+        const QString path = sessionFilePath(s.name);
+        saveSessionAsync(s, path);
+        waitForPendingSaves();
+        QJsonObject json;
+        s.serialize(json);
+        QVERIFY(!writeJsonFileAtomically(json, path + QStringLiteral(".other"), 7));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".other")));
+        drainEvents();
+    }
+
+    // ---- naming ----
+    void uniqueNames()
+    {
+        Session a, b;
+        SessionTable table{{QStringLiteral("main"), &a}};
+        QCOMPARE(uniqueSessionName(QStringLiteral("main"), table), QStringLiteral("main (2)"));
+        writeAll(sessionFilePath(QStringLiteral("main (2)")), body(QStringLiteral("main (2)")));
+        QCOMPARE(uniqueSessionName(QStringLiteral("main"), table), QStringLiteral("main (3)"));
+        QCOMPARE(uniqueSessionName(QStringLiteral("   "), SessionTable()), QStringLiteral("main"));
+        // Names that share a file are taken: case, and characters that map to "_".
+        table.insert(QStringLiteral("a/b"), &b);
+        QCOMPARE(uniqueSessionName(QStringLiteral("A_B"), table), QStringLiteral("A_B (2)"));
+        QCOMPARE(uniqueSessionName(QStringLiteral("MAIN"), table), QStringLiteral("MAIN (3)"));
+        writeAll(sessionFilePath(QStringLiteral("Notes")), body(QStringLiteral("Notes")));
+        QVERIFY(isSessionNameTaken(QStringLiteral("notes"), SessionTable()));
+        QVERIFY(!isSessionNameTaken(QStringLiteral("notes2"), SessionTable()));
+    }
+
+    void newNames()
+    {
+        Session a;
+        QCOMPARE(newUntitledSessionName(SessionTable()), QStringLiteral("Untitled-1"));
+        const SessionTable table{{QStringLiteral("untitled-1"), &a}};
+        QCOMPARE(newUntitledSessionName(table), QStringLiteral("Untitled-2"));
+        QCOMPARE(newSessionName(false, table), QStringLiteral("Untitled-2"));
+        QCOMPARE(newSessionName(true, SessionTable()), QStringLiteral("Private-1"));
+        writeAll(sessionFilePath(QStringLiteral("Private-1")), body(QStringLiteral("Private-1")));
+        QCOMPARE(newSessionName(true, SessionTable()), QStringLiteral("Private-2"));
+    }
+
+    void untitledNumbers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("lower case") << "untitled-7" << 7;
+        QTest::newRow("plain") << "Untitled-12" << 12;
+        QTest::newRow("zero") << "Untitled-0" << -1;
+        QTest::newRow("letter") << "Untitled-x" << -1;
+        QTest::newRow("nothing") << "Untitled-" << -1;
+        QTest::newRow("negative") << "Untitled--3" << -1;
+        QTest::newRow("too big") << "Untitled-99999999999" << -1;
+        QTest::newRow("other") << "Private-3" << -1;
+    }
+
+    void untitledNumbers()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QCOMPARE(untitledSessionNumber(name), number);
+    }
+
+    // ---- legacy migration ----
+    void migration_data()
+    {
+        QTest::addColumn<QByteArray>("legacy");
+        QTest::addColumn<bool>("folderHasFile");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved") << body(QStringLiteral("old")) << false << int(AtomicWriteFailure::None) << true;
+        QTest::newRow("older format") << body(QStringLiteral("old"), QStringLiteral(",\"scheme\":1")) << false << int(AtomicWriteFailure::None) << false;
+        QTest::newRow("not json") << QByteArray("{{") << false << int(AtomicWriteFailure::None) << false;
+        QTest::newRow("folder not empty") << body(QStringLiteral("old")) << true << int(AtomicWriteFailure::None) << false;
+        QTest::newRow("write fails") << body(QStringLiteral("old")) << false << int(AtomicWriteFailure::BeforeCommit) << false;
+        QTest::newRow("half written") << body(QStringLiteral("old")) << false << int(AtomicWriteFailure::PartialWrite) << false;
+    }
+
+    void migration()
+    {
+        QFETCH(QByteArray, legacy);
+        QFETCH(bool, folderHasFile);
+        QFETCH(int, failure);
+        QFETCH(bool, moved);
+        writeAll(legacyHistoryFilePath(), legacy);
+        if (folderHasFile)
+            writeAll(QDir(sessionsFolderPath()).filePath(QStringLiteral("unrelated.txt")), "x");
+        setAtomicWriteFailure(AtomicWriteFailure(failure));
+        migrateLegacyHistoryFile();
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        const QString target = QDir(sessionsFolderPath()).filePath(QStringLiteral("Untitled-1.json"));
+        QCOMPARE(QFile::exists(legacyHistoryFilePath()), !moved);
+        QCOMPARE(QFile::exists(target), moved);
+        if (moved)
+            QCOMPARE(storedName(target), QStringLiteral("Untitled-1"));
+        else
+            QCOMPARE(readAll(legacyHistoryFilePath()), legacy);
+    }
+
+    void migrationWithoutLegacyFile()
+    {
+        migrateLegacyHistoryFile();
+        QVERIFY(!QFile::exists(sessionsFolderPath()));
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(TestSessionFiles)
+#include "tst_sessionfiles.moc"
