@@ -18,6 +18,7 @@
 // caches are function-local statics: GUI thread only, nothing is locked.
 #pragma once
 
+#include "projectwebsite.h"
 #include <QColor>
 #include <QHash>
 #include <QJsonDocument>
@@ -31,9 +32,6 @@
 class Settings;
 struct ColorSchemeEntry;
 
-// The web site of the project, the host of every schema identifier the
-// program writes into its own files.
-inline constexpr char16_t projectWebSite[] = u"https://quarkulator.org";
 // The identifier of the theme file format ("$id").
 inline const QString themeSchemaId =
     QString::fromUtf16(projectWebSite) + QStringLiteral("/schemas/theme-v1.schema.json");
