@@ -863,11 +863,16 @@ QString formatSimplifiedExpression(const QString &text)
         if (termTokens.valid && termTokens.size() >= 3 && termTokens.at(0).type == Token::Number
             && termTokens.at(1).operatorType() == Token::Multiply) {
             bool ok = false;
-            const double value = termTokens.at(0).text.toDouble(&ok);
-            if (!ok || value == 0)
-                continue; // a coefficient that cannot be read drops the term
-            coefficient = value;
-            body = tokenSource(termTokens, termText, 2, termTokens.size() - 1).trimmed();
+            const double value = termTokens.at(0).text.trimmed().toDouble(&ok);
+            if (ok && value == 0)
+                continue;
+            // A leading number that does not read as a C-locale double (base
+            // prefix, radix comma, digit groups) keeps the term whole with
+            // coefficient 1 instead of losing it from the sum.
+            if (ok) {
+                coefficient = value;
+                body = tokenSource(termTokens, termText, 2, termTokens.size() - 1).trimmed();
+            }
         }
         if (body.isEmpty())
             continue;

@@ -562,6 +562,9 @@ void TestResultLines::collectLikeTerms_data()
     QTest::newRow("numeric body") << "2 * 2^10 + 2^10" << "3 × 2^10";
     QTest::newRow("no sum") << "2 · x" << "2 · x";
     QTest::newRow("fraction coefficient") << "0.5 · a + 0.25 · a" << "0.75 · a";
+    QTest::newRow("zero coefficient") << "0 · a + b" << "b";
+    // A leading number that is no plain decimal keeps its term whole.
+    QTest::newRow("hex coefficient") << "0x2 · a + b" << "0x2 · a+b";
 }
 
 void TestResultLines::collectLikeTerms()
