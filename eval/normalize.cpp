@@ -29,19 +29,6 @@ bool isOperandTokenType(int type)
     return type == Token::Number || type == Token::Identifier || type == Token::UnitName;
 }
 
-// Index of the ")" closing the "(" at open, or -1.
-int matchingParenthesis(const QString &text, int open)
-{
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text.at(i) == u'(')
-            ++depth;
-        else if (text.at(i) == u')' && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
 // Index of the "]" closing the "[" at open, or -1.
 int matchingSquareBracket(const QString &text, int open)
 {
@@ -325,7 +312,7 @@ void moveFunctionPowerAfterArgument(QString &text)
             i = nameEnd;
             continue;
         }
-        const int close = matchingParenthesis(text, open);
+        const int close = matchingCloseParenthesis(text, open);
         if (close < 0) {
             i = nameEnd;
             continue;
@@ -366,7 +353,7 @@ void unwrapParenthesizedUnit(QString &text, const Evaluator *evaluator)
                 continue;
             }
         }
-        const int close = matchingParenthesis(text, i);
+        const int close = matchingCloseParenthesis(text, i);
         if (close < 0) {
             ++i;
             continue;

@@ -28,20 +28,6 @@ bool isNameStretchCharacter(QChar ch)
     return isIdentifierCharacter(ch) || (ch >= u'0' && ch <= u'9') || isSubscriptDigit(ch);
 }
 
-// Index of the ")" that closes the "(" at open, or -1.
-int matchingClose(const QString &text, int open)
-{
-    Q_ASSERT(open >= 0 && open < text.size() && text.at(open) == u'(');
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text.at(i) == u'(')
-            ++depth;
-        else if (text.at(i) == u')' && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
 // Index of the "(" that the ")" at close closes, or -1.
 int matchingOpen(const QString &text, int close)
 {
@@ -120,7 +106,7 @@ bool isSimplePowerBase(const QString &base)
         while (i < base.size() && isNameStretchCharacter(base.at(i)))
             ++i;
         if (i < base.size() && base.at(i) == u'(') {
-            const int close = matchingClose(base, i);
+            const int close = matchingCloseParenthesis(base, i);
             return close == base.size() - 1;
         }
         return i == base.size();
@@ -271,7 +257,7 @@ void superscriptsToCaret(QString &text)
             i = runEnd;
             continue;
         }
-        const int close = matchingClose(text, open);
+        const int close = matchingCloseParenthesis(text, open);
         if (close < 0) {
             i = runEnd;
             continue;
@@ -390,7 +376,7 @@ QString simplifyPowerExponents(const QString &input)
         while (j < text.size() && text.at(j) == u'^') {
             int k = j + 1;
             if (k < text.size() && text.at(k) == u'(') {
-                const int close = matchingClose(text, k);
+                const int close = matchingCloseParenthesis(text, k);
                 qint64 value = 0;
                 if (close < 0 || !evaluatePowerTower(text.mid(k + 1, close - k - 1), &value))
                     break;
@@ -443,4 +429,17 @@ bool evaluatePowerTower(const QString &text, qint64 *value)
         values.append(v);
     }
     return foldTower(values, value);
+}
+
+int matchingCloseParenthesis(const QString &text, int open)
+{
+    Q_ASSERT(open >= 0);
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (text.at(i) == u'(')
+            ++depth;
+        else if (text.at(i) == u')' && --depth == 0)
+            return i;
+    }
+    return -1;
 }
