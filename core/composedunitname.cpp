@@ -324,28 +324,40 @@ int trailingUnitExponent(const QString &term, int *start, bool *found)
         *start = int(caret);
         return n;
     }
-    int k = a;
+    int n = 0;
+    if (!readSuperscriptInteger(term, a, &n))
+        return 0;
+    *found = true;
+    *start = a;
+    return n;
+}
+
+bool readSuperscriptInteger(const QString &term, int from, int *value)
+{
+    Q_ASSERT(value && from >= 0 && from <= term.size());
+    int k = from;
+    if (k == term.size())
+        return false;
     bool negative = false;
     if (term.at(k) == superscriptMinus || term.at(k) == superscriptPlus) {
         negative = term.at(k) == superscriptMinus;
         ++k;
     }
     if (k == term.size())
-        return 0;
+        return false;
     QString digits;
     for (; k < term.size(); ++k) {
         const int d = superscriptDigitValue(term.at(k));
         if (d < 0)
-            return 0;
+            return false;
         digits.append(QLatin1Char(char('0' + d)));
     }
     bool ok = false;
     const int n = digits.toInt(&ok);
     if (!ok)
-        return 0;
-    *found = true;
-    *start = a;
-    return negative ? -n : n;
+        return false;
+    *value = negative ? -n : n;
+    return true;
 }
 
 QString slashToNegativeExponents(const QString &name)

@@ -63,6 +63,10 @@ QString superscriptInteger(int n);
 // integer. *start receives where it begins (the length when there is none),
 // *found whether one was read; 0 when none was.
 int trailingUnitExponent(const QString &term, int *start, bool *found);
+// The signed integer written in superscript characters from index from to the
+// end of term ("⁻¹²" gives -12); false when a character there is not a
+// superscript digit, no digit follows the sign, or the value leaves int.
+bool readSuperscriptInteger(const QString &term, int from, int *value);
 // "a/b c²" as "a b⁻¹ c⁻²": every term after a slash gets its exponent negated
 // in superscript (⁻¹ when it has none). A name without "/" is unchanged.
 QString slashToNegativeExponents(const QString &name);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "composedunitname.h"
 #include "quantity.h"
 #include "units.h"
 
@@ -19,8 +20,6 @@ constexpr int degreeId = 42;
 constexpr int arcminuteId = 43;
 constexpr int arcsecondId = 44;
 
-const QChar superscriptMinus(0x207B);
-const QChar superscriptPlus(0x207A);
 const QChar middleDot(0x00B7);
 const QChar multiplicationSign(0x00D7);
 
@@ -29,21 +28,6 @@ bool isSuperscriptChar(QChar c)
     const char16_t u = c.unicode();
     return u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2070 && u <= 0x2079)
            || u == 0x207A || u == 0x207B;
-}
-
-// The digit of a superscript digit, -1 for anything else.
-int superscriptDigitValue(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x2070: return 0;
-    case 0x00B9: return 1;
-    case 0x00B2: return 2;
-    case 0x00B3: return 3;
-    default: {
-        const char16_t u = c.unicode();
-        return u >= 0x2074 && u <= 0x2079 ? int(u - 0x2070) : -1;
-    }
-    }
 }
 
 QChar superscriptDigit(int d)
@@ -303,28 +287,12 @@ int parseSuperscriptExponent(const QString &term, int *baseLength, bool *found)
     const int start = superscriptSuffixStart(term);
     if (start == term.size())
         return 1;
-    int k = start;
-    bool negative = false;
-    if (term.at(k) == superscriptMinus || term.at(k) == superscriptPlus) {
-        negative = term.at(k) == superscriptMinus;
-        ++k;
-    }
-    if (k == term.size())
-        return 0;
-    QString digits;
-    for (; k < term.size(); ++k) {
-        const int d = superscriptDigitValue(term.at(k));
-        if (d < 0)
-            return 0;
-        digits.append(QLatin1Char(char('0' + d)));
-    }
-    bool ok = false;
-    const int value = digits.toInt(&ok);
-    if (!ok)
+    int value = 0;
+    if (!Units::readSuperscriptInteger(term, start, &value))
         return 0;
     *found = true;
     *baseLength = start;
-    return negative ? -value : value;
+    return value;
 }
 
 QString superscriptNumber(int n)
