@@ -8,6 +8,7 @@
 #include "rational.h"
 #include "realmath.h"
 #include "settings.h"
+#include "textrewrites.h"
 #include "unitnotation.h"
 #include "units.h"
 #include "unitvalues.h"
@@ -26,19 +27,6 @@ bool isEffectivelyRealValue(const ComplexNumber &z)
     return !z.isNan() && z.isNearReal();
 }
 
-// The index of the ")" matching the "(" at 0; -1 when it is not closed.
-int matchingParenthesis(const QString &text)
-{
-    int depth = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('('))
-            ++depth;
-        else if (text.at(i) == QLatin1Char(')') && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
 // Step 16: the unit name after the value text becomes "[symbols]".
 QString bracketUnitTail(const QString &text)
 {
@@ -54,7 +42,7 @@ QString bracketUnitTail(const QString &text)
     // (which contains spaces in its polar forms) ends at its ")".
     int first = -1;
     if (text.startsWith(QLatin1Char('('))) {
-        const int paren = matchingParenthesis(text);
+        const int paren = matchingCloseParenthesis(text, 0);
         if (paren >= 0)
             first = int(text.indexOf(QLatin1Char(' '), paren + 1));
     } else {
