@@ -1,0 +1,116 @@
+// Start-up pieces of the process shell.
+#include "startup.h"
+
+#include "mainwindow/windowregistry.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QSocketNotifier>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+std::atomic<qint64> launchToMain{-1};
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    // Only async-signal-safe work here: one byte into the pipe.
+    const char byte = 1;
+    if (signalPipe[1] >= 0) {
+        const ssize_t written = ::write(signalPipe[1], &byte, 1);
+        (void)written;
+    }
+}
+} // namespace
+
+void recordLaunchToMain()
+{
+    // The process start time is field 22 of /proc/self/stat, in clock ticks
+    // since boot; the boot-relative clock gives "now" on the same scale.
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    // Field 3 is the first after the command name; field 22 is index 19.
+    if (fields.size() < 20)
+        return;
+    bool ok = false;
+    const qint64 ticks = fields.at(19).toLongLong(&ok);
+    const long hz = ::sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (!ok || hz <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return;
+    const qint64 created = ticks * (1000000000LL / hz);
+    const qint64 current = qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    if (current >= created)
+        launchToMain.store(current - created);
+}
+
+qint64 launchToMainNanoseconds() { return launchToMain.load(); }
+
+std::atomic_bool &eventLoopRunning()
+{
+    static std::atomic_bool running{false};
+    return running;
+}
+
+StartupFontPreparation::StartupFontPreparation()
+{
+    (void)QFontDatabase::standardSizes();
+    // Fallback families for Indic scripts exist only from Qt 6.8 on.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QStringList nirmala{QStringLiteral("Nirmala UI")};
+    for (QChar::Script script : {QChar::Script_Bengali, QChar::Script_Devanagari, QChar::Script_Gujarati,
+                                 QChar::Script_Gurmukhi, QChar::Script_Kannada, QChar::Script_Malayalam,
+                                 QChar::Script_Oriya, QChar::Script_Sinhala, QChar::Script_Tamil,
+                                 QChar::Script_Telugu})
+        QFontDatabase::setApplicationFallbackFontFamilies(script, nirmala);
+#endif
+    worker = QThread::create([] { (void)QFontDatabase::families(); });
+    worker->start(QThread::InheritPriority);
+}
+
+StartupFontPreparation::~StartupFontPreparation() { wait(); }
+
+void StartupFontPreparation::wait()
+{
+    if (!worker)
+        return;
+    worker->wait();
+    delete worker;
+    worker = nullptr;
+}
+
+bool ShutdownEventFilter::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Quit)
+        markShutdownInProgress();
+    return false;
+}
+
+void installTerminationSignalRoute()
+{
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char buffer[16];
+        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        requestShutdown();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(sig, &action, nullptr);
+}

@@ -1,0 +1,45 @@
+// The process shell around the main windows: the launch-time measurement,
+// the font warm-up beside the first window's construction, the quit-event
+// filter and the route from termination signals to the common shutdown.
+//
+// Every shutdown path is safe to run more than once. The launch time is
+// -1 when it cannot be measured. Nothing here reports errors.
+#pragma once
+
+#include <QObject>
+#include <QThread>
+#include <atomic>
+
+// Time from process creation to the first statement of main, in ns; -1
+// when unavailable.
+void recordLaunchToMain();
+qint64 launchToMainNanoseconds();
+
+// True exactly while main runs the primary instance's event loop.
+std::atomic_bool &eventLoopRunning();
+
+// Warms the font database on a thread of its own while the first window is
+// built; wait() joins it.
+class StartupFontPreparation
+{
+public:
+    StartupFontPreparation();
+    ~StartupFontPreparation();
+    void wait();
+
+private:
+    QThread *worker = nullptr;
+};
+
+// Marks the shutdown when a quit event passes; never consumes the event.
+class ShutdownEventFilter : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Routes SIGINT, SIGTERM and SIGHUP to the common shutdown on the GUI
+// thread (the console-control equivalent of this platform).
+void installTerminationSignalRoute();

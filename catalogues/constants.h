@@ -1,0 +1,31 @@
+// The catalogue of physical and astronomical constants.
+//
+// One process-wide instance, made on first use and deleted with the
+// application. Each record has a translated name, a unit text (may be empty)
+// and a decimal value text; `list` gives them in catalogue order. The
+// catalogue's content is filled in with the constants dock; until then the
+// list is empty and every reader copes with that.
+// GUI thread only; nothing here fails.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class Constants : public QObject
+{
+    Q_OBJECT
+public:
+    struct Constant {
+        QString name;
+        QString unit;
+        QString value;
+    };
+
+    static Constants *instance();
+    const QList<Constant> &list() const { return records; }
+
+private:
+    Constants();
+    QList<Constant> records;
+};

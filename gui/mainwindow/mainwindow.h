@@ -1,0 +1,268 @@
+// The calculator's top-level window.
+//
+// A MainWindow owns its sessions, its panes (an editor and a result display
+// each), its state label and, as they are added, its docks, keypad, status
+// bar, menus and actions. Any number of windows may be open; each holds its
+// own table of sessions. The implementation is split by concern into the
+// files of this folder:
+//   mainwindow.cpp              construction, destruction, showing
+//   mainwindow_calculation.cpp  the calculation flow, history edits, the
+//                               state label, AutoAns and bulk evaluation
+//   mainwindow_sessions.cpp     deferred saves, the single-session restore,
+//                               the layout document and shutdown persistence
+//   mainwindow_panes.cpp        the central split container and its pane
+//   mainwindow_actions.cpp      actions, menus and the fixed connections
+//   mainwindow_settings.cpp     applySettings and the settings slots
+//   mainwindow_appearance.cpp   theme colours of the window and its panes
+//
+// Member names are settled here once for the whole window layer: where two
+// descriptions name one member differently, the name of the description that
+// defines the member is used (`sessions`, `session`, `evaluator`, `display`,
+// `editor`, `editingHistoryIndex`, `saveRequested`, `savedScrollAnchors`,
+// `savedScrollValues`, `openPrivateTabAfterRestore`, `activeDisplayTracker`).
+//
+// Invariants: `session` is null only during a layout restore and after
+// destruction began; otherwise it is an entry of `sessions`, and `evaluator`
+// is its evaluator. `display` and `editor` belong to the active pane.
+// Errors: evaluation errors go to the state label; file failures are silent
+// as described at each operation; nothing throws.
+#pragma once
+
+#include "display/scrollanchor.h"
+#include "historyentry.h"
+#include "sessionfiles.h"
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class BitFieldWidget;
+class Constants;
+class Editor;
+class Evaluator;
+class FunctionRepo;
+class Keypad;
+class ManualServer;
+class Quantity;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTimer;
+class QToolButton;
+class ResultDisplay;
+class Session;
+class Settings;
+class VersionCheck;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Builds a window; `restoring` for the first window at start-up and for
+    // windows of a restored layout (they stay hidden until restored).
+    explicit MainWindow(bool restoring);
+    ~MainWindow() override;
+
+    // --- what other parts of the program and the tests read -------------
+    Session *currentSession() const { return session; }
+    Evaluator *currentEvaluator() const { return evaluator; }
+    Editor *currentEditor() const { return editor; }
+    ResultDisplay *currentDisplay() const { return display; }
+    QLabel *stateLabelWidget() const { return stateLabel; }
+    const SessionTable &sessionTable() const { return sessions; }
+    bool isRestoring() const { return restoring; }
+    bool isShowPending() const { return showPending; }
+    bool hasPersistedState() const { return statePersisted; }
+    bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
+    QAction *action(const QString &id) const { return actions.value(id); }
+
+    // --- showing (start-up) ----------------------------------------------
+    // Shows the window now, or once its session restore has been applied.
+    void showWhenReady();
+    void setVisible(bool visible) override;
+
+    // --- calculation flow ------------------------------------------------
+    // Replays `entries` from `start` into the current session; rolls back and
+    // reports the failing entry on an error.
+    bool recalculateHistoryFrom(const QList<HistoryEntry> &entries, int start,
+                                int *failedIndex, QString *errorText);
+    // The current session's entries, oldest first.
+    QList<HistoryEntry> historySnapshot() const;
+    void restoreDisplayScroll(int value);
+    void hideStateLabelUnlessCurrentResult();
+
+    // --- sessions on disk ------------------------------------------------
+    void startDeferredSave();
+    void restoreSession(bool restoreHistory);
+    bool restoreSessionLayout(bool restoreHistory);
+    void deferSessionFile(Session *target, const QString &path, bool restoreHistory);
+    void saveSessionLayout(bool captureScroll = false, bool captureEditors = false);
+    void captureScrollState();
+    void restoreScrollPositions();
+    void restoreWindowUiState(const QJsonObject &window, bool restoreLayout);
+    // Writes everything that lives only in memory; once per window.
+    void persistState();
+
+    // --- panes (one fixed pane for now) ----------------------------------
+    void activateSession(Session *target);
+    void setActivePane(ResultDisplay *paneDisplay, Editor *paneEditor, bool byMouse);
+    void focusEditorAfterSwitch();
+    void captureEditorText();
+    void updatePaneChrome();
+    void updateActivePaneMarker();
+    void finishSessionRestore(bool applied);
+    QStringList paneSessionNames(ResultDisplay *paneDisplay) const;
+    QWidget *createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditor);
+
+    // --- settings --------------------------------------------------------
+    void applySettings(bool initial);
+
+signals:
+    void historyChanged();
+    void variablesChanged();
+    void functionsChanged();
+    void unitsChanged();
+    void languageChanged();
+
+public slots:
+    void evaluateEditorExpression();
+    void startHistoryEntryEdit(int index);
+    void cancelHistoryEntryEdit();
+    void handleEditorTextChange();
+    void handleEditorEscapePressed();
+    void handleEditorSelectionChange();
+    void handleAutoCalcMessageAvailable(const QString &message);
+    void handleAutoCalcQuantityAvailable(const Quantity &quantity);
+    void handleBitsChanged(const QString &bits);
+    void handleBulkEvaluationStarted();
+    void handleBulkEvaluationFinished();
+    void handleCopyAvailable(bool available);
+    void showStateLabel(const QString &text);
+    void hideStateLabel();
+    void flushDeferredSave();
+    void copy();
+    void insertHistoryExpressionIntoEditor(const QString &text);
+    void handleDisplaySelectionChange();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // construction pieces
+    void createActions();
+    void createActionGroups();
+    void createActionShortcuts();
+    void createMenus();
+    void createCentralWidget();
+    void createFixedConnections();
+    void connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEditor);
+    void syncEditActions();
+    void syncPrivacyAction();
+    void styleStateLabel();
+    void applyThemeToPanes();
+
+    // sessions on disk
+    void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
+                                    bool restoreHistory);
+    void applyGlobalDefinitions();
+    void applyWindowLayout(const QJsonObject &root, const QString &activeName, bool restoreHistory,
+                           const QMap<QString, QJsonObject> &loaded, const QMap<QString, QString> &deferredPaths,
+                           const QHash<QString, ScrollAnchor> &anchors, const QHash<QString, int> &values,
+                           const QStringList &order);
+
+    // calculation flow helpers
+    void emitOrHoldHistoryChanged();
+    bool isCurrentEditorSender() const;
+
+    // ---- fields, in the order the window description lists them --------
+    QMap<QString, QAction *> actions;
+    QLabel *stateLabel = nullptr;
+    ResultDisplay *display = nullptr;
+    Editor *editor = nullptr;
+    Keypad *keypad = nullptr;
+    QWidget *keypadContainer = nullptr;
+    QDockWidget *formulaBookDock = nullptr;
+    QDockWidget *constantsDock = nullptr;
+    QDockWidget *functionsDock = nullptr;
+    QDockWidget *historyDock = nullptr;
+    QDockWidget *variablesDock = nullptr;
+    QDockWidget *userFunctionsDock = nullptr;
+    QDockWidget *userUnitsDock = nullptr;
+    QDockWidget *bitfieldDock = nullptr;
+    QList<QDockWidget *> docks;
+    QJsonObject savedDockColumnOrders;
+    bool initializing = true;
+    char currentAngleUnit = 'd';
+    char currentResultFormat = 'g';
+    int currentPrecision = -1;
+    Constants *constants = nullptr;
+    FunctionRepo *functionRepo = nullptr;
+    Settings *settings = nullptr;
+    Evaluator *evaluator = nullptr;
+    int keypadMode = 0;
+    int keypadZoom = 100;
+    Session *session = nullptr;
+    SessionTable sessions;
+    QWidget *copySource = nullptr;
+    ManualServer *manualServer = nullptr;
+    VersionCheck *versionCheck = nullptr;
+    int editingHistoryIndex = -1;
+    bool statePersisted = false;
+    bool restoringAtStart = false;
+    bool geometryRestored = false;
+    QSize rememberedSize;
+    QList<QSize> acceptedSizes;
+    QDeadlineTimer resizeGuard;
+    QList<QPair<QPointer<QDockWidget>, QSize>> dockSizes;
+    bool sizeRestorePending = false;
+    bool restoring = false;
+    bool showPending = false;
+    bool openPrivateTabAfterRestore = false;
+    QTimer *deferredSaveTimer = nullptr;
+
+    // calculation flow
+    QToolButton *stateLabelCloseButton = nullptr;
+    BitFieldWidget *bitField = nullptr;
+    bool autoAnsArmed = false;
+    bool saveRequested = false;
+    bool bulkEvaluation = false;
+    bool pendingHistoryChanged = false;
+    bool pendingVariablesChanged = false;
+    bool pendingFunctionsChanged = false;
+    bool pendingUnitsChanged = false;
+    bool currentResultDismissed = false;
+    QString lastCurrentResultText;
+
+    // panes: display → shown session name, display → tab names in order
+    QSplitter *centralSplitter = nullptr;
+    QHash<ResultDisplay *, QString> paneShownSession;
+    QHash<ResultDisplay *, QStringList> paneTabNames;
+    QPointer<ResultDisplay> activePaneTracker;
+    QPointer<Editor> activeDisplayTracker;
+
+    // layout document: per-session scroll memory
+    QHash<QString, ScrollAnchor> savedScrollAnchors;
+    QHash<QString, int> savedScrollValues;
+
+    friend class MainWindowTestAccess;
+};
+
+// Rendered lines of an entry, formatted under the entry's own settings.
+QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator);
+// Writes an entry's result settings into the settings and the engine state.
+void applyEntryContextToSettings(Settings *settings, const HistoryEntryContext &context);
+// The result displays of a pane tree, in tree order.
+void collectResultDisplays(QWidget *widget, QList<ResultDisplay *> &out);
+// The editor that is a direct child of the widget's parent, or null.
+Editor *paneEditor(QWidget *widget);

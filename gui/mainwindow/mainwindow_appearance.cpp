@@ -1,0 +1,42 @@
+// Main window: theme colours of the window and its panes. The colour scheme
+// named by the settings ("ColorSchemeName") colours the history, the editor
+// and the floating state label; the rest of the window keeps the platform
+// palette until the appearance presets arrive.
+#include "mainwindow.h"
+
+#include "appearance/colorutils.h"
+#include "appearance/themecolors.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "settings.h"
+#include <QLabel>
+#include <QToolButton>
+
+void MainWindow::applyThemeToPanes()
+{
+    QList<ResultDisplay *> displays;
+    collectResultDisplays(centralSplitter, displays);
+    for (ResultDisplay *d : displays) {
+        d->rehighlight();
+        if (Editor *e = paneEditor(d))
+            e->rehighlight();
+    }
+    styleStateLabel();
+}
+
+void MainWindow::styleStateLabel()
+{
+    if (!stateLabel)
+        return;
+    // The label is a raised surface of the scheme with readable text on it.
+    const ThemeColors colors = themeColorsFromSettings(settings);
+    const ThemeColorPair pair = themeColor(colors, 3);
+    QPalette palette = stateLabel->palette();
+    palette.setColor(QPalette::Window, pair.background);
+    palette.setColor(QPalette::WindowText, pair.foreground);
+    palette.setColor(QPalette::ButtonText, pair.foreground);
+    stateLabel->setAutoFillBackground(true);
+    stateLabel->setPalette(palette);
+    if (stateLabelCloseButton)
+        stateLabelCloseButton->setPalette(palette);
+}

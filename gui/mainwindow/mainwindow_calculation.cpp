@@ -1,0 +1,564 @@
+// Main window: the calculation flow. A typed line is evaluated, enters the
+// history with its rendered lines, the views are told and the session save
+// is scheduled. Also: editing an earlier calculation and recalculating what
+// follows it, the floating state label, AutoAns and the bulk (multi-line)
+// evaluation that holds the change signals back.
+#include "mainwindow.h"
+
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "editor/editortext.h"
+#include "evaluator.h"
+#include "quantityformatting.h"
+#include "resultlines.h"
+#include "session.h"
+#include "settings.h"
+#include "text/insertedtext.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+const QString CurrentResultMarker = QStringLiteral("Current result:");
+} // namespace
+
+// ---- rendered lines ----------------------------------------------------------------------------
+
+void applyEntryContextToSettings(Settings *settings, const HistoryEntryContext &context)
+{
+    Q_ASSERT(settings == Settings::instance());
+    Q_UNUSED(settings);
+    context.apply();
+}
+
+QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator)
+{
+    const HistoryEntryContext saved = HistoryEntryContext::current();
+    applyEntryContextToSettings(settings, entry.context());
+    QStringList lines;
+    lines.append(ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(),
+                                                       evaluator));
+    if (!entry.result().isNan())
+        lines += ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(),
+                                                    entry.result(), evaluator, false, false);
+    applyEntryContextToSettings(settings, saved);
+    return lines;
+}
+
+// ---- evaluating the editor's line --------------------------------------------------------------
+
+void MainWindow::emitOrHoldHistoryChanged()
+{
+    if (bulkEvaluation)
+        pendingHistoryChanged = true;
+    else
+        emit historyChanged();
+}
+
+void MainWindow::evaluateEditorExpression()
+{
+    if (!editor || !session || !evaluator)
+        return;
+    // 1
+    const bool editingAtEntry = editingHistoryIndex >= 0;
+    const QString typed = editor->text();
+    const QString normalized = evaluator->normalizeInput(typed);
+    const bool commentOnly = Evaluator::isCommentOnly(normalized);
+    if (normalized.isEmpty())
+        return;
+
+    // 2
+    if (editingAtEntry) {
+        const int scroll = display ? display->verticalScrollBar()->value() : 0;
+        if (editingHistoryIndex >= session->historySize()) {
+            editingHistoryIndex = -1;
+            if (display)
+                display->setEditedEntry(-1);
+            editor->setHistoryEditing(true);
+            editor->setText(QString());
+            restoreDisplayScroll(scroll);
+        } else {
+            QList<HistoryEntry> snapshot = historySnapshot();
+            HistoryEntry edited = snapshot.at(editingHistoryIndex);
+            edited.setExpression(typed);
+            snapshot[editingHistoryIndex] = edited;
+            int failed = -1;
+            QString errorText;
+            if (recalculateHistoryFrom(snapshot, editingHistoryIndex, &failed, &errorText)) {
+                editingHistoryIndex = -1;
+                if (display)
+                    display->setEditedEntry(-1);
+                editor->setHistoryEditing(true);
+                emit historyChanged();
+                emit variablesChanged();
+                emit functionsChanged();
+                emit unitsChanged();
+                restoreDisplayScroll(scroll);
+                editor->setText(QString());
+                editor->emitAutoCalcDisabled();
+                editor->stopAutoCompletion();
+                startDeferredSave();
+            } else {
+                if (display)
+                    display->setEditedEntry(editingHistoryIndex);
+                restoreDisplayScroll(scroll);
+                showStateLabel(tr("Could not recalculate from calculation %1: %2")
+                                   .arg(failed + 1)
+                                   .arg(errorText));
+            }
+            return;
+        }
+    }
+
+    // 3-5
+    const HistoryEntryContext context = HistoryEntryContext::current();
+    evaluator->setExpression(normalized);
+    Quantity result = evaluator->evaluateAndStoreAns();
+    if (!evaluator->error().isEmpty()) {
+        showStateLabel(evaluator->error());
+        return;
+    }
+
+    // 6
+    if (evaluator->isUserFunctionAssignment()) {
+        result = Quantity(ComplexNumber::nan());
+        if (bulkEvaluation)
+            pendingFunctionsChanged = true;
+        else
+            emit functionsChanged();
+    } else if (evaluator->isUserUnitAssignment()) {
+        result = Quantity(ComplexNumber::nan());
+        if (bulkEvaluation)
+            pendingUnitsChanged = true;
+        else
+            emit unitsChanged();
+    } else if (result.isNan() && !commentOnly) {
+        return;
+    }
+
+    // 7-8
+    const bool fillsHistory = session->nextEntryFillsHistory();
+    HistoryEntry entry(typed, result, evaluator->interpretedExpression(), context);
+    entry.setRenderedLines(historyResultLines(entry, settings, evaluator));
+    session->addHistoryEntry(entry);
+
+    // 9-10
+    emitOrHoldHistoryChanged();
+    if (!editingAtEntry && display && !bulkEvaluation)
+        display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
+
+    // 11
+    if (evaluator->isVariableAssignment()) {
+        if (bulkEvaluation)
+            pendingVariablesChanged = true;
+        else
+            emit variablesChanged();
+    }
+
+    // 12: the bit-field dock shows the result once it exists (not built yet).
+
+    // 13
+    if (settings->autoResultToClipboard)
+        QGuiApplication::clipboard()->setText(ResultDisplay::resultClipboardText(evaluator->variable(QStringLiteral("ans")).value));
+
+    // 14
+    if (settings->leaveLastExpression)
+        editor->selectAll();
+    else
+        editor->setText(QString());
+    editor->emitAutoCalcDisabled();
+    editor->stopAutoCompletion();
+
+    // 15
+    if (!result.isNan())
+        autoAnsArmed = true;
+
+    // 16
+    if (fillsHistory) {
+        QPointer<MainWindow> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (!self)
+                return;
+            QMessageBox::information(
+                self, tr("History Size Limit Reached"),
+                tr("This calculation fills the last available history slot. Future calculations will "
+                   "remove the oldest calculation from history. You can increase the limit from "
+                   "Session > History Size Limit."),
+                QMessageBox::Ok);
+        });
+    }
+
+    // 17
+    if (bulkEvaluation)
+        saveRequested = true;
+    else
+        startDeferredSave();
+}
+
+// ---- recalculation -----------------------------------------------------------------------------
+
+QList<HistoryEntry> MainWindow::historySnapshot() const
+{
+    QList<HistoryEntry> out;
+    if (!session)
+        return out;
+    const int n = session->historySize();
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out.append(session->historyEntry(i));
+    return out;
+}
+
+bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int start, int *failedIndex,
+                                        QString *errorText)
+{
+    Q_ASSERT(session && evaluator);
+    // 1-2
+    if (failedIndex)
+        *failedIndex = -1;
+    if (errorText)
+        errorText->clear();
+    if (start < 0 || start > entries.size()) {
+        if (errorText)
+            *errorText = tr("Invalid recalculation start index");
+        return false;
+    }
+
+    // 3: rollback copy.
+    const Session backup(*session);
+    const bool savedAutoAns = autoAnsArmed;
+
+    // 4
+    if (start > 0) {
+        while (session->historySize() > start)
+            session->removeHistoryEntry(session->historySize() - 1);
+    } else {
+        std::optional<Quantity> carried;
+        if (evaluator->hasVariable(QStringLiteral("ans"))
+            && !evaluator->variable(QStringLiteral("ans")).value.isNan()) {
+            carried = evaluator->variable(QStringLiteral("ans")).value;
+        } else {
+            Session copy(backup);
+            for (int i = copy.historySize() - 1; i >= 0; --i) {
+                const Quantity r = copy.historyEntry(i).result();
+                if (!r.isNan()) {
+                    carried = r;
+                    break;
+                }
+            }
+        }
+        session->clearHistory();
+        session->clearVariables();
+        session->clearUserFunctions();
+        evaluator->defineBuiltInVariables();
+        // Global definitions belong to every session: they come back before
+        // the history is replayed, as a reset of the session does.
+        applyGlobalDefinitions();
+        if (carried)
+            evaluator->setVariable(QStringLiteral("ans"), *carried, Variable::BuiltIn, QString(), QString());
+        autoAnsArmed = false;
+    }
+
+    // 5-6
+    const HistoryEntryContext saved = HistoryEntryContext::current();
+    for (int i = start; i < entries.size(); ++i) {
+        const HistoryEntry &old = entries.at(i);
+        applyEntryContextToSettings(settings, old.context());
+        const QString normalized = evaluator->normalizeInput(old.expression());
+        const bool commentOnly = Evaluator::isCommentOnly(normalized);
+        evaluator->setExpression(normalized);
+        Quantity result = evaluator->evaluateAndStoreAns();
+        if (!evaluator->error().isEmpty()) {
+            if (failedIndex)
+                *failedIndex = i;
+            if (errorText)
+                *errorText = evaluator->error();
+            applyEntryContextToSettings(settings, saved);
+            *session = backup;
+            autoAnsArmed = savedAutoAns;
+            return false;
+        }
+        if (evaluator->isUserFunctionAssignment() || evaluator->isUserUnitAssignment())
+            result = Quantity(ComplexNumber::nan());
+        else if (result.isNan() && !commentOnly)
+            continue;
+        HistoryEntry fresh(old.expression(), result, evaluator->interpretedExpression(), old.context());
+        fresh.setEditTime(old.editTime());
+        fresh.setRenderedLines(historyResultLines(fresh, settings, evaluator));
+        session->addHistoryEntry(fresh);
+    }
+
+    // 7
+    applyEntryContextToSettings(settings, saved);
+    autoAnsArmed = evaluator->hasVariable(QStringLiteral("ans"))
+                   && !evaluator->variable(QStringLiteral("ans")).value.isNan();
+    return true;
+}
+
+// ---- editing an earlier calculation -------------------------------------------------------------
+
+void MainWindow::startHistoryEntryEdit(int index)
+{
+    if (!session || !editor || index < 0 || index >= session->historySize())
+        return;
+    editingHistoryIndex = index;
+    if (display)
+        display->setEditedEntry(index);
+    editor->setHistoryEditing(false);
+    editor->setText(Editor::historyEntryText(session->historyEntry(index)));
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->moveCursor(QTextCursor::End);
+    showStateLabel(tr("Editing calculation. Press Esc twice to cancel."));
+}
+
+void MainWindow::cancelHistoryEntryEdit()
+{
+    if (editingHistoryIndex < 0)
+        return;
+    const int scroll = display ? display->verticalScrollBar()->value() : 0;
+    editingHistoryIndex = -1;
+    if (display)
+        display->setEditedEntry(-1);
+    if (editor)
+        editor->setHistoryEditing(true);
+    if (display)
+        display->verticalScrollBar()->setValue(scroll);
+    if (editor)
+        editor->setText(QString());
+    hideStateLabel();
+}
+
+void MainWindow::handleEditorEscapePressed()
+{
+    if (stateLabel && stateLabel->isVisible()) {
+        hideStateLabel();
+        return;
+    }
+    cancelHistoryEntryEdit();
+    if (settings->escapeClearsEditor && editor
+        && (editor->hasFocus() || editor->viewport()->hasFocus())) {
+        editor->setText(QString());
+        editor->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindow::restoreDisplayScroll(int value)
+{
+    if (!display)
+        return;
+    auto apply = [value](ResultDisplay *d) {
+        QScrollBar *bar = d->verticalScrollBar();
+        bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
+    };
+    apply(display);
+    QPointer<ResultDisplay> target(display);
+    QTimer::singleShot(0, this, [target, apply] {
+        if (target)
+            apply(target);
+    });
+}
+
+// ---- AutoAns and editor changes ----------------------------------------------------------------
+
+bool MainWindow::isCurrentEditorSender() const
+{
+    QObject *from = sender();
+    return !from || from == editor;
+}
+
+void MainWindow::handleEditorTextChange()
+{
+    if (!editor)
+        return;
+    // 1
+    currentResultDismissed = false;
+    captureEditorText();
+    if (display) {
+        display->clearHoverFeedback();
+        QTextCursor cursor = display->textCursor();
+        if (cursor.hasSelection()) {
+            cursor.clearSelection();
+            display->setTextCursor(cursor);
+        }
+    }
+    // 2
+    const QString text = editor->text();
+    if (text.trimmed().isEmpty()) {
+        hideStateLabel();
+        return;
+    }
+    // 3-4
+    if (!autoAnsArmed || !settings->autoAns || !evaluator)
+        return;
+    const QString normalized = evaluator->normalizeInput(text);
+    if (normalized.isEmpty())
+        return;
+    const TokenList tokens = evaluator->tokenize(normalized);
+    if (!tokens.valid || tokens.size() != 1 || tokens.at(0).text.size() != 1)
+        return;
+    // 5
+    const QString canonical = normalizeInsertedText(tokens.at(0).text);
+    if (canonical.size() != 1)
+        return;
+    const QChar c = canonical.at(0);
+    QString replaced;
+    if (c == QLatin1Char('~'))
+        replaced = normalized + QStringLiteral("ans");
+    else if (c == QLatin1Char('+') || isMinusSign(c) || c == QLatin1Char('!') || c == QLatin1Char('/')
+             || c == QLatin1Char('^') || c == QChar(0x00B7) || c == QChar(0x00D7))
+        replaced = QStringLiteral("ans") + normalized;
+    else
+        return;
+    // 6
+    autoAnsArmed = false;
+    editor->setText(replaced);
+    editor->setCursorPosition(replaced.size());
+}
+
+void MainWindow::handleEditorSelectionChange()
+{
+    if (!editor)
+        return;
+    if (editor->textCursor().hasSelection()) {
+        if (display) {
+            QTextCursor cursor = display->textCursor();
+            cursor.clearSelection();
+            display->setTextCursor(cursor);
+        }
+    } else if (editor->text().trimmed().isEmpty()) {
+        hideStateLabel();
+    }
+}
+
+void MainWindow::handleDisplaySelectionChange()
+{
+    // Auto-calculation of a selection in the history arrives with the
+    // preview; until then a selection only becomes the copy source.
+}
+
+void MainWindow::insertHistoryExpressionIntoEditor(const QString &text)
+{
+    if (!editor)
+        return;
+    editor->insert(text);
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::copy()
+{
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(copySource))
+        edit->copy();
+}
+
+// ---- auto-calculation, bit field and copy ------------------------------------------------------
+
+void MainWindow::handleAutoCalcMessageAvailable(const QString &message)
+{
+    if (!isCurrentEditorSender())
+        return;
+    if (message.contains(CurrentResultMarker)) {
+        const bool hidden = !stateLabel || !stateLabel->isVisible();
+        if ((hidden && message == lastCurrentResultText) || currentResultDismissed)
+            return;
+    }
+    showStateLabel(message);
+}
+
+void MainWindow::handleAutoCalcQuantityAvailable(const Quantity &)
+{
+    // The bit-field dock takes the value once it exists.
+}
+
+void MainWindow::handleBitsChanged(const QString &)
+{
+    // Sent by the bit-field dock, which does not exist yet.
+}
+
+void MainWindow::handleCopyAvailable(bool available)
+{
+    if (available && sender())
+        copySource = qobject_cast<QWidget *>(sender());
+    syncEditActions();
+}
+
+// ---- bulk evaluation ---------------------------------------------------------------------------
+
+void MainWindow::handleBulkEvaluationStarted()
+{
+    bulkEvaluation = true;
+    pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
+}
+
+void MainWindow::handleBulkEvaluationFinished()
+{
+    bulkEvaluation = false;
+    const bool any = pendingHistoryChanged || pendingVariablesChanged || pendingFunctionsChanged
+                     || pendingUnitsChanged;
+    if (pendingHistoryChanged)
+        emit historyChanged();
+    if (pendingVariablesChanged)
+        emit variablesChanged();
+    if (pendingFunctionsChanged)
+        emit functionsChanged();
+    if (pendingUnitsChanged)
+        emit unitsChanged();
+    if (pendingHistoryChanged && display)
+        display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
+    pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
+    if ((any || saveRequested) && session && !session->isPrivate) {
+        saveRequested = true;
+        deferredSaveTimer->start();
+    }
+}
+
+// ---- the state label ---------------------------------------------------------------------------
+
+void MainWindow::showStateLabel(const QString &text)
+{
+    if (!stateLabel)
+        return;
+    if (text.contains(CurrentResultMarker))
+        lastCurrentResultText = text;
+    styleStateLabel();
+    QWidget *anchor = (editor && editor->window() == this) ? static_cast<QWidget *>(editor)
+                                                            : static_cast<QWidget *>(activeDisplayTracker.data());
+    if (!anchor)
+        return;
+    const int h = qMax(QFontMetrics(anchor->font()).height() - 2, 14);
+    stateLabel->setContentsMargins(6, 3, h + 4, 3);
+    stateLabel->setFont(anchor->font());
+    stateLabel->setText(text);
+    stateLabelCloseButton->setFixedSize(h, h);
+    stateLabel->adjustSize();
+    stateLabelCloseButton->move(stateLabel->width() - h - 2, 1);
+    stateLabelCloseButton->show();
+    stateLabelCloseButton->raise();
+    stateLabel->show();
+    stateLabel->raise();
+    const QPoint topLeft = anchor->mapTo(this, QPoint(8, -stateLabel->height()));
+    stateLabel->move(stateLabel->parentWidget() ? stateLabel->parentWidget()->mapFrom(this, topLeft) : topLeft);
+}
+
+void MainWindow::hideStateLabel()
+{
+    if (!stateLabel)
+        return;
+    if (stateLabel->isVisible() && stateLabel->text().contains(CurrentResultMarker)) {
+        currentResultDismissed = true;
+        if (editor)
+            editor->markEscapePressed();
+    }
+    stateLabel->hide();
+}
+
+void MainWindow::hideStateLabelUnlessCurrentResult()
+{
+    if (stateLabel && stateLabel->isVisible() && !stateLabel->text().contains(CurrentResultMarker))
+        stateLabel->hide();
+}

@@ -1,0 +1,88 @@
+// Main window: bringing the window in line with the settings record. The
+// settings slots of the menus join here as their actions are added.
+#include "mainwindow.h"
+
+#include "complexnumber.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "engineletters.h"
+#include "quantitymath.h"
+#include "settings.h"
+#include "startupdefinitions.h"
+#include "windowregistry.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+
+void MainWindow::applySettings(bool initial)
+{
+    // 8: the status choices of this window.
+    currentAngleUnit = settings->angleMode;
+    currentResultFormat = settings->mainType;
+    currentPrecision = settings->mainPrecision;
+
+    // 9-10: geometry and the dock and toolbar state.
+    geometryRestored = false;
+    if (settings->windowPositionSave && !settings->windowGeometry.isEmpty())
+        geometryRestored = restoreGeometry(settings->windowGeometry);
+    if (initial && !restoringAtStart && !settings->windowState.isEmpty())
+        restoreState(settings->windowState, 1);
+
+    // 18: the global definitions text, then the restore of saved sessions.
+    if (initial) {
+        loadStartupDefinitions(settings);
+        if (restoringAtStart)
+            restoreSession(true);
+        applyGlobalDefinitions();
+    }
+
+    // 19: a window without a saved geometry opens 640 × 480 in the middle
+    // of the primary screen.
+    if (!geometryRestored) {
+        resize(640, 480);
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(0, 0), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+
+    // 23: complex numbers are always on.
+    settings->complexNumbers = true;
+    settings->secondaryComplexEnabled = settings->tertiaryComplexEnabled = true;
+    settings->quaternaryComplexEnabled = settings->quinaryComplexEnabled = true;
+    QuantityMath::complexNumbersEnabled = 1;
+    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(settings->imaginaryUnit == 'j' ? 'j' : 'i'));
+
+    // 25-26: rounding and the unit exponent style of the engine.
+    if (QByteArrayLiteral("aemzp").contains(settings->resultRoundingMode))
+        setResultRoundingLetter(settings->resultRoundingMode);
+    if (settings->unitNegativeExponentStyle == 's' || settings->unitNegativeExponentStyle == 'f')
+        setUnitExponentStyleLetter(settings->unitNegativeExponentStyle);
+
+    // 27, 30: the editor's switches.
+    if (editor) {
+        editor->setAutoCalcEnabled(settings->autoCalc);
+        editor->setAutoCompletionEnabled(settings->autoCompletion);
+        editor->setCursorBlinkingEnabled(settings->cursorBlinking);
+    }
+
+    // 31, 34: the history views.
+    QList<ResultDisplay *> displays;
+    collectResultDisplays(centralSplitter, displays);
+    QFont font;
+    const bool hasFont = !settings->displayFont.isEmpty() && font.fromString(settings->displayFont);
+    for (ResultDisplay *d : displays) {
+        d->setHoverHighlightEnabled(settings->hoverHighlightResults);
+        if (hasFont) {
+            d->setFont(font);
+            if (Editor *e = paneEditor(d))
+                e->setFont(font);
+        }
+    }
+
+    // 35
+    if (initial && display)
+        display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
+}

@@ -1,0 +1,130 @@
+// Window registry, primary window and the shutdown mark.
+#include "windowregistry.h"
+
+#include "mainwindow.h"
+#include <QApplication>
+#include <QDockWidget>
+#include <QGuiApplication>
+
+namespace {
+const char *const ShutdownProperty = "quarkulatorShutdownInProgress";
+bool lastWindowClosing = false;
+} // namespace
+
+QList<QPointer<MainWindow>> &WindowRegistry::windowRegistry()
+{
+    static QList<QPointer<MainWindow>> registry;
+    return registry;
+}
+
+QPointer<MainWindow> &WindowRegistry::primaryWindowRef()
+{
+    static QPointer<MainWindow> primary;
+    return primary;
+}
+
+QList<MainWindow *> WindowRegistry::liveWindows()
+{
+    QList<MainWindow *> out;
+    for (const QPointer<MainWindow> &w : windowRegistry())
+        if (w && !out.contains(w.data()))
+            out.append(w.data());
+    return out;
+}
+
+void WindowRegistry::registerWindow(MainWindow *window)
+{
+    Q_ASSERT(window);
+    if (!primaryWindowRef())
+        primaryWindowRef() = window;
+    windowRegistry().append(window);
+}
+
+void WindowRegistry::unregisterWindow(MainWindow *window)
+{
+    auto &registry = windowRegistry();
+    for (qsizetype i = registry.size() - 1; i >= 0; --i)
+        if (registry.at(i).data() == window || registry.at(i).isNull())
+            registry.removeAt(i);
+    if (primaryWindowRef().data() == window)
+        primaryWindowRef().clear();
+}
+
+MainWindow *primaryWindow() { return WindowRegistry::primaryWindowRef().data(); }
+
+bool hasOtherOpenWindow(const MainWindow *window)
+{
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        if (w != window)
+            return true;
+    return false;
+}
+
+bool isAnyWindowRestoring()
+{
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        if (w->isRestoring())
+            return true;
+    return false;
+}
+
+bool isWaylandPlatform()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+std::atomic_bool &shutdownRequestedFlag()
+{
+    static std::atomic_bool flag{false};
+    return flag;
+}
+
+void markShutdownInProgress()
+{
+    shutdownRequestedFlag().store(true);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->setProperty(ShutdownProperty, true);
+}
+
+void markLastWindowClosing() { lastWindowClosing = true; }
+
+bool isShutdownInProgress()
+{
+    if (lastWindowClosing)
+        return true;
+    QCoreApplication *app = QCoreApplication::instance();
+    return app && app->property(ShutdownProperty).toBool();
+}
+
+static MainWindow *owningMainWindow(QWidget *candidate)
+{
+    if (!candidate)
+        return nullptr;
+    if (auto *w = qobject_cast<MainWindow *>(candidate->window()))
+        return w;
+    for (QWidget *w = candidate; w; w = w->parentWidget()) {
+        if (qobject_cast<QDockWidget *>(w))
+            for (QObject *o = w->parent(); o; o = o->parent())
+                if (auto *m = qobject_cast<MainWindow *>(o))
+                    return m;
+    }
+    return nullptr;
+}
+
+MainWindow *commandTargetWindow(MainWindow *fallback)
+{
+    const QList<QWidget *> candidates = {QApplication::activeWindow(), QApplication::focusWidget()};
+    for (QWidget *c : candidates)
+        if (MainWindow *w = owningMainWindow(c))
+            return w;
+    return fallback;
+}
+
+void requestShutdown()
+{
+    markShutdownInProgress();
+    if (MainWindow *primary = primaryWindow())
+        primary->persistState();
+    if (QCoreApplication::instance())
+        QCoreApplication::quit();
+}

@@ -1,0 +1,47 @@
+// The process-wide list of main windows and the shutdown mark.
+//
+// Every MainWindow registers itself on construction and leaves on
+// destruction; readers skip entries whose window is gone. The primary window
+// is the one whose state is persisted at shutdown. The shutdown flag only
+// ever goes from false to true.
+// GUI thread only, except `shutdownRequestedFlag`, which is atomic.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <atomic>
+
+class MainWindow;
+class QWidget;
+
+namespace WindowRegistry {
+// Every window ever constructed, in creation order (gone ones read null).
+QList<QPointer<MainWindow>> &windowRegistry();
+// The primary window reference.
+QPointer<MainWindow> &primaryWindowRef();
+// The live windows, in creation order.
+QList<MainWindow *> liveWindows();
+void registerWindow(MainWindow *window);
+void unregisterWindow(MainWindow *window);
+} // namespace WindowRegistry
+
+// The primary window, or null.
+MainWindow *primaryWindow();
+// A live registered window other than `window` exists.
+bool hasOtherOpenWindow(const MainWindow *window);
+// A live registered window is still waiting for its session restore.
+bool isAnyWindowRestoring();
+// The platform plug-in is exactly "wayland".
+bool isWaylandPlatform();
+// Set by every shutdown path, never cleared.
+std::atomic_bool &shutdownRequestedFlag();
+// Marks the application as shutting down (flag and application property).
+void markShutdownInProgress();
+// The main window's own mark: the last window is closing.
+void markLastWindowClosing();
+// The shutdown mark of the main window or the application property is set.
+bool isShutdownInProgress();
+// The common shutdown step: mark, persist the primary window, quit.
+void requestShutdown();
+// The main window a menu command or launch addresses; `fallback` when none.
+MainWindow *commandTargetWindow(MainWindow *fallback);

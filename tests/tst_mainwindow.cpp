@@ -1,0 +1,487 @@
+// The main window end to end: a typed line enters the history and the
+// session file, errors go to the state label, earlier calculations can be
+// edited, and the session comes back in a new window after the shutdown
+// path. Runs offscreen with its own data folders (test mode).
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "evaluator.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowregistry.h"
+#include "quantityformatting.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "testhelper.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBlock>
+
+class MainWindowTestAccess
+{
+public:
+    static bool autoAnsArmed(MainWindow *w) { return w->autoAnsArmed; }
+    static QTimer *saveTimer(MainWindow *w) { return w->deferredSaveTimer; }
+    static void setStatePersisted(MainWindow *w, bool on) { w->statePersisted = on; }
+    static void applyTheme(MainWindow *w) { w->applyThemeToPanes(); }
+};
+
+namespace {
+
+QStringList documentLines(ResultDisplay *display)
+{
+    QStringList lines;
+    for (QTextBlock b = display->document()->begin(); b.isValid(); b = b.next())
+        lines.append(b.text());
+    return lines;
+}
+
+void removeSessionFiles()
+{
+    QDir folder(sessionsFolderPath());
+    for (const QString &f : folder.entryList(QDir::Files))
+        folder.remove(f);
+}
+
+// Types a line into the window's editor and presses Return.
+void enter(MainWindow *w, const QString &line)
+{
+    Editor *e = w->currentEditor();
+    e->setText(QString());
+    QTest::keyClicks(e, line);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+// A scheme's background as its theme file states it, read without the
+// scheme reader.
+QColor schemeFileBackground(const QString &name)
+{
+    QFile f(QStringLiteral(":/color-schemes/%1.json").arg(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QColor();
+    return QColor(QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("background")).toString());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow *window = nullptr;
+
+    // A restoring window as at start-up, waited for until restored.
+    MainWindow *startWindow()
+    {
+        auto *w = new MainWindow(true);
+        w->showWhenReady();
+        if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000))
+            qWarning("window did not finish restoring");
+        return w;
+    }
+
+    void closeWindow(MainWindow *&w)
+    {
+        waitForPendingSaves();
+        delete w;
+        w = nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
+        Settings *s = Settings::instance();
+        // The number format style is known, so no first-run dialog.
+        s->numberFormatStyleStored = true;
+    }
+
+    void init()
+    {
+        waitForPendingSaves();
+        removeSessionFiles();
+        Settings *s = Settings::instance();
+        s->sessionLayoutJson.clear();
+        s->autoAns = false;
+        s->historySizeLimit = 1000;
+        s->leaveLastExpression = false;
+        s->angleMode = 'r';
+        window = startWindow();
+    }
+
+    void cleanup()
+    {
+        if (window)
+            closeWindow(window);
+    }
+
+    void typedLineEntersHistory()
+    {
+        enter(window, QStringLiteral("1+2"));
+        Session *s = window->currentSession();
+        QCOMPARE(s->historySize(), 1);
+        QCOMPARE(window->currentEditor()->text(), QString());
+        const QStringList lines = window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
+        QVERIFY(lines.size() >= 2);
+        QVERIFY(lines.contains(QStringLiteral("= 3")));
+        QCOMPARE(documentLines(window->currentDisplay()), lines + QStringList{QString()});
+    }
+
+    void errorGoesToStateLabel()
+    {
+        enter(window, QStringLiteral("1+2"));
+        enter(window, QStringLiteral("1/0"));
+        QCOMPARE(window->currentSession()->historySize(), 1);
+        QVERIFY(window->stateLabelWidget()->isVisible());
+        QVERIFY2(window->stateLabelWidget()->text().contains(QStringLiteral("division by zero"),
+                                                             Qt::CaseInsensitive),
+                 qPrintable(window->stateLabelWidget()->text()));
+        // The failed text stays in the editor for correction.
+        QCOMPARE(window->currentEditor()->text(), QStringLiteral("1/0"));
+    }
+
+    void blankLineDoesNothing()
+    {
+        enter(window, QStringLiteral("   "));
+        QCOMPARE(window->currentSession()->historySize(), 0);
+        QVERIFY(!window->stateLabelWidget()->isVisible());
+    }
+
+    void burstGivesOneWrite()
+    {
+        const QString path = sessionFilePath(window->currentSession()->name);
+        for (int i = 1; i <= 5; ++i)
+            enter(window, QStringLiteral("%1*2").arg(i));
+        // Nothing is written while the burst lasts.
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(MainWindowTestAccess::saveTimer(window)->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 3000);
+        waitForPendingSaves();
+        // One save was scheduled for the path: its generation is 1.
+        QVERIFY(isLatestSaveGeneration(path, 1));
+        QJsonObject body;
+        QVERIFY(readSessionFile(path, &body));
+        QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 5);
+    }
+
+    void flow_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QStringList>("lastEntryLines");
+
+        QTest::newRow("definition enters with expression line only")
+            << QStringList{QStringLiteral("f(x)=x^2")} << 1 << QStringList{};
+        QTest::newRow("comment-only line enters")
+            << QStringList{QStringLiteral("? a note")} << 1 << QStringList{};
+        QTest::newRow("NaN result of a plain line is dropped")
+            << QStringList{QStringLiteral("1+1"), QStringLiteral("nan")} << 1 << QStringList{};
+        QTest::newRow("variable assignment") << QStringList{QStringLiteral("a=6"), QStringLiteral("a*7")} << 2
+                                             << QStringList{QStringLiteral("= 42")};
+    }
+
+    void flow()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, entries);
+        QFETCH(QStringList, lastEntryLines);
+        for (const QString &line : lines)
+            enter(window, line);
+        Session *s = window->currentSession();
+        QCOMPARE(s->historySize(), entries);
+        const QStringList shown = window->currentDisplay()->entryLines(s->historyEntry(entries - 1),
+                                                                       s->evaluator.get());
+        if (lastEntryLines.isEmpty())
+            QCOMPARE(shown.size(), 1); // the expression line only
+        else
+            QCOMPARE(shown.mid(1), lastEntryLines);
+    }
+
+    void definitionEmitsFunctionsChanged()
+    {
+        QSignalSpy functions(window, &MainWindow::functionsChanged);
+        enter(window, QStringLiteral("g(x)=2*x"));
+        QCOMPARE(functions.count(), 1);
+        QVERIFY(!MainWindowTestAccess::autoAnsArmed(window));
+    }
+
+    void autoAns_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plus") << QStringLiteral("+") << QStringLiteral("ans+");
+        QTest::newRow("tilde") << QStringLiteral("~") << QStringLiteral("~ans");
+        QTest::newRow("slash") << QStringLiteral("/") << QStringLiteral("ans/");
+        QTest::newRow("caret") << QStringLiteral("^") << QStringLiteral("ans^");
+        QTest::newRow("percent unchanged") << QStringLiteral("%") << QStringLiteral("%");
+    }
+
+    void autoAns()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        Settings::instance()->autoAns = true;
+        enter(window, QStringLiteral("2+2"));
+        QVERIFY(MainWindowTestAccess::autoAnsArmed(window));
+        QTest::keyClicks(window->currentEditor(), typed);
+        QCOMPARE(window->currentEditor()->text(), expected);
+    }
+
+    void autoAnsOnlyOncePerResult()
+    {
+        Settings::instance()->autoAns = true;
+        enter(window, QStringLiteral("2+2"));
+        QTest::keyClicks(window->currentEditor(), QStringLiteral("+"));
+        QCOMPARE(window->currentEditor()->text(), QStringLiteral("ans+"));
+        window->currentEditor()->setText(QString());
+        QTest::keyClicks(window->currentEditor(), QStringLiteral("+"));
+        QCOMPARE(window->currentEditor()->text(), QStringLiteral("+"));
+    }
+
+    void historyLimitBoxOnce()
+    {
+        Settings::instance()->historySizeLimit = 3;
+        window->currentSession()->setHistorySizeLimit(3);
+        int boxes = 0;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, this, [&boxes] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                if (box->windowTitle() == QStringLiteral("History Size Limit Reached"))
+                    ++boxes;
+                box->accept();
+            }
+        });
+        closer.start();
+        enter(window, QStringLiteral("1"));
+        enter(window, QStringLiteral("2"));
+        QTest::qWait(50);
+        QCOMPARE(boxes, 0);
+        enter(window, QStringLiteral("3"));
+        QTRY_COMPARE(boxes, 1);
+        enter(window, QStringLiteral("4"));
+        QTest::qWait(100);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(window->currentSession()->historySize(), 3);
+    }
+
+    void editFailingLaterRollsBack()
+    {
+        const QStringList lines{QStringLiteral("x=5"), QStringLiteral("y=x-1"), QStringLiteral("z=y+1"),
+                                QStringLiteral("1/(y-3)"), QStringLiteral("7")};
+        for (const QString &line : lines)
+            enter(window, line);
+        Session *s = window->currentSession();
+        QCOMPARE(s->historySize(), 5);
+        window->startHistoryEntryEdit(1);
+        QVERIFY(window->isEditingHistoryEntry());
+        QCOMPARE(window->stateLabelWidget()->text(),
+                 QStringLiteral("Editing calculation. Press Esc twice to cancel."));
+        window->currentEditor()->setText(QStringLiteral("y=x-2"));
+        QTest::keyClick(window->currentEditor(), Qt::Key_Return);
+        // Entry 4 divides by zero now: reported, everything as before.
+        QVERIFY2(window->stateLabelWidget()->text().startsWith(
+                     QStringLiteral("Could not recalculate from calculation 4: ")),
+                 qPrintable(window->stateLabelWidget()->text()));
+        QVERIFY(window->isEditingHistoryEntry());
+        QCOMPARE(s->historySize(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(s->historyEntry(i).expression(), lines.at(i));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("y")).value), QStringLiteral("4"));
+        QCOMPARE(window->currentEditor()->text(), QStringLiteral("y=x-2"));
+
+        // A working edit replays the rest and leaves edit mode.
+        window->currentEditor()->setText(QStringLiteral("y=x+1"));
+        QTest::keyClick(window->currentEditor(), Qt::Key_Return);
+        QVERIFY(!window->isEditingHistoryEntry());
+        QCOMPARE(s->historyEntry(1).expression(), QStringLiteral("y=x+1"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("z")).value), QStringLiteral("7"));
+    }
+
+    void escapeTwiceCancelsEdit()
+    {
+        enter(window, QStringLiteral("1+1"));
+        window->startHistoryEntryEdit(0);
+        QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
+        QVERIFY(!window->stateLabelWidget()->isVisible());
+        QVERIFY(window->isEditingHistoryEntry());
+        QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
+        QVERIFY(!window->isEditingHistoryEntry());
+        QCOMPARE(window->currentEditor()->text(), QString());
+    }
+
+    void recalculationStartOutOfRange()
+    {
+        enter(window, QStringLiteral("1"));
+        int failed = 7;
+        QString error;
+        QVERIFY(!window->recalculateHistoryFrom(window->historySnapshot(), 2, &failed, &error));
+        QCOMPARE(error, QStringLiteral("Invalid recalculation start index"));
+        QCOMPARE(failed, -1);
+        QVERIFY(window->recalculateHistoryFrom(window->historySnapshot(), 1, &failed, &error));
+    }
+
+    void sessionComesBackAfterShutdown()
+    {
+        enter(window, QStringLiteral("1+2"));
+        enter(window, QStringLiteral("k=10"));
+        const QString name = window->currentSession()->name;
+        window->currentEditor()->setText(QStringLiteral("unfinished"));
+        window->persistState();
+        QVERIFY(window->hasPersistedState());
+        // A second call is a no-op.
+        window->persistState();
+        closeWindow(window);
+
+        window = startWindow();
+        Session *s = window->currentSession();
+        QCOMPARE(s->name, name);
+        QCOMPARE(s->historySize(), 2);
+        QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("1+2"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("k")).value), QStringLiteral("10"));
+        QCOMPARE(window->currentEditor()->text(), QStringLiteral("unfinished"));
+        QCOMPARE(documentLines(window->currentDisplay()).first(), QStringLiteral("1+2"));
+    }
+
+    void refusedFileKeepsItsBytes()
+    {
+        // A layout naming a session whose file the reader refuses.
+        ensureSessionsFolder();
+        const QString path = QDir(sessionsFolderPath()).filePath(QStringLiteral("Work.json"));
+        const QByteArray refused =
+            QByteArrayLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"")
+            + sessionSchemaId().toUtf8() + QByteArrayLiteral("\",\"session\":\"Work\",\"history\":[\"x\"]}");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(refused);
+        }
+        const QJsonObject layout{
+            {QStringLiteral("scheme"), 1},
+            {QStringLiteral("kind"), QStringLiteral("session-layout")},
+            {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
+            {QStringLiteral("windows"),
+             QJsonArray{QJsonObject{
+                 {QStringLiteral("id"), QStringLiteral("window-0")},
+                 {QStringLiteral("root"),
+                  QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")},
+                              {QStringLiteral("active"), QStringLiteral("Work")},
+                              {QStringLiteral("tabs"),
+                               QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Work")},
+                                                      {QStringLiteral("file"), QStringLiteral("Work.json")}}}}}}}}}};
+        for (int restart = 0; restart < 2; ++restart) {
+            closeWindow(window);
+            Settings::instance()->sessionLayoutJson =
+                QString::fromUtf8(QJsonDocument(layout).toJson(QJsonDocument::Compact));
+            window = startWindow();
+            QVERIFY(window->currentSession()->name != QStringLiteral("Work"));
+            enter(window, QStringLiteral("1+1"));
+            window->persistState();
+            QCOMPARE(fileBytes(path), refused);
+        }
+    }
+
+    void layoutFileOutsideFolderIsIgnored()
+    {
+        // A "file" that leads out of the sessions folder reads the name's own
+        // file instead.
+        enter(window, QStringLiteral("5*5"));
+        window->persistState();
+        const QString name = window->currentSession()->name;
+        QJsonObject doc = QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
+        QJsonArray windows = doc.value(QStringLiteral("windows")).toArray();
+        QJsonObject win = windows.at(0).toObject();
+        QJsonObject root = win.value(QStringLiteral("root")).toObject();
+        QJsonArray tabs = root.value(QStringLiteral("tabs")).toArray();
+        QJsonObject tab = tabs.at(0).toObject();
+        tab.insert(QStringLiteral("file"), QStringLiteral("../../elsewhere.json"));
+        tabs[0] = tab;
+        root.insert(QStringLiteral("tabs"), tabs);
+        win.insert(QStringLiteral("root"), root);
+        windows[0] = win;
+        doc.insert(QStringLiteral("windows"), windows);
+        closeWindow(window);
+        Settings::instance()->sessionLayoutJson = QString::fromUtf8(QJsonDocument(doc).toJson());
+        window = startWindow();
+        QCOMPARE(window->currentSession()->name, name);
+        QCOMPARE(window->currentSession()->historySize(), 1);
+    }
+
+    void layoutDocumentShape()
+    {
+        enter(window, QStringLiteral("1+2"));
+        window->currentEditor()->setText(QStringLiteral("draft"));
+        window->saveSessionLayout(true, true);
+        const QJsonObject doc =
+            QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
+        QCOMPARE(doc.value(QStringLiteral("scheme")).toInt(), 1);
+        QCOMPARE(doc.value(QStringLiteral("kind")).toString(), QStringLiteral("session-layout"));
+        QCOMPARE(doc.value(QStringLiteral("activeWindow")).toString(), QStringLiteral("window-0"));
+        const QJsonObject win = doc.value(QStringLiteral("windows")).toArray().at(0).toObject();
+        const QJsonObject root = win.value(QStringLiteral("root")).toObject();
+        QCOMPARE(root.value(QStringLiteral("type")).toString(), QStringLiteral("tabs"));
+        const QJsonObject tab = root.value(QStringLiteral("tabs")).toArray().at(0).toObject();
+        QCOMPARE(tab.value(QStringLiteral("file")).toString(), window->currentSession()->name + ".json");
+        QCOMPARE(tab.value(QStringLiteral("editor")).toObject().value(QStringLiteral("text")).toString(),
+                 QStringLiteral("draft"));
+        QVERIFY(tab.contains(QStringLiteral("scroll")));
+        // Editors are not captured unless asked for.
+        window->saveSessionLayout(false, false);
+        const QJsonObject plain =
+            QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
+        const QJsonObject plainTab = plain.value(QStringLiteral("windows"))
+                                         .toArray().at(0).toObject()
+                                         .value(QStringLiteral("root")).toObject()
+                                         .value(QStringLiteral("tabs")).toArray().at(0).toObject();
+        QVERIFY(!plainTab.contains(QStringLiteral("editor")));
+    }
+
+    void displayTakesColorScheme_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("One Dark") << QStringLiteral("One Dark");
+        QTest::newRow("Terminal") << QStringLiteral("Terminal");
+        QTest::newRow("Solarized Light") << QStringLiteral("Solarized Light");
+    }
+
+    void displayTakesColorScheme()
+    {
+        QFETCH(QString, scheme);
+        const QColor expected = schemeFileBackground(scheme);
+        QVERIFY(expected.isValid());
+        Settings::instance()->colorSchemeName = scheme;
+        MainWindowTestAccess::applyTheme(window);
+        window->resize(640, 480);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A point of the history view away from any text, and the editor.
+        const QImage history = window->currentDisplay()->viewport()->grab().toImage();
+        QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), expected.rgb());
+        const QImage typing = window->currentEditor()->viewport()->grab().toImage();
+        QCOMPARE(typing.pixelColor(typing.width() - 3, typing.height() / 2).rgb(), expected.rgb());
+        Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
+    }
+
+    void privateSessionNeverSaves()
+    {
+        window->currentSession()->isPrivate = true;
+        enter(window, QStringLiteral("2*3"));
+        QVERIFY(!MainWindowTestAccess::saveTimer(window)->isActive());
+        window->persistState();
+        QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
+    }
+};
+
+QUARK_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
