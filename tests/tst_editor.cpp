@@ -45,6 +45,8 @@ private slots:
     void historyRestoresDraft();
     void historyFollowsFullRing();
     void historyPlainOperators();
+    void wheelRecallsHistory();
+    void caretRectangle();
     void bracketMatching_data();
     void bracketMatching();
 };
@@ -428,6 +430,18 @@ void TestEditor::helpTopic()
     editor.setText(QStringLiteral("1 + 2"));
     editor.setCursorPosition(5);
     QCOMPARE(editor.helpTopicAtCursor(), QString());
+    // A name nothing completes is passed over for the one before it.
+    editor.setText(QStringLiteral("cos(1) + zzqx"));
+    editor.setCursorPosition(13);
+    QCOMPARE(editor.helpTopicAtCursor(), QStringLiteral("cos"));
+    // A token after the cursor does not count.
+    editor.setText(QStringLiteral("sin(1) + cos(2)"));
+    editor.setCursorPosition(3);
+    QCOMPARE(editor.helpTopicAtCursor(), QStringLiteral("sin"));
+    // Inside unit brackets the unit names are searched.
+    editor.setText(QStringLiteral("2 [m]"));
+    editor.setCursorPosition(4);
+    QCOMPARE(editor.helpTopicAtCursor(), QStringLiteral("m"));
 }
 
 void TestEditor::historyRestoresDraft()
@@ -496,6 +510,41 @@ void TestEditor::historyPlainOperators()
              QStringLiteral(u"2*x^2-3/y -> m ? a\u00D7b"));
     Settings::instance()->automaticInputAdjustments = true;
     QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x")), QStringLiteral(u"2\u00D7x"));
+}
+
+void TestEditor::wheelRecallsHistory()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    Session session;
+    session.addHistoryEntry(entry(QStringLiteral("5+5")));
+    editor->setSession(&session);
+    editor->setText(QStringLiteral("draft"));
+    const QPointF centre = QRectF(editor->viewport()->rect()).center();
+    auto wheel = [&](int delta) {
+        QWheelEvent event(centre, editor->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(editor->viewport(), &event);
+        QVERIFY(event.isAccepted());
+    };
+    wheel(120);
+    QCOMPARE(editor->text(), QStringLiteral("5+5"));
+    wheel(-120);
+    QCOMPARE(editor->text(), QStringLiteral("draft"));
+    editor->setSession(nullptr);
+}
+
+void TestEditor::caretRectangle()
+{
+    ShownEditor shown;
+    shown.editor->setText(QStringLiteral("12"));
+    shown.editor->setCursorPosition(1);
+    const QRect caret = shown.editor->thinCursorRect();
+    const QRect cursor = shown.editor->cursorRect();
+    QVERIFY(caret.isValid());
+    QCOMPARE(caret.width(), 2);
+    QCOMPARE(caret.height(), cursor.height());
+    QCOMPARE(caret.left(), cursor.left() + (cursor.width() - 2) / 2);
 }
 
 void TestEditor::bracketMatching_data()

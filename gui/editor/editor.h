@@ -93,6 +93,10 @@ public:
     void deleteForward();
     // The name of the function, variable or unit at or before the cursor, or "".
     QString helpTopicAtCursor();
+    // Completion entries ("name:description") for names starting with prefix:
+    // unit names inside unit brackets, else functions, variables and user
+    // functions as the settings allow.
+    QStringList completionItemTexts(const QString &prefix, bool inUnit) const;
     void updateActionStates();
     void updateHeight();
     void adjustHeight();
