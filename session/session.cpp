@@ -10,6 +10,7 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 QString sessionMetaSchemaUri()
@@ -54,6 +55,14 @@ int limitFromJson(const QJsonValue &value)
     if (!std::isfinite(d) || d != std::trunc(d) || d < -2147483648.0 || d > 2147483647.0)
         return Session::DefaultHistorySizeLimit;
     return int(d);
+}
+
+// History stamps come from one counter for the whole process, so a stamp
+// never repeats, not even across sessions that reuse an address.
+quint64 nextHistoryStamp()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
 }
 
 bool hasExactSchemaHeader(const QJsonObject &json)
@@ -215,17 +224,20 @@ bool isAcceptableSessionBody(const QJsonObject &json)
 
 Session::Session()
     : evaluator(std::make_unique<Evaluator>())
+    , m_historyGeneration(nextHistoryStamp())
 {
     evaluator->defineBuiltInVariables();
 }
 
 Session::Session(const Session &other)
     : evaluator(std::make_unique<Evaluator>())
+    , m_historyGeneration(nextHistoryStamp())
 {
     // The copy must see the loaded content, so the source's loader runs.
     const_cast<Session &>(other).loadIfDeferred();
     evaluator->defineBuiltInVariables();
     copyContentFrom(other);
+    noteHistoryChange(HistoryChange::Other);
 }
 
 Session &Session::operator=(const Session &other)
@@ -237,7 +249,15 @@ Session &Session::operator=(const Session &other)
     deferredFilePath.clear();
     buildEvaluator();
     copyContentFrom(other);
+    noteHistoryChange(HistoryChange::Other);
     return *this;
+}
+
+void Session::noteHistoryChange(HistoryChange kind)
+{
+    m_previousHistoryGeneration = m_historyGeneration;
+    m_historyGeneration = nextHistoryStamp();
+    m_lastHistoryChange = kind;
 }
 
 Session::~Session() = default;
@@ -289,10 +309,12 @@ void Session::addHistoryEntry(const HistoryEntry &entry)
     materializeHistory();
     if (historySizeLimit < 1 || history.size() < historySizeLimit) {
         history.append(entry);
+        noteHistoryChange(HistoryChange::Append);
         return;
     }
     history[ringStart] = entry;
     ringStart = (ringStart + 1) % historySizeLimit;
+    noteHistoryChange(HistoryChange::AppendRotate);
 }
 
 HistoryEntry *Session::historyEntryAt(int i)
@@ -324,6 +346,7 @@ void Session::removeHistoryEntry(int i)
     normalizeHistory();
     Q_ASSERT(i >= 0 && i < history.size());
     history.removeAt(i);
+    noteHistoryChange(HistoryChange::Other);
 }
 
 void Session::clearHistory()
@@ -333,12 +356,14 @@ void Session::clearHistory()
     rawHistory = QJsonArray();
     ringStart = 0;
     rawHistoryStart = 0;
+    noteHistoryChange(HistoryChange::Other);
 }
 
 void Session::setHistorySizeLimit(int n)
 {
     loadIfDeferred();
     historySizeLimit = n > 0 ? n : 0;
+    noteHistoryChange(HistoryChange::Other);
     if (hasPendingRawHistory()) {
         if (historySizeLimit > 0)
             rawHistoryStart = std::max(rawHistoryStart, rawHistory.size() - historySizeLimit);
@@ -393,6 +418,7 @@ void Session::materializeHistory()
         rawHistory = QJsonArray();
         rawHistoryStart = 0;
         consumeHistoryJson(pending, from);
+        noteHistoryChange(HistoryChange::Other);
     } else {
         rawHistory = QJsonArray();
         rawHistoryStart = 0;
@@ -563,6 +589,7 @@ void Session::performDeferredLoad()
     deferredLoader = nullptr;
     deferredFilePath.clear();
     loader(*this);
+    noteHistoryChange(HistoryChange::Other);
 }
 
 // ---- name and editor text ---------------------------------------------------------------------------
@@ -668,6 +695,7 @@ bool Session::deserializeContents(const QJsonObject &json)
     rawHistoryStart = historySizeLimit > 0
                           ? std::max<qint64>(0, rawHistory.size() - historySizeLimit)
                           : 0;
+    noteHistoryChange(HistoryChange::Other);
 
     const QJsonArray variables = json.value(QStringLiteral("variables")).toArray();
     for (const QJsonValue &v : variables) {

@@ -15,6 +15,13 @@
 //   non-zero only when the ring is full; operations that shorten the history
 //   or change the limit rotate it back to 0 first.
 // - The session owns its Evaluator; an Evaluator is never shared.
+// - Every change of the history (add, remove, clear, limit, loading raw
+//   entries, reading a body, copying) stamps a new history generation, drawn
+//   from one process-wide counter so that no two stamps are ever equal, and
+//   records the kind of that change. A viewer that remembers the stamp it
+//   rendered can tell "exactly one append happened since" from anything else.
+//   Direct writes to the public history fields bypass the record; a viewer
+//   that sees no new stamp must therefore not assume nothing changed.
 // Error discipline: nothing throws. deSerialize answers false and leaves the
 // session untouched when the body is refused; elements inside an accepted
 // body are never refused one by one, malformed members read as defaults.
@@ -61,6 +68,14 @@ public:
     using Loader = std::function<void(Session &)>;
     static constexpr int DefaultHistorySizeLimit = 1000;
 
+    // The kind of the last history change.
+    enum class HistoryChange {
+        None,         // nothing since construction
+        Append,       // one entry appended, nothing dropped
+        AppendRotate, // the ring was full: the oldest entry gave way to the new one
+        Other,        // anything else (removal, clearing, limit, loading, copying)
+    };
+
     Session();
     Session(const Session &other);
     Session &operator=(const Session &other);
@@ -80,6 +95,13 @@ public:
     void materializeHistory();
     void normalizeHistory();
     QJsonArray serializeHistory();
+
+    // ---- history change record ----
+    // The stamp of the history as it is now.
+    quint64 historyGeneration() const { return m_historyGeneration; }
+    // The stamp the history had right before the last change.
+    quint64 previousHistoryGeneration() const { return m_previousHistoryGeneration; }
+    HistoryChange lastHistoryChange() const { return m_lastHistoryChange; }
 
     // ---- definitions ----
     void addVariable(const Variable &variable);
@@ -123,8 +145,15 @@ public:
     int historySizeLimit = DefaultHistorySizeLimit;
 
 private:
+    // Stamps a new generation and records the kind of change.
+    void noteHistoryChange(HistoryChange kind);
+
     bool hasPendingRawHistory() const { return rawHistoryStart < rawHistory.size(); }
     void consumeHistoryJson(const QJsonArray &array, qint64 from);
     void copyContentFrom(const Session &other);
     void replaceTablesFrom(const Evaluator &source);
+
+    quint64 m_historyGeneration;
+    quint64 m_previousHistoryGeneration = 0;
+    HistoryChange m_lastHistoryChange = HistoryChange::None;
 };

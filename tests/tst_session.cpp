@@ -708,6 +708,88 @@ private slots:
         QVERIFY(!saveStartupDefinitions(&settings));
         QVERIFY(QDir().rmdir(path));
     }
+
+    // ---- history change record ----
+    // Every change of the history gets a new stamp and names its kind;
+    // reading the history leaves both alone.
+    void historyChangeRecord()
+    {
+        using Change = Session::HistoryChange;
+        Session s;
+        QCOMPARE(s.lastHistoryChange(), Change::None);
+        quint64 stamp = s.historyGeneration();
+        // Checks one step: a new stamp, the old one as previous, the kind.
+        auto changed = [&s, &stamp](Change kind) {
+            const bool ok = s.historyGeneration() != stamp && s.previousHistoryGeneration() == stamp
+                            && s.lastHistoryChange() == kind;
+            stamp = s.historyGeneration();
+            return ok;
+        };
+
+        s.setHistorySizeLimit(3);
+        QVERIFY(changed(Change::Other));
+        for (const char *x : {"a", "b", "c"}) {
+            s.addHistoryEntry(entry(QLatin1String(x), 1));
+            QVERIFY(changed(Change::Append));
+        }
+        s.addHistoryEntry(entry(QStringLiteral("d"), 1));
+        QVERIFY(changed(Change::AppendRotate));
+
+        // Reading changes nothing.
+        QCOMPARE(s.historySize(), 3);
+        s.historyEntryAt(1);
+        s.peekHistoryEntry(0);
+        s.serializeHistory();
+        s.nextEntryFillsHistory();
+        QCOMPARE(s.historyGeneration(), stamp);
+
+        s.removeHistoryEntry(0);
+        QVERIFY(changed(Change::Other));
+        s.clearHistory();
+        QVERIFY(changed(Change::Other));
+        s.setHistorySizeLimit(0);
+        QVERIFY(changed(Change::Other));
+        s.addHistoryEntry(entry(QStringLiteral("e"), 1));
+        QVERIFY(changed(Change::Append));
+
+        // A body read from a file, and the parsing of its raw entries.
+        QJsonObject body = header();
+        body.insert(QStringLiteral("session"), QStringLiteral("x"));
+        body.insert(QStringLiteral("history"), QJsonArray{rawEntry(1), rawEntry(2)});
+        QVERIFY(s.deSerialize(body));
+        QCOMPARE(s.lastHistoryChange(), Change::Other);
+        QVERIFY(s.historyGeneration() != stamp);
+        stamp = s.historyGeneration();
+        QVERIFY(!s.deSerialize(QJsonObject()));
+        QCOMPARE(s.historyGeneration(), stamp);
+        s.materializeHistory();
+        QVERIFY(changed(Change::Other));
+        s.materializeHistory();
+        QCOMPARE(s.historyGeneration(), stamp);
+
+        // Copies: the new session and the assigned one both stamp anew, and
+        // no two sessions share a stamp.
+        Session copy(s);
+        QVERIFY(copy.historyGeneration() != s.historyGeneration());
+        QCOMPARE(copy.lastHistoryChange(), Change::Other);
+        Session target;
+        const quint64 before = target.historyGeneration();
+        target = s;
+        QVERIFY(target.historyGeneration() != before);
+        QCOMPARE(target.previousHistoryGeneration(), before);
+        QCOMPARE(target.lastHistoryChange(), Change::Other);
+        QVERIFY(target.historyGeneration() != copy.historyGeneration());
+        QCOMPARE(s.historyGeneration(), stamp);
+
+        // A deferred loader counts as a change once it ran.
+        Session deferred;
+        const quint64 fresh = deferred.historyGeneration();
+        deferred.deferLoading(QStringLiteral("/nowhere.json"),
+                              [](Session &t) { t.history.append(entry(QStringLiteral("z"), 1)); });
+        QCOMPARE(deferred.historySize(), 1);
+        QVERIFY(deferred.historyGeneration() != fresh);
+        QCOMPARE(deferred.lastHistoryChange(), Change::Other);
+    }
 };
 
 QUARK_TEST_GUILESS_MAIN(TestSession)

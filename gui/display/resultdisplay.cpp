@@ -1,0 +1,919 @@
+#include "resultdisplay.h"
+
+#include "editor/syntaxhighlighter.h"
+#include "engineletters.h"
+#include "evaluator.h"
+#include "historyentry.h"
+#include "quantity.h"
+#include "quantityformatting.h"
+#include "resultlines.h"
+#include "session.h"
+#include "settings.h"
+#include "textpredicates.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+Evaluator *scanningEvaluator(Evaluator *evaluator)
+{
+    return evaluator ? evaluator : Evaluator::instance();
+}
+
+// The text before the first "?" (the whole text when there is none).
+QString beforeQuestionMark(const QString &text)
+{
+    const qsizetype q = text.indexOf(QLatin1Char('?'));
+    return q < 0 ? text : text.left(q);
+}
+
+// A scalar without unit or dimension whose imaginary part is zero.
+bool isPlainReal(const Quantity &q)
+{
+    return !q.isArray() && q.isDimensionless() && q.unitName().isEmpty() && q.numericValue().isReal();
+}
+
+// Names that a simplified line may hold and still be a plain number: the
+// imaginary units, constants, roots and angle units.
+const QSet<QString> &numberWords()
+{
+    static const QSet<QString> words = {
+        QStringLiteral("i"),    QStringLiteral("j"),    QStringLiteral("e"),        QStringLiteral("pi"),
+        QStringLiteral("\u03C0"), QStringLiteral("nan"), QStringLiteral("inf"),     QStringLiteral("infinity"),
+        QStringLiteral("sqrt"), QStringLiteral("cbrt"), QStringLiteral("exp"),      QStringLiteral("cis"),
+        QStringLiteral("\u221A"), QStringLiteral("\u221B"), QStringLiteral("rad"), QStringLiteral("deg"),
+        QStringLiteral("gon"),  QStringLiteral("turn"), QStringLiteral("rev"),
+    };
+    return words;
+}
+
+// The result settings that formatting one entry overwrites, and the
+// process-wide letters that follow them.
+struct ResultSettingsSnapshot
+{
+    bool complexNumbers;
+    char imaginaryUnit;
+    char angleMode;
+    char mainType;
+    int mainPrecision;
+    char mainComplexForm;
+    char unitNegativeExponentStyle;
+    char resultRoundingMode;
+    bool multipleLinesEnabled;
+    bool enabled[4];
+    char type[4];
+    int precision[4];
+    char complexForm[4];
+    char styleLetter;
+    char roundingLetter;
+};
+
+// Pointers to the four extra result lines of a settings record.
+struct ExtraLineFields
+{
+    bool *enabled;
+    char *type;
+    int *precision;
+    char *complexForm;
+};
+
+void extraLineFields(Settings *s, ExtraLineFields out[4])
+{
+    out[0] = {&s->secondaryEnabled, &s->secondaryType, &s->secondaryPrecision, &s->secondaryComplexForm};
+    out[1] = {&s->tertiaryEnabled, &s->tertiaryType, &s->tertiaryPrecision, &s->tertiaryComplexForm};
+    out[2] = {&s->quaternaryEnabled, &s->quaternaryType, &s->quaternaryPrecision, &s->quaternaryComplexForm};
+    out[3] = {&s->quinaryEnabled, &s->quinaryType, &s->quinaryPrecision, &s->quinaryComplexForm};
+}
+
+ResultSettingsSnapshot saveResultSettings(Settings *s)
+{
+    ResultSettingsSnapshot v{};
+    v.complexNumbers = s->complexNumbers;
+    v.imaginaryUnit = s->imaginaryUnit;
+    v.angleMode = s->angleMode;
+    v.mainType = s->mainType;
+    v.mainPrecision = s->mainPrecision;
+    v.mainComplexForm = s->mainComplexForm;
+    v.unitNegativeExponentStyle = s->unitNegativeExponentStyle;
+    v.resultRoundingMode = s->resultRoundingMode;
+    v.multipleLinesEnabled = s->multipleLinesEnabled;
+    ExtraLineFields lines[4];
+    extraLineFields(s, lines);
+    for (int k = 0; k < 4; ++k) {
+        v.enabled[k] = *lines[k].enabled;
+        v.type[k] = *lines[k].type;
+        v.precision[k] = *lines[k].precision;
+        v.complexForm[k] = *lines[k].complexForm;
+    }
+    v.styleLetter = unitExponentStyleLetter();
+    v.roundingLetter = resultRoundingLetter();
+    return v;
+}
+
+void restoreResultSettings(Settings *s, const ResultSettingsSnapshot &v)
+{
+    s->complexNumbers = v.complexNumbers;
+    s->imaginaryUnit = v.imaginaryUnit;
+    s->angleMode = v.angleMode;
+    s->mainType = v.mainType;
+    s->mainPrecision = v.mainPrecision;
+    s->mainComplexForm = v.mainComplexForm;
+    s->unitNegativeExponentStyle = v.unitNegativeExponentStyle;
+    s->resultRoundingMode = v.resultRoundingMode;
+    s->multipleLinesEnabled = v.multipleLinesEnabled;
+    ExtraLineFields lines[4];
+    extraLineFields(s, lines);
+    for (int k = 0; k < 4; ++k) {
+        *lines[k].enabled = v.enabled[k];
+        *lines[k].type = v.type[k];
+        *lines[k].precision = v.precision[k];
+        *lines[k].complexForm = v.complexForm[k];
+    }
+    // The letters go back to what they were, even if they had drifted
+    // from the record, so that the call leaves no trace.
+    setUnitExponentStyleLetter(v.styleLetter);
+    setResultRoundingLetter(v.roundingLetter);
+}
+
+bool isRoundingLetter(char c)
+{
+    return c == 'a' || c == 'e' || c == 'm' || c == 'p' || c == 'z';
+}
+
+// Writes an entry's context into the settings record and the letters.
+void writeEntryContext(Settings *s, const HistoryEntryContext &context)
+{
+    s->complexNumbers = context.complexNumbers;
+    s->imaginaryUnit = context.imaginaryUnit == 'j' ? 'j' : 'i';
+    s->angleMode = context.angleMode;
+    s->mainType = context.main.notation;
+    s->mainPrecision = context.main.precision;
+    s->mainComplexForm = context.main.complexForm;
+    s->unitNegativeExponentStyle =
+        (context.unitExponentStyle == 's' || context.unitExponentStyle == 'f') ? context.unitExponentStyle : 's';
+    s->resultRoundingMode = isRoundingLetter(context.roundingMode) ? context.roundingMode : 'a';
+    setUnitExponentStyleLetter(s->unitNegativeExponentStyle);
+    setResultRoundingLetter(s->resultRoundingMode);
+
+    s->multipleLinesEnabled = !context.extra.isEmpty();
+    ExtraLineFields lines[4];
+    extraLineFields(s, lines);
+    for (int k = 0; k < 4; ++k)
+        *lines[k].enabled = false;
+    for (int k = 0; k < context.extra.size() && k < HistoryEntryContext::MaximumExtraLines; ++k) {
+        const ResultSlot &slot = context.extra.at(k);
+        *lines[k].enabled = true;
+        *lines[k].type = slot.notation;
+        *lines[k].precision = slot.precision;
+        *lines[k].complexForm = slot.complexForm;
+    }
+}
+
+// The first line an entry shows: its first stored line, else its expression line.
+QString firstShownLine(const HistoryEntry &entry, Evaluator *evaluator)
+{
+    if (entry.hasRenderedLines())
+        return entry.renderedLines().constFirst();
+    return ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(), evaluator);
+}
+
+// Colour of the hover fill over a background: 12 % of the way to black on
+// light backgrounds, to white on dark ones.
+QColor hoverTint(const QColor &color)
+{
+    const int target = color.lightnessF() >= 0.5 ? 0 : 255;
+    auto mix = [target](int value) {
+        return std::clamp(int(value + (target - value) * 0.12), 0, 255);
+    };
+    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()), 255);
+}
+
+} // namespace
+
+// ---- construction ---------------------------------------------------------------------------
+
+ResultDisplay::ResultDisplay(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    highlighter = new SyntaxHighlighter(this, false);
+
+    scrollToBottomButton = new QToolButton(this);
+
+    updateViewportMargins();
+
+    setBackgroundRole(QPalette::Base);
+    setLayoutDirection(Qt::LeftToRight);
+    setMinimumWidth(150);
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setWordWrapMode(QTextOption::WrapAnywhere);
+    setMouseTracking(true);
+
+    QScrollBar *bar = verticalScrollBar();
+    bar->setAttribute(Qt::WA_Hover, true);
+    bar->setMouseTracking(true);
+    bar->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+        updateScrollButtonVisibility();
+        viewport()->update();
+    });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] {
+        positionScrollButton();
+        updateScrollButtonVisibility();
+        viewport()->update();
+    });
+
+    scrollToBottomButton->setFocusPolicy(Qt::NoFocus);
+    scrollToBottomButton->setObjectName(QStringLiteral("ScrollToBottomButton"));
+    scrollToBottomButton->setCursor(Qt::PointingHandCursor);
+    scrollToBottomButton->setToolTip(QString());
+    scrollToBottomButton->setIconSize(QSize(16, 16));
+    scrollToBottomButton->setFixedSize(30, 30);
+    scrollToBottomButton->setAttribute(Qt::WA_Hover, true);
+    scrollToBottomButton->setMouseTracking(true);
+    scrollToBottomButton->installEventFilter(this);
+    connect(scrollToBottomButton, &QToolButton::clicked, this, &ResultDisplay::scrollToBottom);
+    scrollToBottomButton->hide();
+    positionScrollButton();
+}
+
+ResultDisplay::~ResultDisplay()
+{
+    scrollAnimationTimer.stop();
+}
+
+void ResultDisplay::updateViewportMargins()
+{
+    const int side = std::max(0, 8 - int(std::lround(document()->documentMargin())));
+    setViewportMargins(side, 0, side, 0);
+    positionScrollButton();
+}
+
+// ---- session and refresh ----------------------------------------------------------------------
+
+void ResultDisplay::setSession(Session *newSession, bool refreshNow)
+{
+    if (newSession == session)
+        return;
+    session = newSession;
+    if (session) {
+        if (session->hasDeferredLoader())
+            session->performDeferredLoad();
+    }
+    highlighter->setEvaluator(session ? session->evaluator.get() : nullptr);
+    clear();
+    if (refreshNow)
+        refresh();
+    viewport()->update();
+}
+
+int ResultDisplay::windowSize() const
+{
+    Q_ASSERT(session);
+    const int limit = session->historySizeLimit;
+    return (limit >= 1 && limit < MaximumShownEntries) ? limit : MaximumShownEntries;
+}
+
+bool ResultDisplay::isOneChangeSinceRender() const
+{
+    return session && renderedGenerationValid
+           && session->previousHistoryGeneration() == renderedGeneration;
+}
+
+void ResultDisplay::noteRendered()
+{
+    // Read last: rendering materialises a raw history, which is a change.
+    renderedGeneration = session ? session->historyGeneration() : 0;
+    renderedGenerationValid = session != nullptr;
+}
+
+void ResultDisplay::clear()
+{
+    shownEntryEnd = 0;
+    shownEntryStart = 0;
+    renderedGenerationValid = false;
+    setPlainText(QString());
+    entryMapDirty = true;
+    clearHoverFeedback();
+    updateScrollButtonVisibility();
+}
+
+void ResultDisplay::refresh()
+{
+    if (!session) {
+        clear();
+        return;
+    }
+    const int n = session->historySize();
+    const int scrollValue = verticalScrollBar()->value();
+    const int s = std::max(0, n - windowSize());
+    const bool oneChange = isOneChangeSinceRender();
+    const Session::HistoryChange change = session->lastHistoryChange();
+
+    if (oneChange && change == Session::HistoryChange::Append && n == shownEntryEnd + 1 && n > 0
+        && s == shownEntryStart) {
+        clearHoverFeedback();
+        appendEntry(n - 1);
+        shownEntryEnd = n;
+        shownEntryStart = s;
+        afterIncrementalChange();
+        return;
+    }
+
+    const bool windowSlid =
+        change == Session::HistoryChange::Append && n == shownEntryEnd + 1 && s == shownEntryStart + 1;
+    const bool ringRotated =
+        change == Session::HistoryChange::AppendRotate && n == shownEntryEnd && n > 0 && s == shownEntryStart;
+    if (oneChange && (windowSlid || ringRotated)) {
+        Evaluator *evaluator = session->evaluator.get();
+        const QString expected = firstShownLine(*session->historyEntryAt(s), evaluator);
+        const QTextBlock first = document()->firstBlock();
+        const QString firstText = first.isValid() ? first.text() : QString();
+        QTextBlock second;
+        for (QTextBlock b = first; b.isValid(); b = b.next()) {
+            if (b.text().isEmpty()) {
+                second = b.next();
+                break;
+            }
+        }
+        // The document must confirm the move: its second entry starts with
+        // what the new first entry shows, and its first entry differs.
+        if (firstText != expected && first.isValid() && (!second.isValid() || second.text() == expected)) {
+            clearHoverFeedback();
+            QTextCursor cursor(document());
+            cursor.setPosition(first.position());
+            if (second.isValid())
+                cursor.setPosition(second.position(), QTextCursor::KeepAnchor);
+            else
+                cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            appendEntry(n - 1);
+            shownEntryEnd = n;
+            shownEntryStart = s;
+            afterIncrementalChange();
+            return;
+        }
+    }
+
+    fullRebuild(n, s, scrollValue);
+}
+
+void ResultDisplay::afterIncrementalChange()
+{
+    entryMapDirty = true;
+    updateEntryHighlights();
+    updateScrollButtonVisibility();
+    noteRendered();
+}
+
+void ResultDisplay::fullRebuild(int n, int start, int scrollValue)
+{
+    Q_ASSERT(session && start >= 0 && start <= n);
+    clearHoverFeedback();
+    shownEntryEnd = n;
+    shownEntryStart = start;
+    Evaluator *evaluator = session->evaluator.get();
+    QList<QStringList> lines;
+    lines.reserve(n - start);
+    QStringList all;
+    for (int i = start; i < n; ++i) {
+        lines.append(entryLines(*session->historyEntryAt(i), evaluator));
+        all += lines.constLast();
+        all.append(QString());
+    }
+    setPlainText(all.join(QLatin1Char('\n')));
+    markEntryLines(lines);
+    verticalScrollBar()->setValue(scrollValue);
+    entryMapDirty = true;
+    updateEntryHighlights();
+    updateScrollButtonVisibility();
+    noteRendered();
+}
+
+void ResultDisplay::appendEntry(int index)
+{
+    Q_ASSERT(session && index >= 0 && index < session->historySize());
+    Evaluator *evaluator = session->evaluator.get();
+    const HistoryEntry &entry = *session->historyEntryAt(index);
+    const QStringList lines = entryLines(entry, evaluator);
+    const QString marked = markedResultLine(entry, evaluator, lines);
+    for (int j = 0; j < lines.size(); ++j) {
+        appendPlainText(lines.at(j));
+        if (isMarkedLine(lines, j, marked))
+            markBlock(document()->blockCount() - 1);
+    }
+    appendPlainText(QString());
+}
+
+void ResultDisplay::refreshLastHistoryEntry()
+{
+    if (!session) {
+        clear();
+        return;
+    }
+    const int n = session->historySize();
+    if (n == 0) {
+        clear();
+        return;
+    }
+    const int s = std::max(0, n - windowSize());
+    // Only the newest entry's format changed; any history change since the
+    // document was made needs the whole refresh instead.
+    const bool unchanged = renderedGenerationValid && session->historyGeneration() == renderedGeneration;
+    QTextBlock firstOfNewest;
+    if (unchanged && n == shownEntryEnd && s == shownEntryStart && document()->blockCount() > 0) {
+        QTextBlock b = document()->lastBlock();
+        while (b.isValid() && b.text().isEmpty() && b.previous().isValid())
+            b = b.previous();
+        if (b.isValid() && !b.text().isEmpty()) {
+            while (b.previous().isValid() && !b.previous().text().isEmpty())
+                b = b.previous();
+            firstOfNewest = b;
+        }
+    }
+    if (!firstOfNewest.isValid()) {
+        refresh();
+        return;
+    }
+
+    QStringList lines = entryLines(*session->historyEntryAt(n - 1), session->evaluator.get());
+    lines.append(QString());
+    clearHoverFeedback();
+    QTextCursor cursor(document());
+    cursor.setPosition(firstOfNewest.position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(lines.join(QLatin1Char('\n')));
+    remarkAllEntries();
+    afterIncrementalChange();
+}
+
+void ResultDisplay::remarkAllEntries()
+{
+    if (!session)
+        return;
+    Evaluator *evaluator = session->evaluator.get();
+    QList<QStringList> lines;
+    lines.reserve(shownEntryEnd - shownEntryStart);
+    for (int i = shownEntryStart; i < shownEntryEnd; ++i)
+        lines.append(entryLines(*session->historyEntryAt(i), evaluator));
+    markEntryLines(lines);
+}
+
+// ---- lines of one entry ------------------------------------------------------------------------
+
+QStringList ResultDisplay::entryLines(const HistoryEntry &entry, Evaluator *evaluator)
+{
+    if (entry.hasRenderedLines())
+        return entry.renderedLines();
+    QStringList lines;
+    lines.append(ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(),
+                                                       evaluator));
+    if (!entry.result().isNan())
+        lines += entryResultLines(entry, evaluator, true);
+    return lines;
+}
+
+QStringList ResultDisplay::entryResultLines(const HistoryEntry &entry, Evaluator *evaluator, bool full)
+{
+    Settings *settings = Settings::instance();
+    const ResultSettingsSnapshot saved = saveResultSettings(settings);
+    writeEntryContext(settings, entry.context());
+    const QStringList lines = ResultLineFormatUtils::resultLines(
+        entry.expression(), entry.interpretedExpression(), entry.result(), evaluator, false, !full);
+    restoreResultSettings(settings, saved);
+    return lines;
+}
+
+QString ResultDisplay::markedResultLine(const HistoryEntry &entry, Evaluator *evaluator,
+                                        const QStringList &lines)
+{
+    if (!Settings::instance()->simplifyResultExpressions || lines.size() < 3)
+        return QString();
+    const QString interpreted = beforeQuestionMark(entry.interpretedExpression());
+    const QString expression = beforeQuestionMark(entry.expression());
+    if (ResultLineFormatUtils::isPlainArithmetic(interpreted)
+        && ResultLineFormatUtils::isPlainArithmetic(expression))
+        return QString();
+
+    const Evaluator *scanner = scanningEvaluator(evaluator);
+    const qsizetype interpretedEquals = interpreted.indexOf(QLatin1Char('='));
+    const qsizetype expressionEquals = expression.indexOf(QLatin1Char('='));
+    if (interpretedEquals >= 1 && expressionEquals >= 1
+        && interpreted.left(interpretedEquals).trimmed() == expression.left(expressionEquals).trimmed()) {
+        const TokenList tokens = scanner->tokenize(interpreted.left(interpretedEquals));
+        if (tokens.valid && tokens.size() == 1 && tokens.constFirst().type == Token::Identifier) {
+            // A plain variable assignment: only a result line that is an
+            // equation itself is worth marking.
+            bool hasEquation = false;
+            for (qsizetype k = 1; k < lines.size(); ++k) {
+                const QString &line = lines.at(k);
+                if (line.startsWith(QStringLiteral("= ")) && line.indexOf(QLatin1Char('='), 2) >= 2) {
+                    hasEquation = true;
+                    break;
+                }
+            }
+            if (!hasEquation)
+                return QString();
+        }
+    }
+
+    const QString line = lines.at(1);
+    if (!line.startsWith(QStringLiteral("= ")))
+        return QString();
+    if (ResultLineFormatUtils::isSexagesimalNumber(line.mid(2)))
+        return QString();
+    if (line.indexOf(QLatin1Char('='), 2) >= 2)
+        return line;
+
+    if (isPlainReal(entry.result())) {
+        const TokenList tokens = scanner->tokenize(line.mid(2));
+        for (const Token &token : tokens) {
+            if (token.type == Token::Identifier && !numberWords().contains(token.text.toLower()))
+                return line;
+        }
+    }
+
+    const QStringList reduced = entryResultLines(entry, evaluator, false);
+    if (reduced.contains(line))
+        return QString();
+    const QString comparable = comparableLine(line);
+    for (const QString &r : reduced) {
+        if (comparableLine(r) == comparable)
+            return QString();
+    }
+    return line;
+}
+
+bool ResultDisplay::isMarkedLine(const QStringList &lines, int j, const QString &marked)
+{
+    return j >= 1 && j < lines.size() && lines.at(j).startsWith(QStringLiteral("= ")) && !marked.isEmpty()
+           && lines.at(j) == marked;
+}
+
+QString ResultDisplay::comparableLine(const QString &line)
+{
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\p{Zs}.,]+"));
+    QString text = line;
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.remove(blanks);
+    return text;
+}
+
+QString ResultDisplay::resultClipboardText(const Quantity &q)
+{
+    static const QRegularExpression beforeBracket(QStringLiteral("(\\S)\\["));
+    QString text = NumberFormatting::formatQuantity(q);
+    text.replace(beforeBracket, QStringLiteral("\\1\u00A0["));
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    return text;
+}
+
+// ---- marks ---------------------------------------------------------------------------------------
+
+void ResultDisplay::markBlock(int blockNumber)
+{
+    QTextBlock block = document()->findBlockByNumber(blockNumber);
+    if (!block.isValid())
+        return;
+    block.setUserData(new SyntaxHighlightBlockData);
+    highlighter->rehighlightBlock(block);
+}
+
+void ResultDisplay::markEntryLines(const QList<QStringList> &lines)
+{
+    if (!session)
+        return;
+    const int n = session->historySize();
+    const int s = std::max(0, n - windowSize());
+    Evaluator *evaluator = session->evaluator.get();
+    QTextBlock block = document()->firstBlock();
+    for (int k = 0; k < lines.size() && s + k < n && block.isValid(); ++k) {
+        const QStringList &entryLines = lines.at(k);
+        const QString marked = markedResultLine(*session->historyEntryAt(s + k), evaluator, entryLines);
+        for (int j = 0; block.isValid(); ++j) {
+            const bool empty = block.text().isEmpty();
+            if (isMarkedLine(entryLines, j, marked))
+                markBlock(block.blockNumber());
+            block = block.next();
+            if (empty)
+                break;
+        }
+    }
+}
+
+// ---- entry map -------------------------------------------------------------------------------------
+
+void ResultDisplay::ensureEntryMap()
+{
+    if (!entryMapDirty)
+        return;
+    blockEntries.clear();
+    entryBlockRanges.clear();
+    if (!session)
+        return;
+    const int n = session->historySize();
+    const int s = std::max(0, n - windowSize());
+    entryBlockRanges.reserve(n - s);
+    QTextBlock block = document()->firstBlock();
+    for (int i = s; i < n; ++i) {
+        const int first = block.isValid() ? block.blockNumber() : -1;
+        int last = -1;
+        while (block.isValid()) {
+            blockEntries.append(i);
+            const bool empty = block.text().isEmpty();
+            if (!empty)
+                last = block.blockNumber();
+            block = block.next();
+            if (empty)
+                break;
+        }
+        entryBlockRanges.append(qMakePair(first, last));
+    }
+    for (; block.isValid(); block = block.next())
+        blockEntries.append(n > 0 ? n - 1 : -1);
+    entryMapDirty = false;
+}
+
+int ResultDisplay::entryAt(const QPoint &viewportPoint)
+{
+    const int b = cursorForPosition(viewportPoint).block().blockNumber();
+    ensureEntryMap();
+    if (b < 0 || b >= blockEntries.size() || !session)
+        return -1;
+    const int i = blockEntries.at(b);
+    const int k = i - std::max(0, session->historySize() - windowSize());
+    if (k < 0 || k >= entryBlockRanges.size())
+        return -1;
+    const QPair<int, int> range = entryBlockRanges.at(k);
+    return (range.first <= b && b <= range.second) ? i : -1;
+}
+
+// ---- export and scroll position -------------------------------------------------------------------
+
+QString ResultDisplay::exportHtml() const
+{
+    return highlighter->asHtml();
+}
+
+ResultDisplay::ScrollPosition ResultDisplay::scrollPosition() const
+{
+    // An empty view has one empty block, which is no position.
+    const QTextBlock block = firstVisibleBlock();
+    if (document()->isEmpty() || !block.isValid())
+        return {};
+    const qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    return {block.blockNumber(), std::max(0, int(std::lround(-top)))};
+}
+
+void ResultDisplay::restoreScrollPosition(const ScrollPosition &position)
+{
+    if (position.block < 0 || document()->isEmpty())
+        return;
+    const int number = std::clamp(position.block, 0, document()->blockCount() - 1);
+    const QTextBlock block = document()->findBlockByNumber(number);
+    if (!block.isValid())
+        return;
+    // The scroll value counts layout lines: the block's first line plus the
+    // lines of the block that lay wholly above the viewport.
+    int value = block.firstLineNumber();
+    if (const QTextLayout *layout = block.layout()) {
+        for (int k = 0; k < layout->lineCount(); ++k) {
+            const QTextLine line = layout->lineAt(k);
+            if (line.y() + line.height() > position.offset)
+                break;
+            ++value;
+        }
+    }
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+}
+
+void ResultDisplay::setScrollValue(int value)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(value == INT_MAX ? bar->maximum() : std::clamp(value, bar->minimum(), bar->maximum()));
+    updateScrollButtonVisibility();
+}
+
+// ---- state from the main window -----------------------------------------------------------------------
+
+void ResultDisplay::setHoverHighlightEnabled(bool enabled)
+{
+    if (enabled == hoverHighlightEnabled)
+        return;
+    hoverHighlightEnabled = enabled;
+    if (!enabled)
+        hoveredEntry = -1;
+    updateEntryHighlights();
+}
+
+void ResultDisplay::setSessionTabCount(int count)
+{
+    tabCount = std::max(1, count);
+}
+
+void ResultDisplay::setEditedEntry(int index)
+{
+    if (index == editedEntry)
+        return;
+    const int old = editedEntry;
+    editedEntry = index;
+    if (index >= 0 && hoveredEntry >= 0)
+        hoveredEntry = -1;
+    if (index >= 0)
+        viewport()->unsetCursor();
+    updateEntryHighlights();
+    if (old >= 0 || index >= 0)
+        viewport()->update();
+}
+
+void ResultDisplay::clearHoverFeedback()
+{
+    const bool hadEntry = hoveredEntry >= 0;
+    hoveredEntry = -1;
+    hoveredAction = NoAction;
+    updateEntryHighlights();
+    if (hadEntry)
+        viewport()->update();
+}
+
+void ResultDisplay::updateEntryHighlights()
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    if (hoveredEntry >= 0 || editedEntry >= 0) {
+        QColor color = hoverHighlightColor;
+        if (!color.isValid()) {
+            const QColor background = backgroundColor.isValid()
+                                           ? backgroundColor
+                                           : highlighter->scheme().color(ColorScheme::Background);
+            color = hoverTint(background);
+        }
+        ensureEntryMap();
+        auto highlightEntry = [&](int index) {
+            const int k = index - shownEntryStart;
+            if (k < 0 || k >= entryBlockRanges.size())
+                return;
+            const QPair<int, int> range = entryBlockRanges.at(k);
+            if (range.first < 0)
+                return;
+            for (QTextBlock block = document()->findBlockByNumber(range.first);
+                 block.isValid() && block.blockNumber() <= range.second; block = block.next()) {
+                const QTextLayout *layout = block.layout();
+                const int lineCount = layout ? std::max(1, layout->lineCount()) : 1;
+                for (int l = 0; l < lineCount; ++l) {
+                    QTextEdit::ExtraSelection selection;
+                    selection.cursor = QTextCursor(block);
+                    if (layout && l < layout->lineCount())
+                        selection.cursor.setPosition(block.position() + layout->lineAt(l).textStart());
+                    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+                    selection.format.setBackground(color);
+                    selections.append(selection);
+                }
+            }
+        };
+        if (hoverHighlightEnabled && hoveredEntry >= 0)
+            highlightEntry(hoveredEntry);
+        if (editedEntry >= 0 && (!hoverHighlightEnabled || editedEntry != hoveredEntry))
+            highlightEntry(editedEntry);
+    }
+    setExtraSelections(selections);
+}
+
+// ---- fonts and colours ---------------------------------------------------------------------------------
+
+void ResultDisplay::stepFontPointSize(int delta)
+{
+    QFont f = font();
+    const int next = f.pointSize() + delta;
+    if (f.pointSize() <= 0 || next < MinimumFontPointSize || next > MaximumFontPointSize)
+        return;
+    f.setPointSize(next);
+    setFont(f);
+}
+
+void ResultDisplay::decreaseFontPointSize()
+{
+    stepFontPointSize(-1);
+}
+
+void ResultDisplay::increaseFontPointSize()
+{
+    stepFontPointSize(+1);
+}
+
+void ResultDisplay::rehighlight()
+{
+    highlighter->applyBackground();
+}
+
+// ---- scrolling ----------------------------------------------------------------------------------------
+
+void ResultDisplay::scrollLines(int lines)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + lines);
+}
+
+void ResultDisplay::scrollLineUp()
+{
+    scrollLines(-1);
+}
+
+void ResultDisplay::scrollLineDown()
+{
+    scrollLines(1);
+}
+
+void ResultDisplay::scrollPageUp()
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() - std::max(1, bar->pageStep()));
+}
+
+void ResultDisplay::scrollPageDown()
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + std::max(1, bar->pageStep()));
+}
+
+void ResultDisplay::scrollToBottom()
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void ResultDisplay::scrollToTop()
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->minimum());
+}
+
+void ResultDisplay::positionScrollButton()
+{
+    if (!scrollToBottomButton)
+        return;
+    QRect area = viewport()->geometry();
+    const QScrollBar *vertical = verticalScrollBar();
+    if (vertical->isVisible())
+        area.setRight(std::min(area.right(), vertical->mapTo(this, QPoint(0, 0)).x() - 1));
+    const QScrollBar *horizontal = horizontalScrollBar();
+    if (horizontal->isVisible())
+        area.setBottom(std::min(area.bottom(), horizontal->mapTo(this, QPoint(0, 0)).y() - 1));
+    scrollToBottomButton->move(area.left() + std::max(0, area.width() - scrollToBottomButton->width() - 8),
+                               area.top() + std::max(0, area.height() - scrollToBottomButton->height() - 10));
+    scrollToBottomButton->raise();
+}
+
+void ResultDisplay::updateScrollButtonVisibility()
+{
+    if (!scrollToBottomButton)
+        return;
+    const QScrollBar *bar = verticalScrollBar();
+    scrollToBottomButton->setVisible(bar->minimum() < bar->maximum() && bar->value() < bar->maximum());
+}
+
+// ---- events -------------------------------------------------------------------------------------------
+
+bool ResultDisplay::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == verticalScrollBar() || object == horizontalScrollBar()) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            positionScrollButton();
+            break;
+        default:
+            break;
+        }
+    }
+    return QPlainTextEdit::eventFilter(object, event);
+}
+
+void ResultDisplay::mousePressEvent(QMouseEvent *event)
+{
+    emit clicked();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void ResultDisplay::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    positionScrollButton();
+}

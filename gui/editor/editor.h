@@ -1,0 +1,251 @@
+// The expression editor: the input widget of a calculator pane.
+//
+// An Editor is a plain-text edit in which the user types one calculation at
+// a time. It keeps its height to at most five visual lines (a text of five
+// lines or fewer never scrolls vertically), zooms its font within 8 to 96
+// points, binds its own key-binding actions (history recall, constant
+// search, zoom and result scrolling requests), recalls earlier expressions
+// of its session, marks matching brackets and blinks its own painted caret.
+// The main window connects to its signals and configures it through its
+// setters.
+//
+// Invariants:
+// - `session` is never null: without a session set, the editor works for
+//   its own empty session; `evaluator` is always that session's evaluator.
+// - 0 <= historyIndex <= history.size(); historyIndex == history.size()
+//   while no history entry is recalled.
+// - The timers, the completion controller and the highlighter are children
+//   of the editor; the constant search controller exists only while its
+//   popup is open.
+// Error discipline: nothing fails; a refused key is accepted and changes
+// nothing. GUI thread only.
+#pragma once
+
+#include "appearance/colorscheme.h"
+#include "historyentry.h"
+#include "quantity.h"
+#include "token.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class ConstantCompletion;
+class EditorCompletion;
+class Evaluator;
+class QAction;
+class QMimeData;
+class QTimer;
+class Session;
+class SyntaxHighlighter;
+
+class Editor : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit Editor(QWidget *parent = nullptr);
+    ~Editor() override;
+
+    // ---- text and cursor ----
+    QString text() const;
+    int cursorPosition() const;
+    // Moves the cursor to position (clamped to the text), no selection.
+    void setCursorPosition(int position);
+    // Replaces the text (normalised while input adjustments are on).
+    void setText(const QString &text);
+
+    // ---- configuration by the main window ----
+    // Works for session (null: the editor's own session).
+    void setSession(Session *session);
+    void setAutoCalcEnabled(bool enabled) { autoCalcEnabled = enabled; }
+    void setAutoCompletionEnabled(bool enabled) { autoCompletionEnabled = enabled; }
+    bool isAutoCompletionEnabled() const { return autoCompletionEnabled; }
+    // The completion popup or the constant search popup is on screen.
+    bool hasVisibleCompletionPopup() const;
+    void setCursorBlinkingEnabled(bool enabled);
+    void setThickCursor(bool thick);
+    // False while a history entry is being edited: the recall and zoom
+    // actions are disabled.
+    void setHistoryEditing(bool enabled);
+    void markEscapePressed() { autoCalcPaused = true; }
+    void setFrameColor(const QColor &color, bool highlight);
+    void setBackgroundColors(const QColor &background, const QColor &window);
+    void setColorScheme(const ColorScheme &scheme);
+    void setCompletionColors(const QColor &background, const QColor &text, const QColor &hoverBackground,
+                             const QColor &hoverText, const QColor &selectedBackground,
+                             const QColor &selectedText, const QColor &border, int radius,
+                             const QColor &iconFill, const QColor &iconCross);
+
+    // ---- commands ----
+    // Wraps the selection (or the whole text) in parentheses.
+    void wrapSelection();
+    // Removes a spaced operator before the cursor as one unit, else one character.
+    void deleteBackward();
+    // Removes a spaced operator after the cursor as one unit, else one character.
+    void deleteForward();
+    // The name of the function, variable or unit at or before the cursor, or "".
+    QString helpTopicAtCursor();
+    // Completion entries ("name:description") for names starting with prefix:
+    // unit names inside unit brackets, else functions, variables and user
+    // functions as the settings allow.
+    QStringList completionItemTexts(const QString &prefix, bool inUnit) const;
+    void updateActionStates();
+    void updateHeight();
+    void adjustHeight();
+    void restartCursorBlink();
+    void stopCursorBlink();
+    // The painted 2-pixel caret; invalid when the cursor has no height.
+    QRect thinCursorRect() const;
+    // Stops the completion and gives the editor the focus.
+    void stopAutoCompletion();
+    void emitAutoCalcDisabled();
+    // The expression of a history entry as recalled into the editor.
+    static QString historyEntryText(const QString &expression);
+
+    // ---- text tests shared with the typing rules and the main window ----
+    static bool isInsideComment(const QString &text, int position);
+    static bool isInsideUnitBrackets(const QString &text, int position);
+    static bool endsWithOperand(const QString &text, int position);
+    static bool followsOperandMinus(const QString &text, int position);
+    static bool isInsideExponent(const QString &text, int index);
+    static bool isSpacedOperator(const QString &three);
+    static bool hasSpacedOperatorBefore(const QString &text, int position);
+    static bool hasSpacedOperatorAfter(const QString &text, int position);
+    static int spacedOperatorLengthBefore(const QString &text, int position);
+    static int spacedOperatorLengthAfter(const QString &text, int position);
+    static int spacedOperatorSpanAt(const QString &text, int position, int *length);
+    static TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket);
+
+    // ---- popup helpers ----
+    static bool isWaylandPopupPlatform();
+    // Gives popup's window the anchor's window as transient parent (hiding
+    // the popup first when that changes).
+    static void ensurePopupTransientParent(QWidget *popup, QWidget *anchor);
+    // The clear icon of the constant search field: a filled disc with a cross.
+    static QPixmap clearIconPixmap(qreal devicePixelRatio, const QColor &fill, const QColor &stroke);
+
+    QSize sizeHint() const override;
+
+signals:
+    void autoCalcMessageAvailable(const QString &message);
+    void autoCalcQuantityAvailable(const Quantity &quantity);
+    void autoCalcDisabled();
+    void controlPageDownPressed();
+    void controlPageUpPressed();
+    void copySequencePressed();
+    void pageDownPressed();
+    void pageUpPressed();
+    void returnPressed();
+    void escapePressed();
+    void shiftDownPressed();
+    void shiftUpPressed();
+    void shiftPageDownPressed();
+    void shiftPageUpPressed();
+    void bulkEvaluationStarted();
+    void bulkEvaluationFinished();
+    void constantSearchVisibilityChanged();
+    void constantSearchFocusRequested();
+
+public slots:
+    void autoCalcSelection(const QString &custom = QString());
+    void cancelConstantCompletion();
+    void evaluate();
+    void decreaseFontPointSize();
+    void increaseFontPointSize();
+    void insert(const QString &text);
+    void insertConstant(const QString &text);
+    void rehighlight();
+    void updateHistory();
+    void refreshAutoCalc();
+    void refreshInputMode();
+    void refreshKeyBindings();
+
+protected slots:
+    void autoCalc();
+    void autoComplete(const QString &completion);
+    void checkAutoCalc();
+    void checkAutoComplete();
+    void checkMatching();
+    void checkSelectionAutoCalc();
+    void doMatchingLeft();
+    void doMatchingPar();
+    void doMatchingRight();
+    void historyBack();
+    void historyForward();
+    void triggerAutoComplete();
+    void triggerEnter();
+    void showConstantCompletion();
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void doSetTextCursor(const QTextCursor &cursor) override;
+
+private:
+    void triggerKeyBinding(const QString &id);
+    void updateMatchingColors();
+    void moveCursorToBlockEnd();
+    // Left or Right over spaced operators; true when the key was handled.
+    void moveOverSpacedOperators(QKeyEvent *event);
+    int heightAddition() const;
+    QTextCharFormat matchingBracketFormat() const;
+    void markBrackets(int first, int second);
+
+    QMap<QString, QAction *> keyBindingActions;
+    bool autoCalcEnabled = true;
+    bool typingInProgress = false;
+    bool suppressNextCompletion = false;
+    bool autoCompletionEnabled = true;
+    EditorCompletion *completion = nullptr;
+    QTimer *autoCompleteTimer = nullptr;
+    QString dismissedCompletionText;
+    int dismissedCompletionPosition = -1;
+    ConstantCompletion *constantCompletion = nullptr;
+    Evaluator *evaluator = nullptr;
+    SyntaxHighlighter *highlighter = nullptr;
+    QList<HistoryEntry> history;
+    QString draftText;
+    int historyIndex = 0;
+    QTimer *matchingTimer = nullptr;
+    QTimer *cursorBlinkTimer = nullptr;
+    bool cursorBlinkingEnabled = true;
+    bool thickCursor = true;
+    bool cursorVisible = false;
+    bool historyNavigationEnabled = true;
+    bool scrollable = false;
+    bool adjustingHeight = false;
+    bool mouseSelecting = false;
+    bool autoCalcPaused = false;
+    bool imeAfterOperand = false;
+    QColor backgroundColor;
+    QColor windowColor;
+    QColor frameColor;
+    QColor matchingBackgroundColor;
+    QColor matchingForegroundColor;
+    std::array<QColor, 9> completionColors;
+    int completionRadius = 0;
+    std::optional<ColorScheme> colorSchemeOverride;
+    bool highlightFrame = false;
+    std::unique_ptr<Session> ownSession;
+    Session *session = nullptr;
+
+};

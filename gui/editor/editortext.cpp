@@ -1,0 +1,531 @@
+#include "editortext.h"
+
+#include "evaluator.h"
+#include "textrewrites.h"
+
+namespace {
+
+constexpr char16_t superscriptPlus = u'\u207A';
+constexpr char16_t superscriptMinus = u'\u207B';
+constexpr char16_t middleDot = u'\u00B7';
+constexpr char16_t timesSign = u'\u00D7';
+constexpr char16_t minusSign = u'\u2212';
+constexpr char16_t rightArrow = u'\u2192';
+
+// The two shift operators, built from their characters once.
+const QString &shiftLeftText()
+{
+    static const QString text = QString(2, QLatin1Char('<'));
+    return text;
+}
+
+const QString &shiftRightText()
+{
+    static const QString text = QString(2, QLatin1Char('>'));
+    return text;
+}
+
+int clampPosition(const QString &text, int position)
+{
+    if (position < 0)
+        return 0;
+    return position > text.size() ? int(text.size()) : position;
+}
+
+// A spaced shift operator (" << " or " >> ") starts at index.
+bool spacedShiftAt(const QString &text, int index)
+{
+    if (index < 0 || index + 4 > text.size())
+        return false;
+    if (text.at(index) != u' ' || text.at(index + 3) != u' ')
+        return false;
+    const QStringView middle = QStringView(text).mid(index + 1, 2);
+    return middle == shiftLeftText() || middle == shiftRightText();
+}
+
+// A three-character spaced operator starts at index.
+bool spacedSingleAt(const QString &text, int index)
+{
+    if (index < 0 || index + 3 > text.size())
+        return false;
+    return isSpacedOperator(text.mid(index, 3));
+}
+
+int superscriptDigitValue(QChar ch)
+{
+    static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+    return int(digits.indexOf(ch));
+}
+
+} // namespace
+
+// ---- character classes -------------------------------------------------------
+
+bool isFullwidthPlusSign(QChar ch)
+{
+    return ch == u'\uFF0B';
+}
+
+bool isDivisionSign(QChar ch)
+{
+    return ch == u'/' || ch == u'\u00F7';
+}
+
+bool isMinusSign(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'-':
+    case u'\u2010':
+    case u'\u2011':
+    case u'\u2013':
+    case u'\u2014':
+    case u'\u2015':
+    case u'\u2043':
+    case u'\u2212':
+    case u'\uFE63':
+    case u'\uFF0D':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isMultiplicationSign(QChar ch, bool excludeMiddleDot)
+{
+    switch (ch.unicode()) {
+    case u'*':
+    case u'\u2217':
+    case u'\u2219':
+    case u'\u2715':
+    case u'\u2716':
+    case u'\u2A09':
+    case u'\u2A2F':
+        return true;
+    case middleDot:
+        return !excludeMiddleDot;
+    default:
+        return false;
+    }
+}
+
+bool isOperatorBoundaryCharacter(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'+':
+    case minusSign:
+    case middleDot:
+    case timesSign:
+    case u'!':
+    case u'%':
+    case u'&':
+    case u',':
+    case u'/':
+    case u';':
+    case u'<':
+    case u'=':
+    case u'>':
+    case u'^':
+    case u'|':
+    case u'\u2220':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isCaretVariant(QChar ch)
+{
+    return ch == u'^' || ch == u'\u02C6' || ch == u'\u2038' || ch == u'\uFF3E';
+}
+
+bool isSuperscriptSign(QChar ch)
+{
+    return isSuperscriptCharacter(ch);
+}
+
+bool isUnitNameCharacter(QChar ch)
+{
+    if (ch.isLetterOrNumber())
+        return true;
+    switch (ch.unicode()) {
+    case u'_':
+    case u'\u00B0':
+    case u'\u00B5':
+    case u'\u00BA':
+    case u'"':
+    case u'\'':
+    case u'\u03A9':
+    case u'\u03BC':
+    case u'\u2032':
+    case u'\u2033':
+    case u'\u2126':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isOperatorCharacter(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'+':
+    case u'%':
+    case u'&':
+    case u'*':
+    case u'-':
+    case u'/':
+    case u'<':
+    case u'=':
+    case u'>':
+    case u'^':
+    case u'\u2220':
+    case u'|':
+        return true;
+    default:
+        break;
+    }
+    return isFullwidthPlusSign(ch) || isMinusSign(ch) || isDivisionSign(ch)
+        || isMultiplicationSign(ch, true);
+}
+
+bool isOperandCharacter(QChar ch, bool operatorsAllowed)
+{
+    if (ch.isDigit())
+        return true;
+    switch (ch.unicode()) {
+    case u'$':
+    case u'_':
+    case u'\u2211':
+    case u'\u221A':
+    case u'\u221B':
+    case u'~':
+    case u'#':
+    case u'(':
+    case u'?':
+    case u'[':
+    case u'{':
+        return true;
+    default:
+        break;
+    }
+    if (ch.isLetter())
+        return ch != u'\u00AA' && ch != u'\u00BA';
+    if (ch.category() == QChar::Symbol_Currency || isMinusSign(ch))
+        return true;
+    if (!operatorsAllowed)
+        return false;
+    switch (ch.unicode()) {
+    case u'!':
+    case u'+':
+    case u'/':
+    case middleDot:
+    case timesSign:
+    case u'^':
+        return true;
+    default:
+        break;
+    }
+    return isFullwidthPlusSign(ch) || isDivisionSign(ch) || isMultiplicationSign(ch);
+}
+
+bool isOperatorKeyCode(int key)
+{
+    switch (key) {
+    case '%':
+    case '&':
+    case '*':
+    case '+':
+    case '-':
+    case '/':
+    case '<':
+    case '=':
+    case '>':
+    case '^':
+    case 0x00F7:
+    case '|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isSingleOperatorText(const QString &text)
+{
+    return text.size() == 1 && isOperatorCharacter(text.at(0));
+}
+
+// ---- whole-string tests ------------------------------------------------------------
+
+namespace {
+template<typename Pred>
+bool allOf(const QString &text, Pred pred)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar ch : text) {
+        if (!pred(ch))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool isAllFullwidthPlusSigns(const QString &text)
+{
+    return allOf(text, isFullwidthPlusSign);
+}
+
+bool isAllCaretVariants(const QString &text)
+{
+    return allOf(text, isCaretVariant);
+}
+
+bool isAllDivisionSigns(const QString &text)
+{
+    return allOf(text, isDivisionSign);
+}
+
+bool isOnlyMinusSigns(const QString &text)
+{
+    return allOf(text.trimmed(), isMinusSign);
+}
+
+bool startsWithCommentMarker(const QString &text)
+{
+    return text.size() >= 2 && text.at(0) == u'?' && text.at(1) == u' ';
+}
+
+// ---- position tests ----------------------------------------------------------------
+
+int lastNonBlankIndexBefore(const QString &text, int position)
+{
+    for (int i = clampPosition(text, position) - 1; i >= 0; --i) {
+        if (!text.at(i).isSpace())
+            return i;
+    }
+    return -1;
+}
+
+QChar lastNonBlankCharBefore(const QString &text, int position)
+{
+    const int i = lastNonBlankIndexBefore(text, position);
+    return i < 0 ? QChar() : text.at(i);
+}
+
+bool onlyBlanksBefore(const QString &text, int position)
+{
+    return lastNonBlankIndexBefore(text, position) < 0;
+}
+
+bool onlyBlanksAfter(const QString &text, int position)
+{
+    for (int i = clampPosition(text, position); i < text.size(); ++i) {
+        if (!text.at(i).isSpace())
+            return false;
+    }
+    return true;
+}
+
+bool isInsideComment(const QString &text, int position)
+{
+    for (int i = clampPosition(text, position) - 1; i >= 0; --i) {
+        const QChar ch = text.at(i);
+        if (ch == u'?')
+            return true;
+        if (ch == u'\n' || ch == u'\r')
+            return false;
+    }
+    return false;
+}
+
+bool isInsideUnitBrackets(const QString &text, int position)
+{
+    const int end = clampPosition(text, position);
+    int depth = 0;
+    for (int i = 0; i < end; ++i) {
+        if (text.at(i) == u'[')
+            ++depth;
+        else if (text.at(i) == u']' && depth > 0)
+            --depth;
+    }
+    return depth > 0;
+}
+
+bool endsWithOperand(const QString &text, int position)
+{
+    const QChar ch = lastNonBlankCharBefore(text, position);
+    return ch.isDigit() || ch.isLetter() || isSuperscriptDigit(ch) || ch == u')' || ch == u']';
+}
+
+bool followsOperandMinus(const QString &text, int position)
+{
+    const int minusIndex = lastNonBlankIndexBefore(text, position);
+    if (minusIndex < 0 || !isMinusSign(text.at(minusIndex)))
+        return false;
+    const QChar ch = lastNonBlankCharBefore(text, minusIndex);
+    return ch.isLetter() || ch.isDigit() || ch == u')' || ch == u']' || ch == u'\u00B0'
+        || ch == u'\u00BA' || ch == u'\u2032' || ch == u'\u2033';
+}
+
+bool isInsideExponent(const QString &text, int index)
+{
+    if (index < 0 || index >= text.size())
+        return false;
+    const QChar ch = text.at(index);
+    if (isSuperscriptSign(ch))
+        return true;
+    if (!ch.isDigit())
+        return false;
+    int i = index;
+    while (i > 0 && text.at(i - 1).isDigit())
+        --i;
+    const QChar before = lastNonBlankCharBefore(text, i);
+    return isCaretVariant(before) || before == superscriptMinus;
+}
+
+bool isSpacedOperator(const QString &three)
+{
+    if (three.size() != 3 || three.at(0) != u' ' || three.at(2) != u' ')
+        return false;
+    switch (three.at(1).unicode()) {
+    case u'+':
+    case u'/':
+    case u'=':
+    case u'?':
+    case middleDot:
+    case timesSign:
+    case rightArrow:
+    case minusSign:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hasSpacedOperatorBefore(const QString &text, int position)
+{
+    const int p = clampPosition(text, position);
+    return spacedShiftAt(text, p - 4) || spacedSingleAt(text, p - 3);
+}
+
+bool hasSpacedOperatorAfter(const QString &text, int position)
+{
+    const int p = clampPosition(text, position);
+    return spacedShiftAt(text, p) || spacedSingleAt(text, p);
+}
+
+int spacedOperatorLengthBefore(const QString &text, int position)
+{
+    const int p = clampPosition(text, position);
+    if (spacedShiftAt(text, p - 4))
+        return 4;
+    if (spacedSingleAt(text, p - 3))
+        return 3;
+    if (p == 2 && startsWithCommentMarker(text))
+        return 2;
+    return 0;
+}
+
+int spacedOperatorLengthAfter(const QString &text, int position)
+{
+    const int p = clampPosition(text, position);
+    if (spacedShiftAt(text, p))
+        return 4;
+    if (spacedSingleAt(text, p))
+        return 3;
+    if (p == 0 && startsWithCommentMarker(text))
+        return 2;
+    return 0;
+}
+
+int spacedOperatorSpanAt(const QString &text, int position, int *length)
+{
+    Q_ASSERT(length);
+    const int p = clampPosition(text, position);
+    for (int start = p; start >= p - 3; --start) {
+        if (spacedShiftAt(text, start)) {
+            *length = 4;
+            return start;
+        }
+    }
+    for (int start = p; start >= p - 3; --start) {
+        if (spacedSingleAt(text, start)) {
+            *length = 3;
+            return start;
+        }
+    }
+    if (p <= 2 && startsWithCommentMarker(text)) {
+        *length = 2;
+        return 0;
+    }
+    *length = 0;
+    return -1;
+}
+
+int unitIdentifierStart(const QString &text, int position)
+{
+    const int p = clampPosition(text, position);
+    int start = p;
+    while (start > 0 && isUnitNameCharacter(text.at(start - 1)) && !isSuperscriptSign(text.at(start - 1)))
+        --start;
+    for (int i = start; i < p; ++i) {
+        const QChar ch = text.at(i);
+        if (isUnitNameCharacter(ch) && !ch.isDigit() && !isSuperscriptSign(ch))
+            return i;
+    }
+    return -1;
+}
+
+// ---- completion support -------------------------------------------------------------
+
+QString superscriptsToCaretNotation(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 4);
+    int i = 0;
+    while (i < text.size()) {
+        if (!isSuperscriptSign(text.at(i))) {
+            out += text.at(i++);
+            continue;
+        }
+        const bool negative = text.at(i) == superscriptMinus;
+        if (text.at(i) == superscriptMinus || text.at(i) == superscriptPlus)
+            ++i;
+        QString run;
+        while (i < text.size() && isSuperscriptSign(text.at(i))) {
+            const QChar ch = text.at(i++);
+            if (ch == superscriptPlus)
+                run += u'+';
+            else if (ch == superscriptMinus)
+                run += u'-';
+            else
+                run += QChar(u'0' + superscriptDigitValue(ch));
+        }
+        out += u'^';
+        if (negative)
+            out += QStringLiteral("(-") + run + u')';
+        else
+            out += run;
+    }
+    return out;
+}
+
+TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket)
+{
+    TokenList tokens = evaluator.tokenize(text);
+    if (tokens.valid)
+        return tokens;
+    const QString converted = superscriptsToCaretNotation(text);
+    if (converted != text) {
+        tokens = evaluator.tokenize(converted);
+        if (tokens.valid)
+            return tokens;
+    }
+    if (closeBracket) {
+        tokens = evaluator.tokenize(text + u']');
+        if (tokens.valid)
+            return tokens;
+        tokens = evaluator.tokenize(converted + u']');
+    }
+    return tokens;
+}

@@ -1,0 +1,77 @@
+#include "insertedtext.h"
+
+#include "editor/editortext.h"
+#include "lookalike.h"
+#include "textrewrites.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Steps 2 to 8 of the normalisation, for text without a comment.
+QString normalizeWithoutComment(const QString &input)
+{
+    QString text = replaceLookalikeUnitCharacters(input);
+    text.replace(u'\'', u'\u2032');
+    text.replace(u'"', u'\u2033');
+    // The mathematical pi letters lie outside the BMP: italic, bold italic,
+    // sans-serif bold and sans-serif bold italic.
+    static const char32_t piLetters[] = {U'\U0001D6D1', U'\U0001D70B', U'\U0001D745', U'\U0001D7B9'};
+    for (char32_t pi : piLetters)
+        text.replace(QString::fromUcs4(&pi, 1), QStringLiteral(u"\u03C0"));
+    text = replaceRootAndSumWords(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (isMultiplicationSign(ch, true))
+            text[i] = QChar(u'\u00D7');
+        else if (isDivisionSign(ch) || ch == u'\u29F8')
+            text[i] = QChar(u'/');
+        else if (isFullwidthPlusSign(ch))
+            text[i] = QChar(u'+');
+        else if (isMinusSign(ch))
+            text[i] = QChar(u'\u2212');
+    }
+    return text;
+}
+
+} // namespace
+
+QString normalizeInsertedText(const QString &text)
+{
+    const qsizetype mark = text.indexOf(u'?');
+    if (mark >= 0)
+        return normalizeWithoutComment(text.left(mark)) + text.mid(mark);
+    return normalizeWithoutComment(text);
+}
+
+QString superscriptDigits(const QString &text)
+{
+    static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar ch = out.at(i);
+        if (ch >= u'0' && ch <= u'9')
+            out[i] = digits.at(ch.unicode() - u'0');
+    }
+    return out;
+}
+
+QString formatFormulaForDisplay(const QString &text)
+{
+    static const QRegularExpression exponent(QStringLiteral("\\^(?:\\(([0-9]+)\\)|([0-9]+))"));
+    static const QRegularExpression spacedOperator(QStringLiteral(u"\\s*([=+\\-\u2212\u00B7\u00D7/*])\\s*"));
+
+    // Matches are found on the text passed in and replaced from the last to
+    // the first, so each replacement lands at its own match.
+    QString result = text;
+    QList<QRegularExpressionMatch> found;
+    for (auto it = exponent.globalMatch(text); it.hasNext();)
+        found.append(it.next());
+    for (qsizetype k = found.size() - 1; k >= 0; --k) {
+        const QRegularExpressionMatch &match = found.at(k);
+        const QString digits = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        result.replace(match.capturedStart(), match.capturedLength(), superscriptDigits(digits));
+    }
+    result.replace(spacedOperator, QStringLiteral(" \\1 "));
+    return result;
+}

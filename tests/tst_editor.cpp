@@ -1,0 +1,585 @@
+// The expression editor widget: height, zoom, key dispatch, its key-binding
+// actions, spaced-operator deletion, history recall and bracket marking.
+// Expected values are counted by hand or derived from the font's metrics.
+#include "editor/editor.h"
+#include "historyentry.h"
+#include "session.h"
+#include "settings.h"
+#include "testhelper.h"
+
+#include <QAction>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+class TestEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void emptyHeight_data();
+    void emptyHeight();
+    void fiveLinesNeverScroll();
+    void zoomLimits();
+    void returnAndEscape();
+    void tabInsertsNothing();
+    void deleteBackward_data();
+    void deleteBackward();
+    void backspaceAndDeleteKeys();
+    void leftRightSkipSpacedOperators();
+    void actionsFireForDefaultKeys_data();
+    void actionsFireForDefaultKeys();
+    void userShortcutFires();
+    void copyKeyEmitsSignal();
+    void setTextNormalises();
+    void historyEditingDisablesRecall();
+    void upDownBehaviour();
+    void clearIcon_data();
+    void clearIcon();
+    void wrapSelection();
+    void helpTopic();
+    void historyRestoresDraft();
+    void historyFollowsFullRing();
+    void historyPlainOperators();
+    void wheelRecallsHistory();
+    void caretRectangle();
+    void bracketMatching_data();
+    void bracketMatching();
+};
+
+namespace {
+
+HistoryEntry entry(const QString &expression)
+{
+    return HistoryEntry(expression, Quantity(1), QString(), HistoryEntryContext());
+}
+
+// A shown, focused editor of fixed width.
+struct ShownEditor
+{
+    QWidget window;
+    Editor *editor;
+    ShownEditor()
+    {
+        window.resize(400, 300);
+        editor = new Editor(&window);
+        editor->setFixedWidth(380);
+        window.show();
+        window.activateWindow();
+        editor->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+};
+
+QAction *editorAction(Editor *editor, const QString &id)
+{
+    return editor->findChild<QAction *>(QStringLiteral("KeyBinding.") + id);
+}
+
+} // namespace
+
+void TestEditor::initTestCase()
+{
+    qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
+}
+
+void TestEditor::init()
+{
+    Settings *settings = Settings::instance();
+    settings->editorDisplayStyle = 1;
+    settings->upDownArrowBehavior = 1;
+    settings->syntaxHighlighting = true;
+    settings->keyBindingOverrides.clear();
+    settings->automaticInputAdjustments = true;
+}
+
+void TestEditor::emptyHeight_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("addition");
+    QTest::newRow("classic") << 1 << 14;
+    QTest::newRow("modern") << 0 << 32;
+}
+
+void TestEditor::emptyHeight()
+{
+    QFETCH(int, style);
+    QFETCH(int, addition);
+    Settings::instance()->editorDisplayStyle = style;
+    ShownEditor shown;
+    shown.editor->setText(QString());
+    const QFontMetricsF metrics(shown.editor->font());
+    // One line with its leading included.
+    const qreal line = metrics.height() + qMax<qreal>(0, metrics.leading());
+    QCOMPARE(shown.editor->height(), int(std::ceil(line)) + addition);
+    QCOMPARE(shown.editor->sizeHint().height(), int(std::ceil(metrics.height())) + addition);
+}
+
+void TestEditor::fiveLinesNeverScroll()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    editor->setText(QStringLiteral("1"));
+    const int one = editor->height();
+    editor->setText(QStringLiteral("1\n2\n3\n4\n5"));
+    const int five = editor->height();
+    QVERIFY(five > one);
+    // Attempts to scroll leave the view at the top.
+    editor->setCursorPosition(int(editor->text().size()));
+    editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->maximum());
+    QCOMPARE(editor->verticalScrollBar()->value(), editor->verticalScrollBar()->minimum());
+    // Six lines keep the height of five.
+    editor->setText(QStringLiteral("1\n2\n3\n4\n5\n6"));
+    QCOMPARE(editor->height(), five);
+    editor->setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
+    QCOMPARE(editor->height(), five);
+}
+
+void TestEditor::zoomLimits()
+{
+    Editor editor;
+    QFont font = editor.font();
+    font.setPointSize(8);
+    editor.setFont(font);
+    editor.decreaseFontPointSize();
+    QCOMPARE(editor.font().pointSize(), 8);
+    editor.increaseFontPointSize();
+    QCOMPARE(editor.font().pointSize(), 9);
+    font.setPointSize(96);
+    editor.setFont(font);
+    const int height = editor.height();
+    editor.increaseFontPointSize();
+    QCOMPARE(editor.font().pointSize(), 96);
+    editor.decreaseFontPointSize();
+    QCOMPARE(editor.font().pointSize(), 95);
+    QVERIFY(editor.height() <= height);
+}
+
+void TestEditor::returnAndEscape()
+{
+    ShownEditor shown;
+    QSignalSpy returned(shown.editor, &Editor::returnPressed);
+    QSignalSpy escaped(shown.editor, &Editor::escapePressed);
+    shown.editor->setText(QStringLiteral("1+2"));
+    QTest::keyClick(shown.editor, Qt::Key_Return);
+    QCOMPARE(returned.count(), 1);
+    QTest::keyClick(shown.editor, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(returned.count(), 2);
+    QCOMPARE(shown.editor->text(), QStringLiteral("1+2"));
+    QCOMPARE(escaped.count(), 0);
+    shown.editor->setText(QString());
+    QTest::keyClick(shown.editor, Qt::Key_Escape);
+    QCOMPARE(escaped.count(), 1);
+    QCOMPARE(returned.count(), 2);
+}
+
+void TestEditor::tabInsertsNothing()
+{
+    ShownEditor shown;
+    shown.editor->setText(QStringLiteral("12"));
+    QTest::keyClick(shown.editor, Qt::Key_Tab);
+    QCOMPARE(shown.editor->text(), QStringLiteral("12"));
+}
+
+void TestEditor::deleteBackward_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("adjustments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("spaced plus") << "2 + " << 4 << true << "2";
+    QTest::newRow("spaced shift") << "2 << " << 5 << true << "2";
+    QTest::newRow("spaced minus") << QStringLiteral(u"2 \u2212 3") << 4 << true << "23";
+    QTest::newRow("comment marker") << "? note" << 2 << true << "note";
+    QTest::newRow("plain char") << "2+" << 2 << true << "2";
+    QTest::newRow("adjustments off") << "2 + " << 4 << false << "2 +";
+    QTest::newRow("at start") << "12" << 0 << true << "12";
+}
+
+void TestEditor::deleteBackward()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(bool, adjustments);
+    QFETCH(QString, expected);
+    Settings::instance()->automaticInputAdjustments = adjustments;
+    Editor editor;
+    editor.setText(text);
+    editor.setCursorPosition(position);
+    editor.deleteBackward();
+    QCOMPARE(editor.text(), expected);
+}
+
+void TestEditor::backspaceAndDeleteKeys()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    editor->setText(QStringLiteral("1 + 2"));
+    editor->setCursorPosition(4);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(editor->text(), QStringLiteral("12"));
+    editor->setText(QStringLiteral("1 + 2"));
+    editor->setCursorPosition(1);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(editor->text(), QStringLiteral("12"));
+    // One undo step brings the operator back whole.
+    editor->undo();
+    QCOMPARE(editor->text(), QStringLiteral("1 + 2"));
+}
+
+void TestEditor::leftRightSkipSpacedOperators()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    editor->setText(QStringLiteral("2 + 3"));
+    editor->setCursorPosition(5);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QCOMPARE(editor->cursorPosition(), 4);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QCOMPARE(editor->cursorPosition(), 1);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QCOMPARE(editor->cursorPosition(), 4);
+    // From inside the operator a step goes to its end or start.
+    editor->setCursorPosition(2);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QCOMPARE(editor->cursorPosition(), 4);
+    editor->setCursorPosition(3);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QCOMPARE(editor->cursorPosition(), 1);
+    // Shift extends the selection over the whole operator.
+    editor->setCursorPosition(4);
+    QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(editor->textCursor().selectedText(), QStringLiteral(" + "));
+}
+
+void TestEditor::actionsFireForDefaultKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QByteArray>("signal");
+    const int shift = int(Qt::ShiftModifier);
+    QTest::newRow("zoom in") << int(Qt::Key_Up) << shift << QByteArray(SIGNAL(shiftUpPressed()));
+    QTest::newRow("zoom out") << int(Qt::Key_Down) << shift << QByteArray(SIGNAL(shiftDownPressed()));
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 0 << QByteArray(SIGNAL(pageUpPressed()));
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << QByteArray(SIGNAL(pageDownPressed()));
+    QTest::newRow("line up") << int(Qt::Key_PageUp) << shift << QByteArray(SIGNAL(shiftPageUpPressed()));
+    QTest::newRow("line down") << int(Qt::Key_PageDown) << shift << QByteArray(SIGNAL(shiftPageDownPressed()));
+}
+
+void TestEditor::actionsFireForDefaultKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QByteArray, signal);
+    ShownEditor shown;
+    shown.editor->setText(QStringLiteral("1\n2\n3"));
+    shown.editor->setCursorPosition(2);
+    QSignalSpy spy(shown.editor, signal.constData());
+    QTest::keyClick(shown.editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spy.count(), 1);
+    // The key was taken by the action: the cursor did not move.
+    QCOMPARE(shown.editor->cursorPosition(), 2);
+}
+
+void TestEditor::userShortcutFires()
+{
+    Settings::instance()->keyBindingOverrides.insert(QStringLiteral("resultsScrollTop"),
+                                                     {QStringLiteral("Ctrl+Home")});
+    Settings::instance()->keyBindingOverrides.insert(QStringLiteral("resultsScrollBottom"),
+                                                     {QStringLiteral("Ctrl+End")});
+    ShownEditor shown;
+    QSignalSpy top(shown.editor, &Editor::controlPageUpPressed);
+    QSignalSpy bottom(shown.editor, &Editor::controlPageDownPressed);
+    QTest::keyClick(shown.editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(shown.editor, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(top.count(), 1);
+    QCOMPARE(bottom.count(), 1);
+    // Without the override the keys are not bound.
+    Settings::instance()->keyBindingOverrides.clear();
+    shown.editor->refreshKeyBindings();
+    QTest::keyClick(shown.editor, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(top.count(), 1);
+}
+
+void TestEditor::copyKeyEmitsSignal()
+{
+    ShownEditor shown;
+    QSignalSpy copied(shown.editor, &Editor::copySequencePressed);
+    shown.editor->setText(QStringLiteral("12"));
+    QTest::keyClick(shown.editor, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(copied.count(), 1);
+    // A rebound Undo leaves the platform key without effect.
+    Settings::instance()->keyBindingOverrides.insert(QStringLiteral("editUndo"), {QStringLiteral("F8")});
+    shown.editor->setCursorPosition(2);
+    QTest::keyClicks(shown.editor, QStringLiteral("3"));
+    QCOMPARE(shown.editor->text(), QStringLiteral("123"));
+    QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown.editor->text(), QStringLiteral("123"));
+}
+
+void TestEditor::setTextNormalises()
+{
+    Editor editor;
+    editor.setText(QStringLiteral("2*3"));
+    QCOMPARE(editor.text(), QStringLiteral(u"2\u00D73"));
+    editor.setText(QStringLiteral("SQRT(4) ? a*b"));
+    QCOMPARE(editor.text(), QStringLiteral(u"\u221A(4) ? a*b"));
+    Settings::instance()->automaticInputAdjustments = false;
+    editor.setText(QStringLiteral("2*3"));
+    QCOMPARE(editor.text(), QStringLiteral("2*3"));
+}
+
+void TestEditor::historyEditingDisablesRecall()
+{
+    Editor editor;
+    const QStringList ids{"editorHistoryPrevious", "editorHistoryNext", "settingsDisplayZoomIn",
+                          "settingsDisplayZoomOut"};
+    for (const QString &id : ids) {
+        QVERIFY2(editorAction(&editor, id), qPrintable(id));
+        QVERIFY2(editorAction(&editor, id)->isEnabled(), qPrintable(id));
+    }
+    editor.setHistoryEditing(false);
+    for (const QString &id : ids)
+        QVERIFY2(!editorAction(&editor, id)->isEnabled(), qPrintable(id));
+    QVERIFY(editorAction(&editor, QStringLiteral("editorConstants"))->isEnabled());
+    editor.setHistoryEditing(true);
+    for (const QString &id : ids)
+        QVERIFY2(editorAction(&editor, id)->isEnabled(), qPrintable(id));
+}
+
+void TestEditor::upDownBehaviour()
+{
+    Settings::instance()->upDownArrowBehavior = 0;
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    QAction *previous = editorAction(editor, QStringLiteral("editorHistoryPrevious"));
+    QVERIFY(!previous->isEnabled());
+    // Up moves the cursor in a multi-line text.
+    editor->setText(QStringLiteral("1\n2"));
+    editor->setCursorPosition(3);
+    QTest::keyClick(editor, Qt::Key_Up);
+    QCOMPARE(editor->textCursor().blockNumber(), 0);
+    // A user shortcut enables the action whatever the behaviour.
+    Settings::instance()->keyBindingOverrides.insert(QStringLiteral("editorHistoryPrevious"),
+                                                     {QStringLiteral("Alt+Up")});
+    editor->refreshKeyBindings();
+    QVERIFY(previous->isEnabled());
+    Settings::instance()->keyBindingOverrides.clear();
+    // Behaviour 2: only while the editor shows one line.
+    Settings::instance()->upDownArrowBehavior = 2;
+    editor->setText(QStringLiteral("1"));
+    editor->updateActionStates();
+    QVERIFY(previous->isEnabled());
+    editor->setText(QStringLiteral("1\n2"));
+    editor->updateActionStates();
+    QVERIFY(!previous->isEnabled());
+}
+
+void TestEditor::clearIcon_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("side");
+    QTest::newRow("1") << qreal(1.0) << 16;
+    QTest::newRow("1.25") << qreal(1.25) << 20;
+    QTest::newRow("1.5") << qreal(1.5) << 24;
+    QTest::newRow("2") << qreal(2.0) << 32;
+}
+
+void TestEditor::clearIcon()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, side);
+    const QPixmap pixmap = Editor::clearIconPixmap(ratio, QColor(Qt::red), QColor(Qt::blue));
+    QCOMPARE(pixmap.size(), QSize(side, side));
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    const QImage image = pixmap.toImage();
+    const auto at = [&](qreal x, qreal y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
+    QCOMPARE(at(0, 0).alpha(), 0);
+    QCOMPARE(at(8, 8), QColor(Qt::blue));   // where the two strokes cross
+    QCOMPARE(at(3.5, 8), QColor(Qt::red));  // inside the disc, off the strokes
+}
+
+void TestEditor::wrapSelection()
+{
+    Editor editor;
+    editor.setText(QStringLiteral("1+2"));
+    editor.wrapSelection();
+    QCOMPARE(editor.text(), QStringLiteral("(1+2)"));
+    QCOMPARE(editor.cursorPosition(), 5);
+    editor.setText(QStringLiteral("1+23"));
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+    editor.wrapSelection();
+    QCOMPARE(editor.text(), QStringLiteral("1+(2)3"));
+    QCOMPARE(editor.cursorPosition(), 5);
+}
+
+void TestEditor::helpTopic()
+{
+    Editor editor;
+    editor.setText(QStringLiteral("sin(2) + 3"));
+    editor.setCursorPosition(10);
+    QCOMPARE(editor.helpTopicAtCursor(), QStringLiteral("sin"));
+    editor.setText(QStringLiteral("1 + 2"));
+    editor.setCursorPosition(5);
+    QCOMPARE(editor.helpTopicAtCursor(), QString());
+    // A name nothing completes is passed over for the one before it.
+    editor.setText(QStringLiteral("cos(1) + zzqx"));
+    editor.setCursorPosition(13);
+    QCOMPARE(editor.helpTopicAtCursor(), QStringLiteral("cos"));
+    // A token after the cursor does not count.
+    editor.setText(QStringLiteral("sin(1) + cos(2)"));
+    editor.setCursorPosition(3);
+    QCOMPARE(editor.helpTopicAtCursor(), QStringLiteral("sin"));
+    // Inside unit brackets the unit names are searched.
+    editor.setText(QStringLiteral("2 [m]"));
+    editor.setCursorPosition(4);
+    QCOMPARE(editor.helpTopicAtCursor(), QStringLiteral("m"));
+}
+
+void TestEditor::historyRestoresDraft()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    Session session;
+    // An empty history leaves the editor alone.
+    editor->setSession(&session);
+    editor->setText(QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    QCOMPARE(editor->text(), QStringLiteral("7"));
+
+    session.addHistoryEntry(entry(QStringLiteral("1+1")));
+    session.addHistoryEntry(entry(QStringLiteral("2+2")));
+    editor->updateHistory();
+    editor->setText(QStringLiteral("unfinished"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    QCOMPARE(editor->text(), QStringLiteral("2+2"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    QCOMPARE(editor->text(), QStringLiteral("1+1"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    QCOMPARE(editor->text(), QStringLiteral("1+1"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(editor->text(), QStringLiteral("2+2"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(editor->text(), QStringLiteral("unfinished"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(editor->text(), QStringLiteral("unfinished"));
+
+    // A multi-line expression puts the cursor at the end of its first line.
+    session.addHistoryEntry(entry(QStringLiteral("12\n34")));
+    editor->updateHistory();
+    QTest::keyClick(editor, Qt::Key_Up);
+    QCOMPARE(editor->cursorPosition(), 2);
+    editor->setSession(nullptr);
+}
+
+void TestEditor::historyFollowsFullRing()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    Session session;
+    session.setHistorySizeLimit(3);
+    for (const char *e : {"1", "2", "3"})
+        session.addHistoryEntry(entry(QString::fromLatin1(e)));
+    editor->setSession(&session);
+    // At the limit the ring drops "1" while it takes "4".
+    session.addHistoryEntry(entry(QStringLiteral("4")));
+    QCOMPARE(session.historySize(), 3);
+    editor->updateHistory();
+    editor->setText(QString());
+    QStringList recalled;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(editor, Qt::Key_Up);
+        recalled.append(editor->text());
+    }
+    QCOMPARE(recalled, (QStringList{"4", "3", "2", "2"}));
+    editor->setSession(nullptr);
+}
+
+void TestEditor::historyPlainOperators()
+{
+    Settings::instance()->automaticInputAdjustments = false;
+    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x\u00B2\u22123\u00F7y \u2192 m ? a\u00D7b")),
+             QStringLiteral(u"2*x^2-3/y -> m ? a\u00D7b"));
+    Settings::instance()->automaticInputAdjustments = true;
+    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x")), QStringLiteral(u"2\u00D7x"));
+}
+
+void TestEditor::wheelRecallsHistory()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    Session session;
+    session.addHistoryEntry(entry(QStringLiteral("5+5")));
+    editor->setSession(&session);
+    editor->setText(QStringLiteral("draft"));
+    const QPointF centre = QRectF(editor->viewport()->rect()).center();
+    auto wheel = [&](int delta) {
+        QWheelEvent event(centre, editor->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(editor->viewport(), &event);
+        QVERIFY(event.isAccepted());
+    };
+    wheel(120);
+    QCOMPARE(editor->text(), QStringLiteral("5+5"));
+    wheel(-120);
+    QCOMPARE(editor->text(), QStringLiteral("draft"));
+    editor->setSession(nullptr);
+}
+
+void TestEditor::caretRectangle()
+{
+    ShownEditor shown;
+    shown.editor->setText(QStringLiteral("12"));
+    shown.editor->setCursorPosition(1);
+    const QRect caret = shown.editor->thinCursorRect();
+    const QRect cursor = shown.editor->cursorRect();
+    QVERIFY(caret.isValid());
+    QCOMPARE(caret.width(), 2);
+    QCOMPARE(caret.height(), cursor.height());
+    QCOMPARE(caret.left(), cursor.left() + (cursor.width() - 2) / 2);
+}
+
+void TestEditor::bracketMatching_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::newRow("pair at end") << "(1+2)" << 5 << QList<int>{0, 4};
+    QTest::newRow("pair at start") << "(1+2)" << 0 << QList<int>{4, 0};
+    QTest::newRow("crossed") << "[(])" << 4 << QList<int>();
+    QTest::newRow("unclosed outer") << "((1)" << 4 << QList<int>{1, 3};
+    QTest::newRow("right pair wins") << "(a)(b)" << 3 << QList<int>{5, 3};
+    QTest::newRow("unit brackets") << "5 [m]" << 5 << QList<int>{2, 4};
+    QTest::newRow("no bracket") << "1+2" << 3 << QList<int>();
+}
+
+void TestEditor::bracketMatching()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QList<int>, marked);
+    Editor editor;
+    editor.setText(text);
+    editor.setCursorPosition(position);
+    QCoreApplication::processEvents();
+    QList<int> actual;
+    for (const QTextEdit::ExtraSelection &selection : editor.extraSelections())
+        actual.append(selection.cursor.selectionStart());
+    QCOMPARE(actual, marked);
+
+    // With syntax highlighting off, the next run clears the marks.
+    Settings::instance()->syntaxHighlighting = false;
+    QMetaObject::invokeMethod(&editor, "doMatchingPar");
+    QVERIFY(editor.extraSelections().isEmpty());
+}
+
+QUARK_TEST_MAIN(TestEditor)
+#include "tst_editor.moc"
