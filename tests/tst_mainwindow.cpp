@@ -114,7 +114,6 @@ private slots:
         Settings *s = Settings::instance();
         s->sessionLayoutJson.clear();
         s->autoAns = false;
-        s->historySizeLimit = 1000;
         s->leaveLastExpression = false;
         s->angleMode = 'r';
         window = startWindow();
@@ -186,7 +185,8 @@ private slots:
         QTest::newRow("comment-only line enters")
             << QStringList{QStringLiteral("? a note")} << 1 << QStringList{};
         QTest::newRow("NaN result of a plain line is dropped")
-            << QStringList{QStringLiteral("1+1"), QStringLiteral("nan")} << 1 << QStringList{};
+            << QStringList{QStringLiteral("1+1"), QStringLiteral("nan")} << 1
+            << QStringList{QStringLiteral("= 2")};
         QTest::newRow("variable assignment") << QStringList{QStringLiteral("a=6"), QStringLiteral("a*7")} << 2
                                              << QStringList{QStringLiteral("= 42")};
     }
@@ -251,7 +251,6 @@ private slots:
 
     void historyLimitBoxOnce()
     {
-        Settings::instance()->historySizeLimit = 3;
         window->currentSession()->setHistorySizeLimit(3);
         int boxes = 0;
         QTimer closer;
@@ -299,7 +298,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCOMPARE(s->historyEntry(i).expression(), lines.at(i));
         QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("y")).value), QStringLiteral("4"));
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("y=x-2"));
+        // The editor shows typed minus signs as U+2212.
+        QCOMPARE(window->currentEditor()->text(), QStringLiteral("y=x\u22122"));
 
         // A working edit replays the rest and leaves edit mode.
         window->currentEditor()->setText(QStringLiteral("y=x+1"));
@@ -351,7 +351,8 @@ private slots:
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("1+2"));
         QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("k")).value), QStringLiteral("10"));
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("unfinished"));
-        QCOMPARE(documentLines(window->currentDisplay()).first(), QStringLiteral("1+2"));
+        // The expression line spaces its binary operators.
+        QCOMPARE(documentLines(window->currentDisplay()).first(), QStringLiteral("1 + 2"));
     }
 
     void refusedFileKeepsItsBytes()

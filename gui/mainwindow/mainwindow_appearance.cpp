@@ -10,13 +10,27 @@
 #include "editor/editor.h"
 #include "settings.h"
 #include <QLabel>
+#include <QSplitter>
 #include <QToolButton>
 
 void MainWindow::applyThemeToPanes()
 {
+    // Each pane's surface is the scheme's background with readable text on
+    // it; the display and the editor lie on that surface and colour their
+    // tokens by the scheme's roles.
+    const ThemeColors colors = themeColorsFromSettings(settings);
     QList<ResultDisplay *> displays;
     collectResultDisplays(centralSplitter, displays);
     for (ResultDisplay *d : displays) {
+        if (QWidget *pane = d->parentWidget()) {
+            QPalette palette = pane->palette();
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+                palette.setColor(role, colors.background);
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+                palette.setColor(role, colors.onSurface1);
+            pane->setPalette(palette);
+            pane->setAutoFillBackground(true);
+        }
         d->rehighlight();
         if (Editor *e = paneEditor(d))
             e->rehighlight();

@@ -311,7 +311,7 @@ void MainWindow::startHistoryEntryEdit(int index)
     if (display)
         display->setEditedEntry(index);
     editor->setHistoryEditing(false);
-    editor->setText(Editor::historyEntryText(session->historyEntry(index)));
+    editor->setText(Editor::historyEntryText(session->historyEntry(index).expression()));
     editor->setFocus(Qt::OtherFocusReason);
     editor->moveCursor(QTextCursor::End);
     showStateLabel(tr("Editing calculation. Press Esc twice to cancel."));

@@ -16,6 +16,7 @@
 #include "windowregistry.h"
 #include <QAtomicInt>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
