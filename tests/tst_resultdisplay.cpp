@@ -839,6 +839,19 @@ void TestResultDisplay::mouseAndState()
     display.setEditedEntry(-1);
     QVERIFY(display.extraSelections().isEmpty());
 
+    // Text keeps 8 px from the sides: the document margin plus the viewport's.
+    const QRect before = display.viewport()->geometry();
+    display.document()->setDocumentMargin(12);
+    display.updateViewportMargins();
+    const QRect flush = display.viewport()->geometry();
+    display.document()->setDocumentMargin(3);
+    display.updateViewportMargins();
+    const QRect wide = display.viewport()->geometry();
+    QCOMPARE(wide.left() - flush.left(), 5);
+    QCOMPARE(flush.width() - wide.width(), 10);
+    QCOMPARE(wide.top(), flush.top());
+    QCOMPARE(before.left() - flush.left(), 4); // the default margin is 4
+
     display.setSessionTabCount(0);
     QCOMPARE(display.sessionTabCount(), 1);
     display.setSessionTabCount(4);
