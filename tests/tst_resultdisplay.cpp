@@ -8,6 +8,7 @@
 // half away from zero is 3 and toward zero 2).
 #include "testhelper.h"
 
+#include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/syntaxhighlighter.h"
 #include "engineletters.h"
@@ -60,7 +61,8 @@ QString numberedText(int first, int last)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The 25 result settings and the two process-wide letters, as one list.
+// The 25 result settings and the process-wide letters of rounding, unit
+// exponent style, imaginary unit and angle, as one list.
 QList<int> resultSettingsState()
 {
     const Settings *s = Settings::instance();
@@ -70,7 +72,8 @@ QList<int> resultSettingsState()
             s->quaternaryEnabled,   s->quinaryEnabled,       s->secondaryType,       s->tertiaryType,
             s->quaternaryType,      s->quinaryType,          s->secondaryPrecision,  s->tertiaryPrecision,
             s->quaternaryPrecision, s->quinaryPrecision,     s->secondaryComplexForm, s->tertiaryComplexForm,
-            s->quaternaryComplexForm, s->quinaryComplexForm, unitExponentStyleLetter(), resultRoundingLetter()};
+            s->quaternaryComplexForm, s->quinaryComplexForm, unitExponentStyleLetter(), resultRoundingLetter(),
+            ComplexNumber::imaginaryUnit().unicode(), ComplexNumber::angleUnit()};
 }
 
 } // namespace
@@ -94,6 +97,7 @@ private slots:
     void editOfFirstEntryRebuilds();
     void removalRebuilds();
     void lastEntryRendersAgain();
+    void deferredSessionLoads();
     void nanResultShowsExpressionOnly();
     void storedLinesUnchanged();
     void entryKeepsItsOwnFormat_data();
@@ -109,6 +113,7 @@ private slots:
     void clipboardText();
     void exportHtml();
     void scrollPositions();
+    void scrollPositionInsideWrappedBlock();
     void fontSteps();
     void mouseAndState();
 
@@ -143,6 +148,8 @@ void TestResultDisplay::cleanup()
     Settings::instance()->applyNumberFormatStyle();
     setResultRoundingLetter(Settings::instance()->resultRoundingMode);
     setUnitExponentStyleLetter(Settings::instance()->unitNegativeExponentStyle);
+    ComplexNumber::setImaginaryUnit(QLatin1Char(Settings::instance()->imaginaryUnit));
+    ComplexNumber::setAngleUnit(Settings::instance()->angleMode);
     Evaluator::applyAngleModeSetting();
 }
 
@@ -350,6 +357,37 @@ void TestResultDisplay::lastEntryRendersAgain()
     display.refreshLastHistoryEntry();
     QCOMPARE(display.toPlainText(), numberedText(0, 0) + QStringLiteral("\n255\n= 0xFF\n"));
     QVERIFY(hasProbe(display.document()->firstBlock()));
+
+    // After a change of the history only a whole refresh is safe.
+    *session.historyEntryAt(0) = numberedEntry(5);
+    session.removeHistoryEntry(1);
+    session.addHistoryEntry(numberedEntry(6));
+    display.refreshLastHistoryEntry();
+    QCOMPARE(display.toPlainText(), numberedText(5, 6));
+
+    session.clearHistory();
+    display.refreshLastHistoryEntry();
+    QCOMPARE(display.toPlainText(), QString());
+}
+
+void TestResultDisplay::deferredSessionLoads()
+{
+    Session session;
+    int runs = 0;
+    session.deferLoading(QStringLiteral("/nowhere.json"), [&runs](Session &s) {
+        ++runs;
+        s.addHistoryEntry(numberedEntry(0));
+        s.addHistoryEntry(numberedEntry(1));
+    });
+    ResultDisplay display;
+    display.setSession(&session, false);
+    QCOMPARE(runs, 1);
+    QCOMPARE(display.toPlainText(), QString());
+    QCOMPARE(display.syntaxHighlighter()->currentEvaluator(), session.evaluator.get());
+    display.refresh();
+    QCOMPARE(display.toPlainText(), numberedText(0, 1));
+    display.setSession(nullptr);
+    QCOMPARE(display.syntaxHighlighter()->currentEvaluator(), Evaluator::instance());
 }
 
 // ---- lines of one entry ------------------------------------------------------------------------
@@ -456,6 +494,8 @@ void TestResultDisplay::settingsRestoredAfterFormatting()
     s->quinaryComplexForm = 'p';
     setUnitExponentStyleLetter('f');
     setResultRoundingLetter('e');
+    ComplexNumber::setImaginaryUnit(QLatin1Char('j'));
+    ComplexNumber::setAngleUnit('g');
     const QList<int> before = resultSettingsState();
 
     HistoryEntryContext context;
@@ -711,6 +751,39 @@ void TestResultDisplay::scrollPositions()
     QVERIFY(display.scrollButton()->isHidden());
 }
 
+// A position inside a block that wraps over several lines survives a
+// move away and back.
+void TestResultDisplay::scrollPositionInsideWrappedBlock()
+{
+    Session session;
+    for (int k = 0; k < 20; ++k)
+        session.addHistoryEntry(numberedEntry(k));
+    session.addHistoryEntry(storedEntry(QString(600, QLatin1Char('7')), QStringLiteral("= 1")));
+    for (int k = 21; k < 60; ++k)
+        session.addHistoryEntry(numberedEntry(k));
+    ResultDisplay display;
+    display.resize(250, 200);
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    display.setSession(&session);
+
+    const int block = 60; // the long line of entry 20
+    const QTextBlock wrapped = display.document()->findBlockByNumber(block);
+    display.document()->documentLayout()->blockBoundingRect(wrapped); // lays it out
+    QVERIFY(wrapped.layout()->lineCount() >= 4);
+    const int lineHeight = int(wrapped.layout()->lineAt(0).height());
+    display.restoreScrollPosition({block, 2 * lineHeight + 2});
+    QCOMPARE(display.verticalScrollBar()->value(), wrapped.firstLineNumber() + 2);
+    const ScrollAnchor taken = display.scrollPosition();
+    QCOMPARE(taken.block, block);
+    QVERIFY(taken.offset > lineHeight && taken.offset <= 2 * lineHeight + 2);
+
+    display.scrollToTop();
+    QCOMPARE(display.scrollPosition(), (ScrollAnchor{0, 0}));
+    display.restoreScrollPosition(taken);
+    QCOMPARE(display.scrollPosition(), taken);
+}
+
 void TestResultDisplay::fontSteps()
 {
     ResultDisplay display;
@@ -765,6 +838,19 @@ void TestResultDisplay::mouseAndState()
     QCOMPARE(display.extraSelections().constFirst().cursor.block().text(), QStringLiteral("e1"));
     display.setEditedEntry(-1);
     QVERIFY(display.extraSelections().isEmpty());
+
+    // Text keeps 8 px from the sides: the document margin plus the viewport's.
+    const QRect before = display.viewport()->geometry();
+    display.document()->setDocumentMargin(12);
+    display.updateViewportMargins();
+    const QRect flush = display.viewport()->geometry();
+    display.document()->setDocumentMargin(3);
+    display.updateViewportMargins();
+    const QRect wide = display.viewport()->geometry();
+    QCOMPARE(wide.left() - flush.left(), 5);
+    QCOMPARE(flush.width() - wide.width(), 10);
+    QCOMPARE(wide.top(), flush.top());
+    QCOMPARE(before.left() - flush.left(), 4); // the default margin is 4
 
     display.setSessionTabCount(0);
     QCOMPARE(display.sessionTabCount(), 1);

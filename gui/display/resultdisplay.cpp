@@ -1,5 +1,6 @@
 #include "resultdisplay.h"
 
+#include "complexnumber.h"
 #include "editor/syntaxhighlighter.h"
 #include "engineletters.h"
 #include "evaluator.h"
@@ -79,6 +80,8 @@ struct ResultSettingsSnapshot
     char complexForm[4];
     char styleLetter;
     char roundingLetter;
+    QChar imaginaryLetter;
+    char angleLetter;
 };
 
 // Pointers to the four extra result lines of a settings record.
@@ -120,6 +123,8 @@ ResultSettingsSnapshot saveResultSettings(Settings *s)
     }
     v.styleLetter = unitExponentStyleLetter();
     v.roundingLetter = resultRoundingLetter();
+    v.imaginaryLetter = ComplexNumber::imaginaryUnit();
+    v.angleLetter = ComplexNumber::angleUnit();
     return v;
 }
 
@@ -143,9 +148,12 @@ void restoreResultSettings(Settings *s, const ResultSettingsSnapshot &v)
         *lines[k].complexForm = v.complexForm[k];
     }
     // The letters go back to what they were, even if they had drifted
-    // from the record, so that the call leaves no trace.
+    // from the record, so that the call leaves no trace. Formatting sets
+    // the number engine's imaginary-unit and angle letters too.
     setUnitExponentStyleLetter(v.styleLetter);
     setResultRoundingLetter(v.roundingLetter);
+    ComplexNumber::setImaginaryUnit(v.imaginaryLetter);
+    ComplexNumber::setAngleUnit(v.angleLetter);
 }
 
 bool isRoundingLetter(char c)
@@ -689,15 +697,22 @@ void ResultDisplay::restoreScrollPosition(const ScrollPosition &position)
     if (!block.isValid())
         return;
     // The scroll value counts layout lines: the block's first line plus the
-    // lines of the block that lay wholly above the viewport.
+    // line of the block whose top lies nearest to the offset (the view can
+    // only stop at line tops). The block is laid out first, since blocks
+    // off screen may not be yet.
+    blockBoundingRect(block);
     int value = block.firstLineNumber();
     if (const QTextLayout *layout = block.layout()) {
-        for (int k = 0; k < layout->lineCount(); ++k) {
-            const QTextLine line = layout->lineAt(k);
-            if (line.y() + line.height() > position.offset)
-                break;
-            ++value;
+        int nearest = 0;
+        qreal distance = std::abs(qreal(position.offset));
+        for (int k = 1; k < layout->lineCount(); ++k) {
+            const qreal d = std::abs(layout->lineAt(k).y() - position.offset);
+            if (d < distance) {
+                distance = d;
+                nearest = k;
+            }
         }
+        value += nearest;
     }
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
