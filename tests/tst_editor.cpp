@@ -255,6 +255,19 @@ void TestEditor::leftRightSkipSpacedOperators()
     editor->setCursorPosition(4);
     QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(editor->textCursor().selectedText(), QStringLiteral(" + "));
+
+    // Word moves never stop inside the operator (positions 3 and 4 of 12 + 34).
+    editor->setText(QStringLiteral("12 + 34"));
+    for (const bool right : {false, true}) {
+        editor->setCursorPosition(right ? 0 : 7);
+        QList<int> stops;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(editor, right ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
+            stops.append(editor->cursorPosition());
+        }
+        QVERIFY2(!stops.contains(3) && !stops.contains(4), qPrintable(QString::number(stops.first())));
+        QCOMPARE(stops.last(), right ? 7 : 0);
+    }
 }
 
 void TestEditor::actionsFireForDefaultKeys_data()

@@ -409,15 +409,14 @@ void TestEditorText::completionTokens()
     QCOMPARE(plain.first().type, int(Token::Identifier));
     // An open unit bracket needs the closing bracket to scan.
     const QString open = QStringLiteral("5 [k");
-    if (!evaluator.tokenize(open).valid) {
-        QVERIFY(!tokenizeForCompletion(evaluator, open, false).valid);
-        const TokenList closed = tokenizeForCompletion(evaluator, open, true);
-        QVERIFY(closed.valid);
-        bool hasUnit = false;
-        for (const Token &token : closed)
-            hasUnit = hasUnit || (token.type == Token::UnitName && token.text == u"k");
-        QVERIFY(hasUnit);
-    }
+    QVERIFY(!evaluator.tokenize(open).valid);
+    QVERIFY(!tokenizeForCompletion(evaluator, open, false).valid);
+    const TokenList closed = tokenizeForCompletion(evaluator, open, true);
+    QVERIFY(closed.valid);
+    bool hasUnit = false;
+    for (const Token &token : closed)
+        hasUnit = hasUnit || (token.type == Token::UnitName && token.text == u"k");
+    QVERIFY(hasUnit);
 }
 
 void TestEditorText::insertedText_data()

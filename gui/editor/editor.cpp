@@ -171,7 +171,14 @@ Editor::Editor(QWidget *parent)
     adjustHeight();
 }
 
-Editor::~Editor() = default;
+Editor::~Editor()
+{
+    // The highlighter reads the evaluator of a session; it goes first so that
+    // it never outlives the editor's own session.
+    delete highlighter;
+    highlighter = nullptr;
+    ownSession.reset();
+}
 
 // ---- text and cursor ----------------------------------------------------------------
 
