@@ -14,6 +14,17 @@
 
 #include <memory>
 
+#ifdef QUARK_CALCULATOR_BINARY
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 
 // Calculations with distinct expression lines, evaluated once up front.
@@ -95,9 +106,115 @@ void BM_ShowRestoredSession(benchmark::State &state)
 }
 BENCHMARK(BM_ShowRestoredSession)->Unit(benchmark::kMillisecond);
 
-// (3) Reserved: process start to the first window.
 
 } // namespace
+
+// ---- process start to the first exposed window -------------------------------------------------
+//
+// Starts the calculator binary on a private Xvfb server and measures the
+// time from QProcess::start to the moment a top-level window of the server
+// becomes viewable (mapped with all its ancestors), polled over xcb every
+// millisecond. Each run gets a fresh home folder with a settings file that
+// already knows the number format style, and no saved sessions.
+
+#ifdef QUARK_CALCULATOR_BINARY
+
+namespace {
+
+bool anyViewableTopLevel(xcb_connection_t *connection, xcb_window_t root)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (!tree)
+        return false;
+    bool viewable = false;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    for (int i = 0; i < count && !viewable; ++i) {
+        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, children[i]), nullptr);
+        if (attributes) {
+            viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE && !attributes->override_redirect;
+            free(attributes);
+        }
+    }
+    free(tree);
+    return viewable;
+}
+
+void BM_ProcessStartToFirstExposedWindow(benchmark::State &state)
+{
+    const QString display = QStringLiteral(":97");
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    if (!server.waitForStarted(5000)) {
+        state.SkipWithError("Xvfb could not be started");
+        return;
+    }
+    xcb_connection_t *connection = nullptr;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        connection = xcb_connect(display.toLatin1().constData(), nullptr);
+        if (!xcb_connection_has_error(connection))
+            break;
+        xcb_disconnect(connection);
+        connection = nullptr;
+        QThread::msleep(25);
+    }
+    if (!connection) {
+        state.SkipWithError("no connection to Xvfb");
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+
+    for (auto _ : state) {
+        QTemporaryDir home;
+        const QString appData = home.filePath(QStringLiteral("data/Quarkulator"));
+        QDir().mkpath(appData);
+        {
+            QSettings ini(appData + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
+            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
+        QProcess calculator;
+        calculator.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        calculator.start(QStringLiteral(QUARK_CALCULATOR_BINARY), {});
+        bool shown = false;
+        while (clock.elapsed() < 20000) {
+            if (anyViewableTopLevel(connection, root)) {
+                shown = true;
+                break;
+            }
+            QThread::usleep(500);
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        ::kill(pid_t(calculator.processId()), SIGTERM);
+        calculator.waitForFinished(10000);
+        if (!shown) {
+            state.SkipWithError("no window appeared within 20 s");
+            break;
+        }
+        // Let the server drop the closed window before the next run.
+        while (anyViewableTopLevel(connection, root))
+            QThread::msleep(2);
+    }
+    xcb_disconnect(connection);
+    server.terminate();
+    server.waitForFinished(5000);
+}
+BENCHMARK(BM_ProcessStartToFirstExposedWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+#endif
 
 int main(int argc, char **argv)
 {
