@@ -316,6 +316,7 @@ void TestSyntaxHighlighter::letterSpacing_data()
     QTest::newRow("argument") << QStringLiteral("sin(1234)") << true << QStringLiteral("sin(1|234)");
     // Hexadecimal by four from the right: 1F 2A3B; binary 101 1011.
     QTest::newRow("hexadecimal") << QStringLiteral("0x1F2A3B") << true << QStringLiteral("0x1F|2A3B");
+    QTest::newRow("hash prefix") << QStringLiteral("#1F2A3B") << true << QStringLiteral("#1F|2A3B");
     QTest::newRow("binary") << QStringLiteral("0b1011011") << true << QStringLiteral("0b101|1011");
     QTest::newRow("octal") << QStringLiteral("0o1234567") << true << QStringLiteral("0o1|234|567");
     // Each run between colons is grouped alone: 12, 34 and 56 need no gap,

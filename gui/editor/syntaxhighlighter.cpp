@@ -430,7 +430,8 @@ void SyntaxHighlighter::spaceNumberToken(const QString &text, int start, int siz
         if (!radix && !rejected) {
             const bool afterZero = i > start && text.at(i - 1) == QLatin1Char('0');
             const QChar lower = ch.toLower();
-            if (afterZero && lower == QLatin1Char('x')) {
+            // "#" is the scanner's other hexadecimal prefix.
+            if ((afterZero && lower == QLatin1Char('x')) || ch == QLatin1Char('#')) {
                 digitClass = HexadecimalDigit;
                 groupSize = 4;
             } else if (afterZero && lower == QLatin1Char('o')) {
