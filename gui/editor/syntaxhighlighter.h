@@ -2,14 +2,27 @@
 //
 // A SyntaxHighlighter colours the document of one QPlainTextEdit (an editor
 // or a result display) by the roles of the active colour scheme and shows
-// digit groups inside numbers without changing the text. It also renders
-// its document as HTML for the history export.
+// digit groups inside numbers without changing the text, in one of two ways:
+//  - letter spacing: with the "DigitGrouping" level g (1..3) the last digit of
+//    every group is followed by a gap of (100 + 40 g) % of its own spacing;
+//  - separator grouping (editors only, "InputDigitGrouping"): the last digit
+//    of every group gets an absolute gap as wide as the group separator of
+//    the number-format style, and the separator text as the format's
+//    QTextFormat::UserProperty, for the editor to paint into that gap.
+// It also renders its document as HTML for the history export.
+//
+// Tokens come from the evaluator's scanner. Their positions index the
+// scanned text, which matches the block text character for character once
+// superscripts are mapped to ASCII (superscriptToAscii keeps the length);
+// every range applied here is clipped to the block, so a scanner rewrite that
+// changes the length can misplace a colour but never reaches outside it.
 //
 // Invariants: `evaluator` is never null (the process-wide evaluator stands
 // in); the parent widget's Base palette colour follows the scheme's
-// background after construction and after applyBackground.
+// background after construction and after applyBackground; `formatCache`
+// holds one format per colour and is emptied whenever the scheme changes.
 // Errors: none are reported; a missing or invalid scheme falls back to the
-// application palette, so text stays readable.
+// application palette, so text stays readable. GUI thread only.
 #pragma once
 
 #include "appearance/colorscheme.h"
@@ -22,6 +35,7 @@
 
 class Evaluator;
 class QPlainTextEdit;
+class TokenList;
 
 // Marks a result block that shows a simplified expression: the highlighter
 // colours it token by token like input instead of in the result colour.
@@ -51,11 +65,33 @@ public:
     // The highlighted document as an HTML page with the background in its head.
     QString asHtml() const;
 
+    // "⁻" as "-" and each superscript digit as its ASCII digit; same length.
+    static QString superscriptToAscii(const QString &text);
+
 protected:
     void highlightBlock(const QString &text) override;
 
 private:
     void putBackgroundIntoPalette();
+
+    // Colours and letter-spaced grouping of one non-empty block.
+    void colorizeBlock(const QString &text);
+    // Colours the tokens of `tokens` shifted by `offset`; result-line bodies
+    // change the unit depth on any "[" or "]" text, expressions on bracket
+    // tokens only. Number tokens are letter-spaced when `spaceNumbers`.
+    void colorizeTokens(const QString &text, const TokenList &tokens, int offset,
+                        bool resultBody, bool spaceNumbers);
+    // The format of `color` (cached) over [start, start + count) of the block.
+    void setFormatForColor(int start, int count, const QColor &color);
+    // Letter-spaces the digit groups of the digit runs inside one token.
+    void spaceNumberToken(const QString &text, int start, int size);
+    // Letter-spaces every n-th counted digit of [from, to): from the right
+    // (the last digit excluded) or from the left.
+    void spaceDigitGroups(const QString &text, int from, int to, bool fromRight, int n);
+    // Separator grouping of every number token of the block.
+    void groupDigits(const QString &text);
+    // The separator gap after the last digit of every group of [from, to).
+    void markGroupSeparators(int from, int to, int n, bool fraction);
 
     ColorScheme colorScheme;
     QList<QPair<QColor, QTextCharFormat>> formatCache;
