@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <cmath>
 
 class MainWindowTestAccess
 {
@@ -472,6 +473,42 @@ private slots:
         const QImage typing = window->currentEditor()->viewport()->grab().toImage();
         QCOMPARE(typing.pixelColor(typing.width() - 3, typing.height() / 2).rgb(), expected.rgb());
         Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
+    }
+
+    void historyShowsNumbersInTheSchemeColour()
+    {
+        Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
+        MainWindowTestAccess::applyTheme(window);
+        window->resize(640, 480);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        enter(window, QStringLiteral("12345+67890"));
+        QFile f(QStringLiteral(":/color-schemes/One Dark.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject scheme = QJsonDocument::fromJson(f.readAll()).object();
+        const QRgb number = QColor(scheme.value(QStringLiteral("number")).toString()).rgb();
+        const QImage image = window->currentDisplay()->viewport()->grab().toImage();
+        int hits = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                hits += image.pixel(x, y) == number;
+        QVERIFY2(hits > 10, "no pixel of the number colour in the history");
+    }
+
+    void stateLabelIsReadable()
+    {
+        enter(window, QStringLiteral("1/0"));
+        const QPalette p = window->stateLabelWidget()->palette();
+        // WCAG 2 contrast ratio, computed here from the sRGB formula.
+        auto luminance = [](const QColor &c) {
+            auto channel = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double a = luminance(p.color(QPalette::Window)), b = luminance(p.color(QPalette::WindowText));
+        const double ratio = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 
     void privateSessionNeverSaves()

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
@@ -120,6 +121,16 @@ MainWindow::MainWindow(bool restoringArg)
 MainWindow::~MainWindow()
 {
     deferredSaveTimer->stop();
+    // The panes die after this body; what they signal while they go (an
+    // editor's document emptied by its highlighter) must not reach the
+    // half-destroyed window.
+    QList<ResultDisplay *> displays;
+    collectResultDisplays(centralSplitter, displays);
+    for (ResultDisplay *d : displays) {
+        QObject::disconnect(d, nullptr, this, nullptr);
+        if (Editor *e = paneEditor(d))
+            QObject::disconnect(e, nullptr, this, nullptr);
+    }
     WindowRegistry::unregisterWindow(this);
     if (!isShutdownInProgress())
         for (MainWindow *w : WindowRegistry::liveWindows())
