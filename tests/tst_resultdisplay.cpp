@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <climits>
@@ -677,9 +678,15 @@ void TestResultDisplay::exportHtml()
     display.setSession(&session);
     display.rehighlight();
     const QString html = display.exportHtml();
-    QVERIFY(html.contains(QLatin1String("first calculation")));
-    QVERIFY(html.contains(QLatin1String("second calculation")));
-    QVERIFY(html.contains(QLatin1String("= 22")));
+    // The coloured runs split the lines into spans; the text read back from
+    // the HTML holds every line.
+    QTextDocument parsed;
+    parsed.setHtml(html);
+    const QString text = parsed.toPlainText();
+    QVERIFY(text.contains(QLatin1String("first calculation")));
+    QVERIFY(text.contains(QLatin1String("second calculation")));
+    QVERIFY(text.contains(QLatin1String("= 11")));
+    QVERIFY(text.contains(QLatin1String("= 22")));
     const QString background = display.syntaxHighlighter()->scheme().color(ColorScheme::Background).name();
     QVERIFY(html.contains(background));
     QCOMPARE(display.palette().color(QPalette::Base).name(), background);
