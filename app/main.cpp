@@ -8,6 +8,7 @@
 #include "projectwebsite.h"
 #include "startup.h"
 #include <QApplication>
+#include <QColorSpace>
 #include <QPointer>
 #include <QSurfaceFormat>
 #include <QUrl>
