@@ -1,6 +1,7 @@
 // Speed of the built-ins a user runs on larger values: det and inv of 10 x 10
 // and 30 x 30 matrices, and the statistics functions over a 10,000-element
 // list, called through FunctionRepo as the evaluator calls them.
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -73,8 +74,5 @@ int main(int argc, char **argv)
     for (const char *name : {"sum", "average", "median", "mad", "absdev", "varp", "stdevs", "max"})
         benchmark::RegisterBenchmark((std::string(name) + "/10000").c_str(), BM_Builtin, name, list)
             ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runRegisteredBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "historyentry.h"
 #include "session.h"
 
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -222,10 +223,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runRegisteredBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Elementary functions at the real layer's working precision (83 digits),
 // each beside MPFR at 276 bits (about the same number of decimal digits).
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include "dfconst.h"
@@ -164,12 +165,7 @@ int registerAndRun(int argc, char **argv)
         });
     }
 #endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runRegisteredBenchmarks(argc, argv);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Evaluation of typed lines through the whole evaluator, as the main window
 // does it for every calculation: normalise, set the line, evaluate with
 // assignment and ans (scan, compile and run each time).
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -83,10 +84,5 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runRegisteredBenchmarks(argc, argv);
 }

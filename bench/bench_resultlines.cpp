@@ -1,6 +1,7 @@
 // Typed line to every rendered line (expression line and result lines), the
 // work done for each keystroke of the preview and for each history entry.
 // Aim: under 500 µs per line in a Release build.
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -111,8 +112,5 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runRegisteredBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -86,8 +87,5 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runRegisteredBenchmarks(argc, argv);
 }

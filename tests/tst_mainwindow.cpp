@@ -5,6 +5,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "quantityformatting.h"
@@ -369,19 +370,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(refused);
         }
-        const QJsonObject layout{
-            {QStringLiteral("scheme"), 1},
-            {QStringLiteral("kind"), QStringLiteral("session-layout")},
-            {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
-            {QStringLiteral("windows"),
-             QJsonArray{QJsonObject{
-                 {QStringLiteral("id"), QStringLiteral("window-0")},
-                 {QStringLiteral("root"),
-                  QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")},
-                              {QStringLiteral("active"), QStringLiteral("Work")},
-                              {QStringLiteral("tabs"),
-                               QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Work")},
-                                                      {QStringLiteral("file"), QStringLiteral("Work.json")}}}}}}}}}};
+        const QJsonObject layout = oneSessionLayout(QStringLiteral("Work"), QStringLiteral("Work.json"));
         for (int restart = 0; restart < 2; ++restart) {
             closeWindow(window);
             Settings::instance()->sessionLayoutJson =

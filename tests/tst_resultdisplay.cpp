@@ -6,6 +6,7 @@
 // Expected documents are written out by hand from the entries' stored lines
 // or from values worked out on paper (sin 30° = 1/2, 255 = 0xFF, 2.5 rounded
 // half away from zero is 3 and toward zero 2).
+#include "resultsettingstestsupport.h"
 #include "testhelper.h"
 
 #include "complexnumber.h"
@@ -131,16 +132,7 @@ void TestResultDisplay::init()
 {
     m_saved = *Settings::instance();
     Settings *s = Settings::instance();
-    s->mainType = 'g';
-    s->mainPrecision = -1;
-    s->mainComplexForm = 'r';
-    s->complexNumbers = true;
-    s->angleMode = 'r';
-    s->multipleLinesEnabled = false;
-    s->simplifyResultExpressions = true;
-    s->numberFormatStyle = 1;
-    s->applyNumberFormatStyle();
-    Evaluator::applyAngleModeSetting();
+    setPlainResultSettings(s);
 }
 
 void TestResultDisplay::cleanup()

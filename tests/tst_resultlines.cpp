@@ -6,6 +6,7 @@
 // Then: main lines read back through the evaluator give the value again; the
 // single rules of the result lines, the expression line, the angle
 // annotations and the simplified line.
+#include "resultsettingstestsupport.h"
 #include "testhelper.h"
 
 #include "complexnumber.h"
@@ -144,17 +145,8 @@ void TestResultLines::init()
 {
     m_saved = *Settings::instance();
     Settings *s = Settings::instance();
-    s->mainType = 'g';
-    s->mainPrecision = -1;
-    s->mainComplexForm = 'r';
-    s->complexNumbers = true;
-    s->angleMode = 'r';
-    s->multipleLinesEnabled = false;
-    s->simplifyResultExpressions = true;
     s->removeTrailingZeroes = false;
-    s->numberFormatStyle = 1;
-    s->applyNumberFormatStyle();
-    Evaluator::applyAngleModeSetting();
+    setPlainResultSettings(s);
     m_e = new Evaluator;
     m_e->defineBuiltInVariables();
 }

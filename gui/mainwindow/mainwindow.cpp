@@ -124,8 +124,7 @@ MainWindow::~MainWindow()
     // The panes die after this body; what they signal while they go (an
     // editor's document emptied by its highlighter) must not reach the
     // half-destroyed window.
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(centralSplitter, displays);
+    const QList<ResultDisplay *> displays = paneDisplays();
     for (ResultDisplay *d : displays) {
         QObject::disconnect(d, nullptr, this, nullptr);
         if (Editor *e = paneEditor(d))

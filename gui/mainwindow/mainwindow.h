@@ -181,6 +181,12 @@ private:
                            const QHash<QString, ScrollAnchor> &anchors, const QHash<QString, int> &values,
                            const QStringList &order);
 
+    // panes: the displays in tree order, the session a display shows, and
+    // the scroll memory of a session taken from its display
+    QList<ResultDisplay *> paneDisplays() const;
+    QString displayedSessionName(ResultDisplay *paneDisplay) const;
+    void rememberScroll(const QString &name, ResultDisplay *paneDisplay);
+
     // calculation flow helpers
     void emitOrHoldHistoryChanged();
     bool isCurrentEditorSender() const;

@@ -19,8 +19,7 @@ void MainWindow::applyThemeToPanes()
     // it; the display and the editor lie on that surface and colour their
     // tokens by the scheme's roles.
     const ThemeColors colors = themeColorsFromSettings(settings);
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(centralSplitter, displays);
+    const QList<ResultDisplay *> displays = paneDisplays();
     for (ResultDisplay *d : displays) {
         if (QWidget *pane = d->parentWidget()) {
             QPalette palette = pane->palette();

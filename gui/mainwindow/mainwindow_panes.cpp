@@ -197,12 +197,8 @@ void MainWindow::activateSession(Session *target)
         return;
     if (session && session != target) {
         captureEditorText();
-        if (display) {
-            savedScrollAnchors.insert(session->name, display->scrollPosition());
-            QScrollBar *bar = display->verticalScrollBar();
-            savedScrollValues.insert(session->name,
-                                     bar->value() == bar->maximum() ? INT_MAX : bar->value());
-        }
+        if (display)
+            rememberScroll(session->name, display);
     }
     session = target;
     session->loadIfDeferred();
@@ -249,9 +245,7 @@ void MainWindow::captureEditorText()
 
 void MainWindow::updatePaneChrome()
 {
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(centralSplitter, displays);
-    for (ResultDisplay *d : displays)
+    for (ResultDisplay *d : paneDisplays())
         d->setSessionTabCount(qMax(1, int(paneSessionNames(d).size())));
     setWindowTitle(QStringLiteral("Quarkulator"));
 }
@@ -275,4 +269,27 @@ void MainWindow::finishSessionRestore(bool applied)
     restoring = false;
     if (showPending)
         showWhenReady();
+}
+
+QList<ResultDisplay *> MainWindow::paneDisplays() const
+{
+    QList<ResultDisplay *> displays;
+    collectResultDisplays(centralSplitter, displays);
+    return displays;
+}
+
+QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const
+{
+    const QString shown = paneShownSession.value(paneDisplay);
+    if (shown.isEmpty() && paneDisplay == display && session)
+        return session->name;
+    return shown;
+}
+
+void MainWindow::rememberScroll(const QString &name, ResultDisplay *paneDisplay)
+{
+    Q_ASSERT(paneDisplay);
+    savedScrollAnchors.insert(name, paneDisplay->scrollPosition());
+    const QScrollBar *bar = paneDisplay->verticalScrollBar();
+    savedScrollValues.insert(name, bar->value() == bar->maximum() ? INT_MAX : bar->value());
 }

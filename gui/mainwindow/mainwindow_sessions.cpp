@@ -360,17 +360,10 @@ void MainWindow::applyGlobalDefinitions()
 
 void MainWindow::captureScrollState()
 {
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(centralSplitter, displays);
-    for (ResultDisplay *d : displays) {
-        QString name = paneShownSession.value(d);
-        if (name.isEmpty() && d == display && session)
-            name = session->name;
-        if (name.isEmpty())
-            continue;
-        savedScrollAnchors.insert(name, d->scrollPosition());
-        QScrollBar *bar = d->verticalScrollBar();
-        savedScrollValues.insert(name, bar->value() == bar->maximum() ? INT_MAX : bar->value());
+    for (ResultDisplay *d : paneDisplays()) {
+        const QString name = displayedSessionName(d);
+        if (!name.isEmpty())
+            rememberScroll(name, d);
     }
 }
 
@@ -390,9 +383,7 @@ void MainWindow::saveSessionLayout(bool captureScroll, bool captureEditors)
         // Tab list: the panes' sessions, or all sessions; case-insensitively
         // sorted and de-duplicated.
         QStringList names;
-        QList<ResultDisplay *> displays;
-        collectResultDisplays(w->centralSplitter, displays);
-        for (ResultDisplay *d : displays)
+        for (ResultDisplay *d : w->paneDisplays())
             for (const QString &n : w->paneSessionNames(d))
                 if (!n.isEmpty() && !containsIgnoringCase(names, n))
                     names.append(n);
@@ -721,12 +712,8 @@ void MainWindow::applyWindowLayout(const QJsonObject &root, const QString &activ
 
 void MainWindow::restoreScrollPositions()
 {
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(centralSplitter, displays);
-    for (ResultDisplay *d : displays) {
-        QString name = paneShownSession.value(d);
-        if (name.isEmpty() && d == display && session)
-            name = session->name;
+    for (ResultDisplay *d : paneDisplays()) {
+        const QString name = displayedSessionName(d);
         if (name.isEmpty())
             continue;
         const ScrollAnchor anchor = savedScrollAnchors.value(name);

@@ -69,11 +69,9 @@ void MainWindow::applySettings(bool initial)
     }
 
     // 31, 34: the history views.
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(centralSplitter, displays);
     QFont font;
     const bool hasFont = !settings->displayFont.isEmpty() && font.fromString(settings->displayFont);
-    for (ResultDisplay *d : displays) {
+    for (ResultDisplay *d : paneDisplays()) {
         d->setHoverHighlightEnabled(settings->hoverHighlightResults);
         if (hasFont) {
             d->setFont(font);

@@ -8,6 +8,8 @@
 // argv[2] the folder for the screenshot.
 #include <QtTest/QtTest>
 
+#include "../layouttestsupport.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -93,20 +95,7 @@ private slots:
         sessionFile.write(QJsonDocument(session).toJson(QJsonDocument::Compact));
         sessionFile.close();
 
-        const QJsonObject layout{
-            {QStringLiteral("scheme"), 1},
-            {QStringLiteral("kind"), QStringLiteral("session-layout")},
-            {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
-            {QStringLiteral("windows"),
-             QJsonArray{QJsonObject{
-                 {QStringLiteral("id"), QStringLiteral("window-0")},
-                 {QStringLiteral("active"), true},
-                 {QStringLiteral("root"),
-                  QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")},
-                              {QStringLiteral("active"), QStringLiteral("Seeded")},
-                              {QStringLiteral("tabs"),
-                               QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Seeded")},
-                                                      {QStringLiteral("file"), QStringLiteral("Seeded.json")}}}}}}}}}};
+        const QJsonObject layout = oneSessionLayout(QStringLiteral("Seeded"), QStringLiteral("Seeded.json"));
         {
             QSettings ini(appData + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
             ini.setValue(QStringLiteral("ConfigVersion"), 1200);
