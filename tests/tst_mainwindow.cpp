@@ -441,15 +441,23 @@ private slots:
     void displayTakesColorScheme_data()
     {
         QTest::addColumn<QString>("scheme");
-        QTest::newRow("One Dark") << QStringLiteral("One Dark");
-        QTest::newRow("Terminal") << QStringLiteral("Terminal");
-        QTest::newRow("Solarized Light") << QStringLiteral("Solarized Light");
+        QTest::addColumn<QString>("file");
+        // Every built-in scheme by its display name; two of them carry an
+        // accent that their file names do not.
+        const QStringList files = QDir(QStringLiteral(":/color-schemes")).entryList({QStringLiteral("*.json")});
+        QCOMPARE(files.size(), 42);
+        for (const QString &file : files) {
+            QString name = file.chopped(5);
+            name.replace(QStringLiteral("Rose Pine"), QStringLiteral("Ros\u00e9 Pine"));
+            QTest::newRow(qPrintable(file)) << name << file.chopped(5);
+        }
     }
 
     void displayTakesColorScheme()
     {
         QFETCH(QString, scheme);
-        const QColor expected = schemeFileBackground(scheme);
+        QFETCH(QString, file);
+        const QColor expected = schemeFileBackground(file);
         QVERIFY(expected.isValid());
         Settings::instance()->colorSchemeName = scheme;
         MainWindowTestAccess::applyTheme(window);
