@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libbenchmark-dev libmpfr-dev libgmp-dev
     python3 python3-jsonschema
-    xvfb xauth fonts-dejavu-core libxcb1-dev
+    xvfb xauth xdotool fonts-dejavu-core libxcb1-dev
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
@@ -61,6 +62,79 @@ ScreenFacts examine(const QImage &image)
                 ++facts.textPixels;
     return facts;
 }
+
+// A home folder of its own for the calculator, seeded with a settings file
+// that knows the number format style (no first-run question).
+struct CalculatorHome {
+    QTemporaryDir home;
+    QString data = home.filePath(QStringLiteral("data"));
+    QString appData = data + QStringLiteral("/Quarkulator");
+
+    CalculatorHome()
+    {
+        QDir().mkpath(appData + QStringLiteral("/sessions"));
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ConfigVersion"), 1200);
+        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+        ini.setValue(QStringLiteral("Quarkulator/Display/ColorSchemeName"), QStringLiteral("One Dark"));
+    }
+    QString iniPath() const { return appData + QStringLiteral("/Quarkulator.ini"); }
+    QString sessionPath(const QString &name) const
+    {
+        return appData + QStringLiteral("/sessions/") + name + QStringLiteral(".json");
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+};
+
+// Grabs the screen until the history area shows text (or 20 s passed).
+QImage grabUntilHistoryShowsText(ScreenFacts *facts)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QImage shot;
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        *facts = examine(shot);
+        if (facts->backgroundBox.width() > 100 && facts->textPixels > 50)
+            break;
+        QTest::qWait(100);
+    }
+    return shot;
+}
+
+QJsonObject readJson(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+}
+
+// Runs an xdotool command line against the X server of this test.
+bool xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// Ends the program as the desktop does and checks that it ends well.
+#define END_CALCULATOR(process)                                                                     \
+    do {                                                                                            \
+        ::kill(pid_t((process).processId()), SIGTERM);                                              \
+        QVERIFY((process).waitForFinished(15000));                                                  \
+        QCOMPARE((process).exitStatus(), QProcess::NormalExit);                                     \
+        QCOMPARE((process).exitCode(), 0);                                                          \
+    } while (false)
+
 } // namespace
 
 class ScreenshotMainWindow : public QObject
@@ -68,16 +142,15 @@ class ScreenshotMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void windowShowsTheRestoredHistory()
+    void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
                  "this test needs an X server (run it through xvfb-run)");
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const QString data = home.filePath(QStringLiteral("data"));
-        const QString appData = data + QStringLiteral("/Quarkulator");
-        QVERIFY(QDir().mkpath(appData + QStringLiteral("/sessions")));
+    }
 
+    void windowShowsTheRestoredHistory()
+    {
+        CalculatorHome home;
         // A session file with two calculations, their lines stored as shown.
         const QJsonArray history{
             QJsonObject{{QStringLiteral("xpr"), QStringLiteral("1+2")},
@@ -90,67 +163,85 @@ private slots:
             {QStringLiteral("$id"), QStringLiteral("https://quarkulator.org/schemas/session-v1.schema.json")},
             {QStringLiteral("session"), QStringLiteral("Seeded")},
             {QStringLiteral("history"), history}};
-        QFile sessionFile(appData + QStringLiteral("/sessions/Seeded.json"));
+        QFile sessionFile(home.sessionPath(QStringLiteral("Seeded")));
         QVERIFY(sessionFile.open(QIODevice::WriteOnly));
         sessionFile.write(QJsonDocument(session).toJson(QJsonDocument::Compact));
         sessionFile.close();
-
         const QJsonObject layout = oneSessionLayout(QStringLiteral("Seeded"), QStringLiteral("Seeded.json"));
         {
-            QSettings ini(appData + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-            ini.setValue(QStringLiteral("Quarkulator/Display/ColorSchemeName"), QStringLiteral("One Dark"));
+            QSettings ini(home.iniPath(), QSettings::IniFormat);
             ini.setValue(QStringLiteral("Quarkulator/Layout/SessionLayoutJson"),
                          QString::fromUtf8(QJsonDocument(layout).toJson(QJsonDocument::Compact)));
         }
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         QProcess calculator;
-        calculator.setProcessEnvironment(env);
+        calculator.setProcessEnvironment(home.environment());
         calculator.setProcessChannelMode(QProcess::ForwardedChannels);
         calculator.start(calculatorBinary, {});
         QVERIFY(calculator.waitForStarted(10000));
 
-        // Wait until the server shows the history area with text in it.
-        QScreen *screen = QGuiApplication::primaryScreen();
-        QImage shot;
         ScreenFacts facts;
-        QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired()) {
-            shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-            facts = examine(shot);
-            if (facts.backgroundBox.width() > 100 && facts.textPixels > 50)
-                break;
-            QTest::qWait(100);
-        }
+        const QImage shot = grabUntilHistoryShowsText(&facts);
         QDir().mkpath(screenshotFolder);
         const QString png = screenshotFolder + QStringLiteral("/mainwindow.png");
         QVERIFY(shot.save(png));
         qInfo("screenshot: %s", qPrintable(png));
-
         QVERIFY2(!facts.uniform, "the screen is one colour");
         QVERIFY2(facts.backgroundBox.width() > 100 && facts.backgroundBox.height() > 100,
                  "no history area in the scheme's background colour");
         QVERIFY2(facts.textPixels > 50, "the history area shows no text");
 
-        // The desktop ends the program; it persists its state and exits 0.
-        ::kill(pid_t(calculator.processId()), SIGTERM);
-        QVERIFY(calculator.waitForFinished(15000));
-        QCOMPARE(calculator.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(calculator.exitCode(), 0);
-        QVERIFY(sessionFile.open(QIODevice::ReadOnly));
-        const QJsonObject saved = QJsonDocument::fromJson(sessionFile.readAll()).object();
-        QCOMPARE(saved.value(QStringLiteral("history")).toArray().size(), 2);
-        QSettings after(appData + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
+        END_CALCULATOR(calculator);
+        QCOMPARE(readJson(home.sessionPath(QStringLiteral("Seeded"))).value(QStringLiteral("history")).toArray().size(),
+                 2);
+        QSettings after(home.iniPath(), QSettings::IniFormat);
         QVERIFY(after.value(QStringLiteral("Quarkulator/Layout/SessionLayoutJson")).toString().contains(
             QStringLiteral("Seeded")));
+    }
+
+    // What a user does: types a line on the keyboard, presses Return, quits,
+    // starts again and finds the calculation in the history.
+    void typedLineComesBackAfterRestart()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        CalculatorHome home;
+        QProcess first;
+        first.setProcessEnvironment(home.environment());
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        first.start(calculatorBinary, {});
+        QVERIFY(first.waitForStarted(10000));
+        // The window is there once the server knows it by its title.
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool({QStringLiteral("search"), QStringLiteral("--name"),
+                                          QStringLiteral("^Quarkulator$")}),
+                                 20000);
+        QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Quarkulator$"),
+                         QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QStringLiteral("1+2")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        const QString file = home.sessionPath(QStringLiteral("Untitled-1"));
+        // The deferred save writes the session 200 ms after the calculation.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+        END_CALCULATOR(first);
+
+        const QJsonArray saved = readJson(file).value(QStringLiteral("history")).toArray();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("1+2"));
+        QCOMPARE(saved.at(0).toObject().value(QStringLiteral("prt")).toArray().last().toString(),
+                 QStringLiteral("= 3"));
+
+        QProcess second;
+        second.setProcessEnvironment(home.environment());
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(calculatorBinary, {});
+        QVERIFY(second.waitForStarted(10000));
+        ScreenFacts facts;
+        const QImage shot = grabUntilHistoryShowsText(&facts);
+        QVERIFY(shot.save(screenshotFolder + QStringLiteral("/restarted.png")));
+        QVERIFY2(facts.textPixels > 20, "the restarted window shows no history");
+        END_CALCULATOR(second);
+        QCOMPARE(readJson(file).value(QStringLiteral("history")).toArray().size(), 1);
     }
 };
 
