@@ -79,6 +79,23 @@ void removeSessionFiles()
         folder.remove(f);
 }
 
+// A restoring window as at start-up, waited for until restored.
+MainWindow *startWindow()
+{
+    Settings *s = Settings::instance();
+    s->sessionLayoutJson.clear();
+    s->angleMode = 'r';
+    waitForPendingSaves();
+    removeSessionFiles();
+    auto *window = new MainWindow(true);
+    window->showWhenReady();
+    if (!QTest::qWaitFor([window] { return !window->isRestoring(); }, 5000)) {
+        delete window;
+        return nullptr;
+    }
+    return window;
+}
+
 } // namespace
 
 class TestTyping : public QObject
@@ -454,14 +471,35 @@ private slots:
         QCOMPARE(started.count(), 0);
     }
 
+    void typedUnitLineEvaluates()
+    {
+        MainWindow *window = startWindow();
+        QVERIFY(window);
+        Editor *editor = window->currentEditor();
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("5[m"));
+        QCOMPARE(editor->text(), QStringLiteral(u"5\u00A0[m]"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(window->currentSession()->historySize(), 1);
+        QCOMPARE(editor->text(), QString());
+        waitForPendingSaves();
+        delete window;
+    }
+
     void pasteLines_data()
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("stateText");
-        QTest::newRow("three lines") << "1+1\n2*3\r\n10/4" << QStringList{"1+1", u"2\u00D73"_qs, "10/4"} << "";
-        QTest::newRow("failing line") << "1/0\n5" << QStringList{"5"} << "division by zero";
-        QTest::newRow("first error kept") << "1/0\n5\nnan\n7" << QStringList{"5", "7"} << "division by zero";
+        QTest::addColumn<bool>("leaveLast");
+        QTest::addColumn<QString>("editorAfter");
+        QTest::newRow("three lines") << "1+1\n2*3\r\n10/4" << QStringList{"1+1", u"2\u00D73"_qs, "10/4"} << ""
+                                     << false << "";
+        QTest::newRow("failing line") << "1/0\n5" << QStringList{"5"} << "division by zero" << false << "";
+        QTest::newRow("first error kept") << "1/0\n5\nnan\n7" << QStringList{"5", "7"} << "division by zero"
+                                          << false << "";
+        QTest::newRow("failing line, last expression kept") << "5\n1/0\n6" << QStringList{"5", "6"}
+                                                            << "division by zero" << true << "6";
     }
 
     void pasteLines()
@@ -469,14 +507,12 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QStringList, entries);
         QFETCH(QString, stateText);
+        QFETCH(bool, leaveLast);
+        QFETCH(QString, editorAfter);
         Settings *s = Settings::instance();
-        s->sessionLayoutJson.clear();
-        s->angleMode = 'r';
-        waitForPendingSaves();
-        removeSessionFiles();
-        auto *window = new MainWindow(true);
-        window->showWhenReady();
-        QVERIFY(QTest::qWaitFor([window] { return !window->isRestoring(); }, 5000));
+        s->leaveLastExpression = leaveLast;
+        MainWindow *window = startWindow();
+        QVERIFY(window);
         Editor *editor = window->currentEditor();
         QSignalSpy started(editor, &Editor::bulkEvaluationStarted);
         QSignalSpy finished(editor, &Editor::bulkEvaluationFinished);
@@ -489,7 +525,7 @@ private slots:
         for (int i = 0; i < session->historySize(); ++i)
             got.append(session->historyEntry(i).expression());
         QCOMPARE(got, entries);
-        QCOMPARE(editor->text(), QString());
+        QCOMPARE(editor->text(), editorAfter);
         if (stateText.isEmpty()) {
             QVERIFY(!window->stateLabelWidget()->isVisible());
         } else {
