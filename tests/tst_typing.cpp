@@ -173,6 +173,12 @@ private slots:
         QTest::newRow("blank after blank refused") << "2 " << -1 << " " << "2 " << -1;
         QTest::newRow("spaced times to power") << u"2 \u00D7 "_qs << -1 << "*" << "2^" << -1;
         QTest::newRow("parenthesis after minus") << "" << -1 << "2-(" << u"2 \u2212 ()"_qs << 5;
+        QTest::newRow("fullwidth plus") << "2" << -1 << u"\uFF0B"_qs << "2 + " << -1;
+        QTest::newRow("division sign") << "2" << -1 << u"\u00F7"_qs << "2 / " << -1;
+        QTest::newRow("arrow character") << "2" << -1 << u"\u2192"_qs << u"2 \u2192 []"_qs << 5;
+        QTest::newRow("unit division after exponent") << "[m^2" << -1 << "/" << u"[m\u00B2/"_qs << -1;
+        QTest::newRow("unit times after exponent") << "[m^2" << -1 << "*" << u"[m\u00B2\u00B7"_qs << -1;
+        QTest::newRow("unit blank after exponent") << "[m^2" << -1 << " " << u"[m\u00B2\u00B7"_qs << -1;
         QTest::newRow("backspace removes spaced plus") << "" << -1 << "2+\b" << "2" << -1;
     }
 
@@ -221,6 +227,33 @@ private slots:
         QCOMPARE(shown.editor->text(), QStringLiteral("2 +3"));
         QTest::keyClick(shown.editor, Qt::Key_Left);
         QCOMPARE(shown.editor->cursorPosition(), 2);
+    }
+
+    void insertConstant_data()
+    {
+        QTest::addColumn<char>("radix");
+        QTest::addColumn<QString>("constant");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("unit joined") << '.' << "1.5[m]" << u"1.5\u00A0[m]"_qs;
+        QTest::newRow("comma radix") << ',' << u"9.81\u00A0[m]"_qs << u"9,81\u00A0[m]"_qs;
+        QTest::newRow("plain value") << '.' << "2.5" << "2.5";
+    }
+
+    void insertConstant()
+    {
+        QFETCH(char, radix);
+        QFETCH(QString, constant);
+        QFETCH(QString, inserted);
+        const bool automatic = Settings::isRadixCharacterAutomatic();
+        const char saved = Settings::radixCharacter();
+        Settings::setRadixCharacter(radix);
+        ShownEditor shown;
+        QSignalSpy visibility(shown.editor, &Editor::constantSearchVisibilityChanged);
+        shown.editor->insertConstant(constant);
+        Settings::setRadixCharacter(automatic ? 0 : saved);
+        QCOMPARE(shown.editor->text(), inserted);
+        // Without an open constant search nothing is announced.
+        QCOMPARE(visibility.count(), 0);
     }
 
     // ---- pure rules ------------------------------------------------------------------------
