@@ -6,8 +6,12 @@
 // points, binds its own key-binding actions (history recall, constant
 // search, zoom and result scrolling requests), recalls earlier expressions
 // of its session, marks matching brackets and blinks its own painted caret.
-// The main window connects to its signals and configures it through its
-// setters.
+// While automatic input adjustments are on, typed, composed, pasted and
+// inserted text passes the typing rules (text logic in typingrules.h): typed
+// operators are spaced, impossible operator sequences refused, caret
+// exponents become superscripts, unit brackets filter their characters, and
+// a paste of several lines evaluates them one by one. The main window
+// connects to its signals and configures it through its setters.
 //
 // Invariants:
 // - `session` is never null: without a session set, the editor works for
@@ -17,6 +21,7 @@
 // - The timers, the completion controller and the highlighter are children
 //   of the editor; the constant search controller exists only while its
 //   popup is open.
+// - Every printable key is one undo step.
 // Error discipline: nothing fails; a refused key is accepted and changes
 // nothing. GUI thread only.
 #pragma once
