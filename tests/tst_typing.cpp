@@ -141,6 +141,8 @@ private slots:
         QTest::newRow("exponent continues") << u"x\u00B2"_qs << -1 << "3" << u"x\u00B2\u00B3"_qs << -1;
         QTest::newRow("caret after caret refused") << "x^" << -1 << "^" << "x^" << -1;
         QTest::newRow("dead circumflex") << "x" << -1 << "\x01" << "x^" << -1;
+        QTest::newRow("dead circumflex at start refused") << "" << -1 << "\x01" << "" << -1;
+        QTest::newRow("dead circumflex after plus") << "2 + " << -1 << "\x01" << "2 + " << -1;
         QTest::newRow("dead circumflex then digit") << "x" << -1 << "\x01" "2" << u"x\u00B2"_qs << -1;
         QTest::newRow("point in empty editor") << "" << -1 << "." << "0." << -1;
         QTest::newRow("point after parenthesis refused") << "(" << -1 << "." << "(" << -1;
