@@ -5,6 +5,7 @@
 #include "editorcompletion.h"
 #include "editortext.h"
 #include "evaluator.h"
+#include "expressiondisplay.h"
 #include "functionrepo.h"
 #include "quantityformatting.h"
 #include "units.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>
@@ -32,6 +34,7 @@
 #include <QVersionNumber>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -174,7 +177,9 @@ Editor::Editor(QWidget *parent)
 Editor::~Editor()
 {
     // The highlighter reads the evaluator of a session; it goes first so that
-    // it never outlives the editor's own session.
+    // it never outlives the editor's own session. Releasing it touches the
+    // document; no signal of a half-destroyed editor may reach its listeners.
+    blockSignals(true);
     delete highlighter;
     highlighter = nullptr;
     ownSession.reset();
@@ -184,7 +189,13 @@ Editor::~Editor()
 
 QString Editor::text() const
 {
-    return toPlainText();
+    // The raw text keeps the no-break spaces that join a number to its unit.
+    QString raw = document()->toRawText();
+    for (QChar &ch : raw) {
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
+            ch = QLatin1Char('\n');
+    }
+    return raw;
 }
 
 int Editor::cursorPosition() const
@@ -753,9 +764,370 @@ void Editor::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    // The typing rules take printable keys; until they are in place the
-    // plain text edit types them.
-    QPlainTextEdit::keyPressEvent(event);
+    applyTypingRules(event, printable);
+}
+
+void Editor::applyTypingRules(QKeyEvent *event, bool printable)
+{
+    const Settings *settings = Settings::instance();
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool commandModifier = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString eventText = event->text();
+    const QString typed = printable ? normalizeInsertedText(eventText) : QString();
+    const QChar op = typedOperatorCharacter(event, typed);
+    const bool deadKey = isDeadKeyCode(key);
+    event->accept();
+
+    QString content = text();
+    QTextCursor cursor = textCursor();
+    int pos = cursor.position();
+    const bool selection = cursor.hasSelection();
+    const int selectionStart = cursor.selectionStart();
+
+    // 1. Comments are typed verbatim.
+    if (::isInsideComment(content, selectionStart) && !commandModifier && printable) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+
+    // 2. Unit context; refreshed after a rule changes the text and goes on.
+    bool inUnit = false;
+    QChar previous;
+    int previousIndex = -1;
+    auto refresh = [&] {
+        content = text();
+        pos = cursorPosition();
+        inUnit = ::isInsideUnitBrackets(content, pos);
+        previousIndex = lastNonBlankIndexBefore(content, pos);
+        previous = previousIndex >= 0 ? content.at(previousIndex) : QChar();
+    };
+    refresh();
+    const bool afterBracket = inUnit && previous == u'[';
+    auto eitherText = [&](bool (*test)(const QString &)) { return test(eventText) || test(typed); };
+    auto eitherContains = [&](QChar ch) { return eventText.contains(ch) || typed.contains(ch); };
+
+    // 3. Dead keys inside unit brackets.
+    if (inUnit && deadKey && key != Qt::Key_Dead_Acute && key != Qt::Key_Dead_Circumflex
+        && key != Qt::Key_Dead_Diaeresis)
+        return;
+
+    // 4. Operators right after '['.
+    if (afterBracket && !commandModifier) {
+        if (key == Qt::Key_Space || isOperatorKeyCode(key) || eitherText(isSingleOperatorText))
+            return;
+    }
+
+    // 5. The start of the expression takes operands only.
+    if (!selection && (printable || deadKey) && onlyBlanksBefore(content, pos)) {
+        const QString candidate = typed.isEmpty() ? eventText : typed;
+        if (!candidate.isEmpty()) {
+            for (QChar ch : candidate) {
+                if (!ch.isSpace() && ch != u'.' && ch != u',' && !isOperandCharacter(ch, settings->autoAns))
+                    return;
+            }
+        } else if (deadKey && key != Qt::Key_Dead_Tilde
+                   && !(settings->autoAns && key == Qt::Key_Dead_Circumflex)) {
+            return;
+        }
+    }
+
+    // 6. Exponents typed after a caret or a superscript exponent.
+    if (typeSuperscriptExponent(event, typed))
+        return;
+
+    // 7. A dead circumflex types its caret at once.
+    if (key == Qt::Key_Dead_Circumflex) {
+        if (!isCaretVariant(previous) && !isSignOperator(previous) && (!inUnit || endsUnitOperand(previous)))
+            insert(QStringLiteral("^"));
+        return;
+    }
+
+    // 8. Tilde.
+    if (key == Qt::Key_AsciiTilde || key == Qt::Key_Dead_Tilde || eitherContains(u'~')) {
+        if (inUnit)
+            return;
+        if (previous.isNull() || previous == u'(' || previous == u'+' || previous == u'[' || isFullwidthPlusSign(previous)
+            || isMinusSign(previous) || isDivisionSign(previous) || previous == u'\u00B7' || previous == u'\u00D7'
+            || isMultiplicationSign(previous) || isCaretVariant(previous))
+            insert(QStringLiteral("~"));
+        return;
+    }
+
+    // 9. Fullwidth plus.
+    if (eitherText(isAllFullwidthPlusSigns)) {
+        if (inUnit || isSignOperator(previous) || previous == u'^')
+            return;
+        insert(spaceTypedOperator(content, pos, QStringLiteral("+")));
+        return;
+    }
+
+    // 10. Plus.
+    if (op == u'+' && (inUnit || isSignOperator(previous) || previous == u'^'))
+        return;
+
+    // 11. Caret.
+    if (key == Qt::Key_AsciiCircum || eitherText(isAllCaretVariants)) {
+        if (inUnit && !endsUnitOperand(previous))
+            return;
+        if (isSignOperator(previous) || isCaretVariant(previous) || isSuperscriptSign(previous))
+            return;
+    }
+
+    // 12. Division inside unit brackets.
+    if (inUnit && eitherText(isAllDivisionSigns)) {
+        convertCaretExponent(QString());
+        refresh();
+        if (isDivisionSign(previous) && previousIndex > 0 && content.at(previousIndex - 1) == u'^') {
+            QTextCursor remove = textCursor();
+            remove.setPosition(previousIndex);
+            remove.setPosition(previousIndex + 1, QTextCursor::KeepAnchor);
+            remove.removeSelectedText();
+            setTextCursor(remove);
+        } else {
+            const QString adjusted = adjustUnitInput(content, pos, QStringLiteral("/"));
+            if (!adjusted.isEmpty())
+                insertVerbatim(adjusted);
+        }
+        return;
+    }
+
+    // 13. Closing a unit bracket turns its caret exponents into superscripts.
+    if (inUnit && (eventText.contains(u']') || key == Qt::Key_BracketRight) && !selection) {
+        const int open = int(content.lastIndexOf(u'[', pos - 1));
+        if (open >= 0) {
+            const QString inner = content.mid(open + 1, pos - open - 1);
+            const QString closed = caretExponentsToSuperscripts(inner) + QLatin1Char(']');
+            applyTextEdit(TextEdit{open + 1, pos, closed, open + 1 + int(closed.size())});
+            return;
+        }
+    }
+
+    // 14. Multiplication inside unit brackets.
+    if (inUnit && !typed.isEmpty()
+        && std::all_of(typed.cbegin(), typed.cend(), [](QChar ch) {
+               return ch == u'\u00B7' || ch == u'\u00D7' || isMultiplicationSign(ch);
+           })) {
+        if (convertCaretExponent(QString()))
+            refresh();
+    }
+
+    // 15. Parentheses come in pairs at the end of the text.
+    if ((key == Qt::Key_ParenLeft || eitherContains(u'(')) && !selection) {
+        insertParenthesis();
+        return;
+    }
+
+    // 16. Decimal separators.
+    if ((key == Qt::Key_Comma || key == Qt::Key_Period || eitherContains(u',') || eitherContains(u'.'))
+        && !commandModifier) {
+        const QChar separator = (op == u',' || op == u'.') ? op : QChar(key == Qt::Key_Comma ? u',' : u'.');
+        const int start = textCursor().selectionStart();
+        const TokenList tokens = evaluator->tokenize(content.left(start));
+        if (!inUnit && !tokens.isEmpty()) {
+            const Token &last = tokens.constLast();
+            if (last.type == Token::Number && last.position + last.size == start
+                && last.text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+                insert(QString(separator));
+                return;
+            }
+        }
+        if (reopenSuperscriptExponent(QString(separator)))
+            return;
+        if (previous.isNull() || isSignOperator(previous) || QStringView(u"%&<=>^|").contains(previous)) {
+            insertVerbatim(QLatin1Char('0') + separator);
+            return;
+        }
+        if (previous == u')' || previous == u']' || previous.isLetter()) {
+            const bool blankBefore = pos > 0 && content.at(pos - 1).isSpace();
+            insertVerbatim((blankBefore ? QString() : QStringLiteral(" ")) + QStringLiteral(u"\u00D7 0") + separator);
+            return;
+        }
+        if (previous.isDigit() || previous == u'.' || previous == u',') {
+            if (modifiers == Qt::KeypadModifier) {
+                insert(QString(separator));
+                return;
+            }
+        } else {
+            return;
+        }
+    }
+
+    // 17. Operator sequences.
+    if (!commandModifier && !selection && !op.isNull()) {
+        if (op == u'>' && isMinusSign(previous)) {
+            replaceMinusByConversionArrow();
+            return;
+        }
+        if (isMinusSign(op) && isMinusSign(previous)) {
+            if (::followsOperandMinus(content, pos))
+                insert(QStringLiteral(u"\u2212"));
+            return;
+        }
+        if (op == u'\u2192' && !inUnit) {
+            insertConversionTemplate();
+            return;
+        }
+        if (op == u'<' || op == u'>') {
+            const QString shift = QLatin1Char(' ') + QString(2, op) + QLatin1Char(' ');
+            if (content.left(pos).endsWith(shift) || isSignOperator(previous)
+                || QStringView(u"^%&<=>|").contains(previous))
+                return;
+        }
+        const bool operandStart = op == u'(' || op == u'{' || op.isLetter() || op.isDigit()
+            || op.category() == QChar::Symbol_Currency;
+        if (isMinusSign(previous) || previous == u'+' || isFullwidthPlusSign(previous) || isDivisionSign(previous)) {
+            const bool allowed = operandStart || op == u'.' || op == u','
+                || (isMinusSign(op) && !isMinusSign(previous));
+            if (!allowed)
+                return;
+        } else if (isCaretVariant(previous)) {
+            if (!operandStart && !isMinusSign(op))
+                return;
+        } else if (previous == u'\u00B7' || previous == u'\u00D7' || isMultiplicationSign(previous)) {
+            const bool multiplication = op == u'\u00B7' || op == u'\u00D7' || isMultiplicationSign(op);
+            if (op == u'(' || op == u'{' || op.isLetter() || op.category() == QChar::Symbol_Currency
+                || (!inUnit && (op.isDigit() || isMinusSign(op)))) {
+                // an operand follows
+            } else if (multiplication) {
+                if (!::isInsideExponent(content, lastNonBlankIndexBefore(content, previousIndex)))
+                    replaceMultiplicationByPower();
+                return;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // 18. Operators right after '[' that came from other keys.
+    if (afterBracket && eitherText(isSingleOperatorText) && !isOperatorKeyCode(key))
+        return;
+
+    // 19. Opening a unit bracket.
+    if ((key == Qt::Key_BracketLeft || eventText.contains(u'[')) && !selection) {
+        if (inUnit || previous == u']')
+            return;
+        const bool noBreakSpace =
+            previous == u')' || spaceTypedOperator(content, pos, QStringLiteral("[")) != QStringLiteral("[");
+        int start = pos;
+        if (noBreakSpace) {
+            while (start > 0 && content.at(start - 1).isSpace())
+                --start;
+        }
+        const QString inserted = (noBreakSpace ? QStringLiteral(u"\u00A0[") : QStringLiteral("["))
+            + (onlyBlanksAfter(content, pos) ? QStringLiteral("]") : QString());
+        applyTextEdit(TextEdit{start, pos, inserted, start + (noBreakSpace ? 2 : 1)});
+        return;
+    }
+
+    // 20. The key table.
+    const bool noModifiers = (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (key) {
+    case Qt::Key_Space:
+        if (noModifiers) {
+            if (pos > 0 && content.at(pos - 1).isSpace())
+                return;
+            if (inUnit) {
+                if (!insertAfterSuperscriptExponent(QStringLiteral(u"\u00B7"), QString())
+                    && !convertCaretExponent(QStringLiteral(u"\u00B7"))) {
+                    const QString adjusted = adjustUnitInput(content, pos, QStringLiteral(" "));
+                    if (!adjusted.isEmpty())
+                        insertVerbatim(adjusted);
+                }
+                return;
+            }
+        }
+        break;
+    case Qt::Key_Asterisk: {
+        auto exponentBefore = [&] { return ::isInsideExponent(content, lastNonBlankIndexBefore(content, previousIndex)); };
+        auto replaceByPower = [&] {
+            QTextCursor edit = textCursor();
+            edit.removeSelectedText();
+            edit.deletePreviousChar();
+            edit.insertText(QStringLiteral("^"));
+            setTextCursor(edit);
+            adjustHeight();
+        };
+        const bool afterProduct = previous == u'*' || previous == u'\u00B7' || previous == u'\u00D7';
+        if (!inUnit) {
+            if (afterProduct && exponentBefore())
+                return;
+            if (previous == u'*' || previous == u'\u00D7') {
+                if (!isSuperscriptSign(lastNonBlankCharBefore(content, previousIndex)))
+                    replaceByPower();
+                return;
+            }
+            insert(spaceTypedOperator(content, pos, QStringLiteral(u"\u00D7")));
+            return;
+        }
+        if (convertCaretExponent(QString()))
+            refresh();
+        if (isSuperscriptSign(previous)) {
+            insertVerbatim(QStringLiteral(u"\u00B7"));
+        } else if (previous == u'*' || previous == u'\u00B7' || previous == u'\u00D7') {
+            if (!exponentBefore())
+                replaceByPower();
+        } else {
+            insertVerbatim(QStringLiteral(u"\u00B7"));
+        }
+        return;
+    }
+    case Qt::Key_Minus:
+        if (inUnit) {
+            const QString adjusted = adjustUnitInput(content, pos, QStringLiteral(u"\u2212"));
+            if (!adjusted.isEmpty())
+                insertVerbatim(adjusted);
+            return;
+        }
+        if (!settings->autoAns && isOnlyMinusSigns(content))
+            return;
+        if (isMinusSign(previous) || previous == u'^')
+            return;
+        insert(spaceTypedOperator(content, pos, QStringLiteral(u"\u2212")));
+        return;
+    case Qt::Key_Slash:
+        if (inUnit) {
+            const QString adjusted = adjustUnitInput(content, pos, QStringLiteral("/"));
+            if (!adjusted.isEmpty())
+                insertVerbatim(adjusted);
+            return;
+        }
+        break;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+        if (key == Qt::Key_Plus || op == u'+') {
+            if (isSignOperator(previous) || previous == u'^')
+                return;
+            insert(spaceTypedOperator(content, pos, QStringLiteral("+")));
+            return;
+        }
+        if (isSignOperator(previous) || previous == u'^' || previous == u'=')
+            return;
+        insert(spaceTypedOperator(content, pos, QStringLiteral("=")));
+        return;
+    case Qt::Key_At:
+        insert(QStringLiteral(u"\u00B0"));
+        return;
+    default:
+        break;
+    }
+
+    // The default row.
+    QString base = typed;
+    if (!commandModifier && typed.contains(u'?') && !::isInsideComment(content, pos))
+        base = commentMarkerAt(content, pos);
+    QString result = spaceTypedOperator(content, pos, base);
+    if (inUnit) {
+        result = adjustUnitInput(content, pos, result);
+        if (result.isEmpty())
+            return;
+    }
+    if (!result.isEmpty() && result != eventText)
+        insert(result);
+    else if (typed.isEmpty())
+        QPlainTextEdit::keyPressEvent(event);
+    else
+        insert(result.isEmpty() ? typed : result);
 }
 
 void Editor::moveOverSpacedOperators(QKeyEvent *event)
@@ -892,16 +1264,157 @@ void Editor::paintEvent(QPaintEvent *event)
 
 void Editor::inputMethodEvent(QInputMethodEvent *event)
 {
-    const bool saved = typingInProgress;
-    typingInProgress = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
-    QPlainTextEdit::inputMethodEvent(event);
-    typingInProgress = saved;
+    const Settings *settings = Settings::instance();
+    QTextCursor cursor = textCursor();
+    const bool replaces = event->replacementLength() != 0 || event->replacementStart() != 0;
+    const int affected = replaces ? cursor.position() + event->replacementStart() : cursor.selectionStart();
+    const QString content = text();
+    if (!settings->automaticInputAdjustments || ::isInsideComment(content, affected)) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    event->accept();
+    QString commit = normalizeInsertedText(event->commitString());
+    const QString preedit = normalizeInsertedText(event->preeditString());
+
+    // 1. A commit or a replacement is typing, in one undo step.
+    const bool typing = !event->commitString().isEmpty() || event->replacementLength() != 0;
+    const TypingScope scope(typingInProgress, typing, cursor);
+
+    const int pos = cursor.position();
+    const bool selection = cursor.hasSelection();
+    const bool inUnit = ::isInsideUnitBrackets(content, pos);
+    const int previousIndex = lastNonBlankIndexBefore(content, pos);
+    const QChar previous = previousIndex >= 0 ? content.at(previousIndex) : QChar();
+    auto clearPreedit = [this] {
+        QInputMethodEvent empty;
+        QPlainTextEdit::inputMethodEvent(&empty);
+    };
+    auto allOperands = [settings](const QString &s) {
+        return std::all_of(s.cbegin(), s.cend(), [settings](QChar ch) { return isOperandCharacter(ch, settings->autoAns); });
+    };
+
+    // 2. The start of the expression takes operands only.
+    if (!selection && onlyBlanksBefore(content, pos)) {
+        if (!commit.isEmpty()) {
+            if (!allOperands(commit))
+                return;
+        } else if (!allOperands(preedit)) {
+            clearPreedit();
+            return;
+        }
+    }
+
+    // 3. A pending dead circumflex is never shown.
+    if (commit.isEmpty() && isAllCaretVariants(preedit)) {
+        if (isCaretVariant(previous)) {
+            clearPreedit();
+            return;
+        }
+        imeAfterOperand = !(inUnit && !endsUnitOperand(previous));
+        return;
+    }
+
+    // 4. A committed caret only follows an operand.
+    if (isAllCaretVariants(commit)) {
+        if (inUnit && !endsUnitOperand(previous))
+            return;
+        if (isSignOperator(previous) || isCaretVariant(previous) || isSuperscriptSign(previous))
+            return;
+    }
+
+    // 5. Exponents.
+    const bool commandModifier =
+        QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (commit.size() == 1 && !selection && !commandModifier) {
+        const QChar c = commit.at(0);
+        const bool minus = isMinusSign(c) || c == u'\u207B';
+        if (c.isDigit() || minus) {
+            const QChar q = previousIndex >= 0 ? lastNonBlankCharBefore(content, previousIndex) : QChar();
+            const bool caretOpen = isCaretVariant(previous) || isAllCaretVariants(preedit) || imeAfterOperand;
+            const bool superscriptBefore = isSuperscriptDigit(previous) || previous == u'\u207B';
+            if (inUnit && (isAllCaretVariants(preedit) || imeAfterOperand) && !isCaretVariant(previous)
+                && !endsUnitOperand(previous))
+                return;
+            if (caretOpen || superscriptBefore) {
+                if (minus && !(caretOpen && !superscriptBefore && (!isCaretVariant(previous) || !isSuperscriptSign(q))))
+                    return;
+                const QChar sup = minus ? QChar(u'\u207B') : superscriptDigitOf(c);
+                if (!sup.isNull()) {
+                    if (isCaretVariant(previous))
+                        applyTextEdit(TextEdit{previousIndex, pos, QString(sup), previousIndex + 1});
+                    else
+                        applyTextEdit(TextEdit{pos, pos, QString(sup), pos + 1});
+                    imeAfterOperand = false;
+                    return;
+                }
+            }
+        }
+    }
+
+    // 6.
+    if (!commit.isEmpty())
+        imeAfterOperand = false;
+
+    // 7. A lone minus where no minus may stand.
+    if (commit.size() == 1 && isMinusSign(commit.at(0)) && !inUnit) {
+        if ((!settings->autoAns && isOnlyMinusSigns(content))
+            || (isMinusSign(previous) && !::followsOperandMinus(content, pos)) || previous == u'^')
+            return;
+    }
+
+    // 8. The unit-bracket filter.
+    if (inUnit && !commit.isEmpty()) {
+        commit = adjustUnitInput(content, pos, commit);
+        if (commit.isEmpty())
+            return;
+    }
+
+    // 9.
+    if (commit == event->commitString()) {
+        QPlainTextEdit::inputMethodEvent(event);
+    } else {
+        QInputMethodEvent adjusted(event->preeditString(), event->attributes());
+        adjusted.setCommitString(commit, event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&adjusted);
+    }
 }
 
 void Editor::insertFromMimeData(const QMimeData *source)
 {
-    if (source && source->hasText())
-        insert(source->text());
+    if (!source || !source->hasText())
+        return;
+    const QString pasted = source->text();
+    static const QRegularExpression lineBreakRegex(QStringLiteral(u"[\\n\\r\\x{0085}\\x{2028}\\x{2029}]"));
+    if (!pasted.contains(lineBreakRegex) && ::isInsideComment(text(), textCursor().selectionStart())) {
+        insert(pasted);
+        return;
+    }
+    QStringList lines;
+    for (const QString &line : pasted.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(trimmed);
+    }
+    if (lines.isEmpty())
+        return;
+    if (lines.size() == 1) {
+        insert(lines.constFirst());
+        return;
+    }
+    emit bulkEvaluationStarted();
+    for (const QString &line : std::as_const(lines)) {
+        insert(line);
+        evaluate();
+        // A line that did not enter the history stays in the editor, neither
+        // emptied nor selected; it must not run into the next line.
+        const QTextCursor after = textCursor();
+        const bool replaced = after.hasSelection() && after.selectionStart() == 0
+            && after.selectionEnd() == int(text().size());
+        if (!text().isEmpty() && !replaced)
+            setPlainText(QString());
+    }
+    emit bulkEvaluationFinished();
 }
 
 void Editor::doSetTextCursor(const QTextCursor &cursor)
@@ -959,16 +1472,138 @@ void Editor::triggerEnter()
 
 void Editor::insert(const QString &insertion)
 {
-    const QString adjusted =
-        Settings::instance()->automaticInputAdjustments ? normalizeInsertedText(insertion) : insertion;
-    insertPlainText(adjusted);
+    const QTextCursor cursor = textCursor();
+    const QString content = text();
+    const int start = cursor.selectionStart();
+    if (!Settings::instance()->automaticInputAdjustments || ::isInsideComment(content, start)) {
+        insertVerbatim(insertion);
+        return;
+    }
+    QString adjusted = normalizeInsertedText(insertion);
+    const QString trimmed = adjusted.trimmed();
+    if (::isInsideUnitBrackets(content, start)) {
+        adjusted = adjustUnitInput(content, start, adjusted);
+        if (adjusted.isEmpty())
+            return;
+    }
+    if ((isAllCaretVariants(adjusted) || isAllCaretVariants(trimmed))
+        && isCaretVariant(lastNonBlankCharBefore(content, start)))
+        return;
+    insertVerbatim(adjusted);
+}
+
+void Editor::insertVerbatim(const QString &insertion)
+{
+    insertPlainText(insertion);
+    adjustHeight();
+}
+
+void Editor::applyTextEdit(const TextEdit &edit)
+{
+    Q_ASSERT(edit.start <= edit.end);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(edit.start);
+    cursor.setPosition(edit.end, QTextCursor::KeepAnchor);
+    cursor.insertText(edit.text);
+    cursor.setPosition(edit.cursor);
+    setTextCursor(cursor);
     adjustHeight();
 }
 
 void Editor::insertConstant(const QString &constantText)
 {
-    insert(constantText);
+    QString value = constantText;
+    if (Settings::radixCharacter() == ',')
+        value.replace(QLatin1Char('.'), QLatin1Char(','));
+    value = ExpressionDisplay::insertNoBreakSpaceBeforeUnit(value);
+    if (!value.isNull())
+        insert(value);
     cancelConstantCompletion();
+}
+
+// ---- typing helpers ---------------------------------------------------------------------------------
+
+QString Editor::spaceTypedOperator(const QString &text, int position, const QString &typed)
+{
+    return ::spaceTypedOperator(text, position, typed);
+}
+
+QString Editor::adjustUnitInput(const QString &text, int position, const QString &typed)
+{
+    return ::adjustUnitInput(text, position, typed);
+}
+
+bool Editor::endsWithExponentMarker(const QString &text, int position)
+{
+    return ::endsWithExponentMarker(text, position);
+}
+
+QChar Editor::typedOperatorCharacter(const QKeyEvent *event, const QString &typed)
+{
+    Q_ASSERT(event);
+    return ::typedOperatorCharacter(event->key(), event->text(), typed);
+}
+
+void Editor::insertConversionTemplate()
+{
+    applyTextEdit(conversionTemplateEdit(text(), cursorPosition()));
+}
+
+void Editor::replaceMinusByConversionArrow()
+{
+    if (const std::optional<TextEdit> edit = minusToConversionEdit(text(), cursorPosition()))
+        applyTextEdit(*edit);
+}
+
+void Editor::replaceMultiplicationByPower()
+{
+    if (const std::optional<TextEdit> edit = multiplicationToPowerEdit(text(), cursorPosition()))
+        applyTextEdit(*edit);
+}
+
+bool Editor::convertCaretExponent(const QString &suffix)
+{
+    const std::optional<TextEdit> edit = caretExponentEdit(text(), cursorPosition(), suffix);
+    if (edit)
+        applyTextEdit(*edit);
+    return edit.has_value();
+}
+
+bool Editor::reopenSuperscriptExponent(const QString &separator)
+{
+    const std::optional<TextEdit> edit = reopenSuperscriptEdit(text(), cursorPosition(), separator);
+    if (edit)
+        applyTextEdit(*edit);
+    return edit.has_value();
+}
+
+bool Editor::insertAfterSuperscriptExponent(const QString &insertion, const QString &alternative)
+{
+    const std::optional<TextEdit> edit = afterSuperscriptEdit(text(), cursorPosition(), insertion, alternative);
+    if (edit)
+        applyTextEdit(*edit);
+    return edit.has_value();
+}
+
+bool Editor::typeSuperscriptExponent(QKeyEvent *event, const QString &typed)
+{
+    Q_ASSERT(event);
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (textCursor().hasSelection() || typed.size() != 1)
+        return false;
+    const std::optional<TextEdit> edit = superscriptExponentEdit(text(), cursorPosition(), typed.at(0));
+    if (edit)
+        applyTextEdit(*edit);
+    return edit.has_value();
+}
+
+void Editor::insertParenthesis()
+{
+    const QString content = text();
+    const int pos = cursorPosition();
+    const QString inserted = onlyBlanksAfter(content, pos) ? QStringLiteral("()") : QStringLiteral("(");
+    applyTextEdit(TextEdit{pos, pos, inserted, pos + 1});
 }
 
 void Editor::showConstantCompletion()

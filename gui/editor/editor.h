@@ -6,8 +6,12 @@
 // points, binds its own key-binding actions (history recall, constant
 // search, zoom and result scrolling requests), recalls earlier expressions
 // of its session, marks matching brackets and blinks its own painted caret.
-// The main window connects to its signals and configures it through its
-// setters.
+// While automatic input adjustments are on, typed, composed, pasted and
+// inserted text passes the typing rules (text logic in typingrules.h): typed
+// operators are spaced, impossible operator sequences refused, caret
+// exponents become superscripts, unit brackets filter their characters, and
+// a paste of several lines evaluates them one by one. The main window
+// connects to its signals and configures it through its setters.
 //
 // Invariants:
 // - `session` is never null: without a session set, the editor works for
@@ -17,6 +21,7 @@
 // - The timers, the completion controller and the highlighter are children
 //   of the editor; the constant search controller exists only while its
 //   popup is open.
+// - Every printable key is one undo step.
 // Error discipline: nothing fails; a refused key is accepted and changes
 // nothing. GUI thread only.
 #pragma once
@@ -25,6 +30,7 @@
 #include "historyentry.h"
 #include "quantity.h"
 #include "token.h"
+#include "typingrules.h"
 
 #include <QColor>
 #include <QList>
@@ -41,6 +47,7 @@ class ConstantCompletion;
 class EditorCompletion;
 class Evaluator;
 class QAction;
+class QKeyEvent;
 class QMimeData;
 class QTimer;
 class Session;
@@ -124,6 +131,31 @@ public:
     static int spacedOperatorSpanAt(const QString &text, int position, int *length);
     static TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket);
 
+    // ---- automatic input adjustments ----
+    // What a typed one-character operator becomes at position.
+    static QString spaceTypedOperator(const QString &text, int position, const QString &typed);
+    // The typed string as it may enter between unit brackets; empty to refuse.
+    static QString adjustUnitInput(const QString &text, int position, const QString &typed);
+    static bool endsWithExponentMarker(const QString &text, int position);
+    // The operator character of a key given its typed (normalised) text; null when none.
+    static QChar typedOperatorCharacter(const QKeyEvent *event, const QString &typed);
+    // Inserts S('→') and "[]", the cursor between the brackets.
+    void insertConversionTemplate();
+    // The spaced minus before the cursor becomes the conversion template.
+    void replaceMinusByConversionArrow();
+    // The spaced multiplication sign before the cursor becomes "^".
+    void replaceMultiplicationByPower();
+    // "^" and its digits before the cursor become superscripts plus suffix; true when done.
+    bool convertCaretExponent(const QString &suffix);
+    // The superscript exponent before the cursor becomes "^(n<separator>)"; true when done.
+    bool reopenSuperscriptExponent(const QString &separator);
+    // Inserts text (alternative after a digit base) right after a superscript exponent.
+    bool insertAfterSuperscriptExponent(const QString &text, const QString &alternative);
+    // A digit or minus typed after a caret or a superscript exponent; true when handled.
+    bool typeSuperscriptExponent(QKeyEvent *event, const QString &typed);
+    // "()" at the end of the text, else "(", the cursor right after "(".
+    void insertParenthesis();
+
     // ---- popup helpers ----
     static bool isWaylandPopupPlatform();
     // Gives popup's window the anchor's window as transient parent (hiding
@@ -206,6 +238,12 @@ private:
     void moveCursorToBlockEnd();
     // Left or Right over spaced operators; true when the key was handled.
     void moveOverSpacedOperators(QKeyEvent *event);
+    // The typing rules for a key that reached them.
+    void applyTypingRules(QKeyEvent *event, bool printable);
+    // Inserts text at the cursor as it is (replacing a selection).
+    void insertVerbatim(const QString &text);
+    // Applies a text edit computed by the typing rules.
+    void applyTextEdit(const TextEdit &edit);
     int heightAddition() const;
     QTextCharFormat matchingBracketFormat() const;
     void markBrackets(int first, int second);

@@ -243,6 +243,8 @@ private:
     bool autoAnsArmed = false;
     bool saveRequested = false;
     bool bulkEvaluation = false;
+    // The error of the first line of a bulk evaluation that failed, shown when the bulk ends.
+    QString bulkFirstError;
     bool pendingHistoryChanged = false;
     bool pendingVariablesChanged = false;
     bool pendingFunctionsChanged = false;

@@ -121,6 +121,8 @@ void MainWindow::evaluateEditorExpression()
     evaluator->setExpression(normalized);
     Quantity result = evaluator->evaluateAndStoreAns();
     if (!evaluator->error().isEmpty()) {
+        if (bulkEvaluation && bulkFirstError.isEmpty())
+            bulkFirstError = evaluator->error();
         showStateLabel(evaluator->error());
         return;
     }
@@ -492,6 +494,7 @@ void MainWindow::handleCopyAvailable(bool available)
 void MainWindow::handleBulkEvaluationStarted()
 {
     bulkEvaluation = true;
+    bulkFirstError.clear();
     pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
 }
 
@@ -511,6 +514,11 @@ void MainWindow::handleBulkEvaluationFinished()
     if (pendingHistoryChanged && display)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
+    // The first failing line is the one to report; later lines may have hidden the label.
+    if (!bulkFirstError.isEmpty()) {
+        showStateLabel(bulkFirstError);
+        bulkFirstError.clear();
+    }
     if ((any || saveRequested) && session && !session->isPrivate) {
         saveRequested = true;
         deferredSaveTimer->start();
