@@ -227,7 +227,8 @@ private slots:
 
         const QJsonArray saved = readJson(file).value(QStringLiteral("history")).toArray();
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(saved.at(0).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("1+2"));
+        // Typing spaces the operator: the keys 1, +, 2 make "1 + 2".
+        QCOMPARE(saved.at(0).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("1 + 2"));
         QCOMPARE(saved.at(0).toObject().value(QStringLiteral("prt")).toArray().last().toString(),
                  QStringLiteral("= 3"));
 
