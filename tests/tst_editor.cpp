@@ -5,6 +5,7 @@
 #include "historyentry.h"
 #include "session.h"
 #include "settings.h"
+#include "editortestsupport.h"
 #include "testhelper.h"
 
 #include <QAction>
@@ -58,23 +59,6 @@ HistoryEntry entry(const QString &expression)
     return HistoryEntry(expression, Quantity(1), QString(), HistoryEntryContext());
 }
 
-// A shown, focused editor of fixed width.
-struct ShownEditor
-{
-    QWidget window;
-    Editor *editor;
-    ShownEditor()
-    {
-        window.resize(400, 300);
-        editor = new Editor(&window);
-        editor->setFixedWidth(380);
-        window.show();
-        window.activateWindow();
-        editor->setFocus();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
-    }
-};
 
 QAction *editorAction(Editor *editor, const QString &id)
 {

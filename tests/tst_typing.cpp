@@ -9,6 +9,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "editortestsupport.h"
 #include "testhelper.h"
 
 #include <QApplication>
@@ -21,23 +22,6 @@
 #include <QtTest/QtTest>
 
 namespace {
-
-// A shown, focused editor.
-struct ShownEditor
-{
-    QWidget window;
-    Editor *editor;
-    ShownEditor()
-    {
-        window.resize(400, 300);
-        editor = new Editor(&window);
-        editor->setFixedWidth(380);
-        window.show();
-        window.activateWindow();
-        editor->setFocus();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-};
 
 // Sets the text verbatim and the cursor (-1: at the end).
 void prepare(Editor *editor, const QString &text, int cursor)

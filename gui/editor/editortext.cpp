@@ -1,16 +1,13 @@
 #include "editortext.h"
+#include "editorglyphs.h"
 
 #include "evaluator.h"
 #include "textrewrites.h"
 
 namespace {
 
-constexpr char16_t superscriptPlus = u'\u207A';
-constexpr char16_t superscriptMinus = u'\u207B';
-constexpr char16_t middleDot = u'\u00B7';
-constexpr char16_t timesSign = u'\u00D7';
-constexpr char16_t minusSign = u'\u2212';
-constexpr char16_t rightArrow = u'\u2192';
+using namespace EditorGlyphs;
+
 
 // The two shift operators, built from their characters once.
 const QString &shiftLeftText()

@@ -1,5 +1,6 @@
 #include "typingrules.h"
 
+#include "editorglyphs.h"
 #include "editortext.h"
 #include "textrewrites.h"
 
@@ -8,12 +9,8 @@
 
 namespace {
 
-constexpr char16_t superscriptPlus = u'\u207A';
-constexpr char16_t superscriptMinus = u'\u207B';
-constexpr char16_t middleDot = u'\u00B7';
-constexpr char16_t timesSign = u'\u00D7';
-constexpr char16_t minusSign = u'\u2212';
-constexpr char16_t fullwidthPlus = u'\uFF0B';
+using namespace EditorGlyphs;
+
 
 const QString &superscriptDigitTable()
 {

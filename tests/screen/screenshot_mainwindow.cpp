@@ -96,6 +96,15 @@ struct CalculatorHome {
     }
 };
 
+// Starts the calculator binary in the given home.
+bool startCalculator(QProcess &process, const CalculatorHome &home)
+{
+    process.setProcessEnvironment(home.environment());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(calculatorBinary, {});
+    return process.waitForStarted(10000);
+}
+
 // Grabs the screen until the history area shows text (or 20 s passed).
 QImage grabUntilHistoryShowsText(ScreenFacts *facts)
 {
@@ -175,10 +184,7 @@ private slots:
         }
 
         QProcess calculator;
-        calculator.setProcessEnvironment(home.environment());
-        calculator.setProcessChannelMode(QProcess::ForwardedChannels);
-        calculator.start(calculatorBinary, {});
-        QVERIFY(calculator.waitForStarted(10000));
+        QVERIFY(startCalculator(calculator, home));
 
         ScreenFacts facts;
         const QImage shot = grabUntilHistoryShowsText(&facts);
@@ -207,10 +213,7 @@ private slots:
             QSKIP("xdotool is not installed");
         CalculatorHome home;
         QProcess first;
-        first.setProcessEnvironment(home.environment());
-        first.setProcessChannelMode(QProcess::ForwardedChannels);
-        first.start(calculatorBinary, {});
-        QVERIFY(first.waitForStarted(10000));
+        QVERIFY(startCalculator(first, home));
         // The window is there once the server knows it by its title.
         QTRY_VERIFY_WITH_TIMEOUT(xdotool({QStringLiteral("search"), QStringLiteral("--name"),
                                           QStringLiteral("^Quarkulator$")}),
@@ -233,10 +236,7 @@ private slots:
                  QStringLiteral("= 3"));
 
         QProcess second;
-        second.setProcessEnvironment(home.environment());
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(calculatorBinary, {});
-        QVERIFY(second.waitForStarted(10000));
+        QVERIFY(startCalculator(second, home));
         ScreenFacts facts;
         const QImage shot = grabUntilHistoryShowsText(&facts);
         QVERIFY(shot.save(screenshotFolder + QStringLiteral("/restarted.png")));
