@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <cmath>
 
@@ -84,6 +86,7 @@ class TestMainWindow : public QObject
 
 private:
     MainWindow *window = nullptr;
+    QTemporaryDir home;
 
     // A restoring window as at start-up, waited for until restored.
     MainWindow *startWindow()
@@ -105,10 +108,22 @@ private:
 private slots:
     void initTestCase()
     {
+        // A home and XDG folders of this test's own, set before anything
+        // asks for a folder; the settings file is seeded with the number
+        // format style, so there is no first-run question.
+        QVERIFY(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
         qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
-        Settings *s = Settings::instance();
-        // The number format style is known, so no first-run dialog.
-        s->numberFormatStyleStored = true;
+        QVERIFY(QDir().mkpath(Settings::dataFolder()));
+        QVERIFY(Settings::dataFolder().startsWith(home.path()));
+        {
+            QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
+            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+        }
+        QVERIFY(Settings::instance()->numberFormatStyleStored);
     }
 
     void init()
