@@ -9,17 +9,11 @@ namespace {
 
 const QChar NoBreakSpace(0x00A0);
 
-const QString &superscriptDigits()
-{
-    static const QString digits = QStringLiteral("\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
-    return digits;
-}
-
 bool isUnitLikeCharacter(QChar ch)
 {
     if (ch.isLetter())
         return true;
-    static const QString others = QStringLiteral("_\u00B0\u00B5\u03A9\u207B()[]") + superscriptDigits();
+    static const QString others = QStringLiteral("_\u00B0\u00B5\u03A9\u207B()[]") + superscriptDigitString();
     return others.contains(ch);
 }
 
@@ -397,7 +391,7 @@ QString superscriptExponents(const QString &text)
                 ok = false;
                 break;
             }
-            superscript += superscriptDigits().at(ch.unicode() - '0');
+            superscript += superscriptDigitString().at(ch.unicode() - '0');
         }
         if (!ok) {
             result += literal;

@@ -3,23 +3,23 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-const QString &superscriptDigits()
+const QString &superscriptDigitString()
 {
     static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
     return digits;
 }
 
+int superscriptDigitValue(QChar ch)
+{
+    return int(superscriptDigitString().indexOf(ch));
+}
+
+namespace {
+
 constexpr QChar superscriptMinus(0x207B);
 constexpr QChar superscriptPlus(0x207A);
 constexpr QChar minusSign(0x2212);
 constexpr qint64 powerLimit = 1000000;
-
-int superscriptDigitValue(QChar ch)
-{
-    return int(superscriptDigits().indexOf(ch));
-}
 
 // Identifier characters, decimal digits and subscript digits: what a name
 // (with an index) is made of.
@@ -323,7 +323,7 @@ QString caretExponentsToSuperscripts(const QString &input, bool simplify)
             replacement += superscriptMinus;
         const QString digits = match.capturedLength(2) > 0 ? match.captured(2) : match.captured(3);
         for (QChar ch : digits)
-            replacement += superscriptDigits().at(ch.unicode() - '0');
+            replacement += superscriptDigitString().at(ch.unicode() - '0');
         text.replace(match.capturedStart(), match.capturedLength(), replacement);
         from = match.capturedStart() + replacement.size();
     }

@@ -34,6 +34,10 @@ int matchingCloseParenthesis(const QString &text, int open);
 
 // ---- superscript and power-of-ten notation ---------------------------------
 
+// The superscript digits "⁰¹²³⁴⁵⁶⁷⁸⁹", indexed by their value.
+const QString &superscriptDigitString();
+// The value 0..9 of a superscript digit, or -1.
+int superscriptDigitValue(QChar ch);
 // "⁰¹²³⁴⁵⁶⁷⁸⁹".
 bool isSuperscriptDigit(QChar ch);
 // A superscript digit, "⁻" or "⁺".

@@ -48,12 +48,6 @@ bool spacedSingleAt(const QString &text, int index)
     return isSpacedOperator(text.mid(index, 3));
 }
 
-int superscriptDigitValue(QChar ch)
-{
-    static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
-    return int(digits.indexOf(ch));
-}
-
 } // namespace
 
 // ---- character classes -------------------------------------------------------

@@ -12,12 +12,6 @@ namespace {
 using namespace EditorGlyphs;
 
 
-const QString &superscriptDigitTable()
-{
-    static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
-    return digits;
-}
-
 int clampPosition(const QString &text, int position)
 {
     return qBound(0, position, int(text.size()));
@@ -63,7 +57,7 @@ bool superscriptRunBefore(const QString &text, int position, int *runStart, int 
 
 QChar superscriptDigitOf(QChar ch)
 {
-    return isAsciiDigit(ch) ? superscriptDigitTable().at(ch.unicode() - u'0') : QChar();
+    return isAsciiDigit(ch) ? superscriptDigitString().at(ch.unicode() - u'0') : QChar();
 }
 
 QChar baseOfSuperscriptSign(QChar ch)
@@ -72,7 +66,7 @@ QChar baseOfSuperscriptSign(QChar ch)
         return QLatin1Char('-');
     if (ch == superscriptPlus)
         return QLatin1Char('+');
-    const qsizetype digit = superscriptDigitTable().indexOf(ch);
+    const qsizetype digit = superscriptDigitString().indexOf(ch);
     return digit >= 0 ? QChar(u'0' + char16_t(digit)) : QChar();
 }
 

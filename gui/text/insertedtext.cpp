@@ -46,7 +46,7 @@ QString normalizeInsertedText(const QString &text)
 
 QString superscriptDigits(const QString &text)
 {
-    static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+    const QString &digits = superscriptDigitString();
     QString out = text;
     for (qsizetype i = 0; i < out.size(); ++i) {
         const QChar ch = out.at(i);
