@@ -141,6 +141,12 @@ private slots:
         QTest::newRow("second bracket refused") << u"5\u00A0[]"_qs << 3 << "[" << u"5\u00A0[]"_qs << 3;
         QTest::newRow("bracket after blank number") << "5 " << -1 << "[" << u"5\u00A0[]"_qs << 3;
         QTest::newRow("closing bracket makes superscripts") << "[m^2" << -1 << "]" << u"[m\u00B2]"_qs << -1;
+        // A closing bracket typed over the one put in with its partner.
+        QTest::newRow("call typed whole") << "" << -1 << "sqrt(2)" << "sqrt(2)" << -1;
+        QTest::newRow("nested brackets typed whole") << "" << -1 << "2*(3+4)" << u"2 \u00D7 (3 + 4)"_qs << -1;
+        QTest::newRow("unit typed whole") << "" << -1 << "5[m^2]" << u"5\u00A0[m\u00B2]"_qs << -1;
+        QTest::newRow("missing parenthesis still added") << "((1)" << 3 << ")" << "((1))" << 4;
+        QTest::newRow("parenthesis at the end added") << "(1 + (2" << -1 << ")" << "(1 + (2)" << -1;
         QTest::newRow("blank inside unit") << u"5\u00A0[m]"_qs << 4 << " " << u"5\u00A0[m\u00B7]"_qs << 5;
         QTest::newRow("blank after bracket refused") << u"5\u00A0[]"_qs << 3 << " " << u"5\u00A0[]"_qs << 3;
         QTest::newRow("plus inside unit refused") << u"5\u00A0[m]"_qs << 4 << "+" << u"5\u00A0[m]"_qs << 4;

@@ -893,14 +893,28 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     }
 
     // 13. Closing a unit bracket turns its caret exponents into superscripts.
+    // The "]" put in with its "[" is stepped over rather than doubled.
     if (inUnit && (eventText.contains(u']') || key == Qt::Key_BracketRight) && !selection) {
         const int open = int(content.lastIndexOf(u'[', pos - 1));
         if (open >= 0) {
             const QString inner = content.mid(open + 1, pos - open - 1);
-            const QString closed = caretExponentsToSuperscripts(inner) + QLatin1Char(']');
-            applyTextEdit(TextEdit{open + 1, pos, closed, open + 1 + int(closed.size())});
+            const bool stepOver = closingBracketStepsOver(content, pos, u']');
+            const QString closed = caretExponentsToSuperscripts(inner) + (stepOver ? QString() : QStringLiteral("]"));
+            const int end = stepOver ? pos + 1 : pos;
+            const QString replacement = stepOver ? closed + QLatin1Char(']') : closed;
+            applyTextEdit(TextEdit{open + 1, end, replacement, open + 1 + int(replacement.size())});
             return;
         }
+    }
+
+    // A typed ")" or "}" steps over the one the editor put in with its
+    // opening partner, so that typing a whole call gives one pair.
+    if (!selection && !commandModifier && (typed == QLatin1String(")") || typed == QLatin1String("}"))
+        && closingBracketStepsOver(content, pos, typed.at(0))) {
+        QTextCursor step = textCursor();
+        step.movePosition(QTextCursor::NextCharacter);
+        setTextCursor(step);
+        return;
     }
 
     // 14. Multiplication inside unit brackets.

@@ -476,6 +476,16 @@ std::optional<TextEdit> superscriptExponentEdit(const QString &text, int positio
     return std::nullopt;
 }
 
+bool closingBracketStepsOver(const QString &text, int position, QChar close)
+{
+    Q_ASSERT(position >= 0 && position <= text.size());
+    Q_ASSERT(close == u')' || close == u']' || close == u'}');
+    if (position >= text.size() || text.at(position) != close)
+        return false;
+    const QChar open = close == u')' ? u'(' : close == u']' ? u'[' : u'{';
+    return text.count(open) <= text.count(close);
+}
+
 QString commentMarkerAt(const QString &text, int position)
 {
     position = clampPosition(text, position);

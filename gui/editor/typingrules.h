@@ -71,6 +71,13 @@ std::optional<TextEdit> multiplicationToPowerEdit(const QString &text, int posit
 // A digit, minus sign or U+207B typed after a caret or a superscript exponent,
 // as a superscript; empty when the character is not converted there.
 std::optional<TextEdit> superscriptExponentEdit(const QString &text, int position, QChar typed);
+// True when typing the closing bracket `close` at `position` should step
+// over the same bracket already there instead of adding one: the bracket
+// that the editor put in when its opening partner was typed. It does so
+// while the text holds no more opening brackets of that kind than closing
+// ones, so a bracket still missing is always inserted.
+bool closingBracketStepsOver(const QString &text, int position, QChar close);
+
 // Rule of the comment marker for a typed "?": " " (when the text holds something
 // and no blank precedes), "?", " " (unless something non-blank follows).
 QString commentMarkerAt(const QString &text, int position);
