@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -179,8 +180,12 @@ private slots:
     void burstGivesOneWrite()
     {
         const QString path = sessionFilePath(window->currentSession()->name);
+        QElapsedTimer burst;
+        burst.start();
         for (int i = 1; i <= 5; ++i)
             enter(window, QStringLiteral("%1*2").arg(i));
+        if (burst.elapsed() >= 150)
+            QSKIP("the five calculations took longer than the save delay on this machine");
         // Nothing is written while the burst lasts.
         QVERIFY(!QFile::exists(path));
         QVERIFY(MainWindowTestAccess::saveTimer(window)->isActive());
