@@ -142,285 +142,156 @@ QString arcsecondAlias(); // "arcsec"
 // as one of these constants; the table and every place that recognises a unit by
 // name use them. UnitName::x is the identifier of unit x, UnitSymbol::x its symbol.
 
+// The identifiers of the built-in units; each is also the name of its
+// constants in UnitName and UnitSymbol.
+#define QUARK_UNIT_IDS(X) \
+    X(second) \
+    X(metre) \
+    X(kilogram) \
+    X(ampere) \
+    X(kelvin) \
+    X(mole) \
+    X(candela) \
+    X(radian) \
+    X(steradian) \
+    X(hertz) \
+    X(newton) \
+    X(pascal) \
+    X(joule) \
+    X(watt) \
+    X(coulomb) \
+    X(volt) \
+    X(farad) \
+    X(ohm) \
+    X(siemens) \
+    X(weber) \
+    X(tesla) \
+    X(henry) \
+    X(degree_celsius) \
+    X(lumen) \
+    X(lux) \
+    X(becquerel) \
+    X(gray) \
+    X(sievert) \
+    X(katal) \
+    X(cubic_metre) \
+    X(cubic_millimetre) \
+    X(cubic_centimetre) \
+    X(cubic_decimetre) \
+    X(cubic_kilometre) \
+    X(square_millimetre) \
+    X(square_kilometre) \
+    X(square_metre) \
+    X(minute) \
+    X(hour) \
+    X(day) \
+    X(astronomical_unit) \
+    X(degree) \
+    X(arcminute) \
+    X(arcsecond) \
+    X(milliarcsecond) \
+    X(microarcsecond) \
+    X(hectare) \
+    X(litre) \
+    X(tonne) \
+    X(dalton) \
+    X(electronvolt) \
+    X(acre) \
+    X(angstrom) \
+    X(atmosphere) \
+    X(atomic_mass_unit) \
+    X(bar) \
+    X(bit) \
+    X(british_thermal_unit) \
+    X(byte) \
+    X(calorie) \
+    X(carat) \
+    X(cup) \
+    X(cup_imp) \
+    X(cup_jp) \
+    X(cup_us) \
+    X(degree_fahrenheit) \
+    X(fathom) \
+    X(fluid_ounce_imp) \
+    X(fluid_ounce_us) \
+    X(fluid_dram_imp) \
+    X(fluid_dram_us) \
+    X(foot) \
+    X(square_foot) \
+    X(cubic_foot) \
+    X(furlong) \
+    X(gallon_imp) \
+    X(gallon_us) \
+    X(gill_imp) \
+    X(gill_us) \
+    X(gradian) \
+    X(grain) \
+    X(gram) \
+    X(hartley) \
+    X(hartree_energy_unit) \
+    X(horsepower) \
+    X(inch) \
+    X(square_inch) \
+    X(cubic_inch) \
+    X(karat) \
+    X(knot) \
+    X(lightminute) \
+    X(lightsecond) \
+    X(lightyear) \
+    X(long_ton) \
+    X(mile) \
+    X(square_mile) \
+    X(cubic_mile) \
+    X(mile_per_hour) \
+    X(kilometre_per_hour) \
+    X(nat) \
+    X(nautical_mile) \
+    X(ounce) \
+    X(parsec) \
+    X(pint_imp) \
+    X(pint_us) \
+    X(pound) \
+    X(pounds_per_sqinch) \
+    X(quart_imp) \
+    X(quart_us) \
+    X(barrel_oil) \
+    X(barrel_beer_us) \
+    X(rod) \
+    X(square_yard) \
+    X(cubic_yard) \
+    X(short_ton) \
+    X(stone) \
+    X(tablespoon) \
+    X(tablespoon_au) \
+    X(tablespoon_imp) \
+    X(tablespoon_us) \
+    X(dessert_spoon) \
+    X(teaspoon) \
+    X(teaspoon_imp) \
+    X(teaspoon_us) \
+    X(torr) \
+    X(turn) \
+    X(revolution) \
+    X(revolution_per_minute) \
+    X(week) \
+    X(kilowatt_hour) \
+    X(millimetre_of_mercury) \
+    X(quad) \
+    X(yard) \
+    X(century_julian) \
+    X(year_julian) \
+    X(year_sidereal) \
+    X(year_tropical)
+
+#define QUARK_DECLARE_UNIT_CONSTANT(id) extern const QString id;
 namespace UnitName {
-extern const QString second;
-extern const QString metre;
-extern const QString kilogram;
-extern const QString ampere;
-extern const QString kelvin;
-extern const QString mole;
-extern const QString candela;
-extern const QString radian;
-extern const QString steradian;
-extern const QString hertz;
-extern const QString newton;
-extern const QString pascal;
-extern const QString joule;
-extern const QString watt;
-extern const QString coulomb;
-extern const QString volt;
-extern const QString farad;
-extern const QString ohm;
-extern const QString siemens;
-extern const QString weber;
-extern const QString tesla;
-extern const QString henry;
-extern const QString degree_celsius;
-extern const QString lumen;
-extern const QString lux;
-extern const QString becquerel;
-extern const QString gray;
-extern const QString sievert;
-extern const QString katal;
-extern const QString cubic_metre;
-extern const QString cubic_millimetre;
-extern const QString cubic_centimetre;
-extern const QString cubic_decimetre;
-extern const QString cubic_kilometre;
-extern const QString square_millimetre;
-extern const QString square_kilometre;
-extern const QString square_metre;
-extern const QString minute;
-extern const QString hour;
-extern const QString day;
-extern const QString astronomical_unit;
-extern const QString degree;
-extern const QString arcminute;
-extern const QString arcsecond;
-extern const QString milliarcsecond;
-extern const QString microarcsecond;
-extern const QString hectare;
-extern const QString litre;
-extern const QString tonne;
-extern const QString dalton;
-extern const QString electronvolt;
-extern const QString acre;
-extern const QString angstrom;
-extern const QString atmosphere;
-extern const QString atomic_mass_unit;
-extern const QString bar;
-extern const QString bit;
-extern const QString british_thermal_unit;
-extern const QString byte;
-extern const QString calorie;
-extern const QString carat;
-extern const QString cup;
-extern const QString cup_imp;
-extern const QString cup_jp;
-extern const QString cup_us;
-extern const QString degree_fahrenheit;
-extern const QString fathom;
-extern const QString fluid_ounce_imp;
-extern const QString fluid_ounce_us;
-extern const QString fluid_dram_imp;
-extern const QString fluid_dram_us;
-extern const QString foot;
-extern const QString square_foot;
-extern const QString cubic_foot;
-extern const QString furlong;
-extern const QString gallon_imp;
-extern const QString gallon_us;
-extern const QString gill_imp;
-extern const QString gill_us;
-extern const QString gradian;
-extern const QString grain;
-extern const QString gram;
-extern const QString hartley;
-extern const QString hartree_energy_unit;
-extern const QString horsepower;
-extern const QString inch;
-extern const QString square_inch;
-extern const QString cubic_inch;
-extern const QString karat;
-extern const QString knot;
-extern const QString lightminute;
-extern const QString lightsecond;
-extern const QString lightyear;
-extern const QString long_ton;
-extern const QString mile;
-extern const QString square_mile;
-extern const QString cubic_mile;
-extern const QString mile_per_hour;
-extern const QString kilometre_per_hour;
-extern const QString nat;
-extern const QString nautical_mile;
-extern const QString ounce;
-extern const QString parsec;
-extern const QString pint_imp;
-extern const QString pint_us;
-extern const QString pound;
-extern const QString pounds_per_sqinch;
-extern const QString quart_imp;
-extern const QString quart_us;
-extern const QString barrel_oil;
-extern const QString barrel_beer_us;
-extern const QString rod;
-extern const QString square_yard;
-extern const QString cubic_yard;
-extern const QString short_ton;
-extern const QString stone;
-extern const QString tablespoon;
-extern const QString tablespoon_au;
-extern const QString tablespoon_imp;
-extern const QString tablespoon_us;
-extern const QString dessert_spoon;
-extern const QString teaspoon;
-extern const QString teaspoon_imp;
-extern const QString teaspoon_us;
-extern const QString torr;
-extern const QString turn;
-extern const QString revolution;
-extern const QString revolution_per_minute;
-extern const QString week;
-extern const QString kilowatt_hour;
-extern const QString millimetre_of_mercury;
-extern const QString quad;
-extern const QString yard;
-extern const QString century_julian;
-extern const QString year_julian;
-extern const QString year_sidereal;
-extern const QString year_tropical;
+QUARK_UNIT_IDS(QUARK_DECLARE_UNIT_CONSTANT)
 } // namespace UnitName
 
 namespace UnitSymbol {
-extern const QString second;
-extern const QString metre;
-extern const QString kilogram;
-extern const QString ampere;
-extern const QString kelvin;
-extern const QString mole;
-extern const QString candela;
-extern const QString radian;
-extern const QString steradian;
-extern const QString hertz;
-extern const QString newton;
-extern const QString pascal;
-extern const QString joule;
-extern const QString watt;
-extern const QString coulomb;
-extern const QString volt;
-extern const QString farad;
-extern const QString ohm;
-extern const QString siemens;
-extern const QString weber;
-extern const QString tesla;
-extern const QString henry;
-extern const QString degree_celsius;
-extern const QString lumen;
-extern const QString lux;
-extern const QString becquerel;
-extern const QString gray;
-extern const QString sievert;
-extern const QString katal;
-extern const QString cubic_metre;
-extern const QString cubic_millimetre;
-extern const QString cubic_centimetre;
-extern const QString cubic_decimetre;
-extern const QString cubic_kilometre;
-extern const QString square_millimetre;
-extern const QString square_kilometre;
-extern const QString square_metre;
-extern const QString minute;
-extern const QString hour;
-extern const QString day;
-extern const QString astronomical_unit;
-extern const QString degree;
-extern const QString arcminute;
-extern const QString arcsecond;
-extern const QString milliarcsecond;
-extern const QString microarcsecond;
-extern const QString hectare;
-extern const QString litre;
-extern const QString tonne;
-extern const QString dalton;
-extern const QString electronvolt;
-extern const QString acre;
-extern const QString angstrom;
-extern const QString atmosphere;
-extern const QString atomic_mass_unit;
-extern const QString bar;
-extern const QString bit;
-extern const QString british_thermal_unit;
-extern const QString byte;
-extern const QString calorie;
-extern const QString carat;
-extern const QString cup;
-extern const QString cup_imp;
-extern const QString cup_jp;
-extern const QString cup_us;
-extern const QString degree_fahrenheit;
-extern const QString fathom;
-extern const QString fluid_ounce_imp;
-extern const QString fluid_ounce_us;
-extern const QString fluid_dram_imp;
-extern const QString fluid_dram_us;
-extern const QString foot;
-extern const QString square_foot;
-extern const QString cubic_foot;
-extern const QString furlong;
-extern const QString gallon_imp;
-extern const QString gallon_us;
-extern const QString gill_imp;
-extern const QString gill_us;
-extern const QString gradian;
-extern const QString grain;
-extern const QString gram;
-extern const QString hartley;
-extern const QString hartree_energy_unit;
-extern const QString horsepower;
-extern const QString inch;
-extern const QString square_inch;
-extern const QString cubic_inch;
-extern const QString karat;
-extern const QString knot;
-extern const QString lightminute;
-extern const QString lightsecond;
-extern const QString lightyear;
-extern const QString long_ton;
-extern const QString mile;
-extern const QString square_mile;
-extern const QString cubic_mile;
-extern const QString mile_per_hour;
-extern const QString kilometre_per_hour;
-extern const QString nat;
-extern const QString nautical_mile;
-extern const QString ounce;
-extern const QString parsec;
-extern const QString pint_imp;
-extern const QString pint_us;
-extern const QString pound;
-extern const QString pounds_per_sqinch;
-extern const QString quart_imp;
-extern const QString quart_us;
-extern const QString barrel_oil;
-extern const QString barrel_beer_us;
-extern const QString rod;
-extern const QString square_yard;
-extern const QString cubic_yard;
-extern const QString short_ton;
-extern const QString stone;
-extern const QString tablespoon;
-extern const QString tablespoon_au;
-extern const QString tablespoon_imp;
-extern const QString tablespoon_us;
-extern const QString dessert_spoon;
-extern const QString teaspoon;
-extern const QString teaspoon_imp;
-extern const QString teaspoon_us;
-extern const QString torr;
-extern const QString turn;
-extern const QString revolution;
-extern const QString revolution_per_minute;
-extern const QString week;
-extern const QString kilowatt_hour;
-extern const QString millimetre_of_mercury;
-extern const QString quad;
-extern const QString yard;
-extern const QString century_julian;
-extern const QString year_julian;
-extern const QString year_sidereal;
-extern const QString year_tropical;
+QUARK_UNIT_IDS(QUARK_DECLARE_UNIT_CONSTANT)
 } // namespace UnitSymbol
+#undef QUARK_DECLARE_UNIT_CONSTANT
 
 namespace AltSymbol {
 extern const QString ordinalC; // ºC (degree_celsius)
