@@ -364,7 +364,8 @@ bool qualifiesForUnwrap(const QString &inside)
 
 // ---- token classes and numeric range tests --------------------------------------
 
-bool endsOperand(const Token &token)
+// Numbers, names, unit names and sub-expressions: operands on both sides.
+bool isValueToken(const Token &token)
 {
     switch (token.type) {
     case Token::Number:
@@ -373,23 +374,22 @@ bool endsOperand(const Token &token)
     case Token::Expression:
         return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool endsOperand(const Token &token)
+{
+    if (isValueToken(token))
+        return true;
     const Token::OperatorType op = opOf(token);
     return op == Token::RightBracket || op == Token::Factorial || op == Token::Percent;
 }
 
 bool beginsOperand(const Token &token)
 {
-    switch (token.type) {
-    case Token::Number:
-    case Token::Identifier:
-    case Token::UnitName:
-    case Token::Expression:
+    if (isValueToken(token))
         return true;
-    default:
-        break;
-    }
     const Token::OperatorType op = opOf(token);
     return op == Token::LeftBracket || op == Token::Plus || op == Token::Minus || op == Token::BitwiseNot;
 }

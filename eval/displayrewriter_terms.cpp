@@ -232,16 +232,7 @@ bool isPowerBase(const QString &text)
         return false;
     if (!identifier.match(text.left(open)).hasMatch())
         return false;
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('('))
-            ++depth;
-        else if (text.at(i) == QLatin1Char(')'))
-            --depth;
-        if (depth == 0 && i != text.size() - 1)
-            return false;
-    }
-    return depth == 0;
+    return matchingCloseParenthesis(text, open) == text.size() - 1;
 }
 
 bool parsePowerFactor(const QString &factor, QString *base, int *exponent)

@@ -80,18 +80,25 @@ Evaluator::Evaluator()
 
 Evaluator::~Evaluator() = default;
 
-void Evaluator::reset()
+void Evaluator::clearAssignmentFields()
 {
-    expressionText.clear();
-    errorText.clear();
-    interpretedText.clear();
     assignmentName.clear();
+    functionAssignment = false;
     functionArguments.clear();
     variableDescription.clear();
     unitDescription.clear();
     functionBody.clear();
     unitDefinition.clear();
     functionDescription.clear();
+    unitAssignment = false;
+}
+
+void Evaluator::reset()
+{
+    expressionText.clear();
+    errorText.clear();
+    interpretedText.clear();
+    clearAssignmentFields();
     code.clear();
     constants.clear();
     constantTexts.clear();
@@ -99,8 +106,6 @@ void Evaluator::reset()
     functionsInCall.clear();
     dirty = true;
     valid = false;
-    functionAssignment = false;
-    unitAssignment = false;
     evaluatingGlobalDefinitions = false;
     functionDefinitionOnly = false;
 }

@@ -289,6 +289,10 @@ private:
     friend class EvaluatorTestAccess;
     struct ExecutionState;
 
+    // Empties what the last line defined (name, arguments, body, descriptions)
+    // and clears the two definition flags.
+    void clearAssignmentFields();
+
     // The three sets of global names (variables, user functions, user units).
     struct GlobalDefinitionNames
     {

@@ -15,6 +15,7 @@
 #include "numbererror.h"
 #include "quantitymath.h"
 #include "settings.h"
+#include "textrewrites.h"
 #include "units.h"
 #include "unitvalues.h"
 #include "displayunit.h"
@@ -81,16 +82,7 @@ bool isWrappedInParentheses(const QString &text)
 {
     if (text.size() < 2 || !text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
         return false;
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('('))
-            ++depth;
-        else if (text.at(i) == QLatin1Char(')'))
-            --depth;
-        if (depth == 0 && i != text.size() - 1)
-            return false;
-    }
-    return depth == 0;
+    return matchingCloseParenthesis(text, 0) == text.size() - 1;
 }
 
 QString unitExponentsToSuperscripts(const QString &text)
@@ -525,29 +517,29 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
 {
     Q_ASSERT(function);
     const QString prefix = boldPrefix(name);
-    if (isMolarMassFunction(name)) {
-        if (arguments.size() != 1) {
+    // The molar mass of the call's chemical formula, after the argument count.
+    auto molarMassOfFormula = [&](int argumentCount, Quantity *molar) {
+        if (arguments.size() != argumentCount) {
             errorText = prefix + tr("wrong number of arguments");
             return false;
         }
-        Quantity molar;
-        if (op.text.isEmpty() || !parseChemicalFormula(op.text, &molar)) {
+        if (op.text.isEmpty() || !parseChemicalFormula(op.text, molar)) {
             errorText = prefix + tr("invalid expression");
             return false;
         }
+        return true;
+    };
+    if (isMolarMassFunction(name)) {
+        Quantity molar;
+        if (!molarMassOfFormula(1, &molar))
+            return false;
         state.push(molar);
         return true;
     }
     if (isMassFunction(name)) {
-        if (arguments.size() != 2) {
-            errorText = prefix + tr("wrong number of arguments");
-            return false;
-        }
         Quantity molar;
-        if (op.text.isEmpty() || !parseChemicalFormula(op.text, &molar)) {
-            errorText = prefix + tr("invalid expression");
+        if (!molarMassOfFormula(2, &molar))
             return false;
-        }
         Quantity amount = arguments.first();
         const Quantity mole = Units::mole();
         if (!amount.hasDimension())

@@ -170,15 +170,7 @@ Quantity Evaluator::evaluateWithoutAssignment()
 {
     if (dirty) {
         // 1. The assignment fields describe the line being compiled.
-        assignmentName.clear();
-        functionAssignment = false;
-        functionArguments.clear();
-        variableDescription.clear();
-        unitDescription.clear();
-        functionBody.clear();
-        unitDefinition.clear();
-        functionDescription.clear();
-        unitAssignment = false;
+        clearAssignmentFields();
         interpretedText.clear();
 
         // 2.-5. Working line, comment and description.

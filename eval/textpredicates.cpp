@@ -135,6 +135,19 @@ QString stripComment(const QString &text)
     return text.trimmed();
 }
 
+// The trimmed texts before and after the `length` characters at `at`;
+// false, with nothing written, when `at` is negative.
+static bool splitAround(const QString &text, qsizetype at, int length, QString *left, QString *right)
+{
+    if (at < 0)
+        return false;
+    if (left)
+        *left = text.left(at).trimmed();
+    if (right)
+        *right = text.mid(at + length).trimmed();
+    return true;
+}
+
 bool splitAtConversion(const QString &text, QString *left, QString *right)
 {
     static const QRegularExpression word(QStringLiteral("\\bin\\b"), QRegularExpression::CaseInsensitiveOption);
@@ -155,13 +168,7 @@ bool splitAtConversion(const QString &text, QString *left, QString *right)
         at = wordAt;
         length = 2;
     }
-    if (at < 0)
-        return false;
-    if (left)
-        *left = text.left(at).trimmed();
-    if (right)
-        *right = text.mid(at + length).trimmed();
-    return true;
+    return splitAround(text, at, length, left, right);
 }
 
 bool splitAtConversionArrow(const QString &text, QString *left, QString *right)
@@ -172,13 +179,7 @@ bool splitAtConversionArrow(const QString &text, QString *left, QString *right)
         at = text.lastIndexOf(QLatin1String("->"));
         length = 2;
     }
-    if (at < 0)
-        return false;
-    if (left)
-        *left = text.left(at).trimmed();
-    if (right)
-        *right = text.mid(at + length).trimmed();
-    return true;
+    return splitAround(text, at, length, left, right);
 }
 
 QString conversionSuffix(const QString &text)
