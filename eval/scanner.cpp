@@ -134,6 +134,15 @@ QString rewriteBracketSuperscripts(const QString &text)
     return out;
 }
 
+// "√", "∛" or "∑" alone: these signs are whole names, never the start of one.
+bool isRootOrSumSignName(const QString &name)
+{
+    if (name.size() != 1)
+        return false;
+    const char16_t u = name.at(0).unicode();
+    return u == 0x221A || u == 0x221B || u == 0x2211;
+}
+
 enum class State {
     Start,
     Begin,
@@ -179,6 +188,21 @@ TokenList tokenizeExpression(const QString &input)
 
     auto emitToken = [&](int type, const QString &tokenString) {
         result.append(Token(type, tokenString, tokenStart, i - tokenStart));
+    };
+    // The name in tokenText: the conversion keyword becomes an operator;
+    // inside brackets a "u" prefix reads as micro when that names a unit.
+    auto emitName = [&] {
+        if (depth == 0 && operatorTypeOfText(tokenText) != Token::NoOperator) {
+            emitToken(Token::Operator, tokenText);
+            return;
+        }
+        QString name = tokenText;
+        if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
+            const QString micro = QChar(0x00B5) + name.mid(1);
+            if (Units::hasUnitName(micro))
+                name = micro;
+        }
+        emitToken(depth == 0 ? Token::Identifier : Token::UnitName, name);
     };
 
     while (i < n && state != State::Finished && state != State::Failed) {
@@ -422,7 +446,11 @@ TokenList tokenizeExpression(const QString &input)
             break;
 
         case State::Identifier:
-            if (isIdentifierCharacter(ch) || ch.isDigit() || isSubscriptDigit(ch)) {
+            if (isRootOrSumSignName(tokenText)) {
+                // "√2", "∛x" and "∑(" read the sign as a name of its own.
+                emitName();
+                state = State::Start;
+            } else if (isIdentifierCharacter(ch) || ch.isDigit() || isSubscriptDigit(ch)) {
                 tokenText += ch;
                 ++i;
             } else if (depth > 0 && (ch == QLatin1Char('"') || ch == QLatin1Char('\'') || isDegreeSign(ch)
@@ -430,17 +458,7 @@ TokenList tokenizeExpression(const QString &input)
                 tokenText += ch;
                 ++i;
             } else {
-                if (depth == 0 && operatorTypeOfText(tokenText) != Token::NoOperator) {
-                    emitToken(Token::Operator, tokenText);
-                } else {
-                    QString name = tokenText;
-                    if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
-                        const QString micro = QChar(0x00B5) + name.mid(1);
-                        if (Units::hasUnitName(micro))
-                            name = micro;
-                    }
-                    emitToken(depth == 0 ? Token::Identifier : Token::UnitName, name);
-                }
+                emitName();
                 state = State::Start;
             }
             break;

@@ -14,6 +14,7 @@
 #include "engineletters.h"
 #include "evaluator.h"
 #include "functionrepo.h"
+#include "modestestsupport.h"
 #include "settings.h"
 #include "units.h"
 
@@ -78,6 +79,8 @@ private slots:
     void displayUnits_data();
     void displayUnits();
     void polarInDegrees();
+    void linesInBothModes_data();
+    void linesInBothModes();
 
     void assignmentForms();
     void assignmentRefusals_data();
@@ -292,6 +295,8 @@ void TestEvaluate::interpretedTexts_data()
     QTest::newRow("unit") << "[uu] = 3 [m]" << "[uu]=3[m]";
     QTest::newRow("comment only") << "? note" << "";
     QTest::newRow("failure") << "1 + * 2" << "";
+    QTest::newRow("root sign takes the power") << QStringLiteral("\u221A2^2") << QStringLiteral("\u221A(2^2)");
+    QTest::newRow("root sign after a factor") << QStringLiteral("2\u221A9") << QStringLiteral("2\u00B7\u221A(9)");
 }
 
 void TestEvaluate::interpretedTexts()
@@ -339,6 +344,84 @@ void TestEvaluate::polarInDegrees()
     q = run(*m_e, QStringLiteral("2 \u2220 (pi [rad])"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(q.numericValue().re == RealNumber(-2));
+}
+
+void TestEvaluate::linesInBothModes_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("complexOn");
+    // The value (real and imaginary part), or the error text when not empty.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("imaginary");
+    QTest::addColumn<QString>("error");
+
+    const auto row = [](const char *name, bool on, const QStringList &setup, const QString &line,
+                        const QString &value, const QString &imaginary, const QString &error) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, complex %2")
+                                     .arg(QLatin1String(name), on ? QStringLiteral("on") : QStringLiteral("off"))))
+            << setup << line << on << value << imaginary << error;
+    };
+    const auto both = [&](const char *name, const QStringList &setup, const QString &line,
+                          const QString &value, const QString &error = QString()) {
+        for (const bool on : {true, false})
+            row(name, on, setup, line, value, QStringLiteral("0"), error);
+    };
+    const QStringList none;
+    const QString sqrt2 = QStringLiteral(
+        "1.41421356237309504880168872420969807856967187537694807317667973799073247846210703885038753");
+    const QString sqrt3 = QStringLiteral(
+        "1.73205080756887729352744634150587236694280525381038062805580697945193301690880003708114619");
+
+    // Operators on the summation index: 1!+2!+3!+4!+5! = 153; 2^1+2^2+2^6 = 70;
+    // -(1+2+6+24) = -33; "!!" is the factorial twice, 1+2+720 = 723;
+    // ~n = -(n+1), -(2+3+4+5) = -14; n<<1 = 2n, 2+4+6 = 12.
+    both("factorial of the index", none, "summation(1; 5; n!)", "153");
+    both("gamma of the index", none, "summation(1; 5; gamma(n+1))", "153");
+    both("power of a factorial", none, "summation(1; 3; 2^n!)", "70");
+    both("negated factorial", none, "summation(1; 4; -n!)", "-33");
+    both("factorial twice", none, "summation(1; 3; n!!)", "723");
+    both("bitwise not of the index", none, "summation(1; 4; ~n)", "-14");
+    both("shifted index", none, "summation(1; 3; n << 1)", "12");
+    both("sum beside a root", none, QStringLiteral("summation(1; 4; n!) + \u221A4"), "35");
+    // A failure of a real term value is still reported: (1-2)! has a pole.
+    both("failing term", none, "summation(1; 3; (n-2)!)", "", QStringLiteral("<b>\u2211</b>: division by zero"));
+
+    // Root signs before a number or a name, read as a function without
+    // parentheses: the argument takes the power that follows.
+    both("square root sign", none, QStringLiteral("\u221A2"), sqrt2);
+    both("cube root sign", none, QStringLiteral("\u221B8"), "2");
+    both("root after a factor", none, QStringLiteral("2\u221A9"), "6");
+    both("cube root after a factor", none, QStringLiteral("2\u221B8"), "4");
+    both("root of a power", none, QStringLiteral("\u221A2^2"), "2");
+    both("root of a variable", {"x = 3"}, QStringLiteral("\u221Ax"), sqrt3);
+    both("cube root of a variable", {"x = 27"}, QStringLiteral("\u221Bx"), "3");
+    row("root of a negative number", true, none, QStringLiteral("\u221A-4"), "0", "2", QString());
+    row("root of a negative number", false, none, QStringLiteral("\u221A-4"), "", "",
+        QStringLiteral("<b>sqrt</b>: undefined for argument domain"));
+}
+
+void TestEvaluate::linesInBothModes()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, line);
+    QFETCH(bool, complexOn);
+    QFETCH(QString, value);
+    QFETCH(QString, imaginary);
+    QFETCH(QString, error);
+    const Modes modes('r', complexOn);
+    m_e->defineBuiltInVariables();
+    for (const QString &s : setup) {
+        run(*m_e, s);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(s + QStringLiteral(": ") + m_e->error()));
+    }
+    const Quantity q = run(*m_e, line);
+    if (!error.isEmpty()) {
+        QCOMPARE(m_e->error(), error);
+        return;
+    }
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY2(sameValue(q, value, imaginary), qPrintable(line));
 }
 
 void TestEvaluate::assignmentForms()

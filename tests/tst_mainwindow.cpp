@@ -213,6 +213,14 @@ private slots:
             << QStringList{QStringLiteral("= 2")};
         QTest::newRow("variable assignment") << QStringList{QStringLiteral("a=6"), QStringLiteral("a*7")} << 2
                                              << QStringList{QStringLiteral("= 42")};
+        // Operators on the summation index: 1!+2!+3!+4!+5! = 153.
+        QTest::newRow("factorials summed") << QStringList{QStringLiteral("summation(1; 5; n!)")} << 1
+                                           << QStringList{QStringLiteral("= 153")};
+        // A root sign directly before a number: the square root of 2 to 20 digits.
+        QTest::newRow("root sign before a number") << QStringList{QStringLiteral(u"\u221A2")} << 1
+                                                   << QStringList{QStringLiteral("= 1.4142135623730950488")};
+        QTest::newRow("cube root sign before a number") << QStringList{QStringLiteral(u"\u221B8")} << 1
+                                                        << QStringList{QStringLiteral("= 2")};
     }
 
     void flow()

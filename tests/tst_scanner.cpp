@@ -128,6 +128,16 @@ private slots:
         QTest::newRow("time literal") << "1:30:15" << "N 5415 @0+7, ( [ @7+0, U second @7+0, ) ] @7+0";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("thousands comma") << "1,000" << "N 1000 @0+5";
+        // A root or summation sign is a name of its own, never the start of one.
+        QTest::newRow("root sign and number") << QStringLiteral(u"\u221A2") << QStringLiteral(u"I \u221A @0+1, N 2 @1+1");
+        QTest::newRow("cube root sign and name") << QStringLiteral(u"\u221Bx") << QStringLiteral(u"I \u221B @0+1, I x @1+1");
+        QTest::newRow("factor, root sign, number") << QStringLiteral(u"2\u221A9")
+                                                   << QStringLiteral(u"N 2 @0+1, I \u221A @1+1, N 9 @2+1");
+        QTest::newRow("two root signs") << QStringLiteral(u"\u221A\u221A16")
+                                        << QStringLiteral(u"I \u221A @0+1, I \u221A @1+1, N 16 @2+2");
+        QTest::newRow("summation sign and bracket") << QStringLiteral(u"\u2211(1;2;n)")
+                                                    << QStringLiteral(u"I \u2211 @0+1, ( ( @1+1, N 1 @2+1, ; ; @3+1, N 2 @4+1, ; ; @5+1, I n @6+1, ) ) @7+1");
+        QTest::newRow("sign inside a name") << QStringLiteral(u"a\u221A2") << QStringLiteral(u"I a\u221A2 @0+3");
     }
 
     void tokens()
