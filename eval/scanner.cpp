@@ -2,6 +2,8 @@
 // line into tokens. It is tolerant: inside a number it drops every character
 // that can never belong to an expression, so "1 000" and "1_000" scan as one
 // literal, and the caller learns of a failure only through TokenList::valid.
+// Operator look-alikes are read as their operators before that, so "5 – 6"
+// is a difference and never the number 56.
 #include "token.h"
 
 #include "lookalike.h"
@@ -165,7 +167,7 @@ TokenList tokenizeExpression(const QString &input)
     TokenList result;
 
     // Pre-rewrites, in order.
-    QString text = replaceLookalikeUnitCharacters(input);
+    QString text = replaceLookalikeOperatorCharacters(replaceLookalikeUnitCharacters(input));
     if (text.contains(QLatin1Char('>'))) {
         static const QRegularExpression arrow(QStringLiteral("([\\-\\x{2212}])\\s+>"));
         text.replace(arrow, QStringLiteral("->"));

@@ -1,6 +1,7 @@
-// A scoped fixture for the angle mode and the complex-number switch: the
-// settings record's fields and the engine's own switch are set together for
-// one check and the previous values come back when the fixture goes.
+// Scoped fixtures for the settings that change how lines read: the angle mode
+// and the complex-number switch (the settings record's fields and the
+// engine's own switch are set together), and the number-format style with the
+// radix character. Each puts the previous values back when it goes.
 #pragma once
 
 #include "quantitymath.h"
@@ -32,3 +33,23 @@ private:
     unsigned char m_complex;
     bool m_complexSetting;
 };
+
+// Restores the number-format style and radix after a check.
+struct StyleGuard {
+    int style = Settings::instance()->numberFormatStyle;
+    bool integerOnly = Settings::instance()->digitGroupingIntegerPartOnly;
+    char radix = Settings::isRadixCharacterBoth() ? '*' : Settings::isRadixCharacterAutomatic() ? 0 : Settings::radixCharacter();
+    ~StyleGuard()
+    {
+        Settings::instance()->numberFormatStyle = style;
+        Settings::instance()->applyNumberFormatStyle();
+        Settings::instance()->digitGroupingIntegerPartOnly = integerOnly;
+        Settings::setRadixCharacter(radix);
+    }
+};
+
+inline void useStyle(int style)
+{
+    Settings::instance()->numberFormatStyle = style;
+    Settings::instance()->applyNumberFormatStyle();
+}

@@ -81,6 +81,8 @@ private slots:
     void polarInDegrees();
     void linesInBothModes_data();
     void linesInBothModes();
+    void groupedNumbers_data();
+    void groupedNumbers();
 
     void assignmentForms();
     void assignmentRefusals_data();
@@ -399,6 +401,43 @@ void TestEvaluate::linesInBothModes_data()
     row("root of a negative number", true, none, QStringLiteral("\u221A-4"), "0", "2", QString());
     row("root of a negative number", false, none, QStringLiteral("\u221A-4"), "", "",
         QStringLiteral("<b>sqrt</b>: undefined for argument domain"));
+
+    // Operator look-alikes pasted between numbers: 5×6 = 30, 5−6 = −1,
+    // 5/6 = 0.8333…, 5+6 = 11.
+    const QString fiveSixths = QStringLiteral(
+        "0.833333333333333333333333333333333333333333333333333333333333333333333333333333333333333333");
+    const struct {
+        const char *name;
+        char16_t sign;
+        const char *value;
+    } lookalikes[] = {
+        {"dot operator", u'\u22C5', "30"},        {"bullet operator", u'\u2219', "30"},
+        {"bullet", u'\u2022', "30"},              {"asterisk operator", u'\u2217', "30"},
+        {"multiplication x", u'\u2715', "30"},    {"heavy multiplication x", u'\u2716', "30"},
+        {"n-ary times", u'\u2A09', "30"},         {"cross product", u'\u2A2F', "30"},
+        {"hyphen", u'\u2010', "-1"},              {"non-breaking hyphen", u'\u2011', "-1"},
+        {"figure dash", u'\u2012', "-1"},         {"en dash", u'\u2013', "-1"},
+        {"em dash", u'\u2014', "-1"},             {"horizontal bar", u'\u2015', "-1"},
+        {"hyphen bullet", u'\u2043', "-1"},       {"small hyphen-minus", u'\uFE63', "-1"},
+        {"full-width hyphen-minus", u'\uFF0D', "-1"}, {"division slash", u'\u2215', nullptr},
+        {"full-width plus", u'\uFF0B', "11"},
+        // Signs that were operators already keep their meaning.
+        {"middle dot", u'\u00B7', "30"},          {"division sign", u'\u00F7', nullptr},
+        {"big solidus", u'\u29F8', nullptr},
+    };
+    for (const auto &l : lookalikes) {
+        const QString sign(QChar(l.sign));
+        const QString value = l.value ? QString::fromLatin1(l.value) : fiveSixths;
+        both(l.name, none, QStringLiteral("5 %1 6").arg(sign), value);
+        both(qPrintable(QLatin1String(l.name) + QLatin1String(" without blanks")), none,
+             QStringLiteral("5%1 6").arg(sign), value);
+    }
+    both("em dash between numbers", none, QStringLiteral("12 \u2014 2"), "10");
+    both("dot operator before a name", {"x = 3"}, QStringLiteral("2\u22C5x"), "6");
+    both("en dash before a unit", none, QStringLiteral("5 [m] \u2013 6 [m]"), "-1");
+    both("en dash in a conversion arrow", none, QStringLiteral("5 [km] \u2013> [m]"), "5000");
+    // Two numbers with only blanks between them are one number with digit groups.
+    both("only blanks between numbers", none, "5  6", "56");
 }
 
 void TestEvaluate::linesInBothModes()
@@ -422,6 +461,41 @@ void TestEvaluate::linesInBothModes()
     }
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY2(sameValue(q, value, imaginary), qPrintable(line));
+}
+
+void TestEvaluate::groupedNumbers_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    const int spaceDot = Settings::SpaceDot;
+    const int plain = Settings::PlainDot;
+    QTest::newRow("space group") << spaceDot << "1 000" << "1000";
+    QTest::newRow("no-break space group") << spaceDot << QStringLiteral(u"1\u00A0000") << "1000";
+    QTest::newRow("thin space group") << spaceDot << QStringLiteral(u"1\u2009000") << "1000";
+    QTest::newRow("narrow no-break space group") << spaceDot << QStringLiteral(u"1\u202F000") << "1000";
+    QTest::newRow("space group with fraction") << spaceDot << "1 234.5" << "1234.5";
+    QTest::newRow("right single quotation mark group") << plain << QStringLiteral(u"5\u2019000") << "5000";
+    QTest::newRow("comma group") << int(Settings::CommaDot) << "1,234.5" << "1234.5";
+    // The apostrophe is the minute mark: five arcminutes, pi/2160 in radians.
+    QTest::newRow("apostrophe is the minute mark") << plain << "5'000"
+        << "0.0014544410433286079807697423070738439278690599071181045467476595334758409288362078697352013";
+}
+
+void TestEvaluate::groupedNumbers()
+{
+    QFETCH(int, style);
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    const StyleGuard guard;
+    Settings::setRadixCharacter('.');
+    useStyle(style);
+    for (const bool on : {true, false}) {
+        const Modes modes('r', on);
+        const Quantity q = run(*m_e, line);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+        QVERIFY2(sameValue(q, value), qPrintable(line));
+    }
 }
 
 void TestEvaluate::assignmentForms()
