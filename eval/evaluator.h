@@ -306,7 +306,11 @@ private:
     Quantity runCode(const QList<Opcode> &code, const QList<Quantity> &constants,
                      const QStringList &identifiers);
     Quantity callUserFunction(const UserFunction &function, const QList<Quantity> &arguments);
-    Quantity checkResult(const Quantity &value, const ExecutionState &state);
+    // Reports the value's error code, unless it comes from a placeholder
+    // (placeholderOperand: an operand was one) inside a summation, molmass or
+    // mass argument; the value is returned unchanged.
+    Quantity checkResult(const Quantity &value, const ExecutionState &state,
+                         bool placeholderOperand = false);
     // One opcode; false when it ended the run (errorText set).
     bool runStep(ExecutionState &state, int position);
     bool loadIdentifier(ExecutionState &state, const Opcode &op);

@@ -229,10 +229,14 @@ struct Evaluator::ExecutionState
     bool hasPendingMass(int position) const { return hasPending(position, isMassFunction); }
 };
 
-Quantity Evaluator::checkResult(const Quantity &value, const ExecutionState &state)
+Quantity Evaluator::checkResult(const Quantity &value, const ExecutionState &state,
+                                bool placeholderOperand)
 {
+    // Inside the arguments of a summation, molmass or mass the placeholders of
+    // the index and of element symbols spread: whatever an operation on one
+    // of them gives is not reported, as a call on one is not made.
     const int position = int(state.stack.size());
-    if (value.error() == NumberErrorNanOperand
+    if ((placeholderOperand || value.error() == NumberErrorNanOperand)
         && (state.hasPendingSummation(position) || state.hasPendingMolarMass(position)
             || state.hasPendingMass(position)))
         return value;
@@ -297,34 +301,32 @@ bool Evaluator::runStep(ExecutionState &state, int position)
         bool percent = false;
         Quantity b = state.pop(&percent);
         const Quantity a = state.pop();
+        const bool placeholder = a.isNan() || b.isNan();
         if (percent)
-            b = checkResult(a * b, state);
-        state.push(checkResult(op.type == Opcode::Add ? a + b : a - b, state));
+            b = checkResult(a * b, state, placeholder);
+        state.push(checkResult(op.type == Opcode::Add ? a + b : a - b, state, placeholder));
         return true;
     }
-    case Opcode::Negate: {
+    case Opcode::Negate:
+    case Opcode::BitwiseNot:
+    case Opcode::Factorial:
+    case Opcode::Percent: {
         if (!needs(1))
             return false;
         bool percent = false;
         const Quantity a = state.pop(&percent);
-        state.push(checkResult(-a, state), percent);
+        Quantity r;
+        switch (op.type) {
+        case Opcode::Negate: r = -a; break;
+        case Opcode::BitwiseNot: r = ~a; break;
+        case Opcode::Factorial: r = QuantityMath::factorial(a, Quantity(1)); break;
+        default: r = a / 100; break;
+        }
+        // A negation keeps the operand's percent flag; a percent sets it.
+        const bool flag = op.type == Opcode::Percent || (op.type == Opcode::Negate && percent);
+        state.push(checkResult(r, state, a.isNan()), flag);
         return true;
     }
-    case Opcode::BitwiseNot:
-        if (!needs(1))
-            return false;
-        state.push(checkResult(~state.pop(), state));
-        return true;
-    case Opcode::Factorial:
-        if (!needs(1))
-            return false;
-        state.push(checkResult(QuantityMath::factorial(state.pop(), Quantity(1)), state));
-        return true;
-    case Opcode::Percent:
-        if (!needs(1))
-            return false;
-        state.push(checkResult(state.pop() / 100, state), true);
-        return true;
     case Opcode::Multiply:
     case Opcode::Divide:
     case Opcode::Power:
@@ -339,13 +341,14 @@ bool Evaluator::runStep(ExecutionState &state, int position)
             return false;
         const Quantity b = state.pop();
         const Quantity a = state.pop();
+        const bool placeholder = a.isNan() || b.isNan();
         Quantity r;
         switch (op.type) {
         case Opcode::Multiply: r = a * b; break;
         case Opcode::Divide: r = a / b; break;
         case Opcode::Power: r = QuantityMath::raise(a, b); break;
         case Opcode::Modulo: r = a % b; break;
-        case Opcode::IntegerDivide: r = QuantityMath::integer(checkResult(a / b, state)); break;
+        case Opcode::IntegerDivide: r = QuantityMath::integer(checkResult(a / b, state, placeholder)); break;
         // Shifts and bit operations are checked like every other operator,
         // so that their failures are reported too.
         case Opcode::ShiftLeft: r = a << b; break;
@@ -354,7 +357,7 @@ bool Evaluator::runStep(ExecutionState &state, int position)
         case Opcode::BitwiseOr: r = a | b; break;
         default: r = a * cisOfAngle(b); break;
         }
-        state.push(op.type == Opcode::IntegerDivide ? r : checkResult(r, state));
+        state.push(op.type == Opcode::IntegerDivide ? r : checkResult(r, state, placeholder));
         return true;
     }
     case Opcode::Convert:
@@ -407,11 +410,11 @@ bool Evaluator::runStep(ExecutionState &state, int position)
             b = applyUnit(b, unit, state);
             if (odd)
                 b = -b;
-            state.push(checkResult(a / b, state));
+            state.push(checkResult(a / b, state, a.isNan() || b.isNan()));
         } else {
             if (odd)
                 b = -b;
-            const Quantity q = checkResult(a / b, state);
+            const Quantity q = checkResult(a / b, state, a.isNan() || b.isNan());
             state.push(applyUnit(q, unit, state));
         }
         return true;
@@ -797,10 +800,10 @@ Quantity Evaluator::applyUnit(const Quantity &value, const Quantity &unit,
         if (Units::convertToBase(unit.unitName(), value.numericValue().re, &base)) {
             Quantity result = Quantity(base) * Units::kelvin();
             result.setDisplayUnit(ComplexNumber(1), unit.unitName());
-            return checkResult(result, state);
+            return checkResult(result, state, value.isNan());
         }
     }
-    return checkResult(value * unit, state);
+    return checkResult(value * unit, state, value.isNan() || unit.isNan());
 }
 
 Quantity Evaluator::cisOfAngle(const Quantity &angle) const

@@ -428,7 +428,9 @@ QString Evaluator::normalizeInput(const QString &input) const
     const QString description = hasComment ? input.mid(mark + 1).trimmed() : QString();
     const QString typed = hasComment ? input.left(mark) : input;
 
-    // 2. White space to single spaces, control characters dropped.
+    // 2. White space to single spaces, control characters dropped, and every
+    // operator look-alike ("⋅", "–", "∕", ...) made the operator it stands for,
+    // so that the later steps and the scanner see one spelling of each.
     QString text;
     text.reserve(typed.size());
     for (QChar ch : typed) {
@@ -437,7 +439,7 @@ QString Evaluator::normalizeInput(const QString &input) const
         else if (ch.unicode() >= 32)
             text += ch;
     }
-    text = text.trimmed();
+    text = replaceLookalikeOperatorCharacters(text.trimmed());
 
     // 3. Trailing "=".
     while (text.endsWith(u'='))

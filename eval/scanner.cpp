@@ -2,6 +2,8 @@
 // line into tokens. It is tolerant: inside a number it drops every character
 // that can never belong to an expression, so "1 000" and "1_000" scan as one
 // literal, and the caller learns of a failure only through TokenList::valid.
+// Operator look-alikes are read as their operators before that, so "5 – 6"
+// is a difference and never the number 56.
 #include "token.h"
 
 #include "lookalike.h"
@@ -134,6 +136,15 @@ QString rewriteBracketSuperscripts(const QString &text)
     return out;
 }
 
+// "√", "∛" or "∑" alone: these signs are whole names, never the start of one.
+bool isRootOrSumSignName(const QString &name)
+{
+    if (name.size() != 1)
+        return false;
+    const char16_t u = name.at(0).unicode();
+    return u == 0x221A || u == 0x221B || u == 0x2211;
+}
+
 enum class State {
     Start,
     Begin,
@@ -156,7 +167,7 @@ TokenList tokenizeExpression(const QString &input)
     TokenList result;
 
     // Pre-rewrites, in order.
-    QString text = replaceLookalikeUnitCharacters(input);
+    QString text = replaceLookalikeOperatorCharacters(replaceLookalikeUnitCharacters(input));
     if (text.contains(QLatin1Char('>'))) {
         static const QRegularExpression arrow(QStringLiteral("([\\-\\x{2212}])\\s+>"));
         text.replace(arrow, QStringLiteral("->"));
@@ -179,6 +190,21 @@ TokenList tokenizeExpression(const QString &input)
 
     auto emitToken = [&](int type, const QString &tokenString) {
         result.append(Token(type, tokenString, tokenStart, i - tokenStart));
+    };
+    // The name in tokenText: the conversion keyword becomes an operator;
+    // inside brackets a "u" prefix reads as micro when that names a unit.
+    auto emitName = [&] {
+        if (depth == 0 && operatorTypeOfText(tokenText) != Token::NoOperator) {
+            emitToken(Token::Operator, tokenText);
+            return;
+        }
+        QString name = tokenText;
+        if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
+            const QString micro = QChar(0x00B5) + name.mid(1);
+            if (Units::hasUnitName(micro))
+                name = micro;
+        }
+        emitToken(depth == 0 ? Token::Identifier : Token::UnitName, name);
     };
 
     while (i < n && state != State::Finished && state != State::Failed) {
@@ -422,7 +448,11 @@ TokenList tokenizeExpression(const QString &input)
             break;
 
         case State::Identifier:
-            if (isIdentifierCharacter(ch) || ch.isDigit() || isSubscriptDigit(ch)) {
+            if (isRootOrSumSignName(tokenText)) {
+                // "√2", "∛x" and "∑(" read the sign as a name of its own.
+                emitName();
+                state = State::Start;
+            } else if (isIdentifierCharacter(ch) || ch.isDigit() || isSubscriptDigit(ch)) {
                 tokenText += ch;
                 ++i;
             } else if (depth > 0 && (ch == QLatin1Char('"') || ch == QLatin1Char('\'') || isDegreeSign(ch)
@@ -430,17 +460,7 @@ TokenList tokenizeExpression(const QString &input)
                 tokenText += ch;
                 ++i;
             } else {
-                if (depth == 0 && operatorTypeOfText(tokenText) != Token::NoOperator) {
-                    emitToken(Token::Operator, tokenText);
-                } else {
-                    QString name = tokenText;
-                    if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
-                        const QString micro = QChar(0x00B5) + name.mid(1);
-                        if (Units::hasUnitName(micro))
-                            name = micro;
-                    }
-                    emitToken(depth == 0 ? Token::Identifier : Token::UnitName, name);
-                }
+                emitName();
                 state = State::Start;
             }
             break;

@@ -8,6 +8,7 @@
 
 #include "dfloattestsupport.h"
 #include "functionrepo.h"
+#include "modestestsupport.h"
 #include "quantity.h"
 #include "quantitymath.h"
 #include "realmath.h"
@@ -16,33 +17,6 @@
 #include "unitvalues.h"
 
 namespace {
-
-// Sets the angle mode and the complex-number switch for one check and puts
-// the previous ones back afterwards.
-class Modes
-{
-public:
-    Modes(char angleMode, bool complexOn)
-        : m_angle(Settings::instance()->angleMode)
-        , m_complex(QuantityMath::complexNumbersEnabled)
-        , m_complexSetting(Settings::instance()->complexNumbers)
-    {
-        Settings::instance()->angleMode = angleMode;
-        Settings::instance()->complexNumbers = complexOn;
-        QuantityMath::complexNumbersEnabled = complexOn ? 1 : 0;
-    }
-    ~Modes()
-    {
-        Settings::instance()->angleMode = m_angle;
-        Settings::instance()->complexNumbers = m_complexSetting;
-        QuantityMath::complexNumbersEnabled = m_complex;
-    }
-
-private:
-    char m_angle;
-    unsigned char m_complex;
-    bool m_complexSetting;
-};
 
 Quantity call(const QString &name, const QList<Quantity> &arguments, int *error)
 {

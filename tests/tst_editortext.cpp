@@ -2,6 +2,7 @@
 // hand-made tables (code points written out, positions counted by hand).
 #include "editor/editortext.h"
 #include "evaluator.h"
+#include "realnumber.h"
 #include "text/insertedtext.h"
 #include "testhelper.h"
 
@@ -34,6 +35,7 @@ private slots:
     void completionTokens();
     void insertedText_data();
     void insertedText();
+    void signsReadAlikeTypedAndPasted();
     void formulaDisplay_data();
     void formulaDisplay();
     void superscriptDigitText();
@@ -452,6 +454,42 @@ void TestEditorText::insertedText()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(normalizeInsertedText(text), expected);
+}
+
+// Every character outside ASCII that the editor's sign classes take is read
+// by the evaluator as that operator, whether the line is evaluated as typed
+// or after the inserted-text normalisation of a paste: 5−6 = −1, 5×6 = 30,
+// 5+6 = 11.
+void TestEditorText::signsReadAlikeTypedAndPasted()
+{
+    int checked = 0;
+    for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
+        const QChar ch(static_cast<char16_t>(code));
+        if (ch.isSurrogate())
+            continue;
+        int expected = 0;
+        if (isMinusSign(ch))
+            expected = -1;
+        else if (isMultiplicationSign(ch, true))
+            expected = 30;
+        else if (isFullwidthPlusSign(ch))
+            expected = 11;
+        else
+            continue;
+        const QString typed = QStringLiteral("5 %1 6").arg(ch);
+        for (const QString &line : {typed, normalizeInsertedText(typed)}) {
+            Evaluator evaluator;
+            evaluator.setExpression(evaluator.normalizeInput(line));
+            const Quantity q = evaluator.evaluate();
+            const QString context = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0'));
+            QVERIFY2(evaluator.error().isEmpty(), qPrintable(context + QLatin1Char(' ') + evaluator.error()));
+            QVERIFY2(q.numericValue().re == RealNumber(expected), qPrintable(context));
+        }
+        ++checked;
+    }
+    // The minus sign with eight look-alikes, six look-alikes of the times sign
+    // and the full-width plus.
+    QCOMPARE(checked, 16);
 }
 
 void TestEditorText::formulaDisplay_data()

@@ -14,6 +14,7 @@
 #include "engineletters.h"
 #include "evaluator.h"
 #include "functionrepo.h"
+#include "modestestsupport.h"
 #include "settings.h"
 #include "units.h"
 
@@ -78,6 +79,10 @@ private slots:
     void displayUnits_data();
     void displayUnits();
     void polarInDegrees();
+    void linesInBothModes_data();
+    void linesInBothModes();
+    void groupedNumbers_data();
+    void groupedNumbers();
 
     void assignmentForms();
     void assignmentRefusals_data();
@@ -292,6 +297,8 @@ void TestEvaluate::interpretedTexts_data()
     QTest::newRow("unit") << "[uu] = 3 [m]" << "[uu]=3[m]";
     QTest::newRow("comment only") << "? note" << "";
     QTest::newRow("failure") << "1 + * 2" << "";
+    QTest::newRow("root sign takes the power") << QStringLiteral("\u221A2^2") << QStringLiteral("\u221A(2^2)");
+    QTest::newRow("root sign after a factor") << QStringLiteral("2\u221A9") << QStringLiteral("2\u00B7\u221A(9)");
 }
 
 void TestEvaluate::interpretedTexts()
@@ -339,6 +346,156 @@ void TestEvaluate::polarInDegrees()
     q = run(*m_e, QStringLiteral("2 \u2220 (pi [rad])"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(q.numericValue().re == RealNumber(-2));
+}
+
+void TestEvaluate::linesInBothModes_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("complexOn");
+    // The value (real and imaginary part), or the error text when not empty.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("imaginary");
+    QTest::addColumn<QString>("error");
+
+    const auto row = [](const char *name, bool on, const QStringList &setup, const QString &line,
+                        const QString &value, const QString &imaginary, const QString &error) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, complex %2")
+                                     .arg(QLatin1String(name), on ? QStringLiteral("on") : QStringLiteral("off"))))
+            << setup << line << on << value << imaginary << error;
+    };
+    const auto both = [&](const char *name, const QStringList &setup, const QString &line,
+                          const QString &value, const QString &error = QString()) {
+        for (const bool on : {true, false})
+            row(name, on, setup, line, value, QStringLiteral("0"), error);
+    };
+    const QStringList none;
+    const QString sqrt2 = QStringLiteral(
+        "1.41421356237309504880168872420969807856967187537694807317667973799073247846210703885038753");
+    const QString sqrt3 = QStringLiteral(
+        "1.73205080756887729352744634150587236694280525381038062805580697945193301690880003708114619");
+
+    // Operators on the summation index: 1!+2!+3!+4!+5! = 153; 2^1+2^2+2^6 = 70;
+    // -(1+2+6+24) = -33; "!!" is the factorial twice, 1+2+720 = 723;
+    // ~n = -(n+1), -(2+3+4+5) = -14; n<<1 = 2n, 2+4+6 = 12.
+    both("factorial of the index", none, "summation(1; 5; n!)", "153");
+    both("gamma of the index", none, "summation(1; 5; gamma(n+1))", "153");
+    both("power of a factorial", none, "summation(1; 3; 2^n!)", "70");
+    both("negated factorial", none, "summation(1; 4; -n!)", "-33");
+    both("factorial twice", none, "summation(1; 3; n!!)", "723");
+    both("bitwise not of the index", none, "summation(1; 4; ~n)", "-14");
+    both("shifted index", none, "summation(1; 3; n << 1)", "12");
+    both("sum beside a root", none, QStringLiteral("summation(1; 4; n!) + \u221A4"), "35");
+    // A failure of a real term value is still reported: (1-2)! has a pole.
+    both("failing term", none, "summation(1; 3; (n-2)!)", "", QStringLiteral("<b>\u2211</b>: division by zero"));
+
+    // Root signs before a number or a name, read as a function without
+    // parentheses: the argument takes the power that follows.
+    both("square root sign", none, QStringLiteral("\u221A2"), sqrt2);
+    both("cube root sign", none, QStringLiteral("\u221B8"), "2");
+    both("root after a factor", none, QStringLiteral("2\u221A9"), "6");
+    both("cube root after a factor", none, QStringLiteral("2\u221B8"), "4");
+    both("root of a power", none, QStringLiteral("\u221A2^2"), "2");
+    both("root of a variable", {"x = 3"}, QStringLiteral("\u221Ax"), sqrt3);
+    both("cube root of a variable", {"x = 27"}, QStringLiteral("\u221Bx"), "3");
+    row("root of a negative number", true, none, QStringLiteral("\u221A-4"), "0", "2", QString());
+    row("root of a negative number", false, none, QStringLiteral("\u221A-4"), "", "",
+        QStringLiteral("<b>sqrt</b>: undefined for argument domain"));
+
+    // Operator look-alikes pasted between numbers: 5×6 = 30, 5−6 = −1,
+    // 5/6 = 0.8333…, 5+6 = 11.
+    const QString fiveSixths = QStringLiteral(
+        "0.833333333333333333333333333333333333333333333333333333333333333333333333333333333333333333");
+    const struct {
+        const char *name;
+        char16_t sign;
+        const char *value;
+    } lookalikes[] = {
+        {"dot operator", u'\u22C5', "30"},        {"bullet operator", u'\u2219', "30"},
+        {"bullet", u'\u2022', "30"},              {"asterisk operator", u'\u2217', "30"},
+        {"multiplication x", u'\u2715', "30"},    {"heavy multiplication x", u'\u2716', "30"},
+        {"n-ary times", u'\u2A09', "30"},         {"cross product", u'\u2A2F', "30"},
+        {"hyphen", u'\u2010', "-1"},              {"non-breaking hyphen", u'\u2011', "-1"},
+        {"figure dash", u'\u2012', "-1"},         {"en dash", u'\u2013', "-1"},
+        {"em dash", u'\u2014', "-1"},             {"horizontal bar", u'\u2015', "-1"},
+        {"hyphen bullet", u'\u2043', "-1"},       {"small hyphen-minus", u'\uFE63', "-1"},
+        {"full-width hyphen-minus", u'\uFF0D', "-1"}, {"division slash", u'\u2215', nullptr},
+        {"full-width plus", u'\uFF0B', "11"},
+        // Signs that were operators already keep their meaning.
+        {"middle dot", u'\u00B7', "30"},          {"division sign", u'\u00F7', nullptr},
+        {"big solidus", u'\u29F8', nullptr},
+    };
+    for (const auto &l : lookalikes) {
+        const QString sign(QChar(l.sign));
+        const QString value = l.value ? QString::fromLatin1(l.value) : fiveSixths;
+        both(l.name, none, QStringLiteral("5 %1 6").arg(sign), value);
+        both(qPrintable(QLatin1String(l.name) + QLatin1String(" without blanks")), none,
+             QStringLiteral("5%1 6").arg(sign), value);
+    }
+    both("em dash between numbers", none, QStringLiteral("12 \u2014 2"), "10");
+    both("dot operator before a name", {"x = 3"}, QStringLiteral("2\u22C5x"), "6");
+    both("en dash before a unit", none, QStringLiteral("5 [m] \u2013 6 [m]"), "-1");
+    both("en dash in a conversion arrow", none, QStringLiteral("5 [km] \u2013> [m]"), "5000");
+    // Two numbers with only blanks between them are one number with digit groups.
+    both("only blanks between numbers", none, "5  6", "56");
+}
+
+void TestEvaluate::linesInBothModes()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, line);
+    QFETCH(bool, complexOn);
+    QFETCH(QString, value);
+    QFETCH(QString, imaginary);
+    QFETCH(QString, error);
+    const Modes modes('r', complexOn);
+    m_e->defineBuiltInVariables();
+    for (const QString &s : setup) {
+        run(*m_e, s);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(s + QStringLiteral(": ") + m_e->error()));
+    }
+    const Quantity q = run(*m_e, line);
+    if (!error.isEmpty()) {
+        QCOMPARE(m_e->error(), error);
+        return;
+    }
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY2(sameValue(q, value, imaginary), qPrintable(line));
+}
+
+void TestEvaluate::groupedNumbers_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    const int spaceDot = Settings::SpaceDot;
+    const int plain = Settings::PlainDot;
+    QTest::newRow("space group") << spaceDot << "1 000" << "1000";
+    QTest::newRow("no-break space group") << spaceDot << QStringLiteral(u"1\u00A0000") << "1000";
+    QTest::newRow("thin space group") << spaceDot << QStringLiteral(u"1\u2009000") << "1000";
+    QTest::newRow("narrow no-break space group") << spaceDot << QStringLiteral(u"1\u202F000") << "1000";
+    QTest::newRow("space group with fraction") << spaceDot << "1 234.5" << "1234.5";
+    QTest::newRow("right single quotation mark group") << plain << QStringLiteral(u"5\u2019000") << "5000";
+    QTest::newRow("comma group") << int(Settings::CommaDot) << "1,234.5" << "1234.5";
+    // The apostrophe is the minute mark: five arcminutes, pi/2160 in radians.
+    QTest::newRow("apostrophe is the minute mark") << plain << "5'000"
+        << "0.0014544410433286079807697423070738439278690599071181045467476595334758409288362078697352013";
+}
+
+void TestEvaluate::groupedNumbers()
+{
+    QFETCH(int, style);
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    const StyleGuard guard;
+    Settings::setRadixCharacter('.');
+    useStyle(style);
+    for (const bool on : {true, false}) {
+        const Modes modes('r', on);
+        const Quantity q = run(*m_e, line);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+        QVERIFY2(sameValue(q, value), qPrintable(line));
+    }
 }
 
 void TestEvaluate::assignmentForms()

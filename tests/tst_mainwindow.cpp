@@ -213,6 +213,21 @@ private slots:
             << QStringList{QStringLiteral("= 2")};
         QTest::newRow("variable assignment") << QStringList{QStringLiteral("a=6"), QStringLiteral("a*7")} << 2
                                              << QStringList{QStringLiteral("= 42")};
+        // Operators on the summation index: 1!+2!+3!+4!+5! = 153.
+        QTest::newRow("factorials summed") << QStringList{QStringLiteral("summation(1; 5; n!)")} << 1
+                                           << QStringList{QStringLiteral("= 153")};
+        // A root sign directly before a number: the square root of 2 to 20 digits.
+        QTest::newRow("root sign before a number") << QStringList{QStringLiteral(u"\u221A2")} << 1
+                                                   << QStringList{QStringLiteral("= 1.4142135623730950488")};
+        QTest::newRow("cube root sign before a number") << QStringList{QStringLiteral(u"\u221B8")} << 1
+                                                        << QStringList{QStringLiteral("= 2")};
+        // Operator look-alikes pasted from documents: 5×6, 5−6, 12−2.
+        QTest::newRow("dot operator between numbers") << QStringList{QStringLiteral(u"5 \u22C5 6")} << 1
+                                                      << QStringList{QStringLiteral("= 30")};
+        QTest::newRow("en dash between numbers") << QStringList{QStringLiteral(u"5 \u2013 6")} << 1
+                                                 << QStringList{QStringLiteral(u"= \u22121")};
+        QTest::newRow("figure dash between numbers") << QStringList{QStringLiteral(u"12 \u2012 2")} << 1
+                                                     << QStringList{QStringLiteral("= 10")};
     }
 
     void flow()

@@ -42,6 +42,15 @@ private slots:
         QTest::newRow("cube root after number") << QStringLiteral(u"2∛(8)") << QStringLiteral("2cbrt(8)");
         QTest::newRow("cube root before digit") << QStringLiteral(u"∛8") << QStringLiteral(u"∛8");
         QTest::newRow("look-alike ohm") << QStringLiteral(u"5 [\u2126]") << QStringLiteral(u"5 [\u03A9]");
+        // Operator look-alikes become the operators they stand for.
+        QTest::newRow("dot operator between numbers") << QStringLiteral(u"5 \u22C5 6") << QStringLiteral(u"5 \u00D7 6");
+        QTest::newRow("dot operator before a name") << QStringLiteral(u"2\u22C5x") << QStringLiteral(u"2\u00B7x");
+        QTest::newRow("en dash") << QStringLiteral(u"5 \u2013 6") << QStringLiteral(u"5 \u2212 6");
+        QTest::newRow("division slash") << QStringLiteral(u"5 \u2215 6") << QStringLiteral("5 / 6");
+        QTest::newRow("full-width plus") << QStringLiteral(u"5 \uFF0B 6") << QStringLiteral("5 + 6");
+        QTest::newRow("dangling en dash") << QStringLiteral(u"5 \u2013") << QStringLiteral("5");
+        QTest::newRow("comment keeps its dash") << QStringLiteral(u"1 \u2013 2 ? a \u2013 b")
+                                                << QStringLiteral(u"1 \u2212 2 ? a \u2013 b");
         // Multiplication signs and names side by side.
         QTest::newRow("times between number and name") << QStringLiteral("2 * x") << QStringLiteral(u"2·x");
         QTest::newRow("times between numbers") << QStringLiteral("2 * 3") << QStringLiteral("2 * 3");

@@ -2,6 +2,7 @@
 // validity, number-literal normalisation and the sexagesimal literals.
 #include "testhelper.h"
 
+#include "modestestsupport.h"
 #include "settings.h"
 #include "sexagesimal.h"
 #include "token.h"
@@ -40,26 +41,6 @@ QString describe(const TokenList &tokens)
     if (!tokens.valid)
         text += QStringLiteral(" !");
     return text;
-}
-
-// Restores the number-format style and radix after each test.
-struct StyleGuard {
-    int style = Settings::instance()->numberFormatStyle;
-    bool integerOnly = Settings::instance()->digitGroupingIntegerPartOnly;
-    char radix = Settings::isRadixCharacterBoth() ? '*' : Settings::isRadixCharacterAutomatic() ? 0 : Settings::radixCharacter();
-    ~StyleGuard()
-    {
-        Settings::instance()->numberFormatStyle = style;
-        Settings::instance()->applyNumberFormatStyle();
-        Settings::instance()->digitGroupingIntegerPartOnly = integerOnly;
-        Settings::setRadixCharacter(radix);
-    }
-};
-
-void useStyle(int style)
-{
-    Settings::instance()->numberFormatStyle = style;
-    Settings::instance()->applyNumberFormatStyle();
 }
 
 } // namespace
@@ -128,6 +109,23 @@ private slots:
         QTest::newRow("time literal") << "1:30:15" << "N 5415 @0+7, ( [ @7+0, U second @7+0, ) ] @7+0";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("thousands comma") << "1,000" << "N 1000 @0+5";
+        // A root or summation sign is a name of its own, never the start of one.
+        QTest::newRow("root sign and number") << QStringLiteral(u"\u221A2") << QStringLiteral(u"I \u221A @0+1, N 2 @1+1");
+        QTest::newRow("cube root sign and name") << QStringLiteral(u"\u221Bx") << QStringLiteral(u"I \u221B @0+1, I x @1+1");
+        QTest::newRow("factor, root sign, number") << QStringLiteral(u"2\u221A9")
+                                                   << QStringLiteral(u"N 2 @0+1, I \u221A @1+1, N 9 @2+1");
+        QTest::newRow("two root signs") << QStringLiteral(u"\u221A\u221A16")
+                                        << QStringLiteral(u"I \u221A @0+1, I \u221A @1+1, N 16 @2+2");
+        QTest::newRow("summation sign and bracket") << QStringLiteral(u"\u2211(1;2;n)")
+                                                    << QStringLiteral(u"I \u2211 @0+1, ( ( @1+1, N 1 @2+1, ; ; @3+1, N 2 @4+1, ; ; @5+1, I n @6+1, ) ) @7+1");
+        // Operator look-alikes are operators, never characters dropped from a number.
+        QTest::newRow("en dash between numbers") << QStringLiteral(u"5 \u2013 6")
+                                                 << QStringLiteral(u"N 5 @0+2, O \u2212 @2+1, N 6 @3+2");
+        QTest::newRow("dot operator between numbers") << QStringLiteral(u"5\u22C56")
+                                                      << QStringLiteral(u"N 5 @0+1, O \u00D7 @1+1, N 6 @2+1");
+        QTest::newRow("only blanks between numbers") << "5  6" << "N 56 @0+4";
+        QTest::newRow("no-break space group") << QStringLiteral(u"1\u00A0000") << "N 1000 @0+5";
+        QTest::newRow("sign inside a name") << QStringLiteral(u"a\u221A2") << QStringLiteral(u"I a\u221A2 @0+3");
     }
 
     void tokens()
@@ -139,6 +137,8 @@ private slots:
 
     void scannedTextIsRewritten()
     {
+        QCOMPARE(tokenizeExpression(QStringLiteral(u"12 \u2014 2 \u2219 x")).scannedText,
+                 QStringLiteral(u"12 \u2212 2 \u00D7 x"));
         const TokenList tokens = tokenizeExpression(QString::fromUtf8("1[ft] - > [m\u00B2]*2"));
         QCOMPARE(tokens.scannedText, QStringLiteral("1[ft] -> [m^2]*2"));
         // Every position indexes the rewritten text.

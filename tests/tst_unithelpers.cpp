@@ -47,6 +47,8 @@ private slots:
 
     void lookalikes_data();
     void lookalikes();
+    void operatorLookalikes_data();
+    void operatorLookalikes();
 
     void angleUnitSymbol_data();
     void angleUnitSymbol();
@@ -106,6 +108,40 @@ void TestUnitHelpers::lookalikes()
     QFETCH(QString, text);
     QFETCH(QString, replaced);
     QCOMPARE(replaceLookalikeUnitCharacters(text), replaced);
+}
+
+void TestUnitHelpers::operatorLookalikes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("replaced");
+    // The editor's sign classes take only some of them: "e" marks those.
+    QTest::addColumn<QString>("editorSigns");
+    QTest::newRow("times") << QStringLiteral(u"\u22C5\u2219\u2022\u2217\u2715\u2716\u2A09\u2A2F")
+                           << QStringLiteral(u"\u00D7\u00D7\u00D7\u00D7\u00D7\u00D7\u00D7\u00D7") << "-e-eeeee";
+    QTest::newRow("minus") << QStringLiteral(u"\u2010\u2011\u2012\u2013\u2014\u2015\u2043\uFE63\uFF0D")
+                           << QStringLiteral(u"\u2212\u2212\u2212\u2212\u2212\u2212\u2212\u2212\u2212") << "ee-eeeeee";
+    QTest::newRow("division slash") << QStringLiteral(u"\u2215") << "/" << "-";
+    QTest::newRow("full-width plus") << QStringLiteral(u"\uFF0B") << "+" << "e";
+    // Operators themselves, grouping and time marks, the fraction slash and
+    // the unit look-alikes keep their characters.
+    QTest::newRow("untouched") << QStringLiteral(u"*-/+\u00B7\u00D7\u00F7\u29F8\u2212'\u2019\u2032\u2044\u00A0\u2126")
+                               << QStringLiteral(u"*-/+\u00B7\u00D7\u00F7\u29F8\u2212'\u2019\u2032\u2044\u00A0\u2126")
+                               << "---------------";
+}
+
+void TestUnitHelpers::operatorLookalikes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, replaced);
+    QFETCH(QString, editorSigns);
+    QCOMPARE(replaceLookalikeOperatorCharacters(text), replaced);
+    QCOMPARE(editorSigns.size(), text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool changed = text.at(i) != replaced.at(i);
+        QCOMPARE(lookalikeOperator(text.at(i)), changed ? replaced.at(i) : QChar());
+        const bool editor = editorSigns.at(i) == QLatin1Char('e');
+        QCOMPARE(lookalikeOperator(text.at(i), true), editor ? replaced.at(i) : QChar());
+    }
 }
 
 void TestUnitHelpers::angleUnitSymbol_data()

@@ -2,6 +2,7 @@
 #include "editorglyphs.h"
 
 #include "evaluator.h"
+#include "lookalike.h"
 #include "textrewrites.h"
 
 namespace {
@@ -54,7 +55,7 @@ bool spacedSingleAt(const QString &text, int index)
 
 bool isFullwidthPlusSign(QChar ch)
 {
-    return ch == u'\uFF0B';
+    return lookalikeOperator(ch, true) == u'+';
 }
 
 bool isDivisionSign(QChar ch)
@@ -64,39 +65,14 @@ bool isDivisionSign(QChar ch)
 
 bool isMinusSign(QChar ch)
 {
-    switch (ch.unicode()) {
-    case u'-':
-    case u'\u2010':
-    case u'\u2011':
-    case u'\u2013':
-    case u'\u2014':
-    case u'\u2015':
-    case u'\u2043':
-    case u'\u2212':
-    case u'\uFE63':
-    case u'\uFF0D':
-        return true;
-    default:
-        return false;
-    }
+    return ch == u'-' || ch == minusSign || lookalikeOperator(ch, true) == QChar(minusSign);
 }
 
 bool isMultiplicationSign(QChar ch, bool excludeMiddleDot)
 {
-    switch (ch.unicode()) {
-    case u'*':
-    case u'\u2217':
-    case u'\u2219':
-    case u'\u2715':
-    case u'\u2716':
-    case u'\u2A09':
-    case u'\u2A2F':
-        return true;
-    case middleDot:
+    if (ch == middleDot)
         return !excludeMiddleDot;
-    default:
-        return false;
-    }
+    return ch == u'*' || lookalikeOperator(ch, true) == QChar(timesSign);
 }
 
 bool isOperatorBoundaryCharacter(QChar ch)
