@@ -77,6 +77,19 @@ public:
     int polished = 0;
 };
 
+// Counts the style and palette changes that reach the widgets it watches.
+class EventTally : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 struct MenuWindow {
     QMainWindow window;
     QMenu *file = nullptr;
@@ -164,6 +177,18 @@ private slots:
         QVERIFY(f.open->icon().cacheKey() != f.openIcon.cacheKey());
         QCOMPARE(f.open->property("quarkulatorMenuIconSource").value<QIcon>().cacheKey(), f.openIcon.cacheKey());
         QVERIFY(f.combo->styleSheet().isEmpty());
+
+        // A second refresh with nothing changed keeps every sheet and tint.
+        const qint64 tinted = f.open->icon().cacheKey();
+        QList<QWidget *> watched{f.window.menuBar()};
+        for (QMenu *m : f.menus())
+            watched.append(m);
+        EventTally tally;
+        for (QWidget *w : watched)
+            w->installEventFilter(&tally);
+        setLook(1);
+        QCOMPARE(tally.count, 0);
+        QCOMPARE(f.open->icon().cacheKey(), tinted);
     }
 
     void disabledRuleAtHalfAlpha()
@@ -264,6 +289,12 @@ private slots:
         QCOMPARE(f.open->icon().cacheKey(), f.openIcon.cacheKey());
         QCOMPARE(f.save->icon().cacheKey(), f.saveIcon.cacheKey());
         QVERIFY(!f.open->property("quarkulatorMenuIconSource").isValid());
+        // Again in the system look: no re-polish, no palette change.
+        EventTally tally;
+        for (QMenu *m : f.menus())
+            m->installEventFilter(&tally);
+        setLook(0);
+        QCOMPARE(tally.count, 0);
 
         setLook(1);
         QCOMPARE(f.file->styleSheet(), menuSheet(expectedColors(QStringLiteral("One Dark"), false)));
