@@ -1,14 +1,18 @@
 // What the theming tests share: a home of the test's own before the settings
-// record is made, and expected colours worked out from a theme file read
-// directly (not through the scheme reader) and the colour arithmetic.
+// record is made, expected colours worked out from a theme file read
+// directly (not through the scheme reader) and the colour arithmetic, and
+// small monochrome icons.
 #pragma once
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include "appearance/colorutils.h"
@@ -42,4 +46,27 @@ inline QList<QColor> surfaceTones(const QColor &background)
 inline QColor textOn(const QColor &tone)
 {
     return ColorUtils::readableTextColor(tone, 10.0);
+}
+
+// A 16 x 16 pixmap with a transparent 2 px rim around a square of the colour.
+inline QPixmap squarePixmap(const QColor &color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(QRect(2, 2, 12, 12), color);
+    return pixmap;
+}
+
+// A monochrome-style icon, with a disabled pixmap of its own of the given
+// alpha when that is not negative.
+inline QIcon squareIcon(const QColor &color, int disabledAlpha = -1)
+{
+    QIcon icon(squarePixmap(color));
+    if (disabledAlpha >= 0) {
+        QColor faded = color;
+        faded.setAlpha(disabledAlpha);
+        icon.addPixmap(squarePixmap(faded), QIcon::Disabled);
+    }
+    return icon;
 }

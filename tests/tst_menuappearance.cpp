@@ -22,13 +22,6 @@
 
 namespace {
 
-QIcon squareIcon(const QColor &color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(color);
-    return QIcon(pixmap);
-}
-
 QString menuSheet(const MenuColors &c)
 {
     return QStringLiteral("QMenu { background-color: %1; color: %2; border: 1px solid %3; border-radius: 8px; }"

@@ -4,6 +4,7 @@
 #include "appearance/menuappearance.h"
 
 #include "testhelper.h"
+#include "themetestsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,29 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A 16 x 16 pixmap with a transparent 2 px rim around a square of the colour.
-QPixmap squarePixmap(const QColor &color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.fillRect(QRect(2, 2, 12, 12), color);
-    return pixmap;
-}
-
-// A monochrome-style icon, with an own disabled pixmap of the given alpha
-// when that is not negative.
-QIcon squareIcon(const QColor &color, int disabledAlpha = -1)
-{
-    QIcon icon(squarePixmap(color));
-    if (disabledAlpha >= 0) {
-        QColor faded = color;
-        faded.setAlpha(disabledAlpha);
-        icon.addPixmap(squarePixmap(faded), QIcon::Disabled);
-    }
-    return icon;
-}
 
 // A palette with distinct text, highlighted text and (optionally) a distinct
 // disabled text colour.

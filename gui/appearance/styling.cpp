@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QAbstractScrollArea>
 
-#include "colorscheme.h"
 #include "menuappearance.h"
 #include "settings.h"
 

@@ -27,17 +27,6 @@ namespace {
 
 QString screenshotFolder;
 
-// A monochrome-style icon: a transparent rim around an opaque square.
-QIcon squareIcon(const QColor &color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.fillRect(QRect(2, 2, 12, 12), color);
-    painter.end();
-    return QIcon(pixmap);
-}
-
 QImage grabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
