@@ -13,6 +13,8 @@
 #include "sessionfiles.h"
 #include "settings.h"
 #include "testhelper.h"
+#include "themetestsupport.h"
+#include "appearance/menuappearance.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -63,16 +65,6 @@ void enter(MainWindow *w, const QString &line)
     QTest::keyClick(e, Qt::Key_Return);
 }
 
-// A scheme's background as its theme file states it, read without the
-// scheme reader.
-QColor schemeFileBackground(const QString &name)
-{
-    QFile f(QStringLiteral(":/color-schemes/%1.json").arg(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return QColor();
-    return QColor(QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("background")).toString());
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -113,10 +105,7 @@ private slots:
         // asks for a folder; the settings file is seeded with the number
         // format style, so there is no first-run question.
         QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-            qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
-        qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
+        useOwnHome(home);
         QVERIFY(QDir().mkpath(Settings::dataFolder()));
         QVERIFY(Settings::dataFolder().startsWith(home.path()));
         {
@@ -550,6 +539,21 @@ private slots:
         const double a = luminance(p.color(QPalette::Window)), b = luminance(p.color(QPalette::WindowText));
         const double ratio = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+
+    // A new window stands on the scheme's deepest tone and keeps no style
+    // sheet of its own; its menus are watched by the menu appearance.
+    void newWindowTakesDeepestTone()
+    {
+        const QColor background = schemeFileBackground(QStringLiteral("One Dark"));
+        QVERIFY(background.isValid());
+        const QColor deepest = surfaceTones(background).at(0);
+        QCOMPARE(window->palette().color(QPalette::Window).rgb(), deepest.rgb());
+        QCOMPARE(window->palette().color(QPalette::WindowText).rgb(), textOn(deepest).rgb());
+        QVERIFY(window->styleSheet().isEmpty());
+        QVERIFY(window->autoFillBackground());
+        QVERIFY(qApp->findChild<QObject *>(QStringLiteral("quarkulatorMenuAppearanceFilter"),
+                                           Qt::FindDirectChildrenOnly));
     }
 
     void privateSessionNeverSaves()

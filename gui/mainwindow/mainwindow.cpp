@@ -2,6 +2,8 @@
 // that the other files of this folder do not own.
 #include "mainwindow.h"
 
+#include "appearance/menuappearance.h"
+#include "appearance/styling.h"
 #include "complexnumber.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
@@ -71,6 +73,9 @@ MainWindow::MainWindow(bool restoringArg)
     // 11
     openPrivateTabAfterRestore = restoring && primaryWindow() == this && settings->openPrivateTabOnStartup;
 
+    // 12: menus and menu bars follow the menu appearance from their first polish.
+    installMenuAppearanceFilter();
+
     // 13: keypad choices and the engine's complex-number state.
     keypadMode = settings->keypadMode;
     keypadZoom = settings->keypadZoomPercent;
@@ -83,6 +88,9 @@ MainWindow::MainWindow(bool restoringArg)
     deferredSaveTimer->setInterval(200);
     connect(deferredSaveTimer, &QTimer::timeout, this, &MainWindow::flushDeferredSave);
     saveRequested = false;
+
+    // 16: the window background in the scheme's deepest tone.
+    applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
 
     // 19: actions, menus, the central pane and the fixed connections.
     createActions();

@@ -1,0 +1,255 @@
+#include "styling.h"
+
+#include <algorithm>
+
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QVariant>
+#include <QWidget>
+#include <QLayout>
+#include <QLabel>
+#include <QAbstractScrollArea>
+
+#include "menuappearance.h"
+#include "settings.h"
+
+namespace {
+
+constexpr QPalette::ColorGroup ThemedGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+// The order in which two palettes are compared brush by brush.
+constexpr QPalette::ColorGroup ComparedGroups[] = {QPalette::Active, QPalette::Disabled, QPalette::Inactive};
+
+// Kinds of widget that a dock surface never covers: controls and views that
+// draw their own background, and bit-field widgets that colour themselves.
+constexpr const char *DockSurfaceSkippedClasses[] = {
+    "QAbstractButton", "QAbstractScrollArea", "QComboBox", "QHeaderView", "QLabel",
+    "QLineEdit",       "QMenu",               "QScrollBar", "BitFieldWidget",
+};
+
+constexpr int ClassicEditorStyle = 1;
+constexpr int ModernHandleLevel = 2;
+constexpr int ClassicHandleLevel = 3;
+
+bool sameBrush(const QBrush &first, const QBrush &second)
+{
+    if (first.style() == Qt::SolidPattern && second.style() == Qt::SolidPattern)
+        return first.color().rgba() == second.color().rgba();
+    return first == second;
+}
+
+bool palettesDiffer(const QPalette &current, const QPalette &wanted)
+{
+    for (QPalette::ColorGroup group : ComparedGroups)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (!sameBrush(current.brush(group, r), wanted.brush(group, r)))
+                return true;
+        }
+    return current.resolveMask() != wanted.resolveMask();
+}
+
+bool isSkippedByDockSurface(const QWidget *widget)
+{
+    if (widget->window()->windowType() == Qt::Popup)
+        return true;
+    for (const char *className : DockSurfaceSkippedClasses)
+        if (widget->inherits(className))
+            return true;
+    return qobject_cast<const QAbstractScrollArea *>(widget->parentWidget()) != nullptr;
+}
+
+} // namespace
+
+bool setStyleSheetIfChanged(QWidget *widget, const QString &styleSheet)
+{
+    if (!widget || widget->styleSheet() == styleSheet)
+        return false;
+    widget->setStyleSheet(styleSheet);
+    return true;
+}
+
+void setPaletteIfChanged(QWidget *widget, const QPalette &palette)
+{
+    if (!widget)
+        return;
+    if (!widget->testAttribute(Qt::WA_SetPalette) || palettesDiffer(widget->palette(), palette))
+        widget->setPalette(palette);
+}
+
+QPalette paletteWithBackground(const QPalette &base, const ThemeColorPair &pair)
+{
+    QPalette palette = base;
+    for (QPalette::ColorGroup group : ThemedGroups) {
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setBrush(group, role, QBrush(pair.background));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setBrush(group, role, QBrush(pair.foreground));
+    }
+    return palette;
+}
+
+void applyThemeSurface(QWidget *widget, const QColor &color)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : ThemedGroups)
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setBrush(group, role, QBrush(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_StyledBackground, true);
+    if (qobject_cast<QSplitter *>(widget))
+        return;
+    widget->setProperty("quarkulatorThemeSurfaceBackground", true);
+    setStyleSheetIfChanged(
+        widget,
+        QStringLiteral("QWidget[quarkulatorThemeSurfaceBackground=\"true\"] { background-color: %1; }")
+            .arg(color.name()));
+}
+
+void applyWindowBackground(QWidget *window, const ThemeColorPair &pair)
+{
+    if (!window)
+        return;
+    window->setPalette(paletteWithBackground(window->palette(), pair));
+    window->setAutoFillBackground(true);
+    window->setAttribute(Qt::WA_StyledBackground, true);
+    if (!window->styleSheet().isEmpty())
+        window->setStyleSheet(QString());
+}
+
+void applyDockSurface(QWidget *widget, const ThemeColorPair &pair)
+{
+    if (!widget || isSkippedByDockSurface(widget))
+        return;
+    setPaletteIfChanged(widget, paletteWithBackground(widget->palette(), pair));
+    widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_StyledBackground, true);
+    widget->setProperty("quarkulatorDockSurface", true);
+    setStyleSheetIfChanged(
+        widget, QStringLiteral("QWidget[quarkulatorDockSurface=\"true\"] { background-color: %1; color: %2; }")
+                    .arg(pair.background.name(), pair.foreground.name()));
+}
+
+void applyDockControlRow(QWidget *container, QWidget *control, const ThemeColorPair &pair)
+{
+    if (!container || !control)
+        return;
+    QList<QWidget *> candidates{container};
+    candidates += container->findChildren<QWidget *>();
+    const auto holder = std::find_if(candidates.cbegin(), candidates.cend(), [control](QWidget *w) {
+        return w->layout() && w->layout()->indexOf(control) >= 0;
+    });
+    if (holder == candidates.cend())
+        return;
+    applyDockSurface(*holder, pair);
+    QLayout *row = (*holder)->layout();
+    const QString labelSheet = QStringLiteral("QLabel { background-color: %1; color: %2; }")
+                                   .arg(pair.background.name(), pair.foreground.name());
+    for (int i = 0; i < row->count(); ++i) {
+        auto *label = qobject_cast<QLabel *>(row->itemAt(i)->widget());
+        if (!label)
+            continue;
+        setPaletteIfChanged(label, paletteWithBackground(label->palette(), pair));
+        setStyleSheetIfChanged(label, labelSheet);
+    }
+}
+
+std::array<QColor, 4> themeSurfaceColors(const ThemeColors &colors, int startLevel)
+{
+    std::array<QColor, 4> tones;
+    if (colors.ramp.isEmpty())
+        return tones;
+    const int last = int(colors.ramp.size()) - 1;
+    for (int k = 0; k < 4; ++k)
+        tones[k] = colors.ramp.at(std::clamp(startLevel + k, 0, last));
+    return tones;
+}
+
+QString scrollBarStyleSheet(const QColor &track, const QColor &handle, const QColor &hovered,
+                            const QColor &pressed)
+{
+    return QStringLiteral(
+               "QScrollBar:vertical { background: %1; border: 0; margin: 0; width: 10px;}"
+               "QScrollBar:horizontal { background: %1; border: 0; margin: 0; height: 10px;}"
+               "QScrollBar::handle:vertical, QScrollBar::handle:horizontal { background: %2; border: 0; "
+               "border-radius: 4px; min-height: 20px; min-width: 20px;}"
+               "QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover { background: %3;}"
+               "QScrollBar::handle:vertical:pressed, QScrollBar::handle:horizontal:pressed { background: %4;}"
+               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical,"
+               "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: %1; border: 0; "
+               "width: 0; height: 0;}"
+               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical,"
+               "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: %1;}")
+        .arg(track.name(), handle.name(), hovered.name(), pressed.name());
+}
+
+void styleSplitterTree(QSplitter *splitter, const QString &styleSheet)
+{
+    if (!splitter)
+        return;
+    setStyleSheetIfChanged(splitter, styleSheet);
+    for (int i = 0; i < splitter->count(); ++i)
+        if (auto *nested = qobject_cast<QSplitter *>(splitter->widget(i)))
+            styleSplitterTree(nested, styleSheet);
+}
+
+void applySplitterColors(QWidget *window)
+{
+    if (!window)
+        return;
+    auto *root = window->findChild<QSplitter *>(QStringLiteral("MainSplitContainer"));
+    if (!root)
+        return;
+
+    const Settings *settings = Settings::instance();
+    const ThemeColors colors = themeColorsFromSettings(settings);
+    const QColor handle =
+        themeColor(colors, settings->editorDisplayStyle == ClassicEditorStyle ? ClassicHandleLevel
+                                                                              : ModernHandleLevel)
+            .background;
+    const QColor accent = colors.primary;
+    const QPalette system = menuPaletteFor(window);
+
+    const bool themedDocks = settings->dockAppearance != 0;
+    window->setProperty("quarkulatorDockSeparatorNormalColor",
+                        themedDocks ? handle : system.color(QPalette::Mid));
+    window->setProperty("quarkulatorDockSeparatorActiveColor",
+                        themedDocks ? accent : system.color(QPalette::Highlight));
+    window->setProperty("quarkulatorDockSeparatorBackgroundColor",
+                        themedDocks ? QColor() : system.color(QPalette::Window));
+    window->setProperty("quarkulatorDockSeparatorStrokeWidth", themedDocks ? 2 : 1);
+
+    const QString splitterSheet =
+        QStringLiteral("QSplitter::handle { background-color: %1; }"
+                       "QSplitter::handle:hover, QSplitter::handle:pressed { background-color: %2; }")
+            .arg(handle.name(), accent.name());
+    setStyleSheetIfChanged(root, splitterSheet);
+    for (int i = 0; i < root->count(); ++i)
+        if (auto *nested = qobject_cast<QSplitter *>(root->widget(i)))
+            styleSplitterTree(nested, splitterSheet);
+
+    // Pressing or dragging a handle is watched by the window (it hides the
+    // current-result label); the handles take the same colours as the splitters.
+    const QString handleSheet =
+        QStringLiteral("QSplitterHandle { background-color: %1; }"
+                       "QSplitterHandle:hover, QSplitterHandle:pressed { background-color: %2; }")
+            .arg(handle.name(), accent.name());
+    const QList<QSplitterHandle *> handles = window->findChildren<QSplitterHandle *>();
+    for (QSplitterHandle *splitterHandle : handles) {
+        splitterHandle->installEventFilter(window);
+        setStyleSheetIfChanged(splitterHandle, handleSheet);
+        splitterHandle->update();
+    }
+}
+
+PopupThemeColors popupThemeColors(const ThemeColors &colors, int toolTipAppearance, int borderLevel)
+{
+    Q_ASSERT(borderLevel == PopupBorderLevel || borderLevel == OuterPopupBorderLevel);
+    if (toolTipAppearance == 0)
+        return PopupThemeColors();
+    const ThemeColorPair surface = themeColor(colors, PopupSurfaceLevel);
+    return PopupThemeColors{surface.background, surface.foreground,
+                            themeColor(colors, borderLevel).background, ThemedPopupCornerRadius};
+}

@@ -1,0 +1,72 @@
+// What the theming tests share: a home of the test's own before the settings
+// record is made, expected colours worked out from a theme file read
+// directly (not through the scheme reader) and the colour arithmetic, and
+// small monochrome icons.
+#pragma once
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include "appearance/colorutils.h"
+
+// HOME and the XDG folders inside the temporary folder; no update check.
+inline void useOwnHome(const QTemporaryDir &home)
+{
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
+    qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
+}
+
+// A built-in scheme's background as its theme file states it.
+inline QColor schemeFileBackground(const QString &fileName)
+{
+    QFile f(QStringLiteral(":/color-schemes/%1.json").arg(fileName));
+    if (!f.open(QIODevice::ReadOnly))
+        return QColor();
+    return QColor(QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("background")).toString());
+}
+
+// The six surface tones of a background: index 0 deeper, 1 the background,
+// 2..5 raised.
+inline QList<QColor> surfaceTones(const QColor &background)
+{
+    return ColorUtils::tonalRamp(background, 6, ColorUtils::isDark(background));
+}
+
+// The text colour that the theme puts on a tone.
+inline QColor textOn(const QColor &tone)
+{
+    return ColorUtils::readableTextColor(tone, 10.0);
+}
+
+// A 16 x 16 pixmap with a transparent 2 px rim around a square of the colour.
+inline QPixmap squarePixmap(const QColor &color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(QRect(2, 2, 12, 12), color);
+    return pixmap;
+}
+
+// A monochrome-style icon, with a disabled pixmap of its own of the given
+// alpha when that is not negative.
+inline QIcon squareIcon(const QColor &color, int disabledAlpha = -1)
+{
+    QIcon icon(squarePixmap(color));
+    if (disabledAlpha >= 0) {
+        QColor faded = color;
+        faded.setAlpha(disabledAlpha);
+        icon.addPixmap(squarePixmap(faded), QIcon::Disabled);
+    }
+    return icon;
+}
