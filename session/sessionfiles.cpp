@@ -210,8 +210,10 @@ bool isWriteRunning(const QString &path)
         QMutexLocker locker(&r.asyncSaveMutex);
         lock = r.pathLocks.value(path);
     }
-    if (!lock || lock->tryLock() == false)
-        return bool(lock);
+    if (!lock)
+        return false;
+    if (!lock->tryLock())
+        return true;
     lock->unlock();
     return false;
 }
@@ -221,9 +223,8 @@ bool isWriteRunning(const QString &path)
 // targetPattern and has no write running.
 int removeTemporaryFilesIn(const QString &folder, const QString &targetPattern)
 {
-    static const QString suffixPattern = QStringLiteral("\\.[A-Za-z0-9]{6}");
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("(%1)%2").arg(targetPattern, suffixPattern)));
+        QStringLiteral("(%1)\\.[A-Za-z0-9]{6}").arg(targetPattern)));
     const QDir dir(folder);
     int removed = 0;
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);

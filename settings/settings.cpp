@@ -56,11 +56,12 @@ bool isCompleteIniText(const QByteArray &text, qsizetype keyCount)
 // QSettings replaces the file it syncs through QSaveFile, which on a full
 // disk can put a truncated file in place and still report success; and it
 // would turn a hard link into a separate plain file. So QSettings works on a
-// copy in a temporary file, and every sync checks the copy for completeness
-// and then hands its bytes to the checked atomic writer (which keeps a
-// symbolic link and replaces its target), or, for a file with several hard
-// links, rewrites the file in place after reserving the space. A failed
-// write-back leaves the real file as it was.
+// copy in a temporary file (in the temporary folder, else beside the file),
+// and every sync checks the copy for completeness and then hands its bytes to
+// the checked atomic writer (which keeps a symbolic link and replaces its
+// target), or, for a file with several hard links, rewrites the file in
+// place after reserving the space. A failed write-back leaves the real file
+// as it was.
 //
 // When no copy can be made at all, the file is opened for reading only: the
 // operations that write answer false and nothing is ever synced.
@@ -73,7 +74,9 @@ public:
         const QString beside = path + QStringLiteral(".XXXXXX");
         const QString inTemp =
             QDir(QDir::tempPath()).filePath(QFileInfo(path).fileName() + QStringLiteral(".XXXXXX"));
-        for (const QString &pattern : {beside, inTemp}) {
+        // The temporary folder first: a copy left by a crash is not litter in
+        // the data folder there.
+        for (const QString &pattern : {inTemp, beside}) {
             auto copy = std::make_unique<QTemporaryFile>(pattern);
             if (!copy->open())
                 continue;
