@@ -164,9 +164,9 @@ public:
     }
     bool isMounted() const { return m_mounted; }
 
-    // Fills the disk, then frees one page: fewer bytes are left than any of
-    // the bodies written below.
-    bool fill()
+    // Fills the disk, then frees one page unless told otherwise: fewer
+    // bytes are left than any of the bodies written below.
+    bool fill(bool freeOnePage = true)
     {
         QFile filler(QDir(m_folder).filePath(QStringLiteral("filler")));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -174,7 +174,7 @@ public:
         const QByteArray page(4096, 'f');
         while (filler.write(page) == page.size()) {
         }
-        return filler.resize(qMax<qint64>(0, filler.size() - page.size()));
+        return !freeOnePage || filler.resize(qMax<qint64>(0, filler.size() - page.size()));
     }
 
 private:
@@ -472,6 +472,41 @@ private slots:
         // No temporary file is left behind.
         QCOMPARE(filesIn(QFileInfo(path).absolutePath()), filesBefore);
         drainEvents();
+    }
+
+    // With no room for a working copy anywhere, the settings still load from
+    // the file, and a save is refused without touching it.
+    void settingsWithoutWorkingCopy()
+    {
+        (void)Settings::instance();
+        SmallDisk disk(Settings::dataFolder());
+        if (!disk.isMounted())
+            QSKIP("a small tmpfs could not be mounted (this needs root)");
+        const QString path = writerPath(Writer::Settings);
+        {
+            Settings settings;
+            settings.load();
+            settings.angleMode = 'g';
+            settings.customColorSchemeJson = QString(6000, QLatin1Char('c'));
+            QVERIFY(settings.save());
+        }
+        const QByteArray before = readAll(path);
+        QVERIFY(disk.fill(false));
+        const QByteArray tempFolder = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(QDir(Settings::dataFolder()).filePath(QStringLiteral("none"))));
+        Settings settings;
+        settings.load();
+        settings.angleMode = 'd';
+        QString reason;
+        const bool written = settings.save(&reason);
+        if (tempFolder.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tempFolder);
+        QCOMPARE(settings.customColorSchemeJson.size(), 6000);
+        QVERIFY(!written);
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(readAll(path), before);
     }
 
     // ---- leftover temporary files ----
