@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -472,6 +474,29 @@ private slots:
         // No temporary file is left behind.
         QCOMPARE(filesIn(QFileInfo(path).absolutePath()), filesBefore);
         drainEvents();
+    }
+
+    // A settings file with a second hard link is rewritten in place; on a
+    // full disk the space is refused before any byte of it changes.
+    void hardLinkedSettingsOnFullDisk()
+    {
+        (void)Settings::instance();
+        SmallDisk disk(Settings::dataFolder());
+        if (!disk.isMounted())
+            QSKIP("a small tmpfs could not be mounted (this needs root)");
+        const QString path = writerPath(Writer::Settings);
+        QString reason;
+        QCOMPARE(runWriter(Writer::Settings, 100, &reason), std::optional<bool>(true));
+        const QString second = QDir(Settings::dataFolder()).filePath(QStringLiteral("shared.ini"));
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+        const QByteArray before = readAll(path);
+        QVERIFY(disk.fill());
+
+        QCOMPARE(runWriter(Writer::Settings, 13 * 1024, &reason), std::optional<bool>(false));
+        QCOMPARE(reason, QStringLiteral("no space left on device"));
+        QCOMPARE(readAll(path), before);
+        QVERIFY(isLinkedFile(path));
+        QCOMPARE(readAll(second), before);
     }
 
     // With no room for a working copy anywhere, the settings still load from
