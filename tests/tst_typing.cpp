@@ -577,11 +577,16 @@ private slots:
         QTest::addColumn<QString>("editorAfter");
         QTest::newRow("three lines") << "1+1\n2*3\r\n10/4" << QStringList{"1+1", u"2\u00D73"_qs, "10/4"} << ""
                                      << false << "";
-        QTest::newRow("failing line") << "1/0\n5" << QStringList{"5"} << "division by zero" << false << "";
+        // The first line that failed waits in the editor with its error shown.
+        QTest::newRow("failing line") << "1/0\n5" << QStringList{"5"} << "division by zero" << false << "1/0";
         QTest::newRow("first error kept") << "1/0\n5\nnan\n7" << QStringList{"5", "7"} << "division by zero"
-                                          << false << "";
+                                          << false << "1/0";
         QTest::newRow("failing line, last expression kept") << "5\n1/0\n6" << QStringList{"5", "6"}
-                                                            << "division by zero" << true << "6";
+                                                            << "division by zero" << true << "1/0";
+        QTest::newRow("mistyped middle line") << "11+1\nfoo bar\n33" << QStringList{"11+1", "33"}
+                                              << "<b>foo</b>: unknown function or variable" << false << "foo bar";
+        QTest::newRow("failing last line") << "2\n4/0\n" << QStringList{"2"} << "division by zero" << false
+                                           << "4/0";
     }
 
     void pasteLines()
@@ -608,6 +613,7 @@ private slots:
             got.append(session->historyEntry(i).expression());
         QCOMPARE(got, entries);
         QCOMPARE(editor->text(), editorAfter);
+        QCOMPARE(editor->cursorPosition(), int(editorAfter.size()));
         if (stateText.isEmpty()) {
             QVERIFY(!window->stateLabelWidget()->isVisible());
         } else {

@@ -43,6 +43,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class BitFieldWidget;
 class Constants;
 class Editor;
@@ -189,6 +191,8 @@ private:
 
     // calculation flow helpers
     void emitOrHoldHistoryChanged();
+    // During a bulk evaluation, remembers the first line that failed.
+    void noteBulkFailure(const QString &line, const QString &errorText);
     bool isCurrentEditorSender() const;
 
     // ---- fields, in the order the window description lists them --------
@@ -243,7 +247,10 @@ private:
     bool autoAnsArmed = false;
     bool saveRequested = false;
     bool bulkEvaluation = false;
-    // The error of the first line of a bulk evaluation that failed, shown when the bulk ends.
+    // The first line of a bulk evaluation that did not enter the history and
+    // its error (empty for a line whose result was dropped): the line goes
+    // back into the editor and the error to the state label when the bulk ends.
+    std::optional<QString> bulkFirstFailedLine;
     QString bulkFirstError;
     bool pendingHistoryChanged = false;
     bool pendingVariablesChanged = false;

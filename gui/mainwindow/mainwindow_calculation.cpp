@@ -121,8 +121,7 @@ void MainWindow::evaluateEditorExpression()
     evaluator->setExpression(normalized);
     Quantity result = evaluator->evaluateAndStoreAns();
     if (!evaluator->error().isEmpty()) {
-        if (bulkEvaluation && bulkFirstError.isEmpty())
-            bulkFirstError = evaluator->error();
+        noteBulkFailure(typed, evaluator->error());
         showStateLabel(evaluator->error());
         return;
     }
@@ -141,6 +140,7 @@ void MainWindow::evaluateEditorExpression()
         else
             emit unitsChanged();
     } else if (result.isNan() && !commentOnly) {
+        noteBulkFailure(typed, QString());
         return;
     }
 
@@ -491,9 +491,18 @@ void MainWindow::handleCopyAvailable(bool available)
 
 // ---- bulk evaluation ---------------------------------------------------------------------------
 
+void MainWindow::noteBulkFailure(const QString &line, const QString &errorText)
+{
+    if (!bulkEvaluation || bulkFirstFailedLine)
+        return;
+    bulkFirstFailedLine = line;
+    bulkFirstError = errorText;
+}
+
 void MainWindow::handleBulkEvaluationStarted()
 {
     bulkEvaluation = true;
+    bulkFirstFailedLine.reset();
     bulkFirstError.clear();
     pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
 }
@@ -514,11 +523,16 @@ void MainWindow::handleBulkEvaluationFinished()
     if (pendingHistoryChanged && display)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
-    // The first failing line is the one to report; later lines may have hidden the label.
-    if (!bulkFirstError.isEmpty()) {
-        showStateLabel(bulkFirstError);
-        bulkFirstError.clear();
+    // The first failing line waits in the editor for correction, and its
+    // error is the one to report (later lines may have hidden the label).
+    if (bulkFirstFailedLine && editor) {
+        editor->setText(*bulkFirstFailedLine);
+        editor->moveCursor(QTextCursor::End);
     }
+    if (!bulkFirstError.isEmpty())
+        showStateLabel(bulkFirstError);
+    bulkFirstFailedLine.reset();
+    bulkFirstError.clear();
     if ((any || saveRequested) && session && !session->isPrivate) {
         saveRequested = true;
         deferredSaveTimer->start();
