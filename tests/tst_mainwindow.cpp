@@ -545,6 +545,58 @@ private slots:
         window->persistState();
         QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
     }
+    // Recalling earlier expressions and coming back to the unfinished line
+    // leaves the history view where it was: at the bottom, or part way up.
+    // Every seventh entry is long enough to wrap, so the editor grows and
+    // shrinks on the way; PageUp while recalling scrolls the view itself.
+    void recallReturnsTheView_data()
+    {
+        QTest::addColumn<bool>("fromBottom");
+        QTest::addColumn<bool>("pageUpWhileRecalling");
+        QTest::newRow("at the bottom") << true << false;
+        QTest::newRow("part way up") << false << false;
+        QTest::newRow("at the bottom, view paged up meanwhile") << true << true;
+        QTest::newRow("part way up, view paged up meanwhile") << false << true;
+    }
+
+    void recallReturnsTheView()
+    {
+        QFETCH(bool, fromBottom);
+        QFETCH(bool, pageUpWhileRecalling);
+        window->resize(420, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QString longSum;
+        for (int k = 1; k <= 40; ++k)
+            longSum += QStringLiteral("+%1").arg(k);
+        for (int i = 0; i < 200; ++i)
+            enter(window, QString::number(i) + (i % 7 == 3 ? longSum : QStringLiteral("+1")));
+        QCoreApplication::processEvents();
+        QScrollBar *bar = window->currentDisplay()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 100);
+        if (!fromBottom)
+            bar->setValue(bar->maximum() / 2);
+        const int before = bar->value();
+        Editor *e = window->currentEditor();
+        e->setFocus();
+        e->setText(QStringLiteral("12"));
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(e, Qt::Key_Up);
+        QCOMPARE(e->text(), QString::number(180) + QStringLiteral("+1"));
+        if (pageUpWhileRecalling) {
+            QTest::keyClick(e, Qt::Key_PageUp);
+            QVERIFY(bar->value() < before);
+        }
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(e, Qt::Key_Down);
+        QCOMPARE(e->text(), QStringLiteral("12"));
+        QCoreApplication::processEvents();
+        // The range grows as the view lays out wrapped entries it scrolls
+        // over; the bottom stays the bottom.
+        if (fromBottom)
+            QCOMPARE(bar->value(), bar->maximum());
+        else
+            QCOMPARE(bar->value(), before);
+    }
 };
 
 QUARK_TEST_MAIN(TestMainWindow)

@@ -266,8 +266,11 @@ void Editor::historyBack()
     if (history.isEmpty() || historyIndex == 0)
         return;
     suppressNextCompletion = true;
-    if (historyIndex == history.size())
+    const bool starting = historyIndex == history.size();
+    if (starting) {
         draftText = text();
+        emit historyRecallStarted();
+    }
     --historyIndex;
     setText(historyEntryText(history.at(historyIndex).expression()));
     moveCursorToBlockEnd();
@@ -284,6 +287,8 @@ void Editor::historyForward()
     else
         setText(historyEntryText(history.at(historyIndex).expression()));
     moveCursorToBlockEnd();
+    if (historyIndex == history.size())
+        emit historyRecallReturned();
 }
 
 QString Editor::historyEntryText(const QString &expression)

@@ -183,6 +183,10 @@ signals:
     void shiftUpPressed();
     void shiftPageDownPressed();
     void shiftPageUpPressed();
+    // Recall of earlier expressions began (the draft was put aside), and
+    // recall came back to the draft.
+    void historyRecallStarted();
+    void historyRecallReturned();
     void bulkEvaluationStarted();
     void bulkEvaluationFinished();
     void constantSearchVisibilityChanged();

@@ -191,6 +191,12 @@ private:
 
     // calculation flow helpers
     void emitOrHoldHistoryChanged();
+    // restoreDisplayScroll for the display of any pane.
+    void restorePaneScroll(ResultDisplay *paneDisplay, int value);
+    // The history view's position when its editor began recalling earlier
+    // expressions, put back when the recall returns to the draft.
+    void rememberRecallScroll(ResultDisplay *paneDisplay);
+    void restoreRecallScroll(ResultDisplay *paneDisplay);
     // During a bulk evaluation, remembers the first line that failed.
     void noteBulkFailure(const QString &line, const QString &errorText);
     bool isCurrentEditorSender() const;
@@ -257,6 +263,8 @@ private:
     bool pendingFunctionsChanged = false;
     bool pendingUnitsChanged = false;
     bool currentResultDismissed = false;
+    // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
+    QHash<ResultDisplay *, int> recallScrollValues;
     QString lastCurrentResultText;
 
     // panes: display → shown session name, display → tab names in order

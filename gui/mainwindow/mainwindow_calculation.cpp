@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <climits>
+
 namespace {
 const QString CurrentResultMarker = QStringLiteral("Current result:");
 } // namespace
@@ -352,18 +354,42 @@ void MainWindow::handleEditorEscapePressed()
 
 void MainWindow::restoreDisplayScroll(int value)
 {
-    if (!display)
+    restorePaneScroll(display, value);
+}
+
+void MainWindow::restorePaneScroll(ResultDisplay *paneDisplay, int value)
+{
+    if (!paneDisplay)
         return;
     auto apply = [value](ResultDisplay *d) {
         QScrollBar *bar = d->verticalScrollBar();
         bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
     };
-    apply(display);
-    QPointer<ResultDisplay> target(display);
+    apply(paneDisplay);
+    QPointer<ResultDisplay> target(paneDisplay);
     QTimer::singleShot(0, this, [target, apply] {
         if (target)
             apply(target);
     });
+}
+
+void MainWindow::rememberRecallScroll(ResultDisplay *paneDisplay)
+{
+    if (!paneDisplay)
+        return;
+    const QScrollBar *bar = paneDisplay->verticalScrollBar();
+    // At the bottom the view is to stay at the bottom, whatever the range is then.
+    recallScrollValues.insert(paneDisplay, bar->value() >= bar->maximum() ? INT_MAX : bar->value());
+}
+
+void MainWindow::restoreRecallScroll(ResultDisplay *paneDisplay)
+{
+    const auto it = recallScrollValues.constFind(paneDisplay);
+    if (it == recallScrollValues.constEnd())
+        return;
+    const int value = it.value();
+    recallScrollValues.erase(it);
+    restorePaneScroll(paneDisplay, value);
 }
 
 // ---- AutoAns and editor changes ----------------------------------------------------------------
