@@ -2,6 +2,7 @@
 // session file, errors go to the state label, earlier calculations can be
 // edited, and the session comes back in a new window after the shutdown
 // path. Runs offscreen with its own data folders (test mode).
+#include "atomicfile.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <cmath>
+#include <unistd.h>
 
 class MainWindowTestAccess
 {
@@ -33,6 +35,7 @@ public:
     static QTimer *saveTimer(MainWindow *w) { return w->deferredSaveTimer; }
     static void setStatePersisted(MainWindow *w, bool on) { w->statePersisted = on; }
     static void applyTheme(MainWindow *w) { w->applyThemeToPanes(); }
+    static bool saveRequested(MainWindow *w) { return w->saveRequested; }
 };
 
 namespace {
@@ -79,7 +82,64 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The ways a session file can fail to be written that the window must tell.
+enum class SaveFault {
+    InjectedBeforeWrite,
+    InjectedPartialWrite,
+    InjectedFailedFlush,
+    InjectedBeforeCommit,
+    ReadOnlyFolder,
+    FolderIsFile
+};
+
+// Makes the next session saves fail in the given way; false with a reason
+// in *skip when this machine cannot show it.
+bool applySaveFault(SaveFault fault, QString *skip)
+{
+    const QString folder = sessionsFolderPath();
+    switch (fault) {
+    case SaveFault::InjectedBeforeWrite:
+        setAtomicWriteFailure(AtomicWriteFailure::BeforeWrite);
+        return true;
+    case SaveFault::InjectedPartialWrite:
+        setAtomicWriteFailure(AtomicWriteFailure::PartialWrite);
+        return true;
+    case SaveFault::InjectedFailedFlush:
+        setAtomicWriteFailure(AtomicWriteFailure::FailedFlush);
+        return true;
+    case SaveFault::InjectedBeforeCommit:
+        setAtomicWriteFailure(AtomicWriteFailure::BeforeCommit);
+        return true;
+    case SaveFault::ReadOnlyFolder:
+        if (::geteuid() == 0) {
+            *skip = QStringLiteral("runs as root: folder permissions do not stop root's writes");
+            return false;
+        }
+        return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    case SaveFault::FolderIsFile: {
+        // The folder's path taken by a plain file: the folder cannot be made.
+        if (!QDir(folder).removeRecursively())
+            return false;
+        QFile blocker(folder);
+        return blocker.open(QIODevice::WriteOnly);
+    }
+    }
+    return false;
+}
+
+void clearSaveFault(SaveFault fault)
+{
+    const QString folder = sessionsFolderPath();
+    setAtomicWriteFailure(AtomicWriteFailure::None);
+    if (fault == SaveFault::ReadOnlyFolder)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (fault == SaveFault::FolderIsFile && QFileInfo(folder).isFile())
+        QFile::remove(folder);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SaveFault)
 
 class TestMainWindow : public QObject
 {
@@ -143,6 +203,9 @@ private slots:
     {
         if (window)
             closeWindow(window);
+        // A failed save test leaves no fault behind.
+        for (SaveFault fault : {SaveFault::ReadOnlyFolder, SaveFault::FolderIsFile})
+            clearSaveFault(fault);
     }
 
     void typedLineEntersHistory()
@@ -545,6 +608,91 @@ private slots:
         window->persistState();
         QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
     }
+    // A session file that cannot be written: the window says so once per
+    // streak of failures, naming the file and the reason; the file keeps what
+    // reached it; the session stays due for saving; once the fault is gone
+    // the next change saves everything and the message goes.
+    void failedSaveIsTold_data()
+    {
+        QTest::addColumn<SaveFault>("fault");
+        QTest::addColumn<bool>("fileSurvives");
+        QTest::newRow("write refused") << SaveFault::InjectedBeforeWrite << true;
+        QTest::newRow("half written") << SaveFault::InjectedPartialWrite << true;
+        QTest::newRow("disk full at the flush") << SaveFault::InjectedFailedFlush << true;
+        QTest::newRow("commit refused") << SaveFault::InjectedBeforeCommit << true;
+        QTest::newRow("read-only sessions folder") << SaveFault::ReadOnlyFolder << true;
+        QTest::newRow("sessions folder path is a file") << SaveFault::FolderIsFile << false;
+    }
+
+    void failedSaveIsTold()
+    {
+        QFETCH(SaveFault, fault);
+        QFETCH(bool, fileSurvives);
+        QSignalSpy finished(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished);
+        const QString name = window->currentSession()->name;
+        const QString path = sessionFilePath(name);
+        const QString fileName = QFileInfo(path).fileName();
+        QLabel *label = window->stateLabelWidget();
+
+        // One calculation reaches the disk.
+        enter(window, QStringLiteral("1+2"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+        const QByteArray firstBody = fileBytes(path);
+        QVERIFY(!firstBody.isEmpty());
+
+        QString skip;
+        if (!applySaveFault(fault, &skip)) {
+            clearSaveFault(fault);
+            if (!skip.isEmpty())
+                QSKIP(qPrintable(skip));
+            QFAIL("could not set up the fault");
+        }
+        const QString expectedStart = QStringLiteral("Could not save the session to %1: ").arg(fileName);
+        // The failing save is told, with the file's name and a reason.
+        enter(window, QStringLiteral("2+3"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 5000);
+        QCOMPARE(finished.last().at(1).toBool(), false);
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY2(label->text().startsWith(expectedStart), qPrintable(label->text()));
+        QVERIFY2(label->text().size() > expectedStart.size(), "no reason given");
+        QVERIFY(MainWindowTestAccess::saveRequested(window));
+        if (fileSurvives)
+            QCOMPARE(fileBytes(path), firstBody);
+
+        // The same streak is told once: dismissed, it does not come back.
+        window->hideStateLabel();
+        enter(window, QStringLiteral("3+4"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 5000);
+        QCOMPARE(finished.last().at(1).toBool(), false);
+        QCoreApplication::processEvents();
+        QVERIFY(!label->isVisible());
+        if (fileSurvives)
+            QCOMPARE(fileBytes(path), firstBody);
+
+        // With the fault gone, the next change of the session saves all of
+        // it. A new streak is told again, and a success takes its message away.
+        clearSaveFault(fault);
+        window->startDeferredSave();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, 5000);
+        QCOMPARE(finished.last().at(1).toBool(), true);
+        QJsonObject body;
+        QVERIFY(readSessionFile(path, &body));
+        QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 3);
+        QVERIFY(!MainWindowTestAccess::saveRequested(window));
+
+        QVERIFY(applySaveFault(fault, &skip));
+        enter(window, QStringLiteral("4+5"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 5, 5000);
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY2(label->text().startsWith(expectedStart), qPrintable(label->text()));
+        clearSaveFault(fault);
+        window->startDeferredSave();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 6, 5000);
+        QTRY_VERIFY(!label->isVisible());
+        QVERIFY(readSessionFile(path, &body));
+        QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 4);
+    }
+
     // Recalling earlier expressions and coming back to the unfinished line
     // leaves the history view where it was: at the bottom, or part way up.
     // Every seventh entry is long enough to wrap, so the editor grows and

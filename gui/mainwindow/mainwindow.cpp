@@ -83,6 +83,10 @@ MainWindow::MainWindow(bool restoringArg)
     deferredSaveTimer->setInterval(200);
     connect(deferredSaveTimer, &QTimer::timeout, this, &MainWindow::flushDeferredSave);
     saveRequested = false;
+    // Every session write that ran to a result is reported back, so that a
+    // failed save is told rather than silently lost.
+    connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
+            &MainWindow::handleSessionSaveFinished);
 
     // 19: actions, menus, the central pane and the fixed connections.
     createActions();

@@ -24,7 +24,9 @@
 // Invariants: `session` is null only during a layout restore and after
 // destruction began; otherwise it is an entry of `sessions`, and `evaluator`
 // is its evaluator. `display` and `editor` belong to the active pane.
-// Errors: evaluation errors go to the state label; file failures are silent
+// Errors: evaluation errors go to the state label; so does a session or
+// settings file that could not be written (once per streak of failures of
+// that file, taken away by the next success); reading failures are silent
 // as described at each operation; nothing throws.
 #pragma once
 
@@ -152,6 +154,9 @@ public slots:
     void showStateLabel(const QString &text);
     void hideStateLabel();
     void flushDeferredSave();
+    // A session write finished (any window's): a failure of one of this
+    // window's session files is told and the session stays due for saving.
+    void handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText);
     void copy();
     void insertHistoryExpressionIntoEditor(const QString &text);
     void handleDisplaySelectionChange();
@@ -175,6 +180,12 @@ private:
     void applyThemeToPanes();
 
     // sessions on disk
+    // The session of this window whose file is path, or null.
+    Session *sessionSavedTo(const QString &path) const;
+    // The outcome of writing a file: the first failure of a streak shows
+    // message in the state label; a success ends the streak and takes its
+    // message away.
+    void noteFileSaveResult(const QString &path, bool ok, const QString &message);
     void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
                                     bool restoreHistory);
     void applyGlobalDefinitions();
@@ -263,6 +274,8 @@ private:
     bool pendingFunctionsChanged = false;
     bool pendingUnitsChanged = false;
     bool currentResultDismissed = false;
+    // file path → the message told for its current streak of failed saves
+    QHash<QString, QString> saveFailureMessages;
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
     QString lastCurrentResultText;
