@@ -82,33 +82,19 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The ways a session file can fail to be written that the window must tell.
-enum class SaveFault {
-    InjectedBeforeWrite,
-    InjectedPartialWrite,
-    InjectedFailedFlush,
-    InjectedBeforeCommit,
-    ReadOnlyFolder,
-    FolderIsFile
-};
+// The ways a session file can fail to be written that the window must tell:
+// a step of the atomic writer made to fail, or the sessions folder itself.
+enum class SaveFault { Injected, ReadOnlyFolder, FolderIsFile };
 
-// Makes the next session saves fail in the given way; false with a reason
-// in *skip when this machine cannot show it.
-bool applySaveFault(SaveFault fault, QString *skip)
+// Makes the next session saves fail in the given way (step: the writer's
+// step for Injected); false with a reason in *skip when this machine cannot
+// show it.
+bool applySaveFault(SaveFault fault, AtomicWriteFailure step, QString *skip)
 {
     const QString folder = sessionsFolderPath();
     switch (fault) {
-    case SaveFault::InjectedBeforeWrite:
-        setAtomicWriteFailure(AtomicWriteFailure::BeforeWrite);
-        return true;
-    case SaveFault::InjectedPartialWrite:
-        setAtomicWriteFailure(AtomicWriteFailure::PartialWrite);
-        return true;
-    case SaveFault::InjectedFailedFlush:
-        setAtomicWriteFailure(AtomicWriteFailure::FailedFlush);
-        return true;
-    case SaveFault::InjectedBeforeCommit:
-        setAtomicWriteFailure(AtomicWriteFailure::BeforeCommit);
+    case SaveFault::Injected:
+        setAtomicWriteFailure(step);
         return true;
     case SaveFault::ReadOnlyFolder:
         if (::geteuid() == 0) {
@@ -140,6 +126,7 @@ void clearSaveFault(SaveFault fault)
 } // namespace
 
 Q_DECLARE_METATYPE(SaveFault)
+Q_DECLARE_METATYPE(AtomicWriteFailure)
 
 class TestMainWindow : public QObject
 {
@@ -615,18 +602,21 @@ private slots:
     void failedSaveIsTold_data()
     {
         QTest::addColumn<SaveFault>("fault");
+        QTest::addColumn<AtomicWriteFailure>("step");
         QTest::addColumn<bool>("fileSurvives");
-        QTest::newRow("write refused") << SaveFault::InjectedBeforeWrite << true;
-        QTest::newRow("half written") << SaveFault::InjectedPartialWrite << true;
-        QTest::newRow("disk full at the flush") << SaveFault::InjectedFailedFlush << true;
-        QTest::newRow("commit refused") << SaveFault::InjectedBeforeCommit << true;
-        QTest::newRow("read-only sessions folder") << SaveFault::ReadOnlyFolder << true;
-        QTest::newRow("sessions folder path is a file") << SaveFault::FolderIsFile << false;
+        const AtomicWriteFailure none = AtomicWriteFailure::None;
+        QTest::newRow("write refused") << SaveFault::Injected << AtomicWriteFailure::BeforeWrite << true;
+        QTest::newRow("half written") << SaveFault::Injected << AtomicWriteFailure::PartialWrite << true;
+        QTest::newRow("disk full at the flush") << SaveFault::Injected << AtomicWriteFailure::FailedFlush << true;
+        QTest::newRow("commit refused") << SaveFault::Injected << AtomicWriteFailure::BeforeCommit << true;
+        QTest::newRow("read-only sessions folder") << SaveFault::ReadOnlyFolder << none << true;
+        QTest::newRow("sessions folder path is a file") << SaveFault::FolderIsFile << none << false;
     }
 
     void failedSaveIsTold()
     {
         QFETCH(SaveFault, fault);
+        QFETCH(AtomicWriteFailure, step);
         QFETCH(bool, fileSurvives);
         QSignalSpy finished(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished);
         const QString name = window->currentSession()->name;
@@ -641,7 +631,7 @@ private slots:
         QVERIFY(!firstBody.isEmpty());
 
         QString skip;
-        if (!applySaveFault(fault, &skip)) {
+        if (!applySaveFault(fault, step, &skip)) {
             clearSaveFault(fault);
             if (!skip.isEmpty())
                 QSKIP(qPrintable(skip));
@@ -680,7 +670,7 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 3);
         QVERIFY(!MainWindowTestAccess::saveRequested(window));
 
-        QVERIFY(applySaveFault(fault, &skip));
+        QVERIFY(applySaveFault(fault, step, &skip));
         enter(window, QStringLiteral("4+5"));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 5, 5000);
         QTRY_VERIFY(label->isVisible());
