@@ -416,6 +416,26 @@ private slots:
         }
     }
 
+    // A complete temporary file left by a writer that died beside a good
+    // session file: the start removes it and leaves the session file alone.
+    void leftoverTemporaryFileGoesAtStart()
+    {
+        closeWindow(window);
+        ensureSessionsFolder();
+        const QDir folder(sessionsFolderPath());
+        const QByteArray good =
+            QByteArrayLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"")
+            + sessionSchemaId().toUtf8() + QByteArrayLiteral("\",\"session\":\"Work\",\"limit\":1000}");
+        for (const QString &name : {QStringLiteral("Work.json"), QStringLiteral("Work.json.AbC123")}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(good);
+        }
+        window = startWindow();
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Work.json.AbC123"))));
+        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("Work.json"))), good);
+    }
+
     void layoutFileOutsideFolderIsIgnored()
     {
         // A "file" that leads out of the sessions folder reads the name's own

@@ -254,6 +254,8 @@ void MainWindow::restoreSession(bool restoreHistory)
 {
     migrateLegacyHistoryFile();
     ensureSessionsFolder();
+    // Temporary files of writers that died before they replaced their file.
+    removeStaleTemporaryFiles();
     if (restoreSessionLayout(restoreHistory))
         return;
 
