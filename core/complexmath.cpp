@@ -176,7 +176,7 @@ RealNumber lnModulus(const RealNumber &x, const RealNumber &y)
 }
 
 // The principal logarithm: ln |z| + i arg z with arg z in (-pi, pi] (+pi on
-// the negative real axis); 0 gives code 6.
+// the negative real axis); 0 gives NumberErrorOutOfDomain.
 ComplexNumber principalLn(const ComplexNumber &z)
 {
     if (z.isNan())

@@ -430,11 +430,11 @@ bool Quantity::combineDimension(const Dimension &d, bool subtract)
 
 // ---- simple operators -----------------------------------------------------------------
 
-// Shared body of the bit operators and shifts (op: 0 >>, 1 <<, 2 &, 3 |,
-// 4 ^): a dimensionless left scalar and a dimensionless right operand, else
-// code 24. Arrays: element-wise with a scalar on the right, pairwise with an
-// array of the same shape (23 otherwise); a scalar left of an array is not
-// defined (25).
+// Shared body of the bit operators and shifts (op: 0 >>, 1 <<, 2 &, 3 |, 4 ^):
+// a dimensionless left scalar and a dimensionless right operand, else
+// NumberErrorDimensionless. Arrays: element-wise with a scalar on the right,
+// pairwise with an array of the same shape (NumberErrorDimensionMismatch
+// otherwise); a scalar left of an array is not defined (NumberErrorUndefined).
 Quantity Quantity::bitOperation(int op, const Quantity &l, const Quantity &r)
 {
     Q_ASSERT(op >= 0 && op <= 4);
