@@ -95,8 +95,7 @@ public:
     static ComplexNumber fromJson(const QJsonObject &json);
 
     ComplexNumber operator-() const;
-    // Bitwise not of an effectively real value (NumberErrorOutOfLogicRange
-    // otherwise).
+    // Bitwise not of an effectively real value (code 7 otherwise).
     ComplexNumber operator~() const;
 
     ComplexNumber &operator+=(const ComplexNumber &w);
@@ -104,8 +103,7 @@ public:
     ComplexNumber &operator*=(const ComplexNumber &w);
     ComplexNumber &operator/=(const ComplexNumber &w);
     // Bitwise operations on the real parts; both imaginary parts must be
-    // exactly zero, else this value becomes NaN with
-    // NumberErrorOutOfLogicRange.
+    // exactly zero, else this value becomes NaN with code 7.
     ComplexNumber &operator&=(const ComplexNumber &w);
     ComplexNumber &operator|=(const ComplexNumber &w);
     ComplexNumber &operator^=(const ComplexNumber &w);
@@ -116,11 +114,9 @@ public:
     friend ComplexNumber operator/(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator*(const ComplexNumber &z, const RealNumber &r);
     friend ComplexNumber operator/(const ComplexNumber &z, const RealNumber &r);
-    // Remainder of effectively real operands (NumberErrorOutOfDomain
-    // otherwise).
+    // Remainder of effectively real operands (code 6 otherwise).
     friend ComplexNumber operator%(const ComplexNumber &z, const ComplexNumber &w);
-    // Shifts of effectively real operands (NumberErrorOutOfLogicRange
-    // otherwise).
+    // Shifts of effectively real operands (code 7 otherwise).
     friend ComplexNumber operator<<(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator>>(const ComplexNumber &z, const ComplexNumber &w);
 

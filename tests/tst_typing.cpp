@@ -427,32 +427,32 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("pending");
 
-        // At the start of the expression an operator is dropped.
+        // 2: start of the expression
         QTest::newRow("operator at start dropped") << "" << "*" << "" << "" << false;
         QTest::newRow("operand at start") << "" << "5" << "" << "5" << false;
-        // A dead circumflex waits unseen.
+        // 3: a dead circumflex waits unseen
         QTest::newRow("caret preedit after operand") << "x" << "" << "^" << "x" << true;
         QTest::newRow("caret preedit after caret") << "x^" << "" << "^" << "x^" << false;
         QTest::newRow("caret preedit in unit after bracket") << "[" << "" << "^" << "[" << false;
-        // A committed caret needs an operand before it.
+        // 4: committed carets
         QTest::newRow("caret after plus dropped") << "2 + " << "^" << "" << "2 + " << false;
         QTest::newRow("caret after operand") << "x" << "^" << "" << "x^" << false;
-        // Digits and minus after a caret become superscripts.
+        // 5: exponents
         QTest::newRow("digit after caret") << "x^" << "2" << "" << u"x\u00B2"_qs << false;
         QTest::newRow("minus after caret") << "x^" << "-" << "" << u"x\u207B"_qs << false;
         QTest::newRow("digit after superscript") << u"x\u00B2"_qs << "3" << "" << u"x\u00B2\u00B3"_qs << false;
         QTest::newRow("minus after superscript dropped") << u"x\u00B2"_qs << "-" << "" << u"x\u00B2"_qs << false;
         QTest::newRow("digit with caret preedit") << "x" << "2" << "^" << u"x\u00B2"_qs << false;
-        // A minus after a lone minus is dropped.
+        // 7: lone minus
         QTest::newRow("minus after caret-less minus") << u"2 \u2212 \u2212"_qs << "-" << "" << u"2 \u2212 \u2212"_qs
                                                       << false;
         QTest::newRow("minus only text") << "-" << "-" << "" << "-" << false;
-        // Inside a unit bracket a blank is a middle dot and a plus is dropped.
+        // 8: unit filter
         QTest::newRow("unit blank") << "[m" << " " << "" << u"[m\u00B7"_qs << false;
         QTest::newRow("unit plus dropped") << "[m" << "+" << "" << "[m" << false;
-        // A commit is normalised and handed on.
+        // 9: normalised commit handed on
         QTest::newRow("normalised commit") << "2" << "*3" << "" << u"2\u00D73"_qs << false;
-        // A comment is kept verbatim.
+        // 1 and comments: verbatim
         QTest::newRow("comment verbatim") << "1 ? " << "*" << "" << "1 ? *" << false;
     }
 
