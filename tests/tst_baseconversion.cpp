@@ -205,15 +205,15 @@ void BaseConversionTest::pendingError()
     dfloat_get_error();
     QCOMPARE(readText("1e600000000", &x), 17);
     QVERIFY(dfloat_is_nan(&x));
-    QCOMPARE(dfloat_get_error(), 9);
+    QCOMPARE(dfloat_get_error(), NumberErrorNoOperand);
     // An earlier pending code stands.
     dfloat_set_error(4);
     QCOMPARE(readText("0.1e-536870912", &x), 17);
-    QCOMPARE(dfloat_get_error(), 4);
+    QCOMPARE(dfloat_get_error(), NumberErrorOverflow);
     // A successful read leaves a pending code as it was.
     dfloat_set_error(5);
     QCOMPARE(readText("0x1.8", &x), 0);
-    QCOMPARE(dfloat_get_error(), 5);
+    QCOMPARE(dfloat_get_error(), NumberErrorZeroDivide);
     // The exponent range is back to normal after a read.
     QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
 }

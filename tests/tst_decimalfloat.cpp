@@ -260,7 +260,7 @@ private slots:
         Value qr("1");
         QVERIFY(!dfloat_divmod(&qr, &qr, &a, &b, DFLOAT_INTQUOT));
         QCOMPARE(show(qr), QByteArray("NaN"));
-        QCOMPARE(int(dfloat_get_error()), 11);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorInvalidParam);
 
         // A divisor longer than the maximum digit count.
         Value longY(digitText(20, '3').constData());
@@ -268,7 +268,7 @@ private slots:
         Value q;
         Value r;
         QVERIFY(!dfloat_divmod(&q, &r, &a, &longY, DFLOAT_INTQUOT));
-        QCOMPARE(int(dfloat_get_error()), 12);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorTooExpensive);
         QCOMPARE(show(q), QByteArray("NaN"));
         QCOMPARE(show(r), QByteArray("NaN"));
         dfloat_set_max_digits(prev);
@@ -283,7 +283,7 @@ private slots:
         const int32_t prev2 = dfloat_set_max_digits(10);
         QVERIFY(!dfloat_divmod(&q2, &r2, &longX, &big, DFLOAT_INTQUOT));
         dfloat_set_max_digits(prev2);
-        QCOMPARE(int(dfloat_get_error()), 10);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorInvalidPrecision);
         QCOMPARE(show(q2), QByteArray("NaN"));
         QCOMPARE(show(r2), QByteArray("NaN"));
 
@@ -742,9 +742,9 @@ private slots:
         // NaN operands.
         Value n;
         QVERIFY(!dfloat_int(&n));
-        QCOMPARE(int(dfloat_get_error()), 1);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorNanOperand);
         QVERIFY(!dfloat_frac(&n));
-        QCOMPARE(int(dfloat_get_error()), 1);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorNanOperand);
     }
 
     void signChanges()
@@ -764,9 +764,9 @@ private slots:
         QCOMPARE(show(a), QByteArray("NaN"));
         QCOMPARE(int(dfloat_get_error()), 0); // no code
         QVERIFY(!dfloat_abs(&a));
-        QCOMPARE(int(dfloat_get_error()), 1);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorNanOperand);
         QVERIFY(!dfloat_negate(&a));
-        QCOMPARE(int(dfloat_get_error()), 1);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorNanOperand);
 
         Value z("0");
         QVERIFY(dfloat_negate(&z));
@@ -871,7 +871,7 @@ private slots:
         QVERIFY(!dfloat_sqrt(&r, 5)); // r is NaN now: would record 1
         Value neg("-1");
         QVERIFY(!dfloat_sqrt(&neg, 5));
-        QCOMPARE(int(dfloat_get_error()), 5);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorZeroDivide);
         QCOMPARE(int(dfloat_get_error()), 0);
 
         // set_error records only when nothing is pending; set_nan_error too.
@@ -880,14 +880,14 @@ private slots:
         Value x("3");
         QVERIFY(!dfloat_set_nan_error(&x, 11));
         QCOMPARE(show(x), QByteArray("NaN"));
-        QCOMPARE(int(dfloat_get_error()), 7);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorOutOfLogicRange);
         QVERIFY(!dfloat_set_nan_error(&x, 11));
-        QCOMPARE(int(dfloat_get_error()), 11);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorInvalidParam);
 
         // Successful operations leave a pending code alone.
         dfloat_set_error(3);
         QVERIFY(dfloat_add(&r, &a, &a, 5));
-        QCOMPARE(int(dfloat_get_error()), 3);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorUnderflow);
     }
 
     void sameValueDifference_data()

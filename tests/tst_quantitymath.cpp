@@ -351,7 +351,7 @@ void TestQuantityMath::dimensionedArgumentsRefused()
             args.append(k == dimensionedArgument ? metres(2) : Quantity(2));
         const Quantity got = call(function, args);
         QVERIFY2(got.isNan(), qPrintable(show(got)));
-        QCOMPARE(got.error(), 24);
+        QCOMPARE(got.error(), NumberErrorDimensionless);
         QVERIFY(got.isDimensionless());
         QVERIFY(!got.hasUnit());
     }
@@ -361,7 +361,7 @@ void TestQuantityMath::commonShapeEdges()
 {
     // The sine of 2 metres is refused; the sine of a dimensionless value that
     // carries a display unit (an angle shown in degrees) is computed.
-    QCOMPARE(QuantityMath::sin(metres(2)).error(), 24);
+    QCOMPARE(QuantityMath::sin(metres(2)).error(), NumberErrorDimensionless);
     Quantity angle(RealMath::pi() / RealNumber(6));
     angle.setDisplayUnit(ComplexNumber(RealMath::pi() / RealNumber(180)), QStringLiteral("\u00B0"));
     const Quantity s = QuantityMath::sin(angle);
@@ -490,7 +490,7 @@ void TestQuantityMath::uncheckedMembersDropDimension()
         QVERIFY(p.isDimensionless());
 
         // The sign of a non-real value is refused whatever the switch.
-        QCOMPARE(QuantityMath::sgn(Quantity(complexValue("0,1"))).error(), 6);
+        QCOMPARE(QuantityMath::sgn(Quantity(complexValue("0,1"))).error(), NumberErrorOutOfDomain);
 
         // The phase of a list is the NaN of its value.
         const Quantity pl = QuantityMath::phase(Quantity::fromList({Quantity(1)}));
@@ -744,7 +744,7 @@ void TestQuantityMath::rootsWithIndexTwoAndThreeAreSqrtAndCbrt()
         if (on)
             QVERIFY(close(s.numericValue(), ComplexNumber(0, 2), 0));
         else
-            QCOMPARE(s.error(), 6);
+            QCOMPARE(s.error(), NumberErrorOutOfDomain);
     }
 }
 
@@ -887,12 +887,12 @@ void TestQuantityMath::exponentOverflowIsRefused()
         // length^2 raised to 2147483647 leaves the 32-bit exponent range.
         const Quantity big = QuantityMath::raise(metres(1, Rational(2)), Quantity(2147483647));
         QVERIFY(big.isNan());
-        QCOMPARE(big.error(), 4);
+        QCOMPARE(big.error(), NumberErrorOverflow);
         QVERIFY(big.isDimensionless());
         // 1/2147483647 halved: the denominator leaves the range.
         const Quantity thin = QuantityMath::sqrt(metres(4, Rational(1, 2147483647)));
         QVERIFY(thin.isNan());
-        QCOMPARE(thin.error(), 4);
+        QCOMPARE(thin.error(), NumberErrorOverflow);
     }
 }
 
