@@ -193,7 +193,7 @@ void TestBuiltinsMisc::paddedBases()
 void TestBuiltinsMisc::engineeringExponent_data()
 {
     QTest::addColumn<Quantity>("k");
-    QTest::addColumn<int>("exponent"); // INT32_MIN: refused with 6
+    QTest::addColumn<int>("exponent"); // INT32_MIN: refused with NumberErrorOutOfDomain
     QTest::newRow("3") << n("3") << 3;
     QTest::newRow("1000") << n("1000") << 3;
     QTest::newRow("1e3") << n("1e3") << 3;
@@ -529,8 +529,9 @@ void TestBuiltinsMisc::dimensions()
     QCOMPARE(pattern.getFormat().mode, RealNumber::Format::Fixed().mode);
 }
 
-// Counts each function refuses, and the code it refuses them with: 21, but
-// 6 for the one-argument linear-algebra functions.
+// Counts each function refuses, and the code it refuses them with:
+// NumberErrorWrongArgCount, but NumberErrorOutOfDomain for the one-argument
+// linear-algebra functions.
 void TestBuiltinsMisc::argumentCounts_data()
 {
     QTest::addColumn<QString>("function");
@@ -541,25 +542,25 @@ void TestBuiltinsMisc::argumentCounts_data()
     for (const char *f : {"not", "popcount", "bin", "oct", "hex", "dec", "sci", "dms", "rat", "numval",
                           "ieee754_half_decode", "ieee754_single_encode", "ieee754_round_double",
                           "ieee754_quad_residual", "ieee754_float_residual"})
-        QTest::newRow(f) << f << notOne << 21;
+        QTest::newRow(f) << f << notOne << int(NumberErrorWrongArgCount);
     const QList<int> notTwo{0, 1, 3};
     for (const char *f : {"mod", "emod", "idiv", "mask", "unmask", "shl", "shr", "dot", "cross"})
-        QTest::newRow(f) << f << notTwo << 21;
+        QTest::newRow(f) << f << notTwo << int(NumberErrorWrongArgCount);
     for (const char *f : {"gcd", "lcm", "and", "or", "xor", "product"})
-        QTest::newRow(f) << f << QList<int>{0, 1} << 21;
+        QTest::newRow(f) << f << QList<int>{0, 1} << int(NumberErrorWrongArgCount);
     for (const char *f : {"binpad", "octpad", "hexpad", "eng", "randint", "datetime", "epoch"})
-        QTest::newRow(f) << f << QList<int>{0, 3} << 21;
-    QTest::newRow("rand") << "rand" << QList<int>{2, 3} << 21;
-    QTest::newRow("powmod") << "powmod" << QList<int>{0, 2, 4} << 21;
-    QTest::newRow("summation") << "summation" << QList<int>{0, 2, 4} << 21;
-    QTest::newRow("ieee754_decode") << "ieee754_decode" << QList<int>{0, 2, 5} << 21;
-    QTest::newRow("ieee754_encode") << "ieee754_encode" << QList<int>{1, 2, 5} << 21;
+        QTest::newRow(f) << f << QList<int>{0, 3} << int(NumberErrorWrongArgCount);
+    QTest::newRow("rand") << "rand" << QList<int>{2, 3} << int(NumberErrorWrongArgCount);
+    QTest::newRow("powmod") << "powmod" << QList<int>{0, 2, 4} << int(NumberErrorWrongArgCount);
+    QTest::newRow("summation") << "summation" << QList<int>{0, 2, 4} << int(NumberErrorWrongArgCount);
+    QTest::newRow("ieee754_decode") << "ieee754_decode" << QList<int>{0, 2, 5} << int(NumberErrorWrongArgCount);
+    QTest::newRow("ieee754_encode") << "ieee754_encode" << QList<int>{1, 2, 5} << int(NumberErrorWrongArgCount);
     for (const char *f : {"count", "list", "sum", "average", "mean", "median", "mad", "absdev", "geomean",
                           "max", "min", "varp", "vars", "stdevp", "stdevs"})
-        QTest::newRow(f) << f << QList<int>{0} << 21;
+        QTest::newRow(f) << f << QList<int>{0} << int(NumberErrorWrongArgCount);
     for (const char *f : {"rows", "cols", "shape", "flatten", "transpose", "trace", "norm", "det", "inv", "rank",
                           "covp", "covs", "corrp", "corrs"})
-        QTest::newRow(f) << f << QList<int>{0, 2} << 6;
+        QTest::newRow(f) << f << QList<int>{0, 2} << int(NumberErrorOutOfDomain);
 }
 
 void TestBuiltinsMisc::argumentCounts()

@@ -662,29 +662,29 @@ void TestQuantityMath::rootsAndPowersRefused_data()
 
     for (const bool on : {true, false}) {
         const char *m = on ? "complex" : "real";
-        QTest::addRow("root 2.5 %s", m) << "root" << on << Quantity(RealNumber("2.5")) << Quantity(8) << 6;
-        QTest::addRow("root 0 %s", m) << "root" << on << Quantity(0) << Quantity(8) << 6;
-        QTest::addRow("root -2 %s", m) << "root" << on << Quantity(-2) << Quantity(8) << 6;
-        QTest::addRow("root index with unit %s", m) << "root" << on << indexWithUnit << Quantity(8) << 6;
-        QTest::addRow("root index 2 m %s", m) << "root" << on << metres(2) << Quantity(8) << 24;
-        QTest::addRow("root of a list %s", m) << "root" << on << Quantity(2) << list << 6;
-        QTest::addRow("root with a list index %s", m) << "root" << on << list << Quantity(8) << 6;
+        QTest::addRow("root 2.5 %s", m) << "root" << on << Quantity(RealNumber("2.5")) << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root 0 %s", m) << "root" << on << Quantity(0) << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root -2 %s", m) << "root" << on << Quantity(-2) << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root index with unit %s", m) << "root" << on << indexWithUnit << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root index 2 m %s", m) << "root" << on << metres(2) << Quantity(8) << int(NumberErrorDimensionless);
+        QTest::addRow("root of a list %s", m) << "root" << on << Quantity(2) << list << int(NumberErrorOutOfDomain);
+        QTest::addRow("root with a list index %s", m) << "root" << on << list << Quantity(8) << int(NumberErrorOutOfDomain);
         QTest::addRow("root index 3e9 of 2 m %s", m)
-            << "root" << on << Quantity(RealNumber("3e9")) << metres(2) << 6;
-        QTest::addRow("root complex index %s", m) << "root" << on << Quantity(complexValue("2,1")) << Quantity(8) << 6;
-        QTest::addRow("2 m ^ pi %s", m) << "raise" << on << metres(2) << Quantity(RealMath::pi()) << 6;
+            << "root" << on << Quantity(RealNumber("3e9")) << metres(2) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root complex index %s", m) << "root" << on << Quantity(complexValue("2,1")) << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("2 m ^ pi %s", m) << "raise" << on << metres(2) << Quantity(RealMath::pi()) << int(NumberErrorOutOfDomain);
         QTest::addRow("-4 m2 ^ 0.5 %s", m)
-            << "raise" << on << metres(-4, Rational(2)) << Quantity(RealNumber("0.5")) << 6;
+            << "raise" << on << metres(-4, Rational(2)) << Quantity(RealNumber("0.5")) << int(NumberErrorOutOfDomain);
         QTest::addRow("-4 m2 ^ 1.5 %s", m)
-            << "raise" << on << metres(-4, Rational(2)) << Quantity(RealNumber("1.5")) << 6;
-        QTest::addRow("2 ^ 3 m %s", m) << "raise" << on << Quantity(2) << metres(3) << 24;
-        QTest::addRow("2 m ^ 3 m %s", m) << "raise" << on << metres(2) << metres(3) << 24;
+            << "raise" << on << metres(-4, Rational(2)) << Quantity(RealNumber("1.5")) << int(NumberErrorOutOfDomain);
+        QTest::addRow("2 ^ 3 m %s", m) << "raise" << on << Quantity(2) << metres(3) << int(NumberErrorDimensionless);
+        QTest::addRow("2 m ^ 3 m %s", m) << "raise" << on << metres(2) << metres(3) << int(NumberErrorDimensionless);
     }
-    QTest::newRow("2 m ^ (2+i) complex") << "raise" << true << metres(2) << Quantity(complexValue("2,1")) << 24;
-    QTest::newRow("root 4 of -16 real") << "root" << false << Quantity(4) << Quantity(-16) << 6;
-    QTest::newRow("root 4 of -16 m4 real") << "root" << false << Quantity(4) << metres(-16, Rational(4)) << 6;
-    QTest::newRow("root 5 of 1+i real") << "root" << false << Quantity(5) << Quantity(complexValue("1,1")) << 6;
-    QTest::newRow("root 3 of 1+i real") << "root" << false << Quantity(3) << Quantity(complexValue("1,1")) << 6;
+    QTest::newRow("2 m ^ (2+i) complex") << "raise" << true << metres(2) << Quantity(complexValue("2,1")) << int(NumberErrorDimensionless);
+    QTest::newRow("root 4 of -16 real") << "root" << false << Quantity(4) << Quantity(-16) << int(NumberErrorOutOfDomain);
+    QTest::newRow("root 4 of -16 m4 real") << "root" << false << Quantity(4) << metres(-16, Rational(4)) << int(NumberErrorOutOfDomain);
+    QTest::newRow("root 5 of 1+i real") << "root" << false << Quantity(5) << Quantity(complexValue("1,1")) << int(NumberErrorOutOfDomain);
+    QTest::newRow("root 3 of 1+i real") << "root" << false << Quantity(3) << Quantity(complexValue("1,1")) << int(NumberErrorOutOfDomain);
 }
 
 void TestQuantityMath::rootsAndPowersRefused()
