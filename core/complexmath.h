@@ -145,7 +145,7 @@ using ComplexTextCursor = const char *;
 
 // Reads one complex sum of terms such as 1.5, -2.5j, j2.5 or 1.5-2i (no
 // blanks: a blank ends the sum) and leaves the cursor after it. Unreadable
-// text gives NaN with code 0 in both parts.
+// text gives NaN with NoNumberError in both parts.
 void parseComplex(ComplexTextCursor &cursor, ComplexNumber &out);
 // One term: a real number, optionally followed or preceded by i or j.
 void parseComplexTerm(ComplexTextCursor &cursor, ComplexNumber &out);

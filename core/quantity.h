@@ -16,11 +16,13 @@
 // - Copying and assigning clean the dimension map (zero exponents removed).
 //
 // Error discipline: nothing throws. A failure gives a Quantity whose value is
-// NaN carrying a NumberError: 6 for array values and arrays that cannot be
-// built, 23 for dimension or shape mismatches, 24 for a dimension or unit
-// where none may be, 25 for an operation not defined for its arguments, 4 for
-// a dimension exponent that leaves the 32-bit range. Such an error result is
-// a dimensionless scalar without display unit.
+// NaN carrying a NumberError: NumberErrorOutOfDomain for array values and
+// arrays that cannot be built, NumberErrorDimensionMismatch for dimension or
+// shape mismatches, NumberErrorDimensionless for a dimension or unit where
+// none may be, NumberErrorUndefined for an operation not defined for its
+// arguments, NumberErrorOverflow for a dimension exponent that leaves the
+// 32-bit range. Such an error result is a dimensionless scalar without display
+// unit.
 //
 // Unit names (joining, dividing, simplifying, classifying) are plain text
 // functions; they consult the unit catalogue (units.h) only to recognise

@@ -3,10 +3,12 @@
 // with dimension exponents combined exactly, element-wise and matrix
 // products, and the display unit each result gets.
 //
-// Errors: 23 different dimensions or shapes (also bit with byte, hertz with
-// becquerel, gray with sievert in sums), 24 a dimensioned scalar with an
-// array, 25 an operation not defined for its arguments, 4 a dimension
-// exponent beyond 32 bits. Division by zero stays inside the result (5).
+// Errors: NumberErrorDimensionMismatch for different dimensions or shapes
+// (also bit with byte, hertz with becquerel, gray with sievert in sums),
+// NumberErrorDimensionless for a dimensioned scalar with an array,
+// NumberErrorUndefined for an operation not defined for its arguments,
+// NumberErrorOverflow for a dimension exponent beyond 32 bits. Division by
+// zero stays inside the result (NumberErrorZeroDivide).
 #include "quantity.h"
 
 #include "displayunit.h"

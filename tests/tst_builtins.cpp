@@ -176,9 +176,9 @@ void TestBuiltins::referenceValues()
     QVERIFY2(agrees(value.im, im, digits, &why), "imaginary part " + why);
 }
 
-// Every function of these categories refuses a wrong count with 21 before it
-// looks at an argument (a NaN argument included), and a right count after a
-// wrong one resets the code.
+// Every function of these categories refuses a wrong count with
+// NumberErrorWrongArgCount before it looks at an argument (a NaN argument
+// included), and a right count after a wrong one resets the code.
 void TestBuiltins::argumentCounts_data()
 {
     QTest::addColumn<QString>("function");
@@ -227,7 +227,7 @@ void TestBuiltins::argumentCounts()
             QCOMPARE(result.error(), NumberErrorWrongArgCount);
         }
         // A valid call afterwards leaves no error behind (mass and molmass
-        // always refuse, with 6).
+        // always refuse, with NumberErrorOutOfDomain).
         const QList<Quantity> good(minimum, Quantity(RealNumber("0.5")));
         int error = -1;
         call(function, good, &error);
@@ -238,8 +238,9 @@ void TestBuiltins::argumentCounts()
     }
 }
 
-// A dimension where a plain number is needed: 24 from the quantity functions,
-// 6 where the body itself asks for a plain integer (places of the rounding).
+// A dimension where a plain number is needed: NumberErrorDimensionless from
+// the quantity functions, NumberErrorOutOfDomain where the body itself asks
+// for a plain integer (places of the rounding).
 void TestBuiltins::dimensionedArguments_data()
 {
     QTest::addColumn<QString>("function");

@@ -284,7 +284,7 @@ void TestBuiltinsMisc::randDigits()
                 QVERIFY(v.isZero());
         }
     }
-    // The evaluator's empty argument (a NaN carrying 1) means no argument.
+    // The evaluator's empty argument (a NaN carrying NumberErrorNanOperand) means no argument.
     int error = -1;
     const Quantity r = call("rand", {Quantity::nanWithError(1)}, &error);
     QCOMPARE(error, 0);
