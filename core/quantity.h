@@ -317,14 +317,14 @@ Quantity Quantity::zipElements(const Quantity &a, const Quantity &b, F f)
 {
     Q_ASSERT(a.isArray() && b.isArray());
     if (a.m_matrix.size() != b.m_matrix.size())
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
     QList<QList<Quantity>> rows;
     rows.reserve(a.m_matrix.size());
     for (qsizetype j = 0; j < a.m_matrix.size(); ++j) {
         const QList<Quantity> &ra = a.m_matrix.at(j);
         const QList<Quantity> &rb = b.m_matrix.at(j);
         if (ra.size() != rb.size())
-            return nanWithError(23);
+            return nanWithError(NumberErrorDimensionMismatch);
         QList<Quantity> out;
         out.reserve(ra.size());
         for (qsizetype k = 0; k < ra.size(); ++k)

@@ -211,7 +211,7 @@ Quantity Evaluator::evaluateWithoutAssignment()
             constantTexts.clear();
             identifiers.clear();
             interpretedText.clear();
-            return Quantity::nanWithError(0);
+            return Quantity::nanWithError(NoNumberError);
         }
 
         // The assignment form; the first that matches wins.
@@ -304,7 +304,7 @@ Quantity Evaluator::evaluateWithoutAssignment()
 
     // The compiled code runs; a bare function definition has no value.
     if (functionAssignment && functionDefinitionOnly)
-        return Quantity::nanWithError(0);
+        return Quantity::nanWithError(NoNumberError);
     const Quantity result = runCode(code, constants, identifiers);
     // A failed operation always leaves a text, so that a NaN never passes
     // for a result (the placeholders of a definition excepted).
