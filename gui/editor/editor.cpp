@@ -1681,7 +1681,7 @@ void Editor::cancelConstantCompletion()
 
 void Editor::autoCalc()
 {
-    // The preview has nothing to show yet.
+    // The preview shows nothing: it reports itself disabled.
     emitAutoCalcDisabled();
 }
 
@@ -1734,7 +1734,7 @@ void Editor::triggerAutoComplete()
         suppressNextCompletion = false;
         return;
     }
-    // No candidate list is built yet, so there is nothing to offer.
+    // No candidate list is built, so there is nothing to offer.
 }
 
 void Editor::autoComplete(const QString &chosen)
