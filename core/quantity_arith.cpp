@@ -487,8 +487,9 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
     if (!p.hasUnit()) {
         const int idL = unitIdOfName(nameL);
         const int idR = unitIdOfName(nameR);
-        // Rules 1 to 10 and 13 are skipped when either name holds an angle
-        // term; that test runs only once a rule's condition holds.
+        // The rules that name the product through set() are skipped when
+        // either name holds an angle term; that test runs only once a rule's
+        // condition holds.
         int angleTermsState = -1;
         auto angleTerms = [&]() {
             if (angleTermsState < 0)

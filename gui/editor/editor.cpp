@@ -842,7 +842,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         return;
 
     // A dead circumflex types its caret at once (after a superscript
-    // exponent as a caret key does, rule 11).
+    // exponent as the caret key below does).
     if (key == Qt::Key_Dead_Circumflex) {
         if (!inUnit && !selection && isSuperscriptSign(previous) && caretAfterSuperscriptExponent())
             return;
