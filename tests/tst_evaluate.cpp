@@ -16,6 +16,7 @@
 #include "functionrepo.h"
 #include "modestestsupport.h"
 #include "settings.h"
+#include "resultlines.h"
 #include "units.h"
 
 class EvaluatorTestAccess
@@ -106,6 +107,8 @@ private slots:
     void damagedStoredCode();
     void damagedStoredCodeFuzz();
     void storedOnlyOpcodes();
+
+    void readmeExamples();
 
 private:
     Evaluator *m_e = nullptr;
@@ -914,6 +917,97 @@ void TestEvaluate::storedOnlyOpcodes()
     const Quantity r = run(*m_e, QStringLiteral("remainder3(10)"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(sameValue(r, QStringLiteral("1")));
+}
+
+namespace {
+
+// The rows of the table in the README's "Typing expressions" section: the
+// typed line and the result shown for it, backticks removed.
+QList<QPair<QString, QString>> readmeExampleRows()
+{
+    QFile file(QStringLiteral(QUARK_TEST_DATA_DIR "/../../README.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QList<QPair<QString, QString>> rows;
+    bool inSection = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("## ")))
+            inSection = line == QLatin1String("## Typing expressions");
+        if (!inSection || !line.startsWith(QLatin1String("| `")))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() < 4)
+            continue;
+        auto unquoted = [](QString cell) {
+            cell = cell.trimmed();
+            return cell.startsWith(u'`') && cell.endsWith(u'`') ? cell.mid(1, cell.size() - 2) : cell;
+        };
+        rows.append({unquoted(cells.at(1)), unquoted(cells.at(2))});
+    }
+    return rows;
+}
+
+} // namespace
+
+// Every line the README teaches, typed in order into one session, gives the
+// result the README shows. Results worked out by hand: 5 km + 3 mi =
+// 5000 m + 3 × 1609.344 m; 20 °C = 20 × 9/5 + 32 °F; 100 km/h = 100000 m /
+// 3600 s = 27.7…; mean = 6/3; det = 1·4 − 2·3; sin 30° = 1/2; arcsin 1 = π/2 =
+// 1.5707963267948966192313…; 10² = 100; 2³ = 8; f(4) = 4²; 16 + 3; 15 % of
+// 200; 200 × 1.1; 0xFF = 15·16 + 15; √−4 = 2i.
+void TestEvaluate::readmeExamples()
+{
+    struct Example {
+        QString line;
+        QString shown; // the main result line without "= "; empty for a definition
+    };
+    const QList<Example> examples{
+        {QStringLiteral("5 [km] + 3 [mi] in [m]"), QStringLiteral("9828.032 m")},
+        {QStringLiteral(u"20 [°C] in [°F]"), QStringLiteral(u"68 °F")},
+        {QStringLiteral("100 [km/h] -> [m/s]"), QStringLiteral(u"27.77777777777777777778 m·s⁻¹")},
+        {QStringLiteral("mean(1; 2; 3)"), QStringLiteral("2")},
+        {QStringLiteral("1,5 + 1"), QStringLiteral("2.5")},
+        {QStringLiteral("{1; 2; 3} * 2"), QStringLiteral("{2; 4; 6}")},
+        {QStringLiteral("det({{1; 2}; {3; 4}})"), QStringLiteral(u"\u22122")},
+        {QStringLiteral(u"sin(30°)"), QStringLiteral("0.5")},
+        {QStringLiteral("arcsin(1)"), QStringLiteral("1.57079632679489661923")},
+        {QStringLiteral("log10(100)"), QStringLiteral("2")},
+        {QStringLiteral("log(2; 8)"), QStringLiteral("3")},
+        {QStringLiteral("x = 3"), QStringLiteral("3")},
+        {QStringLiteral("f(x) = x^2"), QString()},
+        {QStringLiteral("f(4)"), QStringLiteral("16")},
+        {QStringLiteral("ans + x"), QStringLiteral("19")},
+        {QStringLiteral("200 * 15%"), QStringLiteral("30")},
+        {QStringLiteral("200 + 10%"), QStringLiteral("220")},
+        {QStringLiteral("0xFF"), QStringLiteral("255")},
+        {QStringLiteral("hex(255)"), QStringLiteral("0xFF")},
+        {QStringLiteral("sqrt(-4)"), QStringLiteral("2i")},
+        {QStringLiteral("2 + 3 ? a note"), QStringLiteral("5")},
+    };
+
+    const QList<QPair<QString, QString>> readme = readmeExampleRows();
+    QCOMPARE(readme.size(), examples.size());
+    for (qsizetype i = 0; i < examples.size(); ++i) {
+        QCOMPARE(readme.at(i).first, examples.at(i).line);
+        QCOMPARE(readme.at(i).second,
+                 examples.at(i).shown.isEmpty() ? QStringLiteral("(no result)") : examples.at(i).shown);
+    }
+
+    for (const Example &example : examples) {
+        const Quantity result = run(*m_e, example.line);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(example.line + QStringLiteral(": ") + m_e->error()));
+        if (example.shown.isEmpty()) {
+            QVERIFY2(m_e->isUserFunctionAssignment(), qPrintable(example.line));
+            continue;
+        }
+        const QStringList lines = ResultLineFormatUtils::resultLines(example.line, m_e->interpretedExpression(),
+                                                                     result, m_e, false, false);
+        QVERIFY2(!lines.isEmpty(), qPrintable(example.line));
+        // The display joins a number to its unit with a no-break space.
+        QCOMPARE(QString(lines.constFirst()).replace(QChar(0x00A0), QLatin1Char(' ')),
+                 QStringLiteral("= ") + example.shown);
+    }
 }
 
 QUARK_TEST_GUILESS_MAIN(TestEvaluate)
