@@ -9,9 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <optional>
 #include <QTemporaryDir>
-
-Q_DECLARE_METATYPE(LayoutRestoreResult)
 
 namespace {
 
@@ -30,11 +29,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-LayoutRestoreResult takeResult(QSignalSpy &spy)
+LayoutRestoreResult readLayout(WindowPersistence &persistence, const QList<LayoutRestoreItem> &items,
+                               const QStringList &visible, bool restoreHistory)
 {
-    if (!spy.wait(5000))
+    std::optional<LayoutRestoreResult> read;
+    persistence.startLayoutRead(items, visible, restoreHistory,
+                                [&read](const LayoutRestoreResult &result) { read = result; });
+    if (!QTest::qWaitFor([&read] { return read.has_value(); }, 5000))
         qFatal("no read result");
-    return spy.takeFirst().at(0).value<LayoutRestoreResult>();
+    return *read;
 }
 
 QStringList sorted(QStringList list)
@@ -55,7 +58,6 @@ private:
 private slots:
     void initTestCase()
     {
-        qRegisterMetaType<LayoutRestoreResult>();
         QVERIFY(folder.isValid());
     }
 
@@ -178,9 +180,7 @@ private slots:
             restoreItems.append(item);
         }
         WindowPersistence persistence(nullptr);
-        QSignalSpy read(&persistence, &WindowPersistence::layoutFilesRead);
-        persistence.startLayoutRead(restoreItems, visible, true);
-        const LayoutRestoreResult result = takeResult(read);
+        const LayoutRestoreResult result = readLayout(persistence, restoreItems, visible, true);
         QCOMPARE(sorted(result.loaded.keys()), sorted(loaded));
         QCOMPARE(sorted(result.deferredPaths.keys()), sorted(deferred));
         QCOMPARE(result.order, order);
@@ -200,9 +200,7 @@ private slots:
         item.path = path;
         for (bool restoreHistory : {true, false}) {
             WindowPersistence persistence(nullptr);
-            QSignalSpy read(&persistence, &WindowPersistence::layoutFilesRead);
-            persistence.startLayoutRead({item}, {item.name}, restoreHistory);
-            const QJsonObject body = takeResult(read).loaded.value(item.name);
+            const QJsonObject body = readLayout(persistence, {item}, {item.name}, restoreHistory).loaded.value(item.name);
             QCOMPARE(body.contains(QStringLiteral("history")), restoreHistory);
             // The body takes the name the layout gives it.
             QCOMPARE(body.value(QStringLiteral("session")).toString(), item.name);
@@ -229,14 +227,21 @@ private slots:
         if (!bytes.isEmpty())
             writeFile(path, bytes);
         WindowPersistence persistence(nullptr);
-        QSignalSpy read(&persistence, &WindowPersistence::sessionFileRead);
-        persistence.startSessionFileRead(path, QStringLiteral("s"), false);
-        QVERIFY(read.wait(5000));
-        const QList<QVariant> args = read.takeFirst();
-        QCOMPARE(args.at(0).toBool(), ok);
-        QCOMPARE(args.at(1).toBool(), unusable);
-        QCOMPARE(args.at(2).value<QJsonObject>().contains(QStringLiteral("history")), false);
-        QCOMPARE(args.at(3).toString(), QStringLiteral("s"));
+        int calls = 0;
+        bool readOk = !ok, readUnusable = !unusable;
+        QJsonObject body;
+        persistence.startSessionFileRead(path, false, [&](bool okArg, bool unusableArg, const QJsonObject &bodyArg) {
+            ++calls;
+            readOk = okArg;
+            readUnusable = unusableArg;
+            body = bodyArg;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+        QCOMPARE(readOk, ok);
+        QCOMPARE(readUnusable, unusable);
+        // Read without its history.
+        QVERIFY(!body.contains(QStringLiteral("history")));
+        QCOMPARE(body.isEmpty(), !ok);
     }
 
     // An object gone before its thread ends gets nothing and causes no error.
@@ -245,12 +250,14 @@ private slots:
         const QString path = QDir(folder.path()).filePath(QStringLiteral("gone.json"));
         writeFile(path, sessionBody(QStringLiteral("gone")));
         auto *persistence = new WindowPersistence(nullptr);
-        persistence->startSessionFileRead(path, QStringLiteral("gone"), true);
+        int calls = 0;
+        persistence->startSessionFileRead(path, true, [&calls](bool, bool, const QJsonObject &) { ++calls; });
         LayoutRestoreItem item{QStringLiteral("gone"), path, QJsonObject(), ScrollAnchor{}, -1};
-        persistence->startLayoutRead({item}, {item.name}, true);
+        persistence->startLayoutRead({item}, {item.name}, true, [&calls](const LayoutRestoreResult &) { ++calls; });
         delete persistence;
         waitForPendingSaves();
         QCoreApplication::processEvents();
+        QCOMPARE(calls, 0);
     }
 };
 

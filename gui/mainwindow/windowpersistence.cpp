@@ -157,10 +157,10 @@ void WindowPersistence::replaceScrollMemory(const QHash<QString, ScrollAnchor> &
 
 // ---- reading at start-up ----------------------------------------------------------------------
 
-void WindowPersistence::startSessionFileRead(const QString &path, const QString &name, bool restoreHistory)
+void WindowPersistence::startSessionFileRead(const QString &path, bool restoreHistory, SessionFileRead done)
 {
     QPointer<WindowPersistence> self(this);
-    startRegisteredThread([self, path, name, restoreHistory] {
+    startRegisteredThread([self, path, restoreHistory, done = std::move(done)] {
         QJsonObject body;
         const bool ok = readSessionFile(path, &body);
         if (ok && !restoreHistory)
@@ -169,26 +169,26 @@ void WindowPersistence::startSessionFileRead(const QString &path, const QString 
         if (self)
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, ok, unusable, body, name, restoreHistory] {
+                [self, ok, unusable, body, done] {
                     if (self)
-                        emit self->sessionFileRead(ok, unusable, body, name, restoreHistory);
+                        done(ok, unusable, body);
                 },
                 Qt::QueuedConnection);
     });
 }
 
 void WindowPersistence::startLayoutRead(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
-                                        bool restoreHistory)
+                                        bool restoreHistory, LayoutFilesRead done)
 {
     QPointer<WindowPersistence> self(this);
-    startRegisteredThread([self, items, visibleNames, restoreHistory] {
+    startRegisteredThread([self, items, visibleNames, restoreHistory, done = std::move(done)] {
         const LayoutRestoreResult result = readLayoutFiles(items, visibleNames, restoreHistory);
         if (self)
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, result] {
+                [self, result, done] {
                     if (self)
-                        emit self->layoutFilesRead(result);
+                        done(result);
                 },
                 Qt::QueuedConnection);
     });

@@ -12,8 +12,8 @@
 // (takeSaveRequest) or cancelled; the timer runs only while a save is due.
 // A scroll value of INT_MAX stands for a view scrolled to its end.
 // Threads: the read threads work on copies and on their own loading slots;
-// their results come back through a queued call and are announced by the
-// signals below on the GUI thread, only while this object exists. Every read
+// their results come back through a queued call to the continuation given,
+// on the GUI thread, only while this object exists. Every read
 // thread is registered with the session-file thread registry, so
 // waitForPendingSaves also waits for a restore in progress.
 // Errors: nothing throws; a file that cannot be read is reported in the
@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QTimer;
 
@@ -77,13 +78,19 @@ public:
     const QHash<QString, int> &scrollValues() const { return savedScrollValues; }
 
     // ---- reading at start-up ----
-    // Reads one session file on a thread; sessionFileRead follows. Without
-    // restoreHistory the body comes without its history.
-    void startSessionFileRead(const QString &path, const QString &name, bool restoreHistory);
+    // What a single session file read gives: ok when it is a usable session
+    // document; unusable when the file exists but could not be used (it must
+    // never be replaced by the empty session shown instead).
+    using SessionFileRead = std::function<void(bool ok, bool unusable, const QJsonObject &body)>;
+    using LayoutFilesRead = std::function<void(const LayoutRestoreResult &result)>;
+    // Reads one session file on a thread; done runs on the GUI thread
+    // afterwards, while this object exists. Without restoreHistory the body
+    // comes without its history.
+    void startSessionFileRead(const QString &path, bool restoreHistory, SessionFileRead done);
     // Reads the visible items' files on a thread (several at a time), and
-    // the others too when a visible one failed; layoutFilesRead follows.
+    // the others too when a visible one failed; done runs as above.
     void startLayoutRead(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
-                         bool restoreHistory);
+                         bool restoreHistory, LayoutFilesRead done);
 
     // ---- failed saves, per file path ----
     // A failed save: true when it starts a streak, so its message is told.
@@ -94,12 +101,6 @@ public:
 signals:
     // The deferred save is due now.
     void saveDue();
-    // A session file was read: ok when it is a usable session document;
-    // unusable when the file exists but could not be used (it must never be
-    // replaced by the empty session shown instead).
-    void sessionFileRead(bool ok, bool unusable, const QJsonObject &body, const QString &name,
-                         bool restoreHistory);
-    void layoutFilesRead(const LayoutRestoreResult &result);
 
 private:
     QTimer *deferredSaveTimer = nullptr;
