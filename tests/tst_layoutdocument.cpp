@@ -386,6 +386,55 @@ private slots:
         QCOMPARE(restored.cursor, cursor);
     }
 
+    void windowUi_data()
+    {
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<QString>("angle");  // empty: not applied
+        QTest::addColumn<QString>("format"); // empty: not applied
+        QTest::addColumn<int>("precision");  // -99: not applied
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<QByteArray>("geometry");
+
+        QTest::newRow("nothing recorded") << json("{}") << "" << "" << -99 << QByteArray() << QByteArray();
+        QTest::newRow("every key") << json("{'statusBarAngleUnit':'g','statusBarResultFormat':'h',"
+                                           "'statusBarResultPrecision':50,'windowState':'c3RhdGU=','geometry':'Z2Vv'}")
+                                   << "g" << "h" << 50 << QByteArray("state") << QByteArray("geo");
+        QTest::newRow("angle unit not known") << json("{'statusBarAngleUnit':'x'}") << "" << "" << -99 << QByteArray()
+                                              << QByteArray();
+        QTest::newRow("two characters") << json("{'statusBarAngleUnit':'dr','statusBarResultFormat':'ge'}") << ""
+                                        << "" << -99 << QByteArray() << QByteArray();
+        QTest::newRow("upper case") << json("{'statusBarAngleUnit':'D','statusBarResultFormat':'G'}") << "" << ""
+                                    << -99 << QByteArray() << QByteArray();
+        QTest::newRow("precision -1 is automatic") << json("{'statusBarResultPrecision':-1}") << "" << "" << -1
+                                                   << QByteArray() << QByteArray();
+        QTest::newRow("precision 51") << json("{'statusBarResultPrecision':51}") << "" << "" << -99 << QByteArray()
+                                      << QByteArray();
+        QTest::newRow("precision -2") << json("{'statusBarResultPrecision':-2}") << "" << "" << -99 << QByteArray()
+                                      << QByteArray();
+        QTest::newRow("precision as text") << json("{'statusBarResultPrecision':'5'}") << "" << "" << -99
+                                           << QByteArray() << QByteArray();
+    }
+
+    void windowUi()
+    {
+        QFETCH(QByteArray, window);
+        QFETCH(QString, angle);
+        QFETCH(QString, format);
+        QFETCH(int, precision);
+        QFETCH(QByteArray, state);
+        QFETCH(QByteArray, geometry);
+        const LayoutWindowUi ui = readLayoutWindowUi(object(window.constData()));
+        QCOMPARE(ui.angleUnit.has_value(), !angle.isEmpty());
+        if (ui.angleUnit)
+            QCOMPARE(QString(QLatin1Char(*ui.angleUnit)), angle);
+        QCOMPARE(ui.resultFormat.has_value(), !format.isEmpty());
+        if (ui.resultFormat)
+            QCOMPARE(QString(QLatin1Char(*ui.resultFormat)), format);
+        QCOMPARE(ui.precision.value_or(-99), precision);
+        QCOMPARE(ui.windowState, state);
+        QCOMPARE(ui.geometry, geometry);
+    }
+
     void writtenTabs_data()
     {
         QTest::addColumn<QStringList>("names");

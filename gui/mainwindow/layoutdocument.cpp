@@ -188,6 +188,25 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     return result;
 }
 
+LayoutWindowUi readLayoutWindowUi(const QJsonObject &window)
+{
+    LayoutWindowUi ui;
+    const QString angle = window.value(QStringLiteral("statusBarAngleUnit")).toString();
+    if (angle.size() == 1 && QStringLiteral("drgtv").contains(angle))
+        ui.angleUnit = angle.at(0).toLatin1();
+    const QString format = window.value(QStringLiteral("statusBarResultFormat")).toString();
+    if (format.size() == 1 && QStringLiteral("gnerhobsf").contains(format))
+        ui.resultFormat = format.at(0).toLatin1();
+    if (window.contains(QStringLiteral("statusBarResultPrecision"))) {
+        const int precision = window.value(QStringLiteral("statusBarResultPrecision")).toInt(-2);
+        if (precision >= -1 && precision <= 50)
+            ui.precision = precision;
+    }
+    ui.windowState = QByteArray::fromBase64(window.value(QStringLiteral("windowState")).toString().toLatin1());
+    ui.geometry = QByteArray::fromBase64(window.value(QStringLiteral("geometry")).toString().toLatin1());
+    return ui;
+}
+
 LayoutEditorState layoutEditorState(const QJsonObject &state, const QString &defaultText)
 {
     LayoutEditorState restored;

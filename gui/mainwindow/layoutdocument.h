@@ -79,6 +79,18 @@ struct LayoutParseResult {
 // of that folder is replaced by the name's own file.
 LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &sessionsFolder);
 
+// The interface state a window object records, as far as it is usable:
+// status-bar choices only when valid ("drgtv", "gnerhobsf", -1 .. 50), the
+// window state and geometry decoded from Base64 (empty when absent).
+struct LayoutWindowUi {
+    std::optional<char> angleUnit;
+    std::optional<char> resultFormat;
+    std::optional<int> precision;
+    QByteArray windowState;
+    QByteArray geometry;
+};
+LayoutWindowUi readLayoutWindowUi(const QJsonObject &window);
+
 // ---- writing ----
 
 // One window as the writer records it.

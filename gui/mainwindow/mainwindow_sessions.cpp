@@ -407,27 +407,16 @@ void MainWindow::restoreScrollPositions()
 
 void MainWindow::restoreWindowUiState(const QJsonObject &window, bool restoreLayout)
 {
-    const QString angle = window.value(QStringLiteral("statusBarAngleUnit")).toString();
-    if (angle.size() == 1 && QStringLiteral("drgtv").contains(angle))
-        currentAngleUnit = angle.at(0).toLatin1();
-    const QString format = window.value(QStringLiteral("statusBarResultFormat")).toString();
-    if (format.size() == 1 && QStringLiteral("gnerhobsf").contains(format))
-        currentResultFormat = format.at(0).toLatin1();
-    if (window.contains(QStringLiteral("statusBarResultPrecision"))) {
-        const int precision = window.value(QStringLiteral("statusBarResultPrecision")).toInt(-2);
-        if (precision >= -1 && precision <= 50)
-            currentPrecision = precision;
-    }
+    const LayoutWindowUi ui = readLayoutWindowUi(window);
+    currentAngleUnit = ui.angleUnit.value_or(currentAngleUnit);
+    currentResultFormat = ui.resultFormat.value_or(currentResultFormat);
+    currentPrecision = ui.precision.value_or(currentPrecision);
     if (!restoreLayout)
         return;
-    QByteArray state =
-        QByteArray::fromBase64(window.value(QStringLiteral("windowState")).toString().toLatin1());
-    if (state.isEmpty())
-        state = settings->windowState;
+    const QByteArray state = ui.windowState.isEmpty() ? settings->windowState : ui.windowState;
     if (!state.isEmpty())
         restoreState(state, 1);
-    const QString geometry = window.value(QStringLiteral("geometry")).toString();
-    if (!geometry.isEmpty() && restoreGeometry(QByteArray::fromBase64(geometry.toLatin1())))
+    if (!ui.geometry.isEmpty() && restoreGeometry(ui.geometry))
         geometryRestored = true;
 }
 
