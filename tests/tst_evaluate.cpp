@@ -15,6 +15,7 @@
 #include "evaluator.h"
 #include "functionrepo.h"
 #include "modestestsupport.h"
+#include "quantitymath.h"
 #include "settings.h"
 #include "resultlines.h"
 #include "units.h"
@@ -58,6 +59,22 @@ bool sameValue(const Quantity &q, const QString &expected, const QString &imagin
 const QString dimensionMismatch = QStringLiteral(
     "dimension mismatch - quantities with different dimensions cannot be compared, added, etc.");
 
+// The complex-number setting as the main window applies it: the engine's
+// switch and the built-in variables i and j.
+void setComplexNumbers(Evaluator &e, bool on)
+{
+    Settings::instance()->complexNumbers = on;
+    QuantityMath::complexNumbersEnabled = on ? 1 : 0;
+    e.defineBuiltInVariables();
+}
+
+// Every digit of a part against a reference text.
+bool sameDigits(const RealNumber &got, const QByteArray &expected)
+{
+    const DfloatTest::Value want(expected);
+    return !got.isNan() && DfloatTest::exactlyEqual(got.number(), &want);
+}
+
 } // namespace
 
 class TestEvaluate : public QObject
@@ -84,6 +101,12 @@ private slots:
     void linesInBothModes();
     void groupedNumbers_data();
     void groupedNumbers();
+    void ieee754DimensionedArgument_data();
+    void ieee754DimensionedArgument();
+    void quotientsNearRangeEnds_data();
+    void quotientsNearRangeEnds();
+    void quotientDigits_data();
+    void quotientDigits();
 
     void assignmentForms();
     void assignmentRefusals_data();
@@ -124,6 +147,7 @@ void TestEvaluate::init()
 {
     Settings::instance()->angleMode = 'r';
     Settings::instance()->complexNumbers = true;
+    QuantityMath::complexNumbersEnabled = 1;
     setUnitExponentStyleLetter('s');
     m_e = new Evaluator;
     m_e->defineBuiltInVariables();
@@ -499,6 +523,136 @@ void TestEvaluate::groupedNumbers()
         QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
         QVERIFY2(sameValue(q, value), qPrintable(line));
     }
+}
+
+// The rounding and residual functions refuse a dimensioned argument as the
+// encoding and decoding functions do, in either complex-number setting.
+void TestEvaluate::ieee754DimensionedArgument_data()
+{
+    QTest::addColumn<bool>("complexOn");
+    QTest::addColumn<QString>("function");
+    for (const bool on : {true, false}) {
+        for (const char *f : {"ieee754_round_half", "ieee754_round_float", "ieee754_round_double",
+                              "ieee754_round_quad", "ieee754_half_residual", "ieee754_float_residual",
+                              "ieee754_double_residual", "ieee754_quad_residual", "ieee754_half_encode",
+                              "ieee754_double_decode"})
+            QTest::addRow("%s, complex %s", f, on ? "on" : "off") << on << QString::fromLatin1(f);
+    }
+}
+
+void TestEvaluate::ieee754DimensionedArgument()
+{
+    QFETCH(bool, complexOn);
+    QFETCH(QString, function);
+    setComplexNumbers(*m_e, complexOn);
+    const Quantity q = run(*m_e, function + QStringLiteral("(2 [m])"));
+    QVERIFY(q.isNan());
+    QCOMPARE(m_e->error(), QStringLiteral("<b>%1</b>: invalid dimension - function might require dimensionless "
+                                          "arguments").arg(function));
+    // A plain number is still rounded: 0.1 to the nearest half value.
+    if (function == QStringLiteral("ieee754_round_half")) {
+        QVERIFY(sameValue(run(*m_e, QStringLiteral("ieee754_round_half(0.1)")),
+                          QStringLiteral("0.0999755859375")));
+    }
+}
+
+// Quotients by divisors whose square would leave the number range, although
+// the quotient lies inside it, and quotients that do leave it.
+void TestEvaluate::quotientsNearRangeEnds_data()
+{
+    QTest::addColumn<bool>("complexOn");
+    QTest::addColumn<QString>("line");
+    // Real and imaginary part, or empty with an error text.
+    QTest::addColumn<QString>("re");
+    QTest::addColumn<QString>("im");
+    QTest::addColumn<QString>("error");
+
+    const QString overflow = QStringLiteral("overflow - huge result is out of Quarkulator's number range");
+    const QString underflow = QStringLiteral("underflow - tiny result is out of Quarkulator's number range");
+    for (const bool on : {true, false}) {
+        const char *mode = on ? "complex on" : "complex off";
+        QTest::addRow("1/1e268435456, %s", mode) << on << "1/1e268435456" << "1e-268435456" << "0" << "";
+        QTest::addRow("1e536870911/1e536870911, %s", mode)
+            << on << "1e536870911/1e536870911" << "1" << "0" << "";
+        QTest::addRow("1/1e-536870911, %s", mode) << on << "1/1e-536870911" << "1e536870911" << "0" << "";
+        QTest::addRow("1e-536870912/1e-536870912, %s", mode)
+            << on << "1e-536870912/1e-536870912" << "1" << "0" << "";
+        QTest::addRow("7/2e400000000, %s", mode) << on << "7/2e400000000" << "3.5e-400000000" << "0" << "";
+        QTest::addRow("quantity 3 [m]/(1e300000000 [s]), %s", mode)
+            << on << "3 [m]/(1e300000000 [s])" << "3e-300000000" << "0" << "";
+        // 10^536870912 lies above the largest number.
+        QTest::addRow("1/1e-536870912, %s", mode) << on << "1/1e-536870912" << "" << "" << overflow;
+        QTest::addRow("1e-536870912/10, %s", mode) << on << "1e-536870912/10" << "" << "" << underflow;
+    }
+    // (1+i)/(10^300000000 i) = (1-i)/10^300000000.
+    QTest::newRow("(1+i)/(1e300000000 i), complex on")
+        << true << "(1+i)/(1e300000000 i)" << "1e-300000000" << "-1e-300000000" << "";
+    QTest::newRow("(1+i)/(1e300000000 i), complex off")
+        << false << "(1+i)/(1e300000000 i)" << "" << "" << "<b>i</b>: unknown function or variable";
+    // (3+4i)/((3+4i)·10^-400000000) = 10^400000000.
+    QTest::newRow("(3+4i)/(3e-400000000+4e-400000000 i)")
+        << true << "(3+4i)/(3e-400000000+4e-400000000 i)" << "1e400000000" << "0" << "";
+    QTest::newRow("1e536870911 i/(1e300000000 i)")
+        << true << "1e536870911 i/(1e300000000 i)" << "1e236870911" << "0" << "";
+    QTest::newRow("(1+i)/(1e-536870912 i)") << true << "(1+i)/(1e-536870912 i)" << "" << "" << overflow;
+}
+
+void TestEvaluate::quotientsNearRangeEnds()
+{
+    QFETCH(bool, complexOn);
+    QFETCH(QString, line);
+    QFETCH(QString, re);
+    QFETCH(QString, im);
+    QFETCH(QString, error);
+    setComplexNumbers(*m_e, complexOn);
+    const Quantity q = run(*m_e, line);
+    QCOMPARE(m_e->error(), error);
+    if (error.isEmpty()) {
+        QVERIFY2(sameDigits(q.numericValue().re, re.toLatin1()), qPrintable(RealMath::format(q.numericValue().re)));
+        QVERIFY2(sameDigits(q.numericValue().im, im.toLatin1()), qPrintable(RealMath::format(q.numericValue().im)));
+    }
+}
+
+// Typed quotients against tools/gen_complex_quotients.py (mpmath), every
+// digit of both parts: divisors of everyday size keep the digits they always
+// had, huge and tiny ones get them too. Quotients of real numbers also run
+// with complex numbers switched off.
+void TestEvaluate::quotientDigits_data()
+{
+    QTest::addColumn<bool>("complexOn");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("re");
+    QTest::addColumn<QByteArray>("im");
+
+    const ReferenceData::File file(QStringLiteral("complex_quotients.txt"), '|');
+    QVERIFY(file.isOpen());
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QStringList f = row.texts();
+        QCOMPARE(f.size(), 7);
+        const QString complexLine = QStringLiteral("(%1+(%2)*i)/(%3+(%4)*i)").arg(f[1], f[2], f[3], f[4]);
+        QTest::addRow("line %d, complex on: %s", row.line, qPrintable(complexLine))
+            << true << complexLine << row.fields[5] << row.fields[6];
+        if (f[2] == QStringLiteral("0") && f[4] == QStringLiteral("0")) {
+            const QString realLine = QStringLiteral("(%1)/(%2)").arg(f[1], f[3]);
+            QTest::addRow("line %d, complex off: %s", row.line, qPrintable(realLine))
+                << false << realLine << row.fields[5] << row.fields[6];
+        }
+    }
+}
+
+void TestEvaluate::quotientDigits()
+{
+    QFETCH(bool, complexOn);
+    QFETCH(QString, line);
+    QFETCH(QByteArray, re);
+    QFETCH(QByteArray, im);
+    setComplexNumbers(*m_e, complexOn);
+    const Quantity q = run(*m_e, line);
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY2(sameDigits(q.numericValue().re, re),
+             qPrintable(DfloatTest::show(q.numericValue().re.number()) + " expected " + re));
+    QVERIFY2(sameDigits(q.numericValue().im, im),
+             qPrintable(DfloatTest::show(q.numericValue().im.number()) + " expected " + im));
 }
 
 void TestEvaluate::assignmentForms()

@@ -210,6 +210,46 @@ private slots:
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("1/0"));
     }
 
+    // Quotients by huge and tiny divisors and the IEEE-754 rounding of a
+    // dimensioned value, as a user sees them: the result line in the
+    // history, or the error text in the state label and no new entry.
+    void rangeEndsAndDimensionedRounding_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("1/1e268435456") << "1/1e268435456"
+                                       << QStringLiteral("= 1 \u00D7 10\u207B\u00B2\u2076\u2078\u2074\u00B3\u2075\u2074\u2075\u2076")
+                                       << "";
+        QTest::newRow("1e536870911/1e536870911") << "1e536870911/1e536870911" << "= 1" << "";
+        QTest::newRow("(1+i)/(1e300000000 i), scaled back")
+            << "(1+i)/(1e300000000 i) * 1e300000000" << QStringLiteral("= 1 \u2212 1i") << "";
+        QTest::newRow("1/1e-536870912") << "1/1e-536870912" << ""
+                                        << "overflow - huge result is out of Quarkulator's number range";
+        QTest::newRow("ieee754_round_float(2 [m])")
+            << "ieee754_round_float(2 [m])" << ""
+            << "<b>ieee754_round_float</b>: invalid dimension - function might require dimensionless arguments";
+    }
+
+    void rangeEndsAndDimensionedRounding()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, result);
+        QFETCH(QString, error);
+        enter(window, line);
+        Session *s = window->currentSession();
+        if (!result.isEmpty()) {
+            QCOMPARE(s->historySize(), 1);
+            QVERIFY(!window->stateLabelWidget()->isVisible());
+            const QStringList lines = window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
+            QVERIFY2(lines.contains(result), qPrintable(lines.join(QLatin1Char('|'))));
+        } else {
+            QCOMPARE(s->historySize(), 0);
+            QVERIFY(window->stateLabelWidget()->isVisible());
+            QCOMPARE(window->stateLabelWidget()->text(), error);
+        }
+    }
+
     void blankLineDoesNothing()
     {
         enter(window, QStringLiteral("   "));
