@@ -8,6 +8,7 @@
 #include "evaluator.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "quantityformatting.h"
 #include "session.h"
@@ -34,10 +35,10 @@ class MainWindowTestAccess
 {
 public:
     static bool autoAnsArmed(MainWindow *w) { return w->autoAnsArmed; }
-    static QTimer *saveTimer(MainWindow *w) { return w->deferredSaveTimer; }
+    static bool saveTimerActive(MainWindow *w) { return w->persistence->isSaveTimerActive(); }
     static void setStatePersisted(MainWindow *w, bool on) { w->statePersisted = on; }
     static void applyTheme(MainWindow *w) { w->applyThemeToPanes(); }
-    static bool saveRequested(MainWindow *w) { return w->saveRequested; }
+    static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
 };
 
 namespace {
@@ -267,7 +268,7 @@ private slots:
             QSKIP("the five calculations took longer than the save delay on this machine");
         // Nothing is written while the burst lasts.
         QVERIFY(!QFile::exists(path));
-        QVERIFY(MainWindowTestAccess::saveTimer(window)->isActive());
+        QVERIFY(MainWindowTestAccess::saveTimerActive(window));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 3000);
         waitForPendingSaves();
         // One save was scheduled for the path: its generation is 1.
@@ -670,7 +671,7 @@ private slots:
     {
         window->currentSession()->isPrivate = true;
         enter(window, QStringLiteral("2*3"));
-        QVERIFY(!MainWindowTestAccess::saveTimer(window)->isActive());
+        QVERIFY(!MainWindowTestAccess::saveTimerActive(window));
         window->persistState();
         QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
     }

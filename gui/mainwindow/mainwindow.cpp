@@ -13,6 +13,7 @@
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
+#include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,12 +83,10 @@ MainWindow::MainWindow(bool restoringArg)
     QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(settings->imaginaryUnit == 'j' ? 'j' : 'i'));
 
-    // 14: the deferred save.
-    deferredSaveTimer = new QTimer(this);
-    deferredSaveTimer->setSingleShot(true);
-    deferredSaveTimer->setInterval(200);
-    connect(deferredSaveTimer, &QTimer::timeout, this, &MainWindow::flushDeferredSave);
-    saveRequested = false;
+    // The deferred save writes the current session once a burst of changes
+    // has settled.
+    persistence = new WindowPersistence(this);
+    connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
@@ -132,7 +131,7 @@ MainWindow::MainWindow(bool restoringArg)
 
 MainWindow::~MainWindow()
 {
-    deferredSaveTimer->stop();
+    persistence->cancelSave();
     // The panes die after this body; what they signal while they go (an
     // editor's document emptied by its highlighter) must not reach the
     // half-destroyed window.

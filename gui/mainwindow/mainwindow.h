@@ -9,17 +9,18 @@
 //   mainwindow_calculation.cpp  the calculation flow, history edits, the
 //                               state label, AutoAns and bulk evaluation
 //   mainwindow_sessions.cpp     deferred saves, the single-session restore,
-//                               the layout document and shutdown persistence
+//                               the layout restore and writer, shutdown
+//                               persistence
 //   mainwindow_panes.cpp        the central split container and its pane
 //   mainwindow_actions.cpp      actions, menus and the fixed connections
 //   mainwindow_settings.cpp     applySettings and the settings slots
 //   mainwindow_appearance.cpp   theme colours of the window and its panes
-//
-// Member names are settled here once for the whole window layer: where two
-// descriptions name one member differently, the name of the description that
-// defines the member is used (`sessions`, `session`, `evaluator`, `display`,
-// `editor`, `editingHistoryIndex`, `saveRequested`, `savedScrollAnchors`,
-// `savedScrollValues`, `openPrivateTabAfterRestore`, `activeDisplayTracker`).
+// State that forms a concern of its own lives in a class the window owns:
+//   layoutdocument.h            the session layout document, read and written
+//                               without a widget
+//   windowpersistence.h         the deferred save timer, the scroll memory,
+//                               the start-up read threads and the streaks of
+//                               failed saves
 //
 // Invariants: `session` is null only during a layout restore and after
 // destruction began; otherwise it is an entry of `sessions`, and `evaluator`
@@ -30,11 +31,9 @@
 // as described at each operation; nothing throws.
 #pragma once
 
-#include "display/scrollanchor.h"
 #include "historyentry.h"
 #include "sessionfiles.h"
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -47,25 +46,24 @@
 
 #include <optional>
 
-class BitFieldWidget;
 class Constants;
 class Editor;
 class Evaluator;
 class FunctionRepo;
 class Keypad;
-class ManualServer;
 class Quantity;
 class QAction;
 class QDockWidget;
 class QLabel;
 class QMenu;
 class QSplitter;
-class QTimer;
 class QToolButton;
 class ResultDisplay;
 class Session;
 class Settings;
-class VersionCheck;
+class WindowPersistence;
+struct LayoutRestoreResult;
+struct LayoutWindow;
 
 class MainWindow : public QMainWindow
 {
@@ -117,7 +115,7 @@ public:
     // Writes everything that lives only in memory; once per window.
     void persistState();
 
-    // --- panes (one fixed pane for now) ----------------------------------
+    // --- panes -----------------------------------------------------------
     void activateSession(Session *target);
     void setActivePane(ResultDisplay *paneDisplay, Editor *paneEditor, bool byMouse);
     void focusEditorAfterSwitch();
@@ -189,10 +187,12 @@ private:
     void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
                                     bool restoreHistory);
     void applyGlobalDefinitions();
+    // Builds the window's sessions and pane from what the layout read
+    // thread brought back.
     void applyWindowLayout(const QJsonObject &root, const QString &activeName, bool restoreHistory,
-                           const QMap<QString, QJsonObject> &loaded, const QMap<QString, QString> &deferredPaths,
-                           const QHash<QString, ScrollAnchor> &anchors, const QHash<QString, int> &values,
-                           const QStringList &order);
+                           const LayoutRestoreResult &result);
+    // This window as the layout writer records it.
+    LayoutWindow layoutWindowState(bool active, bool editorsCaptured) const;
 
     // panes: the displays in tree order, the session a display shows, and
     // the scroll memory of a session taken from its display
@@ -212,20 +212,12 @@ private:
     void noteBulkFailure(const QString &line, const QString &errorText);
     bool isCurrentEditorSender() const;
 
-    // ---- fields, in the order the window description lists them --------
+    // ---- fields ---------------------------------------------------------
     QMap<QString, QAction *> actions;
     QLabel *stateLabel = nullptr;
     ResultDisplay *display = nullptr;
     Editor *editor = nullptr;
     Keypad *keypad = nullptr;
-    QWidget *keypadContainer = nullptr;
-    QDockWidget *formulaBookDock = nullptr;
-    QDockWidget *constantsDock = nullptr;
-    QDockWidget *functionsDock = nullptr;
-    QDockWidget *historyDock = nullptr;
-    QDockWidget *variablesDock = nullptr;
-    QDockWidget *userFunctionsDock = nullptr;
-    QDockWidget *userUnitsDock = nullptr;
     QDockWidget *bitfieldDock = nullptr;
     QList<QDockWidget *> docks;
     QJsonObject savedDockColumnOrders;
@@ -242,27 +234,21 @@ private:
     Session *session = nullptr;
     SessionTable sessions;
     QWidget *copySource = nullptr;
-    ManualServer *manualServer = nullptr;
-    VersionCheck *versionCheck = nullptr;
     int editingHistoryIndex = -1;
     bool statePersisted = false;
     bool restoringAtStart = false;
     bool geometryRestored = false;
     QSize rememberedSize;
-    QList<QSize> acceptedSizes;
-    QDeadlineTimer resizeGuard;
-    QList<QPair<QPointer<QDockWidget>, QSize>> dockSizes;
-    bool sizeRestorePending = false;
     bool restoring = false;
     bool showPending = false;
     bool openPrivateTabAfterRestore = false;
-    QTimer *deferredSaveTimer = nullptr;
+    // The deferred save, the scroll memory, the start-up reads and the
+    // failed-save streaks; a child of the window.
+    WindowPersistence *persistence = nullptr;
 
     // calculation flow
     QToolButton *stateLabelCloseButton = nullptr;
-    BitFieldWidget *bitField = nullptr;
     bool autoAnsArmed = false;
-    bool saveRequested = false;
     bool bulkEvaluation = false;
     // The first line of a bulk evaluation that did not enter the history and
     // its error (empty for a line whose result was dropped): the line goes
@@ -274,8 +260,6 @@ private:
     bool pendingFunctionsChanged = false;
     bool pendingUnitsChanged = false;
     bool currentResultDismissed = false;
-    // file path → the message told for its current streak of failed saves
-    QHash<QString, QString> saveFailureMessages;
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
     QString lastCurrentResultText;
@@ -286,10 +270,6 @@ private:
     QHash<ResultDisplay *, QStringList> paneTabNames;
     QPointer<ResultDisplay> activePaneTracker;
     QPointer<Editor> activeDisplayTracker;
-
-    // layout document: per-session scroll memory
-    QHash<QString, ScrollAnchor> savedScrollAnchors;
-    QHash<QString, int> savedScrollValues;
 
     friend class MainWindowTestAccess;
 };

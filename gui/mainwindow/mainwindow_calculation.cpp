@@ -14,6 +14,7 @@
 #include "session.h"
 #include "settings.h"
 #include "text/insertedtext.h"
+#include "windowpersistence.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -200,7 +201,7 @@ void MainWindow::evaluateEditorExpression()
 
     // 17
     if (bulkEvaluation)
-        saveRequested = true;
+        persistence->markSaveDue();
     else
         startDeferredSave();
 }
@@ -559,10 +560,8 @@ void MainWindow::handleBulkEvaluationFinished()
         showStateLabel(bulkFirstError);
     bulkFirstFailedLine.reset();
     bulkFirstError.clear();
-    if ((any || saveRequested) && session && !session->isPrivate) {
-        saveRequested = true;
-        deferredSaveTimer->start();
-    }
+    if ((any || persistence->isSaveRequested()) && session && !session->isPrivate)
+        persistence->requestSave();
 }
 
 // ---- the state label ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "evaluator.h"
 #include "session.h"
 #include "settings.h"
+#include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QLabel>
 #include <QScrollBar>
@@ -295,7 +296,7 @@ QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const
 void MainWindow::rememberScroll(const QString &name, ResultDisplay *paneDisplay)
 {
     Q_ASSERT(paneDisplay);
-    savedScrollAnchors.insert(name, paneDisplay->scrollPosition());
     const QScrollBar *bar = paneDisplay->verticalScrollBar();
-    savedScrollValues.insert(name, bar->value() == bar->maximum() ? INT_MAX : bar->value());
+    persistence->rememberScroll(name, paneDisplay->scrollPosition(),
+                                bar->value() == bar->maximum() ? INT_MAX : bar->value());
 }

@@ -4,224 +4,38 @@
 // the deferred loader of sessions that are not shown yet, the layout
 // document writer and the persistence of everything at shutdown.
 //
-// Worker threads here only read files and parse JSON; every Session and
-// widget is touched on the GUI thread, in the queued continuations.
+// The layout document itself is read and written by layoutdocument.h; the
+// timer, the scroll memory and the read threads are held by the window's
+// WindowPersistence. Worker threads only read files and parse JSON; every
+// Session and widget is touched on the GUI thread, in the continuations.
 #include "mainwindow.h"
 
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "layoutdocument.h"
 #include "session.h"
 #include "settings.h"
+#include "windowpersistence.h"
 #include "windowregistry.h"
-#include <QAtomicInt>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
 
 namespace {
 
-// ---- layout walkers: pure functions of JSON ---------------------------------------------------
-
-bool containsIgnoringCase(const QStringList &list, const QString &name)
-{
-    return list.contains(name, Qt::CaseInsensitive);
-}
-
-QStringList tabNodeSessionNames(const QJsonObject &node)
-{
-    QStringList names;
-    for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
-        if (!v.isObject())
-            continue;
-        const QString name = normalizedSessionName(v.toObject().value(QStringLiteral("name")).toString());
-        if (!containsIgnoringCase(names, name))
-            names.append(name);
-    }
-    const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
-    if (!containsIgnoringCase(names, active))
-        names.prepend(active);
-    return names;
-}
-
-QJsonObject tabEditorState(const QJsonObject &node, const QString &name)
-{
-    for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject tab = v.toObject();
-        if (normalizedSessionName(tab.value(QStringLiteral("name")).toString()).compare(name, Qt::CaseInsensitive)
-            == 0)
-            return tab.value(QStringLiteral("editor")).toObject();
-    }
-    return QJsonObject();
-}
-
-void collectLayoutTabNodes(const QJsonObject &node, QJsonArray &out)
-{
-    const QString type = node.value(QStringLiteral("type")).toString();
-    if (type == QLatin1String("pane")) {
-        for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray())
-            out.append(v);
-    } else if (type == QLatin1String("split")) {
-        for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
-            if (v.isObject())
-                collectLayoutTabNodes(v.toObject(), out);
-    }
-}
-
-void collectLayoutSessionNames(const QJsonObject &node, const QStringList &known, QStringList &out)
-{
-    if (node.value(QStringLiteral("type")).toString() == QLatin1String("split")) {
-        for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
-            if (v.isObject())
-                collectLayoutSessionNames(v.toObject(), known, out);
-        return;
-    }
-    QString found;
-    const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
-    if (containsIgnoringCase(known, active)) {
-        found = active;
-    } else {
-        for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
-            if (!v.isObject())
-                continue;
-            const QString name = normalizedSessionName(v.toObject().value(QStringLiteral("name")).toString());
-            if (containsIgnoringCase(known, name)) {
-                found = name;
-                break;
-            }
-        }
-    }
-    if (!found.isEmpty() && !containsIgnoringCase(out, found))
-        out.append(found);
-}
-
+// {"text", "cursor"} of a pane's editor; {} without an editor.
 QJsonObject editorStateJson(Editor *editor)
 {
     if (!editor)
         return QJsonObject();
-    return QJsonObject{{QStringLiteral("text"), editor->text()},
-                       {QStringLiteral("cursor"), editor->cursorPosition()}};
-}
-
-QJsonObject sessionTabJson(const QString &name, const ScrollAnchor &anchor, int value,
-                           const QJsonObject &editorState, bool includeEditor)
-{
-    QJsonObject tab;
-    tab.insert(QStringLiteral("name"), name);
-    tab.insert(QStringLiteral("file"), sessionFileBaseName(name) + QStringLiteral(".json"));
-    if (anchor.block >= 0 || value >= 0) {
-        QJsonObject scroll;
-        if (anchor.block >= 0) {
-            scroll.insert(QStringLiteral("block"), anchor.block);
-            scroll.insert(QStringLiteral("offset"), anchor.offset);
-        }
-        if (value >= 0)
-            scroll.insert(QStringLiteral("value"), value);
-        tab.insert(QStringLiteral("scroll"), scroll);
-    }
-    if (includeEditor)
-        tab.insert(QStringLiteral("editor"), editorState);
-    return tab;
-}
-
-QJsonObject normalizeLayoutNode(QJsonObject node, const QSet<QString> &excluded)
-{
-    if (node.contains(QStringLiteral("tabs"))) {
-        QJsonArray kept;
-        for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray())
-            if (!excluded.contains(v.toObject().value(QStringLiteral("name")).toString()))
-                kept.append(v);
-        node.insert(QStringLiteral("tabs"), kept);
-        if (excluded.contains(node.value(QStringLiteral("active")).toString()))
-            node.insert(QStringLiteral("active"),
-                        kept.isEmpty() ? QString() : kept.first().toObject().value(QStringLiteral("name")).toString());
-        if (kept.isEmpty())
-            return QJsonObject();
-    }
-    if (node.contains(QStringLiteral("children"))) {
-        const QJsonArray children = node.value(QStringLiteral("children")).toArray();
-        const QJsonArray sizes = node.value(QStringLiteral("sizes")).toArray();
-        QJsonArray keptChildren, keptSizes;
-        for (int i = 0; i < children.size(); ++i) {
-            const QJsonObject child = normalizeLayoutNode(children.at(i).toObject(), excluded);
-            if (child.isEmpty())
-                continue;
-            keptChildren.append(child);
-            keptSizes.append(i < sizes.size() ? sizes.at(i) : QJsonValue(1));
-        }
-        if (keptChildren.isEmpty())
-            return QJsonObject();
-        node.insert(QStringLiteral("children"), keptChildren);
-        node.insert(QStringLiteral("sizes"), keptSizes);
-    }
-    return node;
-}
-
-// One session named in the chosen window of a layout document.
-struct LayoutRestoreItem {
-    QString name;
-    QString path;
-    QJsonObject tab;
-};
-
-// What the restore thread hands back to the GUI thread.
-struct LayoutRestoreResult {
-    QMap<QString, QJsonObject> loaded;
-    QMap<QString, QString> deferredPaths;
-    QHash<QString, ScrollAnchor> anchors;
-    QHash<QString, int> values;
-    QStringList order; // item names in document order, for a stable choice
-};
-
-// Loading slot of one item, written by exactly one worker.
-struct LoadingSlot {
-    QJsonObject document;
-    bool ok = false;
-    bool done = false;
-};
-
-// Reads the items' files with at most min(n, ideal threads − 1, 4) workers,
-// the calling thread included; returns when all are done.
-void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<LoadingSlot> &loadSlots,
-                                const QList<int> &indices)
-{
-    if (indices.isEmpty())
-        return;
-    QAtomicInt counter(0);
-    auto work = [&] {
-        for (;;) {
-            const int i = counter.fetchAndAddOrdered(1);
-            if (i >= indices.size())
-                return;
-            const int index = indices.at(i);
-            LoadingSlot &slot = loadSlots[index];
-            slot.ok = readSessionFile(items.at(index).path, &slot.document);
-            slot.done = true;
-        }
-    };
-    const int workers = qMin(qMin(int(indices.size()), QThread::idealThreadCount() - 1), 4);
-    QList<QThread *> extra;
-    for (int k = 1; k < workers; ++k) {
-        QThread *t = QThread::create(work);
-        extra.append(t);
-        t->start(QThread::InheritPriority);
-    }
-    work();
-    for (QThread *t : extra) {
-        t->wait();
-        delete t;
-    }
+    return layoutEditorStateJson(editor->text(), editor->cursorPosition());
 }
 
 } // namespace
@@ -232,15 +46,13 @@ void MainWindow::startDeferredSave()
 {
     if (!session || session->isPrivate)
         return;
-    saveRequested = true;
-    deferredSaveTimer->start();
+    persistence->requestSave();
 }
 
 void MainWindow::flushDeferredSave()
 {
-    if (!saveRequested)
+    if (!persistence->takeSaveRequest())
         return;
-    saveRequested = false;
     if (!session || session->isPrivate)
         return;
     ensureSessionsFolder();
@@ -266,16 +78,14 @@ Session *MainWindow::sessionSavedTo(const QString &path) const
 void MainWindow::noteFileSaveResult(const QString &path, bool ok, const QString &message)
 {
     if (ok) {
-        const QString told = saveFailureMessages.take(path);
+        const QString told = persistence->takeSaveFailure(path);
         if (!told.isEmpty() && stateLabel && stateLabel->isVisible() && stateLabel->text() == told)
             hideStateLabel();
         return;
     }
     qWarning("%s", qPrintable(message));
-    if (saveFailureMessages.contains(path))
-        return;
-    saveFailureMessages.insert(path, message);
-    showStateLabel(message);
+    if (persistence->noteSaveFailure(path, message))
+        showStateLabel(message);
 }
 
 void MainWindow::handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText)
@@ -285,7 +95,7 @@ void MainWindow::handleSessionSaveFinished(const QString &path, bool ok, const Q
         return;
     // What is not on disk is saved again at the next change and at quit.
     if (!ok && saved == session && !saved->isPrivate)
-        saveRequested = true;
+        persistence->markSaveDue();
     noteFileSaveResult(path, ok,
                        tr("Could not save the session to %1: %2").arg(QFileInfo(path).fileName(), errorText));
 }
@@ -304,30 +114,14 @@ void MainWindow::restoreSession(bool restoreHistory)
     if (!settings->windowState.isEmpty())
         restoreState(settings->windowState, 1);
     const QString name = session->name;
-    const QString path = sessionFilePath(name);
-    QPointer<MainWindow> self(this);
-    QThread *thread = QThread::create([self, path, name, restoreHistory] {
-        QJsonObject body;
-        const bool ok = readSessionFile(path, &body);
-        if (ok && !restoreHistory)
-            body.remove(QStringLiteral("history"));
-        // A file that is there but could not be used must never be replaced
-        // by the empty session shown in its place.
-        const bool unusable = !ok && QFileInfo::exists(path);
-        if (self)
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, ok, unusable, body, name, restoreHistory] {
-                    if (!self)
-                        return;
-                    if (unusable && self->session && self->session->name == name)
-                        self->session->isPrivate = true;
-                    self->finishSingleSessionRestore(ok, body, name, restoreHistory);
-                },
-                Qt::QueuedConnection);
-    });
-    registerPendingThread(thread);
-    thread->start(QThread::InheritPriority);
+    persistence->startSessionFileRead(
+        sessionFilePath(name), restoreHistory, [this, name, restoreHistory](bool ok, bool unusable, const QJsonObject &body) {
+            // A file that is there but could not be used must never be
+            // replaced by the empty session shown in its place.
+            if (unusable && session && session->name == name)
+                session->isPrivate = true;
+            finishSingleSessionRestore(ok, body, name, restoreHistory);
+        });
 }
 
 void MainWindow::finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
@@ -419,270 +213,118 @@ void MainWindow::saveSessionLayout(bool captureScroll, bool captureEditors)
         for (MainWindow *w : windows)
             w->captureScrollState();
 
-    QJsonArray written;
-    int counter = 0;
-    for (MainWindow *w : windows) {
-        if (!w->session)
-            continue;
-        // Tab list: the panes' sessions, or all sessions; case-insensitively
-        // sorted and de-duplicated.
-        QStringList names;
-        for (ResultDisplay *d : w->paneDisplays())
-            for (const QString &n : w->paneSessionNames(d))
-                if (!n.isEmpty() && !containsIgnoringCase(names, n))
-                    names.append(n);
-        if (names.isEmpty())
-            for (auto it = w->sessions.cbegin(); it != w->sessions.cend(); ++it)
-                if (!containsIgnoringCase(names, it.key()))
-                    names.append(it.key());
-        std::sort(names.begin(), names.end(),
-                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-
-        const QString activeName = w->display ? w->paneShownSession.value(w->display) : QString();
-        const QJsonObject editorState =
-            editorsCaptured && w->display ? editorStateJson(paneEditor(w->display)) : QJsonObject();
-        QJsonArray tabs;
-        for (const QString &n : names)
-            tabs.append(sessionTabJson(n, w->savedScrollAnchors.value(n), w->savedScrollValues.value(n, -1),
-                                       editorState,
-                                       editorsCaptured && n.compare(activeName, Qt::CaseInsensitive) == 0));
-        QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
-                         {QStringLiteral("active"), w->session->name},
-                         {QStringLiteral("tabs"), tabs}};
-
-        QJsonObject win;
-        win.insert(QStringLiteral("id"), QStringLiteral("window-%1").arg(counter++));
-        win.insert(QStringLiteral("active"), w == this);
-        win.insert(QStringLiteral("root"), root);
-        QStatusBar *bar = w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
-        win.insert(QStringLiteral("statusBarVisible"), bar && !bar->isHidden());
-        win.insert(QStringLiteral("statusBarAngleUnit"), QString(QLatin1Char(w->currentAngleUnit)));
-        win.insert(QStringLiteral("statusBarResultFormat"), QString(QLatin1Char(w->currentResultFormat)));
-        win.insert(QStringLiteral("statusBarResultPrecision"), w->currentPrecision);
-        win.insert(QStringLiteral("bitfieldVisible"), w->bitfieldDock && !w->bitfieldDock->isHidden());
-        QJsonArray openDocks;
-        for (QDockWidget *dock : w->docks)
-            if (!dock->isHidden())
-                openDocks.append(dock->objectName());
-        win.insert(QStringLiteral("openDocks"), openDocks);
-        win.insert(QStringLiteral("dockColumnOrders"), w->savedDockColumnOrders);
-        win.insert(QStringLiteral("keypadVisible"), w->keypad != nullptr);
-        if (w->keypad)
-            win.insert(QStringLiteral("keypadMode"), w->keypadMode);
-        win.insert(QStringLiteral("keypadZoomPercent"), w->keypadZoom);
-        win.insert(QStringLiteral("windowState"), QString::fromLatin1(w->saveState(1).toBase64()));
-        if (settings->windowPositionSave)
-            win.insert(QStringLiteral("geometry"), QString::fromLatin1(w->saveGeometry().toBase64()));
-        written.append(win);
-    }
-
-    QJsonObject document{{QStringLiteral("scheme"), 1},
-                         {QStringLiteral("kind"), QStringLiteral("session-layout")},
-                         {QStringLiteral("activeWindow"), QStringLiteral("window-0")}};
+    // A window without a current session gets no entry and no number.
+    QList<LayoutWindow> written;
     QSet<QString> privateNames;
-    for (MainWindow *w : windows)
+    for (MainWindow *w : windows) {
         for (auto it = w->sessions.cbegin(); it != w->sessions.cend(); ++it)
             if (it.value()->isPrivate)
                 privateNames.insert(it.key());
-    QJsonArray kept;
-    for (const QJsonValue &v : written) {
-        QJsonObject win = v.toObject();
-        const QJsonObject root = normalizeLayoutNode(win.value(QStringLiteral("root")).toObject(), privateNames);
-        if (root.isEmpty())
-            continue;
-        win.insert(QStringLiteral("root"), root);
-        kept.append(win);
+        if (w->session)
+            written.append(w->layoutWindowState(w == this, editorsCaptured));
     }
-    if (!kept.isEmpty())
-        document.insert(QStringLiteral("activeWindow"), kept.first().toObject().value(QStringLiteral("id")));
-    document.insert(QStringLiteral("windows"), kept);
-    settings->sessionLayoutJson = QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
+    settings->sessionLayoutJson = QString::fromUtf8(writeLayoutDocument(written, privateNames));
     settings->saveSessionLayoutJson();
+}
+
+LayoutWindow MainWindow::layoutWindowState(bool active, bool editorsCaptured) const
+{
+    Q_ASSERT(session);
+    LayoutWindow state;
+    state.activeSession = session->name;
+    // The panes' sessions, or every session of the window when they list none.
+    for (ResultDisplay *d : paneDisplays())
+        for (const QString &n : paneSessionNames(d))
+            if (!n.isEmpty())
+                state.tabNames.append(n);
+    if (state.tabNames.isEmpty())
+        state.tabNames = sessions.keys();
+    state.scrollAnchors = persistence->scrollAnchors();
+    state.scrollValues = persistence->scrollValues();
+    if (editorsCaptured) {
+        // The editor goes with the session the current pane shows.
+        state.editorSession = display ? paneShownSession.value(display) : QString();
+        state.editorState = display ? editorStateJson(paneEditor(display)) : QJsonObject();
+    }
+    state.active = active;
+    const QStatusBar *bar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    state.statusBarVisible = bar && !bar->isHidden();
+    state.angleUnit = currentAngleUnit;
+    state.resultFormat = currentResultFormat;
+    state.precision = currentPrecision;
+    state.bitfieldVisible = bitfieldDock && !bitfieldDock->isHidden();
+    for (QDockWidget *dock : docks)
+        if (!dock->isHidden())
+            state.openDocks.append(dock->objectName());
+    state.dockColumnOrders = savedDockColumnOrders;
+    if (keypad)
+        state.keypadMode = keypadMode;
+    state.keypadZoom = keypadZoom;
+    state.windowState = saveState(1);
+    if (settings->windowPositionSave)
+        state.geometry = saveGeometry();
+    return state;
 }
 
 // ---- layout document: restoring ----------------------------------------------------------------
 
 bool MainWindow::restoreSessionLayout(bool restoreHistory)
 {
-    // 1-4
-    if (settings->sessionLayoutJson.isEmpty())
-        return false;
-    const QJsonDocument parsed = QJsonDocument::fromJson(settings->sessionLayoutJson.toUtf8());
-    if (!parsed.isObject())
-        return false;
-    const QJsonObject document = parsed.object();
-    if (document.value(QStringLiteral("scheme")).toInt(0) != 1
-        || document.value(QStringLiteral("kind")).toString() != QLatin1String("session-layout"))
-        return false;
-    const QJsonArray windows = document.value(QStringLiteral("windows")).toArray();
-    if (windows.isEmpty())
-        return false;
-    const QString activeWindow = document.value(QStringLiteral("activeWindow")).toString();
-
-    // 5: choose the window object.
-    QJsonObject chosen;
-    bool found = false;
-    for (const QJsonValue &v : windows) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject w = v.toObject();
-        if (activeWindow.isEmpty() ? w.value(QStringLiteral("active")).toBool()
-                                   : w.value(QStringLiteral("id")).toString() == activeWindow) {
-            chosen = w;
-            found = true;
-            break;
-        }
-    }
-    if (!found && windows.first().isObject()) {
-        chosen = windows.first().toObject();
-        found = true;
-    }
-    if (!found)
+    const LayoutParseResult parsed =
+        parseLayoutDocument(settings->sessionLayoutJson.toUtf8(), sessionsFolderPath());
+    // The chosen window's size, docks and status bar apply before any
+    // session file is read.
+    if (parsed.windowChosen())
+        restoreWindowUiState(parsed.layout.window, true);
+    if (!parsed.accepted())
         return false;
 
-    // 6
-    const QJsonObject root = chosen.value(QStringLiteral("root")).toObject();
-    const QString type = root.value(QStringLiteral("type")).toString();
-    QJsonArray tabs;
-    if (type == QLatin1String("tabs"))
-        tabs = root.value(QStringLiteral("tabs")).toArray();
-    else if (type == QLatin1String("split"))
-        collectLayoutTabNodes(root, tabs);
-    else
-        return false;
-    if (tabs.isEmpty())
-        return false;
-
-    // 7-8
-    restoreWindowUiState(chosen, true);
-    const QString activeName = normalizedSessionName(root.value(QStringLiteral("active")).toString());
-
-    // 9: items, de-duplicated ignoring case; files stay inside the folder.
-    QList<LayoutRestoreItem> items;
-    QStringList itemNames;
-    const QDir folder(sessionsFolderPath());
-    for (const QJsonValue &v : tabs) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject tab = v.toObject();
-        const QString name = normalizedSessionName(tab.value(QStringLiteral("name")).toString());
-        if (containsIgnoringCase(itemNames, name))
-            continue;
-        QString file = tab.value(QStringLiteral("file")).toString();
-        // The layout names files of the sessions folder only; anything that
-        // would lead elsewhere is replaced by the name's own file.
-        if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))
-            || file == QLatin1String("..") || file == QLatin1String(".") || QDir::isAbsolutePath(file))
-            file = sessionFileBaseName(name) + QStringLiteral(".json");
-        items.append({name, folder.filePath(file), tab});
-        itemNames.append(name);
-    }
-    if (items.isEmpty())
-        return false;
-
-    // 10: visible names.
-    QStringList visible;
-    collectLayoutSessionNames(root, itemNames, visible);
-    if (containsIgnoringCase(itemNames, activeName) && !containsIgnoringCase(visible, activeName))
-        visible.append(activeName);
-
-    // 11: the restore thread.
-    QPointer<MainWindow> self(this);
-    QThread *thread = QThread::create([self, items, visible, activeName, document, chosen, root, tabs,
-                                       restoreHistory] {
-        QList<LoadingSlot> loadSlots(items.size());
-        QList<int> shown, others;
-        for (int i = 0; i < items.size(); ++i)
-            (containsIgnoringCase(visible, items.at(i).name) ? shown : others).append(i);
-        loadSessionFilesInParallel(items, loadSlots, shown);
-        bool anyFailed = false;
-        for (int i : shown)
-            anyFailed = anyFailed || !loadSlots.at(i).ok;
-        if (anyFailed)
-            loadSessionFilesInParallel(items, loadSlots, others);
-
-        LayoutRestoreResult result;
-        for (int i = 0; i < items.size(); ++i) {
-            const LayoutRestoreItem &item = items.at(i);
-            const LoadingSlot &slot = loadSlots.at(i);
-            if (slot.done && !slot.ok)
-                continue;
-            if (slot.done) {
-                QJsonObject body = slot.document;
-                if (!restoreHistory)
-                    body.remove(QStringLiteral("history"));
-                body.insert(QStringLiteral("session"), item.name);
-                result.loaded.insert(item.name, body);
-            } else {
-                result.deferredPaths.insert(item.name, item.path);
-            }
-            result.order.append(item.name);
-            const QJsonObject scroll = item.tab.value(QStringLiteral("scroll")).toObject();
-            const int block = scroll.value(QStringLiteral("block")).toInt(-1);
-            const int offset = scroll.value(QStringLiteral("offset")).toInt(0);
-            const int value = scroll.value(QStringLiteral("value")).toInt(-1);
-            if (block >= 0)
-                result.anchors.insert(item.name, ScrollAnchor{block, offset});
-            if (value >= 0)
-                result.values.insert(item.name, value);
-        }
-        if (self)
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, result, root, activeName, restoreHistory] {
-                    if (self)
-                        self->applyWindowLayout(root, activeName, restoreHistory, result.loaded,
-                                                result.deferredPaths, result.anchors, result.values,
-                                                result.order);
-                },
-                Qt::QueuedConnection);
-    });
-    registerPendingThread(thread);
-    thread->start(QThread::InheritPriority);
+    const QJsonObject root = parsed.layout.root;
+    const QString activeName = parsed.layout.activeName;
+    persistence->startLayoutRead(parsed.layout.items, parsed.layout.visibleNames, restoreHistory,
+                                 [this, root, activeName, restoreHistory](const LayoutRestoreResult &result) {
+                                     applyWindowLayout(root, activeName, restoreHistory, result);
+                                 });
     return true;
 }
 
 void MainWindow::applyWindowLayout(const QJsonObject &root, const QString &activeNameIn, bool restoreHistory,
-                                   const QMap<QString, QJsonObject> &loaded,
-                                   const QMap<QString, QString> &deferredPaths,
-                                   const QHash<QString, ScrollAnchor> &anchors, const QHash<QString, int> &values,
-                                   const QStringList &order)
+                                   const LayoutRestoreResult &result)
 {
-    // 2: nothing could be read.
-    if (loaded.isEmpty()) {
+    // Nothing could be read: the window keeps the session it was built with.
+    if (result.loaded.isEmpty()) {
         finishSessionRestore(false);
         return;
     }
 
-    // 3: the new session table.
+    // The new session table: read sessions filled now, the others read on
+    // first use.
     SessionTable fresh;
-    for (const QString &name : order) {
+    for (const QString &name : result.order) {
         auto *s = new Session;
-        if (loaded.contains(name)) {
+        if (result.loaded.contains(name)) {
             // A body the reader refuses leaves an empty session that must
             // never replace its file.
-            if (!s->deSerialize(loaded.value(name)))
+            if (!s->deSerialize(result.loaded.value(name)))
                 s->isPrivate = true;
             s->setName(name);
         } else {
             s->setName(name);
-            deferSessionFile(s, deferredPaths.value(name), restoreHistory);
+            deferSessionFile(s, result.deferredPaths.value(name), restoreHistory);
         }
         fresh.insert(name, s);
     }
 
-    // 4-5
-    savedScrollAnchors = anchors;
-    savedScrollValues = values;
+    persistence->replaceScrollMemory(result.anchors, result.values);
     QString activeName = activeNameIn;
     Session *active = fresh.value(activeName);
     if (!active) {
         // The first restored name in document order: a stable choice.
-        activeName = order.first();
+        activeName = result.order.first();
         active = fresh.value(activeName);
     }
 
-    // 7-9: the one pane is reused; the old sessions are set aside.
+    // The one pane is reused; the old sessions are set aside.
     if (editor) {
         editor->emitAutoCalcDisabled();
         editor->stopAutoCompletion();
@@ -692,13 +334,13 @@ void MainWindow::applyWindowLayout(const QJsonObject &root, const QString &activ
     session = nullptr;
     evaluator = nullptr;
 
-    // 10-12: the pane shows the active session; its tabs are the node's names.
+    // The pane shows the active session; its tabs are the node's names.
     QStringList paneNames;
     for (const QString &n : tabNodeSessionNames(root))
-        if (fresh.contains(n) && !containsIgnoringCase(paneNames, n))
+        if (fresh.contains(n) && !paneNames.contains(n, Qt::CaseInsensitive))
             paneNames.append(n);
     if (paneNames.isEmpty())
-        paneNames = order;
+        paneNames = result.order;
     paneTabNames.insert(display, paneNames);
     {
         const QSignalBlocker blockDisplay(display);
@@ -709,32 +351,26 @@ void MainWindow::applyWindowLayout(const QJsonObject &root, const QString &activ
             active->performDeferredLoad();
     }
 
-    // 13
+    // The active session becomes current, with the unfinished editor text
+    // the layout kept for it.
     updatePaneChrome();
     activateSession(active);
     {
-        const QJsonObject state = tabEditorState(root, activeName);
-        const QString text = state.value(QStringLiteral("text")).isString()
-                                 ? state.value(QStringLiteral("text")).toString()
-                                 : active->editorText;
-        const int cursor = state.contains(QStringLiteral("cursor"))
-                               ? state.value(QStringLiteral("cursor")).toInt(int(text.size()))
-                               : int(text.size());
+        const LayoutEditorState state = layoutEditorState(tabEditorState(root, activeName), active->editorText);
         const QSignalBlocker block(editor);
-        editor->setText(text);
-        editor->setCursorPosition(qBound(0, cursor, int(editor->text().size())));
-        if (!text.trimmed().isEmpty())
+        editor->setText(state.text);
+        editor->setCursorPosition(qBound(0, state.cursor, int(editor->text().size())));
+        if (!state.text.trimmed().isEmpty())
             editor->refreshAutoCalc();
     }
 
-    // 14-16
+    // Global definitions run in the new sessions; the old ones go.
     applyGlobalDefinitions();
     for (auto it = old.cbegin(); it != old.cend(); ++it)
         if (!fresh.values().contains(it.value()))
             delete it.value();
     autoAnsArmed = restoreHistory && session->historySize() > 0;
 
-    // 17-19
     updateActivePaneMarker();
     applyThemeToPanes();
     emit historyChanged();
@@ -742,7 +378,8 @@ void MainWindow::applyWindowLayout(const QJsonObject &root, const QString &activ
     emit functionsChanged();
     emit unitsChanged();
 
-    // 20
+    // The scroll positions now, and again once the views have laid
+    // themselves out.
     restoreScrollPositions();
     QPointer<MainWindow> self(this);
     QTimer::singleShot(0, this, [self] {
@@ -750,7 +387,6 @@ void MainWindow::applyWindowLayout(const QJsonObject &root, const QString &activ
             self->restoreScrollPositions();
     });
 
-    // 22
     finishSessionRestore(true);
 }
 
@@ -760,8 +396,8 @@ void MainWindow::restoreScrollPositions()
         const QString name = displayedSessionName(d);
         if (name.isEmpty())
             continue;
-        const ScrollAnchor anchor = savedScrollAnchors.value(name);
-        const int value = savedScrollValues.value(name, -1);
+        const ScrollAnchor anchor = persistence->scrollAnchor(name);
+        const int value = persistence->scrollValue(name);
         if (anchor.block >= 0)
             d->restoreScrollPosition(anchor);
         if (value >= 0)
@@ -771,27 +407,16 @@ void MainWindow::restoreScrollPositions()
 
 void MainWindow::restoreWindowUiState(const QJsonObject &window, bool restoreLayout)
 {
-    const QString angle = window.value(QStringLiteral("statusBarAngleUnit")).toString();
-    if (angle.size() == 1 && QStringLiteral("drgtv").contains(angle))
-        currentAngleUnit = angle.at(0).toLatin1();
-    const QString format = window.value(QStringLiteral("statusBarResultFormat")).toString();
-    if (format.size() == 1 && QStringLiteral("gnerhobsf").contains(format))
-        currentResultFormat = format.at(0).toLatin1();
-    if (window.contains(QStringLiteral("statusBarResultPrecision"))) {
-        const int precision = window.value(QStringLiteral("statusBarResultPrecision")).toInt(-2);
-        if (precision >= -1 && precision <= 50)
-            currentPrecision = precision;
-    }
+    const LayoutWindowUi ui = readLayoutWindowUi(window);
+    currentAngleUnit = ui.angleUnit.value_or(currentAngleUnit);
+    currentResultFormat = ui.resultFormat.value_or(currentResultFormat);
+    currentPrecision = ui.precision.value_or(currentPrecision);
     if (!restoreLayout)
         return;
-    QByteArray state =
-        QByteArray::fromBase64(window.value(QStringLiteral("windowState")).toString().toLatin1());
-    if (state.isEmpty())
-        state = settings->windowState;
+    const QByteArray state = ui.windowState.isEmpty() ? settings->windowState : ui.windowState;
     if (!state.isEmpty())
         restoreState(state, 1);
-    const QString geometry = window.value(QStringLiteral("geometry")).toString();
-    if (!geometry.isEmpty() && restoreGeometry(QByteArray::fromBase64(geometry.toLatin1())))
+    if (!ui.geometry.isEmpty() && restoreGeometry(ui.geometry))
         geometryRestored = true;
 }
 
@@ -799,14 +424,14 @@ void MainWindow::restoreWindowUiState(const QJsonObject &window, bool restoreLay
 
 void MainWindow::persistState()
 {
-    // 1
     if (statePersisted)
         return;
     statePersisted = true;
-    // 2
-    if (saveRequested)
+    // A pending deferred save is written before the other sessions are queued.
+    if (persistence->isSaveRequested())
         flushDeferredSave();
-    // 4-5
+    // Every loaded session of every window, each once; a session never
+    // opened since start-up still has its file as it was.
     ensureSessionsFolder();
     QSet<Session *> handled;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
@@ -825,13 +450,13 @@ void MainWindow::persistState()
             saveSessionAsync(*s, path);
         }
     }
-    // 6
+    // The layout names only files whose writing has finished.
     waitForPendingSaves();
-    // 7: a window still waiting for its restore would write its placeholder
+    // A window still waiting for its restore would write its placeholder
     // session over the saved layout; the stored layout is kept then.
     if (!isAnyWindowRestoring())
         saveSessionLayout(true, false);
-    // 8
+    // The window state and the whole settings file.
     settings->windowState = saveState(1);
     if (settings->windowPositionSave)
         settings->windowGeometry = saveGeometry();

@@ -1,0 +1,366 @@
+// The session layout document: reader, writer and the walkers over a
+// stored pane tree. Pure functions of JSON and plain values.
+#include "layoutdocument.h"
+
+#include "sessionfiles.h"
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <algorithm>
+
+namespace {
+
+const QLatin1String documentKind("session-layout");
+constexpr int documentScheme = 1;
+
+bool containsIgnoringCase(const QStringList &list, const QString &name)
+{
+    return list.contains(name, Qt::CaseInsensitive);
+}
+
+QString entryName(const QJsonValue &entry)
+{
+    return normalizedSessionName(entry.toObject().value(QStringLiteral("name")).toString());
+}
+
+// The window object to restore: the one "activeWindow" names (by "id"), or,
+// when "activeWindow" is empty, the first one marked "active"; failing that
+// the first element when it is an object.
+std::optional<QJsonObject> chooseWindow(const QJsonArray &windows, const QString &activeWindow)
+{
+    for (const QJsonValue &v : windows) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject w = v.toObject();
+        if (activeWindow.isEmpty() ? w.value(QStringLiteral("active")).toBool()
+                                   : w.value(QStringLiteral("id")).toString() == activeWindow)
+            return w;
+    }
+    if (!windows.isEmpty() && windows.first().isObject())
+        return windows.first().toObject();
+    return std::nullopt;
+}
+
+// The file a tab entry names, kept inside the sessions folder: a "file" that
+// is empty, a path, "." or ".." gives the name's own file instead.
+QString confinedFileName(const QJsonObject &tab, const QString &name)
+{
+    const QString file = tab.value(QStringLiteral("file")).toString();
+    if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))
+        || file == QLatin1String("..") || file == QLatin1String(".") || QDir::isAbsolutePath(file))
+        return sessionFileBaseName(name) + QStringLiteral(".json");
+    return file;
+}
+
+// The scroll position a tab entry recorded.
+void readTabScroll(const QJsonObject &tab, LayoutRestoreItem &item)
+{
+    const QJsonObject scroll = tab.value(QStringLiteral("scroll")).toObject();
+    const int block = scroll.value(QStringLiteral("block")).toInt(-1);
+    if (block >= 0)
+        item.scrollAnchor = ScrollAnchor{block, scroll.value(QStringLiteral("offset")).toInt(0)};
+    const int value = scroll.value(QStringLiteral("value")).toInt(-1);
+    if (value >= 0)
+        item.scrollValue = value;
+}
+
+// The distinct sessions of the tab entries, in order; a later entry whose
+// name matches an earlier one ignoring case is skipped.
+QList<LayoutRestoreItem> restoreItems(const QJsonArray &tabEntries, const QString &sessionsFolder)
+{
+    QList<LayoutRestoreItem> items;
+    QStringList names;
+    const QDir folder(sessionsFolder);
+    for (const QJsonValue &v : tabEntries) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject tab = v.toObject();
+        const QString name = entryName(v);
+        if (containsIgnoringCase(names, name))
+            continue;
+        LayoutRestoreItem item{name, folder.filePath(confinedFileName(tab, name)), tab, ScrollAnchor{}, -1};
+        readTabScroll(tab, item);
+        items.append(item);
+        names.append(name);
+    }
+    return items;
+}
+
+QJsonObject windowJson(const LayoutWindow &w, const QString &id)
+{
+    QStringList names;
+    for (const QString &n : w.tabNames)
+        if (!containsIgnoringCase(names, n))
+            names.append(n);
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QJsonArray tabs;
+    for (const QString &n : names) {
+        const bool includeEditor =
+            w.editorState.has_value() && n.compare(w.editorSession, Qt::CaseInsensitive) == 0;
+        tabs.append(sessionTabJson(n, w.scrollAnchors.value(n), w.scrollValues.value(n, -1),
+                                   w.editorState.value_or(QJsonObject()), includeEditor));
+    }
+    const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
+                           {QStringLiteral("active"), w.activeSession},
+                           {QStringLiteral("tabs"), tabs}};
+
+    QJsonObject win;
+    win.insert(QStringLiteral("id"), id);
+    win.insert(QStringLiteral("active"), w.active);
+    win.insert(QStringLiteral("root"), root);
+    win.insert(QStringLiteral("statusBarVisible"), w.statusBarVisible);
+    win.insert(QStringLiteral("statusBarAngleUnit"), QString(QLatin1Char(w.angleUnit)));
+    win.insert(QStringLiteral("statusBarResultFormat"), QString(QLatin1Char(w.resultFormat)));
+    win.insert(QStringLiteral("statusBarResultPrecision"), w.precision);
+    win.insert(QStringLiteral("bitfieldVisible"), w.bitfieldVisible);
+    win.insert(QStringLiteral("openDocks"), QJsonArray::fromStringList(w.openDocks));
+    win.insert(QStringLiteral("dockColumnOrders"), w.dockColumnOrders);
+    win.insert(QStringLiteral("keypadVisible"), w.keypadMode.has_value());
+    if (w.keypadMode)
+        win.insert(QStringLiteral("keypadMode"), *w.keypadMode);
+    win.insert(QStringLiteral("keypadZoomPercent"), w.keypadZoom);
+    win.insert(QStringLiteral("windowState"), QString::fromLatin1(w.windowState.toBase64()));
+    if (w.geometry)
+        win.insert(QStringLiteral("geometry"), QString::fromLatin1(w.geometry->toBase64()));
+    return win;
+}
+
+} // namespace
+
+// ---- reading -----------------------------------------------------------------------------------
+
+LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &sessionsFolder)
+{
+    LayoutParseResult result;
+    auto refuse = [&result](LayoutRefusal why) {
+        result.refusal = why;
+        return result;
+    };
+    if (bytes.isEmpty())
+        return refuse(LayoutRefusal::EmptyText);
+    const QJsonDocument parsed = QJsonDocument::fromJson(bytes);
+    if (!parsed.isObject())
+        return refuse(LayoutRefusal::NotAnObject);
+    const QJsonObject document = parsed.object();
+    if (document.value(QStringLiteral("scheme")).toInt(0) != documentScheme)
+        return refuse(LayoutRefusal::UnknownScheme);
+    if (document.value(QStringLiteral("kind")).toString() != documentKind)
+        return refuse(LayoutRefusal::WrongKind);
+    const QJsonArray windows = document.value(QStringLiteral("windows")).toArray();
+    if (windows.isEmpty())
+        return refuse(LayoutRefusal::NoWindows);
+
+    const std::optional<QJsonObject> chosen =
+        chooseWindow(windows, document.value(QStringLiteral("activeWindow")).toString());
+    if (!chosen)
+        return refuse(LayoutRefusal::NoUsableWindow);
+
+    LayoutDocument &layout = result.layout;
+    const QJsonObject root = chosen->value(QStringLiteral("root")).toObject();
+    const QString type = root.value(QStringLiteral("type")).toString();
+    QJsonArray tabEntries;
+    if (type == QLatin1String("tabs"))
+        tabEntries = root.value(QStringLiteral("tabs")).toArray();
+    else if (type == QLatin1String("split"))
+        collectLayoutTabNodes(root, tabEntries);
+    else
+        return refuse(LayoutRefusal::UnknownRootType);
+    if (tabEntries.isEmpty())
+        return refuse(LayoutRefusal::NoTabEntries);
+
+    layout.window = *chosen;
+    layout.root = root;
+    layout.tabEntries = tabEntries;
+    layout.activeName = normalizedSessionName(root.value(QStringLiteral("active")).toString());
+    layout.items = restoreItems(tabEntries, sessionsFolder);
+    if (layout.items.isEmpty())
+        return refuse(LayoutRefusal::NoNamedEntry);
+
+    // The sessions the panes show are read at start-up; the active one too.
+    QStringList itemNames;
+    for (const LayoutRestoreItem &item : layout.items)
+        itemNames.append(item.name);
+    collectLayoutSessionNames(root, itemNames, layout.visibleNames);
+    if (containsIgnoringCase(itemNames, layout.activeName)
+        && !containsIgnoringCase(layout.visibleNames, layout.activeName))
+        layout.visibleNames.append(layout.activeName);
+    return result;
+}
+
+LayoutWindowUi readLayoutWindowUi(const QJsonObject &window)
+{
+    LayoutWindowUi ui;
+    const QString angle = window.value(QStringLiteral("statusBarAngleUnit")).toString();
+    if (angle.size() == 1 && QStringLiteral("drgtv").contains(angle))
+        ui.angleUnit = angle.at(0).toLatin1();
+    const QString format = window.value(QStringLiteral("statusBarResultFormat")).toString();
+    if (format.size() == 1 && QStringLiteral("gnerhobsf").contains(format))
+        ui.resultFormat = format.at(0).toLatin1();
+    if (window.contains(QStringLiteral("statusBarResultPrecision"))) {
+        const int precision = window.value(QStringLiteral("statusBarResultPrecision")).toInt(-2);
+        if (precision >= -1 && precision <= 50)
+            ui.precision = precision;
+    }
+    ui.windowState = QByteArray::fromBase64(window.value(QStringLiteral("windowState")).toString().toLatin1());
+    ui.geometry = QByteArray::fromBase64(window.value(QStringLiteral("geometry")).toString().toLatin1());
+    return ui;
+}
+
+LayoutEditorState layoutEditorState(const QJsonObject &state, const QString &defaultText)
+{
+    LayoutEditorState restored;
+    const QJsonValue text = state.value(QStringLiteral("text"));
+    restored.text = text.isString() ? text.toString() : defaultText;
+    const int length = int(restored.text.size());
+    restored.cursor = state.contains(QStringLiteral("cursor"))
+                          ? state.value(QStringLiteral("cursor")).toInt(length)
+                          : length;
+    return restored;
+}
+
+// ---- writing -----------------------------------------------------------------------------------
+
+QByteArray writeLayoutDocument(const QList<LayoutWindow> &windows, const QSet<QString> &privateNames)
+{
+    QJsonArray kept;
+    for (int i = 0; i < windows.size(); ++i) {
+        QJsonObject win = windowJson(windows.at(i), QStringLiteral("window-%1").arg(i));
+        const QJsonObject root = normalizeLayoutNode(win.value(QStringLiteral("root")).toObject(), privateNames);
+        if (root.isEmpty())
+            continue;
+        win.insert(QStringLiteral("root"), root);
+        kept.append(win);
+    }
+    const QJsonValue activeWindow =
+        kept.isEmpty() ? QJsonValue(QStringLiteral("window-0")) : kept.first().toObject().value(QStringLiteral("id"));
+    const QJsonObject document{{QStringLiteral("scheme"), documentScheme},
+                               {QStringLiteral("kind"), documentKind},
+                               {QStringLiteral("activeWindow"), activeWindow},
+                               {QStringLiteral("windows"), kept}};
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject sessionTabJson(const QString &name, const ScrollAnchor &anchor, int value,
+                           const QJsonObject &editorState, bool includeEditor)
+{
+    QJsonObject tab;
+    tab.insert(QStringLiteral("name"), name);
+    tab.insert(QStringLiteral("file"), sessionFileBaseName(name) + QStringLiteral(".json"));
+    if (anchor.block >= 0 || value >= 0) {
+        QJsonObject scroll;
+        if (anchor.block >= 0) {
+            scroll.insert(QStringLiteral("block"), anchor.block);
+            scroll.insert(QStringLiteral("offset"), anchor.offset);
+        }
+        if (value >= 0)
+            scroll.insert(QStringLiteral("value"), value);
+        tab.insert(QStringLiteral("scroll"), scroll);
+    }
+    if (includeEditor)
+        tab.insert(QStringLiteral("editor"), editorState);
+    return tab;
+}
+
+QJsonObject layoutEditorStateJson(const QString &text, int cursor)
+{
+    return QJsonObject{{QStringLiteral("text"), text}, {QStringLiteral("cursor"), cursor}};
+}
+
+QJsonObject normalizeLayoutNode(QJsonObject node, const QSet<QString> &excluded)
+{
+    // Tabs first: a root split carries both its tab list and its children.
+    if (node.contains(QStringLiteral("tabs"))) {
+        QJsonArray kept;
+        for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray())
+            if (!excluded.contains(v.toObject().value(QStringLiteral("name")).toString()))
+                kept.append(v);
+        node.insert(QStringLiteral("tabs"), kept);
+        if (excluded.contains(node.value(QStringLiteral("active")).toString()))
+            node.insert(QStringLiteral("active"),
+                        kept.isEmpty() ? QString() : kept.first().toObject().value(QStringLiteral("name")).toString());
+        if (kept.isEmpty())
+            return QJsonObject();
+    }
+    if (node.contains(QStringLiteral("children"))) {
+        const QJsonArray children = node.value(QStringLiteral("children")).toArray();
+        const QJsonArray sizes = node.value(QStringLiteral("sizes")).toArray();
+        QJsonArray keptChildren, keptSizes;
+        for (int i = 0; i < children.size(); ++i) {
+            const QJsonObject child = normalizeLayoutNode(children.at(i).toObject(), excluded);
+            if (child.isEmpty())
+                continue;
+            keptChildren.append(child);
+            keptSizes.append(i < sizes.size() ? sizes.at(i) : QJsonValue(1));
+        }
+        if (keptChildren.isEmpty())
+            return QJsonObject();
+        node.insert(QStringLiteral("children"), keptChildren);
+        node.insert(QStringLiteral("sizes"), keptSizes);
+    }
+    return node;
+}
+
+// ---- walkers -----------------------------------------------------------------------------------
+
+QStringList tabNodeSessionNames(const QJsonObject &node)
+{
+    QStringList names;
+    for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
+        if (!v.isObject())
+            continue;
+        const QString name = entryName(v);
+        if (!containsIgnoringCase(names, name))
+            names.append(name);
+    }
+    const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
+    if (!containsIgnoringCase(names, active))
+        names.prepend(active);
+    return names;
+}
+
+QJsonObject tabEditorState(const QJsonObject &node, const QString &name)
+{
+    for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
+        if (v.isObject() && entryName(v).compare(name, Qt::CaseInsensitive) == 0)
+            return v.toObject().value(QStringLiteral("editor")).toObject();
+    }
+    return QJsonObject();
+}
+
+void collectLayoutTabNodes(const QJsonObject &node, QJsonArray &out)
+{
+    const QString type = node.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("pane")) {
+        for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray())
+            out.append(v);
+    } else if (type == QLatin1String("split")) {
+        for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
+            if (v.isObject())
+                collectLayoutTabNodes(v.toObject(), out);
+    }
+}
+
+void collectLayoutSessionNames(const QJsonObject &node, const QStringList &known, QStringList &out)
+{
+    if (node.value(QStringLiteral("type")).toString() == QLatin1String("split")) {
+        for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
+            if (v.isObject())
+                collectLayoutSessionNames(v.toObject(), known, out);
+        return;
+    }
+    QString found;
+    const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
+    if (containsIgnoringCase(known, active)) {
+        found = active;
+    } else {
+        for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
+            if (v.isObject() && containsIgnoringCase(known, entryName(v))) {
+                found = entryName(v);
+                break;
+            }
+        }
+    }
+    if (!found.isEmpty() && !containsIgnoringCase(out, found))
+        out.append(found);
+}

@@ -1,0 +1,161 @@
+// The session layout document: the JSON text, kept in the settings, that
+// records which sessions every main window had open as tabs, which one each
+// window showed, where each history view was scrolled, the unfinished editor
+// text of the shown sessions and each window's interface state. Session
+// contents are not in it: a tab entry names a file of the sessions folder.
+//
+// This module reads and writes the document without any widget: the window
+// gathers its state into plain values for the writer and applies the values
+// the reader hands back. The reader chooses the window object to restore and
+// lists the sessions it names, each once (names normalised, compared
+// ignoring case), with the path of its file kept inside the sessions folder.
+//
+// Invariants: every session name taken from a document goes through
+// normalizedSessionName; an item's path is always a file directly inside
+// the sessions folder given to the reader.
+// Errors: the reader never throws; a document it cannot use is refused with
+// a LayoutRefusal naming the first check that failed. The writer has no
+// failure path.
+#pragma once
+
+#include "display/scrollanchor.h"
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Why a stored layout document cannot be restored.
+enum class LayoutRefusal {
+    None,            // accepted
+    EmptyText,       // nothing is stored
+    NotAnObject,     // not JSON, or JSON that is not an object
+    UnknownScheme,   // "scheme" is not 1
+    WrongKind,       // "kind" is not "session-layout"
+    NoWindows,       // "windows" is missing or empty
+    NoUsableWindow,  // no window object could be chosen
+    UnknownRootType, // the chosen window's root is neither "tabs" nor "split"
+    NoTabEntries,    // the root holds no tab entry
+    NoNamedEntry,    // no tab entry is an object naming a session
+};
+
+// One session named in the chosen window of a layout document, with its
+// file and the scroll position its tab entry recorded.
+struct LayoutRestoreItem {
+    QString name;                    // normalised
+    QString path;                    // a file inside the sessions folder
+    QJsonObject tab;                 // the tab entry as stored
+    ScrollAnchor scrollAnchor;       // block -1: none recorded
+    int scrollValue = -1;            // -1: none recorded; INT_MAX: at the end
+};
+
+// The part of a document that one window restores.
+struct LayoutDocument {
+    QJsonObject window;              // the chosen window object
+    QJsonObject root;                // its pane tree
+    QJsonArray tabEntries;           // every tab entry of the root
+    QString activeName;              // the root's "active", normalised
+    QList<LayoutRestoreItem> items;  // distinct sessions, in document order
+    QStringList visibleNames;        // the sessions a pane shows, read at once
+};
+
+struct LayoutParseResult {
+    LayoutRefusal refusal = LayoutRefusal::None;
+    // Filled when accepted; for NoNamedEntry, window, root and tabEntries
+    // are filled as well, since a window was found and its interface state
+    // still applies.
+    LayoutDocument layout;
+
+    bool accepted() const { return refusal == LayoutRefusal::None; }
+    bool windowChosen() const { return accepted() || refusal == LayoutRefusal::NoNamedEntry; }
+};
+
+// Reads a stored document (UTF-8 JSON) for the window that restores it; a
+// tab's file is looked up in sessionsFolder, and a "file" that would lead out
+// of that folder is replaced by the name's own file.
+LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &sessionsFolder);
+
+// The interface state a window object records, as far as it is usable:
+// status-bar choices only when valid ("drgtv", "gnerhobsf", -1 .. 50), the
+// window state and geometry decoded from Base64 (empty when absent).
+struct LayoutWindowUi {
+    std::optional<char> angleUnit;
+    std::optional<char> resultFormat;
+    std::optional<int> precision;
+    QByteArray windowState;
+    QByteArray geometry;
+};
+LayoutWindowUi readLayoutWindowUi(const QJsonObject &window);
+
+// ---- writing ----
+
+// One window as the writer records it.
+struct LayoutWindow {
+    QString activeSession;              // the window's current session
+    // The window's sessions in any order; written once each and sorted,
+    // both ignoring case.
+    QStringList tabNames;
+    QHash<QString, ScrollAnchor> scrollAnchors;
+    QHash<QString, int> scrollValues;
+    // The editor state of the shown session ({"text", "cursor"}), written on
+    // the tab whose name equals editorSession ignoring case; none when editors
+    // are not captured.
+    std::optional<QJsonObject> editorState;
+    QString editorSession;
+    bool active = false;                // the window the writer was called on
+    bool statusBarVisible = false;
+    char angleUnit = 'd';
+    char resultFormat = 'g';
+    int precision = -1;
+    bool bitfieldVisible = false;
+    QStringList openDocks;
+    QJsonObject dockColumnOrders;
+    std::optional<int> keypadMode;      // present when the window has a keypad
+    int keypadZoom = 100;
+    QByteArray windowState;
+    std::optional<QByteArray> geometry; // present while window positions are saved
+};
+
+// The compact JSON of the document for the windows, in order. The tabs of
+// private sessions are left out, and a window left without tabs is dropped;
+// ids are numbered before that, so the stored ids can have gaps.
+QByteArray writeLayoutDocument(const QList<LayoutWindow> &windows, const QSet<QString> &privateNames);
+
+// One tab entry; the scroll keys only for a block or value of 0 or more, the
+// editor state only when includeEditor.
+QJsonObject sessionTabJson(const QString &name, const ScrollAnchor &anchor, int value,
+                           const QJsonObject &editorState, bool includeEditor);
+// {"text", "cursor"} of an editor's content.
+QJsonObject layoutEditorStateJson(const QString &text, int cursor);
+// The node without the tab entries of the excluded names (exact names), with
+// "active" moved to the first kept tab when it named an excluded session and
+// the children that lost every tab removed with their sizes; {} when nothing
+// is left.
+QJsonObject normalizeLayoutNode(QJsonObject node, const QSet<QString> &excluded);
+
+// ---- walkers over a stored pane tree ----
+
+// The node's tab names, normalised, each once; its "active" first when no
+// tab carries it.
+QStringList tabNodeSessionNames(const QJsonObject &node);
+// The "editor" object of the node's tab named name (ignoring case), or {}.
+QJsonObject tabEditorState(const QJsonObject &node, const QString &name);
+// Appends the tab entries of every "pane" node below a "split" node.
+void collectLayoutTabNodes(const QJsonObject &node, QJsonArray &out);
+// Appends, once each, the session every pane node shows: its "active" when
+// known, else its first known tab.
+void collectLayoutSessionNames(const QJsonObject &node, const QStringList &known, QStringList &out);
+
+// An editor's restored text and cursor from a tab's editor state: "text"
+// when it is a string, else defaultText; "cursor" when present (the text's
+// length when it is not a whole number), else the text's length. The cursor
+// is not clamped.
+struct LayoutEditorState {
+    QString text;
+    int cursor = 0;
+};
+LayoutEditorState layoutEditorState(const QJsonObject &state, const QString &defaultText);

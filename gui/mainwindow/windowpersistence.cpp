@@ -1,0 +1,205 @@
+// The persistence state of a main window: deferred save timing, scroll
+// memory, start-up read threads and failed-save streaks.
+#include "windowpersistence.h"
+
+#include "sessionfiles.h"
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// The loading slot of one item, written by exactly one worker.
+struct LoadingSlot {
+    QJsonObject document;
+    bool ok = false;
+    bool done = false;
+};
+
+// Reads the files of the items at indices with at most
+// min(n, ideal threads − 1, 4) workers, the calling thread included; returns
+// when all are done. Workers take the next index from one shared counter, so
+// every file is read exactly once.
+void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<LoadingSlot> &loadSlots,
+                                const QList<int> &indices)
+{
+    if (indices.isEmpty())
+        return;
+    QAtomicInt counter(0);
+    auto work = [&] {
+        for (;;) {
+            const int i = counter.fetchAndAddOrdered(1);
+            if (i >= indices.size())
+                return;
+            const int index = indices.at(i);
+            LoadingSlot &slot = loadSlots[index];
+            slot.ok = readSessionFile(items.at(index).path, &slot.document);
+            slot.done = true;
+        }
+    };
+    const int workers = qMin(qMin(int(indices.size()), QThread::idealThreadCount() - 1), 4);
+    QList<QThread *> extra;
+    for (int k = 1; k < workers; ++k) {
+        QThread *t = QThread::create(work);
+        extra.append(t);
+        t->start(QThread::InheritPriority);
+    }
+    work();
+    for (QThread *t : extra) {
+        t->wait();
+        delete t;
+    }
+}
+
+// The body of the layout read thread: the visible sessions first, the
+// others only when a visible one failed (so that panes can fall back to
+// them); a file that was read and failed drops its item altogether.
+LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
+                                    bool restoreHistory)
+{
+    QList<LoadingSlot> loadSlots(items.size());
+    QList<int> shown, others;
+    for (int i = 0; i < items.size(); ++i)
+        (visibleNames.contains(items.at(i).name, Qt::CaseInsensitive) ? shown : others).append(i);
+    loadSessionFilesInParallel(items, loadSlots, shown);
+    bool anyFailed = false;
+    for (int i : shown)
+        anyFailed = anyFailed || !loadSlots.at(i).ok;
+    if (anyFailed)
+        loadSessionFilesInParallel(items, loadSlots, others);
+
+    LayoutRestoreResult result;
+    for (int i = 0; i < items.size(); ++i) {
+        const LayoutRestoreItem &item = items.at(i);
+        const LoadingSlot &slot = loadSlots.at(i);
+        if (slot.done && !slot.ok)
+            continue;
+        if (slot.done) {
+            QJsonObject body = slot.document;
+            if (!restoreHistory)
+                body.remove(QStringLiteral("history"));
+            body.insert(QStringLiteral("session"), item.name);
+            result.loaded.insert(item.name, body);
+        } else {
+            result.deferredPaths.insert(item.name, item.path);
+        }
+        result.order.append(item.name);
+        if (item.scrollAnchor.block >= 0)
+            result.anchors.insert(item.name, item.scrollAnchor);
+        if (item.scrollValue >= 0)
+            result.values.insert(item.name, item.scrollValue);
+    }
+    return result;
+}
+
+// Runs body on a registered thread of its own.
+template<typename Body>
+void startRegisteredThread(Body body)
+{
+    QThread *thread = QThread::create(std::move(body));
+    registerPendingThread(thread);
+    thread->start(QThread::InheritPriority);
+}
+
+} // namespace
+
+WindowPersistence::WindowPersistence(QObject *window)
+    : QObject(window)
+{
+    deferredSaveTimer = new QTimer(this);
+    deferredSaveTimer->setSingleShot(true);
+    deferredSaveTimer->setInterval(saveDelayMs);
+    connect(deferredSaveTimer, &QTimer::timeout, this, &WindowPersistence::saveDue);
+}
+
+// ---- deferred save ----------------------------------------------------------------------------
+
+void WindowPersistence::requestSave()
+{
+    saveRequested = true;
+    deferredSaveTimer->start();
+}
+
+bool WindowPersistence::takeSaveRequest()
+{
+    const bool due = saveRequested;
+    saveRequested = false;
+    return due;
+}
+
+void WindowPersistence::cancelSave()
+{
+    deferredSaveTimer->stop();
+    saveRequested = false;
+}
+
+bool WindowPersistence::isSaveTimerActive() const
+{
+    return deferredSaveTimer->isActive();
+}
+
+// ---- scroll memory ------------------------------------------------------------------------------
+
+void WindowPersistence::rememberScroll(const QString &name, const ScrollAnchor &anchor, int value)
+{
+    savedScrollAnchors.insert(name, anchor);
+    savedScrollValues.insert(name, value);
+}
+
+void WindowPersistence::replaceScrollMemory(const QHash<QString, ScrollAnchor> &anchors,
+                                            const QHash<QString, int> &values)
+{
+    savedScrollAnchors = anchors;
+    savedScrollValues = values;
+}
+
+// ---- reading at start-up ----------------------------------------------------------------------
+
+void WindowPersistence::startSessionFileRead(const QString &path, bool restoreHistory, SessionFileRead done)
+{
+    QPointer<WindowPersistence> self(this);
+    startRegisteredThread([self, path, restoreHistory, done = std::move(done)] {
+        QJsonObject body;
+        const bool ok = readSessionFile(path, &body);
+        if (ok && !restoreHistory)
+            body.remove(QStringLiteral("history"));
+        const bool unusable = !ok && QFileInfo::exists(path);
+        if (self)
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, ok, unusable, body, done] {
+                    if (self)
+                        done(ok, unusable, body);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void WindowPersistence::startLayoutRead(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
+                                        bool restoreHistory, LayoutFilesRead done)
+{
+    QPointer<WindowPersistence> self(this);
+    startRegisteredThread([self, items, visibleNames, restoreHistory, done = std::move(done)] {
+        const LayoutRestoreResult result = readLayoutFiles(items, visibleNames, restoreHistory);
+        if (self)
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, result, done] {
+                    if (self)
+                        done(result);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+// ---- failed saves -------------------------------------------------------------------------------
+
+bool WindowPersistence::noteSaveFailure(const QString &path, const QString &message)
+{
+    if (saveFailureMessages.contains(path))
+        return false;
+    saveFailureMessages.insert(path, message);
+    return true;
+}

@@ -1,0 +1,112 @@
+// What a main window keeps to bring its sessions to disk and back: the
+// deferred save that folds a burst of changes into one write, the scroll
+// memory of every session's history view, the background threads that read
+// session files at start-up, and the streaks of failed saves already told.
+//
+// A WindowPersistence is a plain QObject owned by its window; it touches no
+// widget and no Session. The window decides what to save and applies what
+// was read; this object times the save, remembers, and reads files off the
+// GUI thread.
+//
+// Invariants: saveRequested is true from requestSave until the save is taken
+// (takeSaveRequest) or cancelled; the timer runs only while a save is due.
+// A scroll value of INT_MAX stands for a view scrolled to its end.
+// Threads: the read threads work on copies and on their own loading slots;
+// their results come back through a queued call to the continuation given,
+// on the GUI thread, only while this object exists. Every read
+// thread is registered with the session-file thread registry, so
+// waitForPendingSaves also waits for a restore in progress.
+// Errors: nothing throws; a file that cannot be read is reported in the
+// results (ok false) and never shown here.
+#pragma once
+
+#include "display/scrollanchor.h"
+#include "layoutdocument.h"
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QTimer;
+
+// What the layout read thread hands back: the read documents and the
+// deferred paths by session name, the scroll memory of the kept items, and
+// the kept names in document order.
+struct LayoutRestoreResult {
+    QMap<QString, QJsonObject> loaded;
+    QMap<QString, QString> deferredPaths;
+    QHash<QString, ScrollAnchor> anchors;
+    QHash<QString, int> values;
+    QStringList order;
+};
+
+class WindowPersistence : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The delay between the last change and the write it causes.
+    static constexpr int saveDelayMs = 200;
+
+    explicit WindowPersistence(QObject *window);
+
+    // ---- deferred save ----
+    // A save of the window's current session is due; pushes a due save back.
+    void requestSave();
+    // Marks a save as due without starting the timer (a bulk evaluation, a
+    // failed write: the next change or quit saves it).
+    void markSaveDue() { saveRequested = true; }
+    bool isSaveRequested() const { return saveRequested; }
+    // Clears a due save and answers whether there was one.
+    bool takeSaveRequest();
+    // Stops the timer and drops a due save (the file is written or deleted
+    // by the caller).
+    void cancelSave();
+    bool isSaveTimerActive() const;
+
+    // ---- scroll memory: per session name ----
+    ScrollAnchor scrollAnchor(const QString &name) const { return savedScrollAnchors.value(name); }
+    int scrollValue(const QString &name) const { return savedScrollValues.value(name, -1); }
+    void rememberScroll(const QString &name, const ScrollAnchor &anchor, int value);
+    // The restored memory replaces everything remembered.
+    void replaceScrollMemory(const QHash<QString, ScrollAnchor> &anchors, const QHash<QString, int> &values);
+    const QHash<QString, ScrollAnchor> &scrollAnchors() const { return savedScrollAnchors; }
+    const QHash<QString, int> &scrollValues() const { return savedScrollValues; }
+
+    // ---- reading at start-up ----
+    // What a single session file read gives: ok when it is a usable session
+    // document; unusable when the file exists but could not be used (it must
+    // never be replaced by the empty session shown instead).
+    using SessionFileRead = std::function<void(bool ok, bool unusable, const QJsonObject &body)>;
+    using LayoutFilesRead = std::function<void(const LayoutRestoreResult &result)>;
+    // Reads one session file on a thread; done runs on the GUI thread
+    // afterwards, while this object exists. Without restoreHistory the body
+    // comes without its history.
+    void startSessionFileRead(const QString &path, bool restoreHistory, SessionFileRead done);
+    // Reads the visible items' files on a thread (several at a time), and
+    // the others too when a visible one failed; done runs as above.
+    void startLayoutRead(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
+                         bool restoreHistory, LayoutFilesRead done);
+
+    // ---- failed saves, per file path ----
+    // A failed save: true when it starts a streak, so its message is told.
+    bool noteSaveFailure(const QString &path, const QString &message);
+    // A successful save ends the streak: the message told for it, or empty.
+    QString takeSaveFailure(const QString &path) { return saveFailureMessages.take(path); }
+
+signals:
+    // The deferred save is due now.
+    void saveDue();
+
+private:
+    QTimer *deferredSaveTimer = nullptr;
+    bool saveRequested = false;
+    QHash<QString, ScrollAnchor> savedScrollAnchors;
+    QHash<QString, int> savedScrollValues;
+    // file path → the message told for its current streak of failed saves
+    QHash<QString, QString> saveFailureMessages;
+};

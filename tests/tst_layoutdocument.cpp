@@ -1,0 +1,591 @@
+// The session layout document without a window: which stored documents are
+// restored and why the others are refused, the sessions a document names
+// with their files kept inside the sessions folder, the removal of private
+// sessions before a document is stored, and the shape the writer gives it.
+// The documents here are written out by hand as JSON text.
+#include "layouttestsupport.h"
+#include "mainwindow/layoutdocument.h"
+#include "testhelper.h"
+#include <QJsonDocument>
+
+Q_DECLARE_METATYPE(LayoutRefusal)
+
+namespace {
+
+const QString folder = QStringLiteral("/data/sessions");
+
+// JSON text written with single quotes, so that it reads without escapes.
+QByteArray json(const char *text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject object(const char *text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json(text));
+    if (!document.isObject())
+        qFatal("test JSON is not an object: %s", text);
+    return document.object();
+}
+
+// A document of one window around a root given as JSON text.
+QByteArray withRoot(const char *root)
+{
+    return json("{'scheme':1,'kind':'session-layout','activeWindow':'window-0',"
+                "'windows':[{'id':'window-0','active':true,'root':")
+           + json(root) + QByteArrayLiteral("}]}");
+}
+
+QStringList itemNames(const LayoutDocument &layout)
+{
+    QStringList names;
+    for (const LayoutRestoreItem &item : layout.items)
+        names.append(item.name);
+    return names;
+}
+
+QJsonObject parsedWindow(const QByteArray &bytes)
+{
+    return QJsonDocument::fromJson(bytes).object().value(QStringLiteral("windows")).toArray().at(0).toObject();
+}
+
+QJsonArray parsedTabs(const QJsonObject &window)
+{
+    return window.value(QStringLiteral("root")).toObject().value(QStringLiteral("tabs")).toArray();
+}
+
+LayoutWindow windowWithTabs(const QStringList &names)
+{
+    LayoutWindow w;
+    w.activeSession = names.value(0);
+    w.tabNames = names;
+    return w;
+}
+
+} // namespace
+
+class TestLayoutDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusal_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LayoutRefusal>("refusal");
+
+        QTest::newRow("nothing stored") << QByteArray() << LayoutRefusal::EmptyText;
+        QTest::newRow("not JSON") << QByteArrayLiteral("{scheme") << LayoutRefusal::NotAnObject;
+        QTest::newRow("an array") << QByteArrayLiteral("[1,2]") << LayoutRefusal::NotAnObject;
+        QTest::newRow("scheme 2") << json("{'scheme':2,'kind':'session-layout','windows':[{}]}")
+                                  << LayoutRefusal::UnknownScheme;
+        QTest::newRow("scheme missing") << json("{'kind':'session-layout','windows':[{}]}")
+                                        << LayoutRefusal::UnknownScheme;
+        QTest::newRow("scheme as text")
+            << json("{'scheme':'1','kind':'session-layout','windows':[{}]}")
+            << LayoutRefusal::UnknownScheme;
+        QTest::newRow("kind layout") << json("{'scheme':1,'kind':'layout','windows':[{}]}")
+                                     << LayoutRefusal::WrongKind;
+        QTest::newRow("kind in other case")
+            << json("{'scheme':1,'kind':'Session-Layout','windows':[{}]}")
+            << LayoutRefusal::WrongKind;
+        QTest::newRow("no windows key") << json("{'scheme':1,'kind':'session-layout'}")
+                                        << LayoutRefusal::NoWindows;
+        QTest::newRow("empty windows") << json("{'scheme':1,'kind':'session-layout','windows':[]}")
+                                       << LayoutRefusal::NoWindows;
+        QTest::newRow("windows not objects")
+            << json("{'scheme':1,'kind':'session-layout','windows':[1,'w']}")
+            << LayoutRefusal::NoUsableWindow;
+        QTest::newRow("no root") << json("{'scheme':1,'kind':'session-layout','windows':[{}]}")
+                                 << LayoutRefusal::UnknownRootType;
+        QTest::newRow("root of type pane")
+            << withRoot("{'type':'pane','active':'a','tabs':[{'name':'a'}]}") << LayoutRefusal::UnknownRootType;
+        QTest::newRow("no tab entries") << withRoot("{'type':'tabs','active':'a','tabs':[]}")
+                                        << LayoutRefusal::NoTabEntries;
+        QTest::newRow("split without panes")
+            << withRoot("{'type':'split','children':[{'type':'split','children':[]}]}")
+            << LayoutRefusal::NoTabEntries;
+        QTest::newRow("tab entries not objects") << withRoot("{'type':'tabs','active':'a','tabs':[1,'a']}")
+                                                 << LayoutRefusal::NoNamedEntry;
+        QTest::newRow("accepted") << withRoot("{'type':'tabs','active':'a','tabs':[{'name':'a'}]}")
+                                  << LayoutRefusal::None;
+    }
+
+    void refusal()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(LayoutRefusal, refusal);
+        const LayoutParseResult parsed = parseLayoutDocument(bytes, folder);
+        QCOMPARE(parsed.refusal, refusal);
+        QCOMPARE(parsed.accepted(), refusal == LayoutRefusal::None);
+        // A window whose entries name no session still had its window chosen.
+        const bool chosen = refusal == LayoutRefusal::None || refusal == LayoutRefusal::NoNamedEntry;
+        QCOMPARE(parsed.windowChosen(), chosen);
+        QCOMPARE(parsed.layout.window.isEmpty(), !chosen);
+        if (!parsed.accepted())
+            QVERIFY(parsed.layout.items.isEmpty());
+    }
+
+    void accepted_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("windowId");
+        QTest::addColumn<QString>("activeName");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("visible");
+
+        QTest::newRow("the test support layout")
+            << compact(oneSessionLayout(QStringLiteral("Work"), QStringLiteral("Work.json")))
+            << QStringLiteral("window-0") << QStringLiteral("Work") << QStringList{QStringLiteral("Work")}
+            << QStringList{QStringLiteral("Work")};
+        QTest::newRow("names trimmed, blank is main")
+            << withRoot("{'type':'tabs','active':'  ','tabs':[{'name':' b '},{'name':''}]}")
+            << QStringLiteral("window-0") << QStringLiteral("main") << QStringList{"b", "main"}
+            << QStringList{"main"};
+        QTest::newRow("names differing in case are one session")
+            << withRoot("{'type':'tabs','active':'work','tabs':[{'name':'Work'},{'name':'work'}]}")
+            << QStringLiteral("window-0") << QStringLiteral("work") << QStringList{"Work"} << QStringList{"work"};
+        QTest::newRow("active name not among the tabs")
+            << withRoot("{'type':'tabs','active':'gone','tabs':[{'name':'a'},{'name':'b'}]}")
+            << QStringLiteral("window-0") << QStringLiteral("gone") << QStringList{"a", "b"} << QStringList{"a"};
+        QTest::newRow("split: each pane's shown session")
+            << withRoot("{'type':'split','active':'c','children':["
+                        "{'type':'pane','active':'b','tabs':[{'name':'a'},{'name':'b'}]},"
+                        "{'type':'split','children':[{'type':'pane','active':'x','tabs':[{'name':'c'},{'name':'d'}]}]}]}")
+            << QStringLiteral("window-0") << QStringLiteral("c") << QStringList{"a", "b", "c", "d"}
+            << QStringList{"b", "c"};
+        QTest::newRow("split: the active session is read at once too")
+            << withRoot("{'type':'split','active':'a','children':["
+                        "{'type':'pane','active':'b','tabs':[{'name':'a'},{'name':'b'}]}]}")
+            << QStringLiteral("window-0") << QStringLiteral("a") << QStringList{"a", "b"} << QStringList{"b", "a"};
+
+        const QByteArray three = json(
+            "{'scheme':1,'kind':'session-layout','activeWindow':'%1','windows':["
+            "{'id':'window-0','active':false,'root':{'type':'tabs','active':'a','tabs':[{'name':'a'}]}},"
+            "{'id':'window-1','active':true,'root':{'type':'tabs','active':'b','tabs':[{'name':'b'}]}},"
+            "{'id':'window-2','active':false,'root':{'type':'tabs','active':'c','tabs':[{'name':'c'}]}}]}");
+        auto naming = [&three](const char *id) { return QByteArray(three).replace("%1", id); };
+        QTest::newRow("activeWindow names the third") << naming("window-2") << QStringLiteral("window-2")
+                                                      << QStringLiteral("c") << QStringList{"c"} << QStringList{"c"};
+        QTest::newRow("empty activeWindow: the window marked active")
+            << naming("") << QStringLiteral("window-1") << QStringLiteral("b") << QStringList{"b"}
+            << QStringList{"b"};
+        QTest::newRow("activeWindow naming none: the first, not the active one")
+            << naming("window-9") << QStringLiteral("window-0") << QStringLiteral("a") << QStringList{"a"}
+            << QStringList{"a"};
+        QTest::newRow("activeWindow in other case is no match")
+            << naming("Window-2") << QStringLiteral("window-0") << QStringLiteral("a") << QStringList{"a"}
+            << QStringList{"a"};
+    }
+
+    void accepted()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, windowId);
+        QFETCH(QString, activeName);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, visible);
+        const LayoutParseResult parsed = parseLayoutDocument(bytes, folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        QCOMPARE(parsed.layout.window.value(QStringLiteral("id")).toString(), windowId);
+        QCOMPARE(parsed.layout.activeName, activeName);
+        QCOMPARE(itemNames(parsed.layout), items);
+        QCOMPARE(parsed.layout.visibleNames, visible);
+    }
+
+    void fileStaysInFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QJsonValue>("file");
+        QTest::addColumn<QString>("path");
+
+        const QJsonValue absent;
+        QTest::newRow("own file") << "Work" << QJsonValue("Work.json") << folder + "/Work.json";
+        QTest::newRow("another file of the folder") << "Work" << QJsonValue("Old Work.json")
+                                                    << folder + "/Old Work.json";
+        QTest::newRow("no file") << "Work" << absent << folder + "/Work.json";
+        QTest::newRow("empty file") << "Work" << QJsonValue("") << folder + "/Work.json";
+        QTest::newRow("file not text") << "Work" << QJsonValue(7) << folder + "/Work.json";
+        QTest::newRow("up and out") << "Work" << QJsonValue("../../elsewhere.json") << folder + "/Work.json";
+        QTest::newRow("absolute") << "Work" << QJsonValue("/etc/passwd") << folder + "/Work.json";
+        QTest::newRow("subfolder") << "Work" << QJsonValue("sub/Work.json") << folder + "/Work.json";
+        QTest::newRow("backslash") << "Work" << QJsonValue("..\\Work.json") << folder + "/Work.json";
+        QTest::newRow("parent") << "Work" << QJsonValue("..") << folder + "/Work.json";
+        QTest::newRow("folder itself") << "Work" << QJsonValue(".") << folder + "/Work.json";
+        QTest::newRow("drive path") << "Work" << QJsonValue("C:/Work.json") << folder + "/Work.json";
+        QTest::newRow("name with a slash, no file") << "a/b" << absent << folder + "/a_b.json";
+        QTest::newRow("blank name, no file") << " " << absent << folder + "/main.json";
+    }
+
+    void fileStaysInFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QJsonValue, file);
+        QFETCH(QString, path);
+        QJsonObject tab{{QStringLiteral("name"), name}};
+        if (!file.isUndefined())
+            tab.insert(QStringLiteral("file"), file);
+        const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
+                               {QStringLiteral("active"), name},
+                               {QStringLiteral("tabs"), QJsonArray{tab}}};
+        QJsonObject document = oneSessionLayout(name, QString());
+        QJsonArray windows = document.value(QStringLiteral("windows")).toArray();
+        QJsonObject window = windows.at(0).toObject();
+        window.insert(QStringLiteral("root"), root);
+        windows[0] = window;
+        document.insert(QStringLiteral("windows"), windows);
+
+        const LayoutParseResult parsed = parseLayoutDocument(compact(document), folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        QCOMPARE(parsed.layout.items.size(), 1);
+        QCOMPARE(parsed.layout.items.first().path, path);
+    }
+
+    void tabScroll_data()
+    {
+        QTest::addColumn<QByteArray>("tab");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("none") << json("{'name':'a'}") << -1 << 0 << -1;
+        QTest::newRow("anchor and value")
+            << json("{'name':'a','scroll':{'block':4,'offset':12,'value':300}}") << 4 << 12 << 300;
+        QTest::newRow("anchor without offset") << json("{'name':'a','scroll':{'block':2}}") << 2
+                                               << 0 << -1;
+        QTest::newRow("at the end") << json("{'name':'a','scroll':{'value':2147483647}}") << -1
+                                    << 0 << 2147483647;
+        QTest::newRow("negative values are none")
+            << json("{'name':'a','scroll':{'block':-3,'offset':5,'value':-2}}") << -1 << 0 << -1;
+    }
+
+    void tabScroll()
+    {
+        QFETCH(QByteArray, tab);
+        QFETCH(int, block);
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        const QByteArray root = "{'type':'tabs','active':'a','tabs':[" + tab + "]}";
+        const LayoutParseResult parsed = parseLayoutDocument(withRoot(root.constData()), folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        const LayoutRestoreItem &item = parsed.layout.items.first();
+        QCOMPARE(item.scrollAnchor.block, block);
+        QCOMPARE(item.scrollAnchor.offset, offset);
+        QCOMPARE(item.scrollValue, value);
+    }
+
+    void normalize_data()
+    {
+        QTest::addColumn<QByteArray>("node");
+        QTest::addColumn<QStringList>("excluded");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("nothing excluded")
+            << json("{'type':'tabs','active':'a','tabs':[{'name':'a'},{'name':'b'}]}")
+            << QStringList{} << json("{'type':'tabs','active':'a','tabs':[{'name':'a'},{'name':'b'}]}");
+        QTest::newRow("private tab removed")
+            << json("{'type':'tabs','active':'a','tabs':[{'name':'a'},{'name':'p'}]}")
+            << QStringList{"p"} << json("{'type':'tabs','active':'a','tabs':[{'name':'a'}]}");
+        QTest::newRow("private active moves to the first kept tab")
+            << json("{'type':'pane','active':'p','tabs':[{'name':'p'},{'name':'b'},{'name':'c'}]}")
+            << QStringList{"p"} << json("{'type':'pane','active':'b','tabs':[{'name':'b'},{'name':'c'}]}");
+        QTest::newRow("names are exact")
+            << json("{'type':'tabs','active':'Work','tabs':[{'name':'Work'}]}")
+            << QStringList{"work", " Work"} << json("{'type':'tabs','active':'Work','tabs':[{'name':'Work'}]}");
+        QTest::newRow("every tab private") << json("{'type':'tabs','active':'p','tabs':[{'name':'p'}]}")
+                                           << QStringList{"p"} << QByteArrayLiteral("{}");
+        QTest::newRow("pane of a private tab leaves its split with its size")
+            << json("{'type':'split','orientation':'horizontal','sizes':[100,200,300],'children':["
+                                 "{'type':'pane','active':'a','tabs':[{'name':'a'}]},"
+                                 "{'type':'pane','active':'p','tabs':[{'name':'p'}]},"
+                                 "{'type':'pane','active':'c','tabs':[{'name':'c'}]}]}")
+            << QStringList{"p"}
+            << json("{'type':'split','orientation':'horizontal','sizes':[100,300],'children':["
+                                 "{'type':'pane','active':'a','tabs':[{'name':'a'}]},"
+                                 "{'type':'pane','active':'c','tabs':[{'name':'c'}]}]}");
+        QTest::newRow("emptied split leaves its parent")
+            << json("{'type':'split','sizes':[1,2],'children':["
+                                 "{'type':'split','sizes':[5],'children':[{'type':'pane','active':'p','tabs':[{'name':'p'}]}]},"
+                                 "{'type':'pane','active':'a','tabs':[{'name':'a'}]}]}")
+            << QStringList{"p"}
+            << json("{'type':'split','sizes':[2],'children':[{'type':'pane','active':'a','tabs':[{'name':'a'}]}]}");
+        QTest::newRow("missing sizes become 1")
+            << json("{'type':'split','sizes':[7],'children':["
+                                 "{'type':'pane','active':'a','tabs':[{'name':'a'}]},"
+                                 "{'type':'pane','active':'b','tabs':[{'name':'b'}]}]}")
+            << QStringList{}
+            << json("{'type':'split','sizes':[7,1],'children':["
+                                 "{'type':'pane','active':'a','tabs':[{'name':'a'}]},"
+                                 "{'type':'pane','active':'b','tabs':[{'name':'b'}]}]}");
+        QTest::newRow("root split: tabs and children both")
+            << json("{'type':'split','active':'p','tabs':[{'name':'a'},{'name':'p'}],'sizes':[1,1],'children':["
+                                 "{'type':'pane','active':'a','tabs':[{'name':'a'}]},"
+                                 "{'type':'pane','active':'p','tabs':[{'name':'p'}]}]}")
+            << QStringList{"p"}
+            << json("{'type':'split','active':'a','tabs':[{'name':'a'}],'sizes':[1],'children':["
+                                 "{'type':'pane','active':'a','tabs':[{'name':'a'}]}]}");
+        QTest::newRow("a node with neither key stays")
+            << json("{'type':'pane','active':'p'}") << QStringList{"p"}
+            << json("{'type':'pane','active':'p'}");
+    }
+
+    void normalize()
+    {
+        QFETCH(QByteArray, node);
+        QFETCH(QStringList, excluded);
+        QFETCH(QByteArray, expected);
+        const QSet<QString> names(excluded.cbegin(), excluded.cend());
+        QCOMPARE(normalizeLayoutNode(object(node.constData()), names), object(expected.constData()));
+    }
+
+    void walkers()
+    {
+        const QJsonObject node = object("{'type':'pane','active':'c','tabs':[{'name':'a','editor':{'text':'1+'}},"
+                                        "{'name':' A '},7,{'name':'b'}]}");
+        const QJsonObject withoutActive = object("{'tabs':[{'name':'x'}]}");
+        const QJsonObject mainInOtherCase = object("{'tabs':[{'name':'Main'}]}");
+        const QJsonObject firstEditor = object("{'text':'1+'}");
+        QCOMPARE(tabNodeSessionNames(node), (QStringList{"c", "a", "b"}));
+        QCOMPARE(tabNodeSessionNames(withoutActive), (QStringList{"main", "x"}));
+        QCOMPARE(tabNodeSessionNames(mainInOtherCase), (QStringList{"Main"}));
+        QCOMPARE(tabEditorState(node, QStringLiteral("A")), firstEditor);
+        QCOMPARE(tabEditorState(node, QStringLiteral("b")), QJsonObject());
+        QCOMPARE(tabEditorState(node, QStringLiteral("z")), QJsonObject());
+    }
+
+    void editorState_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+
+        QTest::newRow("text and cursor") << json("{'text':'sin(','cursor':2}") << "sin(" << 2;
+        QTest::newRow("no state: the default, cursor at the end") << QByteArrayLiteral("{}") << "draft" << 5;
+        QTest::newRow("no cursor: at the end") << json("{'text':'12'}") << "12" << 2;
+        QTest::newRow("text not a string") << json("{'text':5,'cursor':1}") << "draft" << 1;
+        QTest::newRow("cursor beyond the text is kept") << json("{'text':'ab','cursor':9}") << "ab"
+                                                        << 9;
+        QTest::newRow("negative cursor is kept") << json("{'text':'ab','cursor':-4}") << "ab" << -4;
+        QTest::newRow("cursor not a whole number") << json("{'text':'abc','cursor':1.5}") << "abc"
+                                                   << 3;
+        QTest::newRow("empty text") << json("{'text':''}") << "" << 0;
+    }
+
+    void editorState()
+    {
+        QFETCH(QByteArray, state);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        const LayoutEditorState restored = layoutEditorState(object(state.constData()), QStringLiteral("draft"));
+        QCOMPARE(restored.text, text);
+        QCOMPARE(restored.cursor, cursor);
+    }
+
+    void windowUi_data()
+    {
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<QString>("angle");  // empty: not applied
+        QTest::addColumn<QString>("format"); // empty: not applied
+        QTest::addColumn<int>("precision");  // -99: not applied
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<QByteArray>("geometry");
+
+        QTest::newRow("nothing recorded") << json("{}") << "" << "" << -99 << QByteArray() << QByteArray();
+        QTest::newRow("every key") << json("{'statusBarAngleUnit':'g','statusBarResultFormat':'h',"
+                                           "'statusBarResultPrecision':50,'windowState':'c3RhdGU=','geometry':'Z2Vv'}")
+                                   << "g" << "h" << 50 << QByteArray("state") << QByteArray("geo");
+        QTest::newRow("angle unit not known") << json("{'statusBarAngleUnit':'x'}") << "" << "" << -99 << QByteArray()
+                                              << QByteArray();
+        QTest::newRow("two characters") << json("{'statusBarAngleUnit':'dr','statusBarResultFormat':'ge'}") << ""
+                                        << "" << -99 << QByteArray() << QByteArray();
+        QTest::newRow("upper case") << json("{'statusBarAngleUnit':'D','statusBarResultFormat':'G'}") << "" << ""
+                                    << -99 << QByteArray() << QByteArray();
+        QTest::newRow("precision -1 is automatic") << json("{'statusBarResultPrecision':-1}") << "" << "" << -1
+                                                   << QByteArray() << QByteArray();
+        QTest::newRow("precision 51") << json("{'statusBarResultPrecision':51}") << "" << "" << -99 << QByteArray()
+                                      << QByteArray();
+        QTest::newRow("precision -2") << json("{'statusBarResultPrecision':-2}") << "" << "" << -99 << QByteArray()
+                                      << QByteArray();
+        QTest::newRow("precision as text") << json("{'statusBarResultPrecision':'5'}") << "" << "" << -99
+                                           << QByteArray() << QByteArray();
+    }
+
+    void windowUi()
+    {
+        QFETCH(QByteArray, window);
+        QFETCH(QString, angle);
+        QFETCH(QString, format);
+        QFETCH(int, precision);
+        QFETCH(QByteArray, state);
+        QFETCH(QByteArray, geometry);
+        const LayoutWindowUi ui = readLayoutWindowUi(object(window.constData()));
+        QCOMPARE(ui.angleUnit.has_value(), !angle.isEmpty());
+        if (ui.angleUnit)
+            QCOMPARE(QString(QLatin1Char(*ui.angleUnit)), angle);
+        QCOMPARE(ui.resultFormat.has_value(), !format.isEmpty());
+        if (ui.resultFormat)
+            QCOMPARE(QString(QLatin1Char(*ui.resultFormat)), format);
+        QCOMPARE(ui.precision.value_or(-99), precision);
+        QCOMPARE(ui.windowState, state);
+        QCOMPARE(ui.geometry, geometry);
+    }
+
+    void writtenTabs_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("written");
+
+        QTest::newRow("sorted ignoring case") << QStringList{"b", "A", "c"} << QStringList{"A", "b", "c"};
+        QTest::newRow("names differing in case once") << QStringList{"Work", "work", "a"}
+                                                      << QStringList{"a", "Work"};
+        QTest::newRow("one") << QStringList{"main"} << QStringList{"main"};
+    }
+
+    void writtenTabs()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, written);
+        const QJsonObject window = parsedWindow(writeLayoutDocument({windowWithTabs(names)}, {}));
+        const QJsonArray tabs = parsedTabs(window);
+        QStringList got;
+        for (const QJsonValue &t : tabs) {
+            got.append(t.toObject().value(QStringLiteral("name")).toString());
+            QCOMPARE(t.toObject().value(QStringLiteral("file")).toString(), got.last() + QStringLiteral(".json"));
+        }
+        QCOMPARE(got, written);
+    }
+
+    void writtenTabDetails()
+    {
+        LayoutWindow w = windowWithTabs({"a", "b", "c", "d"});
+        w.scrollAnchors.insert(QStringLiteral("a"), ScrollAnchor{3, 7});
+        w.scrollValues.insert(QStringLiteral("a"), 120);
+        w.scrollValues.insert(QStringLiteral("b"), 2147483647);
+        w.scrollAnchors.insert(QStringLiteral("c"), ScrollAnchor{0, 0});
+        w.editorState = object("{'text':'2*','cursor':2}");
+        w.editorSession = QStringLiteral("B");
+        const QJsonArray tabs = parsedTabs(parsedWindow(writeLayoutDocument({w}, {})));
+        const char *expected[] = {
+            "{'name':'a','file':'a.json','scroll':{'block':3,'offset':7,'value':120}}",
+            "{'name':'b','file':'b.json','scroll':{'value':2147483647},'editor':{'text':'2*','cursor':2}}",
+            "{'name':'c','file':'c.json','scroll':{'block':0,'offset':0}}",
+            "{'name':'d','file':'d.json'}",
+        };
+        QCOMPARE(tabs.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(tabs.at(i).toObject(), object(expected[i]));
+
+        // Editors not captured: no tab has an editor.
+        w.editorState.reset();
+        for (const QJsonValue &t : parsedTabs(parsedWindow(writeLayoutDocument({w}, {}))))
+            QVERIFY(!t.toObject().contains(QStringLiteral("editor")));
+    }
+
+    void writtenWindow()
+    {
+        LayoutWindow w = windowWithTabs({"Work"});
+        w.active = true;
+        w.statusBarVisible = true;
+        w.angleUnit = 'r';
+        w.resultFormat = 'e';
+        w.precision = 12;
+        w.openDocks = QStringList{"HistoryDock"};
+        w.dockColumnOrders = object("{'VariablesDock':[1,0]}");
+        w.keypadZoom = 150;
+        w.windowState = QByteArrayLiteral("state");
+        const QJsonObject plain = parsedWindow(writeLayoutDocument({w}, {}));
+        const QJsonObject expected = object(
+            "{'id':'window-0','active':true,'root':{'type':'tabs','active':'Work','tabs':[{'name':'Work','file':'Work.json'}]},"
+            "'statusBarVisible':true,'statusBarAngleUnit':'r','statusBarResultFormat':'e','statusBarResultPrecision':12,"
+            "'bitfieldVisible':false,'openDocks':['HistoryDock'],'dockColumnOrders':{'VariablesDock':[1,0]},"
+            "'keypadVisible':false,'keypadZoomPercent':150,'windowState':'c3RhdGU='}");
+        QCOMPARE(plain, expected);
+
+        w.keypadMode = 3;
+        w.geometry = QByteArrayLiteral("geo");
+        const QJsonObject full = parsedWindow(writeLayoutDocument({w}, {}));
+        QCOMPARE(full.value(QStringLiteral("keypadVisible")), QJsonValue(true));
+        QCOMPARE(full.value(QStringLiteral("keypadMode")), QJsonValue(3));
+        QCOMPARE(full.value(QStringLiteral("geometry")), QJsonValue(QStringLiteral("Z2Vv")));
+    }
+
+    void privateWindows_data()
+    {
+        QTest::addColumn<QList<QStringList>>("windowTabs");
+        QTest::addColumn<QStringList>("privateNames");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("activeWindow");
+
+        QTest::newRow("none private") << QList<QStringList>{{"a"}, {"b"}} << QStringList{}
+                                      << QStringList{"window-0", "window-1"} << QStringLiteral("window-0");
+        QTest::newRow("first window all private")
+            << QList<QStringList>{{"p"}, {"b"}, {"c", "q"}} << QStringList{"p", "q"}
+            << QStringList{"window-1", "window-2"} << QStringLiteral("window-1");
+        QTest::newRow("middle window dropped, ids keep their gap")
+            << QList<QStringList>{{"a"}, {"p"}, {"c"}} << QStringList{"p"} << QStringList{"window-0", "window-2"}
+            << QStringLiteral("window-0");
+        QTest::newRow("everything private") << QList<QStringList>{{"p"}} << QStringList{"p"} << QStringList{}
+                                            << QStringLiteral("window-0");
+        QTest::newRow("no windows") << QList<QStringList>{} << QStringList{} << QStringList{}
+                                    << QStringLiteral("window-0");
+    }
+
+    void privateWindows()
+    {
+        QFETCH(QList<QStringList>, windowTabs);
+        QFETCH(QStringList, privateNames);
+        QFETCH(QStringList, ids);
+        QFETCH(QString, activeWindow);
+        QList<LayoutWindow> windows;
+        for (const QStringList &tabs : windowTabs)
+            windows.append(windowWithTabs(tabs));
+        const QByteArray bytes =
+            writeLayoutDocument(windows, QSet<QString>(privateNames.cbegin(), privateNames.cend()));
+        const QJsonObject document = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(document.value(QStringLiteral("scheme")), QJsonValue(1));
+        QCOMPARE(document.value(QStringLiteral("kind")), QJsonValue(QStringLiteral("session-layout")));
+        QCOMPARE(document.value(QStringLiteral("activeWindow")).toString(), activeWindow);
+        QStringList got;
+        for (const QJsonValue &w : document.value(QStringLiteral("windows")).toArray()) {
+            got.append(w.toObject().value(QStringLiteral("id")).toString());
+            for (const QJsonValue &t : parsedTabs(w.toObject()))
+                QVERIFY(!privateNames.contains(t.toObject().value(QStringLiteral("name")).toString()));
+        }
+        QCOMPARE(got, ids);
+        // The stored text is compact JSON on one line.
+        QVERIFY(!bytes.contains('\n'));
+        // A document without windows is refused when read back.
+        QCOMPARE(parseLayoutDocument(bytes, folder).accepted(), !ids.isEmpty());
+    }
+
+    // The reader takes back what the writer stores: the sessions, their
+    // files, scroll positions and the shown session's editor.
+    void writtenDocumentReadsBack()
+    {
+        LayoutWindow w = windowWithTabs({"b", "Work/1"});
+        w.activeSession = QStringLiteral("Work/1");
+        w.scrollAnchors.insert(QStringLiteral("b"), ScrollAnchor{2, 9});
+        w.scrollValues.insert(QStringLiteral("Work/1"), 2147483647);
+        w.editorState = layoutEditorStateJson(QStringLiteral("x+"), 1);
+        w.editorSession = QStringLiteral("Work/1");
+        const LayoutParseResult parsed = parseLayoutDocument(writeLayoutDocument({w}, {}), folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        QCOMPARE(parsed.layout.activeName, QStringLiteral("Work/1"));
+        QCOMPARE(itemNames(parsed.layout), (QStringList{"b", "Work/1"}));
+        QCOMPARE(parsed.layout.items.at(1).path, folder + QStringLiteral("/Work_1.json"));
+        QCOMPARE(parsed.layout.items.at(0).scrollAnchor, (ScrollAnchor{2, 9}));
+        QCOMPARE(parsed.layout.items.at(1).scrollValue, 2147483647);
+        const LayoutEditorState editor =
+            layoutEditorState(tabEditorState(parsed.layout.root, parsed.layout.activeName), QString());
+        QCOMPARE(editor.text, QStringLiteral("x+"));
+        QCOMPARE(editor.cursor, 1);
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(TestLayoutDocument)
+#include "tst_layoutdocument.moc"

@@ -1,0 +1,265 @@
+// A window's persistence state without a window: the deferred save folds a
+// burst into one, the start-up read threads read the visible sessions and
+// defer the others (unless a visible one failed), and a streak of failed
+// saves is told once.
+#include "mainwindow/windowpersistence.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "testhelper.h"
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <optional>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray sessionBody(const QString &name)
+{
+    return QStringLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\","
+                          "\"$id\":\"%1\",\"session\":\"%2\",\"history\":[]}")
+        .arg(sessionSchemaId(), name)
+        .toUtf8();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+LayoutRestoreResult readLayout(WindowPersistence &persistence, const QList<LayoutRestoreItem> &items,
+                               const QStringList &visible, bool restoreHistory)
+{
+    std::optional<LayoutRestoreResult> read;
+    persistence.startLayoutRead(items, visible, restoreHistory,
+                                [&read](const LayoutRestoreResult &result) { read = result; });
+    if (!QTest::qWaitFor([&read] { return read.has_value(); }, 5000))
+        qFatal("no read result");
+    return *read;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TestWindowPersistence : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+    }
+
+    void cleanup()
+    {
+        waitForPendingSaves();
+    }
+
+    void burstGivesOneSave()
+    {
+        WindowPersistence persistence(nullptr);
+        QSignalSpy due(&persistence, &WindowPersistence::saveDue);
+        for (int i = 0; i < 5; ++i) {
+            persistence.requestSave();
+            QTest::qWait(WindowPersistence::saveDelayMs / 4);
+        }
+        QVERIFY(persistence.isSaveRequested());
+        QVERIFY(due.wait(2000));
+        QTest::qWait(WindowPersistence::saveDelayMs * 2);
+        QCOMPARE(due.count(), 1);
+        QVERIFY(persistence.takeSaveRequest());
+        QVERIFY(!persistence.takeSaveRequest());
+    }
+
+    void cancelledSaveIsDropped()
+    {
+        WindowPersistence persistence(nullptr);
+        QSignalSpy due(&persistence, &WindowPersistence::saveDue);
+        persistence.requestSave();
+        persistence.cancelSave();
+        QVERIFY(!persistence.isSaveTimerActive());
+        QVERIFY(!persistence.isSaveRequested());
+        QTest::qWait(WindowPersistence::saveDelayMs * 2);
+        QCOMPARE(due.count(), 0);
+        // A save marked due without the timer waits for the next change.
+        persistence.markSaveDue();
+        QVERIFY(persistence.isSaveRequested());
+        QVERIFY(!persistence.isSaveTimerActive());
+    }
+
+    void failedSavesToldOncePerStreak()
+    {
+        WindowPersistence persistence(nullptr);
+        const QString path = QStringLiteral("/x/a.json");
+        QVERIFY(persistence.noteSaveFailure(path, QStringLiteral("first")));
+        QVERIFY(!persistence.noteSaveFailure(path, QStringLiteral("second")));
+        QVERIFY(persistence.noteSaveFailure(QStringLiteral("/x/b.json"), QStringLiteral("other file")));
+        QCOMPARE(persistence.takeSaveFailure(path), QStringLiteral("first"));
+        QCOMPARE(persistence.takeSaveFailure(path), QString());
+        QVERIFY(persistence.noteSaveFailure(path, QStringLiteral("new streak")));
+    }
+
+    void scrollMemory()
+    {
+        WindowPersistence persistence(nullptr);
+        QCOMPARE(persistence.scrollAnchor(QStringLiteral("a")).block, -1);
+        QCOMPARE(persistence.scrollValue(QStringLiteral("a")), -1);
+        persistence.rememberScroll(QStringLiteral("a"), ScrollAnchor{3, 4}, INT_MAX);
+        QCOMPARE(persistence.scrollAnchor(QStringLiteral("a")), (ScrollAnchor{3, 4}));
+        QCOMPARE(persistence.scrollValue(QStringLiteral("a")), INT_MAX);
+        persistence.replaceScrollMemory({{QStringLiteral("b"), ScrollAnchor{1, 0}}}, {});
+        QCOMPARE(persistence.scrollValue(QStringLiteral("a")), -1);
+        QCOMPARE(persistence.scrollAnchor(QStringLiteral("b")), (ScrollAnchor{1, 0}));
+    }
+
+    void layoutRead_data()
+    {
+        // Each item: "name:state" with state good (a session file), bad (a
+        // file that is not a session) or missing.
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QStringList>("deferred");
+        QTest::addColumn<QStringList>("order");
+
+        QTest::newRow("visible read, others deferred")
+            << QStringList{"a:good", "b:good", "c:missing"} << QStringList{"a"} << QStringList{"a"}
+            << QStringList{"b", "c"} << QStringList{"a", "b", "c"};
+        QTest::newRow("visible names ignore case") << QStringList{"Work:good", "b:good"} << QStringList{"work"}
+                                                   << QStringList{"Work"} << QStringList{"b"}
+                                                   << QStringList{"Work", "b"};
+        QTest::newRow("a failed visible file reads all the others")
+            << QStringList{"a:bad", "b:good", "c:missing", "d:good"} << QStringList{"a"}
+            << QStringList{"b", "d"} << QStringList{} << QStringList{"b", "d"};
+        QTest::newRow("a missing visible file reads the others")
+            << QStringList{"a:good", "b:missing", "c:good"} << QStringList{"a", "b"} << QStringList{"a", "c"}
+            << QStringList{} << QStringList{"a", "c"};
+        QTest::newRow("nothing readable") << QStringList{"a:bad", "b:missing"} << QStringList{"a", "b"}
+                                          << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("many visible files")
+            << QStringList{"s1:good", "s2:good", "s3:good", "s4:good", "s5:good", "s6:good", "s7:good"}
+            << QStringList{"s1", "s2", "s3", "s4", "s5", "s6", "s7"}
+            << QStringList{"s1", "s2", "s3", "s4", "s5", "s6", "s7"} << QStringList{}
+            << QStringList{"s1", "s2", "s3", "s4", "s5", "s6", "s7"};
+    }
+
+    void layoutRead()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, loaded);
+        QFETCH(QStringList, deferred);
+        QFETCH(QStringList, order);
+        const QDir dir(folder.path());
+        QList<LayoutRestoreItem> restoreItems;
+        for (const QString &spec : items) {
+            const QString name = spec.section(QLatin1Char(':'), 0, 0);
+            const QString state = spec.section(QLatin1Char(':'), 1);
+            const QString path = dir.filePath(QString(QTest::currentDataTag()).replace(' ', '_') + name + ".json");
+            QFile::remove(path);
+            if (state == QLatin1String("good"))
+                writeFile(path, sessionBody(name));
+            else if (state == QLatin1String("bad"))
+                writeFile(path, QByteArrayLiteral("{\"session\":\"x\"}"));
+            LayoutRestoreItem item;
+            item.name = name;
+            item.path = path;
+            item.scrollAnchor = ScrollAnchor{1, 2};
+            item.scrollValue = 30;
+            restoreItems.append(item);
+        }
+        WindowPersistence persistence(nullptr);
+        const LayoutRestoreResult result = readLayout(persistence, restoreItems, visible, true);
+        QCOMPARE(sorted(result.loaded.keys()), sorted(loaded));
+        QCOMPARE(sorted(result.deferredPaths.keys()), sorted(deferred));
+        QCOMPARE(result.order, order);
+        // Kept items carry their scroll memory; dropped ones do not.
+        QCOMPARE(sorted(result.anchors.keys()), sorted(order));
+        QCOMPARE(sorted(result.values.keys()), sorted(order));
+        for (const QString &name : loaded)
+            QCOMPARE(result.loaded.value(name).value(QStringLiteral("session")).toString(), name);
+    }
+
+    void layoutReadWithoutHistory()
+    {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("history.json"));
+        writeFile(path, sessionBody(QStringLiteral("on disk")));
+        LayoutRestoreItem item;
+        item.name = QStringLiteral("Renamed");
+        item.path = path;
+        for (bool restoreHistory : {true, false}) {
+            WindowPersistence persistence(nullptr);
+            const QJsonObject body = readLayout(persistence, {item}, {item.name}, restoreHistory).loaded.value(item.name);
+            QCOMPARE(body.contains(QStringLiteral("history")), restoreHistory);
+            // The body takes the name the layout gives it.
+            QCOMPARE(body.value(QStringLiteral("session")).toString(), item.name);
+        }
+    }
+
+    void sessionFileRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("unusable");
+        QTest::newRow("session file") << sessionBody(QStringLiteral("s")) << true << false;
+        QTest::newRow("no file") << QByteArray() << false << false;
+        QTest::newRow("file that is not a session") << QByteArrayLiteral("[1]") << false << true;
+    }
+
+    void sessionFileRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        QFETCH(bool, unusable);
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("single.json"));
+        QFile::remove(path);
+        if (!bytes.isEmpty())
+            writeFile(path, bytes);
+        WindowPersistence persistence(nullptr);
+        int calls = 0;
+        bool readOk = !ok, readUnusable = !unusable;
+        QJsonObject body;
+        persistence.startSessionFileRead(path, false, [&](bool okArg, bool unusableArg, const QJsonObject &bodyArg) {
+            ++calls;
+            readOk = okArg;
+            readUnusable = unusableArg;
+            body = bodyArg;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+        QCOMPARE(readOk, ok);
+        QCOMPARE(readUnusable, unusable);
+        // Read without its history.
+        QVERIFY(!body.contains(QStringLiteral("history")));
+        QCOMPARE(body.isEmpty(), !ok);
+    }
+
+    // An object gone before its thread ends gets nothing and causes no error.
+    void goneBeforeTheRead()
+    {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("gone.json"));
+        writeFile(path, sessionBody(QStringLiteral("gone")));
+        auto *persistence = new WindowPersistence(nullptr);
+        int calls = 0;
+        persistence->startSessionFileRead(path, true, [&calls](bool, bool, const QJsonObject &) { ++calls; });
+        LayoutRestoreItem item{QStringLiteral("gone"), path, QJsonObject(), ScrollAnchor{}, -1};
+        persistence->startLayoutRead({item}, {item.name}, true, [&calls](const LayoutRestoreResult &) { ++calls; });
+        delete persistence;
+        waitForPendingSaves();
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 0);
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(TestWindowPersistence)
+#include "tst_windowpersistence.moc"
