@@ -28,34 +28,35 @@
 MainWindow::MainWindow(bool restoringArg)
     : QMainWindow(nullptr), restoringAtStart(restoringArg), restoring(restoringArg)
 {
-    // 1-2: fields take their initial values above; the process keeps
-    // running when the last window closes until the shutdown path quits.
+    // Fields take their initial values above. The process keeps running
+    // when the last window closes, until the shutdown path quits.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    // 3: corners belong to the side dock areas.
+    // The corners belong to the side dock areas.
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
-    // 4
+    // Hover and mouse tracking for the hover effects of the window's children.
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_MouseTracking);
 
-    // 5: registry and primary window.
+    // The window joins the process-wide list; the first one becomes primary.
     WindowRegistry::registerWindow(this);
 
-    // 6
+    // A unique object name, so that saved window state can find this window.
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("window-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
 
-    // 7: the first session.
+    // The first session, named "Untitled-N" with the first free number.
     auto *first = new Session;
     first->setName(newUntitledSessionName(sessions));
     sessions.insert(first->name, first);
     session = first;
 
-    // 8: catalogues and the evaluator.
+    // The catalogues, the function library and the session's evaluator with
+    // its built-in variables.
     constants = Constants::instance();
     if (session->hasDeferredLoader())
         session->performDeferredLoad();
@@ -63,21 +64,22 @@ MainWindow::MainWindow(bool restoringArg)
     functionRepo = FunctionRepo::instance();
     evaluator->defineBuiltInVariables();
 
-    // 9
+    // The settings; the always-on-top choice applies where the platform
+    // allows a window to ask for it.
     settings = Settings::instance();
     if (!isWaylandPlatform() && settings->windowAlwaysOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    // 10
+    // The saved column orders of the dock lists.
     savedDockColumnOrders = QJsonDocument::fromJson(settings->dockColumnOrders.toUtf8()).object();
 
-    // 11
+    // The primary window of a start-up restore may open a private tab after it.
     openPrivateTabAfterRestore = restoring && primaryWindow() == this && settings->openPrivateTabOnStartup;
 
-    // 12: menus and menu bars follow the menu appearance from their first polish.
+    // Menus and menu bars follow the menu appearance from their first polish.
     installMenuAppearanceFilter();
 
-    // 13: keypad choices and the engine's complex-number state.
+    // The keypad choices and the engine's complex-number state.
     keypadMode = settings->keypadMode;
     keypadZoom = settings->keypadZoomPercent;
     QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
@@ -92,10 +94,10 @@ MainWindow::MainWindow(bool restoringArg)
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
             &MainWindow::handleSessionSaveFinished);
 
-    // 16: the window background in the scheme's deepest tone.
+    // The window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
 
-    // 19: actions, menus, the central pane and the fixed connections.
+    // Actions, menus, the central pane and the fixed connections.
     createActions();
     createActionGroups();
     createActionShortcuts();
@@ -103,30 +105,28 @@ MainWindow::MainWindow(bool restoringArg)
     createCentralWidget();
     createFixedConnections();
 
-    // 20
+    // Title and icon.
     setWindowTitle(QStringLiteral("Quarkulator"));
     setWindowIcon(QIcon(QStringLiteral(":/quarkulator.png")));
 
-    // 21
+    // Copy acts on the editor first; the edit and privacy actions follow the
+    // current state.
     copySource = editor;
     syncEditActions();
     syncPrivacyAction();
 
-    // 22: settings, which start the restore of a restoring window.
+    // Apply the settings; for a restoring window this starts the restore.
     applySettings(true);
     initializing = false;
 
-    // 23: theme on the panes.
+    // The theme on the panes (a restoring window themes them once restored).
     if (!restoring)
         applyThemeToPanes();
     updatePaneChrome();
 
-    // 24
+    // Typing goes to the editor from the start.
     if (editor)
         editor->setFocus(Qt::OtherFocusReason);
-
-    // 25: the first run asks for the number format style; that dialog comes
-    // with the format dialogs, so nothing is queued yet.
 }
 
 MainWindow::~MainWindow()

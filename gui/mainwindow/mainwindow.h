@@ -145,7 +145,6 @@ public slots:
     void handleEditorSelectionChange();
     void handleAutoCalcMessageAvailable(const QString &message);
     void handleAutoCalcQuantityAvailable(const Quantity &quantity);
-    void handleBitsChanged(const QString &bits);
     void handleBulkEvaluationStarted();
     void handleBulkEvaluationFinished();
     void handleCopyAvailable(bool available);

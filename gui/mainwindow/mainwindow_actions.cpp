@@ -1,7 +1,6 @@
 // Main window: actions, menus and the fixed connections. Each action is
 // named by its key-binding id (object name and the property "keyBindingId").
-// The window starts with the Session menu's Quit; the full action table and
-// the menus grow here.
+// The window has the Session menu with Quit.
 #include "mainwindow.h"
 
 #include "editor/editor.h"

@@ -1,7 +1,7 @@
 // Main window: theme colours of the window and its panes. The colour scheme
 // named by the settings ("ColorSchemeName") colours the history, the editor
-// and the floating state label; the rest of the window keeps the platform
-// palette until the appearance presets arrive.
+// and the floating state label; the window's own background takes the
+// scheme's deepest tone, and the rest of the window keeps the platform palette.
 #include "mainwindow.h"
 
 #include "appearance/colorutils.h"

@@ -68,7 +68,7 @@ void MainWindow::evaluateEditorExpression()
 {
     if (!editor || !session || !evaluator)
         return;
-    // 1
+    // Normalise the typed line; an empty line does nothing.
     const bool editingAtEntry = editingHistoryIndex >= 0;
     const QString typed = editor->text();
     const QString normalized = evaluator->normalizeInput(typed);
@@ -76,7 +76,8 @@ void MainWindow::evaluateEditorExpression()
     if (normalized.isEmpty())
         return;
 
-    // 2
+    // An edit of an earlier entry recalculates the history from there, or
+    // rolls everything back and names the calculation that failed.
     if (editingAtEntry) {
         const int scroll = display ? display->verticalScrollBar()->value() : 0;
         if (editingHistoryIndex >= session->historySize()) {
@@ -119,7 +120,8 @@ void MainWindow::evaluateEditorExpression()
         }
     }
 
-    // 3-5
+    // Evaluate with assignment and store ans; an error goes to the state
+    // label and adds nothing.
     const HistoryEntryContext context = HistoryEntryContext::current();
     evaluator->setExpression(normalized);
     Quantity result = evaluator->evaluateAndStoreAns();
@@ -129,7 +131,8 @@ void MainWindow::evaluateEditorExpression()
         return;
     }
 
-    // 6
+    // A function or unit definition has no value of its own; any other NaN
+    // result (not a comment) is dropped.
     if (evaluator->isUserFunctionAssignment()) {
         result = Quantity(ComplexNumber::nan());
         if (bulkEvaluation)
@@ -147,18 +150,18 @@ void MainWindow::evaluateEditorExpression()
         return;
     }
 
-    // 7-8
+    // The new entry with its result lines goes into the history.
     const bool fillsHistory = session->nextEntryFillsHistory();
     HistoryEntry entry(typed, result, evaluator->interpretedExpression(), context);
     entry.setRenderedLines(historyResultLines(entry, settings, evaluator));
     session->addHistoryEntry(entry);
 
-    // 9-10
+    // Tell the views, and scroll to the new entry unless this is a bulk run.
     emitOrHoldHistoryChanged();
     if (!editingAtEntry && display && !bulkEvaluation)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
 
-    // 11
+    // A variable assignment changes the variable list.
     if (evaluator->isVariableAssignment()) {
         if (bulkEvaluation)
             pendingVariablesChanged = true;
@@ -166,13 +169,11 @@ void MainWindow::evaluateEditorExpression()
             emit variablesChanged();
     }
 
-    // 12: the bit-field dock shows the result once it exists (not built yet).
-
-    // 13
+    // The result to the clipboard when the user asked for that.
     if (settings->autoResultToClipboard)
         QGuiApplication::clipboard()->setText(ResultDisplay::resultClipboardText(evaluator->variable(QStringLiteral("ans")).value));
 
-    // 14
+    // The editor keeps the line selected or starts empty.
     if (settings->leaveLastExpression)
         editor->selectAll();
     else
@@ -180,11 +181,11 @@ void MainWindow::evaluateEditorExpression()
     editor->emitAutoCalcDisabled();
     editor->stopAutoCompletion();
 
-    // 15
+    // A real result arms AutoAns for the next operator typed.
     if (!result.isNan())
         autoAnsArmed = true;
 
-    // 16
+    // The calculation that fills the last history slot warns once.
     if (fillsHistory) {
         QPointer<MainWindow> self(this);
         QTimer::singleShot(0, this, [self] {
@@ -199,7 +200,7 @@ void MainWindow::evaluateEditorExpression()
         });
     }
 
-    // 17
+    // Save once the changes settle (once at the end of a bulk run).
     if (bulkEvaluation)
         persistence->markSaveDue();
     else
@@ -224,7 +225,7 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
                                         QString *errorText)
 {
     Q_ASSERT(session && evaluator);
-    // 1-2
+    // Clear the outputs and check the start index.
     if (failedIndex)
         *failedIndex = -1;
     if (errorText)
@@ -235,11 +236,12 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         return false;
     }
 
-    // 3: rollback copy.
+    // A copy of the session to roll back to when a line fails.
     const Session backup(*session);
     const bool savedAutoAns = autoAnsArmed;
 
-    // 4
+    // Drop the entries from the start on; from the first entry the session is
+    // reset, keeping only the last result as ans.
     if (start > 0) {
         while (session->historySize() > start)
             session->removeHistoryEntry(session->historySize() - 1);
@@ -270,7 +272,8 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         autoAnsArmed = false;
     }
 
-    // 5-6
+    // Replay each entry under the settings it was made with; the first
+    // failure rolls everything back.
     const HistoryEntryContext saved = HistoryEntryContext::current();
     for (int i = start; i < entries.size(); ++i) {
         const HistoryEntry &old = entries.at(i);
@@ -299,7 +302,7 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         session->addHistoryEntry(fresh);
     }
 
-    // 7
+    // Back to the user's settings; AutoAns follows the replayed ans.
     applyEntryContextToSettings(settings, saved);
     autoAnsArmed = evaluator->hasVariable(QStringLiteral("ans"))
                    && !evaluator->variable(QStringLiteral("ans")).value.isNan();
@@ -405,7 +408,8 @@ void MainWindow::handleEditorTextChange()
 {
     if (!editor)
         return;
-    // 1
+    // Any edit drops the shown result's dismissal, keeps the draft and clears
+    // the history view's selection.
     currentResultDismissed = false;
     captureEditorText();
     if (display) {
@@ -416,13 +420,14 @@ void MainWindow::handleEditorTextChange()
             display->setTextCursor(cursor);
         }
     }
-    // 2
+    // An emptied editor hides the state label.
     const QString text = editor->text();
     if (text.trimmed().isEmpty()) {
         hideStateLabel();
         return;
     }
-    // 3-4
+    // AutoAns looks only at a lone one-character operator typed right after
+    // a result.
     if (!autoAnsArmed || !settings->autoAns || !evaluator)
         return;
     const QString normalized = evaluator->normalizeInput(text);
@@ -431,7 +436,7 @@ void MainWindow::handleEditorTextChange()
     const TokenList tokens = evaluator->tokenize(normalized);
     if (!tokens.valid || tokens.size() != 1 || tokens.at(0).text.size() != 1)
         return;
-    // 5
+    // "~" takes ans after it; the binary operators take ans before them.
     const QString canonical = normalizeInsertedText(tokens.at(0).text);
     if (canonical.size() != 1)
         return;
@@ -444,7 +449,7 @@ void MainWindow::handleEditorTextChange()
         replaced = QStringLiteral("ans") + normalized;
     else
         return;
-    // 6
+    // AutoAns fires once per result.
     autoAnsArmed = false;
     editor->setText(replaced);
     editor->setCursorPosition(replaced.size());
@@ -501,12 +506,7 @@ void MainWindow::handleAutoCalcMessageAvailable(const QString &message)
 
 void MainWindow::handleAutoCalcQuantityAvailable(const Quantity &)
 {
-    // The bit-field dock takes the value once it exists.
-}
-
-void MainWindow::handleBitsChanged(const QString &)
-{
-    // Sent by the bit-field dock, which does not exist yet.
+    // No view of this window shows the preview's value itself.
 }
 
 void MainWindow::handleCopyAvailable(bool available)

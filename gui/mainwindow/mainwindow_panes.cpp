@@ -1,8 +1,7 @@
 // Main window: the central split container and its panes. A pane holds a
 // result display above an editor; the pane tables map each display to the
-// session it shows and to its tab names. For now the window has one fixed
-// pane and shows one session at a time; tabs, splits and moving sessions
-// between windows build on these functions.
+// session it shows and to its tab names. The window has one pane and shows
+// one session at a time.
 #include "mainwindow.h"
 
 #include "display/resultdisplay.h"

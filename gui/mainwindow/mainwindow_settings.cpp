@@ -1,5 +1,4 @@
-// Main window: bringing the window in line with the settings record. The
-// settings slots of the menus join here as their actions are added.
+// Main window: bringing the window in line with the settings record.
 #include "mainwindow.h"
 
 #include "complexnumber.h"
@@ -17,19 +16,19 @@
 
 void MainWindow::applySettings(bool initial)
 {
-    // 8: the status choices of this window.
+    // The status choices of this window.
     currentAngleUnit = settings->angleMode;
     currentResultFormat = settings->mainType;
     currentPrecision = settings->mainPrecision;
 
-    // 9-10: geometry and the dock and toolbar state.
+    // Geometry and the dock and toolbar state.
     geometryRestored = false;
     if (settings->windowPositionSave && !settings->windowGeometry.isEmpty())
         geometryRestored = restoreGeometry(settings->windowGeometry);
     if (initial && !restoringAtStart && !settings->windowState.isEmpty())
         restoreState(settings->windowState, 1);
 
-    // 18: the global definitions text, then the restore of saved sessions.
+    // The global definitions text, then the restore of saved sessions.
     if (initial) {
         loadStartupDefinitions(settings);
         if (restoringAtStart)
@@ -37,7 +36,7 @@ void MainWindow::applySettings(bool initial)
         applyGlobalDefinitions();
     }
 
-    // 19: a window without a saved geometry opens 640 × 480 in the middle
+    // A window without a saved geometry opens 640 × 480 in the middle
     // of the primary screen.
     if (!geometryRestored) {
         resize(640, 480);
@@ -48,27 +47,27 @@ void MainWindow::applySettings(bool initial)
         }
     }
 
-    // 23: complex numbers are always on.
+    // Complex numbers are always on.
     settings->complexNumbers = true;
     settings->secondaryComplexEnabled = settings->tertiaryComplexEnabled = true;
     settings->quaternaryComplexEnabled = settings->quinaryComplexEnabled = true;
     QuantityMath::complexNumbersEnabled = 1;
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(settings->imaginaryUnit == 'j' ? 'j' : 'i'));
 
-    // 25-26: rounding and the unit exponent style of the engine.
+    // Rounding and the unit exponent style of the engine.
     if (QByteArrayLiteral("aemzp").contains(settings->resultRoundingMode))
         setResultRoundingLetter(settings->resultRoundingMode);
     if (settings->unitNegativeExponentStyle == 's' || settings->unitNegativeExponentStyle == 'f')
         setUnitExponentStyleLetter(settings->unitNegativeExponentStyle);
 
-    // 27, 30: the editor's switches.
+    // The editor's switches.
     if (editor) {
         editor->setAutoCalcEnabled(settings->autoCalc);
         editor->setAutoCompletionEnabled(settings->autoCompletion);
         editor->setCursorBlinkingEnabled(settings->cursorBlinking);
     }
 
-    // 31, 34: the history views.
+    // The history views: hover highlight and font.
     QFont font;
     const bool hasFont = !settings->displayFont.isEmpty() && font.fromString(settings->displayFont);
     for (ResultDisplay *d : paneDisplays()) {
@@ -80,7 +79,7 @@ void MainWindow::applySettings(bool initial)
         }
     }
 
-    // 35
+    // At start the history shows its newest entries.
     if (initial && display)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
 }
