@@ -3,22 +3,11 @@
 
 #include <QRegularExpression>
 
-const QString &superscriptDigitString()
-{
-    static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
-    return digits;
-}
-
-int superscriptDigitValue(QChar ch)
-{
-    return int(superscriptDigitString().indexOf(ch));
-}
-
 namespace {
 
-constexpr QChar superscriptMinus(0x207B);
-constexpr QChar superscriptPlus(0x207A);
-constexpr QChar minusSign(0x2212);
+using Glyph::minusSign;
+using Glyph::superscriptMinus;
+using Glyph::superscriptPlus;
 constexpr qint64 powerLimit = 1000000;
 
 // Identifier characters, decimal digits and subscript digits: what a name
@@ -184,16 +173,6 @@ bool foldNestedPower(QString &text)
 }
 
 } // namespace
-
-bool isSuperscriptDigit(QChar ch)
-{
-    return superscriptDigitValue(ch) >= 0;
-}
-
-bool isSuperscriptCharacter(QChar ch)
-{
-    return isSuperscriptDigit(ch) || ch == superscriptMinus || ch == superscriptPlus;
-}
 
 QString superscriptsToPlainExponent(const QString &text)
 {

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "glyphs.h"
 #include "token.h"
 
 class Evaluator;
@@ -34,14 +35,6 @@ int matchingCloseParenthesis(const QString &text, int open);
 
 // ---- superscript and power-of-ten notation ---------------------------------
 
-// The superscript digits "⁰¹²³⁴⁵⁶⁷⁸⁹", indexed by their value.
-const QString &superscriptDigitString();
-// The value 0..9 of a superscript digit, or -1.
-int superscriptDigitValue(QChar ch);
-// "⁰¹²³⁴⁵⁶⁷⁸⁹".
-bool isSuperscriptDigit(QChar ch);
-// A superscript digit, "⁻" or "⁺".
-bool isSuperscriptCharacter(QChar ch);
 // Superscript digits to ASCII digits, "⁻" to U+2212 and "⁺" to "+".
 QString superscriptsToPlainExponent(const QString &text);
 // "1.5×10⁻³" and "2 * 10²" to "1.5e−3" and "2e2".
