@@ -3,6 +3,7 @@
 // around it (tight terms, trivial factors, unit brackets, degree factors).
 #include "displayrewriter.h"
 
+#include "glyphs.h"
 #include "unitnotation.h"
 #include "units.h"
 #include "evaluator.h"
@@ -17,10 +18,10 @@ namespace DisplayRewriter {
 
 namespace {
 
-const QChar kNoBreakSpace(0x00A0);
-const QChar kMinusSign(0x2212);
-const QChar kMiddleDot(0x00B7);
-const QChar kTimesSign(0x00D7);
+const QChar kNoBreakSpace(Glyph::noBreakSpace);
+const QChar kMinusSign(Glyph::minusSign);
+const QChar kMiddleDot(Glyph::middleDot);
+const QChar kTimesSign(Glyph::multiplicationSign);
 
 Token::OperatorType opOf(const Token &t)
 {
@@ -795,7 +796,7 @@ QString normalizeDegreeFactors(const QString &expression)
     QList<bool> degree(factors.size(), false);
     for (int i = 0; i < factors.size(); ++i) {
         QString &f = factors[i];
-        const bool isDegree = f.startsWith(QChar(0x00B0))
+        const bool isDegree = f.startsWith(QChar(Glyph::degreeSign))
                               || (f.startsWith(QLatin1String("deg"))
                                   && (f.size() == 3 || !f.at(3).isLetter()));
         degree[i] = isDegree;
@@ -803,7 +804,7 @@ QString normalizeDegreeFactors(const QString &expression)
             continue;
         if (firstDegree < 0)
             firstDegree = i;
-        if (f.startsWith(QChar(0x00B0))) {
+        if (f.startsWith(QChar(Glyph::degreeSign))) {
             f = QStringLiteral("deg") + f.mid(1);
             changed = true;
         }

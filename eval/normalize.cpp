@@ -5,6 +5,7 @@
 // may differ from it in length (the scanner joins "- >" into "->").
 #include "evaluator.h"
 #include "functionrepo.h"
+#include "glyphs.h"
 #include "lookalike.h"
 #include "textrewrites.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr QChar middleDot(0x00B7);
+constexpr QChar middleDot(Glyph::middleDot);
 
 bool isBuiltInFunctionName(const QString &name)
 {
@@ -104,7 +105,7 @@ void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
     QString scanned = tokens.scannedText;
     bool changed = false;
     for (const Token &token : tokens) {
-        if (token.type != Token::UnitName || !token.text.startsWith(QChar(0x00B5)))
+        if (token.type != Token::UnitName || !token.text.startsWith(QChar(Glyph::microSign)))
             continue;
         const QString source = sourceText(tokens, token);
         int first = 0;
@@ -112,7 +113,7 @@ void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
             ++first;
         const QString typed = source.mid(first);
         if (typed.size() > 1 && typed.at(0) == u'u') {
-            scanned[token.position + first] = QChar(0x00B5);
+            scanned[token.position + first] = QChar(Glyph::microSign);
             changed = true;
         }
     }
