@@ -240,19 +240,7 @@ bool parsePowerFactor(const QString &factor, QString *base, int *exponent)
 {
     Q_ASSERT(base && exponent);
     const QString t = factor.trimmed();
-    int caret = -1;
-    int depth = 0;
-    for (int i = 0; i < t.size(); ++i) {
-        const QChar ch = t.at(i);
-        if (ch == QLatin1Char('('))
-            ++depth;
-        else if (ch == QLatin1Char(')'))
-            depth = qMax(0, depth - 1);
-        else if (ch == QLatin1Char('^') && depth == 0) {
-            caret = i;
-            break;
-        }
-    }
+    const int caret = firstIndexAtDepthZero(t, 0, [&](int i) { return t.at(i) == u'^'; });
     QString b;
     int n = 1;
     if (caret < 0) {

@@ -862,16 +862,7 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
 
     QString name = op.text.trimmed();
     if (name.size() >= 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']'))) {
-        int depth = 0;
-        qsizetype closes = -1;
-        for (qsizetype i = 0; i < name.size(); ++i) {
-            if (name.at(i) == QLatin1Char('['))
-                ++depth;
-            else if (name.at(i) == QLatin1Char(']') && --depth == 0) {
-                closes = i;
-                break;
-            }
-        }
+        const int closes = matchingCloseBracket(name, 0, u'[', u']');
         if (closes == name.size() - 1)
             name = name.mid(1, name.size() - 2).trimmed();
     }

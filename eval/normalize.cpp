@@ -30,19 +30,6 @@ bool isOperandTokenType(int type)
     return type == Token::Number || type == Token::Identifier || type == Token::UnitName;
 }
 
-// Index of the "]" closing the "[" at open, or -1.
-int matchingSquareBracket(const QString &text, int open)
-{
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text.at(i) == u'[')
-            ++depth;
-        else if (text.at(i) == u']' && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
 bool squareBracketsPairUp(const QString &text)
 {
     int depth = 0;
@@ -392,7 +379,7 @@ void applyUnitToNumberQuotient(QString &text)
         if (!match.hasMatch())
             continue;
         const int open = int(match.capturedEnd()) - 1;
-        if (matchingSquareBracket(text, open) < 0)
+        if (matchingCloseBracket(text, open, u'[', u']') < 0)
             continue;
         text.insert(open, middleDot);
         slash = open + 1;

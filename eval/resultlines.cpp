@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "bracketscan.h"
 #include "evaluator.h"
 #include "expressiondisplay.h"
 #include "glyphs.h"
@@ -74,19 +75,6 @@ bool isSpaceOrNoBreak(QChar ch)
 bool isNumberCharacter(QChar ch)
 {
     return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(',');
-}
-
-// Index of the ")" closing the "(" at open, or -1.
-qsizetype matchingParenthesis(const QString &text, qsizetype open)
-{
-    int depth = 0;
-    for (qsizetype i = open; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('('))
-            ++depth;
-        else if (text.at(i) == QLatin1Char(')') && --depth == 0)
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -344,7 +332,7 @@ int countQuotientsBeforeUnit(const QString &typed)
         const qsizetype open = typed.indexOf(QLatin1Char('('), from);
         if (open < 0)
             break;
-        const qsizetype close = matchingParenthesis(typed, open);
+        const qsizetype close = matchingCloseParenthesis(typed, int(open));
         if (close < 0)
             break;
         qsizetype next = close + 1;
@@ -412,7 +400,7 @@ int countDivisorsWithUnit(const QString &typed)
             ++p;
         if (p >= typed.size() || typed.at(p) != QLatin1Char('('))
             continue;
-        const qsizetype close = matchingParenthesis(typed, p);
+        const qsizetype close = matchingCloseParenthesis(typed, int(p));
         const QString group = close < 0 ? typed.mid(p) : typed.mid(p, close - p + 1);
         if (group.contains(QLatin1Char('[')) && group.contains(QLatin1Char(']')))
             ++count;
@@ -1027,7 +1015,7 @@ bool isNumericText(const QString &text)
 {
     QString rest = text.trimmed();
     while (rest.size() >= 2 && rest.startsWith(QLatin1Char('(')) && rest.endsWith(QLatin1Char(')'))
-           && matchingParenthesis(rest, 0) == rest.size() - 1)
+           && matchingCloseParenthesis(rest, 0) == rest.size() - 1)
         rest = rest.mid(1, rest.size() - 2).trimmed();
     if (rest.isEmpty())
         return false;

@@ -17,20 +17,6 @@ bool isNameStretchCharacter(QChar ch)
     return isIdentifierCharacter(ch) || (ch >= u'0' && ch <= u'9') || isSubscriptDigit(ch);
 }
 
-// Index of the "(" that the ")" at close closes, or -1.
-int matchingOpen(const QString &text, int close)
-{
-    Q_ASSERT(close >= 0 && close < text.size() && text.at(close) == u')');
-    int depth = 0;
-    for (int i = close; i >= 0; --i) {
-        if (text.at(i) == u')')
-            ++depth;
-        else if (text.at(i) == u'(' && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
 int skipBlanks(const QString &text, int i)
 {
     while (i < text.size() && text.at(i).isSpace())
@@ -137,7 +123,7 @@ bool foldNestedPower(QString &text)
         if (!readPlainInteger(text, caret + 1, true, &q, &end) || continuesOperand(text, end))
             continue;
         const int close = caret - 1;
-        const int open = matchingOpen(text, close);
+        const int open = matchingOpenParenthesis(text, close);
         if (open < 0)
             continue;
         // A "(" right after a name or number opens a call, not a group.
@@ -316,7 +302,7 @@ QString caretExponentsToSuperscripts(const QString &input, bool simplify)
         }
         const int close = i;
         const int runEnd = superscriptRunEnd(text, close + 1);
-        const int open = matchingOpen(text, close);
+        const int open = matchingOpenParenthesis(text, close);
         int nameStart = open;
         while (nameStart > 0 && isNameStretchCharacter(text.at(nameStart - 1)))
             --nameStart;
@@ -408,17 +394,4 @@ bool evaluatePowerTower(const QString &text, qint64 *value)
         values.append(v);
     }
     return foldTower(values, value);
-}
-
-int matchingCloseParenthesis(const QString &text, int open)
-{
-    Q_ASSERT(open >= 0);
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text.at(i) == u'(')
-            ++depth;
-        else if (text.at(i) == u')' && --depth == 0)
-            return i;
-    }
-    return -1;
 }

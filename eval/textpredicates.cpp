@@ -1,5 +1,6 @@
 #include "textpredicates.h"
 
+#include "bracketscan.h"
 #include "glyphs.h"
 #include "units.h"
 
@@ -129,17 +130,8 @@ QString removeTrailingZeros(const QString &text)
 
 QString stripComment(const QString &text)
 {
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch == QLatin1Char('('))
-            ++depth;
-        else if (ch == QLatin1Char(')'))
-            depth = qMax(0, depth - 1);
-        else if (ch == QLatin1Char('?') && depth == 0)
-            return text.left(i).trimmed();
-    }
-    return text.trimmed();
+    const int mark = firstIndexAtDepthZero(text, 0, [&](int i) { return text.at(i) == u'?'; });
+    return (mark < 0 ? text : text.left(mark)).trimmed();
 }
 
 // The trimmed texts before and after the `length` characters at `at`;

@@ -24,14 +24,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "bracketscan.h"
 #include "glyphs.h"
 #include "token.h"
 
 class Evaluator;
-
-// Index of the ")" that closes the "(" at open (parentheses counted from
-// open on), or -1 when it is not closed.
-int matchingCloseParenthesis(const QString &text, int open);
 
 // ---- superscript and power-of-ten notation ---------------------------------
 
