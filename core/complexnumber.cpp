@@ -2,6 +2,8 @@
 
 #include "complexnumber.h"
 
+#include <algorithm>
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -71,6 +73,56 @@ ComplexNumber &bitwiseInPlace(ComplexNumber &z, const ComplexNumber &w, Op op)
     else
         z = ComplexNumber::nan(NumberErrorOutOfLogicRange);
     return z;
+}
+
+// x·10^e: x's digits unchanged, only its exponent moved, so the step is
+// exact in decimal. NaN with the overflow or underflow code when the exponent
+// leaves the number range; NaN and zero come back as they are.
+RealNumber timesPowerOfTen(const RealNumber &x, int64_t e)
+{
+    if (x.isNan() || x.isZero() || e == 0)
+        return x;
+    const int64_t exponent = int64_t(dfloat_exponent(x.number())) + e;
+    if (exponent > dfloat_max_exponent())
+        return RealNumber::nan(NumberErrorOverflow);
+    if (exponent < dfloat_min_exponent())
+        return RealNumber::nan(NumberErrorUnderflow);
+    RealNumber result(x);
+    dfloat_set_exponent(result.number(), int32_t(exponent));
+    return result;
+}
+
+// x·x, or exact zero when the square falls below the number range. Used on
+// the parts of a divisor whose larger part lies in [1, 10): next to that
+// part's square, at least 1, a square below the range cannot change a digit
+// of the sum.
+RealNumber squareOrZero(const RealNumber &x)
+{
+    const RealNumber square = x * x;
+    return square.error() == NumberErrorUnderflow ? RealNumber(0) : square;
+}
+
+// z / w for a divisor with a non-zero imaginary part, by the textbook
+// formula ((ac + bd) + (bc - ad)i) / (c² + d²) on the divisor scaled by a
+// power of the radix so that its larger part lies in [1, 10) (the scaling of
+// D. M. Priest, "Efficient scaling for complex division", ACM Trans. Math.
+// Softw. 30(4), 2004, with ten for two). With w = 10^k·w', the numerators are
+// formed with w' and scaled back by 10^-k before they are divided by |w'|².
+// Every scaling is exact, so each step keeps the digits of the unscaled
+// formula, while no square leaves the number range however huge or tiny
+// the divisor, and the products stay within ten times the dividend.
+ComplexNumber scaledQuotient(const ComplexNumber &z, const ComplexNumber &w)
+{
+    Q_ASSERT(!w.im.isZero());
+    int64_t k = dfloat_exponent(w.im.number());
+    if (!w.re.isZero())
+        k = std::max(k, int64_t(dfloat_exponent(w.re.number())));
+    const RealNumber c = timesPowerOfTen(w.re, -k);
+    const RealNumber d = timesPowerOfTen(w.im, -k);
+    const RealNumber &a = z.re, &b = z.im;
+    const RealNumber n = squareOrZero(c) + squareOrZero(d);
+    return ComplexNumber(timesPowerOfTen((a * c) + (b * d), -k) / n,
+                         timesPowerOfTen((b * c) - (a * d), -k) / n);
 }
 
 } // namespace
@@ -359,9 +411,11 @@ ComplexNumber operator/(const ComplexNumber &z, const ComplexNumber &w)
 {
     if (w.re.isZero() && w.im.isZero())
         return ComplexNumber::nan(NumberErrorZeroDivide);
-    const RealNumber &a = z.re, &b = z.im, &c = w.re, &d = w.im;
-    const RealNumber n = (c * c) + (d * d);
-    return ComplexNumber(((a * c) + (b * d)) / n, ((b * c) - (a * d)) / n);
+    // A real divisor divides part by part, with no square that could leave
+    // the range.
+    if (w.im.isZero())
+        return z / w.re;
+    return scaledQuotient(z, w);
 }
 
 ComplexNumber operator*(const ComplexNumber &z, const RealNumber &r)

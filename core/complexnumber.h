@@ -111,8 +111,13 @@ public:
     friend ComplexNumber operator+(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator-(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator*(const ComplexNumber &z, const ComplexNumber &w);
+    // Quotient: NaN with code 5 for a zero divisor; a divisor with an
+    // imaginary part of exactly zero divides part by part; any other divisor
+    // is scaled by a power of ten first, so a quotient inside the number
+    // range never fails for a huge or tiny divisor.
     friend ComplexNumber operator/(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator*(const ComplexNumber &z, const RealNumber &r);
+    // Part by part; NaN with code 5 when r is zero.
     friend ComplexNumber operator/(const ComplexNumber &z, const RealNumber &r);
     // Remainder of effectively real operands (code 6 otherwise).
     friend ComplexNumber operator%(const ComplexNumber &z, const ComplexNumber &w);

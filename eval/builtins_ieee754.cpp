@@ -38,13 +38,19 @@ Quantity encodeIn(Function *function, const QList<Quantity> &arguments, Ieee754F
     return QuantityMath::encodeIeee754(arguments.at(0), Quantity(f.exponentBits), Quantity(f.significandBits));
 }
 
-// x rounded to the nearest value of the format (ties to even), exactly.
+// x rounded to the nearest value of the format (ties to even), exactly. When
+// encoding fails (a dimensioned, complex or NaN x) its NaN is the result
+// unchanged, so that the caller sees why x was refused; decoding that NaN
+// would only report a NaN argument.
 Quantity ieee754Residual(const QList<Quantity> &arguments, Ieee754Format f)
 {
     Q_ASSERT(!arguments.isEmpty());
     const Quantity e(f.exponentBits);
     const Quantity s(f.significandBits);
-    return QuantityMath::decodeIeee754(QuantityMath::encodeIeee754(arguments.at(0), e, s), e, s);
+    const Quantity pattern = QuantityMath::encodeIeee754(arguments.at(0), e, s);
+    if (pattern.isNan())
+        return pattern;
+    return QuantityMath::decodeIeee754(pattern, e, s);
 }
 
 Quantity roundIn(Function *function, const QList<Quantity> &arguments, Ieee754Format f)

@@ -114,6 +114,27 @@ void serializeUserFunction(const UserFunction &function, QJsonObject &json)
         json.insert(QStringLiteral("dsc"), function.description);
 }
 
+void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json)
+{
+    QJsonArray opcodes;
+    for (const Opcode &op : function.opcodes) {
+        QJsonObject o;
+        o.insert(QStringLiteral("t"), op.type);
+        o.insert(QStringLiteral("i"), op.index);
+        o.insert(QStringLiteral("text"), op.text);
+        opcodes.append(o);
+    }
+    json.insert(QStringLiteral("opcodes"), opcodes);
+    QJsonArray constants;
+    for (const Quantity &q : function.constants) {
+        QJsonObject o;
+        q.numericValue().toJson(o);
+        constants.append(o);
+    }
+    json.insert(QStringLiteral("constants"), constants);
+    json.insert(QStringLiteral("identifiers"), QJsonArray::fromStringList(function.identifiers));
+}
+
 UserFunction userFunctionFromJson(const QJsonObject &json)
 {
     UserFunction f;
@@ -274,6 +295,7 @@ void Session::copyContentFrom(const Session &other)
     historySizeLimit = other.historySizeLimit;
     if (other.evaluator)
         replaceTablesFrom(*other.evaluator);
+    m_storedCodeFunctions = other.m_storedCodeFunctions;
 }
 
 void Session::replaceTablesFrom(const Evaluator &source)
@@ -473,8 +495,10 @@ void Session::addUserFunction(const UserFunction &function)
     // Compiled code from a file is used only when it passes validation;
     // damaged code falls back to the definition text, like a record
     // without code.
+    m_storedCodeFunctions.remove(function.name);
     if (!function.opcodes.isEmpty() && function.hasValidCode()) {
         evaluator->setUserFunction(function);
+        m_storedCodeFunctions.insert(function.name, function);
         return;
     }
     QString text = function.name + QLatin1Char('(') + function.arguments.join(QLatin1Char(';'))
@@ -515,9 +539,21 @@ void Session::clearVariables()
     });
 }
 
+bool Session::keepsStoredCode(const UserFunction &function) const
+{
+    const auto it = m_storedCodeFunctions.constFind(function.name);
+    if (it == m_storedCodeFunctions.constEnd())
+        return false;
+    // A redefinition (or a recompilation of damaged code) changes the record.
+    return it->arguments == function.arguments && it->expression == function.expression
+           && it->opcodes == function.opcodes && it->identifiers == function.identifiers
+           && it->constants.size() == function.constants.size();
+}
+
 void Session::clearUserFunctions()
 {
     loadIfDeferred();
+    m_storedCodeFunctions.clear();
     inGlobalMode(evaluator.get(), [&] { evaluator->removeUserFunctions(); });
 }
 
@@ -648,6 +684,8 @@ void Session::serializeContents(QJsonObject &json)
             continue;
         QJsonObject o;
         serializeUserFunction(f, o);
+        if (keepsStoredCode(f))
+            serializeUserFunctionCode(f, o);
         functions.append(o);
     }
     json.insert(QStringLiteral("functions"), functions);

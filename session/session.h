@@ -22,6 +22,9 @@
 //   rendered can tell "exactly one append happened since" from anything else.
 //   Direct writes to the public history fields bypass the record; a viewer
 //   that sees no new stamp must therefore not assume nothing changed.
+// - A user function that a body installed from the compiled code it carried
+//   is written back with that code while it stays unchanged, so what a file
+//   held survives a load and a save even when its text no longer compiles.
 // Error discipline: nothing throws. deSerialize answers false and leaves the
 // session untouched when the body is refused; elements inside an accepted
 // body are never refused one by one, malformed members read as defaults.
@@ -31,12 +34,14 @@
 #include "evaluator.h"
 #include "historyentry.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
 #include <functional>
+
 #include <memory>
 
 // The canonical meta-schema URI of JSON Schema draft 2020-12.
@@ -49,6 +54,9 @@ void serializeVariable(const Variable &variable, QJsonObject &json);
 // Reads json over the fields of *variable (which keeps what json lacks).
 void deSerializeVariable(Variable *variable, const QJsonObject &json);
 void serializeUserFunction(const UserFunction &function, QJsonObject &json);
+// Adds the record's compiled code ("opcodes", "constants", "identifiers") to
+// its JSON form, in the form userFunctionFromJson reads.
+void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json);
 UserFunction userFunctionFromJson(const QJsonObject &json);
 void serializeUserUnit(const UserUnit &unit, QJsonObject &json);
 UserUnit userUnitFromJson(const QJsonObject &json);
@@ -153,6 +161,14 @@ private:
     void copyContentFrom(const Session &other);
     void replaceTablesFrom(const Evaluator &source);
 
+    // True when function is, unchanged, one that addUserFunction installed
+    // from the compiled code it carried.
+    bool keepsStoredCode(const UserFunction &function) const;
+
+    // The functions installed from the compiled code they carried (by name,
+    // as installed). Their code is written back with them, so a definition
+    // whose text no longer compiles survives a load and a save.
+    QHash<QString, UserFunction> m_storedCodeFunctions;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
     HistoryChange m_lastHistoryChange = HistoryChange::None;

@@ -1,6 +1,7 @@
 #include "sessionfiles.h"
 
 #include "session.h"
+#include "startupdefinitions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QThread>
@@ -39,8 +40,6 @@ SaveRegistry &registry()
     static SaveRegistry instance;
     return instance;
 }
-
-std::atomic<int> injectedFailure{int(AtomicWriteFailure::None)};
 
 std::shared_ptr<QMutex> pathLock(const QString &path)
 {
@@ -171,47 +170,93 @@ bool isLatestSaveGeneration(const QString &path, quint64 generation)
     return r.saveGenerations.value(path, 0) == generation;
 }
 
-bool writeJsonFileAtomically(const QJsonObject &json, const QString &path, quint64 generation)
+namespace {
+
+// The outcome of one session write.
+enum class WriteOutcome { Written, Overtaken, Failed };
+
+WriteOutcome writeSessionJson(const QJsonObject &json, const QString &path, quint64 generation,
+                              QString *errorText)
 {
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
-    if (generation != 0 && !isLatestSaveGeneration(path, generation))
-        return false;
+    const QString overtaken = QStringLiteral("overtaken by a newer save");
+    if (generation != 0 && !isLatestSaveGeneration(path, generation)) {
+        if (errorText)
+            *errorText = overtaken;
+        return WriteOutcome::Overtaken;
+    }
 
     // Held from the generation test below through commit: an older writer
     // that got here first finishes before a newer one starts, and an older
     // one that comes later sees that it has been overtaken.
     const std::shared_ptr<QMutex> lock = pathLock(path);
     QMutexLocker pathLocker(lock.get());
-    if (generation != 0 && !isLatestSaveGeneration(path, generation))
-        return false;
-
-    const auto failure = AtomicWriteFailure(injectedFailure.load());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (failure == AtomicWriteFailure::BeforeWrite) {
-        file.cancelWriting();
-        return false;
+    if (generation != 0 && !isLatestSaveGeneration(path, generation)) {
+        if (errorText)
+            *errorText = overtaken;
+        return WriteOutcome::Overtaken;
     }
-    if (failure == AtomicWriteFailure::PartialWrite) {
-        file.write(bytes.left(bytes.size() / 2));
-        file.cancelWriting();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (failure == AtomicWriteFailure::BeforeCommit) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(path, bytes, errorText) ? WriteOutcome::Written
+                                                       : WriteOutcome::Failed;
 }
 
-void setAtomicWriteFailure(AtomicWriteFailure step)
+// True while a writer of this process holds the lock of path, i.e. while it
+// may own a temporary file of path.
+bool isWriteRunning(const QString &path)
 {
-    injectedFailure.store(int(step));
+    std::shared_ptr<QMutex> lock;
+    {
+        SaveRegistry &r = registry();
+        QMutexLocker locker(&r.asyncSaveMutex);
+        lock = r.pathLocks.value(path);
+    }
+    if (!lock)
+        return false;
+    if (!lock->tryLock())
+        return true;
+    lock->unlock();
+    return false;
+}
+
+// Removes the files of folder named "<target>.XXXXXX" (six letters or
+// digits: the temporary names of the atomic writer) whose target matches
+// targetPattern and has no write running.
+int removeTemporaryFilesIn(const QString &folder, const QString &targetPattern)
+{
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("(%1)\\.[A-Za-z0-9]{6}").arg(targetPattern)));
+    const QDir dir(folder);
+    int removed = 0;
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : files) {
+        const QRegularExpressionMatch match = pattern.match(info.fileName());
+        if (!match.hasMatch() || info.isSymLink())
+            continue;
+        if (isWriteRunning(dir.filePath(match.captured(1))))
+            continue;
+        if (QFile::remove(info.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace
+
+bool writeJsonFileAtomically(const QJsonObject &json, const QString &path, quint64 generation,
+                             QString *errorText)
+{
+    return writeSessionJson(json, path, generation, errorText) == WriteOutcome::Written;
+}
+
+SessionSaveNotifier *SessionSaveNotifier::instance()
+{
+    static SessionSaveNotifier *notifier = [] {
+        auto *created = new SessionSaveNotifier;
+        if (QCoreApplication *app = QCoreApplication::instance())
+            created->moveToThread(app->thread());
+        return created;
+    }();
+    return notifier;
 }
 
 void registerPendingThread(QThread *thread)
@@ -277,12 +322,36 @@ void saveSessionAsync(Session &session, const QString &path)
         generation = r.saveGenerations.value(path, 0) + 1;
         r.saveGenerations.insert(path, generation);
     }
-    QThread *thread = QThread::create([body, path, generation] {
-        if (isLatestSaveGeneration(path, generation))
-            writeJsonFileAtomically(body, path, generation);
+    SessionSaveNotifier *notifier = SessionSaveNotifier::instance();
+    QThread *thread = QThread::create([body, path, generation, notifier] {
+        if (!isLatestSaveGeneration(path, generation))
+            return;
+        QString reason;
+        const WriteOutcome outcome = writeSessionJson(body, path, generation, &reason);
+        if (outcome == WriteOutcome::Overtaken)
+            return;
+        const bool ok = outcome == WriteOutcome::Written;
+        if (ok)
+            reason.clear();
+        // Emitted on the notifier's own (the application's) thread.
+        QMetaObject::invokeMethod(
+            notifier,
+            [notifier, path, ok, reason] { emit notifier->sessionSaveFinished(path, ok, reason); },
+            Qt::QueuedConnection);
     });
     registerPendingThread(thread);
     thread->start(QThread::InheritPriority);
+}
+
+int removeStaleTemporaryFiles()
+{
+    int removed = 0;
+    if (QFileInfo(sessionsFolderPath()).isDir())
+        removed += removeTemporaryFilesIn(sessionsFolderPath(), QStringLiteral(".+\\.json"));
+    const QFileInfo definitions(startupDefinitionsFilePath());
+    removed += removeTemporaryFilesIn(definitions.absolutePath(),
+                                      QRegularExpression::escape(definitions.fileName()));
+    return removed;
 }
 
 // ---- naming ------------------------------------------------------------------------------------

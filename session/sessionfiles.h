@@ -4,8 +4,10 @@
 // legacy history file.
 //
 // Invariants:
-// - Every file is replaced atomically (QSaveFile): a reader sees the old or the
-//   new complete file, never a partial one.
+// - Every file is replaced through the checked atomic writer
+//   (writeFileAtomically): a reader sees the old or the new complete file,
+//   never a partial one, and a write that did not reach the disk whole leaves
+//   the old file as it was.
 // - For each path only the newest scheduled body ends up in the file: a
 //   writer tests its generation before any work and again under the path's
 //   own lock, which it holds through commit, so an older writer can neither
@@ -14,12 +16,20 @@
 //   base names match, ignoring case, an open session's or a file's.
 // - asyncSaveMutex guards the generations, the per-path locks and the thread
 //   registry; it is never held during file I/O or while waiting for a thread.
+// - A temporary file "<name>.json.XXXXXX" of the sessions folder belongs to a
+//   writer only while that writer holds its path's lock; any other is a
+//   leftover of a writer that died and is removed at start-up.
 // Error discipline: nothing throws and nothing shows a message; writers and
-// readers answer false and leave the files as they were.
+// readers answer false and leave the files as they were. The result of every
+// asynchronous write that ran to an end reaches the application's thread
+// through SessionSaveNotifier.
 #pragma once
+
+#include "atomicfile.h"
 
 #include <QJsonObject>
 #include <QMap>
+#include <QObject>
 #include <QString>
 
 class QThread;
@@ -43,11 +53,14 @@ bool readSessionFile(const QString &path, QJsonObject *out = nullptr);
 
 // ---- writing ----
 // Schedules a write of the session's current body (built on the calling
-// thread) to path on a thread of its own. Private sessions are ignored.
+// thread) to path on a thread of its own. Private sessions are ignored. The
+// outcome is announced by SessionSaveNotifier.
 void saveSessionAsync(Session &session, const QString &path);
-// Writes compact JSON through an atomic save; generation 0 writes without a
-// generation test. True when the file was replaced.
-bool writeJsonFileAtomically(const QJsonObject &json, const QString &path, quint64 generation);
+// Writes compact JSON through the checked atomic writer; generation 0 writes
+// without a generation test. True when the file was replaced; otherwise the
+// old file is left as it was and *errorText (when given) says why.
+bool writeJsonFileAtomically(const QJsonObject &json, const QString &path, quint64 generation,
+                             QString *errorText = nullptr);
 bool isLatestSaveGeneration(const QString &path, quint64 generation);
 // Adds a save or restore thread to the registry; it leaves the registry and
 // is deleted (on the application's thread) when it finishes.
@@ -57,10 +70,31 @@ void unregisterSaveThread(QThread *thread);
 // registered while it waits.
 void waitForPendingSaves();
 
-// Failure injection for the atomic writer's tests: the step at which the
-// next writes give up (None for normal operation).
-enum class AtomicWriteFailure { None, BeforeWrite, PartialWrite, BeforeCommit };
-void setAtomicWriteFailure(AtomicWriteFailure step);
+// Announces, on the application's thread, the end of every asynchronous
+// session write that ran to a result; a write overtaken by a newer one of
+// the same path announces nothing. The one instance lives as long as the
+// process and belongs to the application's thread.
+class SessionSaveNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SessionSaveNotifier *instance();
+
+signals:
+    // ok false: the file at path was left as it was; errorText says why.
+    void sessionSaveFinished(const QString &path, bool ok, const QString &errorText);
+
+private:
+    SessionSaveNotifier() = default;
+};
+
+// Removes the temporary files that writers of session files leave behind
+// when they die between writing and replacing ("<name>.json.XXXXXX" in the
+// sessions folder, "definitions.json.XXXXXX" beside the definitions file),
+// except those of a write running in this process. Real files are never
+// touched. Returns the number of files removed.
+int removeStaleTemporaryFiles();
 
 // ---- naming ----
 // True when name's file base name matches, ignoring case, the base name of a

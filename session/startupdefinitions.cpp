@@ -1,5 +1,6 @@
 #include "startupdefinitions.h"
 
+#include "atomicfile.h"
 #include "settings.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString startupDefinitionsFilePath()
@@ -43,13 +43,16 @@ void loadStartupDefinitions(Settings *settings)
     settings->startupDefinitions = lines.join(QLatin1Char('\n'));
 }
 
-bool saveStartupDefinitions(const Settings *settings)
+bool saveStartupDefinitions(const Settings *settings, QString *errorText)
 {
     if (!settings)
         return true;
     const QString path = startupDefinitionsFilePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (errorText)
+            *errorText = QStringLiteral("the folder could not be made");
         return false;
+    }
     QJsonArray array;
     const QStringList lines = settings->startupDefinitions.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
@@ -59,15 +62,5 @@ bool saveStartupDefinitions(const Settings *settings)
     QJsonObject object;
     object.insert(QStringLiteral("startupDefinitions"), array);
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-
-    // An atomic save: the old file stays whole unless every byte of the new
-    // one was written and the replacement succeeded.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(path, bytes, errorText);
 }

@@ -4,8 +4,9 @@
 // The text in memory is the Settings record's startupDefinitions; lines are
 // stored untrimmed, blank lines are dropped on writing.
 // Error discipline: reading never fails (anything unusable reads as no
-// definitions); writing goes through an atomic save and answers false when
-// the file could not be replaced, leaving the old file as it was.
+// definitions); writing goes through the checked atomic writer and answers
+// false (with the reason) when the file could not be replaced, leaving the old
+// file as it was.
 #pragma once
 
 #include <QString>
@@ -16,5 +17,6 @@ QString startupDefinitionsFilePath();
 // Fills settings->startupDefinitions from the file (empty on any failure).
 void loadStartupDefinitions(Settings *settings);
 // Writes settings->startupDefinitions; true when the new file is in place
-// (also true for a null record, which has nothing to write).
-bool saveStartupDefinitions(const Settings *settings);
+// (also true for a null record, which has nothing to write). On failure the
+// old file stays as it was and *errorText (when given) says why.
+bool saveStartupDefinitions(const Settings *settings, QString *errorText = nullptr);

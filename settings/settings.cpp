@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QJsonDocument>
@@ -12,8 +13,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
+#include "atomicfile.h"
 #include "engineletters.h"
 
 namespace {
@@ -29,84 +32,142 @@ QByteArray fileContent(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A settings file that is a symbolic link or has more than one hard link.
-// QSettings replaces the file it writes with a new one, which would turn a
-// hard link into a separate plain file; so QSettings works on a private copy
-// and every sync writes the copy's bytes back into the linked file in place.
-class LinkedSettingsFile : public QSettings {
+// True when text holds every one of keyCount keys whole. QSettings writes one
+// line per key (line breaks inside values are escaped) below "[group]"
+// lines, and ends every line with a line end; a text cut short by a full
+// disk misses a line or ends inside one.
+bool isCompleteIniText(const QByteArray &text, qsizetype keyCount)
+{
+    if (text.isEmpty())
+        return keyCount == 0;
+    if (!text.endsWith('\n'))
+        return false;
+    qsizetype keyLines = 0;
+    for (const QByteArray &line : text.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith('['))
+            ++keyLines;
+    }
+    return keyLines == keyCount;
+}
+
+// The settings file, worked on through a private copy.
+//
+// QSettings replaces the file it syncs through QSaveFile, which on a full
+// disk can put a truncated file in place and still report success; and it
+// would turn a hard link into a separate plain file. So QSettings works on a
+// copy in a temporary file (in the temporary folder, else beside the file),
+// and every sync checks the copy for completeness and then hands its bytes to
+// the checked atomic writer (which keeps a symbolic link and replaces its
+// target), or, for a file with several hard links, rewrites the file in
+// place after reserving the space. A failed write-back leaves the real file
+// as it was.
+//
+// When no copy can be made at all, the file is opened for reading only: the
+// operations that write answer false and nothing is ever synced.
+class SettingsFile : public QSettings {
 public:
-    static LinkedSettingsFile *open(const QString &linkPath)
+    // Never null.
+    static SettingsFile *open(const QString &path)
     {
-        auto copy = std::make_unique<QTemporaryFile>(linkPath + QStringLiteral(".XXXXXX"));
-        if (!copy->open())
-            return nullptr;
-        QFile linked(linkPath);
-        if (linked.open(QIODevice::ReadOnly)) {
-            if (copy->write(linked.readAll()) < 0)
-                return nullptr;
+        const QByteArray content = fileContent(path);
+        const QString beside = path + QStringLiteral(".XXXXXX");
+        const QString inTemp =
+            QDir(QDir::tempPath()).filePath(QFileInfo(path).fileName() + QStringLiteral(".XXXXXX"));
+        // The temporary folder first: a copy left by a crash is not litter in
+        // the data folder there.
+        for (const QString &pattern : {inTemp, beside}) {
+            auto copy = std::make_unique<QTemporaryFile>(pattern);
+            if (!copy->open())
+                continue;
+            if (copy->write(content) != content.size() || !copy->flush())
+                continue;
+            copy->close();
+            return new SettingsFile(std::move(copy), path, content);
         }
-        copy->close();
-        return new LinkedSettingsFile(std::move(copy), linkPath);
+        return new SettingsFile(path);
     }
 
-    ~LinkedSettingsFile() override { writeBack(); }
-
-    const QString &linkPath() const { return m_linkPath; }
-
-    // Syncs the private copy and writes it into the linked file; false when
-    // either write failed.
-    bool writeBack()
+    // Writes the changes not yet written back; errors are dropped here (the
+    // operations that must know call writeBack themselves).
+    ~SettingsFile() override
     {
+        if (m_copy)
+            writeBack(nullptr);
+    }
+
+    bool canWrite() const { return m_copy != nullptr; }
+
+    // Syncs the copy and puts its content into the real file; false (with
+    // the reason) when the file could not be written.
+    bool writeBack(QString *errorText)
+    {
+        const auto fail = [errorText](const QString &reason) {
+            if (errorText)
+                *errorText = reason;
+            return false;
+        };
+        if (!m_copy)
+            return fail(QStringLiteral("no working copy of the settings file could be made"));
         const QString copyPath = m_copy->fileName();
         const QByteArray before = fileContent(copyPath);
         sync();
         const QSettings::Status result = status();
         if (result != QSettings::NoError && result != QSettings::FormatError)
-            return false;
+            return fail(QStringLiteral("the settings could not be written"));
         const QByteArray content = fileContent(copyPath);
-        // See syncSettingsFile: a damaged file's read error hides a failed write.
-        if (result == QSettings::FormatError && content == before)
-            return false;
-        QFile linked(m_linkPath);
-        if (!linked.open(QIODevice::ReadWrite))
-            return false;
-        if (linked.readAll() == content)
-            return true;
-        return linked.seek(0) && linked.write(content) == content.size()
-               && linked.resize(content.size()) && linked.flush();
-    }
-
-private:
-    LinkedSettingsFile(std::unique_ptr<QTemporaryFile> copy, const QString &linkPath)
-        : QSettings(copy->fileName(), QSettings::IniFormat), m_copy(std::move(copy)),
-          m_linkPath(linkPath)
-    {
-    }
-
-    std::unique_ptr<QTemporaryFile> m_copy;
-    QString m_linkPath;
-};
-
-// Writes pending changes to disk and tells whether the file now holds them.
-bool syncSettingsFile(QSettings &settings)
-{
-    if (auto *linked = dynamic_cast<LinkedSettingsFile *>(&settings))
-        return linked->writeBack() && QFileInfo::exists(linked->linkPath());
-
-    const QString path = settings.fileName();
-    const QByteArray before = fileContent(path);
-    settings.sync();
-    switch (settings.status()) {
-    case QSettings::NoError:
-        return QFileInfo::exists(path);
-    case QSettings::FormatError:
         // A damaged file reports its read error for the object's whole life,
         // and that report hides a failed write; the write went through only
         // if the damaged content was replaced.
-        return QFileInfo::exists(path) && fileContent(path) != before;
-    default:
-        return false;
+        if (result == QSettings::FormatError && content == before)
+            return fail(QStringLiteral("the settings could not be written"));
+        if (!isCompleteIniText(content, allKeys().size()))
+            return fail(QStringLiteral("the settings could not be written completely"));
+        if (m_writtenContent && content == *m_writtenContent && QFileInfo::exists(m_path))
+            return true;
+
+        const QFileInfo info(m_path);
+        // QSettings made the file's folder when it wrote the file itself.
+        if (!QDir().mkpath(info.absolutePath()))
+            return fail(QStringLiteral("the settings folder could not be made"));
+        const bool inPlace = isLinkedFile(m_path) && !info.isSymLink();
+        QString reason;
+        const bool written = inPlace ? rewriteFileInPlace(m_path, content, &reason)
+                                     : writeFileAtomically(m_path, content, &reason);
+        if (!written)
+            return fail(reason);
+        m_writtenContent = content;
+        return true;
     }
+
+private:
+    SettingsFile(std::unique_ptr<QTemporaryFile> copy, const QString &path, const QByteArray &content)
+        : QSettings(copy->fileName(), QSettings::IniFormat), m_copy(std::move(copy)), m_path(path)
+    {
+        if (QFileInfo::exists(path))
+            m_writtenContent = content;
+    }
+
+    // Reading only: nothing is ever set on this object, so it never syncs.
+    explicit SettingsFile(const QString &path) : QSettings(path, QSettings::IniFormat), m_path(path) {}
+
+    std::unique_ptr<QTemporaryFile> m_copy;
+    QString m_path;
+    // What the real file holds as far as this object knows.
+    std::optional<QByteArray> m_writtenContent;
+};
+
+// Writes pending changes to disk; false (with the reason) when the file does
+// not hold them.
+bool syncSettingsFile(QSettings &settings, QString *errorText = nullptr)
+{
+    return static_cast<SettingsFile &>(settings).writeBack(errorText);
+}
+
+// False for a file opened for reading only; nothing may be set on it.
+bool canWrite(QSettings &settings)
+{
+    return static_cast<SettingsFile &>(settings).canWrite();
 }
 
 QString letterText(char letter)
@@ -261,15 +322,9 @@ bool isLinkedFile(const QString &path)
 QSettings *Settings::openSettingsFile(const QString &product)
 {
     const QString path = dataFolder() + QLatin1Char('/') + product + QStringLiteral(".ini");
-    QSettings *settings = nullptr;
-    if (isLinkedFile(path))
-        settings = LinkedSettingsFile::open(path);
-    if (!settings) {
-        settings = new QSettings(path, QSettings::IniFormat);
-        // Only reached for a link when no private copy could be made; Qt then
-        // falls back to writing the file directly, which keeps the link.
-        settings->setAtomicSyncRequired(!isLinkedFile(path));
-    }
+    SettingsFile *settings = SettingsFile::open(path);
+    if (!settings->canWrite())
+        return settings;
 
     const int version = settings->value(configVersionKey, 0).toInt();
     if (version == 0) {
@@ -521,13 +576,15 @@ void Settings::load()
             toolTipAppearance = 0;
             editorDisplayStyle = 1;
             keypadAppearance = 1;
-            GroupWriter writer(*file, QStringLiteral("/Display/"));
-            writer.writeInt("MenuAppearance", menuAppearance);
-            writer.writeInt("DockAppearance", dockAppearance);
-            writer.writeInt("StatusBarAppearance", statusBarAppearance);
-            writer.writeInt("ToolTipAppearance", toolTipAppearance);
-            writer.writeInt("EditorDisplayStyle", editorDisplayStyle);
-            writer.writeInt("KeypadAppearance", keypadAppearance);
+            if (canWrite(*file)) {
+                GroupWriter writer(*file, QStringLiteral("/Display/"));
+                writer.writeInt("MenuAppearance", menuAppearance);
+                writer.writeInt("DockAppearance", dockAppearance);
+                writer.writeInt("StatusBarAppearance", statusBarAppearance);
+                writer.writeInt("ToolTipAppearance", toolTipAppearance);
+                writer.writeInt("EditorDisplayStyle", editorDisplayStyle);
+                writer.writeInt("KeypadAppearance", keypadAppearance);
+            }
         }
         customColorSchemeJson = display.readString("CustomColorSchemeJson");
     }
@@ -540,9 +597,11 @@ void Settings::load()
     file->endGroup();
 }
 
-bool Settings::save()
+bool Settings::save(QString *errorText)
 {
     std::unique_ptr<QSettings> file(openSettingsFile(productName));
+    if (!canWrite(*file))
+        return syncSettingsFile(*file, errorText);
 
     {
         GroupWriter general(*file, QStringLiteral("/General/"));
@@ -667,13 +726,14 @@ bool Settings::save()
         file->setValue(it.key(), it.value());
     file->endGroup();
 
-    return syncSettingsFile(*file);
+    return syncSettingsFile(*file, errorText);
 }
 
 bool Settings::saveSessionLayoutJson()
 {
     std::unique_ptr<QSettings> file(openSettingsFile(productName));
-    file->setValue(productName + QStringLiteral("/Layout/SessionLayoutJson"), sessionLayoutJson);
+    if (canWrite(*file))
+        file->setValue(productName + QStringLiteral("/Layout/SessionLayoutJson"), sessionLayoutJson);
     return syncSettingsFile(*file);
 }
 
@@ -681,7 +741,8 @@ bool Settings::reset()
 {
     {
         std::unique_ptr<QSettings> file(openSettingsFile(productName));
-        file->remove(productName);
+        if (canWrite(*file))
+            file->remove(productName);
         if (!syncSettingsFile(*file))
             return false;
     }

@@ -11,6 +11,10 @@
 // sub-groups "General", "Format", "Layout" and "Display"; key-binding
 // overrides live in "Quarkulator/KeyBindings".
 //
+// Every write replaces the file as a whole through the checked atomic writer
+// (a file with several hard links is rewritten in place after its space is
+// reserved), so a failed write never leaves a partial file.
+//
 // GUI thread only; nothing here is locked.
 #pragma once
 
@@ -64,9 +68,10 @@ public:
     // damaged file loads as if every key were absent.
     void load();
     // Writes every stored field. Returns false when the file could not be
-    // written (read-only folder, full disk); the record is left as it is so
-    // the caller can tell the user and try again later.
-    bool save();
+    // written (read-only folder, full disk) and *errorText (when given) says
+    // why; the previous file then stays whole and the record is left as it
+    // is, so the caller can tell the user and try again later.
+    bool save(QString *errorText = nullptr);
     // Writes only "/Layout/SessionLayoutJson"; false when the write failed.
     bool saveSessionLayoutJson();
     // Removes every stored preference, reloads the defaults (keeping the

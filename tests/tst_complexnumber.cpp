@@ -6,7 +6,8 @@
 #include "referencedata.h"
 
 // ComplexNumber arithmetic, comparisons, predicates, formats and letters,
-// against hand-computed values.
+// against hand-computed values; quotients digit for digit against
+// tools/gen_complex_quotients.py (mpmath).
 class TestComplexNumber : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,10 @@ private slots:
     void defaultIsZero();
     void arithmetic_data();
     void arithmetic();
+    void quotientReference_data();
+    void quotientReference();
+    void quotientOutsideRange_data();
+    void quotientOutsideRange();
     void comparisons_data();
     void comparisons();
     void predicates_data();
@@ -152,6 +157,83 @@ void TestComplexNumber::arithmetic()
         else QFAIL("unknown operator");
         got = a;
     }
+    const ComplexNumber want = value(expected);
+    QVERIFY2(samePart(got.re, want.re) && samePart(got.im, want.im), qPrintable(show(got)));
+}
+
+// Every digit of the quotient, for divisors of everyday size and for
+// divisors whose square would leave the number range.
+void TestComplexNumber::quotientReference_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<QByteArray>("c");
+    QTest::addColumn<QByteArray>("d");
+    QTest::addColumn<QByteArray>("re");
+    QTest::addColumn<QByteArray>("im");
+
+    const ReferenceData::File file(QStringLiteral("complex_quotients.txt"), '|');
+    QVERIFY(file.isOpen());
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QList<QByteArray> &f = row.fields;
+        QCOMPARE(f.size(), 7);
+        QTest::addRow("%s line %d: (%s, %s)/(%s, %s)", f[0].constData(), row.line, f[1].constData(),
+                      f[2].constData(), f[3].constData(), f[4].constData())
+            << f[1] << f[2] << f[3] << f[4] << f[5] << f[6];
+    }
+}
+
+void TestComplexNumber::quotientReference()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(QByteArray, c);
+    QFETCH(QByteArray, d);
+    QFETCH(QByteArray, re);
+    QFETCH(QByteArray, im);
+
+    const ComplexNumber z(RealNumber(a.constData()), RealNumber(b.constData()));
+    const ComplexNumber w(RealNumber(c.constData()), RealNumber(d.constData()));
+    QVERIFY(!z.isNan() && !w.isNan());
+    const ComplexNumber got = z / w;
+    const DfloatTest::Value wantRe(re), wantIm(im);
+    QVERIFY2(DfloatTest::exactlyEqual(got.re.number(), &wantRe),
+             qPrintable(DfloatTest::show(got.re.number()) + " (code " + QByteArray::number(got.re.error())
+                        + ") expected " + re));
+    QVERIFY2(DfloatTest::exactlyEqual(got.im.number(), &wantIm),
+             qPrintable(DfloatTest::show(got.im.number()) + " (code " + QByteArray::number(got.im.error())
+                        + ") expected " + im));
+}
+
+// Quotients that do leave the range fail with the code of the side they
+// leave it on, whatever the size of the divisor; a part that stays inside
+// keeps its value.
+void TestComplexNumber::quotientOutsideRange_data()
+{
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("w");
+    QTest::addColumn<QString>("expected");
+
+    const auto nan = [](NumberErrorCode code) { return QStringLiteral("NaN%1").arg(int(code)); };
+    const QString overflow = nan(NumberErrorOverflow), underflow = nan(NumberErrorUnderflow);
+    QTest::newRow("1 / 1e-536870912") << "1" << "1e-536870912" << overflow + ",0";
+    QTest::newRow("1e536870911 / 0.1") << "1e536870911" << "0.1" << overflow + ",0";
+    QTest::newRow("1e-536870912 / 10") << "1e-536870912" << "10" << underflow + ",0";
+    QTest::newRow("1e-536870912 / 1e300000000") << "1e-536870912" << "1e300000000" << underflow + ",0";
+    QTest::newRow("i / 1e-536870912") << "0,1" << "1e-536870912" << "0," + overflow;
+    QTest::newRow("1 / 1e-536870912 i") << "1" << "0,1e-536870912" << "0," + overflow;
+    QTest::newRow("(1+i)e300000000 / (1+i)e-300000000")
+        << "1e300000000,1e300000000" << "1e-300000000,1e-300000000" << overflow + ",0";
+    QTest::newRow("1e-400000000 i / (1+i)e300000000")
+        << "0,1e-400000000" << "1e300000000,1e300000000" << underflow + ',' + underflow;
+}
+
+void TestComplexNumber::quotientOutsideRange()
+{
+    QFETCH(QString, z);
+    QFETCH(QString, w);
+    QFETCH(QString, expected);
+    const ComplexNumber got = value(z) / value(w);
     const ComplexNumber want = value(expected);
     QVERIFY2(samePart(got.re, want.re) && samePart(got.im, want.im), qPrintable(show(got)));
 }

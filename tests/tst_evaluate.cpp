@@ -15,7 +15,9 @@
 #include "evaluator.h"
 #include "functionrepo.h"
 #include "modestestsupport.h"
+#include "quantitymath.h"
 #include "settings.h"
+#include "resultlines.h"
 #include "units.h"
 
 class EvaluatorTestAccess
@@ -57,6 +59,22 @@ bool sameValue(const Quantity &q, const QString &expected, const QString &imagin
 const QString dimensionMismatch = QStringLiteral(
     "dimension mismatch - quantities with different dimensions cannot be compared, added, etc.");
 
+// The complex-number setting as the main window applies it: the engine's
+// switch and the built-in variables i and j.
+void setComplexNumbers(Evaluator &e, bool on)
+{
+    Settings::instance()->complexNumbers = on;
+    QuantityMath::complexNumbersEnabled = on ? 1 : 0;
+    e.defineBuiltInVariables();
+}
+
+// Every digit of a part against a reference text.
+bool sameDigits(const RealNumber &got, const QByteArray &expected)
+{
+    const DfloatTest::Value want(expected);
+    return !got.isNan() && DfloatTest::exactlyEqual(got.number(), &want);
+}
+
 } // namespace
 
 class TestEvaluate : public QObject
@@ -83,6 +101,12 @@ private slots:
     void linesInBothModes();
     void groupedNumbers_data();
     void groupedNumbers();
+    void ieee754DimensionedArgument_data();
+    void ieee754DimensionedArgument();
+    void quotientsNearRangeEnds_data();
+    void quotientsNearRangeEnds();
+    void quotientDigits_data();
+    void quotientDigits();
 
     void assignmentForms();
     void assignmentRefusals_data();
@@ -107,6 +131,8 @@ private slots:
     void damagedStoredCodeFuzz();
     void storedOnlyOpcodes();
 
+    void readmeExamples();
+
 private:
     Evaluator *m_e = nullptr;
     char m_angleMode = 'r';
@@ -121,6 +147,7 @@ void TestEvaluate::init()
 {
     Settings::instance()->angleMode = 'r';
     Settings::instance()->complexNumbers = true;
+    QuantityMath::complexNumbersEnabled = 1;
     setUnitExponentStyleLetter('s');
     m_e = new Evaluator;
     m_e->defineBuiltInVariables();
@@ -496,6 +523,136 @@ void TestEvaluate::groupedNumbers()
         QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
         QVERIFY2(sameValue(q, value), qPrintable(line));
     }
+}
+
+// The rounding and residual functions refuse a dimensioned argument as the
+// encoding and decoding functions do, in either complex-number setting.
+void TestEvaluate::ieee754DimensionedArgument_data()
+{
+    QTest::addColumn<bool>("complexOn");
+    QTest::addColumn<QString>("function");
+    for (const bool on : {true, false}) {
+        for (const char *f : {"ieee754_round_half", "ieee754_round_float", "ieee754_round_double",
+                              "ieee754_round_quad", "ieee754_half_residual", "ieee754_float_residual",
+                              "ieee754_double_residual", "ieee754_quad_residual", "ieee754_half_encode",
+                              "ieee754_double_decode"})
+            QTest::addRow("%s, complex %s", f, on ? "on" : "off") << on << QString::fromLatin1(f);
+    }
+}
+
+void TestEvaluate::ieee754DimensionedArgument()
+{
+    QFETCH(bool, complexOn);
+    QFETCH(QString, function);
+    setComplexNumbers(*m_e, complexOn);
+    const Quantity q = run(*m_e, function + QStringLiteral("(2 [m])"));
+    QVERIFY(q.isNan());
+    QCOMPARE(m_e->error(), QStringLiteral("<b>%1</b>: invalid dimension - function might require dimensionless "
+                                          "arguments").arg(function));
+    // A plain number is still rounded: 0.1 to the nearest half value.
+    if (function == QStringLiteral("ieee754_round_half")) {
+        QVERIFY(sameValue(run(*m_e, QStringLiteral("ieee754_round_half(0.1)")),
+                          QStringLiteral("0.0999755859375")));
+    }
+}
+
+// Quotients by divisors whose square would leave the number range, although
+// the quotient lies inside it, and quotients that do leave it.
+void TestEvaluate::quotientsNearRangeEnds_data()
+{
+    QTest::addColumn<bool>("complexOn");
+    QTest::addColumn<QString>("line");
+    // Real and imaginary part, or empty with an error text.
+    QTest::addColumn<QString>("re");
+    QTest::addColumn<QString>("im");
+    QTest::addColumn<QString>("error");
+
+    const QString overflow = QStringLiteral("overflow - huge result is out of Quarkulator's number range");
+    const QString underflow = QStringLiteral("underflow - tiny result is out of Quarkulator's number range");
+    for (const bool on : {true, false}) {
+        const char *mode = on ? "complex on" : "complex off";
+        QTest::addRow("1/1e268435456, %s", mode) << on << "1/1e268435456" << "1e-268435456" << "0" << "";
+        QTest::addRow("1e536870911/1e536870911, %s", mode)
+            << on << "1e536870911/1e536870911" << "1" << "0" << "";
+        QTest::addRow("1/1e-536870911, %s", mode) << on << "1/1e-536870911" << "1e536870911" << "0" << "";
+        QTest::addRow("1e-536870912/1e-536870912, %s", mode)
+            << on << "1e-536870912/1e-536870912" << "1" << "0" << "";
+        QTest::addRow("7/2e400000000, %s", mode) << on << "7/2e400000000" << "3.5e-400000000" << "0" << "";
+        QTest::addRow("quantity 3 [m]/(1e300000000 [s]), %s", mode)
+            << on << "3 [m]/(1e300000000 [s])" << "3e-300000000" << "0" << "";
+        // 10^536870912 lies above the largest number.
+        QTest::addRow("1/1e-536870912, %s", mode) << on << "1/1e-536870912" << "" << "" << overflow;
+        QTest::addRow("1e-536870912/10, %s", mode) << on << "1e-536870912/10" << "" << "" << underflow;
+    }
+    // (1+i)/(10^300000000 i) = (1-i)/10^300000000.
+    QTest::newRow("(1+i)/(1e300000000 i), complex on")
+        << true << "(1+i)/(1e300000000 i)" << "1e-300000000" << "-1e-300000000" << "";
+    QTest::newRow("(1+i)/(1e300000000 i), complex off")
+        << false << "(1+i)/(1e300000000 i)" << "" << "" << "<b>i</b>: unknown function or variable";
+    // (3+4i)/((3+4i)·10^-400000000) = 10^400000000.
+    QTest::newRow("(3+4i)/(3e-400000000+4e-400000000 i)")
+        << true << "(3+4i)/(3e-400000000+4e-400000000 i)" << "1e400000000" << "0" << "";
+    QTest::newRow("1e536870911 i/(1e300000000 i)")
+        << true << "1e536870911 i/(1e300000000 i)" << "1e236870911" << "0" << "";
+    QTest::newRow("(1+i)/(1e-536870912 i)") << true << "(1+i)/(1e-536870912 i)" << "" << "" << overflow;
+}
+
+void TestEvaluate::quotientsNearRangeEnds()
+{
+    QFETCH(bool, complexOn);
+    QFETCH(QString, line);
+    QFETCH(QString, re);
+    QFETCH(QString, im);
+    QFETCH(QString, error);
+    setComplexNumbers(*m_e, complexOn);
+    const Quantity q = run(*m_e, line);
+    QCOMPARE(m_e->error(), error);
+    if (error.isEmpty()) {
+        QVERIFY2(sameDigits(q.numericValue().re, re.toLatin1()), qPrintable(RealMath::format(q.numericValue().re)));
+        QVERIFY2(sameDigits(q.numericValue().im, im.toLatin1()), qPrintable(RealMath::format(q.numericValue().im)));
+    }
+}
+
+// Typed quotients against tools/gen_complex_quotients.py (mpmath), every
+// digit of both parts: divisors of everyday size keep the digits they always
+// had, huge and tiny ones get them too. Quotients of real numbers also run
+// with complex numbers switched off.
+void TestEvaluate::quotientDigits_data()
+{
+    QTest::addColumn<bool>("complexOn");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("re");
+    QTest::addColumn<QByteArray>("im");
+
+    const ReferenceData::File file(QStringLiteral("complex_quotients.txt"), '|');
+    QVERIFY(file.isOpen());
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QStringList f = row.texts();
+        QCOMPARE(f.size(), 7);
+        const QString complexLine = QStringLiteral("(%1+(%2)*i)/(%3+(%4)*i)").arg(f[1], f[2], f[3], f[4]);
+        QTest::addRow("line %d, complex on: %s", row.line, qPrintable(complexLine))
+            << true << complexLine << row.fields[5] << row.fields[6];
+        if (f[2] == QStringLiteral("0") && f[4] == QStringLiteral("0")) {
+            const QString realLine = QStringLiteral("(%1)/(%2)").arg(f[1], f[3]);
+            QTest::addRow("line %d, complex off: %s", row.line, qPrintable(realLine))
+                << false << realLine << row.fields[5] << row.fields[6];
+        }
+    }
+}
+
+void TestEvaluate::quotientDigits()
+{
+    QFETCH(bool, complexOn);
+    QFETCH(QString, line);
+    QFETCH(QByteArray, re);
+    QFETCH(QByteArray, im);
+    setComplexNumbers(*m_e, complexOn);
+    const Quantity q = run(*m_e, line);
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY2(sameDigits(q.numericValue().re, re),
+             qPrintable(DfloatTest::show(q.numericValue().re.number()) + " expected " + re));
+    QVERIFY2(sameDigits(q.numericValue().im, im),
+             qPrintable(DfloatTest::show(q.numericValue().im.number()) + " expected " + im));
 }
 
 void TestEvaluate::assignmentForms()
@@ -914,6 +1071,97 @@ void TestEvaluate::storedOnlyOpcodes()
     const Quantity r = run(*m_e, QStringLiteral("remainder3(10)"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(sameValue(r, QStringLiteral("1")));
+}
+
+namespace {
+
+// The rows of the table in the README's "Typing expressions" section: the
+// typed line and the result shown for it, backticks removed.
+QList<QPair<QString, QString>> readmeExampleRows()
+{
+    QFile file(QStringLiteral(QUARK_TEST_DATA_DIR "/../../README.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QList<QPair<QString, QString>> rows;
+    bool inSection = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("## ")))
+            inSection = line == QLatin1String("## Typing expressions");
+        if (!inSection || !line.startsWith(QLatin1String("| `")))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() < 4)
+            continue;
+        auto unquoted = [](QString cell) {
+            cell = cell.trimmed();
+            return cell.startsWith(u'`') && cell.endsWith(u'`') ? cell.mid(1, cell.size() - 2) : cell;
+        };
+        rows.append({unquoted(cells.at(1)), unquoted(cells.at(2))});
+    }
+    return rows;
+}
+
+} // namespace
+
+// Every line the README teaches, typed in order into one session, gives the
+// result the README shows. Results worked out by hand: 5 km + 3 mi =
+// 5000 m + 3 × 1609.344 m; 20 °C = 20 × 9/5 + 32 °F; 100 km/h = 100000 m /
+// 3600 s = 27.7…; mean = 6/3; det = 1·4 − 2·3; sin 30° = 1/2; arcsin 1 = π/2 =
+// 1.5707963267948966192313…; 10² = 100; 2³ = 8; f(4) = 4²; 16 + 3; 15 % of
+// 200; 200 × 1.1; 0xFF = 15·16 + 15; √−4 = 2i.
+void TestEvaluate::readmeExamples()
+{
+    struct Example {
+        QString line;
+        QString shown; // the main result line without "= "; empty for a definition
+    };
+    const QList<Example> examples{
+        {QStringLiteral("5 [km] + 3 [mi] in [m]"), QStringLiteral("9828.032 m")},
+        {QStringLiteral(u"20 [°C] in [°F]"), QStringLiteral(u"68 °F")},
+        {QStringLiteral("100 [km/h] -> [m/s]"), QStringLiteral(u"27.77777777777777777778 m·s⁻¹")},
+        {QStringLiteral("mean(1; 2; 3)"), QStringLiteral("2")},
+        {QStringLiteral("1,5 + 1"), QStringLiteral("2.5")},
+        {QStringLiteral("{1; 2; 3} * 2"), QStringLiteral("{2; 4; 6}")},
+        {QStringLiteral("det({{1; 2}; {3; 4}})"), QStringLiteral(u"\u22122")},
+        {QStringLiteral(u"sin(30°)"), QStringLiteral("0.5")},
+        {QStringLiteral("arcsin(1)"), QStringLiteral("1.57079632679489661923")},
+        {QStringLiteral("log10(100)"), QStringLiteral("2")},
+        {QStringLiteral("log(2; 8)"), QStringLiteral("3")},
+        {QStringLiteral("x = 3"), QStringLiteral("3")},
+        {QStringLiteral("f(x) = x^2"), QString()},
+        {QStringLiteral("f(4)"), QStringLiteral("16")},
+        {QStringLiteral("ans + x"), QStringLiteral("19")},
+        {QStringLiteral("200 * 15%"), QStringLiteral("30")},
+        {QStringLiteral("200 + 10%"), QStringLiteral("220")},
+        {QStringLiteral("0xFF"), QStringLiteral("255")},
+        {QStringLiteral("hex(255)"), QStringLiteral("0xFF")},
+        {QStringLiteral("sqrt(-4)"), QStringLiteral("2i")},
+        {QStringLiteral("2 + 3 ? a note"), QStringLiteral("5")},
+    };
+
+    const QList<QPair<QString, QString>> readme = readmeExampleRows();
+    QCOMPARE(readme.size(), examples.size());
+    for (qsizetype i = 0; i < examples.size(); ++i) {
+        QCOMPARE(readme.at(i).first, examples.at(i).line);
+        QCOMPARE(readme.at(i).second,
+                 examples.at(i).shown.isEmpty() ? QStringLiteral("(no result)") : examples.at(i).shown);
+    }
+
+    for (const Example &example : examples) {
+        const Quantity result = run(*m_e, example.line);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(example.line + QStringLiteral(": ") + m_e->error()));
+        if (example.shown.isEmpty()) {
+            QVERIFY2(m_e->isUserFunctionAssignment(), qPrintable(example.line));
+            continue;
+        }
+        const QStringList lines = ResultLineFormatUtils::resultLines(example.line, m_e->interpretedExpression(),
+                                                                     result, m_e, false, false);
+        QVERIFY2(!lines.isEmpty(), qPrintable(example.line));
+        // The display joins a number to its unit with a no-break space.
+        QCOMPARE(QString(lines.constFirst()).replace(QChar(0x00A0), QLatin1Char(' ')),
+                 QStringLiteral("= ") + example.shown);
+    }
 }
 
 QUARK_TEST_GUILESS_MAIN(TestEvaluate)

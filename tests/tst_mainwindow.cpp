@@ -2,6 +2,7 @@
 // session file, errors go to the state label, earlier calculations can be
 // edited, and the session comes back in a new window after the shutdown
 // path. Runs offscreen with its own data folders (test mode).
+#include "atomicfile.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <cmath>
+#include <unistd.h>
 
 class MainWindowTestAccess
 {
@@ -35,6 +37,7 @@ public:
     static QTimer *saveTimer(MainWindow *w) { return w->deferredSaveTimer; }
     static void setStatePersisted(MainWindow *w, bool on) { w->statePersisted = on; }
     static void applyTheme(MainWindow *w) { w->applyThemeToPanes(); }
+    static bool saveRequested(MainWindow *w) { return w->saveRequested; }
 };
 
 namespace {
@@ -71,7 +74,51 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The ways a session file can fail to be written that the window must tell:
+// a step of the atomic writer made to fail, or the sessions folder itself.
+enum class SaveFault { Injected, ReadOnlyFolder, FolderIsFile };
+
+// Makes the next session saves fail in the given way (step: the writer's
+// step for Injected); false with a reason in *skip when this machine cannot
+// show it.
+bool applySaveFault(SaveFault fault, AtomicWriteFailure step, QString *skip)
+{
+    const QString folder = sessionsFolderPath();
+    switch (fault) {
+    case SaveFault::Injected:
+        setAtomicWriteFailure(step);
+        return true;
+    case SaveFault::ReadOnlyFolder:
+        if (::geteuid() == 0) {
+            *skip = QStringLiteral("runs as root: folder permissions do not stop root's writes");
+            return false;
+        }
+        return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    case SaveFault::FolderIsFile: {
+        // The folder's path taken by a plain file: the folder cannot be made.
+        if (!QDir(folder).removeRecursively())
+            return false;
+        QFile blocker(folder);
+        return blocker.open(QIODevice::WriteOnly);
+    }
+    }
+    return false;
+}
+
+void clearSaveFault(SaveFault fault)
+{
+    const QString folder = sessionsFolderPath();
+    setAtomicWriteFailure(AtomicWriteFailure::None);
+    if (fault == SaveFault::ReadOnlyFolder)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (fault == SaveFault::FolderIsFile && QFileInfo(folder).isFile())
+        QFile::remove(folder);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SaveFault)
+Q_DECLARE_METATYPE(AtomicWriteFailure)
 
 class TestMainWindow : public QObject
 {
@@ -132,6 +179,9 @@ private slots:
     {
         if (window)
             closeWindow(window);
+        // A failed save test leaves no fault behind.
+        for (SaveFault fault : {SaveFault::ReadOnlyFolder, SaveFault::FolderIsFile})
+            clearSaveFault(fault);
     }
 
     void typedLineEntersHistory()
@@ -157,6 +207,46 @@ private slots:
                  qPrintable(window->stateLabelWidget()->text()));
         // The failed text stays in the editor for correction.
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("1/0"));
+    }
+
+    // Quotients by huge and tiny divisors and the IEEE-754 rounding of a
+    // dimensioned value, as a user sees them: the result line in the
+    // history, or the error text in the state label and no new entry.
+    void rangeEndsAndDimensionedRounding_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("1/1e268435456") << "1/1e268435456"
+                                       << QStringLiteral("= 1 \u00D7 10\u207B\u00B2\u2076\u2078\u2074\u00B3\u2075\u2074\u2075\u2076")
+                                       << "";
+        QTest::newRow("1e536870911/1e536870911") << "1e536870911/1e536870911" << "= 1" << "";
+        QTest::newRow("(1+i)/(1e300000000 i), scaled back")
+            << "(1+i)/(1e300000000 i) * 1e300000000" << QStringLiteral("= 1 \u2212 1i") << "";
+        QTest::newRow("1/1e-536870912") << "1/1e-536870912" << ""
+                                        << "overflow - huge result is out of Quarkulator's number range";
+        QTest::newRow("ieee754_round_float(2 [m])")
+            << "ieee754_round_float(2 [m])" << ""
+            << "<b>ieee754_round_float</b>: invalid dimension - function might require dimensionless arguments";
+    }
+
+    void rangeEndsAndDimensionedRounding()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, result);
+        QFETCH(QString, error);
+        enter(window, line);
+        Session *s = window->currentSession();
+        if (!result.isEmpty()) {
+            QCOMPARE(s->historySize(), 1);
+            QVERIFY(!window->stateLabelWidget()->isVisible());
+            const QStringList lines = window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
+            QVERIFY2(lines.contains(result), qPrintable(lines.join(QLatin1Char('|'))));
+        } else {
+            QCOMPARE(s->historySize(), 0);
+            QVERIFY(window->stateLabelWidget()->isVisible());
+            QCOMPARE(window->stateLabelWidget()->text(), error);
+        }
     }
 
     void blankLineDoesNothing()
@@ -416,6 +506,26 @@ private slots:
         }
     }
 
+    // A complete temporary file left by a writer that died beside a good
+    // session file: the start removes it and leaves the session file alone.
+    void leftoverTemporaryFileGoesAtStart()
+    {
+        closeWindow(window);
+        ensureSessionsFolder();
+        const QDir folder(sessionsFolderPath());
+        const QByteArray good =
+            QByteArrayLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"")
+            + sessionSchemaId().toUtf8() + QByteArrayLiteral("\",\"session\":\"Work\",\"limit\":1000}");
+        for (const QString &name : {QStringLiteral("Work.json"), QStringLiteral("Work.json.AbC123")}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(good);
+        }
+        window = startWindow();
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Work.json.AbC123"))));
+        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("Work.json"))), good);
+    }
+
     void layoutFileOutsideFolderIsIgnored()
     {
         // A "file" that leads out of the sessions folder reads the name's own
@@ -563,6 +673,146 @@ private slots:
         QVERIFY(!MainWindowTestAccess::saveTimer(window)->isActive());
         window->persistState();
         QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
+    }
+    // A session file that cannot be written: the window says so once per
+    // streak of failures, naming the file and the reason; the file keeps what
+    // reached it; the session stays due for saving; once the fault is gone
+    // the next change saves everything and the message goes.
+    void failedSaveIsTold_data()
+    {
+        QTest::addColumn<SaveFault>("fault");
+        QTest::addColumn<AtomicWriteFailure>("step");
+        QTest::addColumn<bool>("fileSurvives");
+        const AtomicWriteFailure none = AtomicWriteFailure::None;
+        QTest::newRow("write refused") << SaveFault::Injected << AtomicWriteFailure::BeforeWrite << true;
+        QTest::newRow("half written") << SaveFault::Injected << AtomicWriteFailure::PartialWrite << true;
+        QTest::newRow("disk full at the flush") << SaveFault::Injected << AtomicWriteFailure::FailedFlush << true;
+        QTest::newRow("commit refused") << SaveFault::Injected << AtomicWriteFailure::BeforeCommit << true;
+        QTest::newRow("read-only sessions folder") << SaveFault::ReadOnlyFolder << none << true;
+        QTest::newRow("sessions folder path is a file") << SaveFault::FolderIsFile << none << false;
+    }
+
+    void failedSaveIsTold()
+    {
+        QFETCH(SaveFault, fault);
+        QFETCH(AtomicWriteFailure, step);
+        QFETCH(bool, fileSurvives);
+        QSignalSpy finished(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished);
+        const QString name = window->currentSession()->name;
+        const QString path = sessionFilePath(name);
+        const QString fileName = QFileInfo(path).fileName();
+        QLabel *label = window->stateLabelWidget();
+
+        // One calculation reaches the disk.
+        enter(window, QStringLiteral("1+2"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+        const QByteArray firstBody = fileBytes(path);
+        QVERIFY(!firstBody.isEmpty());
+
+        QString skip;
+        if (!applySaveFault(fault, step, &skip)) {
+            clearSaveFault(fault);
+            if (!skip.isEmpty())
+                QSKIP(qPrintable(skip));
+            QFAIL("could not set up the fault");
+        }
+        const QString expectedStart = QStringLiteral("Could not save the session to %1: ").arg(fileName);
+        // The failing save is told, with the file's name and a reason.
+        enter(window, QStringLiteral("2+3"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 5000);
+        QCOMPARE(finished.last().at(1).toBool(), false);
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY2(label->text().startsWith(expectedStart), qPrintable(label->text()));
+        QVERIFY2(label->text().size() > expectedStart.size(), "no reason given");
+        QVERIFY(MainWindowTestAccess::saveRequested(window));
+        if (fileSurvives)
+            QCOMPARE(fileBytes(path), firstBody);
+
+        // The same streak is told once: dismissed, it does not come back.
+        window->hideStateLabel();
+        enter(window, QStringLiteral("3+4"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 5000);
+        QCOMPARE(finished.last().at(1).toBool(), false);
+        QCoreApplication::processEvents();
+        QVERIFY(!label->isVisible());
+        if (fileSurvives)
+            QCOMPARE(fileBytes(path), firstBody);
+
+        // With the fault gone, the next change of the session saves all of
+        // it. A new streak is told again, and a success takes its message away.
+        clearSaveFault(fault);
+        window->startDeferredSave();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, 5000);
+        QCOMPARE(finished.last().at(1).toBool(), true);
+        QJsonObject body;
+        QVERIFY(readSessionFile(path, &body));
+        QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 3);
+        QVERIFY(!MainWindowTestAccess::saveRequested(window));
+
+        QVERIFY(applySaveFault(fault, step, &skip));
+        enter(window, QStringLiteral("4+5"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 5, 5000);
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY2(label->text().startsWith(expectedStart), qPrintable(label->text()));
+        clearSaveFault(fault);
+        window->startDeferredSave();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 6, 5000);
+        QTRY_VERIFY(!label->isVisible());
+        QVERIFY(readSessionFile(path, &body));
+        QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 4);
+    }
+
+    // Recalling earlier expressions and coming back to the unfinished line
+    // leaves the history view where it was: at the bottom, or part way up.
+    // Every seventh entry is long enough to wrap, so the editor grows and
+    // shrinks on the way; PageUp while recalling scrolls the view itself.
+    void recallReturnsTheView_data()
+    {
+        QTest::addColumn<bool>("fromBottom");
+        QTest::addColumn<bool>("pageUpWhileRecalling");
+        QTest::newRow("at the bottom") << true << false;
+        QTest::newRow("part way up") << false << false;
+        QTest::newRow("at the bottom, view paged up meanwhile") << true << true;
+        QTest::newRow("part way up, view paged up meanwhile") << false << true;
+    }
+
+    void recallReturnsTheView()
+    {
+        QFETCH(bool, fromBottom);
+        QFETCH(bool, pageUpWhileRecalling);
+        window->resize(420, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QString longSum;
+        for (int k = 1; k <= 40; ++k)
+            longSum += QStringLiteral("+%1").arg(k);
+        for (int i = 0; i < 200; ++i)
+            enter(window, QString::number(i) + (i % 7 == 3 ? longSum : QStringLiteral("+1")));
+        QCoreApplication::processEvents();
+        QScrollBar *bar = window->currentDisplay()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 100);
+        if (!fromBottom)
+            bar->setValue(bar->maximum() / 2);
+        const int before = bar->value();
+        Editor *e = window->currentEditor();
+        e->setFocus();
+        e->setText(QStringLiteral("12"));
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(e, Qt::Key_Up);
+        QCOMPARE(e->text(), QString::number(180) + QStringLiteral("+1"));
+        if (pageUpWhileRecalling) {
+            QTest::keyClick(e, Qt::Key_PageUp);
+            QVERIFY(bar->value() < before);
+        }
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(e, Qt::Key_Down);
+        QCOMPARE(e->text(), QStringLiteral("12"));
+        QCoreApplication::processEvents();
+        // The range grows as the view lays out wrapped entries it scrolls
+        // over; the bottom stays the bottom.
+        if (fromBottom)
+            QCOMPARE(bar->value(), bar->maximum());
+        else
+            QCOMPARE(bar->value(), before);
     }
 };
 

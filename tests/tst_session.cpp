@@ -517,6 +517,79 @@ private slots:
         QCOMPARE(Quantity::format(r), QStringLiteral("3"));
     }
 
+    // A function whose text does not compile but whose stored code is valid
+    // (a file written by another program) keeps its code through a load and
+    // a save; functions defined from their text are stored as text only.
+    void storedCodeSurvivesSave()
+    {
+        const QByteArray file(R"({"$schema":"https://json-schema.org/draft/2020-12/schema",)"
+                              R"("$id":"https://quarkulator.org/schemas/session-v1.schema.json",)"
+                              R"("session":"s","functions":[{"id":"h","args":["x"],"xpr":"x+",)"
+                              R"("opcodes":[{"t":2,"i":0}],"identifiers":["x"]}]})");
+        QCOMPARE(file.size(), 230);
+        const QString path = sessionFilePath(QStringLiteral("s"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        const auto evaluateIn = [](Session &session, const QString &text) {
+            session.evaluator->setExpression(text);
+            const Quantity r = session.evaluator->evaluate();
+            return session.evaluator->error().isEmpty() ? Quantity::format(r)
+                                                        : session.evaluator->error();
+        };
+        const auto storedFunction = [](const QJsonObject &body, const QString &name) {
+            const QJsonArray functions = body.value(QStringLiteral("functions")).toArray();
+            for (const QJsonValue &v : functions) {
+                if (v.toObject().value(QStringLiteral("id")).toString() == name)
+                    return v.toObject();
+            }
+            return QJsonObject();
+        };
+
+        QJsonObject body;
+        QVERIFY(readSessionFile(path, &body));
+        Session first;
+        QVERIFY(first.deSerialize(body));
+        QCOMPARE(evaluateIn(first, QStringLiteral("h(5)")), QStringLiteral("5"));
+        // A function defined from its text in the same session.
+        evaluateIn(first, QStringLiteral("g(x)=x*2"));
+        QVERIFY(first.evaluator->hasUserFunction(QStringLiteral("g")));
+        QJsonObject saved;
+        first.serialize(saved);
+        QVERIFY(writeJsonFileAtomically(saved, path, 0));
+        const QJsonObject h = storedFunction(saved, QStringLiteral("h"));
+        QCOMPARE(h.value(QStringLiteral("xpr")).toString(), QStringLiteral("x+"));
+        QCOMPARE(h.value(QStringLiteral("opcodes")).toArray(),
+                 QJsonArray({QJsonObject{{"t", 2}, {"i", 0}, {"text", ""}}}));
+        QCOMPARE(h.value(QStringLiteral("identifiers")).toArray(), QJsonArray({QStringLiteral("x")}));
+        QCOMPARE(h.value(QStringLiteral("constants")).toArray(), QJsonArray());
+        QVERIFY(!storedFunction(saved, QStringLiteral("g")).contains(QStringLiteral("opcodes")));
+
+        QJsonObject reread;
+        QVERIFY(readSessionFile(path, &reread));
+        Session second;
+        QVERIFY(second.deSerialize(reread));
+        QVERIFY(second.evaluator->hasUserFunction(QStringLiteral("h")));
+        QCOMPARE(evaluateIn(second, QStringLiteral("h(5)")), QStringLiteral("5"));
+        QCOMPARE(evaluateIn(second, QStringLiteral("g(5)")), QStringLiteral("10"));
+        // A copy of the session keeps the code too.
+        Session copy(second);
+        QJsonObject copied;
+        copy.serialize(copied);
+        QVERIFY(storedFunction(copied, QStringLiteral("h")).contains(QStringLiteral("opcodes")));
+
+        // Defined again by the user, the function is stored as its new text.
+        evaluateIn(second, QStringLiteral("h(x)=x*3"));
+        QJsonObject redefined;
+        second.serialize(redefined);
+        QCOMPARE(storedFunction(redefined, QStringLiteral("h")).value(QStringLiteral("xpr")).toString(),
+                 QStringLiteral("x*3"));
+        QVERIFY(!storedFunction(redefined, QStringLiteral("h")).contains(QStringLiteral("opcodes")));
+        QFile::remove(path);
+    }
+
     void damagedDocuments_data()
     {
         QTest::addColumn<QByteArray>("bytes");

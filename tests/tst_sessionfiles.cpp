@@ -1,20 +1,30 @@
 // Session files on disk: names, reading, the asynchronous atomic writer,
-// naming of new sessions and the legacy history migration.
+// writes that fail (a refused flush, a full disk) for every writer of the
+// program's files, leftover temporary files, naming of new sessions and the
+// legacy history migration.
 #include "testhelper.h"
 
+#include "atomicfile.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "settings.h"
+#include "startupdefinitions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -59,6 +69,120 @@ QString storedName(const QString &path)
 {
     return QJsonDocument::fromJson(readAll(path)).object().value(QStringLiteral("session")).toString();
 }
+
+// The files of a folder, sorted.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The program's file writers, each writing a body of about `size` bytes to
+// its own file below the data folder. Each answers the write's result and
+// the reason it gave.
+enum class Writer { SessionJson, SessionAsync, Definitions, Settings };
+
+QString writerPath(Writer writer)
+{
+    switch (writer) {
+    case Writer::SessionJson:
+    case Writer::SessionAsync:
+        return sessionFilePath(QStringLiteral("Work"));
+    case Writer::Definitions:
+        return startupDefinitionsFilePath();
+    case Writer::Settings:
+        return Settings::dataFolder() + QStringLiteral("/Quarkulator.ini");
+    }
+    return QString();
+}
+
+// A session whose body is about size bytes (a long variable description).
+void fillSession(Session *session, int size)
+{
+    session->setName(QStringLiteral("Work"));
+    session->addVariable(Variable(QStringLiteral("v"), Quantity(1), Variable::UserDefined,
+                                  QString(size, QLatin1Char('d'))));
+}
+
+// Nothing when the deferred save sent no report.
+std::optional<bool> runWriter(Writer writer, int size, QString *reason)
+{
+    switch (writer) {
+    case Writer::SessionJson: {
+        Session session;
+        fillSession(&session, size);
+        QJsonObject json;
+        session.serialize(json);
+        return writeJsonFileAtomically(json, writerPath(writer), 0, reason);
+    }
+    case Writer::SessionAsync: {
+        Session session;
+        fillSession(&session, size);
+        QSignalSpy spy(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished);
+        saveSessionAsync(session, writerPath(writer));
+        waitForPendingSaves();
+        // The result arrives through a queued call on this thread.
+        if (spy.isEmpty() && !spy.wait(5000))
+            return std::nullopt;
+        if (spy.size() != 1)
+            return std::nullopt;
+        const QList<QVariant> report = spy.takeFirst();
+        *reason = report.at(2).toString();
+        return report.at(0).toString() == writerPath(writer) && report.at(1).toBool();
+    }
+    case Writer::Definitions: {
+        Settings settings;
+        settings.startupDefinitions = QStringLiteral("d=1\n") + QString(size, QLatin1Char('7'));
+        return saveStartupDefinitions(&settings, reason);
+    }
+    case Writer::Settings: {
+        Settings settings;
+        settings.load();
+        settings.customColorSchemeJson = QString(size, QLatin1Char('c'));
+        return settings.save(reason);
+    }
+    }
+    return std::nullopt;
+}
+
+// A small tmpfs mounted over the test's data folder for one test; removed
+// again when it goes out of scope.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                              QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                              QStringLiteral("tmpfs"), folder});
+        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
+                    && mount.exitCode() == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+    }
+    bool isMounted() const { return m_mounted; }
+
+    // Fills the disk, then frees one page unless told otherwise: fewer
+    // bytes are left than any of the bodies written below.
+    bool fill(bool freeOnePage = true)
+    {
+        QFile filler(QDir(m_folder).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray page(4096, 'f');
+        while (filler.write(page) == page.size()) {
+        }
+        return !freeOnePage || filler.resize(qMax<qint64>(0, filler.size() - page.size()));
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -233,6 +357,7 @@ private slots:
         QTest::newRow("before write") << int(AtomicWriteFailure::BeforeWrite) << false;
         QTest::newRow("half written") << int(AtomicWriteFailure::PartialWrite) << false;
         QTest::newRow("before commit") << int(AtomicWriteFailure::BeforeCommit) << false;
+        QTest::newRow("flush refused") << int(AtomicWriteFailure::FailedFlush) << false;
     }
 
     void interruptedWrites()
@@ -268,6 +393,173 @@ private slots:
         QVERIFY(!writeJsonFileAtomically(json, path + QStringLiteral(".other"), 7));
         QVERIFY(!QFile::exists(path + QStringLiteral(".other")));
         drainEvents();
+    }
+
+    // ---- failed writes ----
+    void failedWrites_data()
+    {
+        QTest::addColumn<int>("writer");
+        const QList<std::pair<const char *, Writer>> writers{
+            {"session file", Writer::SessionJson},
+            {"deferred session save", Writer::SessionAsync},
+            {"definitions", Writer::Definitions},
+            {"settings", Writer::Settings}};
+        for (const auto &[name, writer] : writers)
+            QTest::newRow(name) << int(writer);
+    }
+
+    // A flush refused for want of space: every writer answers false with a
+    // reason, and the previous file stays byte for byte.
+    void failedWrites()
+    {
+        QFETCH(int, writer);
+        const auto kind = Writer(writer);
+        QString reason;
+        QCOMPARE(runWriter(kind, 100, &reason), std::optional<bool>(true));
+        const QString path = writerPath(kind);
+        const QByteArray before = readAll(path);
+        QVERIFY(!before.isEmpty());
+        const QStringList filesBefore = filesIn(QFileInfo(path).absolutePath());
+
+        setAtomicWriteFailure(AtomicWriteFailure::FailedFlush);
+        const std::optional<bool> written = runWriter(kind, 200, &reason);
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        QCOMPARE(written, std::optional<bool>(false));
+        QCOMPARE(reason, QStringLiteral("no space left on device"));
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(filesIn(QFileInfo(path).absolutePath()), filesBefore);
+        drainEvents();
+    }
+
+    void fullDisk_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<int>("size");
+        const QList<std::pair<const char *, Writer>> writers{
+            {"session file", Writer::SessionJson},
+            {"deferred session save", Writer::SessionAsync},
+            {"definitions", Writer::Definitions},
+            {"settings", Writer::Settings}};
+        for (const auto &[name, writer] : writers) {
+            for (const int size : {8 * 1024, 13 * 1024, 18 * 1024})
+                QTest::addRow("%s, %d KB", name, size / 1024) << int(writer) << size;
+        }
+    }
+
+    // A real full disk: a body below the device buffer's size reaches the
+    // disk only at the flush, a larger one fails while it is written. Either
+    // way the writer answers false and the previous file stays byte for byte.
+    void fullDisk()
+    {
+        QFETCH(int, writer);
+        QFETCH(int, size);
+        const auto kind = Writer(writer);
+        (void)Settings::instance(); // loaded before the small disk hides its file
+        SmallDisk disk(Settings::dataFolder());
+        if (!disk.isMounted())
+            QSKIP("a small tmpfs could not be mounted (this needs root); the full-disk case is "
+                  "skipped, the refused-flush case (failedWrites) still runs");
+        QString reason;
+        QCOMPARE(runWriter(kind, 100, &reason), std::optional<bool>(true));
+        const QString path = writerPath(kind);
+        const QByteArray before = readAll(path);
+        QVERIFY(!before.isEmpty());
+        QVERIFY(disk.fill());
+        const QStringList filesBefore = filesIn(QFileInfo(path).absolutePath());
+
+        reason.clear();
+        QCOMPARE(runWriter(kind, size, &reason), std::optional<bool>(false));
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(readAll(path), before);
+        // No temporary file is left behind.
+        QCOMPARE(filesIn(QFileInfo(path).absolutePath()), filesBefore);
+        drainEvents();
+    }
+
+    // A settings file with a second hard link is rewritten in place; on a
+    // full disk the space is refused before any byte of it changes.
+    void hardLinkedSettingsOnFullDisk()
+    {
+        (void)Settings::instance();
+        SmallDisk disk(Settings::dataFolder());
+        if (!disk.isMounted())
+            QSKIP("a small tmpfs could not be mounted (this needs root)");
+        const QString path = writerPath(Writer::Settings);
+        QString reason;
+        QCOMPARE(runWriter(Writer::Settings, 100, &reason), std::optional<bool>(true));
+        const QString second = QDir(Settings::dataFolder()).filePath(QStringLiteral("shared.ini"));
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+        const QByteArray before = readAll(path);
+        QVERIFY(disk.fill());
+
+        QCOMPARE(runWriter(Writer::Settings, 13 * 1024, &reason), std::optional<bool>(false));
+        QCOMPARE(reason, QStringLiteral("no space left on device"));
+        QCOMPARE(readAll(path), before);
+        QVERIFY(isLinkedFile(path));
+        QCOMPARE(readAll(second), before);
+    }
+
+    // With no room for a working copy anywhere, the settings still load from
+    // the file, and a save is refused without touching it.
+    void settingsWithoutWorkingCopy()
+    {
+        (void)Settings::instance();
+        SmallDisk disk(Settings::dataFolder());
+        if (!disk.isMounted())
+            QSKIP("a small tmpfs could not be mounted (this needs root)");
+        const QString path = writerPath(Writer::Settings);
+        {
+            Settings settings;
+            settings.load();
+            settings.angleMode = 'g';
+            settings.customColorSchemeJson = QString(6000, QLatin1Char('c'));
+            QVERIFY(settings.save());
+        }
+        const QByteArray before = readAll(path);
+        QVERIFY(disk.fill(false));
+        const QByteArray tempFolder = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(QDir(Settings::dataFolder()).filePath(QStringLiteral("none"))));
+        Settings settings;
+        settings.load();
+        settings.angleMode = 'd';
+        QString reason;
+        const bool written = settings.save(&reason);
+        if (tempFolder.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tempFolder);
+        QCOMPARE(settings.customColorSchemeJson.size(), 6000);
+        QVERIFY(!written);
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(readAll(path), before);
+    }
+
+    // ---- leftover temporary files ----
+    void staleTemporaryFiles()
+    {
+        const QString folder = sessionsFolderPath();
+        writeAll(sessionFilePath(QStringLiteral("Work")), body(QStringLiteral("Work")));
+        const QByteArray good = readAll(sessionFilePath(QStringLiteral("Work")));
+        const QStringList leftovers{QStringLiteral("Work.json.AbC123"), QStringLiteral("Gone.json.zz9ZZ9")};
+        // Names that are not temporary files of a session file.
+        const QStringList kept{QStringLiteral("Work.json"), QStringLiteral("Notes.json"),
+                               QStringLiteral("Work.json.AbC12"), QStringLiteral("Work.json.AbC1234"),
+                               QStringLiteral("Work.json.AbC-23"), QStringLiteral("notes.txt.AbC123"),
+                               QStringLiteral("Work.JSON.AbC123")};
+        for (const QString &name : leftovers + kept) {
+            if (name != QLatin1String("Work.json"))
+                writeAll(QDir(folder).filePath(name), body(QStringLiteral("Work")));
+        }
+        const QString definitionsLeftover = startupDefinitionsFilePath() + QStringLiteral(".Q1w2E3");
+        writeAll(definitionsLeftover, "{}");
+
+        QCOMPARE(removeStaleTemporaryFiles(), 3);
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(filesIn(folder), expected);
+        QCOMPARE(readAll(sessionFilePath(QStringLiteral("Work"))), good);
+        QVERIFY(!QFileInfo::exists(definitionsLeftover));
+        QCOMPARE(removeStaleTemporaryFiles(), 0);
     }
 
     // ---- naming ----

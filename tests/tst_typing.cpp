@@ -4,8 +4,10 @@
 // worked out by hand from the typing rules.
 #include "editor/editor.h"
 #include "editor/typingrules.h"
+#include "evaluator.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
+#include "quantityformatting.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -54,6 +56,16 @@ void sendCommit(Editor *editor, const QString &commit, const QString &preedit = 
     QInputMethodEvent event(preedit, {});
     event.setCommitString(commit);
     QCoreApplication::sendEvent(editor, &event);
+}
+
+// The value of a line as the main window computes it, as text; the error
+// text when it fails.
+QString valueOf(Evaluator &evaluator, const QString &line)
+{
+    evaluator.setExpression(evaluator.normalizeInput(line));
+    const Quantity result = evaluator.evaluateAndStoreAns();
+    return evaluator.error().isEmpty() ? NumberFormatting::formatQuantity(result)
+                                       : QStringLiteral("error: ") + evaluator.error();
 }
 
 void removeSessionFiles()
@@ -124,6 +136,11 @@ private slots:
         QTest::newRow("caret minus digit") << "" << -1 << "x^-1" << u"x\u207B\u00B9"_qs << -1;
         QTest::newRow("exponent continues") << u"x\u00B2"_qs << -1 << "3" << u"x\u00B2\u00B3"_qs << -1;
         QTest::newRow("caret after caret refused") << "x^" << -1 << "^" << "x^" << -1;
+        QTest::newRow("caret after exponent raises it") << u"x\u00B2"_qs << -1 << "^" << "x^2^" << -1;
+        QTest::newRow("caret after signed exponent") << u"x\u207B\u00B9 "_qs << -1 << "^" << "x^-1^" << -1;
+        QTest::newRow("caret after bare superscript refused") << u"(\u00B2"_qs << -1 << "^" << u"(\u00B2"_qs << -1;
+        QTest::newRow("dead circumflex after exponent") << u"x\u00B2"_qs << -1 << "\x01" "3" << u"x^2\u00B3"_qs
+                                                        << -1;
         QTest::newRow("dead circumflex") << "x" << -1 << "\x01" << "x^" << -1;
         QTest::newRow("dead circumflex at start refused") << "" << -1 << "\x01" << "" << -1;
         QTest::newRow("dead circumflex after plus") << "2 + " << -1 << "\x01" << "2 + " << -1;
@@ -186,6 +203,44 @@ private slots:
         play(shown.editor, keys);
         QCOMPARE(shown.editor->text(), after);
         QCOMPARE(shown.editor->cursorPosition(), cursorAfter < 0 ? int(after.size()) : cursorAfter);
+    }
+
+    // A power tower typed key by key means what the same characters mean
+    // pasted. Values worked out by hand; 10^(2^0.5) from mpmath at 40 digits
+    // (25.954553519470080977981828...); 2^81 = 2417851639229258349412352.
+    void typedPowersMeanThePastedText_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typedText");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("2^3^2") << "2^3^2" << u"2^3\u00B2"_qs << "512";
+        QTest::newRow("2^-1^2") << "2^-1^2" << u"2^-1\u00B2"_qs << "0.5";
+        QTest::newRow("x^2^3 with x = 2") << "x^2^3" << u"x^2\u00B3"_qs << "256";
+        QTest::newRow("10^2^0.5") << "10^2^0.5" << "10^2^(0.5)" << "25.95455351947008097798";
+        QTest::newRow("2^3*2") << "2^3*2" << u"2\u00B3 \u00D7 2"_qs << "16";
+        QTest::newRow("(2^3)^2") << "(2^3)^2" << u"(2\u00B3)\u00B2"_qs << "64";
+        QTest::newRow("2^3^2^2") << "2^3^2^2" << u"2^3^2\u00B2"_qs << "2.41785163922925834941e24"; // 2^81
+    }
+
+    void typedPowersMeanThePastedText()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, typedText);
+        QFETCH(QString, value);
+        Evaluator evaluator;
+        evaluator.defineBuiltInVariables();
+        evaluator.setVariable(QStringLiteral("x"), Quantity(ComplexNumber(2)));
+
+        ShownEditor typed;
+        play(typed.editor, keys);
+        QCOMPARE(typed.editor->text(), typedText);
+
+        ShownEditor pasted;
+        QGuiApplication::clipboard()->setText(keys);
+        pasted.editor->paste();
+        QCOMPARE(valueOf(evaluator, typed.editor->text()), valueOf(evaluator, pasted.editor->text()));
+        QCOMPARE(valueOf(evaluator, typed.editor->text()), value);
     }
 
     void refusedKeyIsAccepted()
@@ -443,6 +498,8 @@ private slots:
         QTest::newRow("digit after superscript") << u"x\u00B2"_qs << "3" << "" << u"x\u00B2\u00B3"_qs << false;
         QTest::newRow("minus after superscript dropped") << u"x\u00B2"_qs << "-" << "" << u"x\u00B2"_qs << false;
         QTest::newRow("digit with caret preedit") << "x" << "2" << "^" << u"x\u00B2"_qs << false;
+        QTest::newRow("caret after exponent") << u"x\u00B2"_qs << "^" << "" << "x^2^" << false;
+        QTest::newRow("caret preedit after exponent") << u"x\u00B2"_qs << "" << "^" << "x^2^" << false;
         // 7: lone minus
         QTest::newRow("minus after caret-less minus") << u"2 \u2212 \u2212"_qs << "-" << "" << u"2 \u2212 \u2212"_qs
                                                       << false;
@@ -520,11 +577,16 @@ private slots:
         QTest::addColumn<QString>("editorAfter");
         QTest::newRow("three lines") << "1+1\n2*3\r\n10/4" << QStringList{"1+1", u"2\u00D73"_qs, "10/4"} << ""
                                      << false << "";
-        QTest::newRow("failing line") << "1/0\n5" << QStringList{"5"} << "division by zero" << false << "";
+        // The first line that failed waits in the editor with its error shown.
+        QTest::newRow("failing line") << "1/0\n5" << QStringList{"5"} << "division by zero" << false << "1/0";
         QTest::newRow("first error kept") << "1/0\n5\nnan\n7" << QStringList{"5", "7"} << "division by zero"
-                                          << false << "";
+                                          << false << "1/0";
         QTest::newRow("failing line, last expression kept") << "5\n1/0\n6" << QStringList{"5", "6"}
-                                                            << "division by zero" << true << "6";
+                                                            << "division by zero" << true << "1/0";
+        QTest::newRow("mistyped middle line") << "11+1\nfoo bar\n33" << QStringList{"11+1", "33"}
+                                              << "<b>foo</b>: unknown function or variable" << false << "foo bar";
+        QTest::newRow("failing last line") << "2\n4/0\n" << QStringList{"2"} << "division by zero" << false
+                                           << "4/0";
     }
 
     void pasteLines()
@@ -551,6 +613,7 @@ private slots:
             got.append(session->historyEntry(i).expression());
         QCOMPARE(got, entries);
         QCOMPARE(editor->text(), editorAfter);
+        QCOMPARE(editor->cursorPosition(), int(editorAfter.size()));
         if (stateText.isEmpty()) {
             QVERIFY(!window->stateLabelWidget()->isVisible());
         } else {

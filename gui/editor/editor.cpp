@@ -266,8 +266,11 @@ void Editor::historyBack()
     if (history.isEmpty() || historyIndex == 0)
         return;
     suppressNextCompletion = true;
-    if (historyIndex == history.size())
+    const bool starting = historyIndex == history.size();
+    if (starting) {
         draftText = text();
+        emit historyRecallStarted();
+    }
     --historyIndex;
     setText(historyEntryText(history.at(historyIndex).expression()));
     moveCursorToBlockEnd();
@@ -284,6 +287,8 @@ void Editor::historyForward()
     else
         setText(historyEntryText(history.at(historyIndex).expression()));
     moveCursorToBlockEnd();
+    if (historyIndex == history.size())
+        emit historyRecallReturned();
 }
 
 QString Editor::historyEntryText(const QString &expression)
@@ -836,8 +841,11 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     if (typeSuperscriptExponent(event, typed))
         return;
 
-    // 7. A dead circumflex types its caret at once.
+    // 7. A dead circumflex types its caret at once (after a superscript
+    // exponent as a caret key does, rule 11).
     if (key == Qt::Key_Dead_Circumflex) {
+        if (!inUnit && !selection && isSuperscriptSign(previous) && caretAfterSuperscriptExponent())
+            return;
         if (!isCaretVariant(previous) && !isSignOperator(previous) && (!inUnit || endsUnitOperand(previous)))
             insert(QStringLiteral("^"));
         return;
@@ -866,10 +874,16 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     if (op == u'+' && (inUnit || isSignOperator(previous) || previous == u'^'))
         return;
 
-    // 11. Caret.
+    // 11. Caret. After a superscript exponent outside unit brackets the
+    // exponent goes back to caret form and the new caret follows it, so that
+    // 2, ^, 3, ^, 2 means 2^3^2 as the same characters pasted do.
     if (key == Qt::Key_AsciiCircum || eitherText(isAllCaretVariants)) {
         if (inUnit && !endsUnitOperand(previous))
             return;
+        if (!inUnit && !selection && isSuperscriptSign(previous)) {
+            caretAfterSuperscriptExponent();
+            return;
+        }
         if (isSignOperator(previous) || isCaretVariant(previous) || isSuperscriptSign(previous))
             return;
     }
@@ -1319,20 +1333,31 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
         }
     }
 
-    // 3. A pending dead circumflex is never shown.
+    // 3. A pending dead circumflex is never shown. After a superscript
+    // exponent it acts at once as a typed caret does.
     if (commit.isEmpty() && isAllCaretVariants(preedit)) {
         if (isCaretVariant(previous)) {
             clearPreedit();
+            return;
+        }
+        if (!inUnit && !selection && isSuperscriptSign(previous) && caretAfterSuperscriptExponent()) {
+            imeAfterOperand = false;
             return;
         }
         imeAfterOperand = !(inUnit && !endsUnitOperand(previous));
         return;
     }
 
-    // 4. A committed caret only follows an operand.
+    // 4. A committed caret only follows an operand; after a superscript
+    // exponent it acts as a typed caret does.
     if (isAllCaretVariants(commit)) {
         if (inUnit && !endsUnitOperand(previous))
             return;
+        if (!inUnit && !selection && isSuperscriptSign(previous)) {
+            if (caretAfterSuperscriptExponent())
+                imeAfterOperand = false;
+            return;
+        }
         if (isSignOperator(previous) || isCaretVariant(previous) || isSuperscriptSign(previous))
             return;
     }
@@ -1586,6 +1611,14 @@ bool Editor::convertCaretExponent(const QString &suffix)
 bool Editor::reopenSuperscriptExponent(const QString &separator)
 {
     const std::optional<TextEdit> edit = reopenSuperscriptEdit(text(), cursorPosition(), separator);
+    if (edit)
+        applyTextEdit(*edit);
+    return edit.has_value();
+}
+
+bool Editor::caretAfterSuperscriptExponent()
+{
+    const std::optional<TextEdit> edit = superscriptToCaretPowerEdit(text(), cursorPosition());
     if (edit)
         applyTextEdit(*edit);
     return edit.has_value();

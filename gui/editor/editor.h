@@ -149,6 +149,8 @@ public:
     bool convertCaretExponent(const QString &suffix);
     // The superscript exponent before the cursor becomes "^(n<separator>)"; true when done.
     bool reopenSuperscriptExponent(const QString &separator);
+    // A caret after a superscript exponent: "x²" becomes "x^2^"; true when done.
+    bool caretAfterSuperscriptExponent();
     // Inserts text (alternative after a digit base) right after a superscript exponent.
     bool insertAfterSuperscriptExponent(const QString &text, const QString &alternative);
     // A digit or minus typed after a caret or a superscript exponent; true when handled.
@@ -181,6 +183,10 @@ signals:
     void shiftUpPressed();
     void shiftPageDownPressed();
     void shiftPageUpPressed();
+    // Recall of earlier expressions began (the draft was put aside), and
+    // recall came back to the draft.
+    void historyRecallStarted();
+    void historyRecallReturned();
     void bulkEvaluationStarted();
     void bulkEvaluationFinished();
     void constantSearchVisibilityChanged();

@@ -372,18 +372,39 @@ std::optional<TextEdit> caretExponentEdit(const QString &text, int position, con
     return edit;
 }
 
+namespace {
+
+// The superscript signs of text[start, end) in their ASCII form ("⁻¹²" gives "-12").
+QString asciiExponent(const QString &text, int start, int end)
+{
+    QString exponent;
+    for (int i = start; i < end; ++i)
+        exponent += baseOfSuperscriptSign(text.at(i));
+    return exponent;
+}
+
+} // namespace
+
 std::optional<TextEdit> reopenSuperscriptEdit(const QString &text, int position, const QString &separator)
 {
     int start = 0;
     int end = 0;
     if (!superscriptRunBefore(text, position, &start, &end))
         return std::nullopt;
-    QString exponent;
-    for (int i = start; i < end; ++i)
-        exponent += baseOfSuperscriptSign(text.at(i));
-    TextEdit edit{start, end, QStringLiteral("^(%1%2)").arg(exponent, separator), 0};
+    TextEdit edit{start, end, QStringLiteral("^(%1%2)").arg(asciiExponent(text, start, end), separator), 0};
     edit.cursor = start + int(edit.text.size()) - 1;
     return edit;
+}
+
+std::optional<TextEdit> superscriptToCaretPowerEdit(const QString &text, int position)
+{
+    position = clampPosition(text, position);
+    int start = 0;
+    int end = 0;
+    if (!superscriptRunBefore(text, position, &start, &end))
+        return std::nullopt;
+    const QString caretForm = QLatin1Char('^') + asciiExponent(text, start, end) + QLatin1Char('^');
+    return TextEdit{start, position, caretForm, start + int(caretForm.size())};
 }
 
 std::optional<TextEdit> afterSuperscriptEdit(const QString &text, int position, const QString &insertion,

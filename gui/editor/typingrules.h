@@ -58,6 +58,11 @@ QChar typedOperatorCharacter(int key, const QString &eventText, const QString &t
 std::optional<TextEdit> caretExponentEdit(const QString &text, int position, const QString &suffix);
 // A superscript exponent before position becomes "^(exponent separator)", cursor before ')'.
 std::optional<TextEdit> reopenSuperscriptEdit(const QString &text, int position, const QString &separator);
+// A caret typed after a superscript exponent: the exponent goes back to its
+// caret form and the new caret follows it ("x²" gives "x^2^", cursor at the
+// end), so the next exponent raises the first one as the same characters
+// typed in caret form would.
+std::optional<TextEdit> superscriptToCaretPowerEdit(const QString &text, int position);
 // Inserts insertion (alternative after a digit base, when non-empty) right after a
 // superscript exponent that ends before position.
 std::optional<TextEdit> afterSuperscriptEdit(const QString &text, int position, const QString &insertion,

@@ -88,6 +88,10 @@ MainWindow::MainWindow(bool restoringArg)
     deferredSaveTimer->setInterval(200);
     connect(deferredSaveTimer, &QTimer::timeout, this, &MainWindow::flushDeferredSave);
     saveRequested = false;
+    // Every session write that ran to a result is reported back, so that a
+    // failed save is told rather than silently lost.
+    connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
+            &MainWindow::handleSessionSaveFinished);
 
     // 16: the window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));

@@ -24,7 +24,9 @@
 // Invariants: `session` is null only during a layout restore and after
 // destruction began; otherwise it is an entry of `sessions`, and `evaluator`
 // is its evaluator. `display` and `editor` belong to the active pane.
-// Errors: evaluation errors go to the state label; file failures are silent
+// Errors: evaluation errors go to the state label; so does a session or
+// settings file that could not be written (once per streak of failures of
+// that file, taken away by the next success); reading failures are silent
 // as described at each operation; nothing throws.
 #pragma once
 
@@ -42,6 +44,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class BitFieldWidget;
 class Constants;
@@ -150,6 +154,9 @@ public slots:
     void showStateLabel(const QString &text);
     void hideStateLabel();
     void flushDeferredSave();
+    // A session write finished (any window's): a failure of one of this
+    // window's session files is told and the session stays due for saving.
+    void handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText);
     void copy();
     void insertHistoryExpressionIntoEditor(const QString &text);
     void handleDisplaySelectionChange();
@@ -173,6 +180,12 @@ private:
     void applyThemeToPanes();
 
     // sessions on disk
+    // The session of this window whose file is path, or null.
+    Session *sessionSavedTo(const QString &path) const;
+    // The outcome of writing a file: the first failure of a streak shows
+    // message in the state label; a success ends the streak and takes its
+    // message away.
+    void noteFileSaveResult(const QString &path, bool ok, const QString &message);
     void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
                                     bool restoreHistory);
     void applyGlobalDefinitions();
@@ -189,6 +202,14 @@ private:
 
     // calculation flow helpers
     void emitOrHoldHistoryChanged();
+    // restoreDisplayScroll for the display of any pane.
+    void restorePaneScroll(ResultDisplay *paneDisplay, int value);
+    // The history view's position when its editor began recalling earlier
+    // expressions, put back when the recall returns to the draft.
+    void rememberRecallScroll(ResultDisplay *paneDisplay);
+    void restoreRecallScroll(ResultDisplay *paneDisplay);
+    // During a bulk evaluation, remembers the first line that failed.
+    void noteBulkFailure(const QString &line, const QString &errorText);
     bool isCurrentEditorSender() const;
 
     // ---- fields, in the order the window description lists them --------
@@ -243,13 +264,20 @@ private:
     bool autoAnsArmed = false;
     bool saveRequested = false;
     bool bulkEvaluation = false;
-    // The error of the first line of a bulk evaluation that failed, shown when the bulk ends.
+    // The first line of a bulk evaluation that did not enter the history and
+    // its error (empty for a line whose result was dropped): the line goes
+    // back into the editor and the error to the state label when the bulk ends.
+    std::optional<QString> bulkFirstFailedLine;
     QString bulkFirstError;
     bool pendingHistoryChanged = false;
     bool pendingVariablesChanged = false;
     bool pendingFunctionsChanged = false;
     bool pendingUnitsChanged = false;
     bool currentResultDismissed = false;
+    // file path → the message told for its current streak of failed saves
+    QHash<QString, QString> saveFailureMessages;
+    // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
+    QHash<ResultDisplay *, int> recallScrollValues;
     QString lastCurrentResultText;
 
     // panes: display → shown session name, display → tab names in order

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <climits>
+
 namespace {
 const QString CurrentResultMarker = QStringLiteral("Current result:");
 } // namespace
@@ -121,8 +123,7 @@ void MainWindow::evaluateEditorExpression()
     evaluator->setExpression(normalized);
     Quantity result = evaluator->evaluateAndStoreAns();
     if (!evaluator->error().isEmpty()) {
-        if (bulkEvaluation && bulkFirstError.isEmpty())
-            bulkFirstError = evaluator->error();
+        noteBulkFailure(typed, evaluator->error());
         showStateLabel(evaluator->error());
         return;
     }
@@ -141,6 +142,7 @@ void MainWindow::evaluateEditorExpression()
         else
             emit unitsChanged();
     } else if (result.isNan() && !commentOnly) {
+        noteBulkFailure(typed, QString());
         return;
     }
 
@@ -352,18 +354,42 @@ void MainWindow::handleEditorEscapePressed()
 
 void MainWindow::restoreDisplayScroll(int value)
 {
-    if (!display)
+    restorePaneScroll(display, value);
+}
+
+void MainWindow::restorePaneScroll(ResultDisplay *paneDisplay, int value)
+{
+    if (!paneDisplay)
         return;
     auto apply = [value](ResultDisplay *d) {
         QScrollBar *bar = d->verticalScrollBar();
         bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
     };
-    apply(display);
-    QPointer<ResultDisplay> target(display);
+    apply(paneDisplay);
+    QPointer<ResultDisplay> target(paneDisplay);
     QTimer::singleShot(0, this, [target, apply] {
         if (target)
             apply(target);
     });
+}
+
+void MainWindow::rememberRecallScroll(ResultDisplay *paneDisplay)
+{
+    if (!paneDisplay)
+        return;
+    const QScrollBar *bar = paneDisplay->verticalScrollBar();
+    // At the bottom the view is to stay at the bottom, whatever the range is then.
+    recallScrollValues.insert(paneDisplay, bar->value() >= bar->maximum() ? INT_MAX : bar->value());
+}
+
+void MainWindow::restoreRecallScroll(ResultDisplay *paneDisplay)
+{
+    const auto it = recallScrollValues.constFind(paneDisplay);
+    if (it == recallScrollValues.constEnd())
+        return;
+    const int value = it.value();
+    recallScrollValues.erase(it);
+    restorePaneScroll(paneDisplay, value);
 }
 
 // ---- AutoAns and editor changes ----------------------------------------------------------------
@@ -491,9 +517,18 @@ void MainWindow::handleCopyAvailable(bool available)
 
 // ---- bulk evaluation ---------------------------------------------------------------------------
 
+void MainWindow::noteBulkFailure(const QString &line, const QString &errorText)
+{
+    if (!bulkEvaluation || bulkFirstFailedLine)
+        return;
+    bulkFirstFailedLine = line;
+    bulkFirstError = errorText;
+}
+
 void MainWindow::handleBulkEvaluationStarted()
 {
     bulkEvaluation = true;
+    bulkFirstFailedLine.reset();
     bulkFirstError.clear();
     pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
 }
@@ -514,11 +549,16 @@ void MainWindow::handleBulkEvaluationFinished()
     if (pendingHistoryChanged && display)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
-    // The first failing line is the one to report; later lines may have hidden the label.
-    if (!bulkFirstError.isEmpty()) {
-        showStateLabel(bulkFirstError);
-        bulkFirstError.clear();
+    // The first failing line waits in the editor for correction, and its
+    // error is the one to report (later lines may have hidden the label).
+    if (bulkFirstFailedLine && editor) {
+        editor->setText(*bulkFirstFailedLine);
+        editor->moveCursor(QTextCursor::End);
     }
+    if (!bulkFirstError.isEmpty())
+        showStateLabel(bulkFirstError);
+    bulkFirstFailedLine.reset();
+    bulkFirstError.clear();
     if ((any || saveRequested) && session && !session->isPrivate) {
         saveRequested = true;
         deferredSaveTimer->start();

@@ -142,6 +142,12 @@ void MainWindow::connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEdit
     connect(paneEditorWidget, &Editor::controlPageUpPressed, paneDisplay, &ResultDisplay::scrollToTop);
     connect(paneEditorWidget, &Editor::controlPageDownPressed, paneDisplay, &ResultDisplay::scrollToBottom);
 
+    // Recalling earlier expressions leaves the history view where it was.
+    connect(paneEditorWidget, &Editor::historyRecallStarted, this,
+            [this, d] { rememberRecallScroll(d); });
+    connect(paneEditorWidget, &Editor::historyRecallReturned, this,
+            [this, d] { restoreRecallScroll(d); });
+
     // The display's signals.
     connect(paneDisplay, &ResultDisplay::clicked, this, [this, activate] {
         activate(true);

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
@@ -248,12 +249,55 @@ void MainWindow::flushDeferredSave()
     saveSessionAsync(*session, sessionFilePath(name));
 }
 
+// ---- failed saves -------------------------------------------------------------------------------
+
+Session *MainWindow::sessionSavedTo(const QString &path) const
+{
+    const QFileInfo target(path);
+    if (QFileInfo(target.absolutePath()) != QFileInfo(sessionsFolderPath()))
+        return nullptr;
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
+        if (sessionFileBaseName(it.key()) + QStringLiteral(".json") == target.fileName())
+            return it.value();
+    }
+    return nullptr;
+}
+
+void MainWindow::noteFileSaveResult(const QString &path, bool ok, const QString &message)
+{
+    if (ok) {
+        const QString told = saveFailureMessages.take(path);
+        if (!told.isEmpty() && stateLabel && stateLabel->isVisible() && stateLabel->text() == told)
+            hideStateLabel();
+        return;
+    }
+    qWarning("%s", qPrintable(message));
+    if (saveFailureMessages.contains(path))
+        return;
+    saveFailureMessages.insert(path, message);
+    showStateLabel(message);
+}
+
+void MainWindow::handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText)
+{
+    Session *saved = sessionSavedTo(path);
+    if (!saved)
+        return;
+    // What is not on disk is saved again at the next change and at quit.
+    if (!ok && saved == session && !saved->isPrivate)
+        saveRequested = true;
+    noteFileSaveResult(path, ok,
+                       tr("Could not save the session to %1: %2").arg(QFileInfo(path).fileName(), errorText));
+}
+
 // ---- single-session restore --------------------------------------------------------------------
 
 void MainWindow::restoreSession(bool restoreHistory)
 {
     migrateLegacyHistoryFile();
     ensureSessionsFolder();
+    // Temporary files of writers that died before they replaced their file.
+    removeStaleTemporaryFiles();
     if (restoreSessionLayout(restoreHistory))
         return;
 
@@ -791,5 +835,9 @@ void MainWindow::persistState()
     settings->windowState = saveState(1);
     if (settings->windowPositionSave)
         settings->windowGeometry = saveGeometry();
-    settings->save();
+    QString errorText;
+    const bool saved = settings->save(&errorText);
+    const QString iniPath = QDir(Settings::dataFolder()).filePath(QStringLiteral("Quarkulator.ini"));
+    noteFileSaveResult(iniPath, saved,
+                       tr("Could not save the settings to %1: %2").arg(QFileInfo(iniPath).fileName(), errorText));
 }

@@ -11,6 +11,8 @@
 #include "../layouttestsupport.h"
 
 #include <QGuiApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -135,6 +137,62 @@ bool xdotool(const QStringList &arguments)
     return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+// Waits until the server knows the calculator's window by its title (at
+// most 20 s) and gives it the keyboard.
+bool focusCalculatorWindow()
+{
+    const QStringList search{QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Quarkulator$")};
+    return QTest::qWaitFor([&search] { return xdotool(search); }, 20000)
+           && xdotool(search + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync")});
+}
+
+// Types line on the keyboard, key by key, and presses Return.
+bool typeLineAndReturn(const QString &line)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), line})
+           && xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+// The longest run of one colour other than the scheme's background along a
+// row inside box: the state label is such a run (its filled background
+// around the text), while the history and the editor show text on the
+// background.
+int longestForeignRun(const QImage &image, const QRect &box)
+{
+    const QRgb background = SchemeBackground.rgb() & 0xffffff;
+    int longest = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        int run = 0;
+        QRgb runColor = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xffffff;
+            if (p == background) {
+                run = 0;
+                continue;
+            }
+            run = (run > 0 && p == runColor) ? run + 1 : 1;
+            runColor = p;
+            longest = qMax(longest, run);
+        }
+    }
+    return longest;
+}
+
+// Runs `sh -c script` in a mount namespace of its own (so that no mount
+// outlives it); true when it exits with 0.
+bool runInOwnMountNamespace(const QString &script, const QStringList &arguments = {})
+{
+    QProcess shell;
+    shell.start(QStringLiteral("unshare"),
+                QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script} + arguments);
+    return shell.waitForFinished(10000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+}
+
+// Makes $H read-only for the rest of the script: a read-only bind mount of
+// the folder over itself, which stops even root from writing there.
+const QString ReadOnlyHome = QStringLiteral(
+    "mount --make-rprivate / && mount --bind \"$H\" \"$H\" && mount -o remount,bind,ro \"$H\" \"$H\"");
+
 // Ends the program as the desktop does and checks that it ends well.
 #define END_CALCULATOR(process)                                                                     \
     do {                                                                                            \
@@ -205,6 +263,69 @@ private slots:
             QStringLiteral("Seeded")));
     }
 
+    // A home folder the calculator cannot write to: after the first
+    // calculation the window says that the session could not be saved. The
+    // home is made read-only by a bind mount in a mount namespace of the
+    // calculator's own (root cannot write there either); where mounts are not
+    // allowed, the sessions folder's path is taken by a plain file instead, so
+    // that the folder cannot be made.
+    void saveFailureIsShownOnScreen()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        CalculatorHome home;
+        QProcess calculator;
+        const QString probe = QStringLiteral("H=\"$1\"; ") + ReadOnlyHome
+                              + QStringLiteral(" && ! touch \"$H/probe\" 2>/dev/null");
+        if (runInOwnMountNamespace(probe, {QStringLiteral("sh"), home.home.path()})) {
+            qInfo("the home folder is a read-only bind mount");
+            calculator.setProcessEnvironment(home.environment());
+            calculator.setProcessChannelMode(QProcess::ForwardedChannels);
+            calculator.start(QStringLiteral("unshare"),
+                             {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("H=\"$1\"; shift; ") + ReadOnlyHome + QStringLiteral(" && exec \"$@\""),
+                              QStringLiteral("sh"), home.home.path(), calculatorBinary});
+            QVERIFY(calculator.waitForStarted(10000));
+        } else {
+            qInfo("mounts are not allowed here: the sessions folder's path is a plain file");
+            const QString folder = home.appData + QStringLiteral("/sessions");
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            QVERIFY(startCalculator(calculator, home));
+        }
+        QVERIFY(focusCalculatorWindow());
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QTest::qWait(500);
+        QImage before = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        const ScreenFacts beforeFacts = examine(before);
+        QVERIFY2(beforeFacts.backgroundBox.width() > 100, "no window in the scheme's background colour");
+        // Before any calculation no label is shown.
+        QVERIFY(longestForeignRun(before, beforeFacts.backgroundBox) < 200);
+
+        QVERIFY(typeLineAndReturn(QStringLiteral("1+2")));
+        // The save runs 200 ms after the calculation; its failure comes back
+        // to the window as the state label over the history.
+        QImage shot;
+        QDeadlineTimer deadline(10000);
+        int run = 0;
+        while (!deadline.hasExpired()) {
+            shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            run = longestForeignRun(shot, beforeFacts.backgroundBox);
+            if (run >= 200)
+                break;
+            QTest::qWait(100);
+        }
+        QDir().mkpath(screenshotFolder);
+        QVERIFY(shot.save(screenshotFolder + QStringLiteral("/save-failure.png")));
+        qInfo("screenshot: %s", qPrintable(screenshotFolder + QStringLiteral("/save-failure.png")));
+        // The message ("Could not save the session to Untitled-1.json: ...")
+        // is a long label: its background runs well over 200 pixels.
+        QVERIFY2(run >= 200, "no state label after the calculation");
+        END_CALCULATOR(calculator);
+    }
+
     // What a user does: types a line on the keyboard, presses Return, quits,
     // starts again and finds the calculation in the history.
     void typedLineComesBackAfterRestart()
@@ -214,15 +335,8 @@ private slots:
         CalculatorHome home;
         QProcess first;
         QVERIFY(startCalculator(first, home));
-        // The window is there once the server knows it by its title.
-        QTRY_VERIFY_WITH_TIMEOUT(xdotool({QStringLiteral("search"), QStringLiteral("--name"),
-                                          QStringLiteral("^Quarkulator$")}),
-                                 20000);
-        QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Quarkulator$"),
-                         QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                         QStringLiteral("1+2")}));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QVERIFY(focusCalculatorWindow());
+        QVERIFY(typeLineAndReturn(QStringLiteral("1+2")));
         const QString file = home.sessionPath(QStringLiteral("Untitled-1"));
         // The deferred save writes the session 200 ms after the calculation.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);

@@ -1,0 +1,106 @@
+#include "atomicfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> injectedFailure{int(AtomicWriteFailure::None)};
+
+// A device's error text as a short lower-case reason.
+QString reasonText(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("write failed");
+    QString reason = text;
+    // Lower-case only a leading capital that starts a word ("No space ...").
+    if (reason.size() < 2 || !reason.at(1).isUpper())
+        reason[0] = reason.at(0).toLower();
+    return reason;
+}
+
+// Cancels the write (the temporary file goes, the target stays) and reports.
+bool giveUp(QSaveFile &file, const QString &reason, QString *errorText)
+{
+    file.cancelWriting();
+    if (errorText)
+        *errorText = reasonText(reason);
+    return false;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorText)
+{
+    Q_ASSERT(!path.isEmpty());
+    const auto failure = AtomicWriteFailure(injectedFailure.load());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = reasonText(file.errorString());
+        return false;
+    }
+    const QString cancelled = QStringLiteral("write cancelled");
+    if (failure == AtomicWriteFailure::BeforeWrite)
+        return giveUp(file, cancelled, errorText);
+    if (failure == AtomicWriteFailure::PartialWrite) {
+        file.write(bytes.left(bytes.size() / 2));
+        return giveUp(file, cancelled, errorText);
+    }
+    if (file.write(bytes) != bytes.size())
+        return giveUp(file, file.errorString(), errorText);
+    // Small bodies sit in the device's buffer until here: this is where a
+    // full disk shows.
+    if (failure == AtomicWriteFailure::FailedFlush)
+        return giveUp(file, qt_error_string(ENOSPC), errorText);
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return giveUp(file, file.errorString(), errorText);
+    if (failure == AtomicWriteFailure::BeforeCommit)
+        return giveUp(file, cancelled, errorText);
+    if (!file.commit()) {
+        if (errorText)
+            *errorText = reasonText(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool rewriteFileInPlace(const QString &path, const QByteArray &bytes, QString *errorText)
+{
+    Q_ASSERT(!path.isEmpty());
+    const auto fail = [errorText](const QString &reason) {
+        if (errorText)
+            *errorText = reasonText(reason);
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(file.errorString());
+    if (file.readAll() == bytes)
+        return true;
+    if (AtomicWriteFailure(injectedFailure.load()) == AtomicWriteFailure::FailedFlush)
+        return fail(qt_error_string(ENOSPC));
+    // posix_fallocate answers an error number instead of setting errno.
+    if (!bytes.isEmpty()) {
+        const int reserveError = posix_fallocate(file.handle(), 0, off_t(bytes.size()));
+        if (reserveError != 0)
+            return fail(qt_error_string(reserveError));
+    }
+    if (!file.seek(0) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.resize(bytes.size()) || file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (::fsync(file.handle()) != 0)
+        return fail(qt_error_string(errno));
+    return true;
+}
+
+void setAtomicWriteFailure(AtomicWriteFailure step)
+{
+    injectedFailure.store(int(step));
+}
