@@ -75,3 +75,25 @@ QString replaceLookalikeOperatorCharacters(QString text)
     }
     return text;
 }
+
+bool isFullwidthPlusSign(QChar ch)
+{
+    return lookalikeOperator(ch, true) == u'+';
+}
+
+bool isDivisionSign(QChar ch)
+{
+    return ch == u'/' || ch == Glyph::divisionSign;
+}
+
+bool isMinusSign(QChar ch)
+{
+    return ch == u'-' || ch == Glyph::minusSign || lookalikeOperator(ch, true) == QChar(Glyph::minusSign);
+}
+
+bool isMultiplicationSign(QChar ch, bool excludeMiddleDot)
+{
+    if (ch == Glyph::middleDot)
+        return !excludeMiddleDot;
+    return ch == u'*' || lookalikeOperator(ch, true) == QChar(Glyph::multiplicationSign);
+}
