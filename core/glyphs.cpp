@@ -36,3 +36,9 @@ bool isSuperscriptCharacter(QChar ch)
 {
     return isSuperscriptDigit(ch) || isSuperscriptPlusOrMinus(ch);
 }
+
+bool isSuperscriptRangeCharacter(QChar ch)
+{
+    return ch == Glyph::superscriptOne || ch == Glyph::superscriptTwo || ch == Glyph::superscriptThree
+        || (ch >= QChar(Glyph::superscriptZero) && ch <= QChar(Glyph::superscriptMinus));
+}

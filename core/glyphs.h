@@ -96,3 +96,10 @@ bool isSuperscriptPlusOrMinus(QChar ch);
 
 // A character of a superscript exponent: a superscript digit or sign.
 bool isSuperscriptCharacter(QChar ch);
+
+// ¹, ² or ³, or any code point from U+2070 to U+207B: the superscript digits
+// and signs together with the unassigned and letter points among them. Unit
+// names cut the exponent run of a term with this wider test, so that a term
+// ending in such a point is refused as an exponent rather than read as part
+// of the name.
+bool isSuperscriptRangeCharacter(QChar ch);

@@ -42,7 +42,7 @@ bool hasQuotientOrGrouping(const QString &s)
 qsizetype exponentRunStart(const QString &s)
 {
     qsizetype i = s.size();
-    while (i > 0 && isSuperscriptCharacter(s.at(i - 1)))
+    while (i > 0 && isSuperscriptRangeCharacter(s.at(i - 1)))
         --i;
     return i;
 }
@@ -262,7 +262,7 @@ bool containsAngleUnitTerm(const QString &name)
         return false;
     return anyTerm(name, false, [](const QString &term) {
         QString t = term.trimmed();
-        while (!t.isEmpty() && isSuperscriptCharacter(t.back()))
+        while (!t.isEmpty() && isSuperscriptRangeCharacter(t.back()))
             t.chop(1);
         return !t.isEmpty() && Units::isAngleUnitName(t);
     });

@@ -239,7 +239,7 @@ QString mergeRepeatedTerms(const QString &expression)
 int superscriptSuffixStart(const QString &term)
 {
     int start = int(term.size());
-    while (start > 0 && isSuperscriptCharacter(term.at(start - 1)))
+    while (start > 0 && isSuperscriptRangeCharacter(term.at(start - 1)))
         --start;
     return start;
 }

@@ -450,8 +450,8 @@ QHash<QString, QString> buildDisplayNameOverrides();
 // ---- unit-name characters ------------------------------------------------------------
 
 // A character of a unit term: a letter or digit, "_", the degree sign and its
-// look-alikes º and ˚, µ, Ω, or a superscript digit or sign of the term's
-// exponent.
+// look-alikes º and ˚, µ, Ω, or a character of the superscript range that
+// the term's exponent is cut from (isSuperscriptRangeCharacter).
 bool isUnitNameCharacter(QChar ch);
 
 // A character of a term in unit notation: a unit-name character or a prime

@@ -45,7 +45,7 @@ bool Units::isUnitNameCharacter(QChar ch)
     case Glyph::ringAbove:
         return true;
     default:
-        return ch.isLetterOrNumber() || isSuperscriptCharacter(ch);
+        return ch.isLetterOrNumber() || isSuperscriptRangeCharacter(ch);
     }
 }
 
@@ -145,7 +145,7 @@ AngleContent angleUnitContent(const QString &name)
         bool found = false;
         const int exponent = trailingUnitExponent(trimmed, &start, &found);
         QString base = trimmed.left(start).trimmed();
-        while (!base.isEmpty() && isSuperscriptCharacter(base.back()))
+        while (!base.isEmpty() && isSuperscriptRangeCharacter(base.back()))
             base.chop(1);
         if (base.isEmpty())
             return;

@@ -101,6 +101,7 @@ void TestTextRules::superscripts_data()
     QTest::newRow("superscript i") << QChar(0x2071) << -1 << false;
     QTest::newRow("superscript n") << QChar(0x207F) << -1 << false;
     QTest::newRow("superscript equals") << QChar(0x207C) << -1 << false;
+    QTest::newRow("unassigned superscript") << QChar(0x2072) << -1 << false;
     QTest::newRow("subscript two") << QChar(0x2082) << -1 << false;
     QTest::newRow("subscript minus") << QChar(0x208B) << -1 << false;
 }
@@ -114,6 +115,8 @@ void TestTextRules::superscripts()
     QCOMPARE(isSuperscriptDigit(ch), digit >= 0);
     QCOMPARE(isSuperscriptPlusOrMinus(ch), plusOrMinus);
     QCOMPARE(isSuperscriptCharacter(ch), digit >= 0 || plusOrMinus);
+    const bool inRange = digit >= 0 || plusOrMinus || (ch.unicode() >= 0x2071 && ch.unicode() <= 0x2073);
+    QCOMPARE(isSuperscriptRangeCharacter(ch), inRange);
     if (digit >= 0) {
         QCOMPARE(superscriptDigit(digit), ch);
         QCOMPARE(superscriptDigitString().at(digit), ch);
@@ -145,6 +148,7 @@ void TestTextRules::unitNameCharacters_data()
     QTest::newRow("superscript zero") << QChar(0x2070) << true << true << true;
     QTest::newRow("superscript minus") << QChar(0x207B) << true << true << false;
     QTest::newRow("superscript plus") << QChar(0x207A) << true << true << false;
+    QTest::newRow("unassigned superscript") << QChar(0x2072) << true << true << false;
     QTest::newRow("asterisk") << QChar(u'*') << false << false << false;
     QTest::newRow("middle dot") << QChar(0x00B7) << false << false << false;
     QTest::newRow("slash") << QChar(u'/') << false << false << false;
