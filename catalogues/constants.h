@@ -2,9 +2,9 @@
 //
 // One process-wide instance, made on first use and deleted with the
 // application. Each record has a translated name, a unit text (may be empty)
-// and a decimal value text; `list` gives them in catalogue order. The
-// catalogue's content is filled in with the constants dock; until then the
-// list is empty and every reader copes with that.
+// and a decimal value text; `list` gives them in catalogue order. No record
+// is registered, so the list is empty, and every reader copes with an empty
+// list.
 // GUI thread only; nothing here fails.
 #pragma once
 

@@ -177,7 +177,7 @@ RealNumber lnModulus(const RealNumber &x, const RealNumber &y)
 }
 
 // The principal logarithm: ln |z| + i arg z with arg z in (-pi, pi] (+pi on
-// the negative real axis); 0 gives code 6.
+// the negative real axis); 0 gives NumberErrorOutOfDomain.
 ComplexNumber principalLn(const ComplexNumber &z)
 {
     if (z.isNan())
@@ -272,8 +272,9 @@ ComplexNumber generalArccos(const ComplexNumber &z)
 //   re = ln(|1 + z|^2 / |1 - z|^2) / 4 = ln(1 + 4x / |1 - z|^2) / 4,
 //   im = arg((1 + z)(1 - conj z)) / 2 = arg(1 - x^2 - y^2 + 2iy) / 2,
 // the logarithm of the ratio taken as ln(1 + q) while q is small, and
-// 1 - x^2 - y^2 formed exactly. On the cut (real |x| > 1) the imaginary part
-// is -pi/2 for x > 1 and +pi/2 for x < -1, as the logarithms give it.
+// 1 - x^2 - y^2 formed exactly (Kahan, as above). On the cut (real |x| > 1)
+// the imaginary part is -pi/2 for x > 1 and +pi/2 for x < -1, as the
+// logarithms give it.
 ComplexNumber generalArtanh(const ComplexNumber &z)
 {
     if (z.isNan())

@@ -33,7 +33,7 @@ ComplexNumber i();
 // |z| + 0i.
 ComplexNumber abs(const ComplexNumber &z);
 ComplexNumber conj(const ComplexNumber &z);
-// The angle of z in (-pi, pi], + 0i; the origin gives code 6.
+// The angle of z in (-pi, pi], + 0i; the origin gives NumberErrorOutOfDomain.
 ComplexNumber phase(const ComplexNumber &z);
 // Angle conversions applied to both parts.
 ComplexNumber deg2rad(const ComplexNumber &z);
@@ -44,17 +44,18 @@ ComplexNumber rad2gon(const ComplexNumber &z);
 // ---- elementary functions ---------------------------------------------------
 
 ComplexNumber exp(const ComplexNumber &z);
-// Principal logarithm; 0 gives code 6.
+// Principal logarithm; 0 gives NumberErrorOutOfDomain.
 ComplexNumber ln(const ComplexNumber &z);
 ComplexNumber lb(const ComplexNumber &z);
 ComplexNumber lg(const ComplexNumber &z);
-// ln z / ln base; base 1 gives code 5.
+// ln z / ln base; base 1 gives NumberErrorZeroDivide.
 ComplexNumber log(const ComplexNumber &base, const ComplexNumber &z);
 ComplexNumber sqrt(const ComplexNumber &z);
-// z^w. 0^w is 0 when w's real part is positive (code 6 otherwise). A real
-// base and exponent with a real result (base >= 0 or an integer exponent) go
-// through the real power, so integer powers stay exact; everything else is
-// exp(w ln z), the principal value ((-8)^(1/3) = 1 + 1.732...i).
+// z^w. 0^w is 0 when w's real part is positive (NumberErrorOutOfDomain
+// otherwise). A real base and exponent with a real result (base >= 0 or an
+// integer exponent) go through the real power, so integer powers stay exact;
+// everything else is exp(w ln z), the principal value ((-8)^(1/3) = 1 +
+// 1.732...i).
 ComplexNumber raise(const ComplexNumber &z, const ComplexNumber &w);
 ComplexNumber raise(const ComplexNumber &z, int32_t n);
 ComplexNumber sin(const ComplexNumber &z);
@@ -77,7 +78,7 @@ ComplexNumber artanh(const ComplexNumber &z);
 
 // ---- real-only wrappers -----------------------------------------------------
 
-// Refused with code 6.
+// Refused with NumberErrorOutOfDomain.
 ComplexNumber cbrt(const ComplexNumber &x);
 ComplexNumber floor(const ComplexNumber &x);
 ComplexNumber frac(const ComplexNumber &x);
@@ -114,11 +115,11 @@ ComplexNumber encodeIeee754(const ComplexNumber &x, const ComplexNumber &exponen
                             const ComplexNumber &significandBits);
 ComplexNumber encodeIeee754(const ComplexNumber &x, const ComplexNumber &exponentBits,
                             const ComplexNumber &significandBits, const ComplexNumber &bias);
-// Refused with code 7.
+// Refused with NumberErrorOutOfLogicRange.
 ComplexNumber ashr(const ComplexNumber &x, const ComplexNumber &n);
 ComplexNumber mask(const ComplexNumber &x, const ComplexNumber &n);
 ComplexNumber sgnext(const ComplexNumber &x, const ComplexNumber &n);
-// Refused with code 25.
+// Refused with NumberErrorUndefined.
 ComplexNumber factorial(const ComplexNumber &x, const ComplexNumber &base);
 ComplexNumber gamma(const ComplexNumber &x);
 ComplexNumber lnGamma(const ComplexNumber &x);
@@ -144,7 +145,7 @@ using ComplexTextCursor = const char *;
 
 // Reads one complex sum of terms such as 1.5, -2.5j, j2.5 or 1.5-2i (no
 // blanks: a blank ends the sum) and leaves the cursor after it. Unreadable
-// text gives NaN with code 0 in both parts.
+// text gives NaN with NoNumberError in both parts.
 void parseComplex(ComplexTextCursor &cursor, ComplexNumber &out);
 // One term: a real number, optionally followed or preceded by i or j.
 void parseComplexTerm(ComplexTextCursor &cursor, ComplexNumber &out);

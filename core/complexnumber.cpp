@@ -62,9 +62,9 @@ ComplexNumber::Format withForm(int32_t form)
     return f;
 }
 
-// Applies a compound bitwise operator of RealNumber to the real part of z,
-// or turns z into NaN with code 7 unless both imaginary parts are exactly
-// zero.
+// Applies a compound bitwise operator of RealNumber to the real part of z, or
+// turns z into NaN with NumberErrorOutOfLogicRange unless both imaginary parts
+// are exactly zero.
 template <typename Op>
 ComplexNumber &bitwiseInPlace(ComplexNumber &z, const ComplexNumber &w, Op op)
 {

@@ -95,7 +95,8 @@ public:
     static ComplexNumber fromJson(const QJsonObject &json);
 
     ComplexNumber operator-() const;
-    // Bitwise not of an effectively real value (code 7 otherwise).
+    // Bitwise not of an effectively real value (NumberErrorOutOfLogicRange
+    // otherwise).
     ComplexNumber operator~() const;
 
     ComplexNumber &operator+=(const ComplexNumber &w);
@@ -103,7 +104,8 @@ public:
     ComplexNumber &operator*=(const ComplexNumber &w);
     ComplexNumber &operator/=(const ComplexNumber &w);
     // Bitwise operations on the real parts; both imaginary parts must be
-    // exactly zero, else this value becomes NaN with code 7.
+    // exactly zero, else this value becomes NaN with
+    // NumberErrorOutOfLogicRange.
     ComplexNumber &operator&=(const ComplexNumber &w);
     ComplexNumber &operator|=(const ComplexNumber &w);
     ComplexNumber &operator^=(const ComplexNumber &w);
@@ -111,17 +113,19 @@ public:
     friend ComplexNumber operator+(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator-(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator*(const ComplexNumber &z, const ComplexNumber &w);
-    // Quotient: NaN with code 5 for a zero divisor; a divisor with an
-    // imaginary part of exactly zero divides part by part; any other divisor
-    // is scaled by a power of ten first, so a quotient inside the number
-    // range never fails for a huge or tiny divisor.
+    // Quotient: NaN with NumberErrorZeroDivide for a zero divisor; a divisor
+    // with an imaginary part of exactly zero divides part by part; any other
+    // divisor is scaled by a power of ten first, so a quotient inside the
+    // number range never fails for a huge or tiny divisor.
     friend ComplexNumber operator/(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator*(const ComplexNumber &z, const RealNumber &r);
-    // Part by part; NaN with code 5 when r is zero.
+    // Part by part; NaN with NumberErrorZeroDivide when r is zero.
     friend ComplexNumber operator/(const ComplexNumber &z, const RealNumber &r);
-    // Remainder of effectively real operands (code 6 otherwise).
+    // Remainder of effectively real operands (NumberErrorOutOfDomain
+    // otherwise).
     friend ComplexNumber operator%(const ComplexNumber &z, const ComplexNumber &w);
-    // Shifts of effectively real operands (code 7 otherwise).
+    // Shifts of effectively real operands (NumberErrorOutOfLogicRange
+    // otherwise).
     friend ComplexNumber operator<<(const ComplexNumber &z, const ComplexNumber &w);
     friend ComplexNumber operator>>(const ComplexNumber &z, const ComplexNumber &w);
 

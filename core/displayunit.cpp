@@ -216,7 +216,7 @@ void findDisplayUnit(Quantity &q)
     const bool angleCase = !currentName.isEmpty() && !q.isDimensionless() && angle.hasAngleUnit
                            && !angle.angleExponent.isZero();
 
-    // 1. Speeds: a named speed unit, or the compound name the value carries.
+    // Speeds: a named speed unit, or the compound name the value carries.
     if (hasSpeedDimension(dimension)) {
         QString name;
         ComplexNumber value;
@@ -230,11 +230,11 @@ void findDisplayUnit(Quantity &q)
         }
     }
 
-    // 2. A scaled unit that brings the number into [1, 1000).
+    // A scaled unit that brings the number into [1, 1000).
     if (chooseScaledDisplayUnit(q, dimension))
         return;
 
-    // 3. The preferred unit of the dimension.
+    // The preferred unit of the dimension.
     if (!angleCase) {
         const auto it = table->constFind(dimension);
         if (it != table->constEnd()) {
@@ -246,7 +246,7 @@ void findDisplayUnit(Quantity &q)
         }
     }
 
-    // 4. A name composed from the dimension.
+    // A name composed from the dimension.
     QString name;
     ComplexNumber value;
     composeUnitName(dimension, angle, angleCase, &name, &value);

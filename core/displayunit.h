@@ -74,9 +74,9 @@ void findDisplayUnit(Quantity &q);
 // (first match in that order): writes its identifier and value to the
 // non-null outputs and answers true.
 bool matchSpeedUnit(const Quantity &q, QString *name, ComplexNumber *value);
-// Step 2: sets q's display unit to the scaled unit that shows the smallest
-// number in [1, 1000), unless the plain SI unit of dimension already does;
-// true when it has set one.
+// The scaled-unit choice of findDisplayUnit: sets q's display unit to the
+// scaled unit that shows the smallest number in [1, 1000), unless the plain SI
+// unit of dimension already does; true when it has set one.
 bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension);
 
 } // namespace Units

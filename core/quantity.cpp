@@ -129,10 +129,10 @@ Quantity Quantity::fromList(const QList<Quantity> &elements)
     for (const Quantity &e : elements) {
         if (!e.isArray()) {
             if (e.hasUnit() || !e.m_dimension.isEmpty())
-                return nanWithError(24);
+                return nanWithError(NumberErrorDimensionless);
             allLists = false;
         } else if (e.isMatrix()) {
-            return nanWithError(6);
+            return nanWithError(NumberErrorOutOfDomain);
         } else {
             anyArray = true;
         }
@@ -144,13 +144,13 @@ Quantity Quantity::fromList(const QList<Quantity> &elements)
         for (const Quantity &e : elements) {
             QList<Quantity> row = e.elements();
             if (row.size() != width)
-                return nanWithError(23);
+                return nanWithError(NumberErrorDimensionMismatch);
             rows.append(row);
         }
         return fromRows(rows);
     }
     if (anyArray)
-        return nanWithError(6);
+        return nanWithError(NumberErrorOutOfDomain);
     Quantity list(ComplexNumber::nan(NumberErrorOutOfDomain));
     list.m_matrix.append(elements);
     list.m_isMatrix = false;
@@ -160,14 +160,14 @@ Quantity Quantity::fromList(const QList<Quantity> &elements)
 Quantity Quantity::fromRows(const QList<QList<Quantity>> &rows)
 {
     if (rows.isEmpty() || rows.first().isEmpty())
-        return nanWithError(6);
+        return nanWithError(NumberErrorOutOfDomain);
     const qsizetype width = rows.first().size();
     for (const QList<Quantity> &row : rows) {
         if (row.size() != width)
-            return nanWithError(23);
+            return nanWithError(NumberErrorDimensionMismatch);
         for (const Quantity &e : row) {
             if (e.isArray())
-                return nanWithError(6);
+                return nanWithError(NumberErrorOutOfDomain);
         }
     }
     Quantity m(ComplexNumber::nan(NumberErrorOutOfDomain));
@@ -384,7 +384,7 @@ void Quantity::setDimensionExponent(int baseDimension, const Rational &exponent)
 void Quantity::setDisplayUnit(const ComplexNumber &unitValue, const QString &name)
 {
     if (unitValue.isNan()) {
-        *this = nanWithError(24);
+        *this = nanWithError(NumberErrorDimensionless);
         return;
     }
     m_unit = std::make_unique<ComplexNumber>(unitValue);
@@ -430,11 +430,11 @@ bool Quantity::combineDimension(const Dimension &d, bool subtract)
 
 // ---- simple operators -----------------------------------------------------------------
 
-// Shared body of the bit operators and shifts (op: 0 >>, 1 <<, 2 &, 3 |,
-// 4 ^): a dimensionless left scalar and a dimensionless right operand, else
-// code 24. Arrays: element-wise with a scalar on the right, pairwise with an
-// array of the same shape (23 otherwise); a scalar left of an array is not
-// defined (25).
+// Shared body of the bit operators and shifts (op: 0 >>, 1 <<, 2 &, 3 |, 4 ^):
+// a dimensionless left scalar and a dimensionless right operand, else
+// NumberErrorDimensionless. Arrays: element-wise with a scalar on the right,
+// pairwise with an array of the same shape (NumberErrorDimensionMismatch
+// otherwise); a scalar left of an array is not defined (NumberErrorUndefined).
 Quantity Quantity::bitOperation(int op, const Quantity &l, const Quantity &r)
 {
     Q_ASSERT(op >= 0 && op <= 4);
@@ -444,15 +444,15 @@ Quantity Quantity::bitOperation(int op, const Quantity &l, const Quantity &r)
                 return bitOperation(op, a, b);
             });
         if (!r.isDimensionless())
-            return nanWithError(24);
+            return nanWithError(NumberErrorDimensionless);
         return mapElements(l, [op, &r](const Quantity &a) { return bitOperation(op, a, r); });
     }
     if (!l.isDimensionless())
-        return nanWithError(24);
+        return nanWithError(NumberErrorDimensionless);
     if (r.isArray())
-        return nanWithError(25);
+        return nanWithError(NumberErrorUndefined);
     if (!r.isDimensionless())
-        return nanWithError(24);
+        return nanWithError(NumberErrorDimensionless);
     Quantity result = l;
     ComplexNumber &v = result.m_numericValue;
     switch (op) {
@@ -505,7 +505,7 @@ Quantity Quantity::operator~() const
     if (isArray())
         return mapElements(*this, [](const Quantity &e) { return ~e; });
     if (!isDimensionless())
-        return nanWithError(24);
+        return nanWithError(NumberErrorDimensionless);
     Quantity result = *this;
     result.m_numericValue = ~m_numericValue;
     return result;
@@ -521,7 +521,7 @@ Quantity Quantity::operator%(const Quantity &other) const
         return mapElements(*this, [&other](const Quantity &a) { return a % other; });
     }
     if (other.isArray())
-        return nanWithError(25);
+        return nanWithError(NumberErrorUndefined);
     Quantity result = *this;
     result.m_numericValue = m_numericValue % other.m_numericValue;
     return result;

@@ -16,11 +16,13 @@
 // - Copying and assigning clean the dimension map (zero exponents removed).
 //
 // Error discipline: nothing throws. A failure gives a Quantity whose value is
-// NaN carrying a NumberError: 6 for array values and arrays that cannot be
-// built, 23 for dimension or shape mismatches, 24 for a dimension or unit
-// where none may be, 25 for an operation not defined for its arguments, 4 for
-// a dimension exponent that leaves the 32-bit range. Such an error result is
-// a dimensionless scalar without display unit.
+// NaN carrying a NumberError: NumberErrorOutOfDomain for array values and
+// arrays that cannot be built, NumberErrorDimensionMismatch for dimension or
+// shape mismatches, NumberErrorDimensionless for a dimension or unit where
+// none may be, NumberErrorUndefined for an operation not defined for its
+// arguments, NumberErrorOverflow for a dimension exponent that leaves the
+// 32-bit range. Such an error result is a dimensionless scalar without display
+// unit.
 //
 // Unit names (joining, dividing, simplifying, classifying) are plain text
 // functions; they consult the unit catalogue (units.h) only to recognise
@@ -119,7 +121,7 @@ public:
     // All elements row after row; empty for a scalar.
     QList<Quantity> elements() const;
     QList<QList<Quantity>> matrix() const;
-    // The value of a scalar; NaN (code 6) for an array.
+    // The value of a scalar; NaN (NumberErrorOutOfDomain) for an array.
     ComplexNumber numericValue() const;
     // A scalar's code; for an array the first non-zero element code.
     int error() const;
@@ -152,7 +154,8 @@ public:
     // A zero exponent removes the entry; an invalid one (out of the 32-bit
     // range) turns the quantity into NaN with the overflow code.
     void setDimensionExponent(int baseDimension, const Rational &exponent);
-    // A NaN unit value turns the whole quantity into NaN with code 24.
+    // A NaN unit value turns the whole quantity into NaN with
+    // NumberErrorDimensionless.
     void setDisplayUnit(const ComplexNumber &unitValue, const QString &name);
     void stripUnits();
     void setFormat(const Format &format);
@@ -173,8 +176,9 @@ public:
     // ---- simple operators ------------------------------------------------------
 
     // Bit operators and shifts need a dimensionless left operand and a
-    // dimensionless right operand (24 otherwise); the value follows the
-    // ComplexNumber operator. Arrays apply element by element.
+    // dimensionless right operand (NumberErrorDimensionless otherwise); the
+    // value follows the ComplexNumber operator. Arrays apply element by
+    // element.
     Quantity operator>>(const Quantity &other) const;
     Quantity operator<<(const Quantity &other) const;
     Quantity operator&(const Quantity &other) const;
@@ -191,7 +195,8 @@ public:
     Quantity operator*(const ComplexNumber &factor) const;
     Quantity operator*(const RealNumber &factor) const;
     Quantity operator*(int32_t factor) const;
-    // Value divided by a plain number (code 5 for zero), then cleaned.
+    // Value divided by a plain number (NumberErrorZeroDivide for zero), then
+    // cleaned.
     Quantity operator/(const RealNumber &divisor) const;
     Quantity operator/(int32_t divisor) const;
 
@@ -265,7 +270,8 @@ public:
     // rebuilt by fromList, a matrix by fromRows).
     template<typename F> static Quantity mapElements(const Quantity &array, F f);
     // f applied pairwise to the elements of two arrays of the same shape
-    // (code 23 for different shapes), the left operand's kind kept.
+    // (NumberErrorDimensionMismatch for different shapes), the left operand's
+    // kind kept.
     template<typename F> static Quantity zipElements(const Quantity &a, const Quantity &b, F f);
 
 private:
@@ -311,14 +317,14 @@ Quantity Quantity::zipElements(const Quantity &a, const Quantity &b, F f)
 {
     Q_ASSERT(a.isArray() && b.isArray());
     if (a.m_matrix.size() != b.m_matrix.size())
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
     QList<QList<Quantity>> rows;
     rows.reserve(a.m_matrix.size());
     for (qsizetype j = 0; j < a.m_matrix.size(); ++j) {
         const QList<Quantity> &ra = a.m_matrix.at(j);
         const QList<Quantity> &rb = b.m_matrix.at(j);
         if (ra.size() != rb.size())
-            return nanWithError(23);
+            return nanWithError(NumberErrorDimensionMismatch);
         QList<Quantity> out;
         out.reserve(ra.size());
         for (qsizetype k = 0; k < ra.size(); ++k)

@@ -3,10 +3,12 @@
 // with dimension exponents combined exactly, element-wise and matrix
 // products, and the display unit each result gets.
 //
-// Errors: 23 different dimensions or shapes (also bit with byte, hertz with
-// becquerel, gray with sievert in sums), 24 a dimensioned scalar with an
-// array, 25 an operation not defined for its arguments, 4 a dimension
-// exponent beyond 32 bits. Division by zero stays inside the result (5).
+// Errors: NumberErrorDimensionMismatch for different dimensions or shapes
+// (also bit with byte, hertz with becquerel, gray with sievert in sums),
+// NumberErrorDimensionless for a dimensioned scalar with an array,
+// NumberErrorUndefined for an operation not defined for its arguments,
+// NumberErrorOverflow for a dimension exponent beyond 32 bits. Division by
+// zero stays inside the result (NumberErrorZeroDivide).
 #include "quantity.h"
 
 #include "displayunit.h"
@@ -160,15 +162,15 @@ bool isTimeDimension(const Quantity &q)
 Quantity Quantity::addScalars(const Quantity &other) const
 {
     if (!sameDimension(*this, other))
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
     const int a = informationUnitKind(unitName());
     const int b = informationUnitKind(other.unitName());
     if (a != 0 && b != 0 && a != b)
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
     const int c = namedUnitClass(unitName());
     const int d = namedUnitClass(other.unitName());
     if (c != 0 && d != 0 && c != d)
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
 
     Quantity s = *this;
     s.m_format = Format();
@@ -201,14 +203,14 @@ Quantity Quantity::operator+(const Quantity &other) const
         return nanWithError(scalar.hasUnit() || !scalar.m_dimension.isEmpty() ? 24 : 25);
     }
     if (rows() != other.rows() || columns() != other.columns())
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
     QList<QList<Quantity>> sums;
     sums.reserve(m_matrix.size());
     for (qsizetype j = 0; j < m_matrix.size(); ++j) {
         const QList<Quantity> &lr = m_matrix.at(j);
         const QList<Quantity> &rr = other.m_matrix.at(j);
         if (lr.size() != rr.size())
-            return nanWithError(23);
+            return nanWithError(NumberErrorDimensionMismatch);
         QList<Quantity> row;
         row.reserve(lr.size());
         for (qsizetype k = 0; k < lr.size(); ++k)
@@ -223,11 +225,11 @@ Quantity Quantity::subtractScalars(const Quantity &other) const
     Quantity s = *this;
     s.m_format = Format();
     if (!sameDimension(*this, other))
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
     const int c = namedUnitClass(unitName());
     const int d = namedUnitClass(other.unitName());
     if (c != 0 && d != 0 && c != d)
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
     RealNumber tl, tr;
     int sl = 0, sr = 0;
     if (affineTemperatureValue(&tl, &sl) && other.affineTemperatureValue(&tr, &sr) && sl == sr)
@@ -256,15 +258,15 @@ Quantity &Quantity::operator+=(const Quantity &other)
     if (isArray() || other.isArray())
         return *this = *this + other;
     if (!sameDimension(*this, other))
-        return *this = nanWithError(23);
+        return *this = nanWithError(NumberErrorDimensionMismatch);
     const int a = informationUnitKind(unitName());
     const int b = informationUnitKind(other.unitName());
     if (a != 0 && b != 0 && a != b)
-        return *this = nanWithError(23);
+        return *this = nanWithError(NumberErrorDimensionMismatch);
     const int c = namedUnitClass(unitName());
     const int d = namedUnitClass(other.unitName());
     if (c != 0 && d != 0 && c != d)
-        return *this = nanWithError(23);
+        return *this = nanWithError(NumberErrorDimensionMismatch);
 
     RealNumber tl, tr;
     int sl = 0, sr = 0;
@@ -357,13 +359,13 @@ Quantity Quantity::operator*(const Quantity &other) const
     if (!isArray() && !other.isArray())
         return scalarProduct(other);
     if (!isArray() && (hasUnit() || !m_dimension.isEmpty()))
-        return nanWithError(24);
+        return nanWithError(NumberErrorDimensionless);
     if (!other.isArray() && (other.hasUnit() || !other.m_dimension.isEmpty()))
-        return nanWithError(24);
+        return nanWithError(NumberErrorDimensionless);
     if (isArray() && other.isArray()) {
         if (isMatrix() || other.isMatrix())
             return matrixProduct(other);
-        return nanWithError(25);
+        return nanWithError(NumberErrorUndefined);
     }
     const bool arrayLeft = isArray();
     const Quantity &array = arrayLeft ? *this : other;
@@ -401,7 +403,7 @@ Quantity Quantity::matrixProduct(const Quantity &other) const
         c = other.m_matrix.first().size();
     }
     if (k != m)
-        return nanWithError(23);
+        return nanWithError(NumberErrorDimensionMismatch);
     auto leftAt = [this](qsizetype i, qsizetype t) -> const Quantity & {
         return isMatrix() ? m_matrix.at(i).at(t) : m_matrix.first().at(t);
     };
@@ -485,8 +487,9 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
     if (!p.hasUnit()) {
         const int idL = unitIdOfName(nameL);
         const int idR = unitIdOfName(nameR);
-        // Rules 1 to 10 and 13 are skipped when either name holds an angle
-        // term; that test runs only once a rule's condition holds.
+        // The rules that name the product through set() are skipped when
+        // either name holds an angle term; that test runs only once a rule's
+        // condition holds.
         int angleTermsState = -1;
         auto angleTerms = [&]() {
             if (angleTermsState < 0)
@@ -645,9 +648,9 @@ Quantity Quantity::operator/(const Quantity &other) const
     if (!isArray())
         return nanWithError(hasUnit() || !m_dimension.isEmpty() ? 24 : 25);
     if (other.isArray())
-        return nanWithError(25);
+        return nanWithError(NumberErrorUndefined);
     if (other.hasUnit() || !other.m_dimension.isEmpty())
-        return nanWithError(24);
+        return nanWithError(NumberErrorDimensionless);
     QList<QList<Quantity>> quotients;
     quotients.reserve(m_matrix.size());
     for (const QList<Quantity> &row : m_matrix) {

@@ -39,8 +39,9 @@ Quantity elementwise(const Quantity &x, F f)
     return f(x);
 }
 
-// The common shape: every argument dimensionless (code 24 otherwise), then
-// the complex function of the values or the real function of the real parts.
+// The common shape: every argument dimensionless (NumberErrorDimensionless
+// otherwise), then the complex function of the values or the real function of
+// the real parts.
 template <typename CF, typename RF, typename... Q>
 Quantity common(CF complexFunction, RF realFunction, const Q &...args)
 {
@@ -136,7 +137,7 @@ Quantity sgn(const Quantity &x)
 
 Quantity phase(const Quantity &x)
 {
-    // An array's value is already NaN with code 6.
+    // An array's value is already NaN with NumberErrorOutOfDomain.
     return Quantity(ComplexMath::phase(x.numericValue()));
 }
 

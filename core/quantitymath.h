@@ -18,12 +18,12 @@
 //   dimension exponents by rational factors (sqrt(4 m^2) = 2 m).
 //
 // Error discipline: nothing throws. A dimensioned argument where a
-// dimensionless one is needed gives NaN with code 24 (the first failing
-// argument decides); everything else the number functions report travels
-// inside the value. A list or matrix argument of a common-shape function
-// reaches the number function as its NaN value (code 6), so the result is a
-// NaN scalar. Exponent scaling that leaves the 32-bit range gives NaN with
-// the overflow code.
+// dimensionless one is needed gives NaN with NumberErrorDimensionless (the
+// first failing argument decides); everything else the number functions report
+// travels inside the value. A list or matrix argument of a common-shape
+// function reaches the number function as its NaN value
+// (NumberErrorOutOfDomain), so the result is a NaN scalar. Exponent scaling
+// that leaves the 32-bit range gives NaN with the overflow code.
 //
 // State: the process-wide complex-numbers switch below, read at every call;
 // GUI thread only and unguarded, like the rest of the engine's state.
@@ -56,7 +56,8 @@ Quantity imag(const Quantity &x);
 
 // ---- unchecked, always complex --------------------------------------------------
 
-// -1, 0 or 1 of a real value as a plain number; code 6 for NaN or non-real.
+// -1, 0 or 1 of a real value as a plain number; NumberErrorOutOfDomain for NaN
+// or non-real.
 Quantity sgn(const Quantity &x);
 // The angle of x's value in radians as a plain number.
 Quantity phase(const Quantity &x);
@@ -150,13 +151,15 @@ Quantity encodeIeee754(const Quantity &x, const Quantity &exponentBits,
 Quantity sqrt(const Quantity &x);
 Quantity cbrt(const Quantity &x);
 // The n-th root of x (index first). n must be a plain positive integer
-// (24 for a dimensioned n, 6 otherwise); a dimensioned x needs
-// n <= 2147483647. A real root is taken whenever one exists, whatever the
-// switch; otherwise the principal complex root (complex on) or code 6.
+// (NumberErrorDimensionless for a dimensioned n, NumberErrorOutOfDomain
+// otherwise); a dimensioned x needs n <= 2147483647. A real root is taken
+// whenever one exists, whatever the switch; otherwise the principal complex
+// root (complex on) or NumberErrorOutOfDomain.
 Quantity root(const Quantity &n, const Quantity &x);
-// x to the power y. y must be dimensionless (24); a dimensioned x needs a
-// real y (24 with complex numbers on) whose rational form lies within 1e-20
-// (6 otherwise) and, for a negative x, has an odd denominator (6). A
+// x to the power y. y must be dimensionless (NumberErrorDimensionless); a
+// dimensioned x needs a real y (NumberErrorDimensionless with complex numbers
+// on) whose rational form lies within 1e-20 (NumberErrorOutOfDomain otherwise)
+// and, for a negative x, has an odd denominator (NumberErrorOutOfDomain). A
 // dimensionless x with a display unit keeps it, raised, for integer y.
 Quantity raise(const Quantity &x, const Quantity &y);
 

@@ -22,6 +22,7 @@ bool fitsInt32(int64_t v)
     return v >= Int32Min && v <= Int32Max;
 }
 
+// Euclid's algorithm (Knuth, TAOCP vol. 2, §4.5.2) on magnitudes.
 int64_t gcd64(int64_t a, int64_t b)
 {
     if (a < 0)

@@ -600,8 +600,9 @@ RealNumber gcd(const RealNumber &x, const RealNumber &y)
         return b;
     if (b == zero)
         return a;
-    // Each remainder at least halves every second step, so 81-digit
-    // operands need a few hundred steps at most.
+    // Euclid's algorithm (Knuth, TAOCP vol. 2, §4.5.2). Each remainder at
+    // least halves every second step, so 81-digit operands need a few hundred
+    // steps at most.
     for (;;) {
         a = a % b;
         if (a.isNan())

@@ -204,7 +204,7 @@ RealNumber binomialMean(const RealNumber &n, const RealNumber &p)
 
 RealNumber binomialVariance(const RealNumber &n, const RealNumber &p)
 {
-    // An invalid mean is NaN without a code, so the product reports 1.
+    // An invalid mean is NaN without a code, so the product reports NumberErrorNanOperand.
     return binomialMean(n, p) * (RealNumber(1) - p);
 }
 

@@ -1,9 +1,9 @@
 // Binomial coefficients, permutations and the binomial, hypergeometric and
 // Poisson distributions over RealNumber.
 //
-// Invalid parameters give NaN with code 0 unless a function says otherwise
-// (the binomial probability uses NumberErrorInvalidParam). Parameter tests
-// are tolerant comparisons at 82 digits.
+// Invalid parameters give NaN with NoNumberError unless a function says
+// otherwise (the binomial probability uses NumberErrorInvalidParam). Parameter
+// tests are tolerant comparisons at 82 digits.
 //
 // The cumulative distributions add up the probabilities term by term, using
 // the ratio of neighbouring terms. They stop as soon as the terms still to

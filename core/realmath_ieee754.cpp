@@ -144,9 +144,9 @@ RealNumber decodeIeee754(const RealNumber &x, const RealNumber &exponentBits,
     const RealNumber &S = significandBits;
     const RealNumber bits = integer(x);
 
-    // A pattern beyond 256 bits fails in the shifts and masks with code 7;
-    // the shifted words are tested before masking, since a mask of a NaN
-    // would report no code.
+    // A pattern beyond 256 bits fails in the shifts and masks with
+    // NumberErrorOutOfLogicRange; the shifted words are tested before masking,
+    // since a mask of a NaN would report no code.
     const RealNumber signWord = bits >> (exponentBits + S);
     if (signWord.isNan())
         return signWord;

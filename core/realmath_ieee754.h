@@ -10,8 +10,9 @@
 // at positions 256 and above are lost, and with E + S = 255 a set sign bit
 // makes the integer negative.
 //
-// Invalid widths or biases give NaN with code 0; infinities and NaNs decode
-// to NaN with code 0; a pattern that does not fit 256 bits gives code 7.
+// Invalid widths or biases give NaN with NoNumberError; infinities and NaNs
+// decode to NaN with NoNumberError; a pattern that does not fit 256 bits gives
+// NumberErrorOutOfLogicRange.
 #pragma once
 
 #include "realnumber.h"

@@ -88,13 +88,13 @@ public:
     static constexpr int32_t CompareDigits = 82;
     static constexpr int32_t NearZeroExponent = -79;
 
-    // NaN with code 0.
+    // NaN with NoNumberError.
     RealNumber();
     // The exact integer.
     RealNumber(int32_t n);
     // Number text (any base the scanner knows). A text with characters left
-    // after the number is NaN with code 0; a text the scanner or the converter
-    // rejects is NaN with their code.
+    // after the number is NaN with NoNumberError; a text the scanner or the
+    // converter rejects is NaN with their code.
     RealNumber(const char *text);
     RealNumber(const RealNumber &other);
     ~RealNumber();

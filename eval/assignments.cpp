@@ -7,7 +7,7 @@
 Quantity Evaluator::refuseAssignment(const QString &message)
 {
     errorText = message;
-    return Quantity::nanWithError(0);
+    return Quantity::nanWithError(NoNumberError);
 }
 
 Quantity Evaluator::evaluate()
@@ -41,7 +41,7 @@ Quantity Evaluator::evaluate()
                     tr("%1 is a reserved name, please choose another").arg(argument));
         }
         if (code.isEmpty())
-            return Quantity::nanWithError(0);
+            return Quantity::nanWithError(NoNumberError);
 
         UserFunction function(assignmentName, functionArguments, functionBody, functionDescription);
         function.constants = constants;

@@ -2,9 +2,10 @@
 // and domain failures of the call contract, the angle mode of the settings
 // and the two angle rules of the trigonometric functions.
 //
-// Failures follow the contract of functionrepo.h: a wrong count writes 21 and
-// answers a NaN carrying 21; a domain failure writes 6 and answers a NaN that
-// carries no code of its own, so that the 6 stays in the Function.
+// Failures follow the contract of functionrepo.h: a wrong count writes
+// NumberErrorWrongArgCount and answers a NaN carrying it; a domain failure
+// writes NumberErrorOutOfDomain and answers a NaN that carries no code of its
+// own, so that NumberErrorOutOfDomain stays in the Function.
 #pragma once
 
 #include <QList>
@@ -15,9 +16,10 @@ class Function;
 
 namespace BuiltinHelpers {
 
-// Writes 21 into function and returns a NaN carrying 21.
+// Writes NumberErrorWrongArgCount into function and returns a NaN carrying it.
 Quantity wrongArgumentCount(Function *function);
-// Writes 6 into function and returns a NaN carrying 0.
+// Writes NumberErrorOutOfDomain into function and returns a NaN carrying
+// NoNumberError.
 Quantity domainFailure(Function *function);
 
 // The angle-mode letter of the settings, read anew on every call.

@@ -2,13 +2,15 @@
 //
 // Every body is a FunctionImplementation (functionrepo.h): it receives the
 // Function being called and the argument list and returns a Quantity. A body
-// checks the number of arguments before anything else (21 and a NaN carrying
-// 21 on a mismatch), computes with the QuantityMath functions and the Quantity
-// operators, and reports any other failure either by writing a code into the
-// Function (6 outside the domain) and returning a NaN, or by returning a NaN
-// that carries its code (24 for a dimension where none may be, or whatever the
-// number engine collected). Bodies keep no state between calls; those that
-// deal in angles read the angle mode from Settings on every call.
+// checks the number of arguments before anything else
+// (NumberErrorWrongArgCount and a NaN carrying it on a mismatch), computes
+// with the QuantityMath functions and the Quantity operators, and reports any
+// other failure either by writing a code into the Function
+// (NumberErrorOutOfDomain outside the domain) and returning a NaN, or by
+// returning a NaN that carries its code (NumberErrorDimensionless for a
+// dimension where none may be, or whatever the number engine collected).
+// Bodies keep no state between calls; those that deal in angles read the angle
+// mode from Settings on every call.
 //
 // The catalogue (functioncatalogue.cpp) registers each of them under its
 // identifier; "poivar" shares the body of "poimean".

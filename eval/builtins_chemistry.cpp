@@ -28,7 +28,7 @@ bool inUnitOf(Quantity *q, const Quantity &unit)
     return q->getDimension() == unit.getDimension();
 }
 
-// Writes 6 and answers a NaN carrying 6.
+// Writes NumberErrorOutOfDomain and answers a NaN carrying it.
 Quantity refuse(Function *function)
 {
     function->setError(NumberErrorOutOfDomain);

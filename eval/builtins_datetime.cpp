@@ -5,7 +5,7 @@
 //
 // Time stamps are whole seconds held in 64 bits; a stamp (plus offset) before
 // 1970 or beyond the end of year 9999 has no date number and gives the
-// out-of-range code 8.
+// NumberErrorEvalBreak, reported as a result out of range.
 #include "builtins.h"
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 // arrangements, and the binomial, hypergeometric and Poisson distributions.
 //
 // Each body checks the argument count and hands the arguments, in the order
-// typed, to one quantity function. Parameters outside a distribution's
-// domain (a probability above 1, more hits than items, a negative mean, a
-// non-integer count) come back from the number engine as a NaN without a
-// code, with its invalid-parameter code or blaming an intermediate NaN; they
-// are reported as the domain error 6, like every other argument outside a
+// typed, to one quantity function. Parameters outside a distribution's domain
+// (a probability above 1, more hits than items, a negative mean, a non-integer
+// count) come back from the number engine as a NaN without a code, with its
+// invalid-parameter code or blaming an intermediate NaN; they are reported as
+// the domain error NumberErrorOutOfDomain, like every other argument outside a
 // function's domain. A NaN argument passes its own code on.
 #include "builtins.h"
 

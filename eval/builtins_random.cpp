@@ -65,7 +65,7 @@ Quantity functionRand(Function *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() > 1)
         return wrongArgumentCount(function);
-    // The evaluator passes an empty argument as a NaN carrying 1.
+    // The evaluator passes an empty argument as a NaN carrying NumberErrorNanOperand.
     if (arguments.isEmpty() || (arguments.first().isNan() && arguments.first().error() == NumberErrorNanOperand))
         return randomQuantity(defaultRandomDigits);
     const Quantity &digits = arguments.first();

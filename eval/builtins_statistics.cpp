@@ -1,11 +1,13 @@
 // Statistics and aggregation built-ins.
 //
 // Most of them work on "the values": the elements of a single list or matrix
-// argument (row by row), or else the arguments themselves. Sums start from
-// the first value, not from 0, so that the values' dimension and display unit
+// argument (row by row), or else the arguments themselves. Sums start from the
+// first value, not from 0, so that the values' dimension and display unit
 // survive; integer constants enter as plain Quantity values. Everything is
-// computed with the Quantity operators, whose codes (23 for values that
-// cannot be added, 24, 5 ...) reach the caller through the result.
+// computed with the Quantity operators, whose codes
+// (NumberErrorDimensionMismatch for values that cannot be added,
+// NumberErrorDimensionless, NumberErrorZeroDivide ...) reach the caller
+// through the result.
 #include "builtins.h"
 
 #include <algorithm>
@@ -51,9 +53,10 @@ Quantity meanOf(const QList<Quantity> &values)
     return sumOf(values) / Quantity(int32_t(values.size()));
 }
 
-// The checks of the order statistics: every value real (6, written into the
-// function) and of the first value's dimension (a NaN carrying 24). True
-// when all pass; otherwise *failure holds the result.
+// The checks of the order statistics: every value real
+// (NumberErrorOutOfDomain, written into the function) and of the first value's
+// dimension (a NaN carrying NumberErrorDimensionless). True when all pass;
+// otherwise *failure holds the result.
 bool comparableValues(Function *function, const QList<Quantity> &values, Quantity *failure)
 {
     Q_ASSERT(!values.isEmpty());

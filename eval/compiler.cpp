@@ -294,7 +294,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
             const int n = stack.size();
             auto t = [&stack](int k) -> const Token & { return stack.at(k); };
 
-            // 1. Call.
+            // A function call: name, "(", one operand, ")".
             if (n >= 4 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
                 && t(3).type == Token::Identifier) {
                 const Token function = t(3);
@@ -318,7 +318,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 continue;
             }
 
-            // 2. Save the count of a call whose first argument began.
+            // Save the count of a call whose first argument began.
             if (isOperatorToken(next) && !folded && n >= 3 && isOperand(t(0)) && isText(t(1), u"(")
                 && t(2).type == Token::Identifier) {
                 if (!stack.countSaved(1)) {
@@ -331,7 +331,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 break;
             }
 
-            // 3. Postfix.
+            // A postfix factorial or percent sign after an operand.
             if (n >= 2 && isOperand(t(1))
                 && (hasOperatorType(t(0), Token::Factorial) || hasOperatorType(t(0), Token::Percent))) {
                 const bool factorial = t(0).operatorType() == Token::Factorial;
@@ -340,14 +340,14 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 continue;
             }
 
-            // 4. Empty unit bracket.
+            // An empty unit bracket "[]" after an operand is dropped.
             if (n >= 3 && isText(t(0), u"]") && isText(t(1), u"[") && isOperand(t(2))) {
                 const Token x = t(2);
                 stack.reduce(3, INT_MAX, &x, true);
                 continue;
             }
 
-            // 5. Unit bracket.
+            // A unit bracket "[unit]" after an operand applies the unit.
             if (n >= 4 && isText(t(0), u"]") && isOperand(t(1)) && isText(t(2), u"[")
                 && isOperand(t(3))) {
                 const Token x = t(3);
@@ -356,7 +356,8 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 continue;
             }
 
-            // 6. Unit bracket in parentheses after a multiplication sign.
+            // "x * ([unit])": a unit bracket in parentheses after a
+            // multiplication sign applies the unit as well.
             if (n >= 5 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
                 && hasOperatorType(t(3), Token::Multiply) && isOperand(t(4))) {
                 const QString source = spanText(tokens, t(1)).trimmed();
@@ -368,13 +369,14 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 }
             }
 
-            // 7. Grouping.
+            // Parentheses around a single operand.
             if (n >= 3 && isClosingText(t(0)) && isOperand(t(1)) && isOpeningText(t(2))) {
                 stack.reduce(3, INT_MAX);
                 continue;
             }
 
-            // 8. Function without parentheses.
+            // A function name followed by an operand without parentheses
+            // calls it with that one argument.
             if (n >= 2 && isOperand(t(0)) && isFunctionToken(t(1))
                 && !(isOperatorToken(next) && precedenceOf(next) > 600)) {
                 emitOp(Opcode::CallFunction, 1);
@@ -382,7 +384,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 continue;
             }
 
-            // 9. Sign after a function name.
+            // A sign between a function name and its operand.
             if (n >= 3 && isOperand(t(0)) && isSignOperator(t(1)) && isFunctionToken(t(2))) {
                 const Token sign = t(1);
                 emitSign(sign);
@@ -390,7 +392,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 continue;
             }
 
-            // 10. Fold an argument.
+            // An argument followed by ";" is counted and folded into the call.
             if ((hasOperatorType(next, Token::RightBracket) || hasOperatorType(next, Token::Semicolon))
                 && n >= 5 && isOperand(t(0)) && hasOperatorType(t(1), Token::Semicolon)
                 && isOperand(t(2)) && isText(t(3), u"(") && t(4).type == Token::Identifier) {
@@ -400,7 +402,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 continue;
             }
 
-            // 11. Trailing semicolon.
+            // A trailing ";" before the closing parenthesis is dropped.
             if (isOperatorToken(next)
                 && (next.operatorType() == Token::RightBracket || next.operatorType() == Token::NoOperator)
                 && n >= 4 && hasOperatorType(t(0), Token::Semicolon) && isOperand(t(1))
@@ -411,14 +413,14 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 continue;
             }
 
-            // 12. Empty call.
+            // A call without arguments: name, "(", ")".
             if (n >= 3 && isText(t(0), u")") && isText(t(1), u"(") && t(2).type == Token::Identifier) {
                 stack.reduce(3, INT_MAX);
                 emitOp(Opcode::CallFunction, 0);
                 continue;
             }
 
-            // 13. Binary operator.
+            // Two operands around a binary operator.
             if (n >= 3 && isOperand(t(0)) && isOperatorToken(t(1)) && isOperand(t(2))) {
                 const Token a = t(2);
                 const Token op = t(1);
@@ -480,7 +482,8 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 }
             }
 
-            // 14. Adjacent operands.
+            // Two operands side by side multiply (an implicit
+            // multiplication).
             if (n >= 2 && isOperand(t(0)) && isOperand(t(1)) && !isFunctionToken(t(0))
                 && (isOperand(next)
                     || (next.operatorType() != Token::LeftBracket && precedenceOf(next) <= 500))) {
@@ -490,7 +493,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
                 continue;
             }
 
-            // 15. Prefix sign after an operator; 16. prefix sign at the start.
+            // A prefix sign after an operator or at the start of the line.
             if (next.operatorType() != Token::LeftBracket && n >= 2 && isOperand(t(0))
                 && isSignOperator(t(1)) && ((n >= 3 && isOperatorToken(t(2))) || n == 2)) {
                 const Token x = t(0);

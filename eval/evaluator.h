@@ -325,8 +325,9 @@ private:
     // Sets a variable for the length of a summation without formatting its
     // value text (the previous record is put back afterwards).
     void setTemporaryVariable(const QString &name, const Quantity &value);
-    // The text for a failed line whose NaN result no check reported: code 6
-    // "undefined for argument domain", any other "error".
+    // The text for a failed line whose NaN result no check reported:
+    // NumberErrorOutOfDomain "undefined for argument domain", any other
+    // "error".
     static QString unreportedFailureText(int code);
     // Stores a refusal of an assignment check and answers the NaN result.
     Quantity refuseAssignment(const QString &message);

@@ -17,7 +17,8 @@
 // (0 none, 21 wrong number of arguments, 6 outside the domain, 24 a dimension
 // where none may be, or any NumberError the computation carried) and a NaN
 // result; the result's own code wins over a code the body wrote, and a NaN
-// result that carries no code at all counts as a domain error (6).
+// result that carries no code at all counts as a domain error
+// (NumberErrorOutOfDomain).
 //
 // GUI thread only; nothing is locked.
 #pragma once

@@ -115,7 +115,7 @@ RenderedOperand renderBinaryOperation(const RenderedOperand &left, const Rendere
         return result;
     }
 
-    // 1. The shown operation: a - -b shows as a+b.
+    // The shown operation: a - -b shows as a+b.
     int shown = type;
     QString lt = left.text;
     QString rt = right.text;
@@ -127,19 +127,19 @@ RenderedOperand renderBinaryOperation(const RenderedOperand &left, const Rendere
     implicit = implicit && type == Opcode::Multiply;
     const int p = opcodePrecedence(shown);
 
-    // 4.-5. Grouping by precedence; equal levels keep their grouping.
+    // Grouping by precedence; equal levels keep their grouping.
     if (left.precedence < p || (type == Opcode::Power && left.precedence == p))
         lt = wrapInParentheses(lt);
     if (right.precedence < p || (type != Opcode::Power && right.precedence == p))
         rt = wrapInParentheses(rt);
 
-    // 6. A percentage applies to the whole left side.
+    // A percentage applies to the whole left side.
     if ((type == Opcode::Add || type == Opcode::Subtract) && right.opcodeType == Opcode::Percent
         && (left.opcodeType == Opcode::Add || left.opcodeType == Opcode::Subtract)
         && !isFullyParenthesized(lt))
         lt = wrapInParentheses(lt);
 
-    // 7. Readability rules by operation.
+    // Readability rules by operation.
     static const QRegularExpression powerOfTen(
         QStringLiteral(u"^10\\^(?:[\u2212-]?\\d+|\\([\u2212-]?\\d+\\))$"));
     if (type == Opcode::Multiply && implicit) {
@@ -171,7 +171,8 @@ RenderedOperand renderBinaryOperation(const RenderedOperand &left, const Rendere
         }
     }
 
-    // 8.-9. The sign.
+    // The operator's sign; a multiplication shows "×" between two numbers
+    // and "·" otherwise.
     QString sign;
     switch (shown) {
     case Opcode::Add: sign = QStringLiteral("+"); break;
@@ -198,7 +199,7 @@ RenderedOperand renderBinaryOperation(const RenderedOperand &left, const Rendere
         break;
     }
 
-    // 10.
+    // The shown text: left side, operator sign, right side.
     result.text = lt + sign + rt;
     result.precedence = p;
     result.opcodeType = shown;

@@ -56,7 +56,7 @@ bool isNameCharacter(QChar ch)
     return ch.isLetterOrNumber() || ch == u'_';
 }
 
-// Step 13: "*" between operands that are not both numbers becomes "·".
+// "*" between operands that are not both numbers becomes "·".
 void markMultiplications(QString &text, const Evaluator &evaluator)
 {
     const TokenList tokens = evaluator.tokenize(text);
@@ -85,7 +85,7 @@ void markMultiplications(QString &text, const Evaluator &evaluator)
         text = scanned;
 }
 
-// Step 14: a unit typed with "u" that the scanner read as micro gets "µ".
+// A unit typed with "u" that the scanner read as micro gets "µ".
 void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
 {
     const TokenList tokens = evaluator.tokenize(text);
@@ -108,7 +108,7 @@ void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
         text = scanned;
 }
 
-// Step 16: a blank between two names that are not a function and its
+// A blank between two names that are not a function and its
 // argument becomes "·".
 void joinNamePairs(QString &text, const Evaluator &evaluator)
 {
@@ -148,7 +148,7 @@ void joinNamePairs(QString &text, const Evaluator &evaluator)
     }
 }
 
-// Step 17, one rewrite: "a << b + c" to "(a << b) + c"; false when none.
+// One rewrite of a shift before an addition: "a << b + c" to "(a << b) + c"; false when none.
 bool groupShift(QString &text, const Evaluator &evaluator)
 {
     const TokenList tokens = evaluator.tokenize(text);
@@ -182,7 +182,7 @@ bool groupShift(QString &text, const Evaluator &evaluator)
     return false;
 }
 
-// Step 18: closers of brackets left open, innermost first.
+// Closers of brackets left open, innermost first.
 void closeOpenBrackets(QString &text, const Evaluator &evaluator)
 {
     const TokenList tokens = evaluator.tokenize(text);
@@ -410,13 +410,13 @@ QString replaceCubeRootSign(const QString &input)
 
 QString Evaluator::normalizeInput(const QString &input) const
 {
-    // 1. The comment is kept aside.
+    // The comment is kept aside.
     const qsizetype mark = input.indexOf(u'?');
     const bool hasComment = mark >= 0;
     const QString description = hasComment ? input.mid(mark + 1).trimmed() : QString();
     const QString typed = hasComment ? input.left(mark) : input;
 
-    // 2. White space to single spaces, control characters dropped, and every
+    // White space to single spaces, control characters dropped, and every
     // operator look-alike ("⋅", "–", "∕", ...) made the operator it stands for,
     // so that the later steps and the scanner see one spelling of each.
     QString text;
@@ -429,11 +429,11 @@ QString Evaluator::normalizeInput(const QString &input) const
     }
     text = replaceLookalikeOperatorCharacters(text.trimmed());
 
-    // 3. Trailing "=".
+    // Trailing "=".
     while (text.endsWith(u'='))
         text.chop(1);
 
-    // 4. Braces left open are closed at the end.
+    // Braces left open are closed at the end.
     int openBraces = 0;
     for (QChar ch : text) {
         if (ch == u'{')
@@ -443,7 +443,9 @@ QString Evaluator::normalizeInput(const QString &input) const
     }
     text += QString(openBraces, u'}');
 
-    // 5.-12. Text rewrites.
+    // Rewrites of notation: a trailing operator, a function power before its
+    // argument, superscripts, empty powers, look-alike unit characters, the
+    // cube-root sign and units in parentheses.
     QString shortened;
     if (removeTrailingOperator(text, &shortened))
         text = shortened;
@@ -456,30 +458,30 @@ QString Evaluator::normalizeInput(const QString &input) const
     unwrapParenthesizedUnit(text, this);
     applyUnitToNumberQuotient(text);
 
-    // 13.-15. Multiplication signs.
+    // Multiplication signs and micro prefixes in their shown form.
     markMultiplications(text, *this);
     writeMicroPrefixes(text, *this);
     static const QRegularExpression blanksAroundDot(QStringLiteral(u"\\s*\u00B7\\s*"));
     text.replace(blanksAroundDot, QString(middleDot));
 
-    // 16. Two names side by side.
+    // Two names side by side.
     joinNamePairs(text, *this);
 
-    // 17. A shift binds tighter than an addition that follows it.
+    // A shift binds tighter than an addition that follows it.
     for (int guard = 0; guard < 1000 && groupShift(text, *this); ++guard) {
     }
 
-    // 18.-19. Brackets.
+    // Closers of brackets left open are added.
     closeOpenBrackets(text, *this);
     unwrapParenthesizedUnit(text, this);
 
-    // 20. A bare built-in function name applies to the last result.
+    // A bare built-in function name applies to the last result.
     const TokenList tokens = tokenize(text);
     if (tokens.size() == 1 && tokens.at(0).type == Token::Identifier
         && isBuiltInFunctionName(tokens.at(0).text))
         text += QStringLiteral("(ans)");
 
-    // 21. The comment back.
+    // The comment goes back after the expression.
     if (hasComment) {
         text += QStringLiteral(" ?");
         if (!description.isEmpty())

@@ -160,11 +160,11 @@ bool mixesAngleAndPlainTerms(const TokenList &tokens)
 Quantity Evaluator::evaluateWithoutAssignment()
 {
     if (dirty) {
-        // 1. The assignment fields describe the line being compiled.
+        // The assignment fields describe the line being compiled.
         clearAssignmentFields();
         interpretedText.clear();
 
-        // 2.-5. Working line, comment and description.
+        // Working line, comment and description.
         QString line = expressionText;
         QString comment;
         const qsizetype q = expressionText.indexOf(QLatin1Char('?'));
@@ -182,19 +182,19 @@ Quantity Evaluator::evaluateWithoutAssignment()
             line = line.left(q).trimmed();
         }
 
-        // 6.-7. Power-of-ten and superscript notation, then the scan.
+        // Power-of-ten and superscript notation, then the scan.
         timesTenPowerToExponent(line);
         superscriptsToCaret(line);
         TokenList tokens = tokenize(line);
 
-        // 8. Scan failure.
+        // Scan failure.
         if (!tokens.valid) {
             errorText = tr("invalid expression");
             interpretedText.clear();
             return Quantity(0);
         }
 
-        // 9. A line that is only a comment.
+        // A line that is only a comment.
         if (tokens.isEmpty() && isCommentOnly(expressionText)) {
             valid = true;
             code.clear();
@@ -202,10 +202,10 @@ Quantity Evaluator::evaluateWithoutAssignment()
             constantTexts.clear();
             identifiers.clear();
             interpretedText.clear();
-            return Quantity::nanWithError(0);
+            return Quantity::nanWithError(NoNumberError);
         }
 
-        // 10. The assignment form; the first that matches wins.
+        // The assignment form; the first that matches wins.
         if (startsUnitAssignment(tokens)) {
             assignmentName = tokens.at(1).text;
             unitAssignment = true;
@@ -252,7 +252,7 @@ Quantity Evaluator::evaluateWithoutAssignment()
             }
         }
 
-        // 11. A sum that mixes angle terms and plain terms.
+        // A sum that mixes angle terms and plain terms.
         if (mixesAngleAndPlainTerms(tokens)) {
             errorText = tr("dimension mismatch - quantities with different dimensions cannot be "
                            "compared, added, etc.");
@@ -260,7 +260,7 @@ Quantity Evaluator::evaluateWithoutAssignment()
             return Quantity(0);
         }
 
-        // 12.-13. Compilation.
+        // Compilation.
         compileTokens(tokens);
         if (!valid) {
             if (errorText.isEmpty())
@@ -269,7 +269,7 @@ Quantity Evaluator::evaluateWithoutAssignment()
             return Quantity(0);
         }
 
-        // 14. The interpreted text.
+        // The interpreted text.
         if (interpretedText.isEmpty() && !tokens.isEmpty()) {
             // Lines with sexagesimal or degree literals are shown as typed;
             // an assignment then shows its right-hand side as typed.
@@ -293,9 +293,9 @@ Quantity Evaluator::evaluateWithoutAssignment()
             interpretedText += QStringLiteral(" ? ") + comment;
     }
 
-    // 15. The run.
+    // The compiled code runs; a bare function definition has no value.
     if (functionAssignment && functionDefinitionOnly)
-        return Quantity::nanWithError(0);
+        return Quantity::nanWithError(NoNumberError);
     const Quantity result = runCode(code, constants, identifiers);
     // A failed operation always leaves a text, so that a NaN never passes
     // for a result (the placeholders of a definition excepted).

@@ -28,7 +28,7 @@ bool isEffectivelyRealValue(const ComplexNumber &z)
     return !z.isNan() && z.isNearReal();
 }
 
-// Step 16: the unit name after the value text becomes "[symbols]".
+// The unit name after the value text becomes "[symbols]".
 QString bracketUnitTail(const QString &text)
 {
     const int close = int(text.size()) - 1;
@@ -65,7 +65,7 @@ QString bracketUnitTail(const QString &text)
         + QLatin1Char(']');
 }
 
-// Steps 17 and 18: typographic minus, middle dots for runs of white space.
+// The finishing touches: typographic minus, middle dots for runs of white space.
 QString finishText(const QString &text)
 {
     QString out = text;
@@ -94,19 +94,20 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
     const Settings *settings = Settings::instance();
     Quantity value = input;
 
-    // 1. Engine state.
+    // The imaginary unit and angle unit the number engine writes with.
     ComplexNumber::setImaginaryUnit(QLatin1Char(settings->imaginaryUnit));
     ComplexNumber::setAngleUnit(settings->angleMode);
-    // 2. The main notation.
+    // Without a notation of its own the setting's main notation applies.
     if (notation == 0)
         notation = settings->mainType;
 
-    // 3. The value's own format; the steps below fill unset fields.
+    // The value's own format; the steps below fill unset fields.
     const Quantity::Format own = value.getFormat();
     Quantity::Format format = own;
     QString text;
 
-    // 4. Rational display.
+    // A rational notation, or a value that asks for one, is shown as a
+    // fraction.
     const bool ownBaseUnset = own.base == RealNumber::Format::BaseUnset;
     const bool ownModeUnset = own.mode == RealNumber::Format::ModeUnset;
     if ((ownBaseUnset && ownModeUnset && notation == 'r')
@@ -115,7 +116,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
             && own.mode != RealNumber::Format::ModeSexagesimal))
         text = rationalApproximationText(value);
 
-    // 5. Base.
+    // The number base from the notation, unless the value has its own.
     if (format.base == RealNumber::Format::BaseUnset) {
         switch (notation) {
         case 'b':
@@ -133,7 +134,8 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         }
     }
     const bool decimal = format.base == RealNumber::Format::BaseDecimal;
-    // 6. Mode.
+    // The display mode: fixed for other bases, else from the notation,
+    // unless the value has its own.
     if (format.mode == RealNumber::Format::ModeUnset) {
         if (!decimal) {
             format.mode = RealNumber::Format::ModeFixed;
@@ -157,12 +159,12 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
             }
         }
     }
-    // 7. Precision.
+    // The precision asked for, unless the value has its own.
     if (own.precision == RealNumber::Format::PrecisionUnset)
         format.precision = precision;
-    // 8. Trim flag.
+    // Trailing zeros go as the settings say.
     format.trim = settings->removeTrailingZeroes;
-    // 9. Complex form.
+    // The complex form from the setting, unless the value has its own.
     if (own.form == ComplexNumber::Format::FormUnset && complexNumbers) {
         switch (complexForm) {
         case 'r':
@@ -186,7 +188,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         }
     }
 
-    // 10. Scientific units: show the unit that takes the prefixes.
+    // Scientific units: show the unit that takes the prefixes.
     if (decimal && (format.mode == RealNumber::Format::ModeScientific || notation == 'e') && !value.isArray()) {
         if (!value.hasUnit() && !value.isDimensionless()) {
             value.cleanDimension();
@@ -203,7 +205,8 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         }
     }
 
-    // 11. Sexagesimal preparation.
+    // Degrees-minutes-seconds and hours-minutes-seconds values are prepared
+    // for the engine.
     const bool sexagesimal = decimal && format.mode == RealNumber::Format::ModeSexagesimal && !value.isArray();
     bool isAngle = false;
     bool isTime = false;
@@ -242,13 +245,13 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         }
     }
 
-    // 12. The engine's text.
+    // The number engine writes the value.
     if (text.isEmpty()) {
         value.setFormat(format);
         text = Quantity::format(value, format);
     }
 
-    // 13. Degrees-minutes-seconds and hours-minutes-seconds.
+    // The marks of degrees-minutes-seconds and hours-minutes-seconds.
     if (sexagesimal && (isAngle || isTime)) {
         const int dot = int(text.indexOf(QLatin1Char('.')));
         const QString whole = dot < 1 ? text : text.left(dot);
@@ -276,16 +279,16 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         }
     }
 
-    // 14. Sign.
+    // The sign taken off before formatting goes back in front.
     if (negative)
         text.insert(0, QLatin1Char('-'));
-    // 15. Radix.
+    // The radix character of the number-format style.
     if (settings->radixCharacterForStyle() == ',')
         text.replace(QLatin1Char('.'), QLatin1Char(','));
-    // 16. Unit tail.
+    // A unit name after the value is written in its bracket form.
     if (!value.isArray() && (value.hasUnit() || !value.isDimensionless()))
         text = bracketUnitTail(text);
-    // 17 and 18.
+    // Typographic minus and middle dots.
     return finishText(text);
 }
 

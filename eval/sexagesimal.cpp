@@ -76,7 +76,7 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
     Q_ASSERT(unitText);
     unitText->clear();
 
-    // 1. Mark order.
+    // Mark order.
     bool degree = false;
     bool minute = false;
     bool second = false;
@@ -104,11 +104,11 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
         }
     }
 
-    // 2. No marks: a plain literal.
+    // No marks: a plain literal.
     const bool markForm = degree || minute || second;
     if (!markForm && colons == 0)
         return normalizeNumberLiteral(text);
-    // 3. Marks without digits.
+    // Marks without digits.
     if (digits == 0)
         return QString();
 
@@ -123,7 +123,7 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
     const int D = markForm ? findFirst(text, 0, isDegreeMark) : int(text.indexOf(QLatin1Char(':')));
 
     if (markForm && D < 0) {
-        // 5. Minutes and seconds only.
+        // Minutes and seconds only.
         const int m = findFirst(text, 0, isMinuteMark);
         if (m < 0) {
             seconds = parseSexagesimalField(text.left(firstSecondMark));
@@ -143,7 +143,7 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
             }
         }
     } else {
-        // 6. Degrees or hours first.
+        // Degrees or hours first.
         first = parseSexagesimalField(text.left(D));
         if (first.isNegative())
             sign = RealNumber(-1);
@@ -170,7 +170,7 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
         }
     }
 
-    // 7. Only the last non-zero field may have a fraction.
+    // Only the last non-zero field may have a fraction.
     if (first.isNan() || minutes.isNan() || seconds.isNan())
         return QString();
     if (firstSecondMark >= 0 && !parseSexagesimalField(text.mid(firstSecondMark + 1)).isZero())
@@ -182,7 +182,7 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
 
     QString resultText = RealMath::format(result, RealNumber::Format::Fixed());
 
-    // 8. The typed fraction replaces the computed one. Only a radix point that
+    // The typed fraction replaces the computed one. Only a radix point that
     // survives literal normalisation counts: digit-group separators do not.
     if (!text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
         const int firstMinute = findFirst(text, 0, isMinuteMark);

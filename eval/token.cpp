@@ -155,7 +155,7 @@ bool isInvalidExpressionCharacter(QChar ch)
 
 QString normalizeNumberLiteral(const QString &literal)
 {
-    // 1. Count the separators and note which comes last.
+    // Count the separators and note which comes last.
     int dots = 0;
     int commas = 0;
     QChar last;
@@ -169,7 +169,7 @@ QString normalizeNumberLiteral(const QString &literal)
         }
     }
 
-    // 2. Choose the radix character (null: none).
+    // Choose the radix character (null: none).
     QChar radix;
     if (dots == 1 && commas == 1) {
         if (NumberFormatting::isGroupedNumberLiteral(literal))
@@ -184,11 +184,11 @@ QString normalizeNumberLiteral(const QString &literal)
         radix = QLatin1Char(',');
     }
 
-    // 3. The separators must form valid groups.
+    // The separators must form valid groups.
     if (!NumberFormatting::stripDigitGroupSeparators(literal, radix, 10))
         return QString();
 
-    // 4. Drop the group separators; the radix character becomes ".".
+    // Drop the group separators; the radix character becomes ".".
     QString result;
     result.reserve(literal.size());
     for (const QChar ch : literal) {

@@ -206,6 +206,8 @@ int32_t dfconv_output_rounding(const DecimalFloat *x, int32_t p, int sign)
 
 void dfconv_words_to_float(DecimalFloat *x, const int32_t *words)
 {
+    // Radix conversion by Horner's rule in the target arithmetic (Knuth,
+    // TAOCP vol. 2, §4.4): x = (...(w[n] 2^32 + w[n-1]) 2^32 + ...) + w[1].
     dfloat_set_zero(x);
     Temp w;
     char buf[16];
@@ -232,6 +234,9 @@ int dfconv_int_to_words(int32_t *words, const DecimalFloat *x)
     // it up front keeps a huge exponent from turning into a long loop.
     if (e >= 106)
         return NumberErrorIntegerOverflow;
+    // Horner's rule in the words' arithmetic (Knuth, TAOCP vol. 2, §4.4):
+    // groups of nine decimal digits, each step multiplying by 10^9 and adding
+    // the next group.
     const int32_t n = e + 1;
     int32_t pos = 0;
     int32_t group = n % 9;

@@ -49,36 +49,42 @@ int32_t dfconv_output_rounding(const DecimalFloat *x, int32_t p, int sign);
 // ---- reading --------------------------------------------------------------
 
 // x = the value of a scan result: dfio_prepare_input, then dfconv_scale_input.
-// Returns 0 or the failing code (13..18); on failure records 9 as the pending
-// error (when none is pending) and makes x NaN.
+// Returns 0 or the failing code (NumberErrorBadBase to
+// NumberErrorBufferOverflow); on failure records NumberErrorNoOperand as the
+// pending error (when none is pending) and makes x NaN.
 int dfconv_scan_to_float(DecimalFloat *x, const DfioScan *scan);
-// Evaluates an input descriptor; returns 0, 18 from a digit source, or 17
-// when the result is NaN (out of range after scaling).
+// Evaluates an input descriptor; returns 0, NumberErrorBufferOverflow from a
+// digit source, or NumberErrorExponentOverflow when the result is NaN (out of
+// range after scaling).
 int dfconv_scale_input(DecimalFloat *x, const DfioDescriptor *descriptor);
 // x = the integer formed by the source's digits up to its end (tail positions
-// as zeros). Base 0 gives NaN, base 1 zero. Returns 0 or 18 (a decimal source
-// of more than 78 significant digits, or more than 352 bits of other digits).
+// as zeros). Base 0 gives NaN, base 1 zero. Returns 0 or
+// NumberErrorBufferOverflow (a decimal source of more than 78 significant
+// digits, or more than 352 bits of other digits).
 int dfconv_digits_to_float(DecimalFloat *x, const DfioSource *source);
 // x = the word array's value, exactly.
 void dfconv_words_to_float(DecimalFloat *x, const int32_t *words);
 // words (DFINT_ARRAY_SIZE elements) = the integer part of |x|; returns 0, or
-// 19 when it needs more than 11 words. NaN gives count 0.
+// NumberErrorIntegerOverflow when it needs more than 11 words. NaN gives
+// count 0.
 int dfconv_int_to_words(int32_t *words, const DecimalFloat *x);
 
 // ---- writing --------------------------------------------------------------
 
 // For the non-decimal output paths: x times base^k rounded to an integer under
 // the output rounding mode, into words, described as the descriptor's fraction
-// source (D digits, T trailing zero digits). x is changed. Returns 0, or 19
-// when the integer needs more than 11 words (also when scaling by base^k
-// overflows, which leaves the core's own code pending).
+// source (D digits, T trailing zero digits). x is changed. Returns 0, or
+// NumberErrorIntegerOverflow when the integer needs more than 11 words (also
+// when scaling by base^k overflows, which leaves the core's own code pending).
 int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFloat *x,
                           int32_t k);
 // Fills a digit text record with x's digits in base 2, 8, 10 or 16 and the
 // notation (DfconvNotation) with d digits. x is changed (pass a copy). Returns
-// 0 or a code: 11 bad notation, digit count or base; 14 complement of a
-// non-integer; 18 a buffer too small; 19, 20 non-decimal output that does not
-// fit the words or rounds to zero; a pending code of a failed rounding.
+// 0 or a code: NumberErrorInvalidParam bad notation, digit count or base;
+// NumberErrorInvalidSign complement of a non-integer;
+// NumberErrorBufferOverflow a buffer too small; NumberErrorIntegerOverflow,
+// NumberErrorUnderflowToZero non-decimal output that does not fit the words or
+// rounds to zero; a pending code of a failed rounding.
 int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int base,
                            int notation);
 // Non-decimal fixed (and complement) output with d fraction digits.

@@ -67,7 +67,8 @@ bool erfcBelowLastDigit(const DecimalFloat *x, int32_t p)
     return low >= 1.0 && low * low >= (p + 2) * std::numbers::ln10 + 10.0;
 }
 
-// erfc x for moderate x > 0.5 by the trapezoid quadrature
+// erfc x for moderate x > 0.5 by the trapezoid quadrature with its pole
+// correction (Chiarella & Reichel, Math. Comp. 22 (1968) 137-143)
 //   erfc x = (h x e^(-x^2) / pi) (1/x^2 + 2 sum e^(-k^2 h^2) / (k^2 h^2 + x^2))
 //            + 2 / (1 - e^(2 pi x / h)).
 bool erfcQuadrature(DecimalFloat *x, int32_t p)
@@ -105,7 +106,7 @@ bool erfcQuadrature(DecimalFloat *x, int32_t p)
     return true;
 }
 
-// erfc x for large x by the asymptotic expansion
+// erfc x for large x by the asymptotic expansion (Abramowitz & Stegun 7.1.23)
 //   erfc x = e^(-x^2) / (x sqrt(pi)) (1 - 1/(2x^2) + 1·3/(2x^2)^2 - ...).
 bool erfcAsymptotic(DecimalFloat *x, int32_t p)
 {
@@ -320,8 +321,9 @@ bool dfelem_erf(DecimalFloat *x, int32_t p)
     dfloat_abs(x);
 
     if (dfloat_compare(x, &dfconst_half) <= 0) {
-        // erf x = 2/sqrt(pi) sum (-1)^n x^(2n+1) / (n! (2n+1)); every term is
-        // formed only to the digits it still adds to the sum.
+        // erf x = 2/sqrt(pi) sum (-1)^n x^(2n+1) / (n! (2n+1)) (Abramowitz &
+        // Stegun 7.1.5); every term is formed only to the digits it still adds
+        // to the sum.
         const int32_t c = dfloat_exponent(x);
         const int32_t d = 2 * c + p + 2;
         if (d > 0) {
@@ -494,8 +496,11 @@ bool dfelem_gamma(DecimalFloat *x, int32_t p)
 
 bool dfelem_gamma_shifted(DecimalFloat *x, int32_t p)
 {
-    // The product starts from x itself: cut to p + 1 digits, a negative x
-    // of few digits could lose its fraction and run into a false pole.
+    // The recurrence Gamma(x + 1) = x Gamma(x) (Abramowitz & Stegun 6.1.15)
+    // shifts x up by b: Gamma(x) = Gamma(x + b) / (x (x + 1) ... (x + b - 1)),
+    // and Stirling's series gives Gamma(x + b). The product starts from x
+    // itself: cut to p + 1 digits, a negative x of few digits could lose its
+    // fraction and run into a false pole.
     const int32_t b = dfelem_gamma_shift_count(x, p + 1);
     DfScratch product;
     if (!dfloat_copy(product, x, DFLOAT_EXACT) || !dfelem_rising_product(product, b, p + 1)
@@ -521,7 +526,8 @@ int32_t dfelem_gamma_shift_count(const DecimalFloat *x, int32_t q)
 
 bool dfelem_lngamma_stirling(DecimalFloat *x, int32_t p)
 {
-    // ln Gamma(x) = (x - 1/2)(ln x - 1) + S(x) + (ln(sqrt(2 pi)) - 1/2)
+    // Stirling's series (Abramowitz & Stegun 6.1.40):
+    //   ln Gamma(x) = (x - 1/2)(ln x - 1) + S(x) + (ln(sqrt(2 pi)) - 1/2)
     DfScratch lnx, main, correction;
     if (!dfloat_copy(lnx, x, DFLOAT_EXACT) || !dfelem_ln(lnx, p + 1)
         || !dfloat_sub(lnx, lnx, &dfconst_one, p + 2) || !dfloat_sub(main, x, &dfconst_half, p + 2)
@@ -626,8 +632,8 @@ bool dfelem_gamma_parts(DecimalFloat *x, DecimalFloat *divisor, bool *pole, int3
     if (dfloat_sign(x) > 0)
         return dfelem_gamma_parts_positive(x, divisor, p);
 
-    // Reflection: Gamma(x) = pi / (sin(pi x) Gamma(1 - x)), with Gamma(1 - x)
-    // shifted up by c for Stirling's series:
+    // Reflection (Abramowitz & Stegun 6.1.17): Gamma(x) = pi / (sin(pi x)
+    // Gamma(1 - x)), with Gamma(1 - x) shifted up by c for Stirling's series:
     //   L = -ln Gamma(1 - x + c),  D = sin(pi x) / (pi (1 - x) ··· (c - x)).
     // The sine's argument is kept whole: cut to w digits, the fraction of a
     // long argument could vanish and turn it into a false pole. For the same

@@ -27,8 +27,9 @@
 // erf x; never fails.
 bool dfelem_erf(DecimalFloat *x, int32_t p);
 
-// erfc x; fails with code 3 when e^(-x^2) is below the range and with code 2
-// when the asymptotic series starts diverging before it settles.
+// erfc x; fails with NumberErrorUnderflow when e^(-x^2) is below the range and
+// with NumberErrorEvalUnstable when the asymptotic series starts diverging
+// before it settles.
 bool dfelem_erfc(DecimalFloat *x, int32_t p);
 
 // Given y = x^2, replaces y by the quadrature sum
@@ -43,7 +44,7 @@ bool dfelem_gamma_integer(DecimalFloat *x, int32_t p);
 // Gamma(x) for x = k + 0.5 (exact products for |x| < 100).
 bool dfelem_gamma_half_integer(DecimalFloat *x, int32_t p);
 
-// Gamma(x) for other x; records 5 at a pole.
+// Gamma(x) for other x; records NumberErrorZeroDivide at a pole.
 bool dfelem_gamma(DecimalFloat *x, int32_t p);
 
 // Gamma(x) = Gamma(x + b) / (x (x + 1) ... (x + b - 1)) with the shift
@@ -51,11 +52,12 @@ bool dfelem_gamma(DecimalFloat *x, int32_t p);
 // Gamma(x + b).
 bool dfelem_gamma_shifted(DecimalFloat *x, int32_t p);
 
-// ln |Gamma(x)|; records 5 at a pole. Exactly 0 for x = 1 and x = 2. Closer
-// than 1e-20 to 1 or 2 it is formed as a difference from the root term by
-// term; elsewhere as L - ln |D| from the gamma parts, run a second time with
-// as many more digits as the subtraction cancelled beyond two (up to 114 in
-// all), so that results near any root keep p digits down to about 1e-30.
+// ln |Gamma(x)|; records NumberErrorZeroDivide at a pole. Exactly 0 for x = 1
+// and x = 2. Closer than 1e-20 to 1 or 2 it is formed as a difference from the
+// root term by term; elsewhere as L - ln |D| from the gamma parts, run a
+// second time with as many more digits as the subtraction cancelled beyond two
+// (up to 114 in all), so that results near any root keep p digits down to
+// about 1e-30.
 bool dfelem_lngamma(DecimalFloat *x, int32_t p);
 
 // Splits Gamma(x) = e^L / D: L replaces x, D goes to divisor and *pole tells
@@ -86,8 +88,9 @@ int32_t dfelem_gamma_shift_count(const DecimalFloat *x, int32_t q);
 bool dfelem_rising_product(DecimalFloat *x, int32_t n, int32_t p);
 
 // The rising product for any real n: Gamma(x + n) / Gamma(x); for a negative
-// integer n that is 1 / ((x - 1) (x - 2) ... (x + n)). Records 5 when the
-// product runs into a pole; exactly 0 when it contains the factor 0.
+// integer n that is 1 / ((x - 1) (x - 2) ... (x + n)). Records
+// NumberErrorZeroDivide when the product runs into a pole; exactly 0 when it
+// contains the factor 0.
 bool dfelem_pochhammer(DecimalFloat *x, const DecimalFloat *n, int32_t p);
 
 // Gamma(x + n) / Gamma(x) through the gamma parts of both arguments.

@@ -461,7 +461,8 @@ bool dfelem_ln1p_series(DecimalFloat *x, int32_t p)
     DfScratch t;
     if (!dfelem_ln1p_reduce(x, lnf, p))
         return fail(x);
-    // ln(1 + x) = 2 artanh(x / (2 + x))
+    // ln(1 + x) = 2 artanh(x / (2 + x)), the odd series of Abramowitz &
+    // Stegun 4.1.27 with z = 1 + x.
     if (!dfutil_add_int(t, x, 2, p) || !dfloat_div(x, x, t, p)
         || !dfelem_odd_series(x, p, DfElemHyperbolic) || !dfutil_mul_int(x, x, 2, DFLOAT_EXACT)
         || !dfloat_sub(x, x, lnf, p + 1))

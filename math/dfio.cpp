@@ -125,7 +125,7 @@ int dfio_scan(DfioScan *result, const char **cursor)
     if (!p)
         return NumberErrorNoDigits;
 
-    // 1. sign
+    // An optional plus or minus sign.
     int8_t sign = DFIO_SIGN_NONE;
     if (*p == '+') {
         sign = DFIO_SIGN_PLUS;
@@ -135,7 +135,8 @@ int dfio_scan(DfioScan *result, const char **cursor)
         ++p;
     }
 
-    // 2. base and its vocabulary
+    // The base prefix, and with it the base's point, exponent markers and
+    // complement marker.
     const DfioTokens *def = dfio_base_record(DFIO_BASE_DEFAULT);
     int base = dfio_match_prefix(&p, def ? def->base : DFIO_BASE_DEFAULT);
     const DfioTokens *rec = base == DFIO_BASE_DEFAULT ? nullptr : dfio_base_record(base);
@@ -156,7 +157,7 @@ int dfio_scan(DfioScan *result, const char **cursor)
     result->base = static_cast<uint8_t>(base);
     result->digitLimit = limit;
 
-    // 3. complement marker
+    // A complement marker after the prefix; it excludes a sign.
     const size_t compLen = std::strlen(complement);
     if (compLen > 0 && std::strncmp(p, complement, compLen) == 0) {
         if (sign != DFIO_SIGN_NONE) {
@@ -168,7 +169,7 @@ int dfio_scan(DfioScan *result, const char **cursor)
     }
     result->sign = sign;
 
-    // 4./5. integer and fraction digits
+    // The integer digits, then the point and the fraction digits.
     int32_t n = digitRun(p, base);
     if (n > 0)
         result->intDigits = p;
@@ -181,13 +182,14 @@ int dfio_scan(DfioScan *result, const char **cursor)
         p += n;
     }
 
-    // 6. a number needs digits (the bare complement marker means -1)
+    // A number needs digits (the bare complement marker means -1).
     if (!result->intDigits && !result->fracDigits && sign != DFIO_SIGN_COMPLEMENT) {
         *cursor = p;
         return NumberErrorNoDigits;
     }
 
-    // 7. exponent
+    // An exponent: marker, optional sign, optional base prefix, digits and
+    // the closer the marker asks for.
     const char *marker = *p != '\0' ? std::strchr(markers, *p) : nullptr;
     if (marker) {
         const size_t i = static_cast<size_t>(marker - markers);
@@ -222,7 +224,7 @@ int dfio_scan(DfioScan *result, const char **cursor)
         result->expValue = static_cast<uint32_t>(value);
     }
 
-    // 8. the cursor stays on the first character not consumed
+    // The cursor stays on the first character not consumed.
     *cursor = p;
     return 0;
 }
@@ -439,7 +441,8 @@ int32_t dfio_format(char *text, int32_t size, const DfioDigitText *digits, int e
         flags |= DFIO_NO_LEADING_ZERO | DFIO_NO_LONE_POINT;
     const int numberBase = rec ? rec->base : base;
 
-    // 1. fraction text
+    // The fraction digits (trailing zeros cut when asked) and the integer
+    // digits.
     const char *frac = (digits->fracDigits.capacity > 0 && digits->fracDigits.text)
                            ? digits->fracDigits.text
                            : "";
@@ -452,7 +455,7 @@ int32_t dfio_format(char *text, int32_t size, const DfioDigitText *digits, int e
                               ? digits->intDigits.text
                               : "";
 
-    // 2. base prefix
+    // Whether the base prefix is written.
     const char *prefix = rec ? rec->prefix : "";
     bool writePrefix = numberBase >= 2 && !(flags & DFIO_NO_PREFIX)
                        && !(def && numberBase == def->base);
@@ -461,7 +464,7 @@ int32_t dfio_format(char *text, int32_t size, const DfioDigitText *digits, int e
 
     Builder out;
 
-    // 3. sign (before the prefix) or complement marker (after it)
+    // The sign (before the prefix) or the complement marker (after it).
     const bool complement = digits->sign == DFIO_SIGN_COMPLEMENT;
     if (digits->sign == DFIO_SIGN_MINUS)
         out.put('-');
@@ -472,22 +475,22 @@ int32_t dfio_format(char *text, int32_t size, const DfioDigitText *digits, int e
     if (complement && !(flags & DFIO_NO_COMPLEMENT_MARK))
         out.put(rec ? rec->complement : "");
 
-
-    // 4. integer digits; a complement with no digits is the marker alone (-1),
-    // where a "0" after the marker would make it -b.
+    // The integer digits; a complement with no digits is the marker alone
+    // (-1), where a "0" after the marker would make it -b.
     const bool markerWritten = complement && !(flags & DFIO_NO_COMPLEMENT_MARK);
     if (*intText)
         out.put(intText);
     else if (!(flags & DFIO_NO_LEADING_ZERO) && !markerWritten)
         out.put('0');
 
-    // 5. point
+    // The point and the fraction digits.
     const char point = rec ? rec->point : '.';
     if (point != 0 && (fracLen > 0 || !(flags & DFIO_NO_LONE_POINT)))
         out.put(point);
     out.put(frac, fracLen);
 
-    // 6. exponent part
+    // The exponent: marker, sign, prefix of the exponent's base, digits and
+    // closer.
     if (numberBase >= 2 && !((flags & DFIO_NO_ZERO_EXP) && digits->exponent == 0)) {
         out.put(rec ? rec->markers[0] : '(');
         const bool negative = digits->exponent < 0;
@@ -518,7 +521,7 @@ int32_t dfio_format(char *text, int32_t size, const DfioDigitText *digits, int e
             out.put(closer);
     }
 
-    // 8. written only when everything fits, so that size 0 asks for the length
+    // The text is written only when everything fits, so that size 0 asks for the length
     const int32_t needed = static_cast<int32_t>(out.text.size()) + 1;
     if (text && needed <= size)
         std::memcpy(text, out.text.c_str(), out.text.size() + 1);

@@ -133,14 +133,17 @@ int dfio_match_prefix(const char **cursor, int defaultBase);
 
 // ---- scanning -------------------------------------------------------------
 
-// Scans one number at *cursor into result; returns 0 or a code 14..17. The
-// cursor moves to the first character not consumed (the closer of a
-// parenthesised exponent is checked but not consumed).
+// Scans one number at *cursor into result; returns 0 or a code
+// NumberErrorInvalidSign to NumberErrorExponentOverflow. The cursor moves to
+// the first character not consumed (the closer of a parenthesised exponent is
+// checked but not consumed).
 int dfio_scan(DfioScan *result, const char **cursor);
-// Builds the input descriptor of a scan result; returns 0 or a code 13..17.
-// On failure the descriptor's base is 0.
+// Builds the input descriptor of a scan result; returns 0 or a code
+// NumberErrorBadBase to NumberErrorExponentOverflow. On failure the
+// descriptor's base is 0.
 int dfio_prepare_input(DfioDescriptor *descriptor, const DfioScan *scan);
-// The digit-source part of dfio_prepare_input; returns 0 or 15 (no digits).
+// The digit-source part of dfio_prepare_input; returns 0 or
+// NumberErrorNoDigits.
 int dfio_input_sources(DfioDescriptor *descriptor, const DfioScan *scan);
 // Sets up a source over the run of base-b digits starting at text (null: no
 // digits). budget = significant digits kept; later digits count as zeros.
@@ -159,13 +162,13 @@ void dfio_init_descriptor(DfioDescriptor *descriptor);
 // ---- rendering and printing -----------------------------------------------
 
 // Renders an output descriptor into the digit text record, with count digits
-// of fraction; returns 0 or 18 (a buffer too small).
+// of fraction; returns 0 or NumberErrorBufferOverflow (a buffer too small).
 int dfio_render(DfioDigitText *text, const DfioDescriptor *descriptor, int32_t count);
-// The integer-digit part of dfio_render; complement writes the base
-// complement of the magnitude. Returns 0 or 18.
+// The integer-digit part of dfio_render; complement writes the base complement
+// of the magnitude. Returns 0 or NumberErrorBufferOverflow.
 int dfio_render_integer(DfioDigitText *text, const DfioDescriptor *descriptor, bool complement);
 // Writes count digit characters of source (digits 0..count-1) and a NUL;
-// 18 when count is not below the capacity.
+// NumberErrorBufferOverflow when count is not below the capacity.
 int dfio_copy_digits(DfioBuffer *buffer, int32_t count, const DfioSource *source);
 // The printer: builds the final text and returns the length it needs
 // including the terminating NUL; writes nothing when that exceeds size (so

@@ -596,8 +596,8 @@ bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,
     int64_t F;
     if (n == DFLOAT_INTQUOT) {
         if (d < 0) {
-            // The remainder is x itself; a copy that fails (x longer than
-            // the digit limit, code 10) fails both results.
+            // The remainder is x itself; a copy that fails (x longer than the
+            // digit limit, NumberErrorInvalidPrecision) fails both results.
             DecimalFloat c;
             dfloat_init(&c);
             if (!dfloat_copy(&c, x, DFLOAT_EXACT)) {

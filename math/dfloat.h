@@ -69,28 +69,38 @@ void dfloat_move(DecimalFloat *dst, DecimalFloat *src);
 
 // ---- arithmetic (r may be an operand); n = significant digits --------------
 
-// n in 1..max or DFLOAT_EXACT. Fails with 10.
+// n in 1..max or DFLOAT_EXACT. Fails with NumberErrorInvalidPrecision.
 bool dfloat_copy(DecimalFloat *dst, const DecimalFloat *x, int32_t n);
-// n in 1..max or DFLOAT_EXACT. Fail with 10, 1, 3, 4.
+// n in 1..max or DFLOAT_EXACT. Fail with NumberErrorInvalidPrecision,
+// NumberErrorNanOperand, NumberErrorUnderflow, NumberErrorOverflow.
 bool dfloat_add(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n);
 bool dfloat_sub(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n);
 bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n);
-// n in 1..max or DFLOAT_INTQUOT. Fails with 10, 1, 5, 3, 4.
+// n in 1..max or DFLOAT_INTQUOT. Fails with NumberErrorInvalidPrecision,
+// NumberErrorNanOperand, NumberErrorZeroDivide, NumberErrorUnderflow,
+// NumberErrorOverflow.
 bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n);
-// n in 1..max or DFLOAT_INTQUOT. Fails with 10, 1, 11, 5, 12, 3, 4 (both results NaN).
+// n in 1..max or DFLOAT_INTQUOT. Fails with NumberErrorInvalidPrecision,
+// NumberErrorNanOperand, NumberErrorInvalidParam, NumberErrorZeroDivide,
+// NumberErrorTooExpensive, NumberErrorUnderflow, NumberErrorOverflow (both
+// results NaN).
 bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,
                    const DecimalFloat *y, int32_t n);
-// In place, n in 1..max. Fails with 10, 1, 6.
+// In place, n in 1..max. Fails with NumberErrorInvalidPrecision,
+// NumberErrorNanOperand, NumberErrorOutOfDomain.
 bool dfloat_sqrt(DecimalFloat *x, int32_t n);
-// n in 1..max, mode a DFloatRoundMode (negative modes truncate). Fails with 11, 10, 1, 4.
+// n in 1..max, mode a DFloatRoundMode (negative modes truncate). Fails with
+// NumberErrorInvalidParam, NumberErrorInvalidPrecision, NumberErrorNanOperand,
+// NumberErrorOverflow.
 bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode);
 
 // ---- in-place changes -----------------------------------------------------
 
-// Truncation toward zero; false for NaN (code 1) and, with x made NaN, when
-// the integer part needs more digits than the maximum (code 10).
+// Truncation toward zero; false for NaN (NumberErrorNanOperand) and, with x
+// made NaN, when the integer part needs more digits than the maximum
+// (NumberErrorInvalidPrecision).
 bool dfloat_int(DecimalFloat *x);
-// x minus its integer part, sign kept; false for NaN (code 1).
+// x minus its integer part, sign kept; false for NaN (NumberErrorNanOperand).
 bool dfloat_frac(DecimalFloat *x);
 bool dfloat_abs(DecimalFloat *x);
 bool dfloat_negate(DecimalFloat *x);
@@ -102,7 +112,7 @@ bool dfloat_set_exponent(DecimalFloat *x, int32_t e);
 
 // ---- queries --------------------------------------------------------------
 
-// -1, 0, 1; -2 when an operand is NaN (code 1).
+// -1, 0, 1; -2 when an operand is NaN (NumberErrorNanOperand).
 int dfloat_compare(const DecimalFloat *x, const DecimalFloat *y);
 bool dfloat_is_nan(const DecimalFloat *x);
 bool dfloat_is_zero(const DecimalFloat *x);

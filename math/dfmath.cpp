@@ -120,8 +120,8 @@ bool gammaChecked(DecimalFloat *x, int32_t digits)
     return true;
 }
 
-// Loads a logic operand: NaN records 1, a value beyond 256-bit two's
-// complement records 7.
+// Loads a logic operand: NaN records NumberErrorNanOperand, a value beyond
+// 256-bit two's complement records NumberErrorOutOfLogicRange.
 bool loadLogic(int32_t *words, const DecimalFloat *x, DecimalFloat *result)
 {
     if (dfloat_is_nan(x))

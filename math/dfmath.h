@@ -30,57 +30,63 @@
 #include "numbererror.h"
 
 // Exponential and logarithms.
-bool dfmath_exp(DecimalFloat *x, int32_t digits);   // 3 below / 4 above the range
-bool dfmath_ln(DecimalFloat *x, int32_t digits);    // 6 for x <= 0
-bool dfmath_lg(DecimalFloat *x, int32_t digits);    // 6 for x <= 0; integer part exact
-bool dfmath_lb(DecimalFloat *x, int32_t digits);    // 6 for x <= 0
+bool dfmath_exp(DecimalFloat *x, int32_t digits);   // NumberErrorUnderflow below / NumberErrorOverflow above the range
+bool dfmath_ln(DecimalFloat *x, int32_t digits);    // NumberErrorOutOfDomain for x <= 0
+bool dfmath_lg(DecimalFloat *x, int32_t digits);    // NumberErrorOutOfDomain for x <= 0; integer part exact
+bool dfmath_lb(DecimalFloat *x, int32_t digits);    // NumberErrorOutOfDomain for x <= 0
 
-// result = x^y for real y. x < 0 needs an integer y. Codes 1, 10, 5 (0^negative),
-// 6 (0^0, negative base with a non-integer exponent), 4 or 3 when the result
+// result = x^y for real y. x < 0 needs an integer y. Fails with
+// NumberErrorNanOperand, NumberErrorInvalidPrecision, NumberErrorZeroDivide
+// (0^negative), NumberErrorOutOfDomain (0^0, negative base with a non-integer
+// exponent), NumberErrorOverflow or NumberErrorUnderflow when the result
 // leaves the range (decided by whether |result| would be above or below 1).
 bool dfmath_raise(DecimalFloat *result, const DecimalFloat *x, const DecimalFloat *y,
                   int32_t digits);
 
-// x = x^n for a 32-bit n; digits may reach the maximum digit count. Codes 10, 1,
-// 6 (0^0), 5 (0^negative), 4 or 3 when the result leaves the range.
+// x = x^n for a 32-bit n; digits may reach the maximum digit count. Fails with
+// NumberErrorInvalidPrecision, NumberErrorNanOperand, NumberErrorOutOfDomain
+// (0^0), NumberErrorZeroDivide (0^negative), NumberErrorOverflow or
+// NumberErrorUnderflow when the result leaves the range.
 bool dfmath_raisei(DecimalFloat *x, int32_t n, int32_t digits);
 
 // Hyperbolic functions and their inverses.
-bool dfmath_sinh(DecimalFloat *x, int32_t digits);   // 4 when the result is too large
-bool dfmath_cosh(DecimalFloat *x, int32_t digits);   // 4 when the result is too large
+bool dfmath_sinh(DecimalFloat *x, int32_t digits);   // NumberErrorOverflow when too large
+bool dfmath_cosh(DecimalFloat *x, int32_t digits);   // NumberErrorOverflow when too large
 bool dfmath_tanh(DecimalFloat *x, int32_t digits);
 bool dfmath_arsinh(DecimalFloat *x, int32_t digits);
-bool dfmath_arcosh(DecimalFloat *x, int32_t digits); // 6 for x < 1
-bool dfmath_artanh(DecimalFloat *x, int32_t digits); // 6 for |x| >= 1
+bool dfmath_arcosh(DecimalFloat *x, int32_t digits); // NumberErrorOutOfDomain for x < 1
+bool dfmath_artanh(DecimalFloat *x, int32_t digits); // NumberErrorOutOfDomain for |x| >= 1
 
 // Trigonometric functions (radians) and their inverses.
-bool dfmath_sin(DecimalFloat *x, int32_t digits);    // 2 when x cannot be reduced
-bool dfmath_cos(DecimalFloat *x, int32_t digits);    // 2 when x cannot be reduced
-bool dfmath_tan(DecimalFloat *x, int32_t digits);    // 2 also at a pole
-bool dfmath_arcsin(DecimalFloat *x, int32_t digits); // 6 for |x| > 1
-bool dfmath_arccos(DecimalFloat *x, int32_t digits); // 6 for |x| > 1
+bool dfmath_sin(DecimalFloat *x, int32_t digits);    // NumberErrorEvalUnstable when x cannot be reduced
+bool dfmath_cos(DecimalFloat *x, int32_t digits);    // NumberErrorEvalUnstable when x cannot be reduced
+bool dfmath_tan(DecimalFloat *x, int32_t digits);    // NumberErrorEvalUnstable also at a pole
+bool dfmath_arcsin(DecimalFloat *x, int32_t digits); // NumberErrorOutOfDomain for |x| > 1
+bool dfmath_arccos(DecimalFloat *x, int32_t digits); // NumberErrorOutOfDomain for |x| > 1
 bool dfmath_arctan(DecimalFloat *x, int32_t digits);
 
 // Error function and gamma family.
 bool dfmath_erf(DecimalFloat *x, int32_t digits);
-bool dfmath_erfc(DecimalFloat *x, int32_t digits);      // 2 or 3 for large x
-bool dfmath_gamma(DecimalFloat *x, int32_t digits);     // 5 at a pole, then 3 or 4
+bool dfmath_erfc(DecimalFloat *x, int32_t digits);      // NumberErrorEvalUnstable or NumberErrorUnderflow for large x
+bool dfmath_gamma(DecimalFloat *x, int32_t digits);     // NumberErrorZeroDivide at a pole, NumberErrorUnderflow, NumberErrorOverflow
 bool dfmath_factorial(DecimalFloat *x, int32_t digits); // gamma(x + 1)
-bool dfmath_lngamma(DecimalFloat *x, int32_t digits);   // ln |gamma(x)|; 5 at a pole
+bool dfmath_lngamma(DecimalFloat *x, int32_t digits);   // ln |gamma(x)|; NumberErrorZeroDivide at a pole
 // x = x (x + 1) ... (x + n - 1), for any real n (negative n: 1 / ((x - 1) ... (x + n))).
 bool dfmath_pochhammer(DecimalFloat *x, const DecimalFloat *n, int32_t digits);
 
 // Bitwise operations on 256-bit two's complement integers. An operand that is
-// NaN records 1; one that does not fit 256 bits (or has more than 100 integer
-// digits) records 7. Fractions are cut to their integer part.
+// NaN records NumberErrorNanOperand; one that does not fit 256 bits (or has
+// more than 100 integer digits) records NumberErrorOutOfLogicRange. Fractions
+// are cut to their integer part.
 bool dfmath_and(DecimalFloat *result, const DecimalFloat *x, const DecimalFloat *y);
 bool dfmath_or(DecimalFloat *result, const DecimalFloat *x, const DecimalFloat *y);
 bool dfmath_xor(DecimalFloat *result, const DecimalFloat *x, const DecimalFloat *y);
 bool dfmath_not(DecimalFloat *x);
 
-// Shifts by an integer bit count n (a NaN n records 1, a non-integer n
-// records 6). Counts of 256 or more clear the word (left) or fill it with the
-// sign (right); a negative count shifts the other way.
+// Shifts by an integer bit count n (a NaN n records NumberErrorNanOperand, a
+// non-integer n records NumberErrorOutOfDomain). Counts of 256 or more clear
+// the word (left) or fill it with the sign (right); a negative count shifts
+// the other way.
 enum DfShiftDirection : int32_t {
     DfShiftLeft = 0,
     DfShiftRight = 1,

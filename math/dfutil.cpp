@@ -34,9 +34,10 @@ bool digitsOk(int32_t digits, int32_t special)
     return digits == special || (digits >= 1 && digits <= dfloat_max_digits());
 }
 
-// The entry test shared by the small-integer operations: a NaN operand
-// records 1, a digit count outside 1..max that is not the operation's special
-// count records 10; either makes r NaN and answers false.
+// The entry test shared by the small-integer operations: a NaN operand records
+// NumberErrorNanOperand, a digit count outside 1..max that is not the
+// operation's special count records NumberErrorInvalidPrecision; either makes
+// r NaN and answers false.
 bool smallIntOperandsOk(DecimalFloat *r, const DecimalFloat *x, int32_t digits, int32_t special)
 {
     if (dfloat_is_nan(x))
@@ -90,7 +91,8 @@ float dfutil_sqrt_estimate(float f)
     int p = 0;
     const float m = std::frexp(f, &p);
     const float b = 2.0f * m - 1.0f;
-    // sqrt(1 + b) for b in [0, 1): a quadratic start, then two Newton steps.
+    // sqrt(1 + b) for b in [0, 1): a quadratic start, then two Newton steps
+    // c <- ((1 + b) / c + c) / 2 (Heron's method).
     float c = (0.5f - 0.125f * b) * b + 1.0f;
     c = ((b + 1.0f) / c + c) * 0.5f;
     c = ((b + 1.0f) / c + c) * 0.5f;
@@ -290,7 +292,8 @@ bool dfutil_round_to_integer(DecimalFloat *x, int32_t mode)
     if (e >= 0) {
         // A value that is already an integer stays as it is. Rounding it to
         // exponent + 1 digits would ask dfloat_round for more digits than the
-        // limit for large integers (1e300) and fail with code 10.
+        // limit for large integers (1e300) and fail with
+        // NumberErrorInvalidPrecision.
         if (static_cast<int64_t>(e) + 1 >= dfloat_length(x)) {
             if (mode > DFLOAT_ROUND_TOWARD_MINUS_INF)
                 return dfloat_set_nan_error(x, NumberErrorInvalidParam);

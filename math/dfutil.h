@@ -46,18 +46,23 @@ bool dfutil_check_arg(DecimalFloat *x, int32_t digits);
 
 // ---- arithmetic with a small integer (r may be x) --------------------------
 
-// r = x + n to `digits` digits (1..max or DFLOAT_EXACT); n = 0 copies.
-// Fails with 1 (x NaN), 10 (digits) and the codes of dfloat_add.
+// r = x + n to `digits` digits (1..max or DFLOAT_EXACT); n = 0 copies. Fails
+// with NumberErrorNanOperand (x NaN), NumberErrorInvalidPrecision (digits) and
+// the codes of dfloat_add.
 bool dfutil_add_int(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t digits);
 
-// r = x * n to `digits` digits (1..max or DFLOAT_EXACT). n = 0 gives zero,
-// +-1 a copy, +-10 a copy with the exponent raised by one (4 above the
-// range), +-2 the sum x + x. Fails with 1, 10, 4 and the codes of dfloat_mul.
+// r = x * n to `digits` digits (1..max or DFLOAT_EXACT). n = 0 gives zero, +-1
+// a copy, +-10 a copy with the exponent raised by one (NumberErrorOverflow
+// above the range), +-2 the sum x + x. Fails with NumberErrorNanOperand,
+// NumberErrorInvalidPrecision, NumberErrorOverflow and the codes of
+// dfloat_mul.
 bool dfutil_mul_int(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t digits);
 
 // r = x / n to `digits` digits (1..max or DFLOAT_INTQUOT for the integer
 // quotient). n = +-1 copies (not for DFLOAT_INTQUOT); n = +-10 at the lowest
-// exponent records 3. Fails with 1, 10, 3 and the codes of dfloat_div.
+// exponent records NumberErrorUnderflow. Fails with NumberErrorNanOperand,
+// NumberErrorInvalidPrecision, NumberErrorUnderflow and the codes of
+// dfloat_div.
 bool dfutil_div_int(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t digits);
 
 // x = 1 / x to `digits` digits, in place.
@@ -69,13 +74,14 @@ bool dfutil_scale10(DecimalFloat *x, int32_t n);
 
 // ---- comparisons -----------------------------------------------------------
 
-// dfloat_compare of |x| and |y|: -1, 0, 1; -2 (code 1) when one is NaN.
+// dfloat_compare of |x| and |y|: -1, 0, 1; -2 (NumberErrorNanOperand) when one
+// is NaN.
 int dfutil_compare_abs(const DecimalFloat *x, const DecimalFloat *y);
 
-// Three-way comparison that calls x and y equal when their relative
-// difference lies below 10^-digits (they differ only beyond `digits`
-// significant digits). Zero is never tolerantly equal to a non-zero value,
-// nor are values of different signs. -2 (code 1) when one is NaN.
+// Three-way comparison that calls x and y equal when their relative difference
+// lies below 10^-digits (they differ only beyond `digits` significant digits).
+// Zero is never tolerantly equal to a non-zero value, nor are values of
+// different signs. -2 (NumberErrorNanOperand) when one is NaN.
 int dfutil_compare_tolerant(const DecimalFloat *x, const DecimalFloat *y, int32_t digits);
 
 // ---- integer tests and rounding --------------------------------------------
@@ -88,7 +94,8 @@ bool dfutil_is_odd(const DecimalFloat *x);
 
 // Rounds x in place to an integer with dfloat_round's modes (DFloatRoundMode
 // 0..4). Below magnitude 1 any other mode gives 0; from 1 on dfloat_round's
-// own rules apply (above 4: code 11, negative: truncation). x NaN records 1.
+// own rules apply (above 4: NumberErrorInvalidParam, negative: truncation). x
+// NaN records NumberErrorNanOperand.
 bool dfutil_round_to_integer(DecimalFloat *x, int32_t mode);
 
 // Rounds x to `digits` digits with dfloat_round and replaces x only on

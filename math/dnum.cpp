@@ -516,16 +516,17 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
     R[lr - 1] = uint32_t(carry);
 }
 
-// Quotient of the digit string p[0..plen) by the divisor digits d[0..n)
-// (d[0] != 0), written as exactly K = plen - n digits to q. The caller
-// guarantees that the quotient is below 10^K (the first n digits of p are
-// below the divisor). Long division on base 10^9 limbs with a normalised
-// divisor: the estimate of each quotient limb from the two leading
-// remainder limbs is never too small, the test against the second divisor
-// limb removes most excess, and adding the divisor back removes the rest.
-// Q[0..max(1, lu - lv + 1)) = U div V for the limb numbers U[0..lu) and
-// V[0..lv) (V[lv - 1] != 0). U needs one more limb U[lu] = 0 of room; both
-// U and V are overwritten (scaled, and U left holding a scaled remainder).
+// Quotient of the digit string p[0..plen) by the divisor digits d[0..n) (d[0]
+// != 0), written as exactly K = plen - n digits to q. The caller guarantees
+// that the quotient is below 10^K (the first n digits of p are below the
+// divisor). Long division on base 10^9 limbs with a normalised divisor: the
+// estimate of each quotient limb from the two leading remainder limbs is never
+// too small, the test against the second divisor limb removes most excess, and
+// adding the divisor back removes the rest (Knuth, TAOCP vol. 2, §4.3.1,
+// Algorithm D). Q[0..max(1, lu - lv + 1)) = U div V for the limb numbers
+// U[0..lu) and V[0..lv) (V[lv - 1] != 0). U needs one more limb U[lu] = 0 of
+// room; both U and V are overwritten (scaled, and U left holding a scaled
+// remainder).
 void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 {
     const int32_t lq = std::max(1, lu - lv + 1);
@@ -816,12 +817,13 @@ void shift_add_digits(uint8_t *t, int32_t tlen, const uint8_t *s, int32_t len, i
 
 // ---- recursive multiplication on limbs -------------------------------------
 //
-// The split points, the parts, the three partial products and the way they
-// are put together depend only on the values of the digit strings: a part's
-// length is its number of significant digits (1 for zero), exactly what a
-// trimmed view of the digits would show. So the recursion runs on the limb
-// form of the operands and splits them at 10^h arithmetically; the digits
-// of the product are unpacked once at the end.
+// Karatsuba's method (Knuth, TAOCP vol. 2, §4.3.3): the split points, the
+// parts, the three partial products and the way they are put together depend
+// only on the values of the digit strings: a part's length is its number of
+// significant digits (1 for zero), exactly what a trimmed view of the digits
+// would show. So the recursion runs on the limb form of the operands and
+// splits them at 10^h arithmetically; the digits of the product are unpacked
+// once at the end.
 
 
 // Significant digits of the limb number v[0..n) (1 for zero).

@@ -53,7 +53,8 @@ enum NumberErrorCode : int32_t {
     // Computation interrupted (set and reported by the evaluator only).
     NumberErrorEvalBreak = 8,
     // Number text the converter cannot turn into a value (recorded as the
-    // pending code; text constructors keep the scanner's own 13 to 17).
+    // pending code; text constructors keep the scanner's own
+    // NumberErrorBadBase to NumberErrorExponentOverflow).
     NumberErrorNoOperand = 9,
     // Digit count outside 1 to 100 for a function algorithm, or outside 1 to
     // the maximum digit count for a core operation or the integer power; an

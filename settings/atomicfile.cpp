@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <atomic>
@@ -42,8 +43,12 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     const auto failure = AtomicWriteFailure(injectedFailure.load());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
+        // The device's text for an existing file it may not replace names the
+        // whole path; the reason alone is what a message needs.
+        const QFileInfo existing(path);
+        const bool refusedTarget = existing.exists() && !existing.isWritable();
         if (errorText)
-            *errorText = reasonText(file.errorString());
+            *errorText = reasonText(refusedTarget ? qt_error_string(EACCES) : file.errorString());
         return false;
     }
     const QString cancelled = QStringLiteral("write cancelled");

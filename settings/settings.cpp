@@ -319,6 +319,11 @@ bool isLinkedFile(const QString &path)
     return !error && links > 1;
 }
 
+QString Settings::filePath()
+{
+    return dataFolder() + QLatin1Char('/') + productName + QStringLiteral(".ini");
+}
+
 QSettings *Settings::openSettingsFile(const QString &product)
 {
     const QString path = dataFolder() + QLatin1Char('/') + product + QStringLiteral(".ini");

@@ -80,6 +80,8 @@ public:
 
     // The writable application data folder and cache folder.
     static QString dataFolder();
+    // The settings file: "Quarkulator.ini" in the data folder.
+    static QString filePath();
     static QString cacheFolder();
     // There is no portable installation: always true, error text untouched.
     static bool preparePortableDataFolder(QString *errorText);

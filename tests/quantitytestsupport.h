@@ -11,16 +11,62 @@
 #include <QString>
 #include <QStringList>
 
+#include "numbererror.h"
 #include "quantity.h"
 
 namespace QuantityTestSupport {
+
+// The error code of an expectation: an enumerator name of NumberErrorCode
+// ("NumberErrorUndefined") or its number; -1 for any other text.
+inline int errorCodeFrom(const QString &text)
+{
+    static const struct {
+        const char *name;
+        NumberErrorCode code;
+    } codes[] = {
+        { "NoNumberError", NoNumberError },
+        { "NumberErrorNanOperand", NumberErrorNanOperand },
+        { "NumberErrorEvalUnstable", NumberErrorEvalUnstable },
+        { "NumberErrorUnderflow", NumberErrorUnderflow },
+        { "NumberErrorOverflow", NumberErrorOverflow },
+        { "NumberErrorZeroDivide", NumberErrorZeroDivide },
+        { "NumberErrorOutOfDomain", NumberErrorOutOfDomain },
+        { "NumberErrorOutOfLogicRange", NumberErrorOutOfLogicRange },
+        { "NumberErrorEvalBreak", NumberErrorEvalBreak },
+        { "NumberErrorNoOperand", NumberErrorNoOperand },
+        { "NumberErrorInvalidPrecision", NumberErrorInvalidPrecision },
+        { "NumberErrorInvalidParam", NumberErrorInvalidParam },
+        { "NumberErrorTooExpensive", NumberErrorTooExpensive },
+        { "NumberErrorBadBase", NumberErrorBadBase },
+        { "NumberErrorInvalidSign", NumberErrorInvalidSign },
+        { "NumberErrorNoDigits", NumberErrorNoDigits },
+        { "NumberErrorBadExponent", NumberErrorBadExponent },
+        { "NumberErrorExponentOverflow", NumberErrorExponentOverflow },
+        { "NumberErrorBufferOverflow", NumberErrorBufferOverflow },
+        { "NumberErrorIntegerOverflow", NumberErrorIntegerOverflow },
+        { "NumberErrorUnderflowToZero", NumberErrorUnderflowToZero },
+        { "NumberErrorWrongArgCount", NumberErrorWrongArgCount },
+        { "NumberErrorNotInteger", NumberErrorNotInteger },
+        { "NumberErrorDimensionMismatch", NumberErrorDimensionMismatch },
+        { "NumberErrorDimensionless", NumberErrorDimensionless },
+        { "NumberErrorUndefined", NumberErrorUndefined },
+    };
+    for (const auto &entry : codes) {
+        if (text == QLatin1String(entry.name))
+            return entry.code;
+    }
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok ? number : -1;
+}
 
 // Test notation of quantities (independent of the code under test):
 //   scalar  "<re>[|<im>] [L|T|M|I|K|N|J|B<exp>]... [@<unit value>:<name>]"
 //           e.g. "3 L @1000:km", "9.81 L T-2", "1|2" (1+2i), "2 L1/2";
 //           values may be written a*b or a/b
 //   list    "{1;2;3}", matrix "{{1;2};{3;4}}" (elements in scalar notation)
-//   error   "nan:<code>"
+//   error   "nan:<code>", the code an enumerator name of NumberErrorCode
+//           (e.g. "nan:NumberErrorDimensionMismatch") or its number
 inline Quantity::Dimension dimensionFrom(const QStringList &tokens)
 {
     static const QString letters = QStringLiteral("LTMIKNJB");
@@ -99,7 +145,7 @@ inline Quantity q(const QString &notation)
         return Quantity::fromList(elements);
     }
     if (s.startsWith(QStringLiteral("nan:")))
-        return Quantity::nanWithError(s.mid(4).toInt());
+        return Quantity::nanWithError(errorCodeFrom(s.mid(4)));
     QString body = s;
     QString unitPart;
     const int at = s.indexOf(u'@');
@@ -144,7 +190,7 @@ inline QString mismatch(const Quantity &actual, const QString &expectedNotation,
     if (e.startsWith(QStringLiteral("nan:"))) {
         if (!actual.isNan() || actual.isArray())
             return QStringLiteral("expected a NaN scalar");
-        if (actual.error() != e.mid(4).toInt())
+        if (actual.error() != errorCodeFrom(e.mid(4)))
             return QStringLiteral("error %1, expected %2").arg(actual.error()).arg(e.mid(4));
         if (!actual.getDimension().isEmpty() || actual.hasUnit())
             return QStringLiteral("error result keeps a dimension or unit");

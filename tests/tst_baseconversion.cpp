@@ -168,19 +168,19 @@ void BaseConversionTest::readErrors_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("converted"); // failed in the converter, not the scanner
 
-    QTest::newRow("decimal exponent too large") << QByteArray("1e600000000") << 17 << true;
-    QTest::newRow("over the top after scaling") << QByteArray("10e536870911") << 17 << true;
-    QTest::newRow("under the bottom after scaling") << QByteArray("0.1e-536870912") << 17 << true;
-    QTest::newRow("hex power out of range") << QByteArray("0x1h0d500000000") << 17 << true;
-    QTest::newRow("binary power out of range") << QByteArray("0b1b-0d2147483647") << 17 << true;
-    QTest::newRow("binary exponent beyond 32 bits") << QByteArray("0b1b-0d2147483648") << 17 << false;
-    QTest::newRow("marker needs its digit") << QByteArray("0xs07") << 15 << false;
-    QTest::newRow("complement with fraction") << QByteArray("0xsF.8") << 14 << true;
-    QTest::newRow("complement with exponent") << QByteArray("0xsF7h2") << 14 << true;
-    QTest::newRow("too many bits") << ("0b1" + QByteArray(399, '0')) << 18 << true;
-    QTest::newRow("exponent overflows while read") << QByteArray("1e4294967296") << 17 << false;
-    QTest::newRow("no digits") << QByteArray("0b") << 15 << false;
-    QTest::newRow("missing closer") << QByteArray("1(5") << 16 << false;
+    QTest::newRow("decimal exponent too large") << QByteArray("1e600000000") << int(NumberErrorExponentOverflow) << true;
+    QTest::newRow("over the top after scaling") << QByteArray("10e536870911") << int(NumberErrorExponentOverflow) << true;
+    QTest::newRow("under the bottom after scaling") << QByteArray("0.1e-536870912") << int(NumberErrorExponentOverflow) << true;
+    QTest::newRow("hex power out of range") << QByteArray("0x1h0d500000000") << int(NumberErrorExponentOverflow) << true;
+    QTest::newRow("binary power out of range") << QByteArray("0b1b-0d2147483647") << int(NumberErrorExponentOverflow) << true;
+    QTest::newRow("binary exponent beyond 32 bits") << QByteArray("0b1b-0d2147483648") << int(NumberErrorExponentOverflow) << false;
+    QTest::newRow("marker needs its digit") << QByteArray("0xs07") << int(NumberErrorNoDigits) << false;
+    QTest::newRow("complement with fraction") << QByteArray("0xsF.8") << int(NumberErrorInvalidSign) << true;
+    QTest::newRow("complement with exponent") << QByteArray("0xsF7h2") << int(NumberErrorInvalidSign) << true;
+    QTest::newRow("too many bits") << ("0b1" + QByteArray(399, '0')) << int(NumberErrorBufferOverflow) << true;
+    QTest::newRow("exponent overflows while read") << QByteArray("1e4294967296") << int(NumberErrorExponentOverflow) << false;
+    QTest::newRow("no digits") << QByteArray("0b") << int(NumberErrorNoDigits) << false;
+    QTest::newRow("missing closer") << QByteArray("1(5") << int(NumberErrorBadExponent) << false;
 }
 
 void BaseConversionTest::readErrors()
@@ -191,9 +191,9 @@ void BaseConversionTest::readErrors()
     Value x("1");
     dfloat_get_error();
     QCOMPARE(readText(text, &x), code);
-    // A failed conversion leaves NaN and records 9; the scanner only returns
+    // A failed conversion leaves NaN and records NumberErrorNoOperand; the scanner only returns
     // its code.
-    QCOMPARE(dfloat_get_error(), converted ? 9 : 0);
+    QCOMPARE(dfloat_get_error(), converted ? NumberErrorNoOperand : NoNumberError);
     if (converted)
         QVERIFY(dfloat_is_nan(&x));
     QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
@@ -205,15 +205,15 @@ void BaseConversionTest::pendingError()
     dfloat_get_error();
     QCOMPARE(readText("1e600000000", &x), 17);
     QVERIFY(dfloat_is_nan(&x));
-    QCOMPARE(dfloat_get_error(), 9);
+    QCOMPARE(dfloat_get_error(), NumberErrorNoOperand);
     // An earlier pending code stands.
     dfloat_set_error(4);
     QCOMPARE(readText("0.1e-536870912", &x), 17);
-    QCOMPARE(dfloat_get_error(), 4);
+    QCOMPARE(dfloat_get_error(), NumberErrorOverflow);
     // A successful read leaves a pending code as it was.
     dfloat_set_error(5);
     QCOMPARE(readText("0x1.8", &x), 0);
-    QCOMPARE(dfloat_get_error(), 5);
+    QCOMPARE(dfloat_get_error(), NumberErrorZeroDivide);
     // The exponent range is back to normal after a read.
     QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
 }
@@ -466,8 +466,8 @@ void BaseConversionTest::intToWords_data()
         << 0 << 11 << 0xFFFFFFFFu << 0xFFFFFFFFu;
     QTest::newRow("2^352 does not")
         << QByteArray("9173994463960286046443283581208347763186259956673124494950355357547691504353939232280074212440502746218496")
-        << 19 << 0 << 0u << 0u;
-    QTest::newRow("huge") << QByteArray("1e400000000") << 19 << 0 << 0u << 0u;
+        << int(NumberErrorIntegerOverflow) << 0 << 0u << 0u;
+    QTest::newRow("huge") << QByteArray("1e400000000") << int(NumberErrorIntegerOverflow) << 0 << 0u << 0u;
 }
 
 void BaseConversionTest::intToWords()

@@ -176,9 +176,9 @@ void TestBuiltins::referenceValues()
     QVERIFY2(agrees(value.im, im, digits, &why), "imaginary part " + why);
 }
 
-// Every function of these categories refuses a wrong count with 21 before it
-// looks at an argument (a NaN argument included), and a right count after a
-// wrong one resets the code.
+// Every function of these categories refuses a wrong count with
+// NumberErrorWrongArgCount before it looks at an argument (a NaN argument
+// included), and a right count after a wrong one resets the code.
 void TestBuiltins::argumentCounts_data()
 {
     QTest::addColumn<QString>("function");
@@ -222,24 +222,25 @@ void TestBuiltins::argumentCounts()
             const QList<Quantity> args(count, Quantity::nanWithError(0));
             int error = 0;
             const Quantity result = call(function, args, &error);
-            QCOMPARE(error, 21);
+            QCOMPARE(error, NumberErrorWrongArgCount);
             QVERIFY(result.isNan());
-            QCOMPARE(result.error(), 21);
+            QCOMPARE(result.error(), NumberErrorWrongArgCount);
         }
         // A valid call afterwards leaves no error behind (mass and molmass
-        // always refuse, with 6).
+        // always refuse, with NumberErrorOutOfDomain).
         const QList<Quantity> good(minimum, Quantity(RealNumber("0.5")));
         int error = -1;
         call(function, good, &error);
         if (function == QLatin1String("mass") || function == QLatin1String("molmass"))
-            QCOMPARE(error, 6);
+            QCOMPARE(error, NumberErrorOutOfDomain);
         else
             QVERIFY2(error != 21, qPrintable(QString::number(error)));
     }
 }
 
-// A dimension where a plain number is needed: 24 from the quantity functions,
-// 6 where the body itself asks for a plain integer (places of the rounding).
+// A dimension where a plain number is needed: NumberErrorDimensionless from
+// the quantity functions, NumberErrorOutOfDomain where the body itself asks
+// for a plain integer (places of the rounding).
 void TestBuiltins::dimensionedArguments_data()
 {
     QTest::addColumn<QString>("function");
@@ -254,25 +255,27 @@ void TestBuiltins::dimensionedArguments_data()
         QByteArrayList arguments;
         int error;
     };
+    const int dimensionless = NumberErrorDimensionless;
+    const int domain = NumberErrorOutOfDomain;
     const QList<Case> cases = {
-        {"sin", 0, {"2"}, 24}, {"cos", 0, {"2"}, 24}, {"tan", 0, {"0.5"}, 24},
-        {"cot", 0, {"0.5"}, 24}, {"sec", 0, {"0.5"}, 24}, {"csc", 0, {"0.5"}, 24},
-        {"cis", 0, {"0.5"}, 24}, {"arcsin", 0, {"0.5"}, 24}, {"arccos", 0, {"0.5"}, 24},
-        {"arctan", 0, {"0.5"}, 24}, {"arctan2", 0, {"1", "2"}, 24}, {"arctan2", 1, {"1", "2"}, 24},
-        {"sinh", 0, {"1"}, 24}, {"artanh", 0, {"0.5"}, 24}, {"exp", 0, {"1"}, 24},
-        {"ln", 0, {"2"}, 24}, {"log10", 0, {"2"}, 24}, {"log2", 0, {"2"}, 24},
-        {"log", 0, {"2", "8"}, 24}, {"log", 1, {"2", "8"}, 24}, {"erf", 0, {"1"}, 24},
-        {"erfc", 0, {"1"}, 24}, {"gamma", 0, {"3"}, 24}, {"lngamma", 0, {"3"}, 24},
-        {"degrees", 0, {"2"}, 24}, {"gradians", 0, {"2"}, 24}, {"radians", 0, {"2"}, 24},
-        {"ncr", 0, {"5", "2"}, 24}, {"ncr", 1, {"5", "2"}, 24}, {"npr", 1, {"5", "2"}, 24},
-        {"binompmf", 2, {"2", "4", "0.5"}, 24}, {"binomcdf", 1, {"2", "4", "0.5"}, 24},
-        {"binommean", 0, {"10", "0.3"}, 24}, {"binomvar", 1, {"10", "0.3"}, 24},
-        {"hyperpmf", 3, {"1", "50", "5", "10"}, 24}, {"hypercdf", 0, {"1", "50", "5", "10"}, 24},
-        {"hypermean", 1, {"50", "5", "10"}, 24}, {"hypervar", 2, {"50", "5", "10"}, 24},
-        {"poipmf", 1, {"0", "2"}, 24}, {"poicdf", 0, {"1", "2"}, 24}, {"poimean", 0, {"3"}, 24},
-        {"poivar", 0, {"3"}, 24}, {"int", 0, {"2.5"}, 24}, {"frac", 0, {"2.5"}, 24},
-        {"root", 0, {"2", "4"}, 24},
-        {"round", 1, {"2.5", "1"}, 6}, {"roundeven", 1, {"2.5", "1"}, 6}, {"trunc", 1, {"2.5", "1"}, 6},
+        {"sin", 0, {"2"}, dimensionless}, {"cos", 0, {"2"}, dimensionless}, {"tan", 0, {"0.5"}, dimensionless},
+        {"cot", 0, {"0.5"}, dimensionless}, {"sec", 0, {"0.5"}, dimensionless}, {"csc", 0, {"0.5"}, dimensionless},
+        {"cis", 0, {"0.5"}, dimensionless}, {"arcsin", 0, {"0.5"}, dimensionless}, {"arccos", 0, {"0.5"}, dimensionless},
+        {"arctan", 0, {"0.5"}, dimensionless}, {"arctan2", 0, {"1", "2"}, dimensionless}, {"arctan2", 1, {"1", "2"}, dimensionless},
+        {"sinh", 0, {"1"}, dimensionless}, {"artanh", 0, {"0.5"}, dimensionless}, {"exp", 0, {"1"}, dimensionless},
+        {"ln", 0, {"2"}, dimensionless}, {"log10", 0, {"2"}, dimensionless}, {"log2", 0, {"2"}, dimensionless},
+        {"log", 0, {"2", "8"}, dimensionless}, {"log", 1, {"2", "8"}, dimensionless}, {"erf", 0, {"1"}, dimensionless},
+        {"erfc", 0, {"1"}, dimensionless}, {"gamma", 0, {"3"}, dimensionless}, {"lngamma", 0, {"3"}, dimensionless},
+        {"degrees", 0, {"2"}, dimensionless}, {"gradians", 0, {"2"}, dimensionless}, {"radians", 0, {"2"}, dimensionless},
+        {"ncr", 0, {"5", "2"}, dimensionless}, {"ncr", 1, {"5", "2"}, dimensionless}, {"npr", 1, {"5", "2"}, dimensionless},
+        {"binompmf", 2, {"2", "4", "0.5"}, dimensionless}, {"binomcdf", 1, {"2", "4", "0.5"}, dimensionless},
+        {"binommean", 0, {"10", "0.3"}, dimensionless}, {"binomvar", 1, {"10", "0.3"}, dimensionless},
+        {"hyperpmf", 3, {"1", "50", "5", "10"}, dimensionless}, {"hypercdf", 0, {"1", "50", "5", "10"}, dimensionless},
+        {"hypermean", 1, {"50", "5", "10"}, dimensionless}, {"hypervar", 2, {"50", "5", "10"}, dimensionless},
+        {"poipmf", 1, {"0", "2"}, dimensionless}, {"poicdf", 0, {"1", "2"}, dimensionless}, {"poimean", 0, {"3"}, dimensionless},
+        {"poivar", 0, {"3"}, dimensionless}, {"int", 0, {"2.5"}, dimensionless}, {"frac", 0, {"2.5"}, dimensionless},
+        {"root", 0, {"2", "4"}, dimensionless},
+        {"round", 1, {"2.5", "1"}, domain}, {"roundeven", 1, {"2.5", "1"}, domain}, {"trunc", 1, {"2.5", "1"}, domain},
     };
     for (const Case &c : cases)
         for (const char mode : {'r', 'd', 'g'})
@@ -366,7 +369,7 @@ void TestBuiltins::turnsKeepsDimension()
                     "0.318309886183790671537767526745028724068919291480912897495334688117793595268453", 72, &why),
              why);
     call(QStringLiteral("degrees"), {twoMetres}, &error);
-    QCOMPARE(error, 24);
+    QCOMPARE(error, NumberErrorDimensionless);
 }
 
 void TestBuiltins::complexParts()
@@ -386,7 +389,7 @@ void TestBuiltins::complexParts()
     QVERIFY(p.isDimensionless());
     // A list has no phase.
     call(QStringLiteral("phase"), {Quantity::fromList({Quantity(1), Quantity(2)})}, &error);
-    QCOMPARE(error, 6);
+    QCOMPARE(error, NumberErrorOutOfDomain);
 }
 
 // The form functions set the complex form and keep every other field.
@@ -414,7 +417,7 @@ void TestBuiltins::complexForms()
     QCOMPARE(back.getFormat().form, 1);
     QCOMPARE(back.getFormat().precision, 3);
     call(QStringLiteral("phasorform"), {x, x}, &error);
-    QCOMPARE(error, 21);
+    QCOMPARE(error, NumberErrorWrongArgCount);
 }
 
 void TestBuiltins::molarity_data()
@@ -431,10 +434,10 @@ void TestBuiltins::molarity_data()
     QTest::newRow("1 mmol; 1 L") << Quantity(RealNumber("0.001")) * mole << litre << QByteArray("0.001") << 0;
     QTest::newRow("3; 2 m3") << Quantity(3) << Units::metre() * Units::metre() * Units::metre() * Quantity(2)
                              << QByteArray("0.0015") << 0;
-    QTest::newRow("2 kg; 1") << Quantity(2) * Units::kilogram() << Quantity(1) << QByteArray() << 6;
-    QTest::newRow("2; 1 m") << Quantity(2) << Units::metre() << QByteArray() << 6;
-    QTest::newRow("2 mol; 1 m2") << Quantity(2) * mole << Units::metre() * Units::metre() << QByteArray() << 6;
-    QTest::newRow("1; 0") << Quantity(1) << Quantity(0) << QByteArray() << 5;
+    QTest::newRow("2 kg; 1") << Quantity(2) * Units::kilogram() << Quantity(1) << QByteArray() << int(NumberErrorOutOfDomain);
+    QTest::newRow("2; 1 m") << Quantity(2) << Units::metre() << QByteArray() << int(NumberErrorOutOfDomain);
+    QTest::newRow("2 mol; 1 m2") << Quantity(2) * mole << Units::metre() * Units::metre() << QByteArray() << int(NumberErrorOutOfDomain);
+    QTest::newRow("1; 0") << Quantity(1) << Quantity(0) << QByteArray() << int(NumberErrorZeroDivide);
 }
 
 void TestBuiltins::molarity()
@@ -462,13 +465,13 @@ void TestBuiltins::chemistryFallbacks()
 {
     int error = -1;
     QVERIFY(call(QStringLiteral("mass"), {Quantity(1), Quantity(2)}, &error).isNan());
-    QCOMPARE(error, 6);
+    QCOMPARE(error, NumberErrorOutOfDomain);
     QVERIFY(call(QStringLiteral("molmass"), {Quantity(18)}, &error).isNan());
-    QCOMPARE(error, 6);
+    QCOMPARE(error, NumberErrorOutOfDomain);
     call(QStringLiteral("mass"), {Quantity(1)}, &error);
-    QCOMPARE(error, 21);
+    QCOMPARE(error, NumberErrorWrongArgCount);
     call(QStringLiteral("molarity"), {Quantity(1)}, &error);
-    QCOMPARE(error, 21);
+    QCOMPARE(error, NumberErrorWrongArgCount);
 }
 
 // Rounding acts on the number as shown in the display unit.
@@ -540,7 +543,7 @@ void TestBuiltins::roundingRefusesArrays()
     for (const char *name : {"round", "roundeven", "trunc", "ceil", "floor"}) {
         int error = -1;
         QVERIFY(call(QString::fromLatin1(name), {list}, &error).isNan());
-        QCOMPARE(error, 6);
+        QCOMPARE(error, NumberErrorOutOfDomain);
     }
 }
 

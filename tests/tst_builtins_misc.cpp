@@ -133,7 +133,7 @@ void TestBuiltinsMisc::baseFormats()
     }
     int error = -1;
     call(function.toLatin1().constData(), {}, &error);
-    QCOMPARE(error, 21);
+    QCOMPARE(error, NumberErrorWrongArgCount);
 
     // dec(hex(255)) keeps the fixed notation hex set; sci(hex(255)) is decimal.
     const Quantity hex = call("hex", {n("255")}, &error);
@@ -150,7 +150,7 @@ void TestBuiltinsMisc::paddedBases_data()
     QTest::addColumn<QString>("function");
     QTest::addColumn<Quantity>("value");
     QTest::addColumn<QList<Quantity>>("bits");
-    QTest::addColumn<int>("padded"); // 0: refused with 6
+    QTest::addColumn<int>("padded"); // 0: refused with NumberErrorOutOfDomain
 
     for (const char *f : {"binpad", "octpad", "hexpad"}) {
         QTest::addRow("%s(5)", f) << f << n("5") << QList<Quantity>() << -1;
@@ -178,7 +178,7 @@ void TestBuiltinsMisc::paddedBases()
     int error = -1;
     const Quantity result = call(function.toLatin1().constData(), args, &error);
     if (padded == 0) {
-        QCOMPARE(error, 6);
+        QCOMPARE(error, NumberErrorOutOfDomain);
         QVERIFY(result.isNan());
         return;
     }
@@ -187,13 +187,13 @@ void TestBuiltinsMisc::paddedBases()
     QCOMPARE(result.getFormat().paddedBits, padded);
     QCOMPARE(result.getFormat().mode, RealNumber::Format::Fixed().mode);
     call(function.toLatin1().constData(), {}, &error);
-    QCOMPARE(error, 21);
+    QCOMPARE(error, NumberErrorWrongArgCount);
 }
 
 void TestBuiltinsMisc::engineeringExponent_data()
 {
     QTest::addColumn<Quantity>("k");
-    QTest::addColumn<int>("exponent"); // INT32_MIN: refused with 6
+    QTest::addColumn<int>("exponent"); // INT32_MIN: refused with NumberErrorOutOfDomain
     QTest::newRow("3") << n("3") << 3;
     QTest::newRow("1000") << n("1000") << 3;
     QTest::newRow("1e3") << n("1e3") << 3;
@@ -217,7 +217,7 @@ void TestBuiltinsMisc::engineeringExponent()
     int error = -1;
     const Quantity result = call("eng", {n("12345"), k}, &error);
     if (exponent == INT32_MIN) {
-        QCOMPARE(error, 6);
+        QCOMPARE(error, NumberErrorOutOfDomain);
         QVERIFY(result.isNan());
         return;
     }
@@ -261,7 +261,7 @@ void TestBuiltinsMisc::numval()
     QVERIFY(result == Quantity(5000));
     QVERIFY(result.isDimensionless());
     call("numval", {Quantity::fromList({n("1"), n("2")})}, &error);
-    QCOMPARE(error, 6);
+    QCOMPARE(error, NumberErrorOutOfDomain);
 }
 
 // rand() has 16 digits after the point; rand(k) k digits; values in [0, 1).
@@ -284,7 +284,7 @@ void TestBuiltinsMisc::randDigits()
                 QVERIFY(v.isZero());
         }
     }
-    // The evaluator's empty argument (a NaN carrying 1) means no argument.
+    // The evaluator's empty argument (a NaN carrying NumberErrorNanOperand) means no argument.
     int error = -1;
     const Quantity r = call("rand", {Quantity::nanWithError(1)}, &error);
     QCOMPARE(error, 0);
@@ -295,21 +295,21 @@ void TestBuiltinsMisc::randArguments()
 {
     int error = -1;
     call("rand", {n("79")}, &error);
-    QCOMPARE(error, 10);
+    QCOMPARE(error, NumberErrorInvalidPrecision);
     for (const Quantity &bad : {n("-1"), n("2.5"), metres("3")}) {
         call("rand", {bad}, &error);
-        QCOMPARE(error, 6);
+        QCOMPARE(error, NumberErrorOutOfDomain);
     }
     call("rand", {n("1"), n("2")}, &error);
-    QCOMPARE(error, 21);
+    QCOMPARE(error, NumberErrorWrongArgCount);
     call("randint", {n("2.5")}, &error);
-    QCOMPARE(error, 6);
+    QCOMPARE(error, NumberErrorOutOfDomain);
     call("randint", {n("1"), seconds("6")}, &error);
-    QCOMPARE(error, 6);
+    QCOMPARE(error, NumberErrorOutOfDomain);
     call("randint", {}, &error);
-    QCOMPARE(error, 21);
+    QCOMPARE(error, NumberErrorWrongArgCount);
     call("randint", {n("1"), n("2"), n("3")}, &error);
-    QCOMPARE(error, 21);
+    QCOMPARE(error, NumberErrorWrongArgCount);
 }
 
 // 30,000 digits from rand(78): each digit within 6 standard deviations of its
@@ -403,7 +403,7 @@ void TestBuiltinsMisc::datetimeWithOffset()
     int error = -1;
     const Quantity result = call("datetime", {stamp, offset}, &error);
     if (date.isEmpty()) {
-        QCOMPARE(error, 8);
+        QCOMPARE(error, NumberErrorEvalBreak);
         QVERIFY(result.isNan());
         return;
     }
@@ -444,7 +444,7 @@ void TestBuiltinsMisc::epochWithOffset()
     int error = -1;
     const Quantity result = call("epoch", {date, offset}, &error);
     if (stamp.isEmpty()) {
-        QCOMPARE(error, 6);
+        QCOMPARE(error, NumberErrorOutOfDomain);
         QVERIFY(result.isNan());
         return;
     }
@@ -497,11 +497,11 @@ void TestBuiltinsMisc::dimensions()
     QVERIFY(call("sum", {metres("1"), metres("2")}, &error) == metres("3"));
     QCOMPARE(error, 0);
     call("sum", {metres("1"), seconds("2")}, &error);
-    QCOMPARE(error, 23);
+    QCOMPARE(error, NumberErrorDimensionMismatch);
     call("median", {metres("1"), seconds("2")}, &error);
-    QCOMPARE(error, 24);
+    QCOMPARE(error, NumberErrorDimensionless);
     call("max", {metres("1"), seconds("1")}, &error);
-    QCOMPARE(error, 24);
+    QCOMPARE(error, NumberErrorDimensionless);
     QVERIFY(call("min", {metres("2"), metres("3")}, &error) == metres("2"));
     QVERIFY(call("absdev", {metres("1"), metres("3")}, &error) == metres("1"));
     QVERIFY(call("average", {metres("1"), metres("2")}, &error) == metres("1.5"));
@@ -510,27 +510,28 @@ void TestBuiltinsMisc::dimensions()
     QCOMPARE(error, 0);
     QVERIFY(variance == metres("1") * Units::metre());
     call("list", {metres("1")}, &error);
-    QCOMPARE(error, 24);
+    QCOMPARE(error, NumberErrorDimensionless);
     QVERIFY(call("mod", {metres("7"), n("3")}, &error) == metres("1"));
     QCOMPARE(error, 0);
     call("popcount", {metres("3")}, &error);
-    QCOMPARE(error, 24);
+    QCOMPARE(error, NumberErrorDimensionless);
     call("and", {metres("3"), n("1")}, &error);
-    QCOMPARE(error, 24);
+    QCOMPARE(error, NumberErrorDimensionless);
     call("lcm", {metres("4"), n("2")}, &error);
-    QCOMPARE(error, 6);
+    QCOMPARE(error, NumberErrorOutOfDomain);
     call("ieee754_half_encode", {metres("1")}, &error);
-    QCOMPARE(error, 24);
+    QCOMPARE(error, NumberErrorDimensionless);
     call("ieee754_double_decode", {Quantity(ComplexNumber(RealNumber(1), RealNumber(1)))}, &error);
-    QCOMPARE(error, 6);
+    QCOMPARE(error, NumberErrorOutOfDomain);
     // Encoded patterns are shown in hexadecimal, fixed notation.
     const Quantity pattern = call("ieee754_half_encode", {n("1")}, &error);
     QCOMPARE(pattern.getFormat().base, RealNumber::Format::Hexadecimal().base);
     QCOMPARE(pattern.getFormat().mode, RealNumber::Format::Fixed().mode);
 }
 
-// Counts each function refuses, and the code it refuses them with: 21, but
-// 6 for the one-argument linear-algebra functions.
+// Counts each function refuses, and the code it refuses them with:
+// NumberErrorWrongArgCount, but NumberErrorOutOfDomain for the one-argument
+// linear-algebra functions.
 void TestBuiltinsMisc::argumentCounts_data()
 {
     QTest::addColumn<QString>("function");
@@ -541,25 +542,25 @@ void TestBuiltinsMisc::argumentCounts_data()
     for (const char *f : {"not", "popcount", "bin", "oct", "hex", "dec", "sci", "dms", "rat", "numval",
                           "ieee754_half_decode", "ieee754_single_encode", "ieee754_round_double",
                           "ieee754_quad_residual", "ieee754_float_residual"})
-        QTest::newRow(f) << f << notOne << 21;
+        QTest::newRow(f) << f << notOne << int(NumberErrorWrongArgCount);
     const QList<int> notTwo{0, 1, 3};
     for (const char *f : {"mod", "emod", "idiv", "mask", "unmask", "shl", "shr", "dot", "cross"})
-        QTest::newRow(f) << f << notTwo << 21;
+        QTest::newRow(f) << f << notTwo << int(NumberErrorWrongArgCount);
     for (const char *f : {"gcd", "lcm", "and", "or", "xor", "product"})
-        QTest::newRow(f) << f << QList<int>{0, 1} << 21;
+        QTest::newRow(f) << f << QList<int>{0, 1} << int(NumberErrorWrongArgCount);
     for (const char *f : {"binpad", "octpad", "hexpad", "eng", "randint", "datetime", "epoch"})
-        QTest::newRow(f) << f << QList<int>{0, 3} << 21;
-    QTest::newRow("rand") << "rand" << QList<int>{2, 3} << 21;
-    QTest::newRow("powmod") << "powmod" << QList<int>{0, 2, 4} << 21;
-    QTest::newRow("summation") << "summation" << QList<int>{0, 2, 4} << 21;
-    QTest::newRow("ieee754_decode") << "ieee754_decode" << QList<int>{0, 2, 5} << 21;
-    QTest::newRow("ieee754_encode") << "ieee754_encode" << QList<int>{1, 2, 5} << 21;
+        QTest::newRow(f) << f << QList<int>{0, 3} << int(NumberErrorWrongArgCount);
+    QTest::newRow("rand") << "rand" << QList<int>{2, 3} << int(NumberErrorWrongArgCount);
+    QTest::newRow("powmod") << "powmod" << QList<int>{0, 2, 4} << int(NumberErrorWrongArgCount);
+    QTest::newRow("summation") << "summation" << QList<int>{0, 2, 4} << int(NumberErrorWrongArgCount);
+    QTest::newRow("ieee754_decode") << "ieee754_decode" << QList<int>{0, 2, 5} << int(NumberErrorWrongArgCount);
+    QTest::newRow("ieee754_encode") << "ieee754_encode" << QList<int>{1, 2, 5} << int(NumberErrorWrongArgCount);
     for (const char *f : {"count", "list", "sum", "average", "mean", "median", "mad", "absdev", "geomean",
                           "max", "min", "varp", "vars", "stdevp", "stdevs"})
-        QTest::newRow(f) << f << QList<int>{0} << 21;
+        QTest::newRow(f) << f << QList<int>{0} << int(NumberErrorWrongArgCount);
     for (const char *f : {"rows", "cols", "shape", "flatten", "transpose", "trace", "norm", "det", "inv", "rank",
                           "covp", "covs", "corrp", "corrs"})
-        QTest::newRow(f) << f << QList<int>{0, 2} << 6;
+        QTest::newRow(f) << f << QList<int>{0, 2} << int(NumberErrorOutOfDomain);
 }
 
 void TestBuiltinsMisc::argumentCounts()

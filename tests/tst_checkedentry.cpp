@@ -81,8 +81,9 @@ private slots:
     }
     void init() { dfloat_get_error(); }
 
-    // Every unary entry point: a NaN argument records 1 before the digit
-    // count is looked at; a digit count of 0 or 101 records 10.
+    // Every unary entry point: a NaN argument records NumberErrorNanOperand
+    // before the digit count is looked at; a digit count of 0 or 101 records
+    // NumberErrorInvalidPrecision.
     void argumentCheck_data()
     {
         QTest::addColumn<QString>("function");
@@ -93,11 +94,11 @@ private slots:
         names.sort();
         for (const QString &name : std::as_const(names)) {
             const QByteArray n = name.toLatin1();
-            QTest::addRow("%s(NaN)", n.constData()) << name << QByteArray("NaN") << 83 << 1;
-            QTest::addRow("%s(NaN) @0", n.constData()) << name << QByteArray("NaN") << 0 << 1;
-            QTest::addRow("%s @0", n.constData()) << name << QByteArray("0.5") << 0 << 10;
-            QTest::addRow("%s @101", n.constData()) << name << QByteArray("0.5") << 101 << 10;
-            QTest::addRow("%s @-1", n.constData()) << name << QByteArray("0.5") << -1 << 10;
+            QTest::addRow("%s(NaN)", n.constData()) << name << QByteArray("NaN") << 83 << int(NumberErrorNanOperand);
+            QTest::addRow("%s(NaN) @0", n.constData()) << name << QByteArray("NaN") << 0 << int(NumberErrorNanOperand);
+            QTest::addRow("%s @0", n.constData()) << name << QByteArray("0.5") << 0 << int(NumberErrorInvalidPrecision);
+            QTest::addRow("%s @101", n.constData()) << name << QByteArray("0.5") << 101 << int(NumberErrorInvalidPrecision);
+            QTest::addRow("%s @-1", n.constData()) << name << QByteArray("0.5") << -1 << int(NumberErrorInvalidPrecision);
         }
     }
     void argumentCheck()
@@ -126,30 +127,30 @@ private slots:
         QTest::newRow("arccos(-1)") << "arccos" << QByteArray("-1") << 0 << QByteArray("pi") << false;
         QTest::newRow("arccos(1)") << "arccos" << QByteArray("1") << 0 << QByteArray("0") << true;
         QTest::newRow("arcsin(1.0000000001)")
-            << "arcsin" << QByteArray("1.0000000001") << 6 << QByteArray() << false;
+            << "arcsin" << QByteArray("1.0000000001") << int(NumberErrorOutOfDomain) << QByteArray() << false;
         QTest::newRow("arccos(-1.0000000001)")
-            << "arccos" << QByteArray("-1.0000000001") << 6 << QByteArray() << false;
-        QTest::newRow("arcsin(2)") << "arcsin" << QByteArray("2") << 6 << QByteArray() << false;
+            << "arccos" << QByteArray("-1.0000000001") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("arcsin(2)") << "arcsin" << QByteArray("2") << int(NumberErrorOutOfDomain) << QByteArray() << false;
         QTest::newRow("arctan(1e300)") << "arctan" << QByteArray("1e300") << 0 << QByteArray("pi/2")
                                        << false;
         // inverse hyperbolic
-        QTest::newRow("artanh(1)") << "artanh" << QByteArray("1") << 6 << QByteArray() << false;
-        QTest::newRow("artanh(-1)") << "artanh" << QByteArray("-1") << 6 << QByteArray() << false;
-        QTest::newRow("artanh(3)") << "artanh" << QByteArray("3") << 6 << QByteArray() << false;
+        QTest::newRow("artanh(1)") << "artanh" << QByteArray("1") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("artanh(-1)") << "artanh" << QByteArray("-1") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("artanh(3)") << "artanh" << QByteArray("3") << int(NumberErrorOutOfDomain) << QByteArray() << false;
         QTest::newRow("artanh(0.9999)") << "artanh" << QByteArray("0.9999") << 0 << QByteArray()
                                         << false;
         QTest::newRow("artanh(0)") << "artanh" << QByteArray("0") << 0 << QByteArray("0") << true;
         QTest::newRow("arcosh(1)") << "arcosh" << QByteArray("1") << 0 << QByteArray("0") << true;
-        QTest::newRow("arcosh(0.5)") << "arcosh" << QByteArray("0.5") << 6 << QByteArray() << false;
-        QTest::newRow("arcosh(-3)") << "arcosh" << QByteArray("-3") << 6 << QByteArray() << false;
+        QTest::newRow("arcosh(0.5)") << "arcosh" << QByteArray("0.5") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("arcosh(-3)") << "arcosh" << QByteArray("-3") << int(NumberErrorOutOfDomain) << QByteArray() << false;
         QTest::newRow("arsinh(0)") << "arsinh" << QByteArray("0") << 0 << QByteArray("0") << true;
         // logarithms: x > 0; lg adds the decimal exponent exactly
-        QTest::newRow("ln(0)") << "ln" << QByteArray("0") << 6 << QByteArray() << false;
-        QTest::newRow("ln(-1)") << "ln" << QByteArray("-1") << 6 << QByteArray() << false;
-        QTest::newRow("lg(-1)") << "lg" << QByteArray("-1") << 6 << QByteArray() << false;
-        QTest::newRow("lg(0)") << "lg" << QByteArray("0") << 6 << QByteArray() << false;
-        QTest::newRow("lb(0)") << "lb" << QByteArray("0") << 6 << QByteArray() << false;
-        QTest::newRow("lb(-0.5)") << "lb" << QByteArray("-0.5") << 6 << QByteArray() << false;
+        QTest::newRow("ln(0)") << "ln" << QByteArray("0") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("ln(-1)") << "ln" << QByteArray("-1") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("lg(-1)") << "lg" << QByteArray("-1") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("lg(0)") << "lg" << QByteArray("0") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("lb(0)") << "lb" << QByteArray("0") << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("lb(-0.5)") << "lb" << QByteArray("-0.5") << int(NumberErrorOutOfDomain) << QByteArray() << false;
         QTest::newRow("ln(1)") << "ln" << QByteArray("1") << 0 << QByteArray("0") << true;
         QTest::newRow("lg(1000)") << "lg" << QByteArray("1000") << 0 << QByteArray("3") << true;
         QTest::newRow("lg(1e-300)") << "lg" << QByteArray("1e-300") << 0 << QByteArray("-300")
@@ -157,23 +158,23 @@ private slots:
         QTest::newRow("lb(1)") << "lb" << QByteArray("1") << 0 << QByteArray("0") << true;
         // trigonometric: decimal exponent 77 or more, or a pole of tan, is 2
         QTest::newRow("sin(1e76)") << "sin" << QByteArray("1e76") << 0 << QByteArray() << false;
-        QTest::newRow("sin(1e77)") << "sin" << QByteArray("1e77") << 2 << QByteArray() << false;
-        QTest::newRow("cos(-1e77)") << "cos" << QByteArray("-1e77") << 2 << QByteArray() << false;
-        QTest::newRow("tan(1e100)") << "tan" << QByteArray("1e100") << 2 << QByteArray() << false;
-        QTest::newRow("tan(pi/2)") << "tan" << QByteArray("pi/2") << 2 << QByteArray() << false;
+        QTest::newRow("sin(1e77)") << "sin" << QByteArray("1e77") << int(NumberErrorEvalUnstable) << QByteArray() << false;
+        QTest::newRow("cos(-1e77)") << "cos" << QByteArray("-1e77") << int(NumberErrorEvalUnstable) << QByteArray() << false;
+        QTest::newRow("tan(1e100)") << "tan" << QByteArray("1e100") << int(NumberErrorEvalUnstable) << QByteArray() << false;
+        QTest::newRow("tan(pi/2)") << "tan" << QByteArray("pi/2") << int(NumberErrorEvalUnstable) << QByteArray() << false;
         QTest::newRow("sin(0)") << "sin" << QByteArray("0") << 0 << QByteArray("0") << true;
         QTest::newRow("cos(0)") << "cos" << QByteArray("0") << 0 << QByteArray("1") << true;
         // exponential and hyperbolic functions beyond the range
         QTest::newRow("exp(0)") << "exp" << QByteArray("0") << 0 << QByteArray("1") << true;
-        QTest::newRow("exp(1e15)") << "exp" << QByteArray("1e15") << 4 << QByteArray() << false;
-        QTest::newRow("exp(-1e15)") << "exp" << QByteArray("-1e15") << 3 << QByteArray() << false;
-        QTest::newRow("exp(2e9)") << "exp" << QByteArray("2e9") << 4 << QByteArray() << false;
-        QTest::newRow("exp(-2e9)") << "exp" << QByteArray("-2e9") << 3 << QByteArray() << false;
-        QTest::newRow("sinh(2e9)") << "sinh" << QByteArray("2e9") << 4 << QByteArray() << false;
-        QTest::newRow("sinh(-2e9)") << "sinh" << QByteArray("-2e9") << 4 << QByteArray() << false;
-        QTest::newRow("cosh(-2e9)") << "cosh" << QByteArray("-2e9") << 4 << QByteArray() << false;
+        QTest::newRow("exp(1e15)") << "exp" << QByteArray("1e15") << int(NumberErrorOverflow) << QByteArray() << false;
+        QTest::newRow("exp(-1e15)") << "exp" << QByteArray("-1e15") << int(NumberErrorUnderflow) << QByteArray() << false;
+        QTest::newRow("exp(2e9)") << "exp" << QByteArray("2e9") << int(NumberErrorOverflow) << QByteArray() << false;
+        QTest::newRow("exp(-2e9)") << "exp" << QByteArray("-2e9") << int(NumberErrorUnderflow) << QByteArray() << false;
+        QTest::newRow("sinh(2e9)") << "sinh" << QByteArray("2e9") << int(NumberErrorOverflow) << QByteArray() << false;
+        QTest::newRow("sinh(-2e9)") << "sinh" << QByteArray("-2e9") << int(NumberErrorOverflow) << QByteArray() << false;
+        QTest::newRow("cosh(-2e9)") << "cosh" << QByteArray("-2e9") << int(NumberErrorOverflow) << QByteArray() << false;
         // far beyond the range the working digit count must not exceed the core's limit
-        QTest::newRow("cosh(1e100)") << "cosh" << QByteArray("1e100") << 4 << QByteArray() << false;
+        QTest::newRow("cosh(1e100)") << "cosh" << QByteArray("1e100") << int(NumberErrorOverflow) << QByteArray() << false;
         QTest::newRow("cosh(0)") << "cosh" << QByteArray("0") << 0 << QByteArray("1") << true;
         // cosh - 1 just above the negligible limit is formed with at least one digit
         QTest::newRow("cosh(1e-42)") << "cosh" << QByteArray("1e-42") << 0 << QByteArray("1")
@@ -186,11 +187,11 @@ private slots:
                                     << true;
         QTest::newRow("tanh(0)") << "tanh" << QByteArray("0") << 0 << QByteArray("0") << true;
         // gamma family: poles, half-integers, factorial through x + 1
-        QTest::newRow("gamma(0)") << "gamma" << QByteArray("0") << 5 << QByteArray() << false;
-        QTest::newRow("gamma(-3)") << "gamma" << QByteArray("-3") << 5 << QByteArray() << false;
-        QTest::newRow("factorial(-1)") << "factorial" << QByteArray("-1") << 5 << QByteArray()
+        QTest::newRow("gamma(0)") << "gamma" << QByteArray("0") << int(NumberErrorZeroDivide) << QByteArray() << false;
+        QTest::newRow("gamma(-3)") << "gamma" << QByteArray("-3") << int(NumberErrorZeroDivide) << QByteArray() << false;
+        QTest::newRow("factorial(-1)") << "factorial" << QByteArray("-1") << int(NumberErrorZeroDivide) << QByteArray()
                                        << false;
-        QTest::newRow("lngamma(-3)") << "lngamma" << QByteArray("-3") << 5 << QByteArray() << false;
+        QTest::newRow("lngamma(-3)") << "lngamma" << QByteArray("-3") << int(NumberErrorZeroDivide) << QByteArray() << false;
         QTest::newRow("factorial(2.5)") << "factorial" << QByteArray("2.5") << 0 << kReference
                                         << false;
         QTest::newRow("gamma(-2.5)") << "gamma" << QByteArray("-2.5") << 0 << kReference << false;
@@ -232,16 +233,16 @@ private slots:
         QTest::addColumn<int>("alias"); // result is 0 a value of its own, 1 x, 2 y
         addOutcomeColumns();
 
-        QTest::newRow("0^0") << QByteArray("0") << QByteArray("0") << 83 << 0 << 6 << QByteArray()
+        QTest::newRow("0^0") << QByteArray("0") << QByteArray("0") << 83 << 0 << int(NumberErrorOutOfDomain) << QByteArray()
                              << false;
-        QTest::newRow("0^-2") << QByteArray("0") << QByteArray("-2") << 83 << 0 << 5 << QByteArray()
+        QTest::newRow("0^-2") << QByteArray("0") << QByteArray("-2") << 83 << 0 << int(NumberErrorZeroDivide) << QByteArray()
                               << false;
         QTest::newRow("0^3") << QByteArray("0") << QByteArray("3") << 83 << 0 << 0 << QByteArray("0")
                              << true;
         QTest::newRow("0^0.5") << QByteArray("0") << QByteArray("0.5") << 83 << 0 << 0
                                << QByteArray("0") << true;
         QTest::newRow("(-8)^(1/3)") << QByteArray("-8") << QByteArray("0.3333333333333333") << 83
-                                    << 0 << 6 << QByteArray() << false;
+                                    << 0 << int(NumberErrorOutOfDomain) << QByteArray() << false;
         QTest::newRow("(-2)^3") << QByteArray("-2") << QByteArray("3") << 83 << 0 << 0
                                 << QByteArray("-8") << true;
         QTest::newRow("(-2)^4") << QByteArray("-2") << QByteArray("4") << 83 << 0 << 0
@@ -266,37 +267,37 @@ private slots:
                                   << kReference << false;
         // out of range: decided by |result| < 1
         QTest::newRow("2^(1e20) overflows") << QByteArray("2") << QByteArray("1e20") << 83 << 0
-                                            << 4 << QByteArray() << false;
+                                            << int(NumberErrorOverflow) << QByteArray() << false;
         QTest::newRow("0.5^(1e20) underflows") << QByteArray("0.5") << QByteArray("1e20") << 83
-                                               << 0 << 3 << QByteArray() << false;
+                                               << 0 << int(NumberErrorUnderflow) << QByteArray() << false;
         QTest::newRow("2^(-1e20) underflows") << QByteArray("2") << QByteArray("-1e20") << 83 << 0
-                                              << 3 << QByteArray() << false;
+                                              << int(NumberErrorUnderflow) << QByteArray() << false;
         QTest::newRow("0.5^(-1e20) overflows") << QByteArray("0.5") << QByteArray("-1e20") << 83
-                                               << 0 << 4 << QByteArray() << false;
+                                               << 0 << int(NumberErrorOverflow) << QByteArray() << false;
         QTest::newRow("(-2)^(1e20) overflows") << QByteArray("-2") << QByteArray("1e20") << 83
-                                               << 0 << 4 << QByteArray() << false;
+                                               << 0 << int(NumberErrorOverflow) << QByteArray() << false;
         QTest::newRow("(-0.5)^(-1e20) overflows") << QByteArray("-0.5") << QByteArray("-1e20")
-                                                  << 83 << 0 << 4 << QByteArray() << false;
+                                                  << 83 << 0 << int(NumberErrorOverflow) << QByteArray() << false;
         QTest::newRow("5^(-1e9) underflows") << QByteArray("5") << QByteArray("-1e9") << 83 << 0
-                                             << 3 << QByteArray() << false;
+                                             << int(NumberErrorUnderflow) << QByteArray() << false;
         QTest::newRow("0.2^(1e9) underflows") << QByteArray("0.2") << QByteArray("1e9") << 83 << 0
-                                              << 3 << QByteArray() << false;
+                                              << int(NumberErrorUnderflow) << QByteArray() << false;
         QTest::newRow("3^(2.5e9) overflows") << QByteArray("3") << QByteArray("2.5e9") << 83 << 0
-                                             << 4 << QByteArray() << false;
+                                             << int(NumberErrorOverflow) << QByteArray() << false;
         QTest::newRow("3^(-2.5e9) underflows") << QByteArray("3") << QByteArray("-2.5e9") << 83
-                                               << 0 << 3 << QByteArray() << false;
+                                               << 0 << int(NumberErrorUnderflow) << QByteArray() << false;
         // argument checks: NaN before the digit count
-        QTest::newRow("NaN^2") << QByteArray("NaN") << QByteArray("2") << 83 << 0 << 1
+        QTest::newRow("NaN^2") << QByteArray("NaN") << QByteArray("2") << 83 << 0 << int(NumberErrorNanOperand)
                                << QByteArray() << false;
-        QTest::newRow("2^NaN") << QByteArray("2") << QByteArray("NaN") << 83 << 0 << 1
+        QTest::newRow("2^NaN") << QByteArray("2") << QByteArray("NaN") << 83 << 0 << int(NumberErrorNanOperand)
                                << QByteArray() << false;
-        QTest::newRow("NaN^2 @0") << QByteArray("NaN") << QByteArray("2") << 0 << 0 << 1
+        QTest::newRow("NaN^2 @0") << QByteArray("NaN") << QByteArray("2") << 0 << 0 << int(NumberErrorNanOperand)
                                   << QByteArray() << false;
-        QTest::newRow("2^2 @0") << QByteArray("2") << QByteArray("2") << 0 << 0 << 10
+        QTest::newRow("2^2 @0") << QByteArray("2") << QByteArray("2") << 0 << 0 << int(NumberErrorInvalidPrecision)
                                 << QByteArray() << false;
-        QTest::newRow("2^2 @101") << QByteArray("2") << QByteArray("2") << 101 << 0 << 10
+        QTest::newRow("2^2 @101") << QByteArray("2") << QByteArray("2") << 101 << 0 << int(NumberErrorInvalidPrecision)
                                   << QByteArray() << false;
-        QTest::newRow("0^-1 @101") << QByteArray("0") << QByteArray("-1") << 101 << 0 << 10
+        QTest::newRow("0^-1 @101") << QByteArray("0") << QByteArray("-1") << 101 << 0 << int(NumberErrorInvalidPrecision)
                                    << QByteArray() << false;
     }
     void raise()
@@ -325,8 +326,8 @@ private slots:
         QTest::addColumn<int>("digits");
         addOutcomeColumns();
 
-        QTest::newRow("0^0") << QByteArray("0") << 0 << 83 << 6 << QByteArray() << false;
-        QTest::newRow("0^-1") << QByteArray("0") << -1 << 83 << 5 << QByteArray() << false;
+        QTest::newRow("0^0") << QByteArray("0") << 0 << 83 << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("0^-1") << QByteArray("0") << -1 << 83 << int(NumberErrorZeroDivide) << QByteArray() << false;
         QTest::newRow("0^5") << QByteArray("0") << 5 << 83 << 0 << QByteArray("0") << true;
         QTest::newRow("7^0") << QByteArray("7") << 0 << 83 << 0 << QByteArray("1") << true;
         QTest::newRow("2^10") << QByteArray("2") << 10 << 83 << 0 << QByteArray("1024") << true;
@@ -345,25 +346,25 @@ private slots:
         QTest::newRow("1.0000001^-1000000") << QByteArray("1.0000001") << -1000000 << 83 << 0
                                             << kReference << false;
         QTest::newRow("3^200 @250") << QByteArray("3") << 200 << 250 << 0 << kReference << true;
-        QTest::newRow("0.5^2e9 underflows") << QByteArray("0.5") << 2000000000 << 83 << 3
+        QTest::newRow("0.5^2e9 underflows") << QByteArray("0.5") << 2000000000 << 83 << int(NumberErrorUnderflow)
                                             << QByteArray() << false;
-        QTest::newRow("20^2e9 overflows") << QByteArray("20") << 2000000000 << 83 << 4
+        QTest::newRow("20^2e9 overflows") << QByteArray("20") << 2000000000 << 83 << int(NumberErrorOverflow)
                                           << QByteArray() << false;
-        QTest::newRow("0.5^-2e9 overflows") << QByteArray("0.5") << -2000000000 << 83 << 4
+        QTest::newRow("0.5^-2e9 overflows") << QByteArray("0.5") << -2000000000 << 83 << int(NumberErrorOverflow)
                                             << QByteArray() << false;
-        QTest::newRow("20^-2e9 underflows") << QByteArray("20") << -2000000000 << 83 << 3
+        QTest::newRow("20^-2e9 underflows") << QByteArray("20") << -2000000000 << 83 << int(NumberErrorUnderflow)
                                             << QByteArray() << false;
-        QTest::newRow("(-3)^-2e9 underflows") << QByteArray("-3") << -2000000000 << 83 << 3
+        QTest::newRow("(-3)^-2e9 underflows") << QByteArray("-3") << -2000000000 << 83 << int(NumberErrorUnderflow)
                                               << QByteArray() << false;
-        QTest::newRow("0.1^-600000000 overflows") << QByteArray("0.1") << -600000000 << 83 << 4
+        QTest::newRow("0.1^-600000000 overflows") << QByteArray("0.1") << -600000000 << 83 << int(NumberErrorOverflow)
                                                   << QByteArray() << false;
-        QTest::newRow("1e-300^2000000 underflows") << QByteArray("1e-300") << 2000000 << 83 << 3
+        QTest::newRow("1e-300^2000000 underflows") << QByteArray("1e-300") << 2000000 << 83 << int(NumberErrorUnderflow)
                                                    << QByteArray() << false;
         // the digit count is checked first, against the maximum digit count
-        QTest::newRow("@251") << QByteArray("2") << 3 << 251 << 10 << QByteArray() << false;
-        QTest::newRow("@0") << QByteArray("2") << 3 << 0 << 10 << QByteArray() << false;
-        QTest::newRow("NaN @251") << QByteArray("NaN") << 3 << 251 << 10 << QByteArray() << false;
-        QTest::newRow("NaN @83") << QByteArray("NaN") << 3 << 83 << 1 << QByteArray() << false;
+        QTest::newRow("@251") << QByteArray("2") << 3 << 251 << int(NumberErrorInvalidPrecision) << QByteArray() << false;
+        QTest::newRow("@0") << QByteArray("2") << 3 << 0 << int(NumberErrorInvalidPrecision) << QByteArray() << false;
+        QTest::newRow("NaN @251") << QByteArray("NaN") << 3 << 251 << int(NumberErrorInvalidPrecision) << QByteArray() << false;
+        QTest::newRow("NaN @83") << QByteArray("NaN") << 3 << 83 << int(NumberErrorNanOperand) << QByteArray() << false;
     }
     void raisei()
     {
@@ -387,15 +388,15 @@ private slots:
         QTest::addColumn<QByteArray>("n");
         QTest::addColumn<int>("digits");
         addOutcomeColumns();
-        QTest::newRow("n NaN") << QByteArray("2") << QByteArray("NaN") << 83 << 1 << QByteArray()
+        QTest::newRow("n NaN") << QByteArray("2") << QByteArray("NaN") << 83 << int(NumberErrorNanOperand) << QByteArray()
                                << false;
-        QTest::newRow("x NaN") << QByteArray("NaN") << QByteArray("2") << 83 << 1 << QByteArray()
+        QTest::newRow("x NaN") << QByteArray("NaN") << QByteArray("2") << 83 << int(NumberErrorNanOperand) << QByteArray()
                                << false;
-        QTest::newRow("@0") << QByteArray("2") << QByteArray("2") << 0 << 10 << QByteArray()
+        QTest::newRow("@0") << QByteArray("2") << QByteArray("2") << 0 << int(NumberErrorInvalidPrecision) << QByteArray()
                             << false;
         QTest::newRow("(3, 4)") << QByteArray("3") << QByteArray("4") << 83 << 0
                                 << QByteArray("360") << true;
-        QTest::newRow("(3, -3) pole") << QByteArray("3") << QByteArray("-3") << 83 << 5
+        QTest::newRow("(3, -3) pole") << QByteArray("3") << QByteArray("-3") << 83 << int(NumberErrorZeroDivide)
                                       << QByteArray() << false;
     }
     void pochhammerArguments()
@@ -435,19 +436,19 @@ private slots:
                                << QByteArray("-6") << true;
         QTest::newRow("not -1") << "not" << QByteArray("-1") << QByteArray() << 1 << 0
                                 << QByteArray("0") << true;
-        QTest::newRow("NaN and 1") << "and" << QByteArray("NaN") << QByteArray("1") << 0 << 1
+        QTest::newRow("NaN and 1") << "and" << QByteArray("NaN") << QByteArray("1") << 0 << int(NumberErrorNanOperand)
                                    << QByteArray() << false;
-        QTest::newRow("1 or NaN") << "or" << QByteArray("1") << QByteArray("NaN") << 0 << 1
+        QTest::newRow("1 or NaN") << "or" << QByteArray("1") << QByteArray("NaN") << 0 << int(NumberErrorNanOperand)
                                   << QByteArray() << false;
-        QTest::newRow("1e100 xor 1") << "xor" << QByteArray("1e100") << QByteArray("1") << 0 << 7
+        QTest::newRow("1e100 xor 1") << "xor" << QByteArray("1e100") << QByteArray("1") << 0 << int(NumberErrorOutOfLogicRange)
                                      << QByteArray() << false;
-        QTest::newRow("1 and 2e77") << "and" << QByteArray("1") << QByteArray("2e77") << 0 << 7
+        QTest::newRow("1 and 2e77") << "and" << QByteArray("1") << QByteArray("2e77") << 0 << int(NumberErrorOutOfLogicRange)
                                     << QByteArray() << false;
         QTest::newRow("x first: 2e77 and NaN") << "and" << QByteArray("2e77") << QByteArray("NaN")
-                                               << 0 << 7 << QByteArray() << false;
-        QTest::newRow("not NaN") << "not" << QByteArray("NaN") << QByteArray() << 1 << 1
+                                               << 0 << int(NumberErrorOutOfLogicRange) << QByteArray() << false;
+        QTest::newRow("not NaN") << "not" << QByteArray("NaN") << QByteArray() << 1 << int(NumberErrorNanOperand)
                                  << QByteArray() << false;
-        QTest::newRow("not 1e100") << "not" << QByteArray("1e100") << QByteArray() << 1 << 7
+        QTest::newRow("not 1e100") << "not" << QByteArray("1e100") << QByteArray() << 1 << int(NumberErrorOutOfLogicRange)
                                    << QByteArray() << false;
         // shifts
         QTest::newRow("1 shl 3") << "shl" << QByteArray("1") << QByteArray("3") << 0 << 0
@@ -470,17 +471,17 @@ private slots:
                                              << 0 << 0 << QByteArray("0") << true;
         QTest::newRow("1 shl 256") << "shl" << QByteArray("1") << QByteArray("256") << 0 << 0
                                    << QByteArray("0") << true;
-        QTest::newRow("shift by 2.5") << "shl" << QByteArray("1") << QByteArray("2.5") << 0 << 6
+        QTest::newRow("shift by 2.5") << "shl" << QByteArray("1") << QByteArray("2.5") << 0 << int(NumberErrorOutOfDomain)
                                       << QByteArray() << false;
         QTest::newRow("count first: NaN shl 2.5") << "shl" << QByteArray("NaN") << QByteArray("2.5")
-                                                  << 0 << 6 << QByteArray() << false;
-        QTest::newRow("shift by NaN") << "shr" << QByteArray("1") << QByteArray("NaN") << 0 << 1
+                                                  << 0 << int(NumberErrorOutOfDomain) << QByteArray() << false;
+        QTest::newRow("shift by NaN") << "shr" << QByteArray("1") << QByteArray("NaN") << 0 << int(NumberErrorNanOperand)
                                       << QByteArray() << false;
-        QTest::newRow("NaN shr 1") << "shr" << QByteArray("NaN") << QByteArray("1") << 0 << 1
+        QTest::newRow("NaN shr 1") << "shr" << QByteArray("NaN") << QByteArray("1") << 0 << int(NumberErrorNanOperand)
                                    << QByteArray() << false;
-        QTest::newRow("2e77 shl 1") << "shl" << QByteArray("2e77") << QByteArray("1") << 0 << 7
+        QTest::newRow("2e77 shl 1") << "shl" << QByteArray("2e77") << QByteArray("1") << 0 << int(NumberErrorOutOfLogicRange)
                                     << QByteArray() << false;
-        QTest::newRow("2e77 shl 0") << "shl" << QByteArray("2e77") << QByteArray("0") << 0 << 7
+        QTest::newRow("2e77 shl 0") << "shl" << QByteArray("2e77") << QByteArray("0") << 0 << int(NumberErrorOutOfLogicRange)
                                     << QByteArray() << false;
     }
     void logic()

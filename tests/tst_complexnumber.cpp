@@ -70,8 +70,8 @@ void TestComplexNumber::defaultIsZero()
     QVERIFY(z.re.isInteger() && z.im.isInteger());
     const ComplexNumber n = ComplexNumber::nan(4);
     QVERIFY(n.re.isNan() && n.im.isNan());
-    QCOMPARE(int(n.re.error()), 4);
-    QCOMPARE(int(n.im.error()), 4);
+    QCOMPARE(int(n.re.error()), NumberErrorOverflow);
+    QCOMPARE(int(n.im.error()), NumberErrorOverflow);
 }
 
 void TestComplexNumber::arithmetic_data()
@@ -282,7 +282,7 @@ void TestComplexNumber::predicates_data()
     QTest::newRow("3.7+1e-90i") << "3.7,1e-90" << "FFFTFFF" << 3 << 0;
     QTest::newRow("3+i") << "3,1" << "FFFFFFF" << 0 << 0;
     QTest::newRow("imaginary NaN") << "1,NaN4" << "TFFFFFF" << 0 << 0;
-    QTest::newRow("real NaN") << "NaN6,0" << "TFTTFFF" << 0 << 6;
+    QTest::newRow("real NaN") << "NaN6,0" << "TFTTFFF" << 0 << int(NumberErrorOutOfDomain);
     QTest::newRow("i") << "0,1" << "FFFFFFF" << 0 << 0;
 }
 

@@ -226,10 +226,10 @@ private slots:
         QTest::newRow("fractional remainder") << DFLOAT_INTQUOT << QByteArray("7.7") << QByteArray("2.5") << QByteArray("3e0") << QByteArray("2e-1") << 0;
         QTest::newRow("quotient to n digits") << 3 << QByteArray("10") << QByteArray("3") << QByteArray("3.3e0") << QByteArray("1e-1") << 0;
         QTest::newRow("zero dividend") << DFLOAT_INTQUOT << QByteArray("0") << QByteArray("3") << QByteArray("0") << QByteArray("0") << 0;
-        QTest::newRow("zero divisor") << DFLOAT_INTQUOT << QByteArray("0") << QByteArray("0") << QByteArray("NaN") << QByteArray("NaN") << 5;
-        QTest::newRow("NaN operand") << DFLOAT_INTQUOT << QByteArray("NaN") << QByteArray("0") << QByteArray("NaN") << QByteArray("NaN") << 1;
-        QTest::newRow("digit count") << 0 << QByteArray("1") << QByteArray("1") << QByteArray("NaN") << QByteArray("NaN") << 10;
-        QTest::newRow("quotient too long") << DFLOAT_INTQUOT << QByteArray("1e300") << QByteArray("7") << QByteArray("NaN") << QByteArray("NaN") << 12;
+        QTest::newRow("zero divisor") << DFLOAT_INTQUOT << QByteArray("0") << QByteArray("0") << QByteArray("NaN") << QByteArray("NaN") << int(NumberErrorZeroDivide);
+        QTest::newRow("NaN operand") << DFLOAT_INTQUOT << QByteArray("NaN") << QByteArray("0") << QByteArray("NaN") << QByteArray("NaN") << int(NumberErrorNanOperand);
+        QTest::newRow("digit count") << 0 << QByteArray("1") << QByteArray("1") << QByteArray("NaN") << QByteArray("NaN") << int(NumberErrorInvalidPrecision);
+        QTest::newRow("quotient too long") << DFLOAT_INTQUOT << QByteArray("1e300") << QByteArray("7") << QByteArray("NaN") << QByteArray("NaN") << int(NumberErrorTooExpensive);
     }
     void divmod()
     {
@@ -260,7 +260,7 @@ private slots:
         Value qr("1");
         QVERIFY(!dfloat_divmod(&qr, &qr, &a, &b, DFLOAT_INTQUOT));
         QCOMPARE(show(qr), QByteArray("NaN"));
-        QCOMPARE(int(dfloat_get_error()), 11);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorInvalidParam);
 
         // A divisor longer than the maximum digit count.
         Value longY(digitText(20, '3').constData());
@@ -268,7 +268,7 @@ private slots:
         Value q;
         Value r;
         QVERIFY(!dfloat_divmod(&q, &r, &a, &longY, DFLOAT_INTQUOT));
-        QCOMPARE(int(dfloat_get_error()), 12);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorTooExpensive);
         QCOMPARE(show(q), QByteArray("NaN"));
         QCOMPARE(show(r), QByteArray("NaN"));
         dfloat_set_max_digits(prev);
@@ -283,7 +283,7 @@ private slots:
         const int32_t prev2 = dfloat_set_max_digits(10);
         QVERIFY(!dfloat_divmod(&q2, &r2, &longX, &big, DFLOAT_INTQUOT));
         dfloat_set_max_digits(prev2);
-        QCOMPARE(int(dfloat_get_error()), 10);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorInvalidPrecision);
         QCOMPARE(show(q2), QByteArray("NaN"));
         QCOMPARE(show(r2), QByteArray("NaN"));
 
@@ -325,10 +325,10 @@ private slots:
         QTest::newRow("short value copied") << QByteArray("1.25") << 5 << 2 << QByteArray("1.25e0") << 0;
         QTest::newRow("zero") << QByteArray("0") << 3 << 2 << QByteArray("0") << 0;
         QTest::newRow("trunc drops trailing zeros") << QByteArray("1.0009") << 3 << 1 << QByteArray("1e0") << 0;
-        QTest::newRow("mode above 4") << QByteArray("2.5") << 1 << 5 << QByteArray("NaN") << 11;
-        QTest::newRow("digit count zero") << QByteArray("2.5") << 0 << 0 << QByteArray("NaN") << 10;
-        QTest::newRow("NaN") << QByteArray("NaN") << 1 << 0 << QByteArray("NaN") << 1;
-        QTest::newRow("carry past the maximum exponent") << QByteArray("9.9e536870911") << 1 << 2 << QByteArray("NaN") << 4;
+        QTest::newRow("mode above 4") << QByteArray("2.5") << 1 << 5 << QByteArray("NaN") << int(NumberErrorInvalidParam);
+        QTest::newRow("digit count zero") << QByteArray("2.5") << 0 << 0 << QByteArray("NaN") << int(NumberErrorInvalidPrecision);
+        QTest::newRow("NaN") << QByteArray("NaN") << 1 << 0 << QByteArray("NaN") << int(NumberErrorNanOperand);
+        QTest::newRow("carry past the maximum exponent") << QByteArray("9.9e536870911") << 1 << 2 << QByteArray("NaN") << int(NumberErrorOverflow);
         QTest::newRow("rounding up below the carry stays in range") << QByteArray("8.1e536870911") << 1 << 2 << QByteArray("9e536870911") << 0;
         QTest::newRow("truncation at the maximum exponent") << QByteArray("9.9e536870911") << 1 << 1 << QByteArray("9e536870911") << 0;
     }
@@ -466,9 +466,9 @@ private slots:
         QTest::newRow("one") << QByteArray("1") << 10 << QByteArray("1e0") << 0;
         QTest::newRow("hundred") << QByteArray("100") << 4 << QByteArray("1e1") << 0;
         QTest::newRow("zero") << QByteArray("0") << 10 << QByteArray("0") << 0;
-        QTest::newRow("negative") << QByteArray("-4") << 10 << QByteArray("NaN") << 6;
-        QTest::newRow("NaN") << QByteArray("NaN") << 10 << QByteArray("NaN") << 1;
-        QTest::newRow("digit count") << QByteArray("4") << 0 << QByteArray("NaN") << 10;
+        QTest::newRow("negative") << QByteArray("-4") << 10 << QByteArray("NaN") << int(NumberErrorOutOfDomain);
+        QTest::newRow("NaN") << QByteArray("NaN") << 10 << QByteArray("NaN") << int(NumberErrorNanOperand);
+        QTest::newRow("digit count") << QByteArray("4") << 0 << QByteArray("NaN") << int(NumberErrorInvalidPrecision);
         QTest::newRow("smallest exponent") << QByteArray("4e-536870912") << 3 << QByteArray("2.00e-268435456") << 0;
     }
     void squareRoot()
@@ -502,8 +502,8 @@ private slots:
         QTest::newRow("250 digits exactly") << digitText(250, '7') << DFLOAT_EXACT << digitText(250, '7') + "e0" << 0;
         QTest::newRow("zero") << QByteArray("0") << DFLOAT_EXACT << QByteArray("0") << 0;
         QTest::newRow("NaN copies") << QByteArray("NaN") << 5 << QByteArray("NaN") << 0;
-        QTest::newRow("digit count") << QByteArray("1") << 0 << QByteArray("NaN") << 10;
-        QTest::newRow("integer quotient count is not a copy count") << QByteArray("1") << DFLOAT_INTQUOT << QByteArray("NaN") << 10;
+        QTest::newRow("digit count") << QByteArray("1") << 0 << QByteArray("NaN") << int(NumberErrorInvalidPrecision);
+        QTest::newRow("integer quotient count is not a copy count") << QByteArray("1") << DFLOAT_INTQUOT << QByteArray("NaN") << int(NumberErrorInvalidPrecision);
     }
     void copy()
     {
@@ -697,8 +697,8 @@ private slots:
         QTest::newRow("equal") << QByteArray("1.5") << QByteArray("1.50") << 0 << 0;
         QTest::newRow("mantissas") << QByteArray("1.25") << QByteArray("1.2") << 1 << 0;
         QTest::newRow("zeros") << QByteArray("0") << QByteArray("0.0") << 0 << 0;
-        QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("1") << -2 << 1;
-        QTest::newRow("NaN second") << QByteArray("0") << QByteArray("NaN") << -2 << 1;
+        QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("1") << -2 << int(NumberErrorNanOperand);
+        QTest::newRow("NaN second") << QByteArray("0") << QByteArray("NaN") << -2 << int(NumberErrorNanOperand);
     }
     void compare()
     {
@@ -724,7 +724,7 @@ private slots:
         QTest::newRow("trailing zeros of the integer part") << QByteArray("100.5") << QByteArray("1e2") << QByteArray("5e-1") << 0;
         QTest::newRow("large") << QByteArray("123456.7") << QByteArray("1.23456e5") << QByteArray("7e-1") << 0;
         QTest::newRow("zero") << QByteArray("0") << QByteArray("0") << QByteArray("0") << 0;
-        QTest::newRow("too many integer digits") << QByteArray("1e300") << QByteArray("NaN") << QByteArray("0") << 10;
+        QTest::newRow("too many integer digits") << QByteArray("1e300") << QByteArray("NaN") << QByteArray("0") << int(NumberErrorInvalidPrecision);
     }
     void integerAndFraction()
     {
@@ -742,9 +742,9 @@ private slots:
         // NaN operands.
         Value n;
         QVERIFY(!dfloat_int(&n));
-        QCOMPARE(int(dfloat_get_error()), 1);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorNanOperand);
         QVERIFY(!dfloat_frac(&n));
-        QCOMPARE(int(dfloat_get_error()), 1);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorNanOperand);
     }
 
     void signChanges()
@@ -764,9 +764,9 @@ private slots:
         QCOMPARE(show(a), QByteArray("NaN"));
         QCOMPARE(int(dfloat_get_error()), 0); // no code
         QVERIFY(!dfloat_abs(&a));
-        QCOMPARE(int(dfloat_get_error()), 1);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorNanOperand);
         QVERIFY(!dfloat_negate(&a));
-        QCOMPARE(int(dfloat_get_error()), 1);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorNanOperand);
 
         Value z("0");
         QVERIFY(dfloat_negate(&z));
@@ -828,12 +828,12 @@ private slots:
         QTest::addColumn<QByteArray>("y");
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<int>("code");
-        QTest::newRow("sum reaches 10^6") << QByteArray("add") << QByteArray("9e5") << QByteArray("9e5") << QByteArray("NaN") << 4;
+        QTest::newRow("sum reaches 10^6") << QByteArray("add") << QByteArray("9e5") << QByteArray("9e5") << QByteArray("NaN") << int(NumberErrorOverflow);
         QTest::newRow("sum stays at 10^5") << QByteArray("add") << QByteArray("4e5") << QByteArray("5e5") << QByteArray("9e5") << 0;
-        QTest::newRow("product below 10^-6") << QByteArray("mul") << QByteArray("1e-6") << QByteArray("1e-1") << QByteArray("NaN") << 3;
-        QTest::newRow("quotient above 10^5") << QByteArray("div") << QByteArray("1e5") << QByteArray("1e-1") << QByteArray("NaN") << 4;
-        QTest::newRow("difference cancels to below the range") << QByteArray("sub") << QByteArray("1.1e-6") << QByteArray("1e-6") << QByteArray("NaN") << 3;
-        QTest::newRow("round up past the maximum") << QByteArray("round") << QByteArray("9.9e5") << QByteArray() << QByteArray("NaN") << 4;
+        QTest::newRow("product below 10^-6") << QByteArray("mul") << QByteArray("1e-6") << QByteArray("1e-1") << QByteArray("NaN") << int(NumberErrorUnderflow);
+        QTest::newRow("quotient above 10^5") << QByteArray("div") << QByteArray("1e5") << QByteArray("1e-1") << QByteArray("NaN") << int(NumberErrorOverflow);
+        QTest::newRow("difference cancels to below the range") << QByteArray("sub") << QByteArray("1.1e-6") << QByteArray("1e-6") << QByteArray("NaN") << int(NumberErrorUnderflow);
+        QTest::newRow("round up past the maximum") << QByteArray("round") << QByteArray("9.9e5") << QByteArray() << QByteArray("NaN") << int(NumberErrorOverflow);
     }
     void narrowExponentRange()
     {
@@ -868,10 +868,10 @@ private slots:
         Value r;
         // The first failure survives later ones until it is collected.
         QVERIFY(!dfloat_div(&r, &a, &z, 5));
-        QVERIFY(!dfloat_sqrt(&r, 5)); // r is NaN now: would record 1
+        QVERIFY(!dfloat_sqrt(&r, 5)); // r is NaN now: would record NumberErrorNanOperand
         Value neg("-1");
         QVERIFY(!dfloat_sqrt(&neg, 5));
-        QCOMPARE(int(dfloat_get_error()), 5);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorZeroDivide);
         QCOMPARE(int(dfloat_get_error()), 0);
 
         // set_error records only when nothing is pending; set_nan_error too.
@@ -880,14 +880,14 @@ private slots:
         Value x("3");
         QVERIFY(!dfloat_set_nan_error(&x, 11));
         QCOMPARE(show(x), QByteArray("NaN"));
-        QCOMPARE(int(dfloat_get_error()), 7);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorOutOfLogicRange);
         QVERIFY(!dfloat_set_nan_error(&x, 11));
-        QCOMPARE(int(dfloat_get_error()), 11);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorInvalidParam);
 
         // Successful operations leave a pending code alone.
         dfloat_set_error(3);
         QVERIFY(dfloat_add(&r, &a, &a, 5));
-        QCOMPARE(int(dfloat_get_error()), 3);
+        QCOMPARE(int(dfloat_get_error()), NumberErrorUnderflow);
     }
 
     void sameValueDifference_data()
@@ -897,7 +897,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("number") << QByteArray("-3.25e17") << QByteArray("0") << 0;
         QTest::newRow("zero") << QByteArray("0") << QByteArray("0") << 0;
-        QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("NaN") << 1;
+        QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("NaN") << int(NumberErrorNanOperand);
     }
     void sameValueDifference()
     {

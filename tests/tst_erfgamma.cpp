@@ -325,10 +325,10 @@ private slots:
                                            << 0;
         QTest::newRow("(-2, 0.5): x a pole") << QByteArray("-2") << QByteArray("0.5")
                                              << QByteArray("0") << 0;
-        QTest::newRow("(3, -3) pole") << QByteArray("3") << QByteArray("-3") << QByteArray() << 5;
-        QTest::newRow("(1, -1) pole") << QByteArray("1") << QByteArray("-1") << QByteArray() << 5;
+        QTest::newRow("(3, -3) pole") << QByteArray("3") << QByteArray("-3") << QByteArray() << int(NumberErrorZeroDivide);
+        QTest::newRow("(1, -1) pole") << QByteArray("1") << QByteArray("-1") << QByteArray() << int(NumberErrorZeroDivide);
         QTest::newRow("(-2.5, 0.5): x + n a pole")
-            << QByteArray("-2.5") << QByteArray("0.5") << QByteArray() << 5;
+            << QByteArray("-2.5") << QByteArray("0.5") << QByteArray() << int(NumberErrorZeroDivide);
     }
     void risingProduct()
     {
@@ -466,36 +466,36 @@ private slots:
         QTest::addColumn<int>("digits");
         QTest::addColumn<int>("code");
 
-        QTest::newRow("gamma(0) pole") << "gamma" << QByteArray("0") << 83 << 5;
-        QTest::newRow("gamma(-3) pole") << "gamma" << QByteArray("-3") << 83 << 5;
-        QTest::newRow("gamma(-1e30) pole") << "gamma" << QByteArray("-1e30") << 83 << 5;
-        QTest::newRow("factorial(-1) pole") << "factorial" << QByteArray("-1") << 83 << 5;
-        QTest::newRow("factorial(-7) pole") << "factorial" << QByteArray("-7") << 83 << 5;
-        QTest::newRow("lngamma(0) pole") << "lngamma" << QByteArray("0") << 83 << 5;
-        QTest::newRow("lngamma(-3) pole") << "lngamma" << QByteArray("-3") << 83 << 5;
-        QTest::newRow("lngamma(-150) pole") << "lngamma" << QByteArray("-150") << 83 << 5;
+        QTest::newRow("gamma(0) pole") << "gamma" << QByteArray("0") << 83 << int(NumberErrorZeroDivide);
+        QTest::newRow("gamma(-3) pole") << "gamma" << QByteArray("-3") << 83 << int(NumberErrorZeroDivide);
+        QTest::newRow("gamma(-1e30) pole") << "gamma" << QByteArray("-1e30") << 83 << int(NumberErrorZeroDivide);
+        QTest::newRow("factorial(-1) pole") << "factorial" << QByteArray("-1") << 83 << int(NumberErrorZeroDivide);
+        QTest::newRow("factorial(-7) pole") << "factorial" << QByteArray("-7") << 83 << int(NumberErrorZeroDivide);
+        QTest::newRow("lngamma(0) pole") << "lngamma" << QByteArray("0") << 83 << int(NumberErrorZeroDivide);
+        QTest::newRow("lngamma(-3) pole") << "lngamma" << QByteArray("-3") << 83 << int(NumberErrorZeroDivide);
+        QTest::newRow("lngamma(-150) pole") << "lngamma" << QByteArray("-150") << 83 << int(NumberErrorZeroDivide);
         QTest::newRow("gamma(1e8 + 0.3) overflow")
-            << "gamma" << QByteArray("100000000.3") << 83 << 4;
+            << "gamma" << QByteArray("100000000.3") << 83 << int(NumberErrorOverflow);
         QTest::newRow("gamma(-1e8 - 0.3) underflow")
-            << "gamma" << QByteArray("-100000000.3") << 83 << 3;
-        QTest::newRow("factorial(1e9) overflow") << "factorial" << QByteArray("1e9") << 83 << 4;
-        QTest::newRow("erfc(1e8) underflow") << "erfc" << QByteArray("1e8") << 83 << 3;
-        QTest::newRow("erfc(40000) underflow") << "erfc" << QByteArray("40000") << 83 << 3;
+            << "gamma" << QByteArray("-100000000.3") << 83 << int(NumberErrorUnderflow);
+        QTest::newRow("factorial(1e9) overflow") << "factorial" << QByteArray("1e9") << 83 << int(NumberErrorOverflow);
+        QTest::newRow("erfc(1e8) underflow") << "erfc" << QByteArray("1e8") << 83 << int(NumberErrorUnderflow);
+        QTest::newRow("erfc(40000) underflow") << "erfc" << QByteArray("40000") << 83 << int(NumberErrorUnderflow);
         QTest::newRow("erfc(1e300000000) underflow")
-            << "erfc" << QByteArray("1e300000000") << 83 << 3;
+            << "erfc" << QByteArray("1e300000000") << 83 << int(NumberErrorUnderflow);
         // one digit: the asymptotic series turns before its terms drop below 0.1
-        QTest::newRow("erfc(1.5) @1 diverges") << "erfc" << QByteArray("1.5") << 1 << 2;
-        QTest::newRow("erf(NaN)") << "erf" << QByteArray() << 83 << 1;
-        QTest::newRow("erfc(NaN)") << "erfc" << QByteArray() << 83 << 1;
-        QTest::newRow("gamma(NaN)") << "gamma" << QByteArray() << 83 << 1;
-        QTest::newRow("lngamma(NaN)") << "lngamma" << QByteArray() << 83 << 1;
-        QTest::newRow("factorial(NaN)") << "factorial" << QByteArray() << 83 << 1;
-        QTest::newRow("NaN before digits") << "gamma" << QByteArray() << 0 << 1;
-        QTest::newRow("erf @0") << "erf" << QByteArray("1") << 0 << 10;
-        QTest::newRow("erfc @101") << "erfc" << QByteArray("1") << 101 << 10;
-        QTest::newRow("gamma @101") << "gamma" << QByteArray("0.5") << 101 << 10;
-        QTest::newRow("lngamma @-5") << "lngamma" << QByteArray("2.5") << -5 << 10;
-        QTest::newRow("factorial @101") << "factorial" << QByteArray("3") << 101 << 10;
+        QTest::newRow("erfc(1.5) @1 diverges") << "erfc" << QByteArray("1.5") << 1 << int(NumberErrorEvalUnstable);
+        QTest::newRow("erf(NaN)") << "erf" << QByteArray() << 83 << int(NumberErrorNanOperand);
+        QTest::newRow("erfc(NaN)") << "erfc" << QByteArray() << 83 << int(NumberErrorNanOperand);
+        QTest::newRow("gamma(NaN)") << "gamma" << QByteArray() << 83 << int(NumberErrorNanOperand);
+        QTest::newRow("lngamma(NaN)") << "lngamma" << QByteArray() << 83 << int(NumberErrorNanOperand);
+        QTest::newRow("factorial(NaN)") << "factorial" << QByteArray() << 83 << int(NumberErrorNanOperand);
+        QTest::newRow("NaN before digits") << "gamma" << QByteArray() << 0 << int(NumberErrorNanOperand);
+        QTest::newRow("erf @0") << "erf" << QByteArray("1") << 0 << int(NumberErrorInvalidPrecision);
+        QTest::newRow("erfc @101") << "erfc" << QByteArray("1") << 101 << int(NumberErrorInvalidPrecision);
+        QTest::newRow("gamma @101") << "gamma" << QByteArray("0.5") << 101 << int(NumberErrorInvalidPrecision);
+        QTest::newRow("lngamma @-5") << "lngamma" << QByteArray("2.5") << -5 << int(NumberErrorInvalidPrecision);
+        QTest::newRow("factorial @101") << "factorial" << QByteArray("3") << 101 << int(NumberErrorInvalidPrecision);
     }
     void errorCodes()
     {

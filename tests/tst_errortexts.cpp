@@ -52,17 +52,17 @@ void TestErrorTexts::mathErrorText_data()
     QTest::addColumn<bool>("whileDefiningNoArguments");
     QTest::addColumn<bool>("whileDefiningWithArguments");
 
-    QTest::newRow("1") << 1 << "cannot operate on a NaN" << false << false;
-    QTest::newRow("2") << 2 << "Computation aborted - encountered numerical instability" << true << true;
-    QTest::newRow("3") << 3 << "underflow - tiny result is out of Quarkulator's number range" << true << true;
-    QTest::newRow("4") << 4 << "overflow - huge result is out of Quarkulator's number range" << true << true;
-    QTest::newRow("5") << 5 << "division by zero" << true << true;
-    QTest::newRow("7") << 7 << "overflow - logic result exceeds maximum of 256 bits" << true << false;
-    QTest::newRow("8") << 8 << "overflow - integer result exceeds maximum limit for integers" << true << false;
-    QTest::newRow("12") << 12 << "too time consuming - computation was rejected" << true << true;
-    QTest::newRow("23") << 23 << dimensionMismatch << false << false;
-    QTest::newRow("24") << 24 << "invalid dimension - operation might require dimensionless arguments" << true << true;
-    QTest::newRow("25") << 25 << "operation is not defined for these arguments" << true << false;
+    QTest::newRow("NumberErrorNanOperand") << int(NumberErrorNanOperand) << "cannot operate on a NaN" << false << false;
+    QTest::newRow("NumberErrorEvalUnstable") << int(NumberErrorEvalUnstable) << "Computation aborted - encountered numerical instability" << true << true;
+    QTest::newRow("NumberErrorUnderflow") << int(NumberErrorUnderflow) << "underflow - tiny result is out of Quarkulator's number range" << true << true;
+    QTest::newRow("NumberErrorOverflow") << int(NumberErrorOverflow) << "overflow - huge result is out of Quarkulator's number range" << true << true;
+    QTest::newRow("NumberErrorZeroDivide") << int(NumberErrorZeroDivide) << "division by zero" << true << true;
+    QTest::newRow("NumberErrorOutOfLogicRange") << int(NumberErrorOutOfLogicRange) << "overflow - logic result exceeds maximum of 256 bits" << true << false;
+    QTest::newRow("NumberErrorEvalBreak") << int(NumberErrorEvalBreak) << "overflow - integer result exceeds maximum limit for integers" << true << false;
+    QTest::newRow("NumberErrorTooExpensive") << int(NumberErrorTooExpensive) << "too time consuming - computation was rejected" << true << true;
+    QTest::newRow("NumberErrorDimensionMismatch") << int(NumberErrorDimensionMismatch) << dimensionMismatch << false << false;
+    QTest::newRow("NumberErrorDimensionless") << int(NumberErrorDimensionless) << "invalid dimension - operation might require dimensionless arguments" << true << true;
+    QTest::newRow("NumberErrorUndefined") << int(NumberErrorUndefined) << "operation is not defined for these arguments" << true << false;
     // Codes without a text leave the previous text alone.
     for (int code : {0, 6, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 26, 40})
         QTest::newRow(qPrintable(QStringLiteral("none %1").arg(code))) << code << QString() << false << false;
@@ -119,21 +119,21 @@ void TestErrorTexts::functionErrorText_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("0") << 0 << QString();
-    QTest::newRow("1") << 1 << "does not take NaN as an argument";
-    QTest::newRow("2") << 2 << "Computation aborted - encountered numerical instability";
-    QTest::newRow("3") << 3 << "underflow - tiny result is out of Quarkulator's number range";
-    QTest::newRow("4") << 4 << "overflow - huge result is out of Quarkulator's number range";
-    QTest::newRow("5") << 5 << "division by zero";
-    QTest::newRow("6") << 6 << "undefined for argument domain";
-    QTest::newRow("7") << 7 << "overflow - logic result exceeds maximum of 256 bits";
-    QTest::newRow("8") << 8 << "result out of range";
+    QTest::newRow("NoNumberError") << int(NoNumberError) << QString();
+    QTest::newRow("NumberErrorNanOperand") << int(NumberErrorNanOperand) << "does not take NaN as an argument";
+    QTest::newRow("NumberErrorEvalUnstable") << int(NumberErrorEvalUnstable) << "Computation aborted - encountered numerical instability";
+    QTest::newRow("NumberErrorUnderflow") << int(NumberErrorUnderflow) << "underflow - tiny result is out of Quarkulator's number range";
+    QTest::newRow("NumberErrorOverflow") << int(NumberErrorOverflow) << "overflow - huge result is out of Quarkulator's number range";
+    QTest::newRow("NumberErrorZeroDivide") << int(NumberErrorZeroDivide) << "division by zero";
+    QTest::newRow("NumberErrorOutOfDomain") << int(NumberErrorOutOfDomain) << "undefined for argument domain";
+    QTest::newRow("NumberErrorOutOfLogicRange") << int(NumberErrorOutOfLogicRange) << "overflow - logic result exceeds maximum of 256 bits";
+    QTest::newRow("NumberErrorEvalBreak") << int(NumberErrorEvalBreak) << "result out of range";
     for (int code : {9, 10, 11, 13})
         QTest::newRow(qPrintable(QString::number(code))) << code << "internal error, please report a bug";
-    QTest::newRow("12") << 12 << "computation too expensive";
-    QTest::newRow("21") << 21 << "wrong number of arguments";
-    QTest::newRow("23") << 23 << dimensionMismatch;
-    QTest::newRow("24") << 24 << "invalid dimension - function might require dimensionless arguments";
+    QTest::newRow("NumberErrorTooExpensive") << int(NumberErrorTooExpensive) << "computation too expensive";
+    QTest::newRow("NumberErrorWrongArgCount") << int(NumberErrorWrongArgCount) << "wrong number of arguments";
+    QTest::newRow("NumberErrorDimensionMismatch") << int(NumberErrorDimensionMismatch) << dimensionMismatch;
+    QTest::newRow("NumberErrorDimensionless") << int(NumberErrorDimensionless) << "invalid dimension - function might require dimensionless arguments";
     for (int code : {14, 15, 16, 17, 18, 19, 20, 22, 25, 26, 99, -1})
         QTest::newRow(qPrintable(QStringLiteral("fallback %1").arg(code))) << code << "error";
 }

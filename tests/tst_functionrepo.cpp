@@ -490,24 +490,24 @@ void TestFunctionRepo::callContract()
     // A code the body wrote stays when the result carries none.
     Function domain(QStringLiteral("domain"), bodyWritingDomainError, Function::Arithmetic);
     QVERIFY(domain.call({}).isNan());
-    QCOMPARE(domain.error(), 6);
+    QCOMPARE(domain.error(), NumberErrorOutOfDomain);
 
     // The result's own code wins over the body's.
     Function twentyFour(QStringLiteral("twentyfour"), bodyWritingFiveReturningTwentyFour, Function::Arithmetic);
     QVERIFY(twentyFour.call({}).isNan());
-    QCOMPARE(twentyFour.error(), 24);
+    QCOMPARE(twentyFour.error(), NumberErrorDimensionless);
 
     // A NaN without any code is not a success.
     Function bare(QStringLiteral("bare"), bodyReturningBareNan, Function::Arithmetic);
     QVERIFY(bare.call({}).isNan());
-    QCOMPARE(bare.error(), 6);
+    QCOMPARE(bare.error(), NumberErrorOutOfDomain);
 
     // A registered function: a wrong count leaves 21, a good call resets it.
     Function *sqrtFunction = FunctionRepo::instance()->find(QStringLiteral("sqrt"));
     const Quantity wrong = sqrtFunction->call({Quantity(4), Quantity(9)});
     QVERIFY(wrong.isNan());
-    QCOMPARE(wrong.error(), 21);
-    QCOMPARE(sqrtFunction->error(), 21);
+    QCOMPARE(wrong.error(), NumberErrorWrongArgCount);
+    QCOMPARE(sqrtFunction->error(), NumberErrorWrongArgCount);
     QVERIFY(sqrtFunction->call({Quantity(9)}) == Quantity(3));
     QCOMPARE(sqrtFunction->error(), 0);
 }
@@ -519,7 +519,7 @@ void TestFunctionRepo::callWithoutImplementation()
     const Quantity result = empty.call({Quantity(1)});
     QVERIFY(result.isNan());
     QCOMPARE(result.error(), 0);
-    QCOMPARE(empty.error(), 7);
+    QCOMPARE(empty.error(), NumberErrorOutOfLogicRange);
     QVERIFY(empty.name().isEmpty());
     QVERIFY(empty.usage().isEmpty());
     QVERIFY(empty.categoryName().isEmpty());

@@ -669,7 +669,7 @@ void TestLibraryHelpers::compareAbs_data()
     QTest::newRow("-1e-9 vs 0") << QByteArray("-1e-9") << QByteArray("0") << 1 << 0;
     QTest::newRow("0 vs 0") << QByteArray("0") << QByteArray("0") << 0 << 0;
     QTest::newRow("exponent wins") << QByteArray("-9.99") << QByteArray("10") << -1 << 0;
-    QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("1") << -2 << 1;
+    QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("1") << -2 << int(NumberErrorNanOperand);
 }
 
 void TestLibraryHelpers::compareAbs()
@@ -985,8 +985,8 @@ void TestLibraryHelpers::reciprocal_data()
     QTest::newRow("4") << QByteArray("4") << 10 << QByteArray("0.25") << 0;
     QTest::newRow("3") << QByteArray("3") << 5 << QByteArray("0.33333") << 0;
     QTest::newRow("-8e-5") << QByteArray("-8e-5") << 10 << QByteArray("-12500") << 0;
-    QTest::newRow("zero") << QByteArray("0") << 10 << QByteArray("NaN") << 5;
-    QTest::newRow("NaN") << QByteArray("NaN") << 10 << QByteArray("NaN") << 1;
+    QTest::newRow("zero") << QByteArray("0") << 10 << QByteArray("NaN") << int(NumberErrorZeroDivide);
+    QTest::newRow("NaN") << QByteArray("NaN") << 10 << QByteArray("NaN") << int(NumberErrorNanOperand);
 }
 
 void TestLibraryHelpers::reciprocal()
@@ -1034,10 +1034,10 @@ void TestLibraryHelpers::checkArg_data()
     QTest::newRow("ok 1") << QByteArray("2.5") << 1 << 0;
     QTest::newRow("ok 100") << QByteArray("2.5") << 100 << 0;
     QTest::newRow("zero ok") << QByteArray("0") << 83 << 0;
-    QTest::newRow("digits 0") << QByteArray("2.5") << 0 << 10;
-    QTest::newRow("digits 101") << QByteArray("2.5") << 101 << 10;
-    QTest::newRow("NaN") << QByteArray("NaN") << 83 << 1;
-    QTest::newRow("NaN and bad digits") << QByteArray("NaN") << 0 << 1;
+    QTest::newRow("digits 0") << QByteArray("2.5") << 0 << int(NumberErrorInvalidPrecision);
+    QTest::newRow("digits 101") << QByteArray("2.5") << 101 << int(NumberErrorInvalidPrecision);
+    QTest::newRow("NaN") << QByteArray("NaN") << 83 << int(NumberErrorNanOperand);
+    QTest::newRow("NaN and bad digits") << QByteArray("NaN") << 0 << int(NumberErrorNanOperand);
 }
 
 void TestLibraryHelpers::checkArg()

@@ -94,7 +94,7 @@ void NumberTextTest::beforeTables_data()
     QTest::newRow("e is not a marker yet") << QByteArray("1e5") << 0 << 1 << 0;
     QTest::newRow("no hex prefix yet") << QByteArray("0x1F") << 0 << 1 << 0;
     QTest::newRow("fraction") << QByteArray("2.25") << 0 << 4 << 0;
-    QTest::newRow("missing closer") << QByteArray("1(5") << 16 << 3 << 0;
+    QTest::newRow("missing closer") << QByteArray("1(5") << int(NumberErrorBadExponent) << 3 << 0;
 }
 
 void NumberTextTest::beforeTables()
@@ -255,27 +255,27 @@ void NumberTextTest::malformed_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("empty") << QByteArray("") << 15;
-    QTest::newRow("lone point") << QByteArray(".") << 15;
-    QTest::newRow("exponent without mantissa") << QByteArray("e5") << 15;
-    QTest::newRow("lone sign") << QByteArray("-") << 15;
-    QTest::newRow("double sign") << QByteArray("--1") << 15;
-    QTest::newRow("prefix without digits") << QByteArray("0x") << 15;
-    QTest::newRow("sign after prefix") << QByteArray("0x-1") << 15;
-    QTest::newRow("letters") << QByteArray("abc") << 15;
-    QTest::newRow("blank first") << QByteArray(" 1") << 15;
-    QTest::newRow("marker without digits") << QByteArray("1e") << 16;
-    QTest::newRow("marker with sign only") << QByteArray("1e+") << 16;
-    QTest::newRow("marker with prefix only") << QByteArray("1e0x") << 16;
-    QTest::newRow("exponent of other base digits") << QByteArray("0b1b2") << 16;
-    QTest::newRow("missing closer") << QByteArray("1(5") << 16;
-    QTest::newRow("wrong closer") << QByteArray("1(5]") << 16;
-    QTest::newRow("empty parentheses") << QByteArray("1()") << 16;
-    QTest::newRow("exponent overflows 32 bits") << QByteArray("1e2147483648") << 17;
-    QTest::newRow("huge exponent") << QByteArray("1e99999999999999999999") << 17;
-    QTest::newRow("huge hex exponent") << QByteArray("0x1hFFFFFFFF") << 17;
-    QTest::newRow("sign before complement") << QByteArray("-0xsF7") << 14;
-    QTest::newRow("plus before complement") << QByteArray("+0bs1") << 14;
+    QTest::newRow("empty") << QByteArray("") << int(NumberErrorNoDigits);
+    QTest::newRow("lone point") << QByteArray(".") << int(NumberErrorNoDigits);
+    QTest::newRow("exponent without mantissa") << QByteArray("e5") << int(NumberErrorNoDigits);
+    QTest::newRow("lone sign") << QByteArray("-") << int(NumberErrorNoDigits);
+    QTest::newRow("double sign") << QByteArray("--1") << int(NumberErrorNoDigits);
+    QTest::newRow("prefix without digits") << QByteArray("0x") << int(NumberErrorNoDigits);
+    QTest::newRow("sign after prefix") << QByteArray("0x-1") << int(NumberErrorNoDigits);
+    QTest::newRow("letters") << QByteArray("abc") << int(NumberErrorNoDigits);
+    QTest::newRow("blank first") << QByteArray(" 1") << int(NumberErrorNoDigits);
+    QTest::newRow("marker without digits") << QByteArray("1e") << int(NumberErrorBadExponent);
+    QTest::newRow("marker with sign only") << QByteArray("1e+") << int(NumberErrorBadExponent);
+    QTest::newRow("marker with prefix only") << QByteArray("1e0x") << int(NumberErrorBadExponent);
+    QTest::newRow("exponent of other base digits") << QByteArray("0b1b2") << int(NumberErrorBadExponent);
+    QTest::newRow("missing closer") << QByteArray("1(5") << int(NumberErrorBadExponent);
+    QTest::newRow("wrong closer") << QByteArray("1(5]") << int(NumberErrorBadExponent);
+    QTest::newRow("empty parentheses") << QByteArray("1()") << int(NumberErrorBadExponent);
+    QTest::newRow("exponent overflows 32 bits") << QByteArray("1e2147483648") << int(NumberErrorExponentOverflow);
+    QTest::newRow("huge exponent") << QByteArray("1e99999999999999999999") << int(NumberErrorExponentOverflow);
+    QTest::newRow("huge hex exponent") << QByteArray("0x1hFFFFFFFF") << int(NumberErrorExponentOverflow);
+    QTest::newRow("sign before complement") << QByteArray("-0xsF7") << int(NumberErrorInvalidSign);
+    QTest::newRow("plus before complement") << QByteArray("+0bs1") << int(NumberErrorInvalidSign);
 }
 
 void NumberTextTest::malformed()
@@ -342,16 +342,16 @@ void NumberTextTest::inputDescriptor_data()
     QTest::newRow("hex with exponent") << QByteArray("0x1h-0d4") << 0 << 16 << -4;
     QTest::newRow("complement") << QByteArray("0xsF7") << 0 << 16 << 0;
     QTest::newRow("complement with zero exponent") << QByteArray("0xsF7h0") << 0 << 16 << 0;
-    QTest::newRow("complement with fraction") << QByteArray("0xsF7.8") << 14 << 0 << 0;
-    QTest::newRow("complement with exponent") << QByteArray("0xsF7h1") << 14 << 0 << 0;
+    QTest::newRow("complement with fraction") << QByteArray("0xsF7.8") << int(NumberErrorInvalidSign) << 0 << 0;
+    QTest::newRow("complement with exponent") << QByteArray("0xsF7h1") << int(NumberErrorInvalidSign) << 0 << 0;
     QTest::newRow("decimal limit") << QByteArray("1e536870911") << 0 << 10 << 536870911;
-    QTest::newRow("decimal beyond limit") << QByteArray("1e536870912") << 17 << 0 << 0;
+    QTest::newRow("decimal beyond limit") << QByteArray("1e536870912") << int(NumberErrorExponentOverflow) << 0 << 0;
     QTest::newRow("negative decimal limit") << QByteArray("1e-536870912") << 0 << 10 << -536870912;
-    QTest::newRow("negative beyond limit") << QByteArray("1e-536870913") << 17 << 0 << 0;
+    QTest::newRow("negative beyond limit") << QByteArray("1e-536870913") << int(NumberErrorExponentOverflow) << 0 << 0;
     QTest::newRow("hex limit") << QByteArray("0x1h0d536870911") << 0 << 16 << 536870911;
-    QTest::newRow("hex beyond limit") << QByteArray("0x1h0d536870912") << 17 << 0 << 0;
+    QTest::newRow("hex beyond limit") << QByteArray("0x1h0d536870912") << int(NumberErrorExponentOverflow) << 0 << 0;
     QTest::newRow("octal limit") << QByteArray("0o1o0d1073741823") << 0 << 8 << 1073741823;
-    QTest::newRow("octal beyond limit") << QByteArray("0o1o0d1073741824") << 17 << 0 << 0;
+    QTest::newRow("octal beyond limit") << QByteArray("0o1o0d1073741824") << int(NumberErrorExponentOverflow) << 0 << 0;
     QTest::newRow("negative octal limit") << QByteArray("0o1o-0d1073741824") << 0 << 8 << -1073741824;
     QTest::newRow("binary limit") << QByteArray("0b1b0d2147483647") << 0 << 2 << 2147483647;
 }
@@ -378,9 +378,9 @@ void NumberTextTest::unusableBase_data()
     QTest::addColumn<int>("base");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("no base") << 0 << 13;
-    QTest::newRow("base 3") << 3 << 13;
-    QTest::newRow("zero record") << 1 << 13;
+    QTest::newRow("no base") << 0 << int(NumberErrorBadBase);
+    QTest::newRow("base 3") << 3 << int(NumberErrorBadBase);
+    QTest::newRow("zero record") << 1 << int(NumberErrorBadBase);
     QTest::newRow("octal") << 8 << 0;
 }
 

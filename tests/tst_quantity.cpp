@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("3 with unit") << u"3 @1:x"_qs << false << false << false << false << true;
         QTest::newRow("-2+i") << u"-2|1"_qs << false << false << false << false << false;
         QTest::newRow("0") << u"0"_qs << true << false << true << false << true;
-        QTest::newRow("nan") << u"nan:5"_qs << false << false << false << true << false;
+        QTest::newRow("nan") << u"nan:NumberErrorZeroDivide"_qs << false << false << false << true << false;
         QTest::newRow("list") << u"{-1;2}"_qs << false << false << false << false << true;
         QTest::newRow("complex list") << u"{1;2|1}"_qs << false << false << false << false << false;
         QTest::newRow("empty list") << u"{}"_qs << false << false << false << false << true;
@@ -115,7 +115,7 @@ private slots:
         Quantity length = q(u"5 L"_qs);
         length.setDisplayUnit(ComplexNumber::nan(NumberErrorZeroDivide), u"m"_qs);
         QVERIFY(length.isNan());
-        QCOMPARE(length.error(), 24);
+        QCOMPARE(length.error(), NumberErrorDimensionless);
         QVERIFY(length.isDimensionless());
         QVERIFY(!length.hasUnit());
     }
@@ -136,7 +136,7 @@ private slots:
         // An exponent beyond 32 bits never enters the map.
         Quantity big = q(u"2 L @1:metre"_qs);
         big.setDimensionExponent(Quantity::Length, Rational(INT32_MAX) + Rational(1));
-        QCOMPARE(mismatch(big, u"nan:4"_qs), QString());
+        QCOMPARE(mismatch(big, u"nan:NumberErrorOverflow"_qs), QString());
     }
 
     void fromList_data()
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(x.columns(), columns);
         QCOMPARE(x.elementCount(), rows * columns);
         QVERIFY(x.numericValue().isNan());
-        QCOMPARE(x.numericValue().error(), 6);
+        QCOMPARE(x.numericValue().error(), NumberErrorOutOfDomain);
         QVERIFY(!x.hasDimension());
         QVERIFY(x.isDimensionless());
     }
@@ -179,14 +179,14 @@ private slots:
     {
         QTest::addColumn<QList<Quantity>>("elements");
         QTest::addColumn<int>("error");
-        QTest::newRow("lengths 2 and 3") << QList<Quantity>{ q(u"{1;2}"_qs), q(u"{1;2;3}"_qs) } << 23;
-        QTest::newRow("list and number") << QList<Quantity>{ q(u"{1;2}"_qs), q(u"3"_qs) } << 6;
-        QTest::newRow("number and list") << QList<Quantity>{ q(u"3"_qs), q(u"{1;2}"_qs) } << 6;
-        QTest::newRow("number with unit") << QList<Quantity>{ q(u"1"_qs), q(u"2 @1000:km"_qs) } << 24;
-        QTest::newRow("dimensioned number") << QList<Quantity>{ q(u"2 L"_qs) } << 24;
-        QTest::newRow("matrix element") << QList<Quantity>{ q(u"{{1;2};{3;4}}"_qs) } << 6;
-        QTest::newRow("unit before matrix") << QList<Quantity>{ q(u"2 L"_qs), q(u"{{1};{2}}"_qs) } << 24;
-        QTest::newRow("empty lists") << QList<Quantity>{ q(u"{}"_qs), q(u"{}"_qs) } << 6;
+        QTest::newRow("lengths 2 and 3") << QList<Quantity>{ q(u"{1;2}"_qs), q(u"{1;2;3}"_qs) } << int(NumberErrorDimensionMismatch);
+        QTest::newRow("list and number") << QList<Quantity>{ q(u"{1;2}"_qs), q(u"3"_qs) } << int(NumberErrorOutOfDomain);
+        QTest::newRow("number and list") << QList<Quantity>{ q(u"3"_qs), q(u"{1;2}"_qs) } << int(NumberErrorOutOfDomain);
+        QTest::newRow("number with unit") << QList<Quantity>{ q(u"1"_qs), q(u"2 @1000:km"_qs) } << int(NumberErrorDimensionless);
+        QTest::newRow("dimensioned number") << QList<Quantity>{ q(u"2 L"_qs) } << int(NumberErrorDimensionless);
+        QTest::newRow("matrix element") << QList<Quantity>{ q(u"{{1;2};{3;4}}"_qs) } << int(NumberErrorOutOfDomain);
+        QTest::newRow("unit before matrix") << QList<Quantity>{ q(u"2 L"_qs), q(u"{{1};{2}}"_qs) } << int(NumberErrorDimensionless);
+        QTest::newRow("empty lists") << QList<Quantity>{ q(u"{}"_qs), q(u"{}"_qs) } << int(NumberErrorOutOfDomain);
     }
     void refusedLists()
     {
@@ -200,11 +200,11 @@ private slots:
         QTest::addColumn<QList<QList<Quantity>>>("rows");
         QTest::addColumn<int>("error");
         QTest::newRow("2 by 2 with units") << QList<QList<Quantity>>{ { q(u"1 L"_qs), q(u"2 @1000:km"_qs) }, { q(u"3"_qs), q(u"4"_qs) } } << 0;
-        QTest::newRow("lengths 2 and 1") << QList<QList<Quantity>>{ { q(u"1"_qs), q(u"2"_qs) }, { q(u"3"_qs) } } << 23;
-        QTest::newRow("no rows") << QList<QList<Quantity>>{} << 6;
-        QTest::newRow("empty first row") << QList<QList<Quantity>>{ {} } << 6;
-        QTest::newRow("array element") << QList<QList<Quantity>>{ { q(u"1"_qs), q(u"{1}"_qs) } } << 6;
-        QTest::newRow("length before element") << QList<QList<Quantity>>{ { q(u"1"_qs) }, { q(u"{1}"_qs), q(u"2"_qs) } } << 23;
+        QTest::newRow("lengths 2 and 1") << QList<QList<Quantity>>{ { q(u"1"_qs), q(u"2"_qs) }, { q(u"3"_qs) } } << int(NumberErrorDimensionMismatch);
+        QTest::newRow("no rows") << QList<QList<Quantity>>{} << int(NumberErrorOutOfDomain);
+        QTest::newRow("empty first row") << QList<QList<Quantity>>{ {} } << int(NumberErrorOutOfDomain);
+        QTest::newRow("array element") << QList<QList<Quantity>>{ { q(u"1"_qs), q(u"{1}"_qs) } } << int(NumberErrorOutOfDomain);
+        QTest::newRow("length before element") << QList<QList<Quantity>>{ { q(u"1"_qs) }, { q(u"{1}"_qs), q(u"2"_qs) } } << int(NumberErrorDimensionMismatch);
     }
     void fromRows()
     {
@@ -229,12 +229,12 @@ private slots:
     {
         const Quantity fine = q(u"{1;2}"_qs);
         QCOMPARE(fine.error(), 0);
-        QCOMPARE(fine.numericValue().error(), 6);
-        const Quantity bad = Quantity::fromList({ q(u"1"_qs), Quantity(ComplexNumber(1) / ComplexNumber(0)), q(u"nan:3"_qs) });
+        QCOMPARE(fine.numericValue().error(), NumberErrorOutOfDomain);
+        const Quantity bad = Quantity::fromList({ q(u"1"_qs), Quantity(ComplexNumber(1) / ComplexNumber(0)), q(u"nan:NumberErrorUnderflow"_qs) });
         QVERIFY(bad.isNan());
-        QCOMPARE(bad.error(), 5);
-        const Quantity m = Quantity::fromRows({ { q(u"1"_qs) }, { q(u"nan:4"_qs) } });
-        QCOMPARE(m.error(), 4);
+        QCOMPARE(bad.error(), NumberErrorZeroDivide);
+        const Quantity m = Quantity::fromRows({ { q(u"1"_qs) }, { q(u"nan:NumberErrorOverflow"_qs) } });
+        QCOMPARE(m.error(), NumberErrorOverflow);
         QVERIFY(!q(u"{}"_qs).isNan());
         QVERIFY(q(u"{}"_qs).isReal());
         QVERIFY(q(u"{}"_qs).elements().isEmpty());
@@ -249,29 +249,29 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("5 m >> 1") << u"5 L"_qs << u">>"_qs << u"1"_qs << u"nan:24"_qs;
+        QTest::newRow("5 m >> 1") << u"5 L"_qs << u">>"_qs << u"1"_qs << u"nan:NumberErrorDimensionless"_qs;
         QTest::newRow("8 >> 1") << u"8"_qs << u">>"_qs << u"1"_qs << u"4"_qs;
-        QTest::newRow("8 >> 1 m") << u"8"_qs << u">>"_qs << u"1 L"_qs << u"nan:24"_qs;
+        QTest::newRow("8 >> 1 m") << u"8"_qs << u">>"_qs << u"1 L"_qs << u"nan:NumberErrorDimensionless"_qs;
         QTest::newRow("3 << 4") << u"3"_qs << u"<<"_qs << u"4"_qs << u"48"_qs;
         QTest::newRow("6 & 3") << u"6"_qs << u"&"_qs << u"3"_qs << u"2"_qs;
         QTest::newRow("6 | 3") << u"6"_qs << u"|"_qs << u"3"_qs << u"7"_qs;
         QTest::newRow("6 ^ 3") << u"6"_qs << u"^"_qs << u"3"_qs << u"5"_qs;
-        QTest::newRow("6 & 1+i") << u"6"_qs << u"&"_qs << u"1|1"_qs << u"nan:7"_qs;
+        QTest::newRow("6 & 1+i") << u"6"_qs << u"&"_qs << u"1|1"_qs << u"nan:NumberErrorOutOfLogicRange"_qs;
         QTest::newRow("km-displayed 8 >> 1") << u"8 @1000:k"_qs << u">>"_qs << u"1"_qs << u"4"_qs;
         QTest::newRow("5 m % 2") << u"5 L"_qs << u"%"_qs << u"2"_qs << u"1 L"_qs;
         QTest::newRow("7 % 2 m") << u"7"_qs << u"%"_qs << u"2 L"_qs << u"1"_qs;
         QTest::newRow("-7 % 2") << u"-7"_qs << u"%"_qs << u"2"_qs << u"-1"_qs;
         QTest::newRow("list >> 1") << u"{8;16}"_qs << u">>"_qs << u"1"_qs << u"{4;8}"_qs;
         QTest::newRow("list >> list") << u"{8;16}"_qs << u">>"_qs << u"{1;2}"_qs << u"{4;4}"_qs;
-        QTest::newRow("list >> longer list") << u"{8;16}"_qs << u">>"_qs << u"{1;2;3}"_qs << u"nan:23"_qs;
-        QTest::newRow("8 >> list") << u"8"_qs << u">>"_qs << u"{1;2}"_qs << u"nan:25"_qs;
-        QTest::newRow("list >> 1 m") << u"{8;16}"_qs << u">>"_qs << u"1 L"_qs << u"nan:24"_qs;
+        QTest::newRow("list >> longer list") << u"{8;16}"_qs << u">>"_qs << u"{1;2;3}"_qs << u"nan:NumberErrorDimensionMismatch"_qs;
+        QTest::newRow("8 >> list") << u"8"_qs << u">>"_qs << u"{1;2}"_qs << u"nan:NumberErrorUndefined"_qs;
+        QTest::newRow("list >> 1 m") << u"{8;16}"_qs << u">>"_qs << u"1 L"_qs << u"nan:NumberErrorDimensionless"_qs;
         QTest::newRow("matrix & 1") << u"{{1;2};{3;4}}"_qs << u"&"_qs << u"1"_qs << u"{{1;0};{1;0}}"_qs;
         QTest::newRow("matrix | matrix") << u"{{1;2};{4;8}}"_qs << u"|"_qs << u"{{2;1};{1;1}}"_qs << u"{{3;3};{5;9}}"_qs;
-        QTest::newRow("matrix ^ 2x1 matrix") << u"{{1;2};{4;8}}"_qs << u"^"_qs << u"{{2};{1}}"_qs << u"nan:23"_qs;
+        QTest::newRow("matrix ^ 2x1 matrix") << u"{{1;2};{4;8}}"_qs << u"^"_qs << u"{{2};{1}}"_qs << u"nan:NumberErrorDimensionMismatch"_qs;
         QTest::newRow("list % 3") << u"{5;7}"_qs << u"%"_qs << u"3"_qs << u"{2;1}"_qs;
         QTest::newRow("list % list") << u"{5;7}"_qs << u"%"_qs << u"{2;4}"_qs << u"{1;3}"_qs;
-        QTest::newRow("5 % list") << u"5"_qs << u"%"_qs << u"{2;4}"_qs << u"nan:25"_qs;
+        QTest::newRow("5 % list") << u"5"_qs << u"%"_qs << u"{2;4}"_qs << u"nan:NumberErrorUndefined"_qs;
         QTest::newRow("dimensioned matrix << 1") << u"{{1 L;2}}"_qs << u"<<"_qs << u"1"_qs << u"nan-element"_qs;
     }
     void simpleOperators()
@@ -298,7 +298,7 @@ private slots:
         if (expected == u"nan-element") {
             // An element that fails stays inside the matrix as a NaN.
             QVERIFY(result.isMatrix());
-            QCOMPARE(result.elements().at(0).error(), 24);
+            QCOMPARE(result.elements().at(0).error(), NumberErrorDimensionless);
             QCOMPARE(result.elements().at(1).numericValue().re.toInt(), 4);
             return;
         }
@@ -332,7 +332,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("5") << u"5"_qs << u"-6"_qs;
         QTest::newRow("-1") << u"-1"_qs << u"0"_qs;
-        QTest::newRow("5 m") << u"5 L"_qs << u"nan:24"_qs;
+        QTest::newRow("5 m") << u"5 L"_qs << u"nan:NumberErrorDimensionless"_qs;
         QTest::newRow("list") << u"{0;1}"_qs << u"{-1;-2}"_qs;
         QTest::newRow("matrix") << u"{{0};{7}}"_qs << u"{{-1};{-8}}"_qs;
     }
@@ -393,7 +393,7 @@ private slots:
             result = x / real(factor);
         if (expected == u"nan-5") {
             QVERIFY(result.isNan());
-            QCOMPARE(result.error(), 5);
+            QCOMPARE(result.error(), NumberErrorZeroDivide);
             QVERIFY(result.matchesDimension(q(u"1 T"_qs).getDimension()));
             QCOMPARE(result.unitName(), u"min"_qs);
             return;

@@ -38,12 +38,12 @@ private slots:
     void sum_data()
     {
         addColumns();
-        QTest::newRow("1 m + 1 s") << u"1 L"_qs << u"1 T"_qs << u"nan:23"_qs << u"*"_qs;
-        QTest::newRow("8 bit + 1 byte") << u"1 B @1/8:bit"_qs << u"1 B @1:byte"_qs << u"nan:23"_qs << u"*"_qs;
+        QTest::newRow("1 m + 1 s") << u"1 L"_qs << u"1 T"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
+        QTest::newRow("8 bit + 1 byte") << u"1 B @1/8:bit"_qs << u"1 B @1:byte"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
         QTest::newRow("1 KiB + 1 B") << u"1024 B @1024:KiB"_qs << u"1 B @1:B"_qs << u"1025 B"_qs << u"1024:KiB"_qs;
         QTest::newRow("1 B + 1 KiB") << u"1 B @1:B"_qs << u"1024 B @1024:KiB"_qs << u"1025 B"_qs << u"1024:KiB"_qs;
-        QTest::newRow("Hz + Bq") << u"1 T-1 @1:Hz"_qs << u"1 T-1 @1:Bq"_qs << u"nan:23"_qs << u"*"_qs;
-        QTest::newRow("Gy + Sv") << u"1 L2 T-2 @1:Gy"_qs << u"1 L2 T-2 @1:Sv"_qs << u"nan:23"_qs << u"*"_qs;
+        QTest::newRow("Hz + Bq") << u"1 T-1 @1:Hz"_qs << u"1 T-1 @1:Bq"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
+        QTest::newRow("Gy + Sv") << u"1 L2 T-2 @1:Gy"_qs << u"1 L2 T-2 @1:Sv"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
         QTest::newRow("Hz + Hz") << u"1 T-1 @1:Hz"_qs << u"1 T-1 @1:Hz"_qs << u"2 T-1"_qs << u"*"_qs;
         QTest::newRow("Hz + plain frequency") << u"1 T-1 @1:Hz"_qs << u"1 T-1"_qs << u"2 T-1"_qs << u"*"_qs;
         QTest::newRow("20 C + 5 C") << u"293.15 K @1:\u00B0C"_qs << u"278.15 K @1:\u00B0C"_qs << u"298.15 K"_qs << u"1:\u00B0C"_qs;
@@ -61,16 +61,16 @@ private slots:
         QTest::newRow("30 s + 45 s without units") << u"30 T"_qs << u"45 T"_qs << u"75 T"_qs << QString();
         QTest::newRow("1 km + 500 m") << u"1000 L @1000:km"_qs << u"500 L @1:metre"_qs << u"1500 L"_qs << u"1000:km"_qs;
         QTest::newRow("lists") << u"{1;2}"_qs << u"{3;4}"_qs << u"{4;6}"_qs << u"*"_qs;
-        QTest::newRow("lists of other lengths") << u"{1;2}"_qs << u"{1;2;3}"_qs << u"nan:23"_qs << u"*"_qs;
-        QTest::newRow("list + 1") << u"{1;2}"_qs << u"1"_qs << u"nan:25"_qs << u"*"_qs;
-        QTest::newRow("1 + list") << u"1"_qs << u"{1;2}"_qs << u"nan:25"_qs << u"*"_qs;
-        QTest::newRow("list + 1 m") << u"{1;2}"_qs << u"1 L"_qs << u"nan:24"_qs << u"*"_qs;
-        QTest::newRow("list + displayed 1") << u"{1;2}"_qs << u"1 @1:x"_qs << u"nan:24"_qs << u"*"_qs;
+        QTest::newRow("lists of other lengths") << u"{1;2}"_qs << u"{1;2;3}"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
+        QTest::newRow("list + 1") << u"{1;2}"_qs << u"1"_qs << u"nan:NumberErrorUndefined"_qs << u"*"_qs;
+        QTest::newRow("1 + list") << u"1"_qs << u"{1;2}"_qs << u"nan:NumberErrorUndefined"_qs << u"*"_qs;
+        QTest::newRow("list + 1 m") << u"{1;2}"_qs << u"1 L"_qs << u"nan:NumberErrorDimensionless"_qs << u"*"_qs;
+        QTest::newRow("list + displayed 1") << u"{1;2}"_qs << u"1 @1:x"_qs << u"nan:NumberErrorDimensionless"_qs << u"*"_qs;
         QTest::newRow("matrices") << u"{{1;2};{3;4}}"_qs << u"{{1;1};{1;1}}"_qs << u"{{2;3};{4;5}}"_qs << u"*"_qs;
         QTest::newRow("one-row matrices give a list") << u"{{1;2}}"_qs << u"{{3;4}}"_qs << u"{4;6}"_qs << u"*"_qs;
-        QTest::newRow("one-row dimensioned sums refused") << u"{{1 L;2 L}}"_qs << u"{{3 L;4 L}}"_qs << u"nan:24"_qs << u"*"_qs;
+        QTest::newRow("one-row dimensioned sums refused") << u"{{1 L;2 L}}"_qs << u"{{3 L;4 L}}"_qs << u"nan:NumberErrorDimensionless"_qs << u"*"_qs;
         QTest::newRow("dimensioned matrices") << u"{{1 L};{2 T}}"_qs << u"{{3 L};{4 T}}"_qs << u"{{4 L};{6 T}}"_qs << u"*"_qs;
-        QTest::newRow("matrix of other shape") << u"{{1;2};{3;4}}"_qs << u"{{1;2}}"_qs << u"nan:23"_qs << u"*"_qs;
+        QTest::newRow("matrix of other shape") << u"{{1;2};{3;4}}"_qs << u"{{1;2}}"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
     }
     void sum()
     {
@@ -90,13 +90,13 @@ private slots:
     {
         addColumns();
         QTest::newRow("1 byte - 8 bit") << u"1 B @1:byte"_qs << u"1 B @1/8:bit"_qs << u"0 B"_qs << u"*"_qs;
-        QTest::newRow("1 m - 1 s") << u"1 L"_qs << u"1 T"_qs << u"nan:23"_qs << u"*"_qs;
-        QTest::newRow("Hz - Bq") << u"1 T-1 @1:Hz"_qs << u"1 T-1 @1:Bq"_qs << u"nan:23"_qs << u"*"_qs;
+        QTest::newRow("1 m - 1 s") << u"1 L"_qs << u"1 T"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
+        QTest::newRow("Hz - Bq") << u"1 T-1 @1:Hz"_qs << u"1 T-1 @1:Bq"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
         QTest::newRow("20 C - 5 C") << u"293.15 K @1:\u00B0C"_qs << u"278.15 K @1:\u00B0C"_qs << u"288.15 K"_qs << u"1:\u00B0C"_qs;
         QTest::newRow("100 F - 50 F") << u"310.927777777777777777777777777777777777777777777777777777777777777777777777777777778 K @1:\u00B0F"_qs
                                       << u"283.15 K @1:\u00B0F"_qs << u"283.15 K"_qs << u"1:\u00B0F"_qs;
         QTest::newRow("lists") << u"{1;2}"_qs << u"{1;1}"_qs << u"{0;1}"_qs << u"*"_qs;
-        QTest::newRow("list - 1") << u"{1;2}"_qs << u"1"_qs << u"nan:25"_qs << u"*"_qs;
+        QTest::newRow("list - 1") << u"{1;2}"_qs << u"1"_qs << u"nan:NumberErrorUndefined"_qs << u"*"_qs;
         QTest::newRow("75 s - 5 s") << u"75 T @1:s"_qs << u"5 T @1:s"_qs << u"70 T"_qs << u"60:minute"_qs;
     }
     void difference()
@@ -191,22 +191,22 @@ private slots:
         QTest::newRow("2 times 20 C") << u"2"_qs << u"293.15 K @1:\u00B0C"_qs << u"313.15 K"_qs << u"1:\u00B0C"_qs;
         QTest::newRow("list times 2") << u"{1;2;3}"_qs << u"2"_qs << u"{2;4;6}"_qs << u"*"_qs;
         QTest::newRow("2 times list") << u"2"_qs << u"{1;2;3}"_qs << u"{2;4;6}"_qs << u"*"_qs;
-        QTest::newRow("list times 2 m") << u"{1;2;3}"_qs << u"2 L"_qs << u"nan:24"_qs << u"*"_qs;
-        QTest::newRow("2 m times list") << u"2 L"_qs << u"{1;2;3}"_qs << u"nan:24"_qs << u"*"_qs;
-        QTest::newRow("list times list") << u"{1;2;3}"_qs << u"{1;2;3}"_qs << u"nan:25"_qs << u"*"_qs;
+        QTest::newRow("list times 2 m") << u"{1;2;3}"_qs << u"2 L"_qs << u"nan:NumberErrorDimensionless"_qs << u"*"_qs;
+        QTest::newRow("2 m times list") << u"2 L"_qs << u"{1;2;3}"_qs << u"nan:NumberErrorDimensionless"_qs << u"*"_qs;
+        QTest::newRow("list times list") << u"{1;2;3}"_qs << u"{1;2;3}"_qs << u"nan:NumberErrorUndefined"_qs << u"*"_qs;
         QTest::newRow("2x3 times 3x2") << u"{{1;2;3};{4;5;6}}"_qs << u"{{7;8};{9;10};{11;12}}"_qs << u"{{58;64};{139;154}}"_qs << u"*"_qs;
         QTest::newRow("2x3 times column list") << u"{{1;2;3};{4;5;6}}"_qs << u"{1;2;3}"_qs << u"{{14};{32}}"_qs << u"*"_qs;
         QTest::newRow("list times 3x1") << u"{1;2;3}"_qs << u"{{1};{2};{3}}"_qs << u"14"_qs << u"*"_qs;
         QTest::newRow("list times 2x2") << u"{1;2}"_qs << u"{{1;2};{3;4}}"_qs << u"{7;10}"_qs << u"*"_qs;
         QTest::newRow("2x1 times row list") << u"{{1};{2}}"_qs << u"{3;4}"_qs << u"{{3;4};{6;8}}"_qs << u"*"_qs;
-        QTest::newRow("2x3 times 2x2") << u"{{1;2;3};{4;5;6}}"_qs << u"{{1;2};{3;4}}"_qs << u"nan:23"_qs << u"*"_qs;
+        QTest::newRow("2x3 times 2x2") << u"{{1;2;3};{4;5;6}}"_qs << u"{{1;2};{3;4}}"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
         QTest::newRow("1x1 metre times 1x1") << u"{{1 L}}"_qs << u"{{2}}"_qs << u"2 L"_qs << u"*"_qs;
-        QTest::newRow("entry of mixed dimensions") << u"{{1 L;1 T}}"_qs << u"{{1};{1}}"_qs << u"nan:23"_qs << u"*"_qs;
+        QTest::newRow("entry of mixed dimensions") << u"{{1 L;1 T}}"_qs << u"{{1};{1}}"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
         QTest::newRow("dimensioned matrix entries") << u"{{1 L;2 L};{3 L;4 L}}"_qs << u"{{1 T};{1 T}}"_qs << u"{{3 L T};{7 L T}}"_qs << u"*"_qs;
         QTest::newRow("half exponents") << u"2 L1/2"_qs << u"3 L1/2"_qs << u"6 L"_qs << u"*"_qs;
-        QTest::newRow("exponent overflow") << u"1 L2147483647"_qs << u"1 L"_qs << u"nan:4"_qs << u"*"_qs;
-        QTest::newRow("negative exponent overflow") << u"1 L-2147483647"_qs << u"1 L-2"_qs << u"nan:4"_qs << u"*"_qs;
-        QTest::newRow("fraction exponent overflow") << u"1 L1/2147483647"_qs << u"1 L1/2147483646"_qs << u"nan:4"_qs << u"*"_qs;
+        QTest::newRow("exponent overflow") << u"1 L2147483647"_qs << u"1 L"_qs << u"nan:NumberErrorOverflow"_qs << u"*"_qs;
+        QTest::newRow("negative exponent overflow") << u"1 L-2147483647"_qs << u"1 L-2"_qs << u"nan:NumberErrorOverflow"_qs << u"*"_qs;
+        QTest::newRow("fraction exponent overflow") << u"1 L1/2147483647"_qs << u"1 L1/2147483646"_qs << u"nan:NumberErrorOverflow"_qs << u"*"_qs;
     }
     void product()
     {
@@ -280,11 +280,11 @@ private slots:
         QTest::newRow("division by zero") << u"1 L @1:metre"_qs << u"0"_qs << u"*"_qs << u"*"_qs;
         QTest::newRow("list / 2") << u"{1;2;3}"_qs << u"2"_qs << u"{0.5;1;1.5}"_qs << u"*"_qs;
         QTest::newRow("matrix / 2") << u"{{1};{2}}"_qs << u"2"_qs << u"{{0.5};{1}}"_qs << u"*"_qs;
-        QTest::newRow("2 / list") << u"2"_qs << u"{1;2}"_qs << u"nan:25"_qs << u"*"_qs;
-        QTest::newRow("2 m / list") << u"2 L"_qs << u"{1;2}"_qs << u"nan:24"_qs << u"*"_qs;
-        QTest::newRow("list / 2 m") << u"{1;2}"_qs << u"2 L"_qs << u"nan:24"_qs << u"*"_qs;
-        QTest::newRow("list / list") << u"{1;2}"_qs << u"{1;2}"_qs << u"nan:25"_qs << u"*"_qs;
-        QTest::newRow("exponent overflow") << u"1 L-2147483648"_qs << u"1 L"_qs << u"nan:4"_qs << u"*"_qs;
+        QTest::newRow("2 / list") << u"2"_qs << u"{1;2}"_qs << u"nan:NumberErrorUndefined"_qs << u"*"_qs;
+        QTest::newRow("2 m / list") << u"2 L"_qs << u"{1;2}"_qs << u"nan:NumberErrorDimensionless"_qs << u"*"_qs;
+        QTest::newRow("list / 2 m") << u"{1;2}"_qs << u"2 L"_qs << u"nan:NumberErrorDimensionless"_qs << u"*"_qs;
+        QTest::newRow("list / list") << u"{1;2}"_qs << u"{1;2}"_qs << u"nan:NumberErrorUndefined"_qs << u"*"_qs;
+        QTest::newRow("exponent overflow") << u"1 L-2147483648"_qs << u"1 L"_qs << u"nan:NumberErrorOverflow"_qs << u"*"_qs;
         QTest::newRow("exponents cancel") << u"6 L2 T"_qs << u"2 L2 T"_qs << u"3"_qs << QString();
     }
     void quotient()
@@ -299,7 +299,7 @@ private slots:
         if (expected == u"*") {
             // A division by zero stays inside an otherwise normal result.
             QVERIFY(d.isNan());
-            QCOMPARE(d.error(), 5);
+            QCOMPARE(d.error(), NumberErrorZeroDivide);
             QVERIFY(d.matchesDimension(l.getDimension()));
             QCOMPARE(d.unitName(), l.unitName());
             return;

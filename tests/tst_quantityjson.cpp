@@ -466,7 +466,7 @@ void TestQuantityJson::exponentsAreNormalisedOrRefused()
     const Quantity q = Quantity::deSerialize(QJsonObject{{"val", "3"}, {"dim", dim}});
     if (denominator == 0) {
         QVERIFY(q.isNan());
-        QCOMPARE(q.error(), 25);
+        QCOMPARE(q.error(), NumberErrorUndefined);
         QVERIFY(q.isDimensionless());
         QVERIFY(!q.hasUnit());
         return;
@@ -508,7 +508,7 @@ void TestQuantityJson::malformedMembersAreRefused()
     const Quantity q = Quantity::deSerialize(parse(json.toUtf8().constData()));
     QVERIFY(!q.isArray());
     QVERIFY(q.isNan());
-    QCOMPARE(q.error(), 25);
+    QCOMPARE(q.error(), NumberErrorUndefined);
     QVERIFY(q.isDimensionless());
     QVERIFY(!q.hasUnit());
 }
@@ -524,9 +524,9 @@ void TestQuantityJson::badElementStaysInsideItsList()
     QCOMPARE(e.size(), 3);
     QVERIFY(close(e[0].numericValue(), ComplexNumber(1)));
     QVERIFY(e[1].isNan());
-    QCOMPARE(e[1].error(), 25);
+    QCOMPARE(e[1].error(), NumberErrorUndefined);
     QVERIFY(close(e[2].numericValue(), ComplexNumber(3)));
-    QCOMPARE(q.error(), 25);
+    QCOMPARE(q.error(), NumberErrorUndefined);
 }
 
 // ---- lossless values ---------------------------------------------------------------------------

@@ -351,7 +351,7 @@ void TestQuantityMath::dimensionedArgumentsRefused()
             args.append(k == dimensionedArgument ? metres(2) : Quantity(2));
         const Quantity got = call(function, args);
         QVERIFY2(got.isNan(), qPrintable(show(got)));
-        QCOMPARE(got.error(), 24);
+        QCOMPARE(got.error(), NumberErrorDimensionless);
         QVERIFY(got.isDimensionless());
         QVERIFY(!got.hasUnit());
     }
@@ -361,7 +361,7 @@ void TestQuantityMath::commonShapeEdges()
 {
     // The sine of 2 metres is refused; the sine of a dimensionless value that
     // carries a display unit (an angle shown in degrees) is computed.
-    QCOMPARE(QuantityMath::sin(metres(2)).error(), 24);
+    QCOMPARE(QuantityMath::sin(metres(2)).error(), NumberErrorDimensionless);
     Quantity angle(RealMath::pi() / RealNumber(6));
     angle.setDisplayUnit(ComplexNumber(RealMath::pi() / RealNumber(180)), QStringLiteral("\u00B0"));
     const Quantity s = QuantityMath::sin(angle);
@@ -490,7 +490,7 @@ void TestQuantityMath::uncheckedMembersDropDimension()
         QVERIFY(p.isDimensionless());
 
         // The sign of a non-real value is refused whatever the switch.
-        QCOMPARE(QuantityMath::sgn(Quantity(complexValue("0,1"))).error(), 6);
+        QCOMPARE(QuantityMath::sgn(Quantity(complexValue("0,1"))).error(), NumberErrorOutOfDomain);
 
         // The phase of a list is the NaN of its value.
         const Quantity pl = QuantityMath::phase(Quantity::fromList({Quantity(1)}));
@@ -662,29 +662,29 @@ void TestQuantityMath::rootsAndPowersRefused_data()
 
     for (const bool on : {true, false}) {
         const char *m = on ? "complex" : "real";
-        QTest::addRow("root 2.5 %s", m) << "root" << on << Quantity(RealNumber("2.5")) << Quantity(8) << 6;
-        QTest::addRow("root 0 %s", m) << "root" << on << Quantity(0) << Quantity(8) << 6;
-        QTest::addRow("root -2 %s", m) << "root" << on << Quantity(-2) << Quantity(8) << 6;
-        QTest::addRow("root index with unit %s", m) << "root" << on << indexWithUnit << Quantity(8) << 6;
-        QTest::addRow("root index 2 m %s", m) << "root" << on << metres(2) << Quantity(8) << 24;
-        QTest::addRow("root of a list %s", m) << "root" << on << Quantity(2) << list << 6;
-        QTest::addRow("root with a list index %s", m) << "root" << on << list << Quantity(8) << 6;
+        QTest::addRow("root 2.5 %s", m) << "root" << on << Quantity(RealNumber("2.5")) << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root 0 %s", m) << "root" << on << Quantity(0) << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root -2 %s", m) << "root" << on << Quantity(-2) << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root index with unit %s", m) << "root" << on << indexWithUnit << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root index 2 m %s", m) << "root" << on << metres(2) << Quantity(8) << int(NumberErrorDimensionless);
+        QTest::addRow("root of a list %s", m) << "root" << on << Quantity(2) << list << int(NumberErrorOutOfDomain);
+        QTest::addRow("root with a list index %s", m) << "root" << on << list << Quantity(8) << int(NumberErrorOutOfDomain);
         QTest::addRow("root index 3e9 of 2 m %s", m)
-            << "root" << on << Quantity(RealNumber("3e9")) << metres(2) << 6;
-        QTest::addRow("root complex index %s", m) << "root" << on << Quantity(complexValue("2,1")) << Quantity(8) << 6;
-        QTest::addRow("2 m ^ pi %s", m) << "raise" << on << metres(2) << Quantity(RealMath::pi()) << 6;
+            << "root" << on << Quantity(RealNumber("3e9")) << metres(2) << int(NumberErrorOutOfDomain);
+        QTest::addRow("root complex index %s", m) << "root" << on << Quantity(complexValue("2,1")) << Quantity(8) << int(NumberErrorOutOfDomain);
+        QTest::addRow("2 m ^ pi %s", m) << "raise" << on << metres(2) << Quantity(RealMath::pi()) << int(NumberErrorOutOfDomain);
         QTest::addRow("-4 m2 ^ 0.5 %s", m)
-            << "raise" << on << metres(-4, Rational(2)) << Quantity(RealNumber("0.5")) << 6;
+            << "raise" << on << metres(-4, Rational(2)) << Quantity(RealNumber("0.5")) << int(NumberErrorOutOfDomain);
         QTest::addRow("-4 m2 ^ 1.5 %s", m)
-            << "raise" << on << metres(-4, Rational(2)) << Quantity(RealNumber("1.5")) << 6;
-        QTest::addRow("2 ^ 3 m %s", m) << "raise" << on << Quantity(2) << metres(3) << 24;
-        QTest::addRow("2 m ^ 3 m %s", m) << "raise" << on << metres(2) << metres(3) << 24;
+            << "raise" << on << metres(-4, Rational(2)) << Quantity(RealNumber("1.5")) << int(NumberErrorOutOfDomain);
+        QTest::addRow("2 ^ 3 m %s", m) << "raise" << on << Quantity(2) << metres(3) << int(NumberErrorDimensionless);
+        QTest::addRow("2 m ^ 3 m %s", m) << "raise" << on << metres(2) << metres(3) << int(NumberErrorDimensionless);
     }
-    QTest::newRow("2 m ^ (2+i) complex") << "raise" << true << metres(2) << Quantity(complexValue("2,1")) << 24;
-    QTest::newRow("root 4 of -16 real") << "root" << false << Quantity(4) << Quantity(-16) << 6;
-    QTest::newRow("root 4 of -16 m4 real") << "root" << false << Quantity(4) << metres(-16, Rational(4)) << 6;
-    QTest::newRow("root 5 of 1+i real") << "root" << false << Quantity(5) << Quantity(complexValue("1,1")) << 6;
-    QTest::newRow("root 3 of 1+i real") << "root" << false << Quantity(3) << Quantity(complexValue("1,1")) << 6;
+    QTest::newRow("2 m ^ (2+i) complex") << "raise" << true << metres(2) << Quantity(complexValue("2,1")) << int(NumberErrorDimensionless);
+    QTest::newRow("root 4 of -16 real") << "root" << false << Quantity(4) << Quantity(-16) << int(NumberErrorOutOfDomain);
+    QTest::newRow("root 4 of -16 m4 real") << "root" << false << Quantity(4) << metres(-16, Rational(4)) << int(NumberErrorOutOfDomain);
+    QTest::newRow("root 5 of 1+i real") << "root" << false << Quantity(5) << Quantity(complexValue("1,1")) << int(NumberErrorOutOfDomain);
+    QTest::newRow("root 3 of 1+i real") << "root" << false << Quantity(3) << Quantity(complexValue("1,1")) << int(NumberErrorOutOfDomain);
 }
 
 void TestQuantityMath::rootsAndPowersRefused()
@@ -744,7 +744,7 @@ void TestQuantityMath::rootsWithIndexTwoAndThreeAreSqrtAndCbrt()
         if (on)
             QVERIFY(close(s.numericValue(), ComplexNumber(0, 2), 0));
         else
-            QCOMPARE(s.error(), 6);
+            QCOMPARE(s.error(), NumberErrorOutOfDomain);
     }
 }
 
@@ -887,12 +887,12 @@ void TestQuantityMath::exponentOverflowIsRefused()
         // length^2 raised to 2147483647 leaves the 32-bit exponent range.
         const Quantity big = QuantityMath::raise(metres(1, Rational(2)), Quantity(2147483647));
         QVERIFY(big.isNan());
-        QCOMPARE(big.error(), 4);
+        QCOMPARE(big.error(), NumberErrorOverflow);
         QVERIFY(big.isDimensionless());
         // 1/2147483647 halved: the denominator leaves the range.
         const Quantity thin = QuantityMath::sqrt(metres(4, Rational(1, 2147483647)));
         QVERIFY(thin.isNan());
-        QCOMPARE(thin.error(), 4);
+        QCOMPARE(thin.error(), NumberErrorOverflow);
     }
 }
 

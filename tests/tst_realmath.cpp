@@ -268,7 +268,8 @@ private slots:
             {"idiv", "1e90;1e-9", overflow},
             // The same with a dividend of 81 digits.
             {"idiv", "1e90/3;1e-9", overflow},
-            // NaN arguments: the code travels; a NaN without a code reports 1.
+            // NaN arguments: the code travels; a NaN without a code reports
+            // NumberErrorNanOperand.
             {"exp", "nan0", NumberErrorNanOperand}, {"sin", "nan6", domain},
             {"sqrt", "nan0", NumberErrorNanOperand}, {"cbrt", "nan4", overflow},
             {"ceil", "nan0", NumberErrorNanOperand}, {"round", "nan5", zeroDivide},
@@ -303,7 +304,8 @@ private slots:
     }
 
     // A NaN argument makes every function NaN with the argument's code, or
-    // 1 when it has none; the bit functions answer NaN without a code.
+    // NumberErrorNanOperand when it has none; the bit functions answer NaN
+    // without a code.
     void nanArgumentsCarryTheirCode_data()
     {
         QTest::addColumn<int>("code");

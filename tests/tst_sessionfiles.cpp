@@ -431,6 +431,26 @@ private slots:
         drainEvents();
     }
 
+    // A file the user may not replace: the reason says so in a few words,
+    // without the path the caller names anyway, and the file stays.
+    void readOnlyFileReason()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may replace a read-only file; this case needs an ordinary user");
+        const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                                 .filePath(QStringLiteral("readonly-target.json"));
+        QFile::remove(path);
+        QVERIFY(writeFileAtomically(path, QByteArrayLiteral("{}")));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QString reason;
+        const bool written = writeFileAtomically(path, QByteArrayLiteral("{\"a\":1}"), &reason);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!written);
+        QCOMPARE(reason, QStringLiteral("permission denied"));
+        QCOMPARE(readAll(path), QByteArrayLiteral("{}"));
+        QFile::remove(path);
+    }
+
     void fullDisk_data()
     {
         QTest::addColumn<int>("writer");

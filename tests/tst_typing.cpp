@@ -482,17 +482,18 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("pending");
 
-        // 2: start of the expression
+        // At the start of the expression an operator is dropped.
         QTest::newRow("operator at start dropped") << "" << "*" << "" << "" << false;
         QTest::newRow("operand at start") << "" << "5" << "" << "5" << false;
-        // 3: a dead circumflex waits unseen
+        // A dead circumflex waits unseen.
         QTest::newRow("caret preedit after operand") << "x" << "" << "^" << "x" << true;
         QTest::newRow("caret preedit after caret") << "x^" << "" << "^" << "x^" << false;
         QTest::newRow("caret preedit in unit after bracket") << "[" << "" << "^" << "[" << false;
-        // 4: committed carets
+        // A committed caret needs an operand before it.
         QTest::newRow("caret after plus dropped") << "2 + " << "^" << "" << "2 + " << false;
         QTest::newRow("caret after operand") << "x" << "^" << "" << "x^" << false;
-        // 5: exponents
+        // Digits and a minus after a caret become superscripts; a caret after
+        // a superscript writes the exponent back in caret form.
         QTest::newRow("digit after caret") << "x^" << "2" << "" << u"x\u00B2"_qs << false;
         QTest::newRow("minus after caret") << "x^" << "-" << "" << u"x\u207B"_qs << false;
         QTest::newRow("digit after superscript") << u"x\u00B2"_qs << "3" << "" << u"x\u00B2\u00B3"_qs << false;
@@ -500,16 +501,16 @@ private slots:
         QTest::newRow("digit with caret preedit") << "x" << "2" << "^" << u"x\u00B2"_qs << false;
         QTest::newRow("caret after exponent") << u"x\u00B2"_qs << "^" << "" << "x^2^" << false;
         QTest::newRow("caret preedit after exponent") << u"x\u00B2"_qs << "" << "^" << "x^2^" << false;
-        // 7: lone minus
+        // A minus after a lone minus is dropped.
         QTest::newRow("minus after caret-less minus") << u"2 \u2212 \u2212"_qs << "-" << "" << u"2 \u2212 \u2212"_qs
                                                       << false;
         QTest::newRow("minus only text") << "-" << "-" << "" << "-" << false;
-        // 8: unit filter
+        // Inside a unit bracket a blank is a middle dot and a plus is dropped.
         QTest::newRow("unit blank") << "[m" << " " << "" << u"[m\u00B7"_qs << false;
         QTest::newRow("unit plus dropped") << "[m" << "+" << "" << "[m" << false;
-        // 9: normalised commit handed on
+        // A commit is normalised and handed on.
         QTest::newRow("normalised commit") << "2" << "*3" << "" << u"2\u00D73"_qs << false;
-        // 1 and comments: verbatim
+        // A comment is kept verbatim.
         QTest::newRow("comment verbatim") << "1 ? " << "*" << "" << "1 ? *" << false;
     }
 

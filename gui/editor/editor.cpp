@@ -103,7 +103,7 @@ void restartTimer(QTimer *timer)
 Editor::Editor(QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    // 1. The editor's own session until the main window sets one.
+    // The editor's own session until the main window sets one.
     ownSession = std::make_unique<Session>();
     session = ownSession.get();
     if (session->hasDeferredLoader())
@@ -111,7 +111,7 @@ Editor::Editor(QWidget *parent)
     evaluator = session->evaluator.get();
     historyIndex = 0;
 
-    // 2. Children.
+    // The completion popup, the highlighter and the timers.
     completion = new EditorCompletion(this);
     constantCompletion = nullptr;
     autoCompleteTimer = new QTimer(this);
@@ -125,14 +125,14 @@ Editor::Editor(QWidget *parent)
     matchingTimer->setInterval(0);
     cursorBlinkTimer = new QTimer(this);
 
-    // 3. Flags and key bindings.
+    // Cursor and history flags from the settings, and the key bindings.
     const Settings *settings = Settings::instance();
     cursorBlinkingEnabled = settings->cursorBlinking;
     thickCursor = true;
     historyNavigationEnabled = true;
     refreshKeyBindings();
 
-    // 4. Widget set-up.
+    // Margins, wrapping, scroll bars and cursor of the text widget.
     setViewportMargins(0, 0, 0, 0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     setTabChangesFocus(true);
@@ -146,7 +146,7 @@ Editor::Editor(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     document()->setDocumentMargin(2);
 
-    // 5. Connections, in this order.
+    // Timers and text signals, connected in this order.
     cursorBlinkTimer->setSingleShot(false);
     connect(cursorBlinkTimer, &QTimer::timeout, this, [this] {
         cursorVisible = !cursorVisible;
@@ -170,7 +170,7 @@ Editor::Editor(QWidget *parent)
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { adjustHeight(); });
 
-    // 6. Size.
+    // The height follows the text from the start.
     adjustSize();
     adjustHeight();
 }
@@ -646,13 +646,13 @@ bool Editor::event(QEvent *event)
 
 void Editor::keyPressEvent(QKeyEvent *event)
 {
-    // 1-2. An open completion popup sees the key first.
+    // An open completion popup sees the key first.
     if (completion->isPopupVisible())
         autoCompleteTimer->stop();
     if (completion->filterKeyPress(event))
         return;
 
-    // 3-4. The editor's own actions, in id order.
+    // The editor's own actions, in id order.
     updateActionStates();
     for (auto it = keyBindingActions.constBegin(); it != keyBindingActions.constEnd(); ++it) {
         if (it.value()->isEnabled() && KeyBindings::matches(it.value()->shortcuts(), event)) {
@@ -662,7 +662,7 @@ void Editor::keyPressEvent(QKeyEvent *event)
         }
     }
 
-    // 5-8. The standard edit commands.
+    // The standard edit commands.
     if (KeyBindings::blocksStandardKey(Settings::instance()->keyBindingOverrides, event)) {
         event->accept();
         return;
@@ -687,11 +687,11 @@ void Editor::keyPressEvent(QKeyEvent *event)
         return;
     }
 
-    // 9. Printable text is typed as one undo step.
+    // Printable text is typed as one undo step.
     const bool printable = producesPrintableText(event);
     const TypingScope scope(typingInProgress, printable, textCursor());
 
-    // 10. Cursor movement pauses the preview.
+    // Cursor movement pauses the preview.
     const int key = event->key();
     switch (key) {
     case Qt::Key_Home:
@@ -706,7 +706,7 @@ void Editor::keyPressEvent(QKeyEvent *event)
         break;
     }
 
-    // 11. Keys with a fixed meaning.
+    // Keys with a fixed meaning.
     switch (key) {
     case Qt::Key_Escape:
         autoCalcPaused = true;
@@ -732,7 +732,7 @@ void Editor::keyPressEvent(QKeyEvent *event)
         break;
     }
 
-    // 12. Editing keys and typing.
+    // Editing keys and typing.
     if (!Settings::instance()->automaticInputAdjustments) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -791,13 +791,13 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     const bool selection = cursor.hasSelection();
     const int selectionStart = cursor.selectionStart();
 
-    // 1. Comments are typed verbatim.
+    // Comments are typed verbatim.
     if (::isInsideComment(content, selectionStart) && !commandModifier && printable) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
 
-    // 2. Unit context; refreshed after a rule changes the text and goes on.
+    // Unit context; refreshed after a rule changes the text and goes on.
     bool inUnit = false;
     QChar previous;
     int previousIndex = -1;
@@ -813,18 +813,18 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     auto eitherText = [&](bool (*test)(const QString &)) { return test(eventText) || test(typed); };
     auto eitherContains = [&](QChar ch) { return eventText.contains(ch) || typed.contains(ch); };
 
-    // 3. Dead keys inside unit brackets.
+    // Dead keys inside unit brackets.
     if (inUnit && deadKey && key != Qt::Key_Dead_Acute && key != Qt::Key_Dead_Circumflex
         && key != Qt::Key_Dead_Diaeresis)
         return;
 
-    // 4. Operators right after '['.
+    // Operators right after '['.
     if (afterBracket && !commandModifier) {
         if (key == Qt::Key_Space || isOperatorKeyCode(key) || eitherText(isSingleOperatorText))
             return;
     }
 
-    // 5. The start of the expression takes operands only.
+    // The start of the expression takes operands only.
     if (!selection && (printable || deadKey) && onlyBlanksBefore(content, pos)) {
         const QString candidate = typed.isEmpty() ? eventText : typed;
         if (!candidate.isEmpty()) {
@@ -838,12 +838,12 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         }
     }
 
-    // 6. Exponents typed after a caret or a superscript exponent.
+    // Exponents typed after a caret or a superscript exponent.
     if (typeSuperscriptExponent(event, typed))
         return;
 
-    // 7. A dead circumflex types its caret at once (after a superscript
-    // exponent as a caret key does, rule 11).
+    // A dead circumflex types its caret at once (after a superscript
+    // exponent as the caret key below does).
     if (key == Qt::Key_Dead_Circumflex) {
         if (!inUnit && !selection && isSuperscriptCharacter(previous) && caretAfterSuperscriptExponent())
             return;
@@ -852,7 +852,8 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         return;
     }
 
-    // 8. Tilde.
+    // A tilde (bitwise not) only where an operand may start, never inside
+    // unit brackets.
     if (key == Qt::Key_AsciiTilde || key == Qt::Key_Dead_Tilde || eitherContains(u'~')) {
         if (inUnit)
             return;
@@ -864,7 +865,8 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         return;
     }
 
-    // 9. Fullwidth plus.
+    // A fullwidth plus is typed as a spaced plus, never inside unit brackets,
+    // after a sign or after a caret.
     if (eitherText(isAllFullwidthPlusSigns)) {
         if (inUnit || isSignOperator(previous) || previous == u'^')
             return;
@@ -872,11 +874,11 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         return;
     }
 
-    // 10. Plus.
+    // A plus is dropped inside unit brackets, after a sign and after a caret.
     if (op == u'+' && (inUnit || isSignOperator(previous) || previous == u'^'))
         return;
 
-    // 11. Caret. After a superscript exponent outside unit brackets the
+    // A caret. After a superscript exponent outside unit brackets the
     // exponent goes back to caret form and the new caret follows it, so that
     // 2, ^, 3, ^, 2 means 2^3^2 as the same characters pasted do.
     if (key == Qt::Key_AsciiCircum || eitherText(isAllCaretVariants)) {
@@ -890,7 +892,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
             return;
     }
 
-    // 12. Division inside unit brackets.
+    // Division inside unit brackets.
     if (inUnit && eitherText(isAllDivisionSigns)) {
         convertCaretExponent(QString());
         refresh();
@@ -908,7 +910,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         return;
     }
 
-    // 13. Closing a unit bracket turns its caret exponents into superscripts.
+    // Closing a unit bracket turns its caret exponents into superscripts.
     // The "]" put in with its "[" is stepped over rather than doubled.
     if (inUnit && (eventText.contains(u']') || key == Qt::Key_BracketRight) && !selection) {
         const int open = int(content.lastIndexOf(u'[', pos - 1));
@@ -933,7 +935,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         return;
     }
 
-    // 14. Multiplication inside unit brackets.
+    // Multiplication inside unit brackets.
     if (inUnit && !typed.isEmpty()
         && std::all_of(typed.cbegin(), typed.cend(), [](QChar ch) {
                return ch == Glyph::middleDot || ch == Glyph::multiplicationSign || isMultiplicationSign(ch);
@@ -942,13 +944,14 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
             refresh();
     }
 
-    // 15. Parentheses come in pairs at the end of the text.
+    // Parentheses come in pairs at the end of the text.
     if ((key == Qt::Key_ParenLeft || eitherContains(u'(')) && !selection) {
         insertParenthesis();
         return;
     }
 
-    // 16. Decimal separators.
+    // Decimal separators: a leading zero where no digit comes before, a
+    // multiplication before one after a closer or a name.
     if ((key == Qt::Key_Comma || key == Qt::Key_Period || eitherContains(u',') || eitherContains(u'.'))
         && !commandModifier) {
         const QChar separator = (op == u',' || op == u'.') ? op : QChar(key == Qt::Key_Comma ? u',' : u'.');
@@ -983,7 +986,9 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         }
     }
 
-    // 17. Operator sequences.
+    // Operators typed after other operators: "-" then ">" makes the
+    // conversion arrow, a second multiplication sign makes a power, and an
+    // operator that cannot follow the one before is dropped.
     if (!commandModifier && !selection && !op.isNull()) {
         if (op == u'>' && isMinusSign(previous)) {
             replaceMinusByConversionArrow();
@@ -1031,11 +1036,11 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         }
     }
 
-    // 18. Operators right after '[' that came from other keys.
+    // Operators right after '[' that came from other keys.
     if (afterBracket && eitherText(isSingleOperatorText) && !isOperatorKeyCode(key))
         return;
 
-    // 19. Opening a unit bracket.
+    // Opening a unit bracket.
     if ((key == Qt::Key_BracketLeft || eventText.contains(u'[')) && !selection) {
         if (inUnit || previous == u']')
             return;
@@ -1052,7 +1057,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         return;
     }
 
-    // 20. The key table.
+    // The remaining keys by key code.
     const bool noModifiers = (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
     switch (key) {
     case Qt::Key_Space:
@@ -1310,7 +1315,7 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
     QString commit = normalizeInsertedText(event->commitString());
     const QString preedit = normalizeInsertedText(event->preeditString());
 
-    // 1. A commit or a replacement is typing, in one undo step.
+    // A commit or a replacement is typing, in one undo step.
     const bool typing = !event->commitString().isEmpty() || event->replacementLength() != 0;
     const TypingScope scope(typingInProgress, typing, cursor);
 
@@ -1327,7 +1332,7 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
         return std::all_of(s.cbegin(), s.cend(), [settings](QChar ch) { return isOperandCharacter(ch, settings->autoAns); });
     };
 
-    // 2. The start of the expression takes operands only.
+    // The start of the expression takes operands only.
     if (!selection && onlyBlanksBefore(content, pos)) {
         if (!commit.isEmpty()) {
             if (!allOperands(commit))
@@ -1338,7 +1343,7 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
         }
     }
 
-    // 3. A pending dead circumflex is never shown. After a superscript
+    // A pending dead circumflex is never shown. After a superscript
     // exponent it acts at once as a typed caret does.
     if (commit.isEmpty() && isAllCaretVariants(preedit)) {
         if (isCaretVariant(previous)) {
@@ -1353,7 +1358,7 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
 
-    // 4. A committed caret only follows an operand; after a superscript
+    // A committed caret only follows an operand; after a superscript
     // exponent it acts as a typed caret does.
     if (isAllCaretVariants(commit)) {
         if (inUnit && !endsUnitOperand(previous))
@@ -1367,7 +1372,8 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
             return;
     }
 
-    // 5. Exponents.
+    // A digit or minus after a caret or a superscript exponent becomes a
+    // superscript.
     const bool commandModifier =
         QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (commit.size() == 1 && !selection && !commandModifier) {
@@ -1398,25 +1404,25 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
         }
     }
 
-    // 6.
+    // Any committed text ends the wait for an input-method exponent.
     if (!commit.isEmpty())
         imeAfterOperand = false;
 
-    // 7. A lone minus where no minus may stand.
+    // A lone minus where no minus may stand.
     if (commit.size() == 1 && isMinusSign(commit.at(0)) && !inUnit) {
         if ((!settings->autoAns && isOnlyMinusSigns(content))
             || (isMinusSign(previous) && !::followsOperandMinus(content, pos)) || previous == u'^')
             return;
     }
 
-    // 8. The unit-bracket filter.
+    // The unit-bracket filter.
     if (inUnit && !commit.isEmpty()) {
         commit = adjustUnitInput(content, pos, commit);
         if (commit.isEmpty())
             return;
     }
 
-    // 9.
+    // The commit, adjusted or as it came, goes to the text.
     if (commit == event->commitString()) {
         QPlainTextEdit::inputMethodEvent(event);
     } else {
@@ -1682,7 +1688,7 @@ void Editor::cancelConstantCompletion()
 
 void Editor::autoCalc()
 {
-    // The preview has nothing to show yet.
+    // The preview shows nothing: it reports itself disabled.
     emitAutoCalcDisabled();
 }
 
@@ -1735,7 +1741,7 @@ void Editor::triggerAutoComplete()
         suppressNextCompletion = false;
         return;
     }
-    // No candidate list is built yet, so there is nothing to offer.
+    // No candidate list is built, so there is nothing to offer.
 }
 
 void Editor::autoComplete(const QString &chosen)

@@ -2,9 +2,8 @@
 //
 // The controller owns the completion popup of its editor: it decides which
 // keys the popup takes while it is shown and reports the chosen completion
-// through selectedCompletion. In this build no candidate list is filled yet,
-// so the popup is never shown: the controller takes no key and its
-// completion ends at once.
+// through selectedCompletion. It fills no candidate list, so the popup is
+// never shown: the controller takes no key and its completion ends at once.
 //
 // Invariant: the controller is a child of its editor and lives as long as
 // the editor. Error discipline: nothing fails. GUI thread only.

@@ -191,7 +191,9 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
     QString out;
     bool digitsAfterDot = false;
     for (QChar c : typed) {
-        // 1-2
+        // Each rule below that returns an empty string refuses the typed
+        // text. A fullwidth plus is refused; look-alike characters become the
+        // ones unit names use (/, ″, ′, °, µ, Ω).
         if (c == fullwidthPlus)
             return QString();
         switch (c.unicode()) {
@@ -216,27 +218,31 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
         default:
             break;
         }
-        // 3
+        // A minus only right after a caret (or a caret and an opening
+        // parenthesis) or a superscript minus, written as the minus sign.
         if (isMinusSign(c)) {
             if (!(p1 == u'^' || p1 == superscriptMinus || (p1 == u'(' && p2 == u'^')))
                 return QString();
             c = QChar(minusSign);
         }
-        // 4
+        // No unit-name letter right after a caret (or a caret and an opening
+        // parenthesis), and no letter e near a caret or inside parentheses.
         if (Units::isTypedUnitNameCharacter(c) && !c.isDigit()) {
             if ((c == u'e' || c == u'E') && (p1 == u'^' || p2 == u'^' || depth > 0))
                 return QString();
             if (p1 == u'^' || (p1 == u'(' && p2 == u'^'))
                 return QString();
         }
-        // 5
+        // After a slash: outside parentheses a unit name or "(" (no digit),
+        // inside them digits only.
         if (p1 == u'/') {
             if (depth == 0 && (c.isDigit() || (!Units::isTypedUnitNameCharacter(c) && c != u'(')))
                 return QString();
             if (depth > 0 && !c.isDigit())
                 return QString();
         }
-        // 6
+        // A decimal separator only inside parentheses after a digit, once
+        // per number, written as ".".
         if (c == u'.' || c == u',') {
             if (depth <= 0 || !p1.isDigit() || digitsAfterDot)
                 return QString();
@@ -245,26 +251,29 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
             push(QLatin1Char('.'));
             continue;
         }
-        // 7
+        // No slash after a slash, a multiplication sign, a caret or the minus
+        // of an exponent.
         if (c == u'/') {
             if (p1 == u'/' || p1 == middleDot || p1 == multiplicationSign || p1 == u'^' || p1 == superscriptMinus
                 || (p1 == u'(' && p2 == u'^')
                 || (isMinusSign(p1) && (p2 == u'^' || (p2 == u'(' && p3 == u'^'))))
                 return QString();
         }
-        // 8
+        // A caret only after a unit operand.
         if (c == u'^' && !endsUnitOperand(p1))
             return QString();
-        // 9
+        // A blank becomes a middle dot; at the start and after "(", a caret
+        // or a multiplication sign it is refused.
         if (c.isSpace()) {
             if (p1.isNull() || p1 == u'(' || p1 == u'^' || p1 == middleDot || p1 == multiplicationSign)
                 return QString();
             c = QChar(middleDot);
         }
-        // 10
+        // Multiplication signs other than the middle dot become "×".
         if (isMultiplicationSign(c, true))
             c = QChar(multiplicationSign);
-        // 11
+        // Anything else that is neither a unit-name character nor a unit
+        // operator refuses the whole text.
         if (!Units::isTypedUnitNameCharacter(c) && !QStringView(u"()/]^\u00B7\u00D7\u2212").contains(c))
             return QString();
         out.append(c);

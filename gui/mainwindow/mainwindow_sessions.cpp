@@ -837,7 +837,7 @@ void MainWindow::persistState()
         settings->windowGeometry = saveGeometry();
     QString errorText;
     const bool saved = settings->save(&errorText);
-    const QString iniPath = QDir(Settings::dataFolder()).filePath(QStringLiteral("Quarkulator.ini"));
+    const QString iniPath = Settings::filePath();
     noteFileSaveResult(iniPath, saved,
                        tr("Could not save the settings to %1: %2").arg(QFileInfo(iniPath).fileName(), errorText));
 }

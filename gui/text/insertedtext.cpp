@@ -8,7 +8,9 @@
 
 namespace {
 
-// Steps 2 to 8 of the normalisation, for text without a comment.
+// The character normalisation of inserted text without a comment: look-alike
+// unit characters, prime marks, mathematical pi letters, root and sum words,
+// and the multiplication, division, plus and minus look-alikes.
 QString normalizeWithoutComment(const QString &input)
 {
     QString text = replaceLookalikeUnitCharacters(input);
