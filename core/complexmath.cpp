@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dfelem.h"
+#include "glyphs.h"
 #include "numberformatting.h"
 #include "realmath.h"
 #include "realmath_distributions.h"
@@ -310,7 +311,7 @@ ComplexNumber generalArtanh(const ComplexNumber &z)
 QString joinPolar(const QString &first, const QString &rest)
 {
     // "m · rest": a blank, the middle dot, a blank.
-    return first + QStringLiteral(" ") + QChar(u'\u00B7') + QStringLiteral(" ") + rest;
+    return first + QStringLiteral(" ") + QChar(Glyph::middleDot) + QStringLiteral(" ") + rest;
 }
 
 } // namespace
@@ -810,9 +811,9 @@ QString format(const ComplexNumber &z, const ComplexNumber::Format &format)
                                     .arg(a, joinPolar(unit, QStringLiteral("sin(%1)").arg(a))));
         if (format.form == ComplexNumber::Format::FormCis)
             return joinPolar(m, QStringLiteral("cis(%1)").arg(a));
-        if (a.contains(QLatin1Char('/')) || a.contains(QChar(u'\u00B7')))
+        if (a.contains(QLatin1Char('/')) || a.contains(QChar(Glyph::middleDot)))
             a = QLatin1Char('(') + a + QLatin1Char(')');
-        return m + QStringLiteral(" ") + QChar(u'\u2220') + QStringLiteral(" ") + a;
+        return m + QStringLiteral(" ") + QChar(Glyph::angleSign) + QStringLiteral(" ") + a;
     }
     default: {
         const QString r = z.re.isZero() ? QString() : RealMath::format(z.re, realFormat);

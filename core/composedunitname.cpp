@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "engineletters.h"
+#include "glyphs.h"
 #include "realmath.h"
 #include "unitvalues.h"
 
@@ -14,38 +15,9 @@ namespace Units {
 
 namespace {
 
-const QChar superscriptMinus(0x207B);
-const QChar superscriptPlus(0x207A);
-const QChar middleDot(0x00B7);
-
-// Superscript digits 0 to 9.
-QChar superscriptDigit(int d)
-{
-    Q_ASSERT(d >= 0 && d <= 9);
-    static const char16_t digits[10] = {0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
-                                        0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
-    return QChar(digits[d]);
-}
-
-// The digit of a superscript digit character, -1 for any other character.
-int superscriptDigitValue(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x2070: return 0;
-    case 0x00B9: return 1;
-    case 0x00B2: return 2;
-    case 0x00B3: return 3;
-    default:
-        if (c.unicode() >= 0x2074 && c.unicode() <= 0x2079)
-            return c.unicode() - 0x2070;
-        return -1;
-    }
-}
-
-bool isSuperscriptDigitOrSign(QChar c)
-{
-    return superscriptDigitValue(c) >= 0 || c == superscriptMinus || c == superscriptPlus;
-}
+const QChar superscriptMinus(Glyph::superscriptMinus);
+const QChar superscriptPlus(Glyph::superscriptPlus);
+const QChar middleDot(Glyph::middleDot);
 
 // Map equality walks both maps in ascending id order with rational equality.
 const Quantity::Dimension &perTimeDimension()
@@ -310,7 +282,7 @@ int trailingUnitExponent(const QString &term, int *start, bool *found)
     if (term.isEmpty())
         return 0;
     int a = int(term.size());
-    while (a > 0 && isSuperscriptDigitOrSign(term.at(a - 1)))
+    while (a > 0 && isSuperscriptCharacter(term.at(a - 1)))
         --a;
     if (a == term.size()) {
         const qsizetype caret = term.lastIndexOf(QLatin1Char('^'));

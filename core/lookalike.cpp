@@ -1,5 +1,7 @@
 #include "lookalike.h"
 
+#include "glyphs.h"
+
 namespace {
 
 struct LookalikeOperator
@@ -11,11 +13,11 @@ struct LookalikeOperator
     bool editorSign;
 };
 
-constexpr char16_t times = u'\u00D7';
-constexpr char16_t minus = u'\u2212';
+constexpr char16_t times = Glyph::multiplicationSign;
+constexpr char16_t minus = Glyph::minusSign;
 
 constexpr LookalikeOperator lookalikeOperators[] = {
-    {u'\u22C5', times, false}, // dot operator
+    {Glyph::dotOperator, times, false},
     {u'\u2219', times, true},  // bullet operator
     {u'\u2022', times, false}, // bullet
     {u'\u2217', times, true},  // asterisk operator
@@ -32,8 +34,8 @@ constexpr LookalikeOperator lookalikeOperators[] = {
     {u'\u2043', minus, true},  // hyphen bullet
     {u'\uFE63', minus, true},  // small hyphen-minus
     {u'\uFF0D', minus, true},  // full-width hyphen-minus
-    {u'\u2215', u'/', false},  // division slash
-    {u'\uFF0B', u'+', true},   // full-width plus sign
+    {Glyph::divisionSlash, u'/', false},
+    {Glyph::fullwidthPlus, u'+', true},
 };
 
 } // namespace
@@ -42,10 +44,10 @@ QString replaceLookalikeUnitCharacters(QString text)
 {
     for (QChar &c : text) {
         switch (c.unicode()) {
-        case 0x2126: c = QChar(0x03A9); break;
-        case 0x03BC: c = QChar(0x00B5); break;
-        case 0x00BA:
-        case 0x02DA: c = QChar(0x00B0); break;
+        case Glyph::ohmSign: c = QChar(Glyph::greekCapitalOmega); break;
+        case Glyph::greekSmallMu: c = QChar(Glyph::microSign); break;
+        case Glyph::masculineOrdinal:
+        case Glyph::ringAbove: c = QChar(Glyph::degreeSign); break;
         default: break;
         }
     }
@@ -72,4 +74,26 @@ QString replaceLookalikeOperatorCharacters(QString text)
             c = op;
     }
     return text;
+}
+
+bool isFullwidthPlusSign(QChar ch)
+{
+    return lookalikeOperator(ch, true) == u'+';
+}
+
+bool isDivisionSign(QChar ch)
+{
+    return ch == u'/' || ch == Glyph::divisionSign;
+}
+
+bool isMinusSign(QChar ch)
+{
+    return ch == u'-' || ch == Glyph::minusSign || lookalikeOperator(ch, true) == QChar(Glyph::minusSign);
+}
+
+bool isMultiplicationSign(QChar ch, bool excludeMiddleDot)
+{
+    if (ch == Glyph::middleDot)
+        return !excludeMiddleDot;
+    return ch == u'*' || lookalikeOperator(ch, true) == QChar(Glyph::multiplicationSign);
 }

@@ -35,3 +35,17 @@ QChar lookalikeOperator(QChar ch, bool editorSignsOnly = false);
 
 // Every operator look-alike replaced by the operator it stands for.
 QString replaceLookalikeOperatorCharacters(QString text);
+
+// ---- sign classes of typed and pasted text ------------------------------------
+
+// The sign classes read the editor's rows of the operator look-alike table,
+// which the evaluator reads too.
+// U+FF0B.
+bool isFullwidthPlusSign(QChar ch);
+// "/" and U+00F7.
+bool isDivisionSign(QChar ch);
+// "-", U+2010, U+2011, U+2013, U+2014, U+2015, U+2043, U+2212, U+FE63, U+FF0D.
+bool isMinusSign(QChar ch);
+// "*", the multiplication look-alikes U+2217, U+2219, U+2715, U+2716, U+2A09,
+// U+2A2F; the middle dot unless excluded; never U+00D7.
+bool isMultiplicationSign(QChar ch, bool excludeMiddleDot = false);

@@ -2,6 +2,7 @@
 
 #include "numberformatting.h"
 
+#include "glyphs.h"
 #include "quantity.h"
 #include "rational.h"
 #include "realmath.h"
@@ -70,7 +71,7 @@ QString exactFormPiMultiple(const RealNumber &x)
     else if (n == -1)
         text = QStringLiteral("-pi");
     else
-        text = QString::number(n) + QStringLiteral(" ") + QChar(u'\u00B7') + QStringLiteral(" pi");
+        text = QString::number(n) + QStringLiteral(" ") + QChar(Glyph::middleDot) + QStringLiteral(" pi");
     return d == 1 ? text : fractionText(text, d);
 }
 

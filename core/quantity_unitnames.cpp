@@ -10,49 +10,19 @@
 #include <QRegularExpression>
 
 #include "engineletters.h"
+#include "glyphs.h"
 #include "lookalike.h"
 #include "units.h"
 #include "unitvalues.h"
 
 namespace {
 
-const QChar SuperMinus(0x207B);
-const QChar SuperPlus(0x207A);
-const QChar MiddleDot(0x00B7);
-const QChar Times(0x00D7);
-const QChar DegreeSign(0x00B0);
-const QChar OrdinalIndicator(0x00BA);
-
-bool isExponentCharacter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2070 && u <= 0x207B);
-}
-
-// 0..9 for a superscript digit, -1 otherwise.
-int superscriptDigit(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x2070: return 0;
-    case 0x00B9: return 1;
-    case 0x00B2: return 2;
-    case 0x00B3: return 3;
-    case 0x2074: return 4;
-    case 0x2075: return 5;
-    case 0x2076: return 6;
-    case 0x2077: return 7;
-    case 0x2078: return 8;
-    case 0x2079: return 9;
-    default: return -1;
-    }
-}
-
-bool isTermCharacter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return c.isLetterOrNumber() || u == u'_' || u == 0x00B0 || u == 0x00B5 || u == 0x00BA
-        || u == 0x03A9 || u == 0x02DA || isExponentCharacter(c);
-}
+const QChar SuperMinus(Glyph::superscriptMinus);
+const QChar SuperPlus(Glyph::superscriptPlus);
+const QChar MiddleDot(Glyph::middleDot);
+const QChar Times(Glyph::multiplicationSign);
+const QChar DegreeSign(Glyph::degreeSign);
+const QChar OrdinalIndicator(Glyph::masculineOrdinal);
 
 bool isProductSeparator(QChar c)
 {
@@ -72,7 +42,7 @@ bool hasQuotientOrGrouping(const QString &s)
 qsizetype exponentRunStart(const QString &s)
 {
     qsizetype i = s.size();
-    while (i > 0 && isExponentCharacter(s.at(i - 1)))
+    while (i > 0 && isSuperscriptRangeCharacter(s.at(i - 1)))
         --i;
     return i;
 }
@@ -86,7 +56,7 @@ bool anyTerm(const QString &name, bool caretIsTermCharacter, Test test)
     QString term;
     bool last = false;
     for (QChar c : name) {
-        if (isTermCharacter(c) || (caretIsTermCharacter && c == u'^')) {
+        if (Units::isUnitNameCharacter(c) || (caretIsTermCharacter && c == u'^')) {
             term.append(c);
             continue;
         }
@@ -149,10 +119,10 @@ QString joinPieces(const QList<NamePiece> &pieces)
 // name tests compare them.
 QString unifyLookalikes(QString s)
 {
-    s.replace(QChar(0x2126), QChar(0x03A9));
-    s.replace(QChar(0x03BC), QChar(0x00B5));
+    s.replace(QChar(Glyph::ohmSign), QChar(Glyph::greekCapitalOmega));
+    s.replace(QChar(Glyph::greekSmallMu), QChar(Glyph::microSign));
     s.replace(OrdinalIndicator, DegreeSign);
-    s.replace(QChar(0x02DA), DegreeSign);
+    s.replace(QChar(Glyph::ringAbove), DegreeSign);
     return s.trimmed();
 }
 
@@ -213,8 +183,6 @@ QString Quantity::divideUnitNames(const QString &a, const QString &b)
 
 QString Quantity::superscriptUnitPower(const QString &name, int n)
 {
-    static const char16_t digits[10] = { 0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
-                                         0x2075, 0x2076, 0x2077, 0x2078, 0x2079 };
     if (n == 1)
         return name;
     QString result = name;
@@ -222,7 +190,7 @@ QString Quantity::superscriptUnitPower(const QString &name, int n)
         result.append(SuperMinus);
     const QString decimal = QString::number(n < 0 ? -qint64(n) : qint64(n));
     for (QChar d : decimal)
-        result.append(QChar(digits[d.unicode() - u'0']));
+        result.append(superscriptDigit(d.unicode() - u'0'));
     return result;
 }
 
@@ -230,7 +198,7 @@ QString Quantity::perSecondUnitName(const QString &name)
 {
     const QString second = Units::unitIdentifier(1);
     if (unitExponentStyleLetter() == 's')
-        return joinUnitNames(name, second + SuperMinus + QChar(0x00B9));
+        return joinUnitNames(name, second + SuperMinus + superscriptDigit(1));
     return divideUnitNames(name, second);
 }
 
@@ -257,7 +225,7 @@ bool Quantity::splitUnitExponent(const QString &term, QString *base, int *expone
             return false;
         QString ascii;
         for (; i < t.size(); ++i) {
-            const int d = superscriptDigit(t.at(i));
+            const int d = superscriptDigitValue(t.at(i));
             if (d < 0)
                 return false;
             ascii.append(QChar(u'0' + d));
@@ -294,7 +262,7 @@ bool containsAngleUnitTerm(const QString &name)
         return false;
     return anyTerm(name, false, [](const QString &term) {
         QString t = term.trimmed();
-        while (!t.isEmpty() && isExponentCharacter(t.back()))
+        while (!t.isEmpty() && isSuperscriptRangeCharacter(t.back()))
             t.chop(1);
         return !t.isEmpty() && Units::isAngleUnitName(t);
     });
@@ -474,7 +442,7 @@ QString Quantity::prettyUnitName(const QString &name)
     s = simplifyJouleUnitName(s);
     const bool plain = !s.contains(u'*') && !s.contains(MiddleDot) && !s.contains(Times)
         && !hasQuotientOrGrouping(s) && !s.contains(QStringLiteral("->"))
-        && !s.contains(QChar(0x2192));
+        && !s.contains(QChar(Glyph::rightArrow));
     if (plain) {
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
         s.replace(blanks, QString(MiddleDot));

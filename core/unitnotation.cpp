@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "composedunitname.h"
+#include "glyphs.h"
 #include "quantity.h"
 #include "units.h"
 
@@ -20,23 +21,8 @@ constexpr int degreeId = 42;
 constexpr int arcminuteId = 43;
 constexpr int arcsecondId = 44;
 
-const QChar middleDot(0x00B7);
-const QChar multiplicationSign(0x00D7);
-
-bool isSuperscriptChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2070 && u <= 0x2079)
-           || u == 0x207A || u == 0x207B;
-}
-
-QChar superscriptDigit(int d)
-{
-    Q_ASSERT(d >= 0 && d <= 9);
-    static const char16_t digits[10] = {0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
-                                        0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
-    return QChar(digits[d]);
-}
+const QChar middleDot(Glyph::middleDot);
+const QChar multiplicationSign(Glyph::multiplicationSign);
 
 bool isProductSign(QChar c)
 {
@@ -101,25 +87,6 @@ static void addTerm(TermList &list, const QString &term, bool negate)
     }
 }
 
-bool isUnitNameChar(QChar c)
-{
-    if (c.isLetterOrNumber())
-        return true;
-    switch (c.unicode()) {
-    case u'_':
-    case 0x00B0: // °
-    case 0x00B5: // µ
-    case 0x00BA: // º
-    case 0x03A9: // Ω
-    case 0x02DA: // ˚
-    case 0x2032: // ′
-    case 0x2033: // ″
-        return true;
-    default:
-        return isSuperscriptChar(c);
-    }
-}
-
 QString symbolicUnitExpression(const QString &expression)
 {
     if (expression.isEmpty())
@@ -129,21 +96,21 @@ QString symbolicUnitExpression(const QString &expression)
                           || expression.contains(QLatin1Char('/'));
     QString text = expression;
     if (compound) {
-        text.replace(QChar(0x00B0), QStringLiteral("deg"));
-        text.replace(QChar(0x2032), QStringLiteral("arcmin"));
-        text.replace(QChar(0x2033), QStringLiteral("arcsec"));
+        text.replace(QChar(Glyph::degreeSign), QStringLiteral("deg"));
+        text.replace(QChar(Glyph::prime), QStringLiteral("arcmin"));
+        text.replace(QChar(Glyph::doublePrime), QStringLiteral("arcsec"));
     }
 
     QString out;
     qsizetype k = 0;
     while (k < text.size()) {
-        if (!isUnitNameChar(text.at(k))) {
+        if (!Units::isUnitNotationCharacter(text.at(k))) {
             out.append(text.at(k));
             ++k;
             continue;
         }
         qsizetype end = k;
-        while (end < text.size() && isUnitNameChar(text.at(end)))
+        while (end < text.size() && Units::isUnitNotationCharacter(text.at(end)))
             ++end;
         const QString term = text.mid(k, end - k);
         k = end;
@@ -272,7 +239,7 @@ QString mergeRepeatedTerms(const QString &expression)
 int superscriptSuffixStart(const QString &term)
 {
     int start = int(term.size());
-    while (start > 0 && isSuperscriptChar(term.at(start - 1)))
+    while (start > 0 && isSuperscriptRangeCharacter(term.at(start - 1)))
         --start;
     return start;
 }

@@ -26,8 +26,6 @@
 
 namespace UnitNotation {
 
-// Letters, digits, "_", and the unit and superscript characters above.
-bool isUnitNameChar(QChar c);
 // The whole expression written with symbols; an empty one unchanged.
 QString symbolicUnitExpression(const QString &expression);
 // One term (prefix name, unit spelling, optional superscript exponent) with

@@ -447,6 +447,26 @@ QString angleUnitPerSecondName(const QString &angleSymbol);
 // Typed spelling -> display-unit name ("J" -> "joule", "degC" -> "°C" ...).
 QHash<QString, QString> buildDisplayNameOverrides();
 
+// ---- unit-name characters ------------------------------------------------------------
+
+// A character of a unit term: a letter or digit, "_", the degree sign and its
+// look-alikes º and ˚, µ, Ω, or a character of the superscript range that
+// the term's exponent is cut from (isSuperscriptRangeCharacter).
+bool isUnitNameCharacter(QChar ch);
+
+// A character of a term in unit notation: a unit-name character or a prime
+// mark. Unit notation also takes ′ and ″ as terms of their own, since it
+// spells them as the arcminute and arcsecond words before it looks them up.
+bool isUnitNotationCharacter(QChar ch);
+
+// A character of a unit name as a user types it in the editor: a letter or
+// digit, "_", °, º, µ and its Greek look-alike μ, Ω and the ohm sign, the
+// prime marks and the ASCII ' and " typed for them. It leaves out ˚ and the
+// superscript signs, because the editor ends a unit name where an exponent
+// sign begins, and it takes the look-alikes the editor replaces only after
+// typing.
+bool isTypedUnitNameCharacter(QChar ch);
+
 // ---- unit-expression helpers ------------------------------------------------------------
 
 // One term of a composite unit name ("metre" with exponent 2).

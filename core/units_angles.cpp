@@ -3,6 +3,7 @@
 // of an angle shown in an angle unit into plain radians.
 #include "units.h"
 
+#include "glyphs.h"
 #include "quantitymath.h"
 #include "unitvalues.h"
 
@@ -25,7 +26,7 @@ QString angleUnitSymbol(char mode)
 
 QString normalizedAngleUnitName(const QString &name)
 {
-    return name.trimmed().toLower().replace(QChar(0x00BA), QChar(0x00B0));
+    return name.trimmed().toLower().replace(QChar(Glyph::masculineOrdinal), QChar(Glyph::degreeSign));
 }
 
 int angleUnitKind(const QString &name)

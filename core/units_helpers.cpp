@@ -6,6 +6,7 @@
 
 #include "composedunitname.h"
 #include "displayunit.h"
+#include "glyphs.h"
 #include "unitvalues.h"
 
 namespace {
@@ -31,29 +32,49 @@ uint64_t combine(uint64_t seed, uint64_t h)
     return seed ^ (h + GoldenRatio + (seed << 6) + (seed >> 2));
 }
 
-// Superscript characters that belong to a unit term: ¹ ² ³, ⁰ ⁴ … ⁹, ⁺, ⁻.
-bool isSuperscriptCharacter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2070 && u <= 0x207B);
-}
+} // namespace
 
-bool continuesUnitTerm(QChar c)
+bool Units::isUnitNameCharacter(QChar ch)
 {
-    switch (c.unicode()) {
+    switch (ch.unicode()) {
     case u'_':
-    case 0x00B0: // °
-    case 0x00B5: // µ
-    case 0x00BA: // º
-    case 0x03A9: // Ω
-    case 0x02DA: // ˚
+    case Glyph::degreeSign:
+    case Glyph::microSign:
+    case Glyph::masculineOrdinal:
+    case Glyph::greekCapitalOmega:
+    case Glyph::ringAbove:
         return true;
     default:
-        return c.isLetterOrNumber() || isSuperscriptCharacter(c);
+        return ch.isLetterOrNumber() || isSuperscriptRangeCharacter(ch);
     }
 }
 
-} // namespace
+bool Units::isUnitNotationCharacter(QChar ch)
+{
+    return isUnitNameCharacter(ch) || ch == Glyph::prime || ch == Glyph::doublePrime;
+}
+
+bool Units::isTypedUnitNameCharacter(QChar ch)
+{
+    if (ch.isLetterOrNumber())
+        return true;
+    switch (ch.unicode()) {
+    case u'_':
+    case u'"':
+    case u'\'':
+    case Glyph::degreeSign:
+    case Glyph::microSign:
+    case Glyph::masculineOrdinal:
+    case Glyph::greekCapitalOmega:
+    case Glyph::greekSmallMu:
+    case Glyph::prime:
+    case Glyph::doublePrime:
+    case Glyph::ohmSign:
+        return true;
+    default:
+        return false;
+    }
+}
 
 size_t qHash(const Quantity::Dimension &dimension, size_t seed) noexcept
 {
@@ -124,7 +145,7 @@ AngleContent angleUnitContent(const QString &name)
         bool found = false;
         const int exponent = trailingUnitExponent(trimmed, &start, &found);
         QString base = trimmed.left(start).trimmed();
-        while (!base.isEmpty() && isSuperscriptCharacter(base.back()))
+        while (!base.isEmpty() && isSuperscriptRangeCharacter(base.back()))
             base.chop(1);
         if (base.isEmpty())
             return;
@@ -137,7 +158,7 @@ AngleContent angleUnitContent(const QString &name)
         content.angleExponent += Rational(double(found ? exponent : 1) * sign);
     };
     for (QChar c : name) {
-        if (continuesUnitTerm(c)) {
+        if (Units::isUnitNameCharacter(c)) {
             term.append(c);
             continue;
         }

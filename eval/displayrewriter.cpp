@@ -3,6 +3,7 @@
 // around it (tight terms, trivial factors, unit brackets, degree factors).
 #include "displayrewriter.h"
 
+#include "glyphs.h"
 #include "unitnotation.h"
 #include "units.h"
 #include "evaluator.h"
@@ -17,10 +18,10 @@ namespace DisplayRewriter {
 
 namespace {
 
-const QChar kNoBreakSpace(0x00A0);
-const QChar kMinusSign(0x2212);
-const QChar kMiddleDot(0x00B7);
-const QChar kTimesSign(0x00D7);
+const QChar kNoBreakSpace(Glyph::noBreakSpace);
+const QChar kMinusSign(Glyph::minusSign);
+const QChar kMiddleDot(Glyph::middleDot);
+const QChar kTimesSign(Glyph::multiplicationSign);
 
 Token::OperatorType opOf(const Token &t)
 {
@@ -30,54 +31,31 @@ Token::OperatorType opOf(const Token &t)
 // Index of the LeftBracket operator that the RightBracket at k closes; -1.
 int matchingLeftBracket(const TokenList &tokens, int k, int lowest = 0)
 {
-    int depth = 0;
-    for (int i = k; i >= lowest; --i) {
-        const Token::OperatorType op = opOf(tokens.at(i));
-        if (op == Token::RightBracket)
-            ++depth;
-        else if (op == Token::LeftBracket && --depth == 0)
-            return i;
-    }
-    return -1;
+    return matchingIndex(
+        k, lowest, -1, [&](int i) { return opOf(tokens.at(i)) == Token::RightBracket; },
+        [&](int i) { return opOf(tokens.at(i)) == Token::LeftBracket; });
 }
 
 // Index of the RightBracket operator that closes the LeftBracket at k; -1.
 int matchingRightBracket(const TokenList &tokens, int k, int highest)
 {
-    int depth = 0;
-    for (int i = k; i <= highest; ++i) {
-        const Token::OperatorType op = opOf(tokens.at(i));
-        if (op == Token::LeftBracket)
-            ++depth;
-        else if (op == Token::RightBracket && --depth == 0)
-            return i;
-    }
-    return -1;
+    return matchingIndex(
+        k, highest, 1, [&](int i) { return opOf(tokens.at(i)) == Token::LeftBracket; },
+        [&](int i) { return opOf(tokens.at(i)) == Token::RightBracket; });
 }
 
 // Matching by the texts given (e.g. "[" and "]"), searching backwards from k.
 int matchingOpenText(const TokenList &tokens, int k, const QString &open, const QString &close)
 {
-    int depth = 0;
-    for (int i = k; i >= 0; --i) {
-        if (tokens.at(i).text == close)
-            ++depth;
-        else if (tokens.at(i).text == open && --depth == 0)
-            return i;
-    }
-    return -1;
+    return matchingIndex(
+        k, 0, -1, [&](int i) { return tokens.at(i).text == close; }, [&](int i) { return tokens.at(i).text == open; });
 }
 
 int matchingCloseText(const TokenList &tokens, int k, const QString &open, const QString &close)
 {
-    int depth = 0;
-    for (int i = k; i < tokens.size(); ++i) {
-        if (tokens.at(i).text == open)
-            ++depth;
-        else if (tokens.at(i).text == close && --depth == 0)
-            return i;
-    }
-    return -1;
+    return matchingIndex(
+        k, int(tokens.size()) - 1, 1, [&](int i) { return tokens.at(i).text == open; },
+        [&](int i) { return tokens.at(i).text == close; });
 }
 
 bool isIntegerText(const QString &text)
@@ -312,31 +290,6 @@ QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *eval
     return w;
 }
 
-// Index of the ")" closing the "(" at i, -1 when none.
-int closingParenthesis(const QString &text, int i)
-{
-    int depth = 0;
-    for (int j = i; j < text.size(); ++j) {
-        if (text.at(j) == QLatin1Char('('))
-            ++depth;
-        else if (text.at(j) == QLatin1Char(')') && --depth == 0)
-            return j;
-    }
-    return -1;
-}
-
-int openingParenthesis(const QString &text, int i)
-{
-    int depth = 0;
-    for (int j = i; j >= 0; --j) {
-        if (text.at(j) == QLatin1Char(')'))
-            ++depth;
-        else if (text.at(j) == QLatin1Char('(') && --depth == 0)
-            return j;
-    }
-    return -1;
-}
-
 bool isProductSign(QChar c)
 {
     return c == QLatin1Char('*') || c == kMiddleDot || c == kTimesSign;
@@ -348,16 +301,7 @@ bool qualifiesForUnwrap(const QString &inside)
         || inside.startsWith(QLatin1Char('+')))
         return false;
     static const QString forbidden = QStringLiteral("+&|;<=>?-\u2212");
-    int depth = 0;
-    for (const QChar c : inside) {
-        if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')'))
-            depth = qMax(0, depth - 1);
-        else if (depth == 0 && forbidden.contains(c))
-            return false;
-    }
-    return true;
+    return firstIndexAtDepthZero(inside, 0, [&](int i) { return forbidden.contains(inside.at(i)); }) < 0;
 }
 
 } // namespace
@@ -699,7 +643,7 @@ bool unwrapMultipliedGroup(QString &text)
     if (t.size() <= 2)
         return false;
     if (t.startsWith(QLatin1Char('('))) {
-        const int close = closingParenthesis(t, 0);
+        const int close = matchingCloseParenthesis(t, 0);
         if (close > 0 && close != t.size() - 1) {
             int j = close + 1;
             while (j < t.size() && t.at(j).isSpace())
@@ -715,7 +659,7 @@ bool unwrapMultipliedGroup(QString &text)
         }
     }
     if (t.endsWith(QLatin1Char(')'))) {
-        const int open = openingParenthesis(t, int(t.size()) - 1);
+        const int open = matchingOpenParenthesis(t, int(t.size()) - 1);
         if (open > 0) {
             int j = open - 1;
             while (j >= 0 && t.at(j).isSpace())
@@ -741,16 +685,7 @@ QString rewriteUnitBrackets(const QString &text)
             ++i;
             continue;
         }
-        int depth = 0;
-        int close = -1;
-        for (int j = i; j < out.size(); ++j) {
-            if (out.at(j) == QLatin1Char('['))
-                ++depth;
-            else if (out.at(j) == QLatin1Char(']') && --depth == 0) {
-                close = j;
-                break;
-            }
-        }
+        int close = matchingCloseBracket(out, i, u'[', u']');
         if (close < 0)
             break;
         const QString inside = out.mid(i + 1, close - i - 1);
@@ -795,7 +730,7 @@ QString normalizeDegreeFactors(const QString &expression)
     QList<bool> degree(factors.size(), false);
     for (int i = 0; i < factors.size(); ++i) {
         QString &f = factors[i];
-        const bool isDegree = f.startsWith(QChar(0x00B0))
+        const bool isDegree = f.startsWith(QChar(Glyph::degreeSign))
                               || (f.startsWith(QLatin1String("deg"))
                                   && (f.size() == 3 || !f.at(3).isLetter()));
         degree[i] = isDegree;
@@ -803,7 +738,7 @@ QString normalizeDegreeFactors(const QString &expression)
             continue;
         if (firstDegree < 0)
             firstDegree = i;
-        if (f.startsWith(QChar(0x00B0))) {
+        if (f.startsWith(QChar(Glyph::degreeSign))) {
             f = QStringLiteral("deg") + f.mid(1);
             changed = true;
         }

@@ -3,6 +3,7 @@
 // to plain decimals of at most 15 digits.
 #include "displayrewriter.h"
 
+#include "glyphs.h"
 #include "units.h"
 #include "evaluator.h"
 #include "textrewrites.h"
@@ -19,12 +20,12 @@ namespace DisplayRewriter {
 
 namespace {
 
-const QChar kMinusSign(0x2212);
-const QChar kMiddleDot(0x00B7);
-const QChar kTimesSign(0x00D7);
-const QChar kDivisionSign(0x00F7);
-const QChar kBigSolidus(0x29F8);
-const QChar kDivisionSlash(0x2215);
+const QChar kMinusSign(Glyph::minusSign);
+const QChar kMiddleDot(Glyph::middleDot);
+const QChar kTimesSign(Glyph::multiplicationSign);
+const QChar kDivisionSign(Glyph::divisionSign);
+const QChar kBigSolidus(Glyph::bigSolidus);
+const QChar kDivisionSlash(Glyph::divisionSlash);
 
 // Texts cut at depth 0: pieces[i] follows separators[i - 1].
 struct Cut {
@@ -208,8 +209,8 @@ QString prettifyConstantNames(const QString &text)
     static const QRegularExpression pi(QStringLiteral("(?<![\\p{L}\\p{N}_])pi(?![\\p{L}\\p{N}_])"));
     static const QRegularExpression e(QStringLiteral("(?<![\\p{L}\\p{N}_])e(?![\\p{L}\\p{N}_])"));
     QString out = text;
-    out.replace(pi, QString(QChar(0x03C0)));
-    out.replace(e, QString(QChar(0x212F)));
+    out.replace(pi, QString(QChar(Glyph::greekSmallPi)));
+    out.replace(e, QString(QChar(Glyph::scriptSmallE)));
     return out;
 }
 
@@ -239,19 +240,7 @@ bool parsePowerFactor(const QString &factor, QString *base, int *exponent)
 {
     Q_ASSERT(base && exponent);
     const QString t = factor.trimmed();
-    int caret = -1;
-    int depth = 0;
-    for (int i = 0; i < t.size(); ++i) {
-        const QChar ch = t.at(i);
-        if (ch == QLatin1Char('('))
-            ++depth;
-        else if (ch == QLatin1Char(')'))
-            depth = qMax(0, depth - 1);
-        else if (ch == QLatin1Char('^') && depth == 0) {
-            caret = i;
-            break;
-        }
-    }
+    const int caret = firstIndexAtDepthZero(t, 0, [&](int i) { return t.at(i) == u'^'; });
     QString b;
     int n = 1;
     if (caret < 0) {

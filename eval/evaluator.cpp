@@ -2,6 +2,7 @@
 // the checks of compiled code read from outside.
 #include "evaluator.h"
 
+#include "bracketscan.h"
 #include "settings.h"
 #include "units.h"
 
@@ -155,20 +156,10 @@ void Evaluator::applyAngleModeSetting()
 
 int Evaluator::findCommentSeparator(const QString &text)
 {
-    int depth = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch == QLatin1Char('(')) {
-            ++depth;
-        } else if (ch == QLatin1Char(')')) {
-            if (depth > 0)
-                --depth;
-        } else if (ch == QLatin1Char('?') && depth == 0 && i > 0 && text.at(i - 1).isSpace()
-                   && (i + 1 == text.size() || text.at(i + 1).isSpace())) {
-            return i;
-        }
-    }
-    return -1;
+    return firstIndexAtDepthZero(text, 0, [&](int i) {
+        return text.at(i) == u'?' && i > 0 && text.at(i - 1).isSpace()
+            && (i + 1 == text.size() || text.at(i + 1).isSpace());
+    });
 }
 
 TokenList Evaluator::tokenize(const QString &text) const

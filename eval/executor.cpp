@@ -11,6 +11,7 @@
 #include "chemistry.h"
 #include "engineletters.h"
 #include "functionrepo.h"
+#include "glyphs.h"
 #include "lookalike.h"
 #include "numbererror.h"
 #include "quantitymath.h"
@@ -39,13 +40,10 @@ QString boldPrefix(const QString &name)
     return QStringLiteral("<b>%1</b>: ").arg(name);
 }
 
-const QString superscriptDigits = QStringLiteral(
-    "\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
-
 // The integer of an exponent text, "−" read as "-".
 bool readExponent(QString text, int *value)
 {
-    text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.replace(QChar(Glyph::minusSign), QLatin1Char('-'));
     bool ok = false;
     *value = text.toInt(&ok);
     return ok;
@@ -55,10 +53,10 @@ QString superscriptInteger(int value)
 {
     QString out;
     if (value < 0)
-        out += QChar(0x207B);
+        out += QChar(Glyph::superscriptMinus);
     const QString digits = QString::number(qAbs(qint64(value)));
     for (const QChar d : digits)
-        out += superscriptDigits.at(d.unicode() - u'0');
+        out += superscriptDigit(d.unicode() - u'0');
     return out;
 }
 
@@ -67,11 +65,6 @@ bool isAffineScale(const Quantity &unit)
 {
     RealNumber base;
     return Units::convertToBase(unit.unitName(), RealNumber(0), &base);
-}
-
-bool isSuperscriptRunCharacter(QChar ch)
-{
-    return superscriptDigits.contains(ch) || ch == QChar(0x207B) || ch == QChar(0x207A);
 }
 
 } // namespace
@@ -117,15 +110,15 @@ int parseSuperscriptInteger(const QString &text, bool *ok)
         return 0;
     qsizetype i = 0;
     bool negative = false;
-    if (text.at(0) == QChar(0x207B) || text.at(0) == QChar(0x207A)) {
-        negative = text.at(0) == QChar(0x207B);
+    if (isSuperscriptPlusOrMinus(text.at(0))) {
+        negative = text.at(0) == Glyph::superscriptMinus;
         i = 1;
     }
     if (i == text.size())
         return 0;
     qint64 value = 0;
     for (; i < text.size(); ++i) {
-        const qsizetype digit = superscriptDigits.indexOf(text.at(i));
+        const int digit = superscriptDigitValue(text.at(i));
         if (digit < 0)
             return 0;
         value = value * 10 + digit;
@@ -153,7 +146,7 @@ QString invertUnitTerm(const QString &term)
             return m.captured(1) + QLatin1Char('^') + QString::number(-qint64(value));
     }
     qsizetype start = t.size();
-    while (start > 0 && isSuperscriptRunCharacter(t.at(start - 1)))
+    while (start > 0 && isSuperscriptCharacter(t.at(start - 1)))
         --start;
     if (start < t.size()) {
         bool ok = false;
@@ -174,7 +167,7 @@ QString unitNameWithNegativeExponents(const QString &text)
         QString part = parts.at(p).trimmed();
         if (part.startsWith(QLatin1Char('(')) && part.endsWith(QLatin1Char(')')) && part.size() >= 2)
             part = part.mid(1, part.size() - 2).trimmed();
-        part.replace(QChar(0x00B7), QLatin1Char('*'));
+        part.replace(QChar(Glyph::middleDot), QLatin1Char('*'));
         const QStringList pieces = part.split(QLatin1Char('*'), Qt::SkipEmptyParts);
         for (const QString &piece : pieces) {
             const QString inverted = invertUnitTerm(piece);
@@ -186,7 +179,7 @@ QString unitNameWithNegativeExponents(const QString &text)
         }
     }
     result = unitExponentsToSuperscripts(result);
-    result.replace(QLatin1Char('*'), QChar(0x00B7));
+    result.replace(QLatin1Char('*'), QChar(Glyph::middleDot));
     return result;
 }
 
@@ -869,16 +862,7 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
 
     QString name = op.text.trimmed();
     if (name.size() >= 2 && name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']'))) {
-        int depth = 0;
-        qsizetype closes = -1;
-        for (qsizetype i = 0; i < name.size(); ++i) {
-            if (name.at(i) == QLatin1Char('['))
-                ++depth;
-            else if (name.at(i) == QLatin1Char(']') && --depth == 0) {
-                closes = i;
-                break;
-            }
-        }
+        const int closes = matchingCloseBracket(name, 0, u'[', u']');
         if (closes == name.size() - 1)
             name = name.mid(1, name.size() - 2).trimmed();
     }
@@ -893,7 +877,7 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
     }
     name = replaceLookalikeUnitCharacters(name);
 
-    if (op.text.contains(QLatin1String("->")) || op.text.contains(QChar(0x2192))) {
+    if (op.text.contains(QLatin1String("->")) || op.text.contains(QChar(Glyph::rightArrow))) {
         Quantity chosen = b;
         chosen.stripUnits();
         if (chosen.hasDimension())

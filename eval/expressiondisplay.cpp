@@ -2,12 +2,13 @@
 
 #include "digitgrouping.h"
 #include "evaluator.h"
+#include "glyphs.h"
 #include "textrewrites.h"
 #include "token.h"
 
 namespace {
 
-const QChar NoBreakSpace(0x00A0);
+const QChar NoBreakSpace(Glyph::noBreakSpace);
 
 bool isUnitLikeCharacter(QChar ch)
 {
@@ -171,8 +172,10 @@ QString spaceBinaryOperators(const QString &text)
                        && tokens.at(i + 1).type == Token::UnitName)) {
             switch (type) {
             case Token::Plus: output += QLatin1Char('+'); break;
-            case Token::Minus: output += QChar(0x2212); break;
-            case Token::Multiply: output += isTimesSign ? QChar(0x00D7) : QChar(0x00B7); break;
+            case Token::Minus: output += QChar(Glyph::minusSign); break;
+            case Token::Multiply:
+                output += isTimesSign ? QChar(Glyph::multiplicationSign) : QChar(Glyph::middleDot);
+                break;
             default: output += QLatin1Char('/'); break;
             }
         } else {
@@ -193,7 +196,7 @@ QString spaceBinaryOperators(const QString &text)
     // Operators between unit-like characters lose their spaces: "kg × m" to "kg×m".
     for (qsizetype i = 0; i < output.size(); ++i) {
         const QChar ch = output.at(i);
-        if (ch != QLatin1Char('/') && ch != QChar(0x00B7) && ch != QChar(0x00D7))
+        if (ch != QLatin1Char('/') && ch != Glyph::middleDot && ch != Glyph::multiplicationSign)
             continue;
         qsizetype before = i - 1;
         while (before >= 0 && output.at(before).isSpace())
@@ -240,7 +243,7 @@ QString compactUnitOperators(const QString &text)
         from = open + 1 + inside.size() + 1;
     }
 
-    const qsizetype arrow = result.indexOf(QChar(0x2192));
+    const qsizetype arrow = result.indexOf(QChar(Glyph::rightArrow));
     if (arrow >= 0) {
         qsizetype start = arrow + 1;
         while (start < result.size() && result.at(start).isSpace())
@@ -287,7 +290,7 @@ bool endsWithNumberLiteral(const QString &text)
     while (start > 0) {
         const QChar ch = text.at(start - 1);
         if (ch.isLetterOrNumber() || ch == QLatin1Char('+') || ch == QLatin1Char(',')
-            || ch == QLatin1Char('-') || ch == QLatin1Char('.') || ch == QChar(0x2212))
+            || ch == QLatin1Char('-') || ch == QLatin1Char('.') || ch == Glyph::minusSign)
             --start;
         else
             break;
@@ -297,7 +300,7 @@ bool endsWithNumberLiteral(const QString &text)
 
 int conversionTargetIndex(const QString &text, int *length)
 {
-    qsizetype at = text.indexOf(QChar(0x2192));
+    qsizetype at = text.indexOf(QChar(Glyph::rightArrow));
     int size = 1;
     if (at < 0) {
         at = text.indexOf(QLatin1String("->"));
@@ -380,7 +383,7 @@ QString superscriptExponents(const QString &text)
         bool negative = false;
         if (digits.startsWith(QLatin1Char('+'))) {
             digits.remove(0, 1);
-        } else if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QChar(0x2212))) {
+        } else if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QChar(Glyph::minusSign))) {
             digits.remove(0, 1);
             negative = true;
         }
@@ -399,7 +402,7 @@ QString superscriptExponents(const QString &text)
         }
         result += literal.left(exponent.capturedStart()) + QStringLiteral(" \u00D7 10");
         if (negative)
-            result += QChar(0x207B);
+            result += QChar(Glyph::superscriptMinus);
         result += superscript;
     }
     result += QStringView(text).mid(copied);

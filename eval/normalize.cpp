@@ -5,6 +5,7 @@
 // may differ from it in length (the scanner joins "- >" into "->").
 #include "evaluator.h"
 #include "functionrepo.h"
+#include "glyphs.h"
 #include "lookalike.h"
 #include "textrewrites.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr QChar middleDot(0x00B7);
+constexpr QChar middleDot(Glyph::middleDot);
 
 bool isBuiltInFunctionName(const QString &name)
 {
@@ -27,19 +28,6 @@ bool isFunctionName(const QString &name, const Evaluator *evaluator)
 bool isOperandTokenType(int type)
 {
     return type == Token::Number || type == Token::Identifier || type == Token::UnitName;
-}
-
-// Index of the "]" closing the "[" at open, or -1.
-int matchingSquareBracket(const QString &text, int open)
-{
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text.at(i) == u'[')
-            ++depth;
-        else if (text.at(i) == u']' && --depth == 0)
-            return i;
-    }
-    return -1;
 }
 
 bool squareBracketsPairUp(const QString &text)
@@ -104,7 +92,7 @@ void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
     QString scanned = tokens.scannedText;
     bool changed = false;
     for (const Token &token : tokens) {
-        if (token.type != Token::UnitName || !token.text.startsWith(QChar(0x00B5)))
+        if (token.type != Token::UnitName || !token.text.startsWith(QChar(Glyph::microSign)))
             continue;
         const QString source = sourceText(tokens, token);
         int first = 0;
@@ -112,7 +100,7 @@ void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
             ++first;
         const QString typed = source.mid(first);
         if (typed.size() > 1 && typed.at(0) == u'u') {
-            scanned[token.position + first] = QChar(0x00B5);
+            scanned[token.position + first] = QChar(Glyph::microSign);
             changed = true;
         }
     }
@@ -391,7 +379,7 @@ void applyUnitToNumberQuotient(QString &text)
         if (!match.hasMatch())
             continue;
         const int open = int(match.capturedEnd()) - 1;
-        if (matchingSquareBracket(text, open) < 0)
+        if (matchingCloseBracket(text, open, u'[', u']') < 0)
             continue;
         text.insert(open, middleDot);
         slash = open + 1;

@@ -31,21 +31,12 @@ bool splitAtDescription(const QString &line, qsizetype equals, QString *definiti
                         QString *description)
 {
     Q_ASSERT(definition && description);
-    int depth = 0;
-    for (qsizetype i = equals + 1; i < line.size(); ++i) {
-        const QChar ch = line.at(i);
-        if (ch == QLatin1Char('(')) {
-            ++depth;
-        } else if (ch == QLatin1Char(')')) {
-            if (depth > 0)
-                --depth;
-        } else if (ch == QLatin1Char('?') && depth == 0) {
-            *definition = line.left(i).trimmed();
-            *description = line.mid(i + 1).trimmed();
-            return true;
-        }
-    }
-    return false;
+    const int mark = firstIndexAtDepthZero(line, int(equals) + 1, [&](int i) { return line.at(i) == u'?'; });
+    if (mark < 0)
+        return false;
+    *definition = line.left(mark).trimmed();
+    *description = line.mid(mark + 1).trimmed();
+    return true;
 }
 
 // The text between the first "=" and the next one (or the end), trimmed.

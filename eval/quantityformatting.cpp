@@ -2,6 +2,7 @@
 // tool tips.
 #include "quantityformatting.h"
 
+#include "glyphs.h"
 #include "numberformatting.h"
 #include "displayunit.h"
 #include "quantity.h"
@@ -54,7 +55,7 @@ QString bracketUnitTail(const QString &text)
     int boundary = first;
     if (first < last) {
         const QString between = text.mid(first, last - first).trimmed();
-        if ((between.startsWith(QChar(0x00D7)) || between.startsWith(QLatin1Char('*')))
+        if ((between.startsWith(QChar(Glyph::multiplicationSign)) || between.startsWith(QLatin1Char('*')))
             && between.contains(QLatin1String("10")))
             boundary = last;
     }
@@ -68,12 +69,12 @@ QString bracketUnitTail(const QString &text)
 QString finishText(const QString &text)
 {
     QString out = text;
-    out.replace(QLatin1Char('-'), QChar(0x2212));
+    out.replace(QLatin1Char('-'), QChar(Glyph::minusSign));
     bool previousIsSpace = false;
     for (int i = 0; i < out.size(); ++i) {
         const bool isSpace = out.at(i).isSpace();
         if (isSpace && previousIsSpace)
-            out[i] = QChar(0x00B7);
+            out[i] = QChar(Glyph::middleDot);
         previousIsSpace = isSpace;
     }
     return out;
@@ -262,18 +263,18 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
             const RealNumber sec = rest - m * RealNumber(60);
             const RealNumber::Format fixed = RealNumber::Format::Fixed();
             QString out = RealMath::format(d, fixed);
-            out += isTime ? QStringLiteral(":") : QString(QChar(0x00B0));
+            out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::degreeSign));
             if (m < RealNumber(10))
                 out += QLatin1Char('0');
             out += RealMath::format(m, fixed);
-            out += isTime ? QStringLiteral(":") : QString(QChar(0x2032));
+            out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::prime));
             if (sec < RealNumber(10))
                 out += QLatin1Char('0');
             out += RealMath::format(sec, fixed);
             if (dot > 0)
                 out += text.mid(dot);
             if (isAngle)
-                out += QChar(0x2033);
+                out += QChar(Glyph::doublePrime);
             text = out;
         }
     }

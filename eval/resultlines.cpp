@@ -4,8 +4,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "bracketscan.h"
 #include "evaluator.h"
 #include "expressiondisplay.h"
+#include "glyphs.h"
 #include "lookalike.h"
 #include "numberformatting.h"
 #include "quantity.h"
@@ -18,9 +20,9 @@
 
 namespace {
 
-const QChar NoBreakSpace(0x00A0);
-const QChar Arrow(0x2192);
-const QChar PolarSign(0x2220);
+const QChar NoBreakSpace(Glyph::noBreakSpace);
+const QChar Arrow(Glyph::rightArrow);
+const QChar PolarSign(Glyph::angleSign);
 
 const Evaluator *effectiveEvaluator(const Evaluator *evaluator)
 {
@@ -73,19 +75,6 @@ bool isSpaceOrNoBreak(QChar ch)
 bool isNumberCharacter(QChar ch)
 {
     return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(',');
-}
-
-// Index of the ")" closing the "(" at open, or -1.
-qsizetype matchingParenthesis(const QString &text, qsizetype open)
-{
-    int depth = 0;
-    for (qsizetype i = open; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('('))
-            ++depth;
-        else if (text.at(i) == QLatin1Char(')') && --depth == 0)
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -171,7 +160,7 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
         const QString exact = NumberFormatting::exactForm(result);
         if (!exact.isEmpty()) {
             const QString formatted = ExpressionDisplay::format(exact);
-            if (!ExpressionDisplay::replacePiSpellings(formatted).contains(QChar(0x03C0)))
+            if (!ExpressionDisplay::replacePiSpellings(formatted).contains(QChar(Glyph::greekSmallPi)))
                 appendUnique(lines, prefix + formatted);
         }
     }
@@ -216,9 +205,9 @@ QString rewriteUnitTail(const QString &line)
         result = line;
         result.replace(bracketedUnitRegex(), QStringLiteral("\\1"));
     }
-    result = attachTrailingAngleSign(result, QChar(0x00B0));
-    result = attachTrailingAngleSign(result, QChar(0x2032));
-    return attachTrailingAngleSign(result, QChar(0x2033));
+    result = attachTrailingAngleSign(result, QChar(Glyph::degreeSign));
+    result = attachTrailingAngleSign(result, QChar(Glyph::prime));
+    return attachTrailingAngleSign(result, QChar(Glyph::doublePrime));
 }
 
 QString attachTrailingAngleSign(const QString &line, QChar sign)
@@ -343,7 +332,7 @@ int countQuotientsBeforeUnit(const QString &typed)
         const qsizetype open = typed.indexOf(QLatin1Char('('), from);
         if (open < 0)
             break;
-        const qsizetype close = matchingParenthesis(typed, open);
+        const qsizetype close = matchingCloseParenthesis(typed, int(open));
         if (close < 0)
             break;
         qsizetype next = close + 1;
@@ -411,7 +400,7 @@ int countDivisorsWithUnit(const QString &typed)
             ++p;
         if (p >= typed.size() || typed.at(p) != QLatin1Char('('))
             continue;
-        const qsizetype close = matchingParenthesis(typed, p);
+        const qsizetype close = matchingCloseParenthesis(typed, int(p));
         const QString group = close < 0 ? typed.mid(p) : typed.mid(p, close - p + 1);
         if (group.contains(QLatin1Char('[')) && group.contains(QLatin1Char(']')))
             ++count;
@@ -443,7 +432,8 @@ QString restoreDivisorWithUnit(const QString &display, const QString &typed)
         bool clean = true;
         for (qsizetype i = start; i < open && clean; ++i) {
             const QChar ch = text.at(i);
-            clean = ch != QLatin1Char('+') && ch != QLatin1Char('-') && ch != QLatin1Char('/') && ch != QChar(0x2212);
+            clean = ch != QLatin1Char('+') && ch != QLatin1Char('-') && ch != QLatin1Char('/')
+                    && ch != Glyph::minusSign;
         }
         if (!clean)
             continue;
@@ -495,11 +485,11 @@ QString attachAngleUnitSymbols(const QString &text)
             Units::normalizedUnitName(replaceLookalikeUnitCharacters(match.captured(1).trimmed())));
         QChar sign;
         if (id == 42 && isInsideTrigCall(text, start))
-            sign = QChar(0x00B0);
+            sign = QChar(Glyph::degreeSign);
         else if (id == 43)
-            sign = QChar(0x2032);
+            sign = QChar(Glyph::prime);
         else if (id == 44)
-            sign = QChar(0x2033);
+            sign = QChar(Glyph::doublePrime);
         if (sign.isNull()) {
             // A bracket that stays keeps the spacing it had.
             output += stretch + match.captured();
@@ -507,7 +497,8 @@ QString attachAngleUnitSymbols(const QString &text)
         }
         output += stretch.left(last + 1);
         const bool present = valueEnd == sign
-                             || (sign == QChar(0x00B0) && (valueEnd == QChar(0x00BA) || valueEnd == QChar(0x02DA)));
+                             || (sign == Glyph::degreeSign
+                                 && (valueEnd == Glyph::masculineOrdinal || valueEnd == Glyph::ringAbove));
         if (!present)
             output += sign;
     }
@@ -626,7 +617,7 @@ QString appendAngleUnit(const QString &line, const QString &expression, const QS
         if (endsWithUnitSymbol(line, Units::angleUnitSymbol(mode)))
             return line;
     }
-    if (line.endsWith(QChar(0x2032)) || line.endsWith(QChar(0x2033)))
+    if (line.endsWith(QChar(Glyph::prime)) || line.endsWith(QChar(Glyph::doublePrime)))
         return line;
     const char mode = Settings::instance()->angleMode;
     const QString symbol = Units::angleUnitSymbol(mode);
@@ -729,8 +720,8 @@ QString piFractionText(const RealNumber &x)
 
     const qint64 numerator = qAbs(qint64(ratio.numerator));
     const qint64 denominator = ratio.denominator;
-    QString text = ratio.numerator < 0 ? QString(QChar(0x2212)) : QString();
-    const QString piSign(QChar(0x03C0));
+    QString text = ratio.numerator < 0 ? QString(QChar(Glyph::minusSign)) : QString();
+    const QString piSign(QChar(Glyph::greekSmallPi));
     if (denominator == 1)
         text += numerator == 1 ? piSign : QString::number(numerator) + QStringLiteral(" \u00B7 ") + piSign;
     else if (numerator == 1)
@@ -849,7 +840,7 @@ QString formatSimplifiedExpression(const QString &text)
         bool negated = false;
         while (!termText.isEmpty()
                && (termText.at(0) == QLatin1Char('+') || termText.at(0) == QLatin1Char('-')
-                   || termText.at(0) == QChar(0x2212))) {
+                   || termText.at(0) == Glyph::minusSign)) {
             if (termText.at(0) != QLatin1Char('+'))
                 negated = !negated;
             termText = termText.mid(1).trimmed();
@@ -942,7 +933,7 @@ bool isOperandSwap(const QString &a, const QString &b)
         *right = text.mid(found + 1).trimmed();
         return !left->isEmpty() && !right->isEmpty();
     };
-    for (const QChar op : {QChar('+'), QChar('*'), QChar(0x00D7), QChar(0x00B7)}) {
+    for (const QChar op : {QChar('+'), QChar('*'), QChar(Glyph::multiplicationSign), QChar(Glyph::middleDot)}) {
         QString leftA, rightA, leftB, rightB;
         if (!splitOnce(a, op, &leftA, &rightA) || !splitOnce(b, op, &leftB, &rightB))
             continue;
@@ -973,7 +964,7 @@ bool splitAdditiveTerms(const QString &text, QStringList *list)
     bool minus = false;
     if (i < text.size() && text.at(i) == QLatin1Char('+')) {
         ++i;
-    } else if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QChar(0x2212))) {
+    } else if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == Glyph::minusSign)) {
         minus = true;
         ++i;
     }
@@ -995,7 +986,7 @@ bool splitAdditiveTerms(const QString &text, QStringList *list)
             ++depth;
         } else if (ch == QLatin1Char(')')) {
             depth = qMax(0, depth - 1);
-        } else if (depth == 0 && (ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == QChar(0x2212))) {
+        } else if (depth == 0 && (ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == Glyph::minusSign)) {
             const QString piece = text.mid(start, i - start).trimmed();
             if (piece.isEmpty()) {
                 if (ch != QLatin1Char('+'))
@@ -1024,7 +1015,7 @@ bool isNumericText(const QString &text)
 {
     QString rest = text.trimmed();
     while (rest.size() >= 2 && rest.startsWith(QLatin1Char('(')) && rest.endsWith(QLatin1Char(')'))
-           && matchingParenthesis(rest, 0) == rest.size() - 1)
+           && matchingCloseParenthesis(rest, 0) == rest.size() - 1)
         rest = rest.mid(1, rest.size() - 2).trimmed();
     if (rest.isEmpty())
         return false;

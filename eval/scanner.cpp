@@ -6,6 +6,7 @@
 // is a difference and never the number 56.
 #include "token.h"
 
+#include "glyphs.h"
 #include "lookalike.h"
 #include "sexagesimal.h"
 #include "units.h"
@@ -40,42 +41,21 @@ bool isDigitOfBase(QChar ch, int base)
 bool isDegreeSign(QChar ch)
 {
     const char16_t u = ch.unicode();
-    return u == 0x00B0 || u == 0x00BA || u == 0x02DA || u == 0x2218;
+    return u == Glyph::degreeSign || u == Glyph::masculineOrdinal || u == Glyph::ringAbove
+        || u == Glyph::ringOperator;
 }
 
 // The quotation mark, "'", ":", prime and double prime.
 bool isTimeMark(QChar ch)
 {
     const char16_t u = ch.unicode();
-    return u == '"' || u == '\'' || u == ':' || u == 0x2032 || u == 0x2033;
+    return u == '"' || u == '\'' || u == ':' || u == Glyph::prime || u == Glyph::doublePrime;
 }
 
 // Marks that continue a degree, minute, second or colon literal.
 bool isSexagesimalMark(QChar ch)
 {
     return isTimeMark(ch) || isDegreeSign(ch);
-}
-
-bool isSuperscriptDigit(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    return u == 0x2070 || u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2074 && u <= 0x2079);
-}
-
-char superscriptDigitValue(QChar ch)
-{
-    switch (ch.unicode()) {
-    case 0x2070:
-        return '0';
-    case 0x00B9:
-        return '1';
-    case 0x00B2:
-        return '2';
-    case 0x00B3:
-        return '3';
-    default:
-        return char('4' + (ch.unicode() - 0x2074));
-    }
 }
 
 // Inside square brackets, "name⁻¹" becomes "name^−1" and "m²" becomes "m^2".
@@ -108,13 +88,14 @@ QString rewriteBracketSuperscripts(const QString &text)
                 ++j;
             const int nameEnd = j;
             QString sign;
-            if (j < n && (text.at(j).unicode() == 0x207B || text.at(j).unicode() == 0x207A)) {
-                sign = text.at(j).unicode() == 0x207B ? QString(QChar(0x2212)) : QStringLiteral("+");
+            if (j < n && isSuperscriptPlusOrMinus(text.at(j))) {
+                sign = text.at(j) == Glyph::superscriptMinus ? QString(QChar(Glyph::minusSign))
+                                                             : QStringLiteral("+");
                 ++j;
             }
             QString digits;
             while (j < n && isSuperscriptDigit(text.at(j))) {
-                digits += QLatin1Char(superscriptDigitValue(text.at(j)));
+                digits += QChar(u'0' + superscriptDigitValue(text.at(j)));
                 ++j;
             }
             if (digits.isEmpty()) {
@@ -142,7 +123,7 @@ bool isRootOrSumSignName(const QString &name)
     if (name.size() != 1)
         return false;
     const char16_t u = name.at(0).unicode();
-    return u == 0x221A || u == 0x221B || u == 0x2211;
+    return u == Glyph::squareRoot || u == Glyph::cubeRoot || u == Glyph::narysummation;
 }
 
 enum class State {
@@ -200,7 +181,7 @@ TokenList tokenizeExpression(const QString &input)
         }
         QString name = tokenText;
         if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
-            const QString micro = QChar(0x00B5) + name.mid(1);
+            const QString micro = QChar(Glyph::microSign) + name.mid(1);
             if (Units::hasUnitName(micro))
                 name = micro;
         }
@@ -241,7 +222,7 @@ TokenList tokenizeExpression(const QString &input)
                 state = State::Number;
             } else if (outside && isDegreeSign(ch)) {
                 const QChar next = i + 1 < n ? text.at(i + 1) : kEnd;
-                if (next.isLetter() || next.unicode() == 0x00B5 || next.unicode() == 0x03A9) {
+                if (next.isLetter() || next == Glyph::microSign || next == Glyph::greekCapitalOmega) {
                     tokenText += ch;
                     ++i;
                     state = State::Identifier;
@@ -254,7 +235,7 @@ TokenList tokenizeExpression(const QString &input)
                 ++i;
                 emitToken(Token::Operator, QStringLiteral("~"));
                 state = State::Start;
-            } else if (!outside && (isDegreeSign(ch) || ch.unicode() == 0x2032 || ch.unicode() == 0x2033
+            } else if (!outside && (isDegreeSign(ch) || ch == Glyph::prime || ch == Glyph::doublePrime
                                     || ch == QLatin1Char('\'') || ch == QLatin1Char('"'))) {
                 state = State::Identifier;
             } else if (isInvalidExpressionCharacter(ch)) {
@@ -338,7 +319,7 @@ TokenList tokenizeExpression(const QString &input)
             } else if (!isInvalidExpressionCharacter(ch)) {
                 if (tokenText.isEmpty() && ch == QLatin1Char('+')) {
                     ++i;
-                } else if (tokenText.isEmpty() && (ch == QLatin1Char('-') || ch.unicode() == 0x2212)) {
+                } else if (tokenText.isEmpty() && (ch == QLatin1Char('-') || ch == Glyph::minusSign)) {
                     tokenText += QLatin1Char('-');
                     ++i;
                 } else if (tokenText.endsWith(QLatin1Char('0'))) {
@@ -395,7 +376,7 @@ TokenList tokenizeExpression(const QString &input)
             if (exponentText.size() == 1 && (ch == QLatin1Char('+') || ch == QLatin1Char('-'))) {
                 exponentText += ch;
                 ++i;
-            } else if (exponentText.size() == 1 && ch.unicode() == 0x2212) {
+            } else if (exponentText.size() == 1 && ch == Glyph::minusSign) {
                 exponentText += QLatin1Char('-');
                 ++i;
             } else if (isDigitOfBase(ch, exponentBase)) {
@@ -456,7 +437,7 @@ TokenList tokenizeExpression(const QString &input)
                 tokenText += ch;
                 ++i;
             } else if (depth > 0 && (ch == QLatin1Char('"') || ch == QLatin1Char('\'') || isDegreeSign(ch)
-                                     || ch.unicode() == 0x2032 || ch.unicode() == 0x2033)) {
+                                     || ch == Glyph::prime || ch == Glyph::doublePrime)) {
                 tokenText += ch;
                 ++i;
             } else {

@@ -2,6 +2,7 @@
 // real numbers, and the typed fraction that survives the conversion.
 #include "sexagesimal.h"
 
+#include "glyphs.h"
 #include "realmath.h"
 #include "realnumber.h"
 #include "token.h"
@@ -14,17 +15,18 @@ namespace {
 bool isDegreeMark(QChar ch)
 {
     const char16_t u = ch.unicode();
-    return u == 0x00B0 || u == 0x00BA || u == 0x02DA || u == 0x2218;
+    return u == Glyph::degreeSign || u == Glyph::masculineOrdinal || u == Glyph::ringAbove
+        || u == Glyph::ringOperator;
 }
 
 bool isMinuteMark(QChar ch)
 {
-    return ch == QLatin1Char('\'') || ch.unicode() == 0x2032;
+    return ch == QLatin1Char('\'') || ch == Glyph::prime;
 }
 
 bool isSecondMark(QChar ch)
 {
-    return ch == QLatin1Char('"') || ch.unicode() == 0x2033;
+    return ch == QLatin1Char('"') || ch == Glyph::doublePrime;
 }
 
 // Index of the first character of text at or after from that passes test; -1 for none.

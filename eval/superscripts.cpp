@@ -3,22 +3,11 @@
 
 #include <QRegularExpression>
 
-const QString &superscriptDigitString()
-{
-    static const QString digits = QStringLiteral(u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
-    return digits;
-}
-
-int superscriptDigitValue(QChar ch)
-{
-    return int(superscriptDigitString().indexOf(ch));
-}
-
 namespace {
 
-constexpr QChar superscriptMinus(0x207B);
-constexpr QChar superscriptPlus(0x207A);
-constexpr QChar minusSign(0x2212);
+using Glyph::minusSign;
+using Glyph::superscriptMinus;
+using Glyph::superscriptPlus;
 constexpr qint64 powerLimit = 1000000;
 
 // Identifier characters, decimal digits and subscript digits: what a name
@@ -26,20 +15,6 @@ constexpr qint64 powerLimit = 1000000;
 bool isNameStretchCharacter(QChar ch)
 {
     return isIdentifierCharacter(ch) || (ch >= u'0' && ch <= u'9') || isSubscriptDigit(ch);
-}
-
-// Index of the "(" that the ")" at close closes, or -1.
-int matchingOpen(const QString &text, int close)
-{
-    Q_ASSERT(close >= 0 && close < text.size() && text.at(close) == u')');
-    int depth = 0;
-    for (int i = close; i >= 0; --i) {
-        if (text.at(i) == u')')
-            ++depth;
-        else if (text.at(i) == u'(' && --depth == 0)
-            return i;
-    }
-    return -1;
 }
 
 int skipBlanks(const QString &text, int i)
@@ -148,7 +123,7 @@ bool foldNestedPower(QString &text)
         if (!readPlainInteger(text, caret + 1, true, &q, &end) || continuesOperand(text, end))
             continue;
         const int close = caret - 1;
-        const int open = matchingOpen(text, close);
+        const int open = matchingOpenParenthesis(text, close);
         if (open < 0)
             continue;
         // A "(" right after a name or number opens a call, not a group.
@@ -184,16 +159,6 @@ bool foldNestedPower(QString &text)
 }
 
 } // namespace
-
-bool isSuperscriptDigit(QChar ch)
-{
-    return superscriptDigitValue(ch) >= 0;
-}
-
-bool isSuperscriptCharacter(QChar ch)
-{
-    return isSuperscriptDigit(ch) || ch == superscriptMinus || ch == superscriptPlus;
-}
 
 QString superscriptsToPlainExponent(const QString &text)
 {
@@ -337,7 +302,7 @@ QString caretExponentsToSuperscripts(const QString &input, bool simplify)
         }
         const int close = i;
         const int runEnd = superscriptRunEnd(text, close + 1);
-        const int open = matchingOpen(text, close);
+        const int open = matchingOpenParenthesis(text, close);
         int nameStart = open;
         while (nameStart > 0 && isNameStretchCharacter(text.at(nameStart - 1)))
             --nameStart;
@@ -429,17 +394,4 @@ bool evaluatePowerTower(const QString &text, qint64 *value)
         values.append(v);
     }
     return foldTower(values, value);
-}
-
-int matchingCloseParenthesis(const QString &text, int open)
-{
-    Q_ASSERT(open >= 0);
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text.at(i) == u'(')
-            ++depth;
-        else if (text.at(i) == u')' && --depth == 0)
-            return i;
-    }
-    return -1;
 }

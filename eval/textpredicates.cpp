@@ -1,5 +1,7 @@
 #include "textpredicates.h"
 
+#include "bracketscan.h"
+#include "glyphs.h"
 #include "units.h"
 
 namespace ResultLineFormatUtils {
@@ -28,7 +30,7 @@ bool isSexagesimalNumber(const QString &text)
     if (!hasDigit)
         return false;
     if (compact.startsWith(QLatin1Char('+')) || compact.startsWith(QLatin1Char('-'))
-        || compact.startsWith(QChar(0x2212)))
+        || compact.startsWith(QChar(Glyph::minusSign)))
         compact.remove(0, 1);
     return !compact.isEmpty() && compact != QLatin1String(":") && compact != QLatin1String("::")
            && !compact.contains(QLatin1String(":::"));
@@ -53,14 +55,14 @@ bool isAngleLiteralExpression(const QString &text)
 bool isCompoundAngleLiteral(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    for (const QChar sign : {QChar(0x00B0), QChar(0x00BA), QChar(0x2218)}) {
+    for (const char16_t sign : {Glyph::degreeSign, Glyph::masculineOrdinal, Glyph::ringOperator}) {
         const qsizetype at = trimmed.indexOf(sign);
         if (at >= 0)
             return !trimmed.mid(at + 1).trimmed().isEmpty();
     }
     int marks = 0;
     for (const QChar ch : trimmed) {
-        if (ch == QChar(0x2032) || ch == QChar(0x2033) || ch == QLatin1Char('\'') || ch == QLatin1Char('"'))
+        if (ch == Glyph::prime || ch == Glyph::doublePrime || ch == QLatin1Char('\'') || ch == QLatin1Char('"'))
             ++marks;
     }
     return marks >= 2;
@@ -70,7 +72,13 @@ bool containsAngleSign(const QString &text)
 {
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-        case 0x0022: case 0x0027: case 0x2032: case 0x2033: case 0x00B0: case 0x00BA: case 0x2218:
+        case u'"':
+        case u'\'':
+        case Glyph::prime:
+        case Glyph::doublePrime:
+        case Glyph::degreeSign:
+        case Glyph::masculineOrdinal:
+        case Glyph::ringOperator:
             return true;
         default:
             break;
@@ -122,17 +130,8 @@ QString removeTrailingZeros(const QString &text)
 
 QString stripComment(const QString &text)
 {
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch == QLatin1Char('('))
-            ++depth;
-        else if (ch == QLatin1Char(')'))
-            depth = qMax(0, depth - 1);
-        else if (ch == QLatin1Char('?') && depth == 0)
-            return text.left(i).trimmed();
-    }
-    return text.trimmed();
+    const int mark = firstIndexAtDepthZero(text, 0, [&](int i) { return text.at(i) == u'?'; });
+    return (mark < 0 ? text : text.left(mark)).trimmed();
 }
 
 // The trimmed texts before and after the `length` characters at `at`;
@@ -152,7 +151,7 @@ bool splitAtConversion(const QString &text, QString *left, QString *right)
 {
     static const QRegularExpression word(QStringLiteral("\\bin\\b"), QRegularExpression::CaseInsensitiveOption);
     const qsizetype arrow = text.lastIndexOf(QLatin1String("->"));
-    const qsizetype unicodeArrow = text.lastIndexOf(QChar(0x2192));
+    const qsizetype unicodeArrow = text.lastIndexOf(QChar(Glyph::rightArrow));
     qsizetype wordAt = -1;
     QRegularExpressionMatchIterator it = word.globalMatch(text);
     while (it.hasNext())
@@ -173,7 +172,7 @@ bool splitAtConversion(const QString &text, QString *left, QString *right)
 
 bool splitAtConversionArrow(const QString &text, QString *left, QString *right)
 {
-    qsizetype at = text.lastIndexOf(QChar(0x2192));
+    qsizetype at = text.lastIndexOf(QChar(Glyph::rightArrow));
     int length = 1;
     if (at < 0) {
         at = text.lastIndexOf(QLatin1String("->"));

@@ -24,24 +24,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "bracketscan.h"
+#include "glyphs.h"
 #include "token.h"
 
 class Evaluator;
 
-// Index of the ")" that closes the "(" at open (parentheses counted from
-// open on), or -1 when it is not closed.
-int matchingCloseParenthesis(const QString &text, int open);
-
 // ---- superscript and power-of-ten notation ---------------------------------
 
-// The superscript digits "⁰¹²³⁴⁵⁶⁷⁸⁹", indexed by their value.
-const QString &superscriptDigitString();
-// The value 0..9 of a superscript digit, or -1.
-int superscriptDigitValue(QChar ch);
-// "⁰¹²³⁴⁵⁶⁷⁸⁹".
-bool isSuperscriptDigit(QChar ch);
-// A superscript digit, "⁻" or "⁺".
-bool isSuperscriptCharacter(QChar ch);
 // Superscript digits to ASCII digits, "⁻" to U+2212 and "⁺" to "+".
 QString superscriptsToPlainExponent(const QString &text);
 // "1.5×10⁻³" and "2 * 10²" to "1.5e−3" and "2e2".

@@ -3,6 +3,7 @@
 #include "token.h"
 
 #include "digitgrouping.h"
+#include "glyphs.h"
 #include "settings.h"
 
 #include <QRegularExpression>
@@ -36,15 +37,15 @@ Token::OperatorType singleCharacterOperator(QChar ch)
     case '+':
         return Token::Plus;
     case '-':
-    case 0x2212:
+    case Glyph::minusSign:
         return Token::Minus;
     case '*':
-    case 0x00B7:
-    case 0x00D7:
+    case Glyph::middleDot:
+    case Glyph::multiplicationSign:
         return Token::Multiply;
     case '/':
-    case 0x00F7:
-    case 0x29F8:
+    case Glyph::divisionSign:
+    case Glyph::bigSolidus:
         return Token::Divide;
     case '\\':
         return Token::IntegerDivide;
@@ -72,9 +73,9 @@ Token::OperatorType singleCharacterOperator(QChar ch)
         return Token::BitwiseAnd;
     case '|':
         return Token::BitwiseOr;
-    case 0x2220:
+    case Glyph::angleSign:
         return Token::Polar;
-    case 0x2192:
+    case Glyph::rightArrow:
         return Token::Conversion;
     default:
         return Token::NoOperator;
@@ -97,7 +98,7 @@ Token::OperatorType operatorTypeOfText(const QString &text)
         return Token::ShiftRight;
     if (text == QLatin1String("->"))
         return Token::Conversion;
-    if (text.at(0).unicode() == 0x2212 && text.at(1) == QLatin1Char('>'))
+    if (text.at(0).unicode() == Glyph::minusSign && text.at(1) == QLatin1Char('>'))
         return Token::Conversion;
     if (text.compare(conversionKeyword(), Qt::CaseInsensitive) == 0)
         return Token::Conversion;
@@ -109,7 +110,7 @@ bool isIdentifierCharacter(QChar ch)
     const char16_t u = ch.unicode();
     if (u == '_' || u == '$' || ch.isLetter())
         return true;
-    if (u == 0x2211 || u == 0x221A || u == 0x221B)
+    if (u == Glyph::narysummation || u == Glyph::squareRoot || u == Glyph::cubeRoot)
         return true;
     return (u >= 0x1D62 && u <= 0x1D6A) || (u >= 0x2090 && u <= 0x209C);
 }
@@ -133,14 +134,14 @@ bool isInvalidExpressionCharacter(QChar ch)
     if (ch.isLetterOrNumber())
         return false;
     switch (ch.unicode()) {
-    case 0x2211:
-    case 0x2218:
-    case 0x221A:
-    case 0x221B:
-    case 0x2220:
-    case 0x00B0:
-    case 0x00BA:
-    case 0x02DA:
+    case Glyph::narysummation:
+    case Glyph::ringOperator:
+    case Glyph::squareRoot:
+    case Glyph::cubeRoot:
+    case Glyph::angleSign:
+    case Glyph::degreeSign:
+    case Glyph::masculineOrdinal:
+    case Glyph::ringAbove:
         return false;
     default:
         break;

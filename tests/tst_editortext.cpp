@@ -2,9 +2,11 @@
 // hand-made tables (code points written out, positions counted by hand).
 #include "editor/editortext.h"
 #include "evaluator.h"
+#include "glyphs.h"
 #include "realnumber.h"
 #include "text/insertedtext.h"
 #include "testhelper.h"
+#include "units.h"
 
 #include <QtTest/QtTest>
 
@@ -62,9 +64,9 @@ CharPredicate predicateNamed(const QString &name)
     if (name == u"boundary")
         return isOperatorBoundaryCharacter;
     if (name == u"superscript")
-        return isSuperscriptSign;
+        return isSuperscriptCharacter;
     if (name == u"unitName")
-        return isUnitNameCharacter;
+        return Units::isTypedUnitNameCharacter;
     if (name == u"operator")
         return isOperatorCharacter;
     if (name == u"operand")

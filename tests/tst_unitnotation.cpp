@@ -4,6 +4,7 @@
 #include "testhelper.h"
 
 #include "unitnotation.h"
+#include "units.h"
 
 class UnitNotationTest : public QObject
 {
@@ -148,9 +149,9 @@ private slots:
     void unitNameCharacters()
     {
         for (const QChar c : QStringLiteral("aZ9_\u00B0\u00B5\u00BA\u03A9\u02DA\u2032\u2033\u00B9\u00B2\u00B3\u2070\u2079\u207A\u207B"))
-            QVERIFY2(UnitNotation::isUnitNameChar(c), qPrintable(QString(c)));
+            QVERIFY2(Units::isUnitNotationCharacter(c), qPrintable(QString(c)));
         for (const QChar c : QStringLiteral(" */\u00B7\u00D7()^-+."))
-            QVERIFY2(!UnitNotation::isUnitNameChar(c), qPrintable(QString(c)));
+            QVERIFY2(!Units::isUnitNotationCharacter(c), qPrintable(QString(c)));
     }
 };
 

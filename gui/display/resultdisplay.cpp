@@ -4,6 +4,7 @@
 #include "editor/syntaxhighlighter.h"
 #include "engineletters.h"
 #include "evaluator.h"
+#include "glyphs.h"
 #include "historyentry.h"
 #include "quantity.h"
 #include "quantityformatting.h"
@@ -576,8 +577,8 @@ QString ResultDisplay::comparableLine(const QString &line)
 {
     static const QRegularExpression blanks(QStringLiteral("[\\s\\p{Zs}.,]+"));
     QString text = line;
-    text.replace(QChar(0x00A0), QLatin1Char(' '));
-    text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.replace(QChar(Glyph::noBreakSpace), QLatin1Char(' '));
+    text.replace(QChar(Glyph::minusSign), QLatin1Char('-'));
     text.remove(blanks);
     return text;
 }
@@ -587,7 +588,7 @@ QString ResultDisplay::resultClipboardText(const Quantity &q)
     static const QRegularExpression beforeBracket(QStringLiteral("(\\S)\\["));
     QString text = NumberFormatting::formatQuantity(q);
     text.replace(beforeBracket, QStringLiteral("\\1\u00A0["));
-    text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.replace(QChar(Glyph::minusSign), QLatin1Char('-'));
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "evaluator.h"
 #include "expressiondisplay.h"
 #include "functionrepo.h"
+#include "glyphs.h"
 #include "quantityformatting.h"
 #include "units.h"
 #include "keys/keybindings.h"
@@ -301,13 +302,13 @@ QString Editor::historyEntryText(const QString &expression)
     QString out;
     out.reserve(plain.size() + comment.size());
     for (QChar ch : plain) {
-        if (ch == u'\u00D7' || isMultiplicationSign(ch))
+        if (ch == Glyph::multiplicationSign || isMultiplicationSign(ch))
             out += u'*';
-        else if (isDivisionSign(ch) || ch == u'\u29F8')
+        else if (isDivisionSign(ch) || ch == Glyph::bigSolidus)
             out += u'/';
         else if (isMinusSign(ch))
             out += u'-';
-        else if (ch == u'\u2192')
+        else if (ch == Glyph::rightArrow)
             out += QStringLiteral("->");
         else
             out += ch;
@@ -844,7 +845,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     // A dead circumflex types its caret at once (after a superscript
     // exponent as the caret key below does).
     if (key == Qt::Key_Dead_Circumflex) {
-        if (!inUnit && !selection && isSuperscriptSign(previous) && caretAfterSuperscriptExponent())
+        if (!inUnit && !selection && isSuperscriptCharacter(previous) && caretAfterSuperscriptExponent())
             return;
         if (!isCaretVariant(previous) && !isSignOperator(previous) && (!inUnit || endsUnitOperand(previous)))
             insert(QStringLiteral("^"));
@@ -857,7 +858,8 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         if (inUnit)
             return;
         if (previous.isNull() || previous == u'(' || previous == u'+' || previous == u'[' || isFullwidthPlusSign(previous)
-            || isMinusSign(previous) || isDivisionSign(previous) || previous == u'\u00B7' || previous == u'\u00D7'
+            || isMinusSign(previous) || isDivisionSign(previous) || previous == Glyph::middleDot
+            || previous == Glyph::multiplicationSign
             || isMultiplicationSign(previous) || isCaretVariant(previous))
             insert(QStringLiteral("~"));
         return;
@@ -882,11 +884,11 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     if (key == Qt::Key_AsciiCircum || eitherText(isAllCaretVariants)) {
         if (inUnit && !endsUnitOperand(previous))
             return;
-        if (!inUnit && !selection && isSuperscriptSign(previous)) {
+        if (!inUnit && !selection && isSuperscriptCharacter(previous)) {
             caretAfterSuperscriptExponent();
             return;
         }
-        if (isSignOperator(previous) || isCaretVariant(previous) || isSuperscriptSign(previous))
+        if (isSignOperator(previous) || isCaretVariant(previous) || isSuperscriptCharacter(previous))
             return;
     }
 
@@ -936,7 +938,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     // Multiplication inside unit brackets.
     if (inUnit && !typed.isEmpty()
         && std::all_of(typed.cbegin(), typed.cend(), [](QChar ch) {
-               return ch == u'\u00B7' || ch == u'\u00D7' || isMultiplicationSign(ch);
+               return ch == Glyph::middleDot || ch == Glyph::multiplicationSign || isMultiplicationSign(ch);
            })) {
         if (convertCaretExponent(QString()))
             refresh();
@@ -997,7 +999,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
                 insert(QStringLiteral(u"\u2212"));
             return;
         }
-        if (op == u'\u2192' && !inUnit) {
+        if (op == Glyph::rightArrow && !inUnit) {
             insertConversionTemplate();
             return;
         }
@@ -1017,8 +1019,10 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         } else if (isCaretVariant(previous)) {
             if (!operandStart && !isMinusSign(op))
                 return;
-        } else if (previous == u'\u00B7' || previous == u'\u00D7' || isMultiplicationSign(previous)) {
-            const bool multiplication = op == u'\u00B7' || op == u'\u00D7' || isMultiplicationSign(op);
+        } else if (previous == Glyph::middleDot || previous == Glyph::multiplicationSign
+                   || isMultiplicationSign(previous)) {
+            const bool multiplication =
+                op == Glyph::middleDot || op == Glyph::multiplicationSign || isMultiplicationSign(op);
             if (op == u'(' || op == u'{' || op.isLetter() || op.category() == QChar::Symbol_Currency
                 || (!inUnit && (op.isDigit() || isMinusSign(op)))) {
                 // an operand follows
@@ -1081,12 +1085,13 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
             setTextCursor(edit);
             adjustHeight();
         };
-        const bool afterProduct = previous == u'*' || previous == u'\u00B7' || previous == u'\u00D7';
+        const bool afterProduct =
+            previous == u'*' || previous == Glyph::middleDot || previous == Glyph::multiplicationSign;
         if (!inUnit) {
             if (afterProduct && exponentBefore())
                 return;
-            if (previous == u'*' || previous == u'\u00D7') {
-                if (!isSuperscriptSign(lastNonBlankCharBefore(content, previousIndex)))
+            if (previous == u'*' || previous == Glyph::multiplicationSign) {
+                if (!isSuperscriptCharacter(lastNonBlankCharBefore(content, previousIndex)))
                     replaceByPower();
                 return;
             }
@@ -1095,9 +1100,9 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
         }
         if (convertCaretExponent(QString()))
             refresh();
-        if (isSuperscriptSign(previous)) {
+        if (isSuperscriptCharacter(previous)) {
             insertVerbatim(QStringLiteral(u"\u00B7"));
-        } else if (previous == u'*' || previous == u'\u00B7' || previous == u'\u00D7') {
+        } else if (previous == u'*' || previous == Glyph::middleDot || previous == Glyph::multiplicationSign) {
             if (!exponentBefore())
                 replaceByPower();
         } else {
@@ -1345,7 +1350,7 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
             clearPreedit();
             return;
         }
-        if (!inUnit && !selection && isSuperscriptSign(previous) && caretAfterSuperscriptExponent()) {
+        if (!inUnit && !selection && isSuperscriptCharacter(previous) && caretAfterSuperscriptExponent()) {
             imeAfterOperand = false;
             return;
         }
@@ -1358,12 +1363,12 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
     if (isAllCaretVariants(commit)) {
         if (inUnit && !endsUnitOperand(previous))
             return;
-        if (!inUnit && !selection && isSuperscriptSign(previous)) {
+        if (!inUnit && !selection && isSuperscriptCharacter(previous)) {
             if (caretAfterSuperscriptExponent())
                 imeAfterOperand = false;
             return;
         }
-        if (isSignOperator(previous) || isCaretVariant(previous) || isSuperscriptSign(previous))
+        if (isSignOperator(previous) || isCaretVariant(previous) || isSuperscriptCharacter(previous))
             return;
     }
 
@@ -1373,18 +1378,20 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
         QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (commit.size() == 1 && !selection && !commandModifier) {
         const QChar c = commit.at(0);
-        const bool minus = isMinusSign(c) || c == u'\u207B';
+        const bool minus = isMinusSign(c) || c == Glyph::superscriptMinus;
         if (c.isDigit() || minus) {
             const QChar q = previousIndex >= 0 ? lastNonBlankCharBefore(content, previousIndex) : QChar();
             const bool caretOpen = isCaretVariant(previous) || isAllCaretVariants(preedit) || imeAfterOperand;
-            const bool superscriptBefore = isSuperscriptDigit(previous) || previous == u'\u207B';
+            const bool superscriptBefore = isSuperscriptDigit(previous) || previous == Glyph::superscriptMinus;
             if (inUnit && (isAllCaretVariants(preedit) || imeAfterOperand) && !isCaretVariant(previous)
                 && !endsUnitOperand(previous))
                 return;
             if (caretOpen || superscriptBefore) {
-                if (minus && !(caretOpen && !superscriptBefore && (!isCaretVariant(previous) || !isSuperscriptSign(q))))
+                if (minus
+                    && !(caretOpen && !superscriptBefore
+                         && (!isCaretVariant(previous) || !isSuperscriptCharacter(q))))
                     return;
-                const QChar sup = minus ? QChar(u'\u207B') : superscriptDigitOf(c);
+                const QChar sup = minus ? QChar(Glyph::superscriptMinus) : superscriptDigitOf(c);
                 if (!sup.isNull()) {
                     if (isCaretVariant(previous))
                         applyTextEdit(TextEdit{previousIndex, pos, QString(sup), previousIndex + 1});

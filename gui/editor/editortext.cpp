@@ -1,13 +1,14 @@
 #include "editortext.h"
-#include "editorglyphs.h"
 
 #include "evaluator.h"
+#include "glyphs.h"
 #include "lookalike.h"
 #include "textrewrites.h"
+#include "units.h"
 
 namespace {
 
-using namespace EditorGlyphs;
+using namespace Glyph;
 
 
 // The two shift operators, built from their characters once.
@@ -53,35 +54,13 @@ bool spacedSingleAt(const QString &text, int index)
 
 // ---- character classes -------------------------------------------------------
 
-bool isFullwidthPlusSign(QChar ch)
-{
-    return lookalikeOperator(ch, true) == u'+';
-}
-
-bool isDivisionSign(QChar ch)
-{
-    return ch == u'/' || ch == u'\u00F7';
-}
-
-bool isMinusSign(QChar ch)
-{
-    return ch == u'-' || ch == minusSign || lookalikeOperator(ch, true) == QChar(minusSign);
-}
-
-bool isMultiplicationSign(QChar ch, bool excludeMiddleDot)
-{
-    if (ch == middleDot)
-        return !excludeMiddleDot;
-    return ch == u'*' || lookalikeOperator(ch, true) == QChar(timesSign);
-}
-
 bool isOperatorBoundaryCharacter(QChar ch)
 {
     switch (ch.unicode()) {
     case u'+':
     case minusSign:
     case middleDot:
-    case timesSign:
+    case multiplicationSign:
     case u'!':
     case u'%':
     case u'&':
@@ -93,7 +72,7 @@ bool isOperatorBoundaryCharacter(QChar ch)
     case u'>':
     case u'^':
     case u'|':
-    case u'\u2220':
+    case Glyph::angleSign:
         return true;
     default:
         return false;
@@ -103,33 +82,6 @@ bool isOperatorBoundaryCharacter(QChar ch)
 bool isCaretVariant(QChar ch)
 {
     return ch == u'^' || ch == u'\u02C6' || ch == u'\u2038' || ch == u'\uFF3E';
-}
-
-bool isSuperscriptSign(QChar ch)
-{
-    return isSuperscriptCharacter(ch);
-}
-
-bool isUnitNameCharacter(QChar ch)
-{
-    if (ch.isLetterOrNumber())
-        return true;
-    switch (ch.unicode()) {
-    case u'_':
-    case u'\u00B0':
-    case u'\u00B5':
-    case u'\u00BA':
-    case u'"':
-    case u'\'':
-    case u'\u03A9':
-    case u'\u03BC':
-    case u'\u2032':
-    case u'\u2033':
-    case u'\u2126':
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool isOperatorCharacter(QChar ch)
@@ -145,7 +97,7 @@ bool isOperatorCharacter(QChar ch)
     case u'=':
     case u'>':
     case u'^':
-    case u'\u2220':
+    case Glyph::angleSign:
     case u'|':
         return true;
     default:
@@ -162,9 +114,9 @@ bool isOperandCharacter(QChar ch, bool operatorsAllowed)
     switch (ch.unicode()) {
     case u'$':
     case u'_':
-    case u'\u2211':
-    case u'\u221A':
-    case u'\u221B':
+    case Glyph::narysummation:
+    case Glyph::squareRoot:
+    case Glyph::cubeRoot:
     case u'~':
     case u'#':
     case u'(':
@@ -176,7 +128,7 @@ bool isOperandCharacter(QChar ch, bool operatorsAllowed)
         break;
     }
     if (ch.isLetter())
-        return ch != u'\u00AA' && ch != u'\u00BA';
+        return ch != Glyph::feminineOrdinal && ch != Glyph::masculineOrdinal;
     if (ch.category() == QChar::Symbol_Currency || isMinusSign(ch))
         return true;
     if (!operatorsAllowed)
@@ -186,7 +138,7 @@ bool isOperandCharacter(QChar ch, bool operatorsAllowed)
     case u'+':
     case u'/':
     case middleDot:
-    case timesSign:
+    case multiplicationSign:
     case u'^':
         return true;
     default:
@@ -208,7 +160,7 @@ bool isOperatorKeyCode(int key)
     case '=':
     case '>':
     case '^':
-    case 0x00F7:
+    case Glyph::divisionSign:
     case '|':
         return true;
     default:
@@ -330,8 +282,8 @@ bool followsOperandMinus(const QString &text, int position)
     if (minusIndex < 0 || !isMinusSign(text.at(minusIndex)))
         return false;
     const QChar ch = lastNonBlankCharBefore(text, minusIndex);
-    return ch.isLetter() || ch.isDigit() || ch == u')' || ch == u']' || ch == u'\u00B0'
-        || ch == u'\u00BA' || ch == u'\u2032' || ch == u'\u2033';
+    return ch.isLetter() || ch.isDigit() || ch == u')' || ch == u']' || ch == Glyph::degreeSign
+        || ch == Glyph::masculineOrdinal || ch == Glyph::prime || ch == Glyph::doublePrime;
 }
 
 bool isInsideExponent(const QString &text, int index)
@@ -339,7 +291,7 @@ bool isInsideExponent(const QString &text, int index)
     if (index < 0 || index >= text.size())
         return false;
     const QChar ch = text.at(index);
-    if (isSuperscriptSign(ch))
+    if (isSuperscriptCharacter(ch))
         return true;
     if (!ch.isDigit())
         return false;
@@ -360,7 +312,7 @@ bool isSpacedOperator(const QString &three)
     case u'=':
     case u'?':
     case middleDot:
-    case timesSign:
+    case multiplicationSign:
     case rightArrow:
     case minusSign:
         return true;
@@ -433,11 +385,12 @@ int unitIdentifierStart(const QString &text, int position)
 {
     const int p = clampPosition(text, position);
     int start = p;
-    while (start > 0 && isUnitNameCharacter(text.at(start - 1)) && !isSuperscriptSign(text.at(start - 1)))
+    while (start > 0 && Units::isTypedUnitNameCharacter(text.at(start - 1))
+           && !isSuperscriptCharacter(text.at(start - 1)))
         --start;
     for (int i = start; i < p; ++i) {
         const QChar ch = text.at(i);
-        if (isUnitNameCharacter(ch) && !ch.isDigit() && !isSuperscriptSign(ch))
+        if (Units::isTypedUnitNameCharacter(ch) && !ch.isDigit() && !isSuperscriptCharacter(ch))
             return i;
     }
     return -1;
@@ -451,7 +404,7 @@ QString superscriptsToCaretNotation(const QString &text)
     out.reserve(text.size() + 4);
     int i = 0;
     while (i < text.size()) {
-        if (!isSuperscriptSign(text.at(i))) {
+        if (!isSuperscriptCharacter(text.at(i))) {
             out += text.at(i++);
             continue;
         }
@@ -459,7 +412,7 @@ QString superscriptsToCaretNotation(const QString &text)
         if (text.at(i) == superscriptMinus || text.at(i) == superscriptPlus)
             ++i;
         QString run;
-        while (i < text.size() && isSuperscriptSign(text.at(i))) {
+        while (i < text.size() && isSuperscriptCharacter(text.at(i))) {
             const QChar ch = text.at(i++);
             if (ch == superscriptPlus)
                 run += u'+';

@@ -16,6 +16,7 @@
 // constant strings built once; safe on any thread.
 #pragma once
 
+#include "lookalike.h"
 #include "token.h"
 
 #include <QChar>
@@ -25,25 +26,12 @@ class Evaluator;
 
 // ---- character classes -------------------------------------------------------
 
-// The look-alike classes read the editor's rows of the operator look-alike
-// table (lookalike.h), which the evaluator reads too.
-// U+FF0B.
-bool isFullwidthPlusSign(QChar ch);
-// "/" and U+00F7.
-bool isDivisionSign(QChar ch);
-// "-", U+2010, U+2011, U+2013, U+2014, U+2015, U+2043, U+2212, U+FE63, U+FF0D.
-bool isMinusSign(QChar ch);
-// "*", the multiplication look-alikes U+2217, U+2219, U+2715, U+2716, U+2A09,
-// U+2A2F; the middle dot unless excluded; never U+00D7.
-bool isMultiplicationSign(QChar ch, bool excludeMiddleDot = false);
+// The sign classes (isMinusSign, isMultiplicationSign, isDivisionSign,
+// isFullwidthPlusSign) live with the look-alike table in lookalike.h.
 // Characters after which an operand starts anew.
 bool isOperatorBoundaryCharacter(QChar ch);
 // "^", U+02C6, U+2038, U+FF3E.
 bool isCaretVariant(QChar ch);
-// A superscript digit, U+207A or U+207B.
-bool isSuperscriptSign(QChar ch);
-// Letters, digits and the marks that unit names carry.
-bool isUnitNameCharacter(QChar ch);
 // The binary operator characters of every spelling, the middle dot excepted.
 bool isOperatorCharacter(QChar ch);
 // A character that may start or continue an operand (and with

@@ -5,6 +5,7 @@
 #include "digitgrouping.h"
 #include "evaluator.h"
 #include "functionrepo.h"
+#include "glyphs.h"
 #include "settings.h"
 #include "token.h"
 
@@ -66,9 +67,9 @@ bool endsDigitRun(QChar ch)
     case u':':
     case u'\'':
     case u'"':
-    case 0x00B0: // degree sign
-    case 0x2032: // prime
-    case 0x2033: // double prime
+    case Glyph::degreeSign: // degree sign
+    case Glyph::prime: // prime
+    case Glyph::doublePrime: // double prime
         return true;
     default:
         return false;
@@ -77,9 +78,7 @@ bool endsDigitRun(QChar ch)
 
 bool isSuperscriptDigitOrMinus(QChar ch)
 {
-    const char16_t u = ch.unicode();
-    return u == 0x2070 || u == 0x00B9 || u == 0x00B2 || u == 0x00B3 || (u >= 0x2074 && u <= 0x2079)
-        || u == 0x207B;
+    return isSuperscriptDigit(ch) || ch == Glyph::superscriptMinus;
 }
 
 // The value of a digit 0-9, a-f or A-F; -1 for anything else.
@@ -156,22 +155,13 @@ void SyntaxHighlighter::setEvaluator(Evaluator *e)
 
 QString SyntaxHighlighter::superscriptToAscii(const QString &text)
 {
-    static const QHash<QChar, QChar> map = [] {
-        QHash<QChar, QChar> m;
-        m.insert(QChar(0x207B), QLatin1Char('-'));
-        m.insert(QChar(0x2070), QLatin1Char('0'));
-        m.insert(QChar(0x00B9), QLatin1Char('1'));
-        m.insert(QChar(0x00B2), QLatin1Char('2'));
-        m.insert(QChar(0x00B3), QLatin1Char('3'));
-        for (char16_t d = 4; d <= 9; ++d)
-            m.insert(QChar(char16_t(0x2070 + d)), QChar(char16_t(u'0' + d)));
-        return m;
-    }();
     QString result = text;
     for (QChar &ch : result) {
-        const auto it = map.constFind(ch);
-        if (it != map.constEnd())
-            ch = it.value();
+        const int digit = superscriptDigitValue(ch);
+        if (digit >= 0)
+            ch = QChar(u'0' + digit);
+        else if (ch == Glyph::superscriptMinus)
+            ch = QLatin1Char('-');
     }
     Q_ASSERT(result.size() == text.size());
     return result;

@@ -1,15 +1,16 @@
 #include "typingrules.h"
 
-#include "editorglyphs.h"
 #include "editortext.h"
+#include "glyphs.h"
 #include "textrewrites.h"
+#include "units.h"
 
 #include <QRegularExpression>
 #include <qnamespace.h>
 
 namespace {
 
-using namespace EditorGlyphs;
+using namespace Glyph;
 
 
 int clampPosition(const QString &text, int position)
@@ -33,7 +34,7 @@ QString spaced(const QString &text, int position, const QString &op)
 int superscriptRunStart(const QString &text, int last)
 {
     int start = last;
-    while (start > 0 && isSuperscriptSign(text.at(start - 1)))
+    while (start > 0 && isSuperscriptCharacter(text.at(start - 1)))
         --start;
     return start;
 }
@@ -43,7 +44,7 @@ int superscriptRunStart(const QString &text, int last)
 bool superscriptRunBefore(const QString &text, int position, int *runStart, int *runEnd)
 {
     const int last = lastNonBlankIndexBefore(text, position);
-    if (last < 0 || !isSuperscriptSign(text.at(last)))
+    if (last < 0 || !isSuperscriptCharacter(text.at(last)))
         return false;
     const int start = superscriptRunStart(text, last);
     if (start == 0 || !endsUnitOperand(text.at(start - 1)))
@@ -73,7 +74,7 @@ QChar baseOfSuperscriptSign(QChar ch)
 bool isSignOperator(QChar ch)
 {
     return ch == u'+' || ch == fullwidthPlus || isMinusSign(ch) || isDivisionSign(ch) || ch == middleDot
-        || ch == timesSign || isMultiplicationSign(ch);
+        || ch == multiplicationSign || isMultiplicationSign(ch);
 }
 
 bool endsUnitOperand(QChar ch)
@@ -133,10 +134,10 @@ QString spaceTypedOperator(const QString &text, int position, const QString &typ
             return endsWithExponentMarker(text, position) ? typed : spaced(text, position, QString(QChar(minusSign)));
         if (isDivisionSign(c))
             return spaced(text, position, QStringLiteral("/"));
-        if (c == u'\u2220' || c == middleDot || c == u'=')
+        if (c == Glyph::angleSign || c == middleDot || c == u'=')
             return spaced(text, position, QString(c));
-        if (c == timesSign || isMultiplicationSign(c))
-            return spaced(text, position, QString(QChar(timesSign)));
+        if (c == multiplicationSign || isMultiplicationSign(c))
+            return spaced(text, position, QString(QChar(multiplicationSign)));
         if (c == u'<' || c == u'>')
             return spaced(text, position, QString(2, c));
     }
@@ -145,7 +146,7 @@ QString spaceTypedOperator(const QString &text, int position, const QString &typ
             return QStringLiteral(u" \u00D7 (");
         if (previous.isLetter())
             return QStringLiteral(u" \u00B7 (");
-        if (isSuperscriptSign(previous)) {
+        if (isSuperscriptCharacter(previous)) {
             const int start = superscriptRunStart(text, previousIndex);
             return start > 0 && text.at(start - 1).isDigit() ? QStringLiteral(u" \u00D7 (")
                                                              : QStringLiteral(u" \u00B7 (");
@@ -196,23 +197,23 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
         if (c == fullwidthPlus)
             return QString();
         switch (c.unicode()) {
-        case u'\u00F7':
+        case Glyph::divisionSign:
             c = QLatin1Char('/');
             break;
         case u'"':
-            c = QChar(u'\u2033');
+            c = QChar(Glyph::doublePrime);
             break;
         case u'\'':
-            c = QChar(u'\u2032');
+            c = QChar(Glyph::prime);
             break;
-        case u'\u00BA':
-            c = QChar(u'\u00B0');
+        case Glyph::masculineOrdinal:
+            c = QChar(Glyph::degreeSign);
             break;
-        case u'\u03BC':
-            c = QChar(u'\u00B5');
+        case Glyph::greekSmallMu:
+            c = QChar(Glyph::microSign);
             break;
-        case u'\u2126':
-            c = QChar(u'\u03A9');
+        case Glyph::ohmSign:
+            c = QChar(Glyph::greekCapitalOmega);
             break;
         default:
             break;
@@ -226,7 +227,7 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
         }
         // No unit-name letter right after a caret (or a caret and an opening
         // parenthesis), and no letter e near a caret or inside parentheses.
-        if (isUnitNameCharacter(c) && !c.isDigit()) {
+        if (Units::isTypedUnitNameCharacter(c) && !c.isDigit()) {
             if ((c == u'e' || c == u'E') && (p1 == u'^' || p2 == u'^' || depth > 0))
                 return QString();
             if (p1 == u'^' || (p1 == u'(' && p2 == u'^'))
@@ -235,7 +236,7 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
         // After a slash: outside parentheses a unit name or "(" (no digit),
         // inside them digits only.
         if (p1 == u'/') {
-            if (depth == 0 && (c.isDigit() || (!isUnitNameCharacter(c) && c != u'(')))
+            if (depth == 0 && (c.isDigit() || (!Units::isTypedUnitNameCharacter(c) && c != u'(')))
                 return QString();
             if (depth > 0 && !c.isDigit())
                 return QString();
@@ -253,7 +254,7 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
         // No slash after a slash, a multiplication sign, a caret or the minus
         // of an exponent.
         if (c == u'/') {
-            if (p1 == u'/' || p1 == middleDot || p1 == timesSign || p1 == u'^' || p1 == superscriptMinus
+            if (p1 == u'/' || p1 == middleDot || p1 == multiplicationSign || p1 == u'^' || p1 == superscriptMinus
                 || (p1 == u'(' && p2 == u'^')
                 || (isMinusSign(p1) && (p2 == u'^' || (p2 == u'(' && p3 == u'^'))))
                 return QString();
@@ -264,16 +265,16 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
         // A blank becomes a middle dot; at the start and after "(", a caret
         // or a multiplication sign it is refused.
         if (c.isSpace()) {
-            if (p1.isNull() || p1 == u'(' || p1 == u'^' || p1 == middleDot || p1 == timesSign)
+            if (p1.isNull() || p1 == u'(' || p1 == u'^' || p1 == middleDot || p1 == multiplicationSign)
                 return QString();
             c = QChar(middleDot);
         }
         // Multiplication signs other than the middle dot become "×".
         if (isMultiplicationSign(c, true))
-            c = QChar(timesSign);
+            c = QChar(multiplicationSign);
         // Anything else that is neither a unit-name character nor a unit
         // operator refuses the whole text.
-        if (!isUnitNameCharacter(c) && !QStringView(u"()/]^\u00B7\u00D7\u2212").contains(c))
+        if (!Units::isTypedUnitNameCharacter(c) && !QStringView(u"()/]^\u00B7\u00D7\u2212").contains(c))
             return QString();
         out.append(c);
         if (c == u'.')
@@ -325,14 +326,14 @@ QChar typedOperatorCharacter(int key, const QString &eventText, const QString &t
         if (isDivisionSign(ch))
             return QLatin1Char('/');
         if (isMultiplicationSign(ch, true))
-            return QChar(timesSign);
+            return QChar(multiplicationSign);
         return ch;
     }
     switch (key) {
     case Qt::Key_ParenLeft:
         return QLatin1Char('(');
     case Qt::Key_Asterisk:
-        return QChar(timesSign);
+        return QChar(multiplicationSign);
     case Qt::Key_Plus:
         return QLatin1Char('+');
     case Qt::Key_Minus:
@@ -459,7 +460,7 @@ bool isMinusCharacter(QChar ch)
 
 bool isMultiplicationCharacter(QChar ch)
 {
-    return ch == middleDot || ch == timesSign || isMultiplicationSign(ch);
+    return ch == middleDot || ch == multiplicationSign || isMultiplicationSign(ch);
 }
 
 } // namespace
@@ -496,7 +497,7 @@ std::optional<TextEdit> superscriptExponentEdit(const QString &text, int positio
         return std::nullopt;
     const QChar previous = text.at(previousIndex);
     if (isCaretVariant(previous)) {
-        if (minus && isSuperscriptSign(lastNonBlankCharBefore(text, previousIndex)))
+        if (minus && isSuperscriptCharacter(lastNonBlankCharBefore(text, previousIndex)))
             return std::nullopt;
         const QString sup = minus ? QString(QChar(superscriptMinus)) : QString(superscriptDigitOf(typed));
         return TextEdit{previousIndex, position, sup, previousIndex + 1};

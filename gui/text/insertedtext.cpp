@@ -1,6 +1,6 @@
 #include "insertedtext.h"
 
-#include "editor/editortext.h"
+#include "glyphs.h"
 #include "lookalike.h"
 #include "textrewrites.h"
 
@@ -14,8 +14,8 @@ namespace {
 QString normalizeWithoutComment(const QString &input)
 {
     QString text = replaceLookalikeUnitCharacters(input);
-    text.replace(u'\'', u'\u2032');
-    text.replace(u'"', u'\u2033');
+    text.replace(u'\'', Glyph::prime);
+    text.replace(u'"', Glyph::doublePrime);
     // The mathematical pi letters lie outside the BMP: italic, bold italic,
     // sans-serif bold and sans-serif bold italic.
     static const char32_t piLetters[] = {U'\U0001D6D1', U'\U0001D70B', U'\U0001D745', U'\U0001D7B9'};
@@ -25,13 +25,13 @@ QString normalizeWithoutComment(const QString &input)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         if (isMultiplicationSign(ch, true))
-            text[i] = QChar(u'\u00D7');
-        else if (isDivisionSign(ch) || ch == u'\u29F8')
+            text[i] = QChar(Glyph::multiplicationSign);
+        else if (isDivisionSign(ch) || ch == Glyph::bigSolidus)
             text[i] = QChar(u'/');
         else if (isFullwidthPlusSign(ch))
             text[i] = QChar(u'+');
         else if (isMinusSign(ch))
-            text[i] = QChar(u'\u2212');
+            text[i] = QChar(Glyph::minusSign);
     }
     return text;
 }

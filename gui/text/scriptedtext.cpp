@@ -1,6 +1,8 @@
 // Scripted text: the character table and the two builders.
 #include "scriptedtext.h"
 
+#include "glyphs.h"
+
 ScriptCharacter decomposeScriptCharacter(QChar ch)
 {
     const auto raised = [](char16_t base) { return ScriptCharacter{QChar(base), ScriptCharacter::Superscript}; };
@@ -9,19 +11,19 @@ ScriptCharacter decomposeScriptCharacter(QChar ch)
 
     const char16_t u = ch.unicode();
     switch (u) {
-    case 0x00B9: return raised(u'1');
-    case 0x00B2: return raised(u'2');
-    case 0x00B3: return raised(u'3');
-    case 0x2070: return raised(u'0');
+    case Glyph::superscriptOne: return raised(u'1');
+    case Glyph::superscriptTwo: return raised(u'2');
+    case Glyph::superscriptThree: return raised(u'3');
+    case Glyph::superscriptZero: return raised(u'0');
     case 0x2071: return raised(u'i');
-    case 0x207A: return raised(u'+');
-    case 0x207B: return raised(0x2212);
+    case Glyph::superscriptPlus: return raised(u'+');
+    case Glyph::superscriptMinus: return raised(0x2212);
     case 0x207C: return raised(u'=');
     case 0x207D: return raised(u'(');
     case 0x207E: return raised(u')');
-    case 0x207F: return raised(u'n');
+    case Glyph::superscriptN: return raised(u'n');
     case 0x208A: return lowered(u'+');
-    case 0x208B: return lowered(0x2212);
+    case Glyph::subscriptMinus: return lowered(0x2212);
     case 0x208C: return lowered(u'=');
     case 0x208D: return lowered(u'(');
     case 0x208E: return lowered(u')');
@@ -44,7 +46,7 @@ ScriptCharacter decomposeScriptCharacter(QChar ch)
     case 0x2C7C: return lowered(u'j');
     case 0x03F5: return replaced(0x03B5);
     case 0x210F: return replaced(0x0127);
-    case 0x2126: return replaced(0x03A9);
+    case Glyph::ohmSign: return replaced(0x03A9);
     default: break;
     }
     if (u >= 0x2074 && u <= 0x2079)
