@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "editor/editortext.h"
 #include "evaluator.h"
+#include "glyphs.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
 #include "session.h"
@@ -445,7 +446,7 @@ void MainWindow::handleEditorTextChange()
     if (c == QLatin1Char('~'))
         replaced = normalized + QStringLiteral("ans");
     else if (c == QLatin1Char('+') || isMinusSign(c) || c == QLatin1Char('!') || c == QLatin1Char('/')
-             || c == QLatin1Char('^') || c == QChar(0x00B7) || c == QChar(0x00D7))
+             || c == QLatin1Char('^') || c == QChar(Glyph::middleDot) || c == QChar(Glyph::multiplicationSign))
         replaced = QStringLiteral("ans") + normalized;
     else
         return;

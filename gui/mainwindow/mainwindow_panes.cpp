@@ -7,6 +7,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "glyphs.h"
 #include "session.h"
 #include "settings.h"
 #include "windowpersistence.h"
@@ -74,7 +75,7 @@ void MainWindow::createCentralWidget()
     stateLabelCloseButton->setObjectName(QStringLiteral("StateLabelCloseButton"));
     stateLabelCloseButton->setAutoRaise(true);
     stateLabelCloseButton->setFocusPolicy(Qt::NoFocus);
-    stateLabelCloseButton->setText(QString(QChar(0x00D7)));
+    stateLabelCloseButton->setText(QString(QChar(Glyph::multiplicationSign)));
     stateLabelCloseButton->hide();
     connect(stateLabelCloseButton, &QToolButton::clicked, this, &MainWindow::hideStateLabel);
 }
