@@ -1,5 +1,6 @@
 // The custom keypad's JSON form and built-in layout.
 #include "settings.h"
+#include "glyphs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,9 +40,9 @@ CustomKeypadLayout Settings::defaultCustomKeypad()
 {
     static const QList<CustomKeypadButton> buttons = [] {
         using B = CustomKeypadButton;
-        const QString divide = QString(QChar(0x00F7));
-        const QString multiply = QString(QChar(0x00D7));
-        const QString minus = QString(QChar(0x2212));
+        const QString divide = QString(QChar(Glyph::divisionSign));
+        const QString multiply = QString(QChar(Glyph::multiplicationSign));
+        const QString minus = QString(QChar(Glyph::minusSign));
         return QList<CustomKeypadButton>{
             {0, 0, QStringLiteral("7"), QStringLiteral("7"), B::InsertText},
             {0, 1, QStringLiteral("8"), QStringLiteral("8"), B::InsertText},

@@ -17,13 +17,13 @@ ScriptCharacter decomposeScriptCharacter(QChar ch)
     case Glyph::superscriptZero: return raised(u'0');
     case 0x2071: return raised(u'i');
     case Glyph::superscriptPlus: return raised(u'+');
-    case Glyph::superscriptMinus: return raised(0x2212);
+    case Glyph::superscriptMinus: return raised(Glyph::minusSign);
     case 0x207C: return raised(u'=');
     case 0x207D: return raised(u'(');
     case 0x207E: return raised(u')');
     case Glyph::superscriptN: return raised(u'n');
     case 0x208A: return lowered(u'+');
-    case Glyph::subscriptMinus: return lowered(0x2212);
+    case Glyph::subscriptMinus: return lowered(Glyph::minusSign);
     case 0x208C: return lowered(u'=');
     case 0x208D: return lowered(u'(');
     case 0x208E: return lowered(u')');
