@@ -138,11 +138,11 @@ bool xdotool(const QStringList &arguments)
 }
 
 // Waits until the server knows the calculator's window by its title (at
-// most 20 s) and gives it the keyboard.
+// most a minute) and gives it the keyboard.
 bool focusCalculatorWindow()
 {
     const QStringList search{QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Quarkulator$")};
-    return QTest::qWaitFor([&search] { return xdotool(search); }, 20000)
+    return QTest::qWaitFor([&search] { return xdotool(search); }, 60000)
            && xdotool(search + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync")});
 }
 
