@@ -81,6 +81,17 @@ QStringList filesIn(const QString &folder)
 // the reason it gave.
 enum class Writer { SessionJson, SessionAsync, Definitions, Settings };
 
+// Every writer that must keep the old file when it fails, with its row name.
+const QList<std::pair<const char *, Writer>> &allWriters()
+{
+    static const QList<std::pair<const char *, Writer>> writers{
+        {"session file", Writer::SessionJson},
+        {"deferred session save", Writer::SessionAsync},
+        {"definitions", Writer::Definitions},
+        {"settings", Writer::Settings}};
+    return writers;
+}
+
 QString writerPath(Writer writer)
 {
     switch (writer) {
@@ -399,12 +410,7 @@ private slots:
     void failedWrites_data()
     {
         QTest::addColumn<int>("writer");
-        const QList<std::pair<const char *, Writer>> writers{
-            {"session file", Writer::SessionJson},
-            {"deferred session save", Writer::SessionAsync},
-            {"definitions", Writer::Definitions},
-            {"settings", Writer::Settings}};
-        for (const auto &[name, writer] : writers)
+        for (const auto &[name, writer] : allWriters())
             QTest::newRow(name) << int(writer);
     }
 
@@ -455,12 +461,7 @@ private slots:
     {
         QTest::addColumn<int>("writer");
         QTest::addColumn<int>("size");
-        const QList<std::pair<const char *, Writer>> writers{
-            {"session file", Writer::SessionJson},
-            {"deferred session save", Writer::SessionAsync},
-            {"definitions", Writer::Definitions},
-            {"settings", Writer::Settings}};
-        for (const auto &[name, writer] : writers) {
+        for (const auto &[name, writer] : allWriters()) {
             for (const int size : {8 * 1024, 13 * 1024, 18 * 1024})
                 QTest::addRow("%s, %d KB", name, size / 1024) << int(writer) << size;
         }
