@@ -7,8 +7,7 @@
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
 
-#include "../testhelper.h"
-#include "../themetestsupport.h"
+#include "screenshotsupport.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
@@ -21,49 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
-
-namespace {
-
-QString screenshotFolder;
-
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QString saveShot(const QImage &shot, const QString &name)
-{
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
-    return path;
-}
-
-// Whether the area holds a solid block of side × side pixels of the colour.
-bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &color, int side)
-{
-    const QRgb wanted = color.rgb();
-    const QRect clipped = area.intersected(image.rect());
-    for (int y = clipped.top(); y + side - 1 <= clipped.bottom(); ++y)
-        for (int x = clipped.left(); x + side - 1 <= clipped.right(); ++x) {
-            bool solid = true;
-            for (int dy = 0; dy < side && solid; ++dy)
-                for (int dx = 0; dx < side && solid; ++dx)
-                    solid = image.pixel(x + dx, y + dy) == wanted;
-            if (solid)
-                return true;
-        }
-    return false;
-}
-
-QString describe(const QImage &image, const QPoint &p)
-{
-    return QColor(image.pixel(p)).name() + QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
-}
-
-} // namespace
 
 class ScreenshotTheming : public QObject
 {
@@ -185,18 +141,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotTheming test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_SCREENSHOT_MAIN(ScreenshotTheming)
 
 #include "screenshot_theming.moc"

@@ -1,0 +1,99 @@
+// Shared pieces of the screenshot tests that show widgets of their own under
+// a real X server (Xvfb): grabbing the whole screen, keeping a shot as a PNG
+// in the folder named on the command line, pixel probes, and the test
+// program's main.
+// Invariants: screenshotFolder() is set by QUARK_SCREENSHOT_MAIN before any
+// test function runs.
+// Errors: a shot that cannot be saved is only not announced; the checks of
+// the test decide whether it passes.
+#pragma once
+
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
+#include "../themetestsupport.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QTemporaryDir>
+
+// The folder the shots are kept in (the program's first argument).
+inline QString &screenshotFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The whole X screen as the server shows it.
+inline QImage grabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Keeps a shot as name in the screenshot folder; returns its path.
+inline QString saveShot(const QImage &shot, const QString &name)
+{
+    QDir().mkpath(screenshotFolder());
+    const QString path = screenshotFolder() + QLatin1Char('/') + name;
+    if (shot.save(path))
+        qInfo("screenshot: %s", qPrintable(path));
+    return path;
+}
+
+// Whether the area holds a solid block of side × side pixels of the colour.
+inline bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &color, int side)
+{
+    const QRgb wanted = color.rgb();
+    const QRect clipped = area.intersected(image.rect());
+    for (int y = clipped.top(); y + side - 1 <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x + side - 1 <= clipped.right(); ++x) {
+            bool solid = true;
+            for (int dy = 0; dy < side && solid; ++dy)
+                for (int dx = 0; dx < side && solid; ++dx)
+                    solid = image.pixel(x + dx, y + dy) == wanted;
+            if (solid)
+                return true;
+        }
+    return false;
+}
+
+// A pixel's colour and place, for failure messages.
+inline QString describe(const QImage &image, const QPoint &p)
+{
+    return QColor(image.pixel(p)).name() + QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
+}
+
+// Checks that the test runs on an X server and gives it its own home;
+// returns why it cannot run, or an empty text.
+inline QString startOnXServer(const QTemporaryDir &home)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QStringLiteral("this test needs an X server (run it through xvfb-run)");
+    if (!home.isValid())
+        return QStringLiteral("no temporary home");
+    useOwnHome(home);
+    return QString();
+}
+
+// The test program's main: argv[1] is the screenshot folder.
+#define QUARK_SCREENSHOT_MAIN(TestObject)                                    \
+    int main(int argc, char *argv[])                                         \
+    {                                                                        \
+        if (argc < 2) {                                                      \
+            qCritical("usage: %s <screenshot folder>", argv[0]);             \
+            return 2;                                                        \
+        }                                                                    \
+        screenshotFolder() = QString::fromLocal8Bit(argv[1]);                \
+        TestHelper::enableTestMode();                                        \
+        int qtArgc = 1;                                                      \
+        QApplication app(qtArgc, argv);                                      \
+        TestObject test;                                                     \
+        return QTest::qExec(&test, 1, argv);                                 \
+    }
