@@ -8,35 +8,18 @@
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
 
-#include "../testhelper.h"
 #include "book.h"
+#include "screenshotsupport.h"
 
-#include <QApplication>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 
 namespace {
 
-QString screenshotFolder;
-
 const QColor pageColor(0xff, 0xff, 0xff);
 const QColor formulaColor(70, 130, 180); // SteelBlue
 const QColor pageLinkColor(0x55, 0x55, 0x55);
 const QColor textColor(0, 0, 0);
-
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-void saveShot(const QImage &shot, const QString &name)
-{
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
-}
 
 int countPixels(const QImage &image, const QRect &area, const QColor &color)
 {
@@ -165,18 +148,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotFormulaBook test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_SCREENSHOT_MAIN(ScreenshotFormulaBook)
 
 #include "screenshot_formulabook.moc"
