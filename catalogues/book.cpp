@@ -152,8 +152,11 @@ const LegendRow circleLegend[] = {
 // geometry/cone
 const Formula coneFormulas[] = {
     {u"V = 1/3 * \u03C0 * r%5e2 * h", u"V = (1/3)&middot;\u03C0&middot;r<sup>2</sup>&middot;h", nullptr},
-    {u"A = \u03C0 * r%5e2 + \u03C0 * r * s", u"A = \u03C0&middot;r<sup>2</sup> + \u03C0&middot;r&middot;s", nullptr},
-    {u"A = \u03C0 * r%5e2 + \u03C0 * r * sqrt(r%5e2+h%5e2)", u"A = \u03C0&middot;r<sup>2</sup> + \u03C0&middot;r&middot;&radic;(r<sup>2</sup>+h<sup>2</sup>)", nullptr},
+    {u"A = \u03C0 * r%5e2 + \u03C0 * r * s",
+     u"A = \u03C0&middot;r<sup>2</sup> + \u03C0&middot;r&middot;s", nullptr},
+    {u"A = \u03C0 * r%5e2 + \u03C0 * r * sqrt(r%5e2+h%5e2)",
+     u"A = \u03C0&middot;r<sup>2</sup> + \u03C0&middot;r&middot;&radic;(r<sup>2</sup>+h<sup>2</sup>)",
+     nullptr},
 };
 const LegendRow coneLegend[] = {
     {u"V", QT_TRANSLATE_NOOP("Book", "volume"), nullptr},
@@ -181,7 +184,8 @@ const LegendRow cubeLegend[] = {
 // geometry/cylinder
 const Formula cylinderFormulas[] = {
     {u"V = \u03C0 * r%5e2 * h", u"V = \u03C0&middot;r<sup>2</sup>&middot;h", nullptr},
-    {u"A = (2 * \u03C0 * r%5e2) + (2 * \u03C0 * r * h)", u"A = 2&middot;\u03C0&middot;r<sup>2</sup> + 2&middot;\u03C0&middot;r&middot;h", nullptr},
+    {u"A = (2 * \u03C0 * r%5e2) + (2 * \u03C0 * r * h)",
+     u"A = 2&middot;\u03C0&middot;r<sup>2</sup> + 2&middot;\u03C0&middot;r&middot;h", nullptr},
 };
 const LegendRow cylinderLegend[] = {
     {u"V", QT_TRANSLATE_NOOP("Book", "volume"), nullptr},
@@ -219,8 +223,10 @@ const LegendRow sphereLegend[] = {
 
 // algebra/quadratic-equation
 const Formula quadraticEquationFormulas[] = {
-    {u"x1 = (-b + sqrt(b%5e2 - 4*a*c))/(2*a)", u"x<sub>1</sub> = (-b + &radic;(b<sup>2</sup> - 4&middot;a&middot;c)) / (2&middot;a)", nullptr},
-    {u"x2 = (-b - sqrt(b%5e2 - 4*a*c))/(2*a)", u"x<sub>2</sub> = (-b - &radic;(b<sup>2</sup> - 4&middot;a&middot;c)) / (2&middot;a)", nullptr},
+    {u"x1 = (-b + sqrt(b%5e2 - 4*a*c))/(2*a)",
+     u"x<sub>1</sub> = (-b + &radic;(b<sup>2</sup> - 4&middot;a&middot;c)) / (2&middot;a)", nullptr},
+    {u"x2 = (-b - sqrt(b%5e2 - 4*a*c))/(2*a)",
+     u"x<sub>2</sub> = (-b - &radic;(b<sup>2</sup> - 4&middot;a&middot;c)) / (2&middot;a)", nullptr},
 };
 
 // algebra/log-base-conversion
@@ -262,11 +268,13 @@ const LegendRow powerLegend[] = {
 // electronics/reactance
 const Formula reactanceFormulas[] = {
     {u"Xl = 2 * \u03C0 * f * L [&Omega;]", u"X<sub>L</sub> = 2&middot;\u03C0&middot;f&middot;L", u"&Omega;"},
-    {u"Xc = 1 / (2 * \u03C0 * f * C) [&Omega;]", u"X<sub>C</sub> = 1 / (2&middot;\u03C0&middot;f&middot;C)", u"&Omega;"},
+    {u"Xc = 1 / (2 * \u03C0 * f * C) [&Omega;]",
+     u"X<sub>C</sub> = 1 / (2&middot;\u03C0&middot;f&middot;C)", u"&Omega;"},
     {u"L = Xl / (2 * \u03C0 * f) [H]", u"L = X<sub>L</sub> / (2&middot;\u03C0&middot;f)", u"H"},
     {u"C = 1 / (2 * \u03C0 * f * Xc) [F]", u"C = 1 / (2&middot;\u03C0&middot;f&middot;X<sub>C</sub>)", u"F"},
     {u"f = Xl / (2 * \u03C0 * L) [Hz]", u"f = X<sub>L</sub> / (2&middot;\u03C0&middot;L)", u"Hz"},
-    {u"f = 1 / (Xc * 2 * \u03C0 * C) [Hz]", u"f = 1 / (X<sub>C</sub>&middot;2&middot;\u03C0&middot;C)", u"Hz"},
+    {u"f = 1 / (Xc * 2 * \u03C0 * C) [Hz]",
+     u"f = 1 / (X<sub>C</sub>&middot;2&middot;\u03C0&middot;C)", u"Hz"},
 };
 const LegendRow reactanceLegend[] = {
     {u"X<sub>L</sub>", QT_TRANSLATE_NOOP("Book", "inductive reactance"), nullptr},
@@ -278,9 +286,12 @@ const LegendRow reactanceLegend[] = {
 
 // electronics/resonance
 const Formula resonanceFormulas[] = {
-    {u"f = 1 / (2 * \u03C0 * sqrt(L * C)) [Hz]", u"f = 1 / (2&middot;\u03C0&middot;&radic;(L&middot;C))", u"Hz"},
-    {u"L = 1 / (4 * \u03C0%5e2 * f%5e2 * C) [H]", u"L = 1 / (4&middot;\u03C0<sup>2</sup>&middot;f<sup>2</sup>&middot;C)", u"H"},
-    {u"C = 1 / (4 * \u03C0%5e2 * f%5e2 * L) [F]", u"C = 1 / (4&middot;\u03C0<sup>2</sup>&middot;f<sup>2</sup>&middot;L)", u"F"},
+    {u"f = 1 / (2 * \u03C0 * sqrt(L * C)) [Hz]",
+     u"f = 1 / (2&middot;\u03C0&middot;&radic;(L&middot;C))", u"Hz"},
+    {u"L = 1 / (4 * \u03C0%5e2 * f%5e2 * C) [H]",
+     u"L = 1 / (4&middot;\u03C0<sup>2</sup>&middot;f<sup>2</sup>&middot;C)", u"H"},
+    {u"C = 1 / (4 * \u03C0%5e2 * f%5e2 * L) [F]",
+     u"C = 1 / (4&middot;\u03C0<sup>2</sup>&middot;f<sup>2</sup>&middot;L)", u"F"},
 };
 const LegendRow resonanceLegend[] = {
     {u"f", QT_TRANSLATE_NOOP("Book", "resonance frequency"), nullptr},
@@ -290,17 +301,23 @@ const LegendRow resonanceLegend[] = {
 
 // rf/antennas
 const Formula antennasFormulas[] = {
-    {u"Pd = Pin / (4 * \u03C0 * r%5e2) [W/m%5e2]", u"Pd = P<sub>in</sub> / (4&middot;\u03C0&middot;r<sup>2</sup>)", u"W&middot;m<sup>-2</sup>"},
-    {u"E = sqrt(Pd * 120 * \u03C0) [V/m]", u"E = &radic;(P<sub>d</sub>&middot;120&middot;\u03C0)", u"V&middot;m<sup>-1</sup>"},
-    {u"E = sqrt((Pin * 120 * \u03C0) / (4 * \u03C0 * r%5e2)) [V/m]", u"E = &radic;[(P<sub>in</sub>&middot;120&middot;\u03C0) / (4&middot;\u03C0&middot;r<sup>2</sup>)]", u"V&middot;m<sup>-1</sup>"},
-    {u"E = sqrt(30 * Pin) / r [V/m]", u"E = &radic;(30&middot;P<sub>in</sub>) / r", u"V&middot;m<sup>-1</sup>"},
+    {u"Pd = Pin / (4 * \u03C0 * r%5e2) [W/m%5e2]",
+     u"Pd = P<sub>in</sub> / (4&middot;\u03C0&middot;r<sup>2</sup>)", u"W&middot;m<sup>-2</sup>"},
+    {u"E = sqrt(Pd * 120 * \u03C0) [V/m]",
+     u"E = &radic;(P<sub>d</sub>&middot;120&middot;\u03C0)", u"V&middot;m<sup>-1</sup>"},
+    {u"E = sqrt((Pin * 120 * \u03C0) / (4 * \u03C0 * r%5e2)) [V/m]",
+     u"E = &radic;[(P<sub>in</sub>&middot;120&middot;\u03C0) / (4&middot;\u03C0&middot;r<sup>2</sup>)]",
+     u"V&middot;m<sup>-1</sup>"},
+    {u"E = sqrt(30 * Pin) / r [V/m]",
+     u"E = &radic;(30&middot;P<sub>in</sub>) / r", u"V&middot;m<sup>-1</sup>"},
     {u"Ed = E * sqrt(D) [V/m]", u"Ed = E&middot;&radic;D", u"V&middot;m<sup>-1</sup>"},
     {u"Edp = E * sqrt(1.64) [V/m]", u"Edp = E&middot;&radic;1.64", u"V&middot;m<sup>-1</sup>"},
 };
 
 // rf/impedance
 const Formula impedanceFormulas[] = {
-    {u"Zo = 59.959 / sqrt(er) * ln(d1/d2) [&Omega;]", u"Z<sub>0</sub> = 59.959 / &radic;e<sub>r</sub> &middot; ln(d<sub>1</sub>/d<sub>2</sub>)", u"&Omega;"},
+    {u"Zo = 59.959 / sqrt(er) * ln(d1/d2) [&Omega;]",
+     u"Z<sub>0</sub> = 59.959 / &radic;e<sub>r</sub> &middot; ln(d<sub>1</sub>/d<sub>2</sub>)", u"&Omega;"},
 };
 const LegendRow impedanceLegend[] = {
     {u"e<sub>r</sub>", QT_TRANSLATE_NOOP("Book", "dielectric constant"), nullptr},
@@ -311,8 +328,10 @@ const LegendRow impedanceLegend[] = {
 // rf/propagation
 const Formula propagationFormulas[] = {
     {u"Vp = 3e8 / sqrt(er) [m/s]", u"V<sub>p</sub> = 3e8 / &radic;e<sub>r</sub>", u"m&middot;s<sup>-1</sup>"},
-    {u"Vp = 299792458 / sqrt(er) [m/s]", u"V<sub>p</sub> = 299792458 / &radic;e<sub>r</sub>", u"m&middot;s<sup>-1</sup>"},
-    {u"Vp = 983571056.43045 / sqrt(er) [ft/s]", u"V<sub>p</sub> = 983571056.43045 / &radic;e<sub>r</sub>", u"ft&middot;s<sup>-1</sup>"},
+    {u"Vp = 299792458 / sqrt(er) [m/s]",
+     u"V<sub>p</sub> = 299792458 / &radic;e<sub>r</sub>", u"m&middot;s<sup>-1</sup>"},
+    {u"Vp = 983571056.43045 / sqrt(er) [ft/s]",
+     u"V<sub>p</sub> = 983571056.43045 / &radic;e<sub>r</sub>", u"ft&middot;s<sup>-1</sup>"},
 };
 const LegendRow propagationLegend[] = {
     {u"c", QT_TRANSLATE_NOOP("Book", "speed of light"), nullptr},
