@@ -3,8 +3,8 @@
 // without regard to case, the identifier lists, the category names in the
 // dock's order, retranslation, and the contract of a call.
 #include <QSet>
-#include <QTranslator>
 
+#include "markingtranslator.h"
 #include "testhelper.h"
 
 #include "complexnumber.h"
@@ -188,23 +188,6 @@ const char *const expectedDockOrder[19] = {
     "Linear algebra", "Complex", "Angle conversion", "Base conversion", "Integer arithmetic",
     "Number formatting", "Random", "Probability", "Combinatorics", "Date & Time", "Bitwise",
     "Floating point", "Special functions", "Chemistry",
-};
-
-// Marks every text of the repository's context, so that a test can tell
-// translated texts from fixed ones.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
-    {
-        Q_UNUSED(disambiguation);
-        Q_UNUSED(n);
-        if (qstrcmp(context, "FunctionRepo") != 0 || !sourceText)
-            return QString();
-        return QStringLiteral("T:") + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
 };
 
 // Bodies with known behaviour for the call contract.
@@ -432,7 +415,7 @@ void TestFunctionRepo::retranslation()
     FunctionRepo *repo = FunctionRepo::instance();
     const QStringList *orderedBefore = &repo->orderedCategoryNames();
 
-    MarkingTranslator translator;
+    MarkingTranslator translator("FunctionRepo");
     QVERIFY(QCoreApplication::installTranslator(&translator));
     // Texts assigned at creation stay as they are until retranslation.
     QCOMPARE(repo->find(QStringLiteral("sin"))->name(), QStringLiteral("Sine"));
