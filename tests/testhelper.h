@@ -6,7 +6,9 @@
 // into every test as an object file) and once more by QUARK_TEST_MAIN.
 #pragma once
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest/QtTest>
 
 namespace TestHelper {
@@ -30,3 +32,12 @@ QString dataPath(const QString &name);
 
 #define QUARK_TEST_GUILESS_MAIN(TestObject) QUARK_TEST_MAIN_WITH(QCoreApplication, TestObject)
 #define QUARK_TEST_MAIN(TestObject) QUARK_TEST_MAIN_WITH(QApplication, TestObject)
+
+// HOME and the XDG folders inside the temporary folder; no update check.
+inline void useOwnHome(const QTemporaryDir &home)
+{
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
+    qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
+}

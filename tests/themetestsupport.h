@@ -16,15 +16,7 @@
 #include <QTemporaryDir>
 
 #include "appearance/colorutils.h"
-
-// HOME and the XDG folders inside the temporary folder; no update check.
-inline void useOwnHome(const QTemporaryDir &home)
-{
-    qputenv("HOME", QFile::encodeName(home.path()));
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
-    qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
-}
+#include "testhelper.h"
 
 // A built-in scheme's background as its theme file states it.
 inline QColor schemeFileBackground(const QString &fileName)

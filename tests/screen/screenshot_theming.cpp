@@ -8,6 +8,7 @@
 #include <QtTest/QtTest>
 
 #include "screenshotsupport.h"
+#include "../themetestsupport.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"

@@ -11,7 +11,6 @@
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
-#include "../themetestsupport.h"
 
 #include <QApplication>
 #include <QColor>
