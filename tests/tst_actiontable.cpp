@@ -9,21 +9,20 @@
 #include "keys/keybindings.h"
 #include "mainwindow/mainwindow.h"
 #include "appearance/colorscheme.h"
-#include "editor/editor.h"
 #include "session.h"
 #include "settings.h"
-#include "sessionfiles.h"
 #include "testhelper.h"
-#include "themetestsupport.h"
+#include "windowtestsupport.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,14 +101,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        useOwnHome(home);
-        QVERIFY(QDir().mkpath(Settings::dataFolder()));
-        {
-            QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-        }
-        QVERIFY(Settings::instance()->numberFormatStyleStored);
+        QVERIFY(useOwnHomeWithSettings(home));
     }
 
     // Each row of the published table: flags, data, group, menu, binding.

@@ -11,7 +11,7 @@
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
 #include "testhelper.h"
-#include "themetestsupport.h"
+#include "windowtestsupport.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -123,14 +122,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        useOwnHome(home);
-        QVERIFY(QDir().mkpath(Settings::dataFolder()));
-        {
-            QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-        }
-        QVERIFY(Settings::instance()->numberFormatStyleStored);
+        QVERIFY(useOwnHomeWithSettings(home));
     }
 
     void init() { Settings::instance()->keyBindingOverrides.clear(); }

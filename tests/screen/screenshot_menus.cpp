@@ -9,7 +9,8 @@
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
-#include "../themetestsupport.h"
+#include "../windowtestsupport.h"
+#include "screenshotsupport.h"
 #include "keys/keybindingsdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
@@ -19,24 +20,15 @@
 #include <QKeySequenceEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
 
 QString screenshotFolder;
 
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 void saveShot(const QImage &shot, const QString &name)
 {
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
+    saveScreenshot(shot, screenshotFolder, name);
 }
 
 // Pixels of the area that differ from its background, taken as the colour
@@ -75,14 +67,7 @@ private slots:
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
                  "this test needs an X server (run it through xvfb-run)");
         QVERIFY(home.isValid());
-        useOwnHome(home);
-        QVERIFY(QDir().mkpath(Settings::dataFolder()));
-        {
-            QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-        }
-        QVERIFY(Settings::instance()->numberFormatStyleStored);
+        QVERIFY(useOwnHomeWithSettings(home));
     }
 
     void settingsMenuWithAppearance()

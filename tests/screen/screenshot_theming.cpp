@@ -13,6 +13,7 @@
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "popups/popups.h"
+#include "screenshotsupport.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -27,18 +28,9 @@ namespace {
 
 QString screenshotFolder;
 
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 QString saveShot(const QImage &shot, const QString &name)
 {
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
-    return path;
+    return saveScreenshot(shot, screenshotFolder, name);
 }
 
 // Whether the area holds a solid block of side × side pixels of the colour.
