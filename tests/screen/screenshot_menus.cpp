@@ -24,11 +24,10 @@
 
 namespace {
 
-QString screenshotFolder;
 
 void saveShot(const QImage &shot, const QString &name)
 {
-    saveScreenshot(shot, screenshotFolder, name);
+    saveScreenshot(shot, screenshotFolder(), name);
 }
 
 // Pixels of the area that differ from its background, taken as the colour
@@ -149,18 +148,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotMenus test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_SCREENSHOT_MAIN(ScreenshotMenus)
 
 #include "screenshot_menus.moc"

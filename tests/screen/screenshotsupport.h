@@ -1,5 +1,6 @@
-// What the screenshot tests share: grabbing the whole X screen and keeping
-// a shot as a PNG in the test output folder.
+// What the screenshot tests share: grabbing the whole X screen, keeping a
+// shot as a PNG in the test output folder, and the test's main, which takes
+// that folder as its argument.
 #pragma once
 
 #include <QDir>
@@ -7,7 +8,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QApplication>
 #include <QString>
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
 
 // The primary screen as the X server shows it.
 inline QImage grabScreen()
@@ -24,3 +29,26 @@ inline QString saveScreenshot(const QImage &shot, const QString &folder, const Q
         qInfo("screenshot: %s", qPrintable(path));
     return path;
 }
+
+// The folder for the shots, set by the test's main.
+inline QString &screenshotFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// main of a screenshot test: argv[1] is the folder for the shots.
+#define QUARK_SCREENSHOT_MAIN(TestObject)                                    \
+    int main(int argc, char *argv[])                                         \
+    {                                                                        \
+        if (argc < 2) {                                                      \
+            qCritical("usage: %s <screenshot folder>", argv[0]);             \
+            return 2;                                                        \
+        }                                                                    \
+        screenshotFolder() = QString::fromLocal8Bit(argv[1]);               \
+        TestHelper::enableTestMode();                                        \
+        int qtArgc = 1;                                                      \
+        QApplication app(qtArgc, argv);                                      \
+        TestObject test;                                                     \
+        return QTest::qExec(&test, 1, argv);                                 \
+    }
