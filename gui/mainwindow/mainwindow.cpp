@@ -104,6 +104,8 @@ MainWindow::MainWindow(bool restoringArg)
     createMenus();
     createCentralWidget();
     createFixedConnections();
+    // Menus and actions take their texts whenever the language is applied.
+    connect(this, &MainWindow::languageChanged, this, &MainWindow::retranslateText);
 
     // Title and icon.
     setWindowTitle(QStringLiteral("Quarkulator"));

@@ -12,12 +12,15 @@
 //                               the layout restore and writer, shutdown
 //                               persistence
 //   mainwindow_panes.cpp        the central split container and its pane
-//   mainwindow_actions.cpp      actions, menus and the fixed connections
+//   mainwindow_actions.cpp      actions, menus, their texts and the fixed
+//                               connections
+//   mainwindow_keybindings.cpp  shortcuts: overrides in force, the dialog
 //   mainwindow_settings.cpp     applySettings and the settings slots
 //   mainwindow_appearance.cpp   theme colours of the window and its panes
 // State that forms a concern of its own lives in a class the window owns:
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
+//   keys/actionregistry.h       the actions, groups and menus by id
 //   windowpersistence.h         the deferred save timer, the scroll memory,
 //                               the start-up read threads and the streaks of
 //                               failed saves
@@ -32,6 +35,7 @@
 #pragma once
 
 #include "historyentry.h"
+#include "keys/keybindings.h"
 #include "sessionfiles.h"
 #include <QByteArray>
 #include <QHash>
@@ -46,6 +50,7 @@
 
 #include <optional>
 
+class ActionRegistry;
 class Constants;
 class Editor;
 class Evaluator;
@@ -53,7 +58,9 @@ class FunctionRepo;
 class Keypad;
 class Quantity;
 class QAction;
+class QActionGroup;
 class QDockWidget;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -129,6 +136,74 @@ public:
     // --- settings --------------------------------------------------------
     void applySettings(bool initial);
 
+    // --- actions, menus and key bindings ----------------------------------
+    // The window's actions, groups and menus live in its ActionRegistry;
+    // these read them by the names the rest of the window uses.
+    ActionRegistry *actionRegistry() const { return actionsAndMenus; }
+    const QMap<QString, QAction *> &keyBindingActions() const;
+    const QList<QAction *> &colorSchemeActions() const;
+    QMenu *sessionMenu() const { return menuNamed(u"sessionMenu"); }
+    QMenu *exportMenu() const { return menuNamed(u"exportMenu"); }
+    QMenu *editMenu() const { return menuNamed(u"editMenu"); }
+    QMenu *viewMenu() const { return menuNamed(u"viewMenu"); }
+    QMenu *keypadMenu() const { return menuNamed(u"keypadMenu"); }
+    QMenu *splitMenu() const { return menuNamed(u"splitMenu"); }
+    QMenu *settingsMenu() const { return menuNamed(u"settingsMenu"); }
+    QMenu *appearanceMenu() const { return menuNamed(u"appearanceMenu"); }
+    QMenu *appearancePresetMenu() const { return menuNamed(u"appearancePresetMenu"); }
+    QMenu *systemColorModeMenu() const { return menuNamed(u"systemColorModeMenu"); }
+    QMenu *menuAppearanceMenu() const { return menuNamed(u"menuAppearanceMenu"); }
+    QMenu *dockAppearanceMenu() const { return menuNamed(u"dockAppearanceMenu"); }
+    QMenu *editorDisplayStyleMenu() const { return menuNamed(u"editorDisplayStyleMenu"); }
+    QMenu *keypadAppearanceMenu() const { return menuNamed(u"keypadAppearanceMenu"); }
+    QMenu *keypadZoomMenu() const { return menuNamed(u"keypadZoomMenu"); }
+    QMenu *statusBarAppearanceMenu() const { return menuNamed(u"statusBarAppearanceMenu"); }
+    QMenu *toolTipAppearanceMenu() const { return menuNamed(u"toolTipAppearanceMenu"); }
+    QMenu *editingMenu() const { return menuNamed(u"editingMenu"); }
+    QMenu *autocompleteMenu() const { return menuNamed(u"autocompleteMenu"); }
+    QMenu *upDownArrowMenu() const { return menuNamed(u"upDownArrowMenu"); }
+    QMenu *resultsMenu() const { return menuNamed(u"resultsMenu"); }
+    QMenu *roundingModeMenu() const { return menuNamed(u"roundingModeMenu"); }
+    QMenu *complexFormMenu() const { return menuNamed(u"complexFormMenu"); }
+    QMenu *imaginaryUnitMenu() const { return menuNamed(u"imaginaryUnitMenu"); }
+    QMenu *unitNotationMenu() const { return menuNamed(u"unitNotationMenu"); }
+    QMenu *angleModeMenu() const { return menuNamed(u"angleModeMenu"); }
+    QMenu *windowMenu() const { return menuNamed(u"windowMenu"); }
+    QMenu *subsequentLaunchMenu() const { return menuNamed(u"subsequentLaunchMenu"); }
+    QMenu *notationMenu() const { return menuNamed(u"notationMenu"); }
+    QMenu *decimalMenu() const { return menuNamed(u"decimalMenu"); }
+    QMenu *precisionMenu() const { return menuNamed(u"precisionMenu"); }
+    QMenu *helpMenu() const { return menuNamed(u"helpMenu"); }
+    QActionGroup *subsequentLaunchGroup() const { return groupNamed(u"subsequentLaunchGroup"); }
+    QActionGroup *resultFormatGroup() const { return groupNamed(u"resultFormatGroup"); }
+    QActionGroup *complexFormGroup() const { return groupNamed(u"complexFormGroup"); }
+    QActionGroup *imaginaryUnitGroup() const { return groupNamed(u"imaginaryUnitGroup"); }
+    QActionGroup *radixCharGroup() const { return groupNamed(u"radixCharGroup"); }
+    QActionGroup *precisionGroup() const { return groupNamed(u"precisionGroup"); }
+    QActionGroup *roundingModeGroup() const { return groupNamed(u"roundingModeGroup"); }
+    QActionGroup *angleUnitGroup() const { return groupNamed(u"angleUnitGroup"); }
+    QActionGroup *colorSchemeGroup() const { return groupNamed(u"colorSchemeGroup"); }
+    QActionGroup *appearancePresetGroup() const { return groupNamed(u"appearancePresetGroup"); }
+    QActionGroup *systemColorModeGroup() const { return groupNamed(u"systemColorModeGroup"); }
+    QActionGroup *menuAppearanceGroup() const { return groupNamed(u"menuAppearanceGroup"); }
+    QActionGroup *dockAppearanceGroup() const { return groupNamed(u"dockAppearanceGroup"); }
+    QActionGroup *statusBarAppearanceGroup() const { return groupNamed(u"statusBarAppearanceGroup"); }
+    QActionGroup *toolTipAppearanceGroup() const { return groupNamed(u"toolTipAppearanceGroup"); }
+    QActionGroup *keypadAppearanceGroup() const { return groupNamed(u"keypadAppearanceGroup"); }
+    QActionGroup *editorDisplayGroup() const { return groupNamed(u"editorDisplayGroup"); }
+    QActionGroup *digitGroupingGroup() const { return groupNamed(u"digitGroupingGroup"); }
+    QActionGroup *upDownArrowGroup() const { return groupNamed(u"upDownArrowGroup"); }
+    QActionGroup *keypadModeGroup() const { return groupNamed(u"keypadModeGroup"); }
+    QActionGroup *keypadZoomGroup() const { return groupNamed(u"keypadZoomGroup"); }
+    QActionGroup *unitNotationGroup() const { return groupNamed(u"unitNotationGroup"); }
+    // The bindable actions as the shortcut dialog lists them.
+    QList<KeyBindings::Action> keyBindingDefinitions() const;
+    // The effective shortcuts on the window's actions and its editors.
+    void applyKeyBindings();
+    // The enabled registered action `id` has the event's key as a one-chord
+    // shortcut.
+    bool matchingShortcutAction(const QString &id, const QKeyEvent *event) const;
+
 signals:
     void historyChanged();
     void variablesChanged();
@@ -157,6 +232,10 @@ public slots:
     void copy();
     void insertHistoryExpressionIntoEditor(const QString &text);
     void handleDisplaySelectionChange();
+    // Runs the Keyboard Shortcuts dialog; what it applies reaches every window.
+    void showKeyBindingsDialog();
+    // Gives the menus and actions their texts in the current language.
+    void retranslateText();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -210,6 +289,17 @@ private:
     // During a bulk evaluation, remembers the first line that failed.
     void noteBulkFailure(const QString &line, const QString &errorText);
     bool isCurrentEditorSender() const;
+
+    // actions, menus and key bindings
+    QAction *createKeyBindingAction(const QString &id);
+    void retranslateMenus();
+    void retranslateActions();
+    void updateKeypadDisabledText();
+    QMenu *menuNamed(QStringView name) const;
+    QActionGroup *groupNamed(QStringView name) const;
+    // What a Keyboard Shortcuts dialog applied: stored, saved and put in
+    // force in every window.
+    void handleShortcutsApplied(const KeyBindings::Overrides &overrides);
 
     // ---- fields ---------------------------------------------------------
     QMap<QString, QAction *> actions;
@@ -269,6 +359,9 @@ private:
     QHash<ResultDisplay *, QStringList> paneTabNames;
     QPointer<ResultDisplay> activePaneTracker;
     QPointer<Editor> activeDisplayTracker;
+
+    // actions, groups and menus by id; a child of the window
+    ActionRegistry *actionsAndMenus = nullptr;
 
     friend class MainWindowTestAccess;
 };

@@ -1,49 +1,101 @@
-// Main window: actions, menus and the fixed connections. Each action is
-// named by its key-binding id (object name and the property "keyBindingId").
-// The window has the Session menu with Quit.
+// Main window: its actions, groups and menus, their texts, and the fixed
+// connections. The actions, groups and menus are built from the command
+// table by the window's ActionRegistry, which keeps them by id and name;
+// the window's members of those names read them from there.
 #include "mainwindow.h"
 
+#include "appearance/colorscheme.h"
 #include "editor/editor.h"
+#include "keys/actionregistry.h"
+#include "session.h"
 #include "windowregistry.h"
 #include <QAction>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-QAction *makeAction(QObject *parent, const QString &id, const QString &text)
+QAction *MainWindow::createKeyBindingAction(const QString &id)
 {
-    auto *action = new QAction(text, parent);
-    action->setObjectName(id);
-    action->setProperty("keyBindingId", id);
-    return action;
+    return actionsAndMenus->createKeyBindingAction(id);
 }
-} // namespace
 
 void MainWindow::createActions()
 {
-    actions.insert(QStringLiteral("sessionQuit"), makeAction(this, QStringLiteral("sessionQuit"), tr("&Quit")));
-    actions.insert(QStringLiteral("editCopy"), makeAction(this, QStringLiteral("editCopy"), tr("&Copy")));
+    Q_ASSERT(!actionsAndMenus);
+    actionsAndMenus = new ActionRegistry(this);
+    actionsAndMenus->createActions(ColorScheme::availableNames());
+    // The lookup by id that the rest of the window uses.
+    actions = actionsAndMenus->actions();
 }
 
-void MainWindow::createActionGroups() {}
+void MainWindow::createActionGroups()
+{
+    actionsAndMenus->createGroups();
+}
 
 void MainWindow::createActionShortcuts()
 {
-    actions.value(QStringLiteral("sessionQuit"))->setShortcuts(QKeySequence::Quit);
+    actionsAndMenus->createShortcuts();
+    applyKeyBindings();
 }
 
 void MainWindow::createMenus()
 {
-    QMenu *sessionMenu = menuBar()->addMenu(tr("&Session"));
-    sessionMenu->setObjectName(QStringLiteral("SessionMenu"));
-    sessionMenu->addAction(actions.value(QStringLiteral("sessionQuit")));
+    actionsAndMenus->createMenus(menuBar(), isWaylandPlatform());
+    // The privacy entry and the edit actions follow the state each time
+    // their menu opens.
+    connect(sessionMenu(), &QMenu::aboutToShow, this, &MainWindow::syncPrivacyAction);
+    connect(editMenu(), &QMenu::aboutToShow, this, &MainWindow::syncEditActions);
+}
+
+const QMap<QString, QAction *> &MainWindow::keyBindingActions() const
+{
+    return actionsAndMenus->keyBindingActions();
+}
+
+const QList<QAction *> &MainWindow::colorSchemeActions() const
+{
+    return actionsAndMenus->colorSchemeActions();
+}
+
+QMenu *MainWindow::menuNamed(QStringView name) const
+{
+    return actionsAndMenus->menu(name.toString());
+}
+
+QActionGroup *MainWindow::groupNamed(QStringView name) const
+{
+    return actionsAndMenus->group(name.toString());
+}
+
+void MainWindow::retranslateText()
+{
+    retranslateMenus();
+    retranslateActions();
+}
+
+void MainWindow::retranslateMenus()
+{
+    actionsAndMenus->retitleMenus();
+}
+
+void MainWindow::retranslateActions()
+{
+    actionsAndMenus->retranslateActions(session && session->isPrivate);
+}
+
+void MainWindow::updateKeypadDisabledText()
+{
+    actionsAndMenus->updateKeypadDisabledText();
 }
 
 void MainWindow::createFixedConnections()
 {
     connect(actions.value(QStringLiteral("sessionQuit")), &QAction::triggered, this, [] { requestShutdown(); });
     connect(actions.value(QStringLiteral("editCopy")), &QAction::triggered, this, &MainWindow::copy);
+    // The keypad's disable entry names a state while checked, a command
+    // while not.
+    connect(actions.value(QStringLiteral("viewKeypadDisabled")), &QAction::toggled, this,
+            &MainWindow::updateKeypadDisabledText);
 }
 
 void MainWindow::syncEditActions()

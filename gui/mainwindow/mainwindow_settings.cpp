@@ -16,6 +16,12 @@
 
 void MainWindow::applySettings(bool initial)
 {
+    // The user's shortcuts on every action.
+    applyKeyBindings();
+
+    // The texts of the menus and actions in the current language.
+    emit languageChanged();
+
     // The status choices of this window.
     currentAngleUnit = settings->angleMode;
     currentResultFormat = settings->mainType;

@@ -1,0 +1,153 @@
+// What a person sees of the main window's menus and the Keyboard Shortcuts
+// dialog under a real X server (Xvfb): the Settings menu open with its
+// Appearance sub-menu, and the dialog, each grabbed from the server into a
+// PNG kept with the test output. Checks: the five titled menu-bar entries
+// carry drawn text, every row of the open sub-menu is drawn, and the
+// dialog shows its category rows and the Custom column with the recorders.
+//
+// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
+#include "../windowtestsupport.h"
+#include "screenshotsupport.h"
+#include "keys/keybindingsdialog.h"
+#include "mainwindow/mainwindow.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeySequenceEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+namespace {
+
+
+void saveShot(const QImage &shot, const QString &name)
+{
+    saveShot(shot, name);
+}
+
+// Pixels of the area that differ from its background, taken as the colour
+// of the area's centre-right end (where no text reaches): the ink of the
+// drawn text.
+int inkPixels(const QImage &image, const QRect &area)
+{
+    const QRect clipped = area.intersected(image.rect());
+    if (clipped.isEmpty())
+        return 0;
+    const QRgb background = image.pixel(clipped.right() - 2, clipped.center().y());
+    int ink = 0;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            ink += image.pixel(x, y) != background;
+    return ink;
+}
+
+QRect globalRect(const QWidget *widget, const QRect &local)
+{
+    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
+}
+
+} // namespace
+
+class ScreenshotMenus : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+                 "this test needs an X server (run it through xvfb-run)");
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+    }
+
+    void settingsMenuWithAppearance()
+    {
+        MainWindow window(false);
+        window.resize(640, 480);
+        window.move(10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+
+        QMenuBar *bar = window.menuBar();
+        window.activateWindow();
+        bar->setActiveAction(window.settingsMenu()->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(window.settingsMenu(), 60000));
+        window.settingsMenu()->setActiveAction(window.appearanceMenu()->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(window.appearanceMenu(), 60000));
+        QTest::qWait(500);
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("menus-settings-appearance.png"));
+
+        // Five titled entries, each with drawn text.
+        const QList<QAction *> entries = bar->actions();
+        QCOMPARE(entries.size(), 5);
+        for (QAction *entry : entries) {
+            QVERIFY(!entry->text().isEmpty());
+            const QRect r = globalRect(bar, bar->actionGeometry(entry));
+            QVERIFY2(inkPixels(shot, r.adjusted(2, 2, -2, -2)) > 10, qPrintable(entry->text()));
+        }
+        // Every entry of the open sub-menu is drawn: nine titled rows and
+        // two toggles, the separators between them.
+        int rows = 0;
+        for (QAction *entry : window.appearanceMenu()->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QRect r = globalRect(window.appearanceMenu(), window.appearanceMenu()->actionGeometry(entry));
+            QVERIFY2(inkPixels(shot, r.adjusted(2, 2, -2, -2)) > 10, qPrintable(entry->text()));
+            ++rows;
+        }
+        QCOMPARE(rows, 11);
+        window.appearanceMenu()->hide();
+        window.settingsMenu()->hide();
+    }
+
+    void keyboardShortcutsDialog()
+    {
+        MainWindow window(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+        KeyBindingsDialog dialog(window.keyBindingDefinitions(), Settings::instance()->keyBindingOverrides,
+                                 &window);
+        dialog.move(20, 20);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, 60000));
+        QTest::qWait(500);
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("keyboard-shortcuts-dialog.png"));
+
+        auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("ShortcutActions"));
+        QVERIFY(tree);
+        // The first category rows are drawn across the tree with their titles.
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Session"));
+        const QRect category = globalRect(tree->viewport(), tree->visualItemRect(tree->topLevelItem(0)));
+        QVERIFY(!category.isEmpty());
+        QVERIFY2(inkPixels(shot, category.adjusted(2, 1, -2, -1)) > 10, "the category row shows no title");
+        // The Custom column's header is drawn and the recorders sit in it.
+        QHeaderView *header = tree->header();
+        const QRect customHeader(header->mapToGlobal(QPoint(header->sectionViewportPosition(2), 0)),
+                                 QSize(header->sectionSize(2), header->height()));
+        QVERIFY2(inkPixels(shot, customHeader.adjusted(2, 2, -2, -2)) > 10, "no Custom column header");
+        auto *edit = dialog.findChild<QKeySequenceEdit *>(QStringLiteral("ShortcutSequence.sessionNewTab"));
+        QVERIFY(edit && edit->isVisible());
+        const QRect editRect = globalRect(edit, edit->rect());
+        QVERIFY(customHeader.left() <= editRect.left() && editRect.right() <= customHeader.right());
+        // The Default column shows the New Tab keys.
+        const QRect row = globalRect(tree->viewport(), tree->visualItemRect(tree->topLevelItem(0)->child(0)));
+        const QRect defaultCell(header->mapToGlobal(QPoint(header->sectionViewportPosition(1), 0)).x(), row.top(),
+                                header->sectionSize(1), row.height());
+        QVERIFY2(inkPixels(shot, defaultCell.adjusted(2, 2, -2, -2)) > 10, "no default shortcut drawn");
+    }
+};
+
+QUARK_SCREENSHOT_MAIN(ScreenshotMenus)
+
+#include "screenshot_menus.moc"
