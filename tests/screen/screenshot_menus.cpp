@@ -24,12 +24,6 @@
 
 namespace {
 
-
-void saveShot(const QImage &shot, const QString &name)
-{
-    saveShot(shot, name);
-}
-
 // Pixels of the area that differ from its background, taken as the colour
 // of the area's centre-right end (where no text reaches): the ink of the
 // drawn text.
