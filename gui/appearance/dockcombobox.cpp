@@ -175,7 +175,11 @@ private:
     void styleThemedPopup();
     QString comboStyleSheet(bool dockThemed, bool themedPopup) const;
 
-    QPointer<QComboBox> combo;
+    // The combo box; null once it is gone or, while it is destroyed, no
+    // longer a combo box.
+    QComboBox *comboBox() const { return qobject_cast<QComboBox *>(comboWidget.data()); }
+
+    QPointer<QWidget> comboWidget;
     QPointer<QAbstractItemView> view;
     QPointer<QWidget> container;
     QPointer<QAbstractItemDelegate> previousDelegate;
@@ -193,7 +197,7 @@ private:
 };
 
 DockComboBoxChevron::DockComboBoxChevron(QComboBox *owner)
-    : QWidget(owner), combo(owner), animation(new QVariantAnimation(this))
+    : QWidget(owner), comboWidget(owner), animation(new QVariantAnimation(this))
 {
     Q_ASSERT(owner);
     initialStyleSheet = owner->styleSheet();
@@ -239,6 +243,7 @@ void DockComboBoxChevron::synchronize()
 
 void DockComboBoxChevron::reposition()
 {
+    const QComboBox *combo = comboBox();
     if (!combo)
         return;
     setGeometry(qMax(0, combo->width() - ChevronWidth), 0, ChevronWidth, combo->height());
@@ -246,6 +251,7 @@ void DockComboBoxChevron::reposition()
 
 void DockComboBoxChevron::attachPopup()
 {
+    const QComboBox *combo = comboBox();
     if (!combo)
         return;
     attachView(combo->view());
@@ -264,7 +270,7 @@ void DockComboBoxChevron::attachView(QAbstractItemView *v)
     if (!v)
         return;
     previousDelegate = v->itemDelegate();
-    systemDelegate = new SystemPopupDelegate(v, combo);
+    systemDelegate = new SystemPopupDelegate(v, comboBox());
     captureWidgetChrome(viewChrome, v);
     captureWidgetChrome(viewportChrome, v->viewport());
     v->installEventFilter(this);
@@ -317,10 +323,10 @@ void DockComboBoxChevron::paintEvent(QPaintEvent *)
 
 bool DockComboBoxChevron::eventFilter(QObject *watched, QEvent *event)
 {
-    if (busy)
+    if (busy || !comboBox())
         return false;
     const QEvent::Type type = event->type();
-    if (watched == combo) {
+    if (watched == comboWidget) {
         switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:
@@ -373,7 +379,8 @@ QString DockComboBoxChevron::comboStyleSheet(bool dockThemed, bool themedPopup) 
 void DockComboBoxChevron::styleDockComboBoxPopup()
 {
     const bool dockThemed = dockAppearanceOn();
-    if (!view || busy || (dockThemed && items.popupViewStyleSheet.isEmpty()))
+    QComboBox *combo = comboBox();
+    if (!combo || !view || busy || (dockThemed && items.popupViewStyleSheet.isEmpty()))
         return;
     const QScopedValueRollback<bool> styling(busy, true);
     const bool themedPopup = dockThemed && menuAppearanceOn();
@@ -381,7 +388,7 @@ void DockComboBoxChevron::styleDockComboBoxPopup()
         view->setItemDelegate(previousDelegate);
 
     const QString sheet = comboStyleSheet(dockThemed, themedPopup);
-    if (combo && sheet != combo->styleSheet()) {
+    if (sheet != combo->styleSheet()) {
         // A style sheet resets the palette; the combo box keeps its own.
         const QPalette palette = combo->palette();
         combo->setStyleSheet(sheet);
@@ -400,7 +407,7 @@ void DockComboBoxChevron::styleSystemPopup()
         previousDelegate = view->itemDelegate();
         view->setItemDelegate(systemDelegate);
     }
-    const QPalette palette = comboPopupPalette(combo);
+    const QPalette palette = comboPopupPalette(comboBox());
     restoreWidgetChrome(viewChrome, view, palette);
     restoreWidgetChrome(viewportChrome, view->viewport(), palette);
     if (container)

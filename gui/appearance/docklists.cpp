@@ -320,7 +320,7 @@ void DockListItemDelegate::initStyleOption(QStyleOptionViewItem *option, const Q
 class DockListCursorFilter : public QObject
 {
 public:
-    explicit DockListCursorFilter(QAbstractItemView *parentView) : QObject(parentView), view(parentView)
+    explicit DockListCursorFilter(QAbstractItemView *parentView) : QObject(parentView), viewWidget(parentView)
     {
         Q_ASSERT(parentView);
     }
@@ -328,33 +328,38 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setHoveredIndex(const QModelIndex &index);
-    void updateRow(int row);
-    void coverViewportWithLabels();
+    void setHoveredIndex(QAbstractItemView *view, const QModelIndex &index);
+    void updateRow(QAbstractItemView *view, int row);
+    void coverViewportWithLabels(QAbstractItemView *view);
 
-    QAbstractItemView *view;
+    // The view as a plain widget: while the view is destroyed its viewport
+    // still sends events here, and the view is no item view any more.
+    QWidget *viewWidget;
 };
 
 bool DockListCursorFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *view = qobject_cast<QAbstractItemView *>(viewWidget);
+    if (!view)
+        return QObject::eventFilter(watched, event);
     if (watched == view) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             view->viewport()->update();
     } else if (watched == view->viewport()) {
         switch (event->type()) {
         case QEvent::MouseMove:
-            setHoveredIndex(view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+            setHoveredIndex(view, view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
             break;
         case QEvent::HoverMove:
-            setHoveredIndex(view->indexAt(static_cast<QHoverEvent *>(event)->position().toPoint()));
+            setHoveredIndex(view, view->indexAt(static_cast<QHoverEvent *>(event)->position().toPoint()));
             break;
         case QEvent::Leave:
         case QEvent::HoverLeave:
-            setHoveredIndex(QModelIndex());
+            setHoveredIndex(view, QModelIndex());
             view->viewport()->setCursor(Qt::ArrowCursor);
             break;
         case QEvent::Resize:
-            coverViewportWithLabels();
+            coverViewportWithLabels(view);
             break;
         default:
             break;
@@ -363,20 +368,20 @@ bool DockListCursorFilter::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void DockListCursorFilter::setHoveredIndex(const QModelIndex &index)
+void DockListCursorFilter::setHoveredIndex(QAbstractItemView *view, const QModelIndex &index)
 {
     const bool valid = index.row() >= 0 && index.column() >= 0 && index.model();
     const int row = valid ? index.row() : -1;
     const int previous = view->property(HoveredRowProperty).toInt();
     if (row != previous) {
         view->setProperty(HoveredRowProperty, row);
-        updateRow(previous);
-        updateRow(row);
+        updateRow(view, previous);
+        updateRow(view, row);
     }
     view->viewport()->setCursor(valid ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void DockListCursorFilter::updateRow(int row)
+void DockListCursorFilter::updateRow(QAbstractItemView *view, int row)
 {
     const QAbstractItemModel *model = view->model();
     if (row < 0 || !model)
@@ -387,7 +392,7 @@ void DockListCursorFilter::updateRow(int row)
             r.adjusted(-RowRepaintMargin, -RowRepaintMargin, RowRepaintMargin, RowRepaintMargin));
 }
 
-void DockListCursorFilter::coverViewportWithLabels()
+void DockListCursorFilter::coverViewportWithLabels(QAbstractItemView *view)
 {
     QWidget *viewport = view->viewport();
     const QList<QLabel *> labels = viewport->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
