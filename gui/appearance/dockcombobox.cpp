@@ -47,11 +47,6 @@ constexpr int MenuIconPadding = 4;
 // The gap wanted between the combo boxes' visible frames and the search field.
 constexpr int SearchFieldGap = 6;
 
-bool dockAppearanceOn()
-{
-    return Settings::instance()->dockAppearance != 0;
-}
-
 bool menuAppearanceOn()
 {
     return Settings::instance()->menuAppearance != 0;
@@ -165,6 +160,10 @@ private:
     void attachPopup();
     void attachView(QAbstractItemView *v);
     void attachContainer(QWidget *w);
+    // Moves the watch from the stored widget to w and records w's look;
+    // true when w is a new, live widget.
+    template <class W>
+    bool follow(QPointer<W> &stored, W *w, WidgetChromeState &chrome);
     // The right ChevronWidth pixels of the combo box.
     void reposition();
     // Turns towards open or closed from the angle reached.
@@ -238,7 +237,7 @@ void DockComboBoxChevron::synchronize()
     reposition();
     setOpen(view && view->isVisible());
     raise();
-    setVisible(dockAppearanceOn());
+    setVisible(docksFollowTheme());
 }
 
 void DockComboBoxChevron::reposition()
@@ -262,31 +261,31 @@ void DockComboBoxChevron::attachPopup()
 
 void DockComboBoxChevron::attachView(QAbstractItemView *v)
 {
-    if (v == view)
-        return;
-    if (view)
-        view->removeEventFilter(this);
-    view = v;
-    if (!v)
+    if (!follow(view, v, viewChrome))
         return;
     previousDelegate = v->itemDelegate();
     systemDelegate = new SystemPopupDelegate(v, comboBox());
-    captureWidgetChrome(viewChrome, v);
     captureWidgetChrome(viewportChrome, v->viewport());
-    v->installEventFilter(this);
 }
 
 void DockComboBoxChevron::attachContainer(QWidget *w)
 {
-    if (w == container)
-        return;
-    if (container)
-        container->removeEventFilter(this);
-    container = w;
+    follow(container, w, containerChrome);
+}
+
+template <class W>
+bool DockComboBoxChevron::follow(QPointer<W> &stored, W *w, WidgetChromeState &chrome)
+{
+    if (w == stored)
+        return false;
+    if (stored)
+        stored->removeEventFilter(this);
+    stored = w;
     if (!w)
-        return;
-    captureWidgetChrome(containerChrome, w);
+        return false;
+    captureWidgetChrome(chrome, w);
     w->installEventFilter(this);
+    return true;
 }
 
 void DockComboBoxChevron::setOpen(bool o)
@@ -378,7 +377,7 @@ QString DockComboBoxChevron::comboStyleSheet(bool dockThemed, bool themedPopup) 
 
 void DockComboBoxChevron::styleDockComboBoxPopup()
 {
-    const bool dockThemed = dockAppearanceOn();
+    const bool dockThemed = docksFollowTheme();
     QComboBox *combo = comboBox();
     if (!combo || !view || busy || (dockThemed && items.popupViewStyleSheet.isEmpty()))
         return;

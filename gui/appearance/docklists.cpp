@@ -16,7 +16,7 @@
 #include <QTabBar>
 #include <QTreeView>
 
-#include "settings.h"
+#include "styling.h"
 #include "text/scriptedlayout.h"
 
 namespace {
@@ -42,11 +42,6 @@ constexpr qreal HoverRadius = 6.0;
 constexpr int LightBaseLightness = 128;
 constexpr int LightBaseDarkerFactor = 108;
 constexpr int DarkBaseLighterFactor = 135;
-
-bool dockAppearanceOn()
-{
-    return Settings::instance()->dockAppearance != 0;
-}
 
 // The colour group the view paints in now.
 QPalette::ColorGroup currentGroup(const QWidget *view)
@@ -205,7 +200,7 @@ private:
 void DockListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
-    if (!dockAppearanceOn()) {
+    if (!docksFollowTheme()) {
         paintDockListItem(painter, option, index);
         return;
     }
@@ -521,6 +516,8 @@ bool isDockListHidden(QWidget *contents)
 bool isDockHiddenOrBehindTab(QMainWindow *window, QDockWidget *dock)
 {
     Q_ASSERT(window && dock);
+    if (!window || !dock)
+        return false;
     if (dock->isHidden())
         return true;
     if (dock->isFloating())

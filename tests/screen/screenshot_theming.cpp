@@ -146,16 +146,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotTheming test;
-    return QTest::qExec(&test, 1, argv);
+    return runScreenshotTest<ScreenshotTheming>(argc, argv);
 }
 
 #include "screenshot_theming.moc"

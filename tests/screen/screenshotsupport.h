@@ -1,7 +1,9 @@
 // What the screenshot tests share: the folder the PNGs go to, a grab of the
-// whole X screen, saving a shot, and pixel probes with readable failures.
+// whole X screen, saving a shot, pixel probes with readable failures, and
+// their main.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -10,6 +12,9 @@
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
 
 // Set by main from argv[1].
 inline QString screenshotFolder;
@@ -48,4 +53,21 @@ inline bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &
 inline QString describe(const QImage &image, const QPoint &p)
 {
     return QColor(image.pixel(p)).name() + QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
+}
+
+// The main of a screenshot test: argv[1] names the screenshot folder; the
+// test object runs with Qt's own arguments only.
+template <class Test>
+int runScreenshotTest(int argc, char *argv[])
+{
+    if (argc < 2) {
+        qCritical("usage: %s <screenshot folder>", argv[0]);
+        return 2;
+    }
+    screenshotFolder = QString::fromLocal8Bit(argv[1]);
+    TestHelper::enableTestMode();
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    Test test;
+    return QTest::qExec(&test, 1, argv);
 }
