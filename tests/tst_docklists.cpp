@@ -83,6 +83,16 @@ QTreeWidget *makeTree(QWidget *parent)
     return tree;
 }
 
+// A dock list of the model's rows at the window's top left.
+QListView *makeList(QWidget *window, QStringListModel *model, const QSize &size)
+{
+    auto *list = new QListView(window);
+    list->setModel(model);
+    list->setGeometry(QRect(QPoint(0, 0), size));
+    makeDockList(list);
+    return list;
+}
+
 QColor pixelAt(const QImage &image, const QPoint &p)
 {
     return QColor(image.pixel(p));
@@ -169,10 +179,7 @@ private slots:
     {
         QWidget window;
         QStringListModel model(rowTexts(3));
-        auto *list = new QListView(&window);
-        list->setModel(&model);
-        list->setGeometry(0, 0, 200, 200);
-        makeDockList(list);
+        QListView *list = makeList(&window, &model, QSize(200, 200));
         window.resize(200, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -353,10 +360,7 @@ private slots:
     {
         QWidget window;
         QStringListModel model(rowTexts(4));
-        auto *list = new QListView(&window);
-        list->setModel(&model);
-        list->setGeometry(0, 0, 200, 150);
-        makeDockList(list);
+        QListView *list = makeList(&window, &model, QSize(200, 150));
         auto *label = new QLabel(QStringLiteral("No match found"), &window);
         window.resize(300, 300);
         window.show();
