@@ -21,6 +21,7 @@
 
 #include "colorscheme.h"
 #include "colorutils.h"
+#include "dockcombobox.h"
 #include "settings.h"
 #include "styling.h"
 #include "systempalette.h"
@@ -323,11 +324,14 @@ void applyThemedLook(QWidget *widget, QMenu *menu, QMenuBar *bar)
 // Styles one widget by the current look; only menus and menu bars change.
 void applyMenuStyle(QWidget *widget)
 {
-    // A combo box is never styled as a menu: the chevron of one marked as a
-    // dock combo box belongs to the dock combo box styling, and every other
-    // combo box keeps its own look.
-    if (qobject_cast<QComboBox *>(widget))
+    // A combo box is never styled as a menu: one marked as a dock combo box
+    // goes to the dock combo box styling, which restyles its chevron and
+    // popup, and every other combo box keeps its own look.
+    if (qobject_cast<QComboBox *>(widget)) {
+        if (widget->property(DockComboBoxProperty).toBool())
+            restyleDockComboBoxes(widget);
         return;
+    }
     auto *menu = qobject_cast<QMenu *>(widget);
     auto *bar = qobject_cast<QMenuBar *>(widget);
     if (!menu && !bar)

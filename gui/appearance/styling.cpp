@@ -253,3 +253,8 @@ PopupThemeColors popupThemeColors(const ThemeColors &colors, int toolTipAppearan
     return PopupThemeColors{surface.background, surface.foreground,
                             themeColor(colors, borderLevel).background, ThemedPopupCornerRadius};
 }
+
+bool docksFollowTheme()
+{
+    return Settings::instance()->dockAppearance != 0;
+}

@@ -86,3 +86,7 @@ void styleSplitterTree(QSplitter *splitter, const QString &styleSheet);
 // with a border of the given level (4 or 5) and radius 8, or invalid colours
 // and radius 0.
 PopupThemeColors popupThemeColors(const ThemeColors &colors, int toolTipAppearance, int borderLevel);
+
+// Whether the docks follow the theme: the display setting "DockAppearance",
+// read now, is not 0.
+bool docksFollowTheme();

@@ -1,0 +1,148 @@
+// Scripted layout: format ranges for the runs of a scripted text and the
+// single-line QTextLayout that measures, elides and draws it.
+#include "scriptedlayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+#include <QStyle>
+#include <QTextCharFormat>
+#include <QTextOption>
+
+#include "scriptedtext.h"
+
+namespace {
+
+constexpr QChar Ellipsis(u'\u2026');
+
+// One unwrapped line of the scripted text, laid out; `line` is invalid when
+// no line could be created.
+struct SingleLine {
+    QTextLayout layout;
+    QTextLine line;
+};
+
+// Lays out the plain text with its formats on one line of the given width
+// (a negative width leaves the line its natural width).
+void layOutSingleLine(SingleLine &out, const ScriptedLayoutText &scripted, const QFont &font,
+                      const QTextOption &option, double lineWidth)
+{
+    out.layout.setText(scripted.text);
+    out.layout.setFont(font);
+    out.layout.setFormats(scripted.formats);
+    out.layout.setTextOption(option);
+    out.layout.beginLayout();
+    out.line = out.layout.createLine();
+    if (out.line.isValid() && lineWidth >= 0)
+        out.line.setLineWidth(lineWidth);
+    out.layout.endLayout();
+}
+
+QTextOption noWrapOption()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
+} // namespace
+
+void appendScriptedText(const QString &text, const QTextCharFormat &base, const QFont &font,
+                        QString *outText, QList<QTextLayout::FormatRange> *outFormats)
+{
+    Q_ASSERT(outText && outFormats);
+    const ScriptedText scripted = makeScriptedText(text);
+    const int offset = int(outText->size());
+    outText->append(scripted.text);
+
+    const bool gapsFormatted = base.isCharFormat() && !base.properties().isEmpty();
+    auto addGap = [&](int from, int to) {
+        if (gapsFormatted && to > from)
+            outFormats->append({offset + from, to - from, base});
+    };
+
+    int pos = 0;
+    for (const ScriptRun &run : scripted.runs) {
+        if (run.length <= 0)
+            continue;
+        addGap(pos, run.start);
+        QTextCharFormat format = base;
+        QTextCharFormat scriptFormat;
+        scriptFormat.setFont(font, QTextCharFormat::FontPropertiesAll);
+        scriptFormat.setVerticalAlignment(run.kind == ScriptCharacter::Subscript
+                                              ? QTextCharFormat::AlignSubScript
+                                              : QTextCharFormat::AlignSuperScript);
+        format.merge(scriptFormat);
+        outFormats->append({offset + run.start, run.length, format});
+        pos = run.start + run.length;
+    }
+    addGap(pos, int(scripted.text.size()));
+}
+
+ScriptedLayoutText makeScriptedLayoutText(const QString &text, const QFont &font)
+{
+    ScriptedLayoutText result;
+    appendScriptedText(text, QTextCharFormat(), font, &result.text, &result.formats);
+    return result;
+}
+
+double textWidth(const QString &text, const QFont &font)
+{
+    SingleLine single;
+    layOutSingleLine(single, makeScriptedLayoutText(text, font), font, noWrapOption(), -1);
+    return single.line.isValid() ? single.line.naturalTextWidth() : 0.0;
+}
+
+QString elidedText(const QString &text, const QFont &font, double maxWidth)
+{
+    if (maxWidth >= textWidth(text, font))
+        return text;
+    // Longest candidate first: the first that fits is the answer.
+    for (qsizetype n = text.size() - 1; n >= 1; --n) {
+        const QString candidate = text.left(n) + Ellipsis;
+        if (textWidth(candidate, font) <= maxWidth)
+            return candidate;
+    }
+    return QString();
+}
+
+void drawScriptedText(QPainter *painter, const QRect &rect, const QString &text, const QFont &font,
+                      const QColor &color, Qt::Alignment alignment, Qt::LayoutDirection direction)
+{
+    Q_ASSERT(painter);
+    const ScriptedLayoutText scripted = makeScriptedLayoutText(elidedText(text, font, rect.width()), font);
+    if (scripted.text.isEmpty())
+        return;
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setAlignment(QStyle::visualAlignment(direction, alignment & Qt::AlignHorizontal_Mask));
+    option.setWrapMode(QTextOption::NoWrap);
+    SingleLine single;
+    layOutSingleLine(single, scripted, font, option, rect.width());
+    if (!single.line.isValid())
+        return;
+
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    painter->setPen(color);
+    // The line is always centred vertically; the vertical alignment is unused.
+    const QPointF origin(rect.left(), rect.top() + (rect.height() - single.line.height()) * 0.5);
+    single.layout.draw(painter, origin);
+    painter->restore();
+}
+
+bool hasScriptCharacters(const QString &text)
+{
+    for (const QChar ch : text) {
+        const ScriptCharacter decomposed = decomposeScriptCharacter(ch);
+        if (decomposed.kind != ScriptCharacter::Ordinary || decomposed.base != ch)
+            return true;
+    }
+    return false;
+}
+
+QString plainScriptedText(const QString &text)
+{
+    return hasScriptCharacters(text) ? makeScriptedText(text).text : text;
+}
