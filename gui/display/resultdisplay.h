@@ -9,6 +9,12 @@
 // first shown entry is dropped and the new one appended. Everything else
 // rebuilds the document from the history.
 //
+// While the mouse rests on an entry the entry is highlighted and four round
+// action buttons appear at its right edge (resultdisplay_mouse.cpp); page
+// and to-end scrolls are animated by one 16 ms timer, and the view paints
+// fading bands at edges with more history beyond them
+// (resultdisplay_paint.cpp). Every history change leaves as a signal.
+//
 // Invariants:
 // - Between refreshes the document shows exactly the entries
 //   shownEntryStart .. shownEntryEnd - 1 of the session, each followed by
