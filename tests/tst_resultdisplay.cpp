@@ -115,6 +115,20 @@ bool showOver(ResultDisplay &display, Session &session, const QSize &size)
     return true;
 }
 
+// A session of numbered entries and a display showing it.
+struct NumberedView
+{
+    Session session;
+    ResultDisplay display;
+
+    bool show(int count, const QSize &size)
+    {
+        for (int k = 0; k < count; ++k)
+            session.addHistoryEntry(numberedEntry(k));
+        return showOver(display, session, size);
+    }
+};
+
 // A viewport point on the first line of a block, x pixels from the left.
 QPoint onBlock(ResultDisplay &display, int block, int x = 10)
 {
@@ -1102,11 +1116,9 @@ void TestResultDisplay::hoverButtons()
 
 void TestResultDisplay::pressActsOnEntryUnderIt()
 {
-    Session session;
-    for (int k = 0; k < 5; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 400)));
+    NumberedView view;
+    QVERIFY(view.show(5, QSize(320, 400)));
+    ResultDisplay &display = view.display;
     QSignalSpy removed(&display, &ResultDisplay::removeHistoryEntryRequested);
 
     moveMouse(display, onBlock(display, 6));
@@ -1129,11 +1141,9 @@ void TestResultDisplay::pressActsOnEntryUnderIt()
 // While entry 1 is edited only its cancel button reacts.
 void TestResultDisplay::editingShowsOnlyCancel()
 {
-    Session session;
-    for (int k = 0; k < 3; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 300)));
+    NumberedView view;
+    QVERIFY(view.show(3, QSize(320, 300)));
+    ResultDisplay &display = view.display;
     moveMouse(display, onBlock(display, 0));
     QCOMPARE(display.currentHoveredEntry(), 0);
 
@@ -1192,11 +1202,9 @@ void TestResultDisplay::narrowViewHighlightsWithoutButtons()
 // The round button covers the rows of the entries beneath it; those are not hovered.
 void TestResultDisplay::scrollButtonCoversEntry()
 {
-    Session session;
-    for (int k = 0; k < 60; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 200)));
+    NumberedView view;
+    QVERIFY(view.show(60, QSize(320, 200)));
+    ResultDisplay &display = view.display;
     display.setScrollValue(0);
     QVERIFY(display.scrollButton()->isVisible());
 
@@ -1225,11 +1233,10 @@ void TestResultDisplay::scrollButtonCoversEntry()
 
 void TestResultDisplay::leaveAndRefreshEndHover()
 {
-    Session session;
-    for (int k = 0; k < 3; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 300)));
+    NumberedView view;
+    QVERIFY(view.show(3, QSize(320, 300)));
+    Session &session = view.session;
+    ResultDisplay &display = view.display;
     moveMouse(display, display.actionButtonRect(1, ResultDisplay::CopyResult).center());
     QCOMPARE(display.currentHoveredAction(), int(ResultDisplay::CopyResult));
     QEvent leave(QEvent::Leave);
@@ -1331,11 +1338,9 @@ void TestResultDisplay::wheel()
     QFETCH(int, delta);
     QFETCH(QByteArray, signal);
 
-    Session session;
-    for (int k = 0; k < 60; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 200)));
+    NumberedView view;
+    QVERIFY(view.show(60, QSize(320, 200)));
+    ResultDisplay &display = view.display;
     display.setScrollValue(0);
     const char *const all[] = {SIGNAL(shiftWheelUp()),        SIGNAL(shiftWheelDown()),
                                SIGNAL(controlWheelUp()),      SIGNAL(controlWheelDown()),
@@ -1465,11 +1470,10 @@ void TestResultDisplay::contextMenuActions()
     QFETCH(QByteArray, signal);
     QFETCH(int, argument);
 
-    Session session;
-    for (int k = 0; k < 3; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 300)));
+    NumberedView view;
+    QVERIFY(view.show(3, QSize(320, 300)));
+    Session &session = view.session;
+    ResultDisplay &display = view.display;
     QSignalSpy spy(&display, signal.constData());
 
     std::unique_ptr<QMenu> menu(display.showContextMenu(onBlock(display, 3)));
@@ -1590,11 +1594,9 @@ void TestResultDisplay::pageAnimation()
     QFETCH(int, halfLines);
     QFETCH(int, lines);
 
-    Session session;
-    for (int k = 0; k < 100; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 300)));
+    NumberedView view;
+    QVERIFY(view.show(100, QSize(320, 300)));
+    ResultDisplay &display = view.display;
     const int lineHeight = display.fontMetrics().lineSpacing();
     QVERIFY(lineHeight % 2 == 0 || halfLines % 2 == 0);
     const int frame = display.height() - display.viewport()->height();
@@ -1633,11 +1635,9 @@ void TestResultDisplay::pageAnimation()
 
 void TestResultDisplay::scrollToEnds()
 {
-    Session session;
-    for (int k = 0; k < 100; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 200)));
+    NumberedView view;
+    QVERIFY(view.show(100, QSize(320, 200)));
+    ResultDisplay &display = view.display;
     QScrollBar *bar = display.verticalScrollBar();
 
     // No timer at the ends.
@@ -1680,11 +1680,9 @@ void TestResultDisplay::scrollToEnds()
 
 void TestResultDisplay::fadeBands()
 {
-    Session session;
-    for (int k = 0; k < 100; ++k)
-        session.addHistoryEntry(numberedEntry(k));
-    ResultDisplay display;
-    QVERIFY(showOver(display, session, QSize(320, 200)));
+    NumberedView view;
+    QVERIFY(view.show(100, QSize(320, 200)));
+    ResultDisplay &display = view.display;
     const int f = DisplayGeometry::fadeBandHeight(display.fontMetrics().lineSpacing(),
                                                   QFontMetrics(QApplication::font()).lineSpacing(),
                                                   display.viewport()->height());

@@ -2,6 +2,7 @@
 
 #include "appearance/menuappearance.h"
 #include "complexnumber.h"
+#include "displaygeometry.h"
 #include "editor/syntaxhighlighter.h"
 #include "engineletters.h"
 #include "evaluator.h"
@@ -242,7 +243,7 @@ ResultDisplay::ResultDisplay(QWidget *parent)
     scrollToBottomButton->setCursor(Qt::PointingHandCursor);
     scrollToBottomButton->setToolTip(QString());
     scrollToBottomButton->setIconSize(QSize(16, 16));
-    scrollToBottomButton->setFixedSize(30, 30);
+    scrollToBottomButton->setFixedSize(DisplayGeometry::ScrollButtonSize, DisplayGeometry::ScrollButtonSize);
     scrollToBottomButton->setAttribute(Qt::WA_Hover, true);
     scrollToBottomButton->setMouseTracking(true);
     scrollToBottomButton->installEventFilter(this);

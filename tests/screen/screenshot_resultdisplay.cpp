@@ -15,6 +15,7 @@
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
+#include "screenshotsupport.h"
 #include "../themetestsupport.h"
 #include "appearance/colorutils.h"
 #include "display/resultdisplay.h"
@@ -32,26 +33,11 @@
 
 namespace {
 
-QString screenshotFolder;
+using ScreenshotSupport::describe;
+using ScreenshotSupport::grabScreen;
+using ScreenshotSupport::saveShot;
+
 const QColor HoverFill(0x41, 0x45, 0x4c);
-
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-void saveShot(const QImage &shot, const QString &name)
-{
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
-}
-
-QString describe(const QImage &image, const QPoint &p)
-{
-    return QColor(image.pixel(p)).name() + QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
-}
 
 // Moves the X pointer to a global point.
 bool movePointer(const QPoint &global)
@@ -76,6 +62,20 @@ void addEntries(Session &session, int count)
     }
 }
 
+// Shows the display at a fixed place over `count` entries, themed as the window themes it.
+bool showThemed(ResultDisplay &display, Session &session, int count)
+{
+    addEntries(session, count);
+    display.resize(420, 320);
+    display.move(40, 40);
+    display.show();
+    if (!QTest::qWaitForWindowExposed(&display))
+        return false;
+    display.setSession(&session);
+    display.rehighlight();
+    return true;
+}
+
 } // namespace
 
 class ScreenshotResultDisplay : public QObject
@@ -98,14 +98,8 @@ private slots:
     void hoveredEntry()
     {
         Session session;
-        addEntries(session, 5);
         ResultDisplay display;
-        display.resize(420, 320);
-        display.move(40, 40);
-        display.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&display));
-        display.setSession(&session);
-        display.rehighlight();
+        QVERIFY(showThemed(display, session, 5));
         QCOMPARE(display.effectiveBackground(), schemeFileBackground(QStringLiteral("One Dark")));
 
         // The second entry's expression line is block 3.
@@ -152,14 +146,8 @@ private slots:
     void scrollToBottomButton()
     {
         Session session;
-        addEntries(session, 80);
         ResultDisplay display;
-        display.resize(420, 320);
-        display.move(40, 40);
-        display.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&display));
-        display.setSession(&session);
-        display.rehighlight();
+        QVERIFY(showThemed(display, session, 80));
         display.setScrollValue(0);
         QToolButton *button = display.scrollButton();
         QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 20000);
@@ -194,16 +182,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotResultDisplay test;
-    return QTest::qExec(&test, 1, argv);
+    return ScreenshotSupport::runScreenshotTest<ScreenshotResultDisplay>(argc, argv);
 }
 
 #include "screenshot_resultdisplay.moc"

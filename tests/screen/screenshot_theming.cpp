@@ -8,6 +8,7 @@
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
+#include "screenshotsupport.h"
 #include "../themetestsupport.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
@@ -25,21 +26,9 @@
 
 namespace {
 
-QString screenshotFolder;
-
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QString saveShot(const QImage &shot, const QString &name)
-{
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
-    return path;
-}
+using ScreenshotSupport::describe;
+using ScreenshotSupport::grabScreen;
+using ScreenshotSupport::saveShot;
 
 // Whether the area holds a solid block of side × side pixels of the colour.
 bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &color, int side)
@@ -56,11 +45,6 @@ bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &color, 
                 return true;
         }
     return false;
-}
-
-QString describe(const QImage &image, const QPoint &p)
-{
-    return QColor(image.pixel(p)).name() + QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
 }
 
 } // namespace
@@ -187,16 +171,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotTheming test;
-    return QTest::qExec(&test, 1, argv);
+    return ScreenshotSupport::runScreenshotTest<ScreenshotTheming>(argc, argv);
 }
 
 #include "screenshot_theming.moc"
