@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStandardPaths>
 
@@ -139,10 +140,13 @@ void BM_ScrollAnimationTick(benchmark::State &state)
         state.SkipWithError("no entry under the pointer");
         return;
     }
+    // The viewport is rendered into one reused pixmap: a full paint of the
+    // view, exposed on screen or not.
+    QPixmap canvas(display.viewport()->size());
     int direction = 1;
     for (auto _ : state) {
         display.scrollLines(2 * direction);
-        display.viewport()->repaint();
+        display.viewport()->render(&canvas);
         direction = -direction;
     }
     benchmark::DoNotOptimize(display.verticalScrollBar()->value());

@@ -56,12 +56,18 @@ bool hasProbe(const QTextBlock &block)
     return block.isValid() && dynamic_cast<Probe *>(block.userData()) != nullptr;
 }
 
+// An entry of the expression and result that carries its own stored lines.
+HistoryEntry linesEntry(const QString &expression, const Quantity &result, const QStringList &lines)
+{
+    HistoryEntry entry(expression, result, expression, HistoryEntryContext());
+    entry.setRenderedLines(lines);
+    return entry;
+}
+
 // An entry that carries its own stored lines: "e<k>" and "= <k>".
 HistoryEntry storedEntry(const QString &firstLine, const QString &resultLine)
 {
-    HistoryEntry entry(firstLine, Quantity(1), firstLine, HistoryEntryContext());
-    entry.setRenderedLines({firstLine, resultLine});
-    return entry;
+    return linesEntry(firstLine, Quantity(1), {firstLine, resultLine});
 }
 
 HistoryEntry numberedEntry(int k)
@@ -99,9 +105,7 @@ HistoryEntry tallEntry(int k, int results)
     QStringList lines{QStringLiteral("t%1").arg(k)};
     for (int r = 1; r <= results; ++r)
         lines << QStringLiteral("= %1").arg(r);
-    HistoryEntry entry(lines.constFirst(), Quantity(1), lines.constFirst(), HistoryEntryContext());
-    entry.setRenderedLines(lines);
-    return entry;
+    return linesEntry(lines.constFirst(), Quantity(1), lines);
 }
 
 // Shows the display over the session at the given size.
@@ -1066,10 +1070,8 @@ void TestResultDisplay::hoverButtons()
 
     Session session;
     for (int k = 0; k < 3; ++k) {
-        HistoryEntry entry(QStringLiteral("e%1").arg(k), Quantity(k + 1), QStringLiteral("e%1").arg(k),
-                           HistoryEntryContext());
-        entry.setRenderedLines({QStringLiteral("e%1").arg(k), QStringLiteral("= %1").arg(k + 1)});
-        session.addHistoryEntry(entry);
+        const QString expression = QStringLiteral("e%1").arg(k);
+        session.addHistoryEntry(linesEntry(expression, Quantity(k + 1), {expression, QStringLiteral("= %1").arg(k + 1)}));
     }
     ResultDisplay display;
     QVERIFY(showOver(display, session, QSize(320, 300)));
@@ -1283,24 +1285,19 @@ void TestResultDisplay::doubleClick()
     QFETCH(QString, emitted);
 
     Session session;
-    HistoryEntry root(QStringLiteral("sqrt 4"), Quantity(2), QStringLiteral("sqrt(4)"), HistoryEntryContext());
-    root.setRenderedLines({QString::fromUtf16(u"\u221A4"), QStringLiteral("= 2")});
-    session.addHistoryEntry(root);
-    HistoryEntry angle(QStringLiteral("30"), Quantity(30), QStringLiteral("30"), HistoryEntryContext());
-    angle.setRenderedLines({QString::fromUtf16(u"30\u00B0"), QString::fromUtf16(u"= 30\u00B0")});
-    session.addHistoryEntry(angle);
+    session.addHistoryEntry(
+        linesEntry(QStringLiteral("sqrt 4"), Quantity(2), {QString::fromUtf16(u"\u221A4"), QStringLiteral("= 2")}));
+    session.addHistoryEntry(linesEntry(QStringLiteral("30"), Quantity(30),
+                                       {QString::fromUtf16(u"30\u00B0"), QString::fromUtf16(u"= 30\u00B0")}));
     Evaluator *e = session.evaluator.get();
     e->setExpression(e->normalizeInput(QStringLiteral("2 [m]")));
     const Quantity metres = e->evaluateAndStoreAns();
     QVERIFY2(e->error().isEmpty(), qPrintable(e->error()));
     QCOMPARE(ResultDisplay::resultClipboardText(metres), QString::fromUtf16(u"2\u00A0[m]"));
-    HistoryEntry unit(QStringLiteral("d"), metres, QStringLiteral("d"), HistoryEntryContext());
-    unit.setRenderedLines({QStringLiteral("d"), QString::fromUtf16(u"= 2 [m] \u00B0")});
-    session.addHistoryEntry(unit);
-    HistoryEntry nan(QStringLiteral("n"), Quantity(ComplexNumber::nan()), QStringLiteral("n"),
-                     HistoryEntryContext());
-    nan.setRenderedLines({QStringLiteral("n"), QStringLiteral("= abc")});
-    session.addHistoryEntry(nan);
+    session.addHistoryEntry(
+        linesEntry(QStringLiteral("d"), metres, {QStringLiteral("d"), QString::fromUtf16(u"= 2 [m] \u00B0")}));
+    session.addHistoryEntry(linesEntry(QStringLiteral("n"), Quantity(ComplexNumber::nan()),
+                                       {QStringLiteral("n"), QStringLiteral("= abc")}));
 
     ResultDisplay display;
     QVERIFY(showOver(display, session, QSize(320, 400)));
@@ -1410,10 +1407,8 @@ void TestResultDisplay::contextMenu()
     Session session;
     session.isPrivate = privateSession;
     session.addHistoryEntry(numberedEntry(0));
-    HistoryEntry nan(QStringLiteral("n"), Quantity(ComplexNumber::nan()), QStringLiteral("n"),
-                     HistoryEntryContext());
-    nan.setRenderedLines({QStringLiteral("n"), QStringLiteral("= nan")});
-    session.addHistoryEntry(nan);
+    session.addHistoryEntry(linesEntry(QStringLiteral("n"), Quantity(ComplexNumber::nan()),
+                                       {QStringLiteral("n"), QStringLiteral("= nan")}));
     ResultDisplay display;
     QVERIFY(showOver(display, session, QSize(320, 300)));
     const int block = where == QLatin1String("entry") ? 1 : where == QLatin1String("nan") ? 3 : 2;
@@ -1496,9 +1491,8 @@ void TestResultDisplay::contextMenuActions()
 void TestResultDisplay::contextMenuCopies()
 {
     Session session;
-    HistoryEntry three(QStringLiteral("a+b"), Quantity(3), QStringLiteral("a+b"), HistoryEntryContext());
-    three.setRenderedLines({QStringLiteral("a+b"), QStringLiteral("= 3"), QStringLiteral("= three")});
-    session.addHistoryEntry(three);
+    session.addHistoryEntry(linesEntry(QStringLiteral("a+b"), Quantity(3),
+                                       {QStringLiteral("a+b"), QStringLiteral("= 3"), QStringLiteral("= three")}));
     session.addHistoryEntry(numberedEntry(1));
     ResultDisplay display;
     QVERIFY(showOver(display, session, QSize(320, 300)));

@@ -88,10 +88,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
-        QVERIFY(home.isValid());
-        useOwnHome(home);
+        const QString missing = ScreenshotSupport::prepareRun(home);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
     }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../testhelper.h"
+#include "../themetestsupport.h"
 
 #include <QApplication>
 #include <QColor>
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest/QtTest>
 
 namespace ScreenshotSupport {
@@ -44,6 +46,18 @@ inline QString saveShot(const QImage &shot, const QString &name)
 inline QString describe(const QImage &image, const QPoint &p)
 {
     return QColor(image.pixel(p)).name() + QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
+}
+
+// Checks for an X server and moves HOME and the XDG folders into `home`;
+// what is missing, or empty when the run can go on.
+inline QString prepareRun(const QTemporaryDir &home)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QStringLiteral("this test needs an X server (run it through xvfb-run)");
+    if (!home.isValid())
+        return QStringLiteral("no temporary home folder");
+    useOwnHome(home);
+    return QString();
 }
 
 // The body of main: argv[1] is the screenshot folder.
