@@ -1,6 +1,7 @@
 // The history view's two refresh costs: one new calculation reaching a view
 // that already shows a full window of 800 entries, and showing a restored
-// 10,000-entry session from scratch.
+// 10,000-entry session from scratch; and one tick of its scroll animation
+// with the fading bands and the hover buttons painted.
 #include "display/resultdisplay.h"
 #include "evaluator.h"
 #include "historyentry.h"
@@ -11,6 +12,9 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QStandardPaths>
 
 #include <memory>
@@ -106,6 +110,48 @@ void BM_ShowRestoredSession(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ShowRestoredSession)->Unit(benchmark::kMillisecond);
+
+// (3) One tick of a page animation on a view of 800 two-line entries: the
+// view moves two lines and repaints at once, with both fading bands and the
+// four buttons of a hovered entry. Ticks alternate down and up so that the
+// hovered entry stays in view. A tick must stay well inside its 16 ms.
+void BM_ScrollAnimationTick(benchmark::State &state)
+{
+    Session session;
+    session.setHistorySizeLimit(0);
+    for (int k = 0; k < ResultDisplay::MaximumShownEntries; ++k) {
+        const QString expression = QStringLiteral("%1 * 3").arg(k);
+        HistoryEntry entry(expression, Quantity(3 * k), expression, HistoryEntryContext());
+        entry.setRenderedLines({expression, QStringLiteral("= %1").arg(3 * k)});
+        session.addHistoryEntry(entry);
+    }
+    ResultDisplay display;
+    display.resize(600, 800);
+    display.show();
+    display.setSession(&session);
+    display.rehighlight();
+    display.setScrollValue(1200);
+    // Hover the entry in the middle of the view, as the pointer would.
+    const QPoint middle(20, display.viewport()->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(middle), QPointF(display.viewport()->mapToGlobal(middle)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(display.viewport(), &move);
+    if (display.currentHoveredEntry() < 0) {
+        state.SkipWithError("no entry under the pointer");
+        return;
+    }
+    // The viewport is rendered into one reused pixmap: a full paint of the
+    // view, exposed on screen or not.
+    QPixmap canvas(display.viewport()->size());
+    int direction = 1;
+    for (auto _ : state) {
+        display.scrollLines(2 * direction);
+        display.viewport()->render(&canvas);
+        direction = -direction;
+    }
+    benchmark::DoNotOptimize(display.verticalScrollBar()->value());
+}
+BENCHMARK(BM_ScrollAnimationTick)->Unit(benchmark::kMillisecond);
 
 
 } // namespace

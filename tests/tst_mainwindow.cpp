@@ -802,6 +802,8 @@ private slots:
         QCOMPARE(e->text(), QString::number(180) + QStringLiteral("+1"));
         if (pageUpWhileRecalling) {
             QTest::keyClick(e, Qt::Key_PageUp);
+            // The page scroll is animated: wait for it to end.
+            QTRY_VERIFY(!window->currentDisplay()->isScrollAnimationRunning());
             QVERIFY(bar->value() < before);
         }
         for (int i = 0; i < 20; ++i)

@@ -1,13 +1,21 @@
 // The history view: which entries it shows, how a new calculation reaches
 // the document (appended, slid, or rebuilt), the lines of one entry under
 // its own result settings, the marking of simplified lines, the clipboard
-// text, the HTML export, scroll positions and font steps.
+// text, the HTML export, scroll positions and font steps; the hover action
+// buttons, double clicks, modifier wheel turns and the context menu; the
+// scroll animation, the scroll-to-bottom button, the fading bands, the
+// colour fallbacks and the painted buttons (grab() probes).
 //
 // Expected documents are written out by hand from the entries' stored lines
 // or from values worked out on paper (sin 30° = 1/2, 255 = 0xFF, 2.5 rounded
 // half away from zero is 3 and toward zero 2).
 #include "resultsettingstestsupport.h"
 #include "testhelper.h"
+
+#include "appearance/colorscheme.h"
+#include "appearance/colorutils.h"
+#include "appearance/menuappearance.h"
+#include "display/displaygeometry.h"
 
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
@@ -20,7 +28,14 @@
 #include "settings.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -41,12 +56,18 @@ bool hasProbe(const QTextBlock &block)
     return block.isValid() && dynamic_cast<Probe *>(block.userData()) != nullptr;
 }
 
+// An entry of the expression and result that carries its own stored lines.
+HistoryEntry linesEntry(const QString &expression, const Quantity &result, const QStringList &lines)
+{
+    HistoryEntry entry(expression, result, expression, HistoryEntryContext());
+    entry.setRenderedLines(lines);
+    return entry;
+}
+
 // An entry that carries its own stored lines: "e<k>" and "= <k>".
 HistoryEntry storedEntry(const QString &firstLine, const QString &resultLine)
 {
-    HistoryEntry entry(firstLine, Quantity(1), firstLine, HistoryEntryContext());
-    entry.setRenderedLines({firstLine, resultLine});
-    return entry;
+    return linesEntry(firstLine, Quantity(1), {firstLine, resultLine});
 }
 
 HistoryEntry numberedEntry(int k)
@@ -77,6 +98,126 @@ QList<int> resultSettingsState()
             s->quaternaryComplexForm, s->quinaryComplexForm, unitExponentStyleLetter(), resultRoundingLetter(),
             ComplexNumber::imaginaryUnit().unicode(), ComplexNumber::angleUnit()};
 }
+
+// An entry of one expression line and `results` result lines "= 1" .. "= n".
+HistoryEntry tallEntry(int k, int results)
+{
+    QStringList lines{QStringLiteral("t%1").arg(k)};
+    for (int r = 1; r <= results; ++r)
+        lines << QStringLiteral("= %1").arg(r);
+    return linesEntry(lines.constFirst(), Quantity(1), lines);
+}
+
+// Shows the display over the session at the given size.
+bool showOver(ResultDisplay &display, Session &session, const QSize &size)
+{
+    display.resize(size);
+    display.show();
+    if (!QTest::qWaitForWindowExposed(&display))
+        return false;
+    display.setSession(&session);
+    return true;
+}
+
+// A session of numbered entries and a display showing it.
+struct NumberedView
+{
+    Session session;
+    ResultDisplay display;
+
+    bool show(int count, const QSize &size)
+    {
+        for (int k = 0; k < count; ++k)
+            session.addHistoryEntry(numberedEntry(k));
+        return showOver(display, session, size);
+    }
+};
+
+// A viewport point on the first line of a block, x pixels from the left.
+QPoint onBlock(ResultDisplay &display, int block, int x = 10)
+{
+    const QTextCursor cursor(display.document()->findBlockByNumber(block));
+    return QPoint(x, display.cursorRect(cursor).center().y());
+}
+
+void moveMouse(ResultDisplay &display, const QPoint &point, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(point), QPointF(display.viewport()->mapToGlobal(point)),
+                      Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(display.viewport(), &event);
+}
+
+QString popupText(const ResultDisplay &display)
+{
+    const QWidget *popup = display.actionPopupFrame();
+    if (!popup || !popup->isVisible())
+        return QString();
+    const auto *label = popup->findChild<QLabel *>(QStringLiteral("resultActionPopupLabel"));
+    return label ? label->text() : QString();
+}
+
+// "path/text [enabled]" of every action of a menu, sub-menus after their row.
+void describeMenu(const QMenu *menu, const QString &path, QStringList &out)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            out << path + QStringLiteral("---");
+            continue;
+        }
+        out << path + action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [off]"));
+        if (const QMenu *sub = action->menu())
+            describeMenu(sub, path + action->text() + QLatin1Char('/'), out);
+    }
+}
+
+// The action at a path such as "Remove/This Calculation".
+QAction *menuAction(const QMenu *menu, const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    const QMenu *current = menu;
+    for (int k = 0; k < parts.size() && current; ++k) {
+        QAction *found = nullptr;
+        for (QAction *action : current->actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == parts.at(k))
+                found = action;
+        }
+        if (!found || k == parts.size() - 1)
+            return found;
+        current = found->menu();
+    }
+    return nullptr;
+}
+
+QString withNativeShortcut(const QString &text, QKeySequence::StandardKey key)
+{
+    const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+    return shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut;
+}
+
+// Waits for a running scroll animation to end; the test counts steps, not time.
+bool animationEnds(ResultDisplay &display)
+{
+    return QTest::qWaitFor([&] { return !display.isScrollAnimationRunning(); }, 20000);
+}
+
+// Whether two colours lie within a few steps per channel.
+bool near(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether some pixel of the area lies within the tolerance of the colour.
+bool holdsColor(const QImage &image, const QRect &area, const QColor &color, int tolerance)
+{
+    const QRect clipped = area.intersected(image.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            if (near(image.pixelColor(x, y), color, tolerance))
+                return true;
+    return false;
+}
+
 
 } // namespace
 
@@ -118,6 +259,33 @@ private slots:
     void scrollPositionInsideWrappedBlock();
     void fontSteps();
     void mouseAndState();
+
+    void hoverButtons_data();
+    void hoverButtons();
+    void pressActsOnEntryUnderIt();
+    void editingShowsOnlyCancel();
+    void narrowViewHighlightsWithoutButtons();
+    void scrollButtonCoversEntry();
+    void leaveAndRefreshEndHover();
+    void doubleClick_data();
+    void doubleClick();
+    void wheel_data();
+    void wheel();
+    void contextMenu_data();
+    void contextMenu();
+    void contextMenuActions_data();
+    void contextMenuActions();
+    void contextMenuCopies();
+    void contextMenuMainMenu();
+    void contextMenuColors();
+    void pageAnimation_data();
+    void pageAnimation();
+    void scrollToEnds();
+    void fadeBands();
+    void colorFallbacks();
+    void hoverTint_data();
+    void hoverTint();
+    void painting();
 
 private:
     Settings m_saved;
@@ -714,6 +882,7 @@ void TestResultDisplay::scrollPositions()
     display.restoreScrollPosition({30, 0});
     QCOMPARE(display.scrollPosition(), (ScrollAnchor{30, 0}));
     display.scrollToTop();
+    QVERIFY(animationEnds(display));
     QCOMPARE(bar->value(), 0);
     display.restoreScrollPosition({30, 0});
     QCOMPARE(bar->value(), 30);
@@ -723,15 +892,21 @@ void TestResultDisplay::scrollPositions()
     QCOMPARE(bar->value(), 32);
     display.scrollLineDown();
     QCOMPARE(bar->value(), 33);
+    const int page =
+        DisplayGeometry::pageAnimationLines(display.viewport()->height(), display.fontMetrics().lineSpacing());
     display.scrollPageDown();
-    QCOMPARE(bar->value(), 33 + bar->pageStep());
+    QVERIFY(animationEnds(display));
+    QCOMPARE(bar->value(), 33 + page);
     display.scrollPageUp();
+    QVERIFY(animationEnds(display));
     QCOMPARE(bar->value(), 33);
     display.restoreScrollPosition({100000, 0});
     QCOMPARE(bar->value(), bar->maximum());
     display.scrollToTop();
+    QVERIFY(animationEnds(display));
     QVERIFY(!display.scrollButton()->isHidden());
     display.scrollButton()->click();
+    QVERIFY(animationEnds(display));
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(display.scrollButton()->isHidden());
 
@@ -778,6 +953,7 @@ void TestResultDisplay::scrollPositionInsideWrappedBlock()
     QVERIFY(taken.offset > lineHeight && taken.offset <= 2 * lineHeight + 2);
 
     display.scrollToTop();
+    QVERIFY(animationEnds(display));
     QCOMPARE(display.scrollPosition(), (ScrollAnchor{0, 0}));
     display.restoreScrollPosition(taken);
     QCOMPARE(display.scrollPosition(), taken);
@@ -865,6 +1041,824 @@ void TestResultDisplay::mouseAndState()
     QCOMPARE(display.toPlainText(), QString());
     display.refresh();
     QCOMPARE(display.entryAt(onFirst), -1);
+}
+
+// ---- hover actions -------------------------------------------------------------------------------------
+
+void TestResultDisplay::hoverButtons_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QByteArray>("signal");
+
+    QTest::newRow("copy") << int(ResultDisplay::CopyResult) << "Copy result" << QByteArray();
+    QTest::newRow("edit") << int(ResultDisplay::EditExpression) << "Edit expression"
+                          << QByteArray(SIGNAL(editHistoryEntryRequested(int)));
+    QTest::newRow("settings") << int(ResultDisplay::ChangeSettings) << "Change settings"
+                              << QByteArray(SIGNAL(editHistoryEntryContextRequested(int)));
+    QTest::newRow("remove") << int(ResultDisplay::RemoveCalculation) << "Remove calculation"
+                            << QByteArray(SIGNAL(removeHistoryEntryRequested(int)));
+}
+
+// Hovering entry 1 highlights its two lines and names the button under the
+// mouse; a press on the button acts on entry 1 and starts no selection.
+void TestResultDisplay::hoverButtons()
+{
+    QFETCH(int, action);
+    QFETCH(QString, popup);
+    QFETCH(QByteArray, signal);
+
+    Session session;
+    for (int k = 0; k < 3; ++k) {
+        const QString expression = QStringLiteral("e%1").arg(k);
+        session.addHistoryEntry(linesEntry(expression, Quantity(k + 1), {expression, QStringLiteral("= %1").arg(k + 1)}));
+    }
+    ResultDisplay display;
+    QVERIFY(showOver(display, session, QSize(320, 300)));
+
+    moveMouse(display, onBlock(display, 3));
+    QCOMPARE(display.currentHoveredEntry(), 1);
+    QCOMPARE(display.extraSelections().size(), 2);
+    QCOMPARE(display.extraSelections().at(1).cursor.block().text(), QStringLiteral("= 2"));
+    QCOMPARE(display.currentHoveredAction(), 0);
+    QCOMPARE(popupText(display), QString());
+
+    const QRect button = display.actionButtonRect(1, action);
+    QVERIFY(button.isValid());
+    moveMouse(display, button.center());
+    QCOMPARE(display.currentHoveredEntry(), 1);
+    QCOMPARE(display.currentHoveredAction(), action);
+    QCOMPARE(popupText(display), popup);
+    QCOMPARE(display.viewport()->cursor().shape(), Qt::PointingHandCursor);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const int position = display.textCursor().position();
+    std::unique_ptr<QSignalSpy> spy;
+    if (!signal.isEmpty())
+        spy = std::make_unique<QSignalSpy>(&display, signal.constData());
+    QTest::mousePress(display.viewport(), Qt::LeftButton, {}, button.center());
+    QTest::mouseRelease(display.viewport(), Qt::LeftButton, {}, button.center());
+    if (spy) {
+        QCOMPARE(spy->count(), 1);
+        QCOMPARE(spy->at(0).at(0).toInt(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    } else {
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2"));
+    }
+    QCOMPARE(display.textCursor().position(), position);
+    QVERIFY(!display.textCursor().hasSelection());
+
+    // Off the buttons and off the text: nothing hovered, the popup goes.
+    moveMouse(display, QPoint(10, display.viewport()->height() - 3));
+    QCOMPARE(display.currentHoveredEntry(), -1);
+    QCOMPARE(display.currentHoveredAction(), 0);
+    QCOMPARE(popupText(display), QString());
+    QVERIFY(display.extraSelections().isEmpty());
+}
+
+void TestResultDisplay::pressActsOnEntryUnderIt()
+{
+    NumberedView view;
+    QVERIFY(view.show(5, QSize(320, 400)));
+    ResultDisplay &display = view.display;
+    QSignalSpy removed(&display, &ResultDisplay::removeHistoryEntryRequested);
+
+    moveMouse(display, onBlock(display, 6));
+    QCOMPARE(display.currentHoveredEntry(), 2);
+    const QPoint onFourth = display.actionButtonRect(4, ResultDisplay::RemoveCalculation).center();
+    QCOMPARE(display.entryWithActionAt(onFourth), 4);
+    QTest::mousePress(display.viewport(), Qt::LeftButton, {}, onFourth);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).toInt(), 4);
+
+    // Hover highlight off: a press on a button is a plain press.
+    display.setHoverHighlightEnabled(false);
+    QTest::mousePress(display.viewport(), Qt::LeftButton, {}, onFourth);
+    QCOMPARE(removed.count(), 1);
+    moveMouse(display, onBlock(display, 6));
+    QCOMPARE(display.currentHoveredEntry(), -1);
+    QVERIFY(display.extraSelections().isEmpty());
+}
+
+// While entry 1 is edited only its cancel button reacts.
+void TestResultDisplay::editingShowsOnlyCancel()
+{
+    NumberedView view;
+    QVERIFY(view.show(3, QSize(320, 300)));
+    ResultDisplay &display = view.display;
+    moveMouse(display, onBlock(display, 0));
+    QCOMPARE(display.currentHoveredEntry(), 0);
+
+    display.setEditedEntry(1);
+    QCOMPARE(display.currentHoveredEntry(), -1);
+    const QRect cancel = display.actionButtonRect(1, ResultDisplay::CancelEditing);
+    QCOMPARE(cancel, display.actionButtonRect(1, ResultDisplay::RemoveCalculation));
+
+    QSignalSpy cancelled(&display, &ResultDisplay::cancelHistoryEditRequested);
+    QSignalSpy removed(&display, &ResultDisplay::removeHistoryEntryRequested);
+    QSignalSpy edited(&display, &ResultDisplay::editHistoryEntryRequested);
+    moveMouse(display, display.actionButtonRect(0, ResultDisplay::EditExpression).center());
+    QCOMPARE(display.currentHoveredEntry(), -1);
+    QCOMPARE(display.currentHoveredAction(), 0);
+    QTest::mousePress(display.viewport(), Qt::LeftButton, {}, display.actionButtonRect(0, 2).center());
+    QCOMPARE(edited.count(), 0);
+
+    moveMouse(display, cancel.center());
+    QCOMPARE(display.currentHoveredAction(), int(ResultDisplay::CancelEditing));
+    QCOMPARE(popupText(display), QStringLiteral("Cancel editing"));
+    QTest::mousePress(display.viewport(), Qt::RightButton, {}, cancel.center());
+    QCOMPARE(cancelled.count(), 0);
+    QTest::mousePress(display.viewport(), Qt::LeftButton, {}, cancel.center());
+    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(removed.count(), 0);
+
+    display.setEditedEntry(-1);
+    moveMouse(display, cancel.center());
+    QCOMPARE(display.currentHoveredEntry(), 1);
+    QCOMPARE(display.currentHoveredAction(), int(ResultDisplay::RemoveCalculation));
+}
+
+// A viewport narrower than two button columns: no buttons, still a highlight.
+void TestResultDisplay::narrowViewHighlightsWithoutButtons()
+{
+    Session session;
+    for (int k = 0; k < 2; ++k)
+        session.addHistoryEntry(numberedEntry(k));
+    ResultDisplay display;
+    QFont big = display.font();
+    big.setPointSize(60);
+    display.setFont(big);
+    QVERIFY(showOver(display, session, QSize(150, 800)));
+    const int h = std::max(12, display.fontMetrics().height());
+    QVERIFY(display.viewport()->width() - h - 6 < h + 4);
+
+    moveMouse(display, onBlock(display, 0));
+    QCOMPARE(display.currentHoveredEntry(), 0);
+    QVERIFY(display.extraSelections().size() >= 2); // the big lines may wrap
+    QCOMPARE(display.extraSelections().constFirst().cursor.block().text(), QStringLiteral("e0"));
+    for (int action = 1; action <= 4; ++action)
+        QVERIFY(!display.actionButtonRect(0, action).isValid());
+    QCOMPARE(display.actionAreaRect(0), QRect());
+}
+
+// The round button covers the rows of the entries beneath it; those are not hovered.
+void TestResultDisplay::scrollButtonCoversEntry()
+{
+    NumberedView view;
+    QVERIFY(view.show(60, QSize(320, 200)));
+    ResultDisplay &display = view.display;
+    display.setScrollValue(0);
+    QVERIFY(display.scrollButton()->isVisible());
+
+    const QRect button(display.viewport()->mapFrom(&display, display.scrollButton()->pos()),
+                       display.scrollButton()->size());
+    const int covered = display.entryAt(QPoint(10, button.center().y()));
+    int probeY = button.center().y();
+    if (covered < 0) // the separator row: take the line above
+        probeY -= display.fontMetrics().lineSpacing();
+    const int entry = display.entryAt(QPoint(10, probeY));
+    QVERIFY(entry >= 0);
+    QVERIFY(display.entryUnderScrollButton(entry));
+    QVERIFY(!display.entryUnderScrollButton(0));
+    moveMouse(display, QPoint(10, probeY));
+    QCOMPARE(display.currentHoveredEntry(), -1);
+    moveMouse(display, onBlock(display, 0));
+    QCOMPARE(display.currentHoveredEntry(), 0);
+    moveMouse(display, QPoint(10, probeY));
+    QCOMPARE(display.currentHoveredEntry(), -1);
+
+    // Without the button the same entry is hovered.
+    display.setScrollValue(INT_MAX);
+    QVERIFY(display.scrollButton()->isHidden());
+    QVERIFY(!display.entryUnderScrollButton(59));
+}
+
+void TestResultDisplay::leaveAndRefreshEndHover()
+{
+    NumberedView view;
+    QVERIFY(view.show(3, QSize(320, 300)));
+    Session &session = view.session;
+    ResultDisplay &display = view.display;
+    moveMouse(display, display.actionButtonRect(1, ResultDisplay::CopyResult).center());
+    QCOMPARE(display.currentHoveredAction(), int(ResultDisplay::CopyResult));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&display, &leave);
+    QCOMPARE(display.currentHoveredEntry(), -1);
+    QCOMPARE(display.currentHoveredAction(), 0);
+    QCOMPARE(popupText(display), QString());
+
+    moveMouse(display, display.actionButtonRect(1, ResultDisplay::CopyResult).center());
+    QCOMPARE(display.currentHoveredEntry(), 1);
+    session.addHistoryEntry(numberedEntry(3));
+    display.refresh();
+    QCOMPARE(display.currentHoveredEntry(), -1);
+    QCOMPARE(display.currentHoveredAction(), 0);
+
+    // A drag with the left button ends only the button hover.
+    moveMouse(display, display.actionButtonRect(1, ResultDisplay::CopyResult).center());
+    moveMouse(display, display.actionButtonRect(1, ResultDisplay::CopyResult).center(), Qt::LeftButton);
+    QCOMPARE(display.currentHoveredAction(), 0);
+    QCOMPARE(display.currentHoveredEntry(), 1);
+}
+
+// ---- double clicks and wheel ----------------------------------------------------------------------
+
+void TestResultDisplay::doubleClick_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("emitted");
+
+    // Blocks: 0 "√4", 1 "= 2"; 3 "30°", 4 "= 30°"; 6 "d", 7 "= 2 [m] °";
+    // 9 "n", 10 "= abc" (a NaN result); 2, 5, 8, 11 separators.
+    QTest::newRow("expression as typed") << 0 << "sqrt 4";
+    QTest::newRow("result") << 1 << "2";
+    QTest::newRow("degree sign appended") << 4 << QString::fromUtf16(u"30\u00B0");
+    QTest::newRow("bracketed unit") << 7 << QString::fromUtf16(u"2\u00A0[m]");
+    QTest::newRow("separator") << 2 << "";
+    QTest::newRow("NaN result line") << 10 << "abc";
+    QTest::newRow("expression of the NaN entry") << 9 << "n";
+}
+
+void TestResultDisplay::doubleClick()
+{
+    QFETCH(int, block);
+    QFETCH(QString, emitted);
+
+    Session session;
+    session.addHistoryEntry(
+        linesEntry(QStringLiteral("sqrt 4"), Quantity(2), {QString::fromUtf16(u"\u221A4"), QStringLiteral("= 2")}));
+    session.addHistoryEntry(linesEntry(QStringLiteral("30"), Quantity(30),
+                                       {QString::fromUtf16(u"30\u00B0"), QString::fromUtf16(u"= 30\u00B0")}));
+    Evaluator *e = session.evaluator.get();
+    e->setExpression(e->normalizeInput(QStringLiteral("2 [m]")));
+    const Quantity metres = e->evaluateAndStoreAns();
+    QVERIFY2(e->error().isEmpty(), qPrintable(e->error()));
+    QCOMPARE(ResultDisplay::resultClipboardText(metres), QString::fromUtf16(u"2\u00A0[m]"));
+    session.addHistoryEntry(
+        linesEntry(QStringLiteral("d"), metres, {QStringLiteral("d"), QString::fromUtf16(u"= 2 [m] \u00B0")}));
+    session.addHistoryEntry(linesEntry(QStringLiteral("n"), Quantity(ComplexNumber::nan()),
+                                       {QStringLiteral("n"), QStringLiteral("= abc")}));
+
+    ResultDisplay display;
+    QVERIFY(showOver(display, session, QSize(320, 400)));
+    QSignalSpy selected(&display, &ResultDisplay::expressionSelected);
+    // The press before the double click puts the text cursor on the line.
+    QTest::mousePress(display.viewport(), Qt::LeftButton, {}, onBlock(display, block));
+    QTest::mouseRelease(display.viewport(), Qt::LeftButton, {}, onBlock(display, block));
+    QTest::mouseDClick(display.viewport(), Qt::LeftButton, {}, onBlock(display, block));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toString(), emitted);
+}
+
+void TestResultDisplay::wheel_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QByteArray>("signal");
+
+    const int shift = Qt::ShiftModifier, control = Qt::ControlModifier, alt = Qt::AltModifier;
+    QTest::newRow("shift up") << shift << 120 << QByteArray(SIGNAL(shiftWheelUp()));
+    QTest::newRow("shift down") << shift << -120 << QByteArray(SIGNAL(shiftWheelDown()));
+    QTest::newRow("shift zero") << shift << 0 << QByteArray(SIGNAL(shiftWheelDown()));
+    QTest::newRow("control up") << control << 120 << QByteArray(SIGNAL(controlWheelUp()));
+    QTest::newRow("control down") << control << -120 << QByteArray(SIGNAL(controlWheelDown()));
+    QTest::newRow("shift control up") << (shift | control) << 120 << QByteArray(SIGNAL(shiftControlWheelUp()));
+    QTest::newRow("shift control down") << (shift | control) << -120
+                                        << QByteArray(SIGNAL(shiftControlWheelDown()));
+    QTest::newRow("shift alt scrolls") << (shift | alt) << -120 << QByteArray();
+    QTest::newRow("none scrolls") << 0 << -120 << QByteArray();
+}
+
+void TestResultDisplay::wheel()
+{
+    QFETCH(int, modifiers);
+    QFETCH(int, delta);
+    QFETCH(QByteArray, signal);
+
+    NumberedView view;
+    QVERIFY(view.show(60, QSize(320, 200)));
+    ResultDisplay &display = view.display;
+    display.setScrollValue(0);
+    const char *const all[] = {SIGNAL(shiftWheelUp()),        SIGNAL(shiftWheelDown()),
+                               SIGNAL(controlWheelUp()),      SIGNAL(controlWheelDown()),
+                               SIGNAL(shiftControlWheelUp()), SIGNAL(shiftControlWheelDown())};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char *s : all)
+        spies.push_back(std::make_unique<QSignalSpy>(&display, s));
+
+    const QPoint at(20, 20);
+    QWheelEvent event(QPointF(at), QPointF(display.viewport()->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+    QApplication::sendEvent(display.viewport(), &event);
+
+    int emitted = 0;
+    for (std::size_t k = 0; k < spies.size(); ++k) {
+        const int expected = QByteArray(all[k]) == signal ? 1 : 0;
+        QCOMPARE(spies[k]->count(), expected);
+        emitted += spies[k]->count();
+    }
+    if (signal.isEmpty()) {
+        QCOMPARE(emitted, 0);
+        QVERIFY(display.verticalScrollBar()->value() > 0);
+    } else {
+        QCOMPARE(display.verticalScrollBar()->value(), 0);
+    }
+}
+
+// ---- context menu ----------------------------------------------------------------------------------
+
+void TestResultDisplay::contextMenu_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("privateSession");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString selection = withNativeShortcut(QStringLiteral("Selection"), QKeySequence::Copy);
+    const QString selectAll = withNativeShortcut(QStringLiteral("Select All"), QKeySequence::SelectAll);
+    const QStringList session{
+        "---", "New Tab", "New Private Tab", "Session",
+        "Session/Open...", "Session/&Import...", "Session/&Export",
+        "Session/&Export/JSON", "Session/&Export/Plain &text", "Session/&Export/&HTML",
+        "Session/---", "Session/Clone...", "Session/Rename...", "Session/Make Private...",
+        "Session/---", "Session/Clear History", "Session/Delete", "Session/---", "Session/Close",
+        "---", "Split", "Split/Left", "Split/Right", "Split/Up", "Split/Down", "Close Pane"};
+    QStringList onEntry{"Copy", "Copy/" + selection + " [off]", "Copy/---", "Copy/Expression", "Copy/Result",
+                        "Copy/Calculation", "Copy/Calculation as Single Line", selectAll, "---",
+                        "Edit Expression", "Change Settings", "Remove", "Remove/This Calculation",
+                        "Remove/All Calculations Above", "Remove/All Calculations Below"};
+    QTest::newRow("on an entry") << "entry" << false << onEntry + session;
+    QStringList between{"Copy [off]", "Copy/" + selection + " [off]", selectAll};
+    QTest::newRow("between entries") << "separator" << false << between + session;
+    QStringList kept = between + session;
+    kept.replaceInStrings(QStringLiteral("Make Private..."), QStringLiteral("Keep"));
+    QTest::newRow("private session") << "separator" << true << kept;
+    QTest::newRow("on a NaN result") << "nan" << false
+                                     << QStringList(onEntry).replaceInStrings(QStringLiteral("Copy/Result"),
+                                                                              QStringLiteral("Copy/Result [off]"))
+                                            + session;
+}
+
+void TestResultDisplay::contextMenu()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, privateSession);
+    QFETCH(QStringList, rows);
+
+    Session session;
+    session.isPrivate = privateSession;
+    session.addHistoryEntry(numberedEntry(0));
+    session.addHistoryEntry(linesEntry(QStringLiteral("n"), Quantity(ComplexNumber::nan()),
+                                       {QStringLiteral("n"), QStringLiteral("= nan")}));
+    ResultDisplay display;
+    QVERIFY(showOver(display, session, QSize(320, 300)));
+    const int block = where == QLatin1String("entry") ? 1 : where == QLatin1String("nan") ? 3 : 2;
+
+    std::unique_ptr<QMenu> menu(display.showContextMenu(onBlock(display, block)));
+    QCOMPARE(menu->parent(), &display);
+    QStringList described;
+    describeMenu(menu.get(), QString(), described);
+    QCOMPARE(described, rows);
+}
+
+void TestResultDisplay::contextMenuActions_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<int>("argument");
+
+    QTest::newRow("edit") << "Edit Expression" << QByteArray(SIGNAL(editHistoryEntryRequested(int))) << 1;
+    QTest::newRow("settings") << "Change Settings" << QByteArray(SIGNAL(editHistoryEntryContextRequested(int)))
+                              << 1;
+    QTest::newRow("remove") << "Remove/This Calculation" << QByteArray(SIGNAL(removeHistoryEntryRequested(int)))
+                            << 1;
+    QTest::newRow("above") << "Remove/All Calculations Above"
+                           << QByteArray(SIGNAL(removeHistoryEntriesAboveRequested(int))) << 1;
+    QTest::newRow("below") << "Remove/All Calculations Below"
+                           << QByteArray(SIGNAL(removeHistoryEntriesBelowRequested(int))) << 1;
+    QTest::newRow("new tab") << "New Tab" << QByteArray(SIGNAL(newSessionRequested())) << -1;
+    QTest::newRow("new private tab") << "New Private Tab" << QByteArray(SIGNAL(newPrivateSessionRequested())) << -1;
+    QTest::newRow("open") << "Session/Open..." << QByteArray(SIGNAL(openSessionRequested())) << -1;
+    QTest::newRow("import") << "Session/&Import..." << QByteArray(SIGNAL(importSessionRequested())) << -1;
+    QTest::newRow("json") << "Session/&Export/JSON" << QByteArray(SIGNAL(exportSessionJsonRequested())) << -1;
+    QTest::newRow("text") << "Session/&Export/Plain &text" << QByteArray(SIGNAL(exportSessionPlainTextRequested()))
+                          << -1;
+    QTest::newRow("html") << "Session/&Export/&HTML" << QByteArray(SIGNAL(exportSessionHtmlRequested())) << -1;
+    QTest::newRow("clone") << "Session/Clone..." << QByteArray(SIGNAL(duplicateSessionRequested())) << -1;
+    QTest::newRow("rename") << "Session/Rename..." << QByteArray(SIGNAL(renameSessionRequested())) << -1;
+    QTest::newRow("privacy") << "Session/Make Private..." << QByteArray(SIGNAL(convertSessionPrivacyRequested()))
+                             << -1;
+    QTest::newRow("clear") << "Session/Clear History" << QByteArray(SIGNAL(clearSessionRequested())) << -1;
+    QTest::newRow("delete") << "Session/Delete" << QByteArray(SIGNAL(deleteSessionRequested())) << -1;
+    QTest::newRow("close") << "Session/Close" << QByteArray(SIGNAL(closeSessionRequested())) << -1;
+    QTest::newRow("left") << "Split/Left" << QByteArray(SIGNAL(splitLeftRequested())) << -1;
+    QTest::newRow("right") << "Split/Right" << QByteArray(SIGNAL(splitRightRequested())) << -1;
+    QTest::newRow("up") << "Split/Up" << QByteArray(SIGNAL(splitUpRequested())) << -1;
+    QTest::newRow("down") << "Split/Down" << QByteArray(SIGNAL(splitDownRequested())) << -1;
+    QTest::newRow("close pane") << "Close Pane" << QByteArray(SIGNAL(closePaneRequested())) << -1;
+}
+
+// Each row emits its own signal once, entry rows with the entry's index;
+// an entry row whose index went stale emits nothing.
+void TestResultDisplay::contextMenuActions()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, signal);
+    QFETCH(int, argument);
+
+    NumberedView view;
+    QVERIFY(view.show(3, QSize(320, 300)));
+    Session &session = view.session;
+    ResultDisplay &display = view.display;
+    QSignalSpy spy(&display, signal.constData());
+
+    std::unique_ptr<QMenu> menu(display.showContextMenu(onBlock(display, 3)));
+    QAction *action = menuAction(menu.get(), path);
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(spy.count(), 1);
+    if (argument >= 0)
+        QCOMPARE(spy.at(0).at(0).toInt(), argument);
+
+    if (argument >= 0) {
+        session.removeHistoryEntry(2);
+        session.removeHistoryEntry(1);
+        display.refresh();
+        action->trigger();
+        QCOMPARE(spy.count(), 1);
+    }
+}
+
+void TestResultDisplay::contextMenuCopies()
+{
+    Session session;
+    session.addHistoryEntry(linesEntry(QStringLiteral("a+b"), Quantity(3),
+                                       {QStringLiteral("a+b"), QStringLiteral("= 3"), QStringLiteral("= three")}));
+    session.addHistoryEntry(numberedEntry(1));
+    ResultDisplay display;
+    QVERIFY(showOver(display, session, QSize(320, 300)));
+    std::unique_ptr<QMenu> menu(display.showContextMenu(onBlock(display, 1)));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    menuAction(menu.get(), QStringLiteral("Copy/Calculation"))->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("a+b\n= 3\n= three"));
+    menuAction(menu.get(), QStringLiteral("Copy/Calculation as Single Line"))->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("a+b = 3 = three"));
+    menuAction(menu.get(), QStringLiteral("Copy/Expression"))->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("a+b"));
+    menuAction(menu.get(), QStringLiteral("Copy/Result"))->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("3"));
+
+    // A selection enables "Selection" and copies it.
+    display.selectAll();
+    menu.reset(display.showContextMenu(onBlock(display, 5)));
+    QAction *copySelection = menuAction(menu.get(), QStringLiteral("Copy/Selection"));
+    QVERIFY(copySelection->isEnabled());
+    QVERIFY(menuAction(menu.get(), QStringLiteral("Copy"))->isEnabled());
+    copySelection->trigger();
+    QVERIFY(clipboard->text().startsWith(QStringLiteral("a+b")));
+
+    // The history shrank under the menu: the copies of entry 0 do nothing.
+    menu.reset(display.showContextMenu(onBlock(display, 4)));
+    clipboard->setText(QStringLiteral("kept"));
+    session.removeHistoryEntry(1);
+    session.removeHistoryEntry(0);
+    menuAction(menu.get(), QStringLiteral("Copy/Result"))->trigger();
+    menuAction(menu.get(), QStringLiteral("Copy/Expression"))->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+}
+
+// A hidden menu bar is offered as "Main Menu", with the window's own actions.
+void TestResultDisplay::contextMenuMainMenu()
+{
+    Session session;
+    session.addHistoryEntry(numberedEntry(0));
+    QMainWindow window;
+    auto *display = new ResultDisplay;
+    window.setCentralWidget(display);
+    QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    QAction *quit = file->addAction(QStringLiteral("&Quit"));
+    QMenu *recent = file->addMenu(QStringLiteral("&Recent"));
+    recent->menuAction()->setEnabled(false);
+    file->addSeparator();
+    window.menuBar()->addAction(QStringLiteral("Plain"));
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    display->setSession(&session);
+
+    std::unique_ptr<QMenu> menu(display->showContextMenu(QPoint(5, 5)));
+    QVERIFY(!menuAction(menu.get(), QStringLiteral("Main Menu")));
+
+    window.menuBar()->hide();
+    menu.reset(display->showContextMenu(QPoint(5, 5)));
+    QStringList described;
+    describeMenu(menu.get(), QString(), described);
+    QCOMPARE(described.mid(described.indexOf(QStringLiteral("Main Menu")) - 1),
+             (QStringList{"---", "Main Menu", "Main Menu/&File", "Main Menu/&File/&Quit",
+                          "Main Menu/&File/&Recent [off]", "Main Menu/&File/---"}));
+    QCOMPARE(menuAction(menu.get(), QStringLiteral("Main Menu/&File/&Quit")), quit);
+}
+
+void TestResultDisplay::contextMenuColors()
+{
+    ResultDisplay display;
+    const QColor background(0x20, 0x30, 0x40), text(0xee, 0xee, 0xee), selection(0x50, 0x60, 0x70);
+    display.setHoverColors(QColor(), QColor(), background, text, selection, QColor());
+    std::unique_ptr<QMenu> menu(display.showContextMenu(QPoint(5, 5)));
+    QCOMPARE(menuThemeColors(menu.get()), (MenuColors{background, text, selection, text}));
+    display.setHoverColors(QColor(), QColor(), background, QColor(), selection, text);
+    menu.reset(display.showContextMenu(QPoint(5, 5)));
+    QVERIFY(menuThemeColors(menu.get()) != (MenuColors{background, QColor(), selection, text}));
+}
+
+// ---- scrolling -----------------------------------------------------------------------------------------
+
+void TestResultDisplay::pageAnimation_data()
+{
+    QTest::addColumn<int>("halfLines");
+    QTest::addColumn<int>("lines");
+
+    // A viewport of 10 lines (200 px of 20 px lines) and of 10.5 lines (210 px).
+    QTest::newRow("ten lines") << 20 << 10;
+    QTest::newRow("ten and a half lines") << 21 << 12;
+}
+
+void TestResultDisplay::pageAnimation()
+{
+    QFETCH(int, halfLines);
+    QFETCH(int, lines);
+
+    NumberedView view;
+    QVERIFY(view.show(100, QSize(320, 300)));
+    ResultDisplay &display = view.display;
+    const int lineHeight = display.fontMetrics().lineSpacing();
+    QVERIFY(lineHeight % 2 == 0 || halfLines % 2 == 0);
+    const int frame = display.height() - display.viewport()->height();
+    display.resize(320, frame + halfLines * lineHeight / 2);
+    QCOMPARE(display.viewport()->height(), halfLines * lineHeight / 2);
+    QCOMPARE(DisplayGeometry::pageAnimationLines(display.viewport()->height(), lineHeight), lines);
+
+    QScrollBar *bar = display.verticalScrollBar();
+    display.setScrollValue(40);
+    QSignalSpy moves(bar, &QScrollBar::valueChanged);
+    display.scrollPageDown();
+    QVERIFY(display.isScrollAnimationRunning());
+    QVERIFY(animationEnds(display));
+    QCOMPARE(moves.count(), lines / 2);
+    for (int k = 0; k < moves.count(); ++k)
+        QCOMPARE(moves.at(k).at(0).toInt(), 40 + 2 * (k + 1));
+
+    moves.clear();
+    display.scrollPageUp();
+    QVERIFY(animationEnds(display));
+    QCOMPARE(moves.count(), lines / 2);
+    QCOMPARE(bar->value(), 40);
+
+    // A line step during a page only stops it; the next one moves a line.
+    display.scrollPageDown();
+    display.scrollLineDown();
+    QVERIFY(!display.isScrollAnimationRunning());
+    QCOMPARE(bar->value(), 40);
+    display.scrollLineDown();
+    QCOMPARE(bar->value(), 41);
+    display.scrollPageUp();
+    display.scrollLineUp();
+    QVERIFY(!display.isScrollAnimationRunning());
+    QCOMPARE(bar->value(), 41);
+}
+
+void TestResultDisplay::scrollToEnds()
+{
+    NumberedView view;
+    QVERIFY(view.show(100, QSize(320, 200)));
+    ResultDisplay &display = view.display;
+    QScrollBar *bar = display.verticalScrollBar();
+
+    // No timer at the ends.
+    display.setScrollValue(INT_MAX);
+    display.scrollPageDown();
+    QVERIFY(!display.isScrollAnimationRunning());
+    display.scrollToBottom();
+    QVERIFY(!display.isScrollAnimationRunning());
+    display.setScrollValue(0);
+    display.scrollPageUp();
+    QVERIFY(!display.isScrollAnimationRunning());
+    display.scrollToTop();
+    QVERIFY(!display.isScrollAnimationRunning());
+
+    // To the bottom ten lines a tick; the button goes once nothing lies below.
+    QVERIFY(display.scrollButton()->isVisible());
+    QSignalSpy moves(bar, &QScrollBar::valueChanged);
+    display.scrollToBottom();
+    QVERIFY(animationEnds(display));
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(moves.count(), (bar->maximum() + 9) / 10);
+    for (int k = 0; k + 1 < moves.count(); ++k)
+        QCOMPARE(moves.at(k).at(0).toInt(), 10 * (k + 1));
+    QVERIFY(display.scrollButton()->isHidden());
+
+    moves.clear();
+    display.scrollToTop();
+    QVERIFY(animationEnds(display));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(moves.count(), (bar->maximum() + 9) / 10);
+    QVERIFY(display.scrollButton()->isVisible());
+
+    // A page command while going to the end turns it into a page.
+    display.scrollToBottom();
+    display.scrollPageDown();
+    QVERIFY(animationEnds(display));
+    QCOMPARE(bar->value(),
+             DisplayGeometry::pageAnimationLines(display.viewport()->height(), display.fontMetrics().lineSpacing()));
+}
+
+void TestResultDisplay::fadeBands()
+{
+    NumberedView view;
+    QVERIFY(view.show(100, QSize(320, 200)));
+    ResultDisplay &display = view.display;
+    const int f = DisplayGeometry::fadeBandHeight(display.fontMetrics().lineSpacing(),
+                                                  QFontMetrics(QApplication::font()).lineSpacing(),
+                                                  display.viewport()->height());
+    const QRect area = display.viewport()->rect();
+
+    display.setScrollValue(0);
+    ResultDisplay::FadeBands bands = display.scrollFadeBands();
+    QVERIFY(!bands.top.isValid());
+    QCOMPARE(bands.bottom, QRect(0, area.height() - f, area.width(), f));
+    display.setScrollValue(INT_MAX);
+    bands = display.scrollFadeBands();
+    QCOMPARE(bands.top, QRect(0, 0, area.width(), f));
+    QVERIFY(!bands.bottom.isValid());
+
+    // A 40 px viewport: bands of 20 px each.
+    const int frame = display.height() - display.viewport()->height();
+    display.resize(320, frame + 40);
+    display.setScrollValue(5);
+    bands = display.scrollFadeBands();
+    QCOMPARE(bands.top.height(), 20);
+    QCOMPARE(bands.bottom, QRect(0, 20, display.viewport()->width(), 20));
+
+    // Everything fits: no bands.
+    Session small;
+    small.addHistoryEntry(numberedEntry(0));
+    display.resize(320, 300);
+    display.setSession(&small);
+    bands = display.scrollFadeBands();
+    QVERIFY(!bands.top.isValid() && !bands.bottom.isValid());
+}
+
+// ---- colours and painting ------------------------------------------------------------------------------
+
+void TestResultDisplay::colorFallbacks()
+{
+    ResultDisplay display;
+    const QColor scheme = display.syntaxHighlighter()->scheme().color(ColorScheme::Background);
+    QVERIFY(scheme.isValid());
+    auto rampOf = [](const QColor &base) { return ColorUtils::tonalRamp(base, 5, ColorUtils::isDark(base)); };
+
+    const QColor theme(0x10, 0x20, 0x30);
+    display.setBackgroundColor(theme);
+    display.rehighlight();
+    QCOMPARE(display.effectiveBackground(), theme);
+    QCOMPARE(display.styleSheet(), DisplayGeometry::backgroundStyleSheet(theme));
+    QCOMPARE(display.viewport()->palette().color(QPalette::Base), theme);
+    QVERIFY(display.verticalScrollBar()->styleSheet().contains(rampOf(theme).at(1).name()));
+    QVERIFY(display.scrollButton()->styleSheet().contains(rampOf(theme).at(2).name()));
+
+    // Invalid: the colour scheme's background for the view, scroll bar and button.
+    display.setBackgroundColor(QColor());
+    display.rehighlight();
+    QCOMPARE(display.effectiveBackground(), scheme);
+    QCOMPARE(display.styleSheet(), DisplayGeometry::backgroundStyleSheet(scheme));
+    QCOMPARE(display.viewport()->styleSheet(), DisplayGeometry::viewportStyleSheet(scheme));
+    QCOMPARE(display.palette().color(QPalette::Window), scheme);
+    const QList<QColor> ramp = rampOf(scheme);
+    const int half = DisplayGeometry::scrollBarHalfWidth(display.logicalDpiX());
+    QCOMPARE(display.verticalScrollBar()->styleSheet(),
+             DisplayGeometry::scrollBarStyleSheet(ramp.at(1), ramp.at(2), ramp.at(3), ramp.at(4), half, half / 2));
+    QCOMPARE(display.scrollButton()->styleSheet(),
+             DisplayGeometry::scrollButtonStyleSheet(ramp.at(2), ramp.at(3), ramp.at(3)));
+
+    // Hover fill and discs.
+    QCOMPARE(display.hoverFill(), ResultDisplay::hoverTint(scheme));
+    QCOMPARE(display.actionButtonFill(), ColorUtils::readableTextColor(display.hoverFill(), 7.0));
+    const QColor highlight(0xc0, 0xd0, 0xff), glyph(0xff, 0, 0);
+    display.setHoverColors(highlight, glyph, QColor(), QColor(), QColor(), QColor());
+    QCOMPARE(display.hoverFill(), highlight);
+    QCOMPARE(display.actionGlyphColor(ResultDisplay::CopyResult), highlight);
+
+    // The popup radius is never negative.
+    display.setActionPopupColors(QColor(), QColor(), QColor(), -3);
+    QCOMPARE(display.actionPopupCornerRadius(), 0);
+    display.setActionPopupColors(QColor(), QColor(), QColor(), 5);
+    QCOMPARE(display.actionPopupCornerRadius(), 5);
+}
+
+void TestResultDisplay::hoverTint_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("tint");
+
+    // 12 % toward black on light colours, toward white on dark ones, truncated.
+    QTest::newRow("white") << QColor(255, 255, 255) << QColor(224, 224, 224);   // 255 - 30.6
+    QTest::newRow("black") << QColor(0, 0, 0) << QColor(30, 30, 30);            // 0 + 30.6
+    QTest::newRow("light grey") << QColor(200, 100, 150) << QColor(176, 88, 132);
+    QTest::newRow("dark blue") << QColor(16, 32, 48) << QColor(44, 58, 72);     // 16 + 28.08 ...
+    QTest::newRow("translucent") << QColor(0, 0, 0, 10) << QColor(30, 30, 30, 255);
+}
+
+void TestResultDisplay::hoverTint()
+{
+    QFETCH(QColor, color);
+    QFETCH(QColor, tint);
+    QCOMPARE(ResultDisplay::hoverTint(color), tint);
+}
+
+// grab() probes: the discs and glyphs of the hovered entry, the hovered
+// glyph in its own colour, the cancel button, and the two fading bands.
+void TestResultDisplay::painting()
+{
+    Session session;
+    for (int k = 0; k < 40; ++k)
+        session.addHistoryEntry(tallEntry(k, 7));
+    ResultDisplay display;
+    QFont font = display.font();
+    font.setPointSize(20);
+    display.setFont(font);
+    const QColor background(0xff, 0xff, 0xff), highlight(0xc0, 0xd0, 0xff), glyph(0xff, 0, 0);
+    display.setBackgroundColor(background);
+    display.setHoverColors(highlight, glyph, QColor(), QColor(), QColor(), QColor());
+    display.rehighlight();
+    QVERIFY(showOver(display, session, QSize(400, 500)));
+    display.setScrollValue(0);
+
+    moveMouse(display, onBlock(display, 1));
+    QCOMPARE(display.currentHoveredEntry(), 0);
+    const QRect remove = display.actionButtonRect(0, ResultDisplay::RemoveCalculation);
+    moveMouse(display, remove.center());
+    QCOMPARE(display.currentHoveredAction(), int(ResultDisplay::RemoveCalculation));
+    QImage image = display.viewport()->grab().toImage();
+    const QColor disc = display.actionButtonFill();
+    QVERIFY(ColorUtils::contrastRatio(disc, highlight) >= 7.0);
+
+    for (int action = 1; action <= 4; ++action) {
+        const QRect b = display.actionButtonRect(0, action);
+        const int w = b.width();
+        QVERIFY(w >= 20);
+        const QPoint c = b.topLeft() + QPoint(w / 2, w / 2);
+        // Beside every glyph, inside the disc.
+        const QPoint beside = c + QPoint(int(0.35 * w), int(0.12 * w));
+        QVERIFY2(image.pixelColor(beside) == disc, qPrintable(QStringLiteral("action %1: %2").arg(action).arg(
+                                                                   image.pixelColor(beside).name())));
+        // The glyph: red on the hovered button, the highlight on the others.
+        const QColor expected = action == ResultDisplay::RemoveCalculation ? glyph : highlight;
+        QVERIFY2(holdsColor(image, b, expected, 6), qPrintable(QString::number(action)));
+        if (action != ResultDisplay::RemoveCalculation)
+            QVERIFY(!holdsColor(image, b, glyph, 60));
+    }
+    // The cross of the remove button runs through its centre diagonal.
+    const QPoint rc = remove.topLeft() + QPoint(remove.width() / 2, remove.width() / 2);
+    QCOMPARE(image.pixelColor(rc + QPoint(2, 2)), glyph);
+    // Outside the buttons, the hover fill covers the entry's lines.
+    QCOMPARE(image.pixelColor(display.viewport()->width() / 2, onBlock(display, 3).y()), highlight);
+
+    // Editing: one stop-sign button, in the highlight colour.
+    display.setEditedEntry(1);
+    image = display.viewport()->grab().toImage();
+    const QRect cancel = display.actionButtonRect(1, ResultDisplay::CancelEditing);
+    QVERIFY(holdsColor(image, cancel, disc, 0));
+    QVERIFY(holdsColor(image, cancel, highlight, 6));
+    QVERIFY(!holdsColor(image, display.actionButtonRect(1, ResultDisplay::CopyResult), disc, 10));
+    QVERIFY(!holdsColor(image, display.actionButtonRect(0, ResultDisplay::CopyResult), disc, 10));
+
+    // The fading bands over an edited entry: the background at the edge,
+    // the highlight just past the band.
+    const int f = display.scrollFadeBands().bottom.height();
+    QVERIFY(f > 0);
+    const int vh = display.viewport()->height();
+    const int x = display.viewport()->width() / 2; // between the text and the buttons
+    bool bottomChecked = false;
+    for (int v = 9; v < 19 && !bottomChecked; ++v) {
+        display.setScrollValue(v);
+        const int edge = display.entryAt(QPoint(10, vh - 1));
+        if (edge < 0 || display.entryAt(QPoint(10, vh - f - 3)) != edge)
+            continue;
+        display.setEditedEntry(edge);
+        image = display.viewport()->grab().toImage();
+        QVERIFY2(near(image.pixelColor(x, vh - 1), background, 10), qPrintable(image.pixelColor(x, vh - 1).name()));
+        QCOMPARE(image.pixelColor(x, vh - f - 3), highlight);
+        bottomChecked = true;
+    }
+    QVERIFY(bottomChecked);
+    // Entry 2's second line at the top: a top band, no highlight at y = 0.
+    display.setScrollValue(2 * 9 + 1);
+    QCOMPARE(display.entryAt(QPoint(10, 1)), 2);
+    display.setEditedEntry(2);
+    image = display.viewport()->grab().toImage();
+    QVERIFY(display.scrollFadeBands().top.isValid());
+    QVERIFY2(near(image.pixelColor(x, 0), background, 10), qPrintable(image.pixelColor(x, 0).name()));
+    QCOMPARE(image.pixelColor(x, f + 2), highlight);
 }
 
 QUARK_TEST_MAIN(TestResultDisplay)

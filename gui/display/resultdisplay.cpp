@@ -1,6 +1,8 @@
 #include "resultdisplay.h"
 
+#include "appearance/menuappearance.h"
 #include "complexnumber.h"
+#include "displaygeometry.h"
 #include "editor/syntaxhighlighter.h"
 #include "engineletters.h"
 #include "evaluator.h"
@@ -199,17 +201,6 @@ QString firstShownLine(const HistoryEntry &entry, Evaluator *evaluator)
     return ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(), evaluator);
 }
 
-// Colour of the hover fill over a background: 12 % of the way to black on
-// light backgrounds, to white on dark ones.
-QColor hoverTint(const QColor &color)
-{
-    const int target = color.lightnessF() >= 0.5 ? 0 : 255;
-    auto mix = [target](int value) {
-        return std::clamp(int(value + (target - value) * 0.12), 0, 255);
-    };
-    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()), 255);
-}
-
 } // namespace
 
 // ---- construction ---------------------------------------------------------------------------
@@ -222,6 +213,7 @@ ResultDisplay::ResultDisplay(QWidget *parent)
     scrollToBottomButton = new QToolButton(this);
 
     updateViewportMargins();
+    installMenuAppearanceFilter();
 
     setBackgroundRole(QPalette::Base);
     setLayoutDirection(Qt::LeftToRight);
@@ -251,10 +243,11 @@ ResultDisplay::ResultDisplay(QWidget *parent)
     scrollToBottomButton->setCursor(Qt::PointingHandCursor);
     scrollToBottomButton->setToolTip(QString());
     scrollToBottomButton->setIconSize(QSize(16, 16));
-    scrollToBottomButton->setFixedSize(30, 30);
+    scrollToBottomButton->setFixedSize(DisplayGeometry::ScrollButtonSize, DisplayGeometry::ScrollButtonSize);
     scrollToBottomButton->setAttribute(Qt::WA_Hover, true);
     scrollToBottomButton->setMouseTracking(true);
     scrollToBottomButton->installEventFilter(this);
+    scrollButtonStyleSheet();
     connect(scrollToBottomButton, &QToolButton::clicked, this, &ResultDisplay::scrollToBottom);
     scrollToBottomButton->hide();
     positionScrollButton();
@@ -749,8 +742,12 @@ void ResultDisplay::setEditedEntry(int index)
         return;
     const int old = editedEntry;
     editedEntry = index;
-    if (index >= 0 && hoveredEntry >= 0)
+    if (index >= 0 && hoveredEntry >= 0) {
+        const int hovered = hoveredEntry;
         hoveredEntry = -1;
+        updateEntryHighlights();
+        viewport()->update(actionAreaRect(hovered));
+    }
     if (index >= 0)
         viewport()->unsetCursor();
     updateEntryHighlights();
@@ -760,25 +757,25 @@ void ResultDisplay::setEditedEntry(int index)
 
 void ResultDisplay::clearHoverFeedback()
 {
-    const bool hadEntry = hoveredEntry >= 0;
+    const int hovered = hoveredEntry;
     hoveredEntry = -1;
-    hoveredAction = NoAction;
+    if (hoveredAction != NoAction) {
+        const int old = hoveredAction;
+        hoveredAction = NoAction;
+        if (old == CancelEditing && editedEntry >= 0)
+            repaintAround(actionButtonRect(editedEntry, CancelEditing));
+    }
+    hideActionPopup();
     updateEntryHighlights();
-    if (hadEntry)
-        viewport()->update();
+    if (hovered >= 0)
+        viewport()->update(actionAreaRect(hovered));
 }
 
 void ResultDisplay::updateEntryHighlights()
 {
     QList<QTextEdit::ExtraSelection> selections;
     if (hoveredEntry >= 0 || editedEntry >= 0) {
-        QColor color = hoverHighlightColor;
-        if (!color.isValid()) {
-            const QColor background = backgroundColor.isValid()
-                                           ? backgroundColor
-                                           : highlighter->scheme().color(ColorScheme::Background);
-            color = hoverTint(background);
-        }
+        const QColor color = hoverFill();
         ensureEntryMap();
         auto highlightEntry = [&](int index) {
             const int k = index - shownEntryStart;
@@ -832,104 +829,3 @@ void ResultDisplay::increaseFontPointSize()
     stepFontPointSize(+1);
 }
 
-void ResultDisplay::rehighlight()
-{
-    highlighter->applyBackground();
-}
-
-// ---- scrolling ----------------------------------------------------------------------------------------
-
-void ResultDisplay::scrollLines(int lines)
-{
-    QScrollBar *bar = verticalScrollBar();
-    bar->setValue(bar->value() + lines);
-}
-
-void ResultDisplay::scrollLineUp()
-{
-    scrollLines(-1);
-}
-
-void ResultDisplay::scrollLineDown()
-{
-    scrollLines(1);
-}
-
-void ResultDisplay::scrollPageUp()
-{
-    QScrollBar *bar = verticalScrollBar();
-    bar->setValue(bar->value() - std::max(1, bar->pageStep()));
-}
-
-void ResultDisplay::scrollPageDown()
-{
-    QScrollBar *bar = verticalScrollBar();
-    bar->setValue(bar->value() + std::max(1, bar->pageStep()));
-}
-
-void ResultDisplay::scrollToBottom()
-{
-    QScrollBar *bar = verticalScrollBar();
-    bar->setValue(bar->maximum());
-}
-
-void ResultDisplay::scrollToTop()
-{
-    QScrollBar *bar = verticalScrollBar();
-    bar->setValue(bar->minimum());
-}
-
-void ResultDisplay::positionScrollButton()
-{
-    if (!scrollToBottomButton)
-        return;
-    QRect area = viewport()->geometry();
-    const QScrollBar *vertical = verticalScrollBar();
-    if (vertical->isVisible())
-        area.setRight(std::min(area.right(), vertical->mapTo(this, QPoint(0, 0)).x() - 1));
-    const QScrollBar *horizontal = horizontalScrollBar();
-    if (horizontal->isVisible())
-        area.setBottom(std::min(area.bottom(), horizontal->mapTo(this, QPoint(0, 0)).y() - 1));
-    scrollToBottomButton->move(area.left() + std::max(0, area.width() - scrollToBottomButton->width() - 8),
-                               area.top() + std::max(0, area.height() - scrollToBottomButton->height() - 10));
-    scrollToBottomButton->raise();
-}
-
-void ResultDisplay::updateScrollButtonVisibility()
-{
-    if (!scrollToBottomButton)
-        return;
-    const QScrollBar *bar = verticalScrollBar();
-    scrollToBottomButton->setVisible(bar->minimum() < bar->maximum() && bar->value() < bar->maximum());
-}
-
-// ---- events -------------------------------------------------------------------------------------------
-
-bool ResultDisplay::eventFilter(QObject *object, QEvent *event)
-{
-    if (object == verticalScrollBar() || object == horizontalScrollBar()) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            positionScrollButton();
-            break;
-        default:
-            break;
-        }
-    }
-    return QPlainTextEdit::eventFilter(object, event);
-}
-
-void ResultDisplay::mousePressEvent(QMouseEvent *event)
-{
-    emit clicked();
-    QPlainTextEdit::mousePressEvent(event);
-}
-
-void ResultDisplay::resizeEvent(QResizeEvent *event)
-{
-    QPlainTextEdit::resizeEvent(event);
-    positionScrollButton();
-}

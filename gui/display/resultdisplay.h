@@ -9,6 +9,12 @@
 // first shown entry is dropped and the new one appended. Everything else
 // rebuilds the document from the history.
 //
+// While the mouse rests on an entry the entry is highlighted and four round
+// action buttons appear at its right edge (resultdisplay_mouse.cpp); page
+// and to-end scrolls are animated by one 16 ms timer, and the view paints
+// fading bands at edges with more history beyond them
+// (resultdisplay_paint.cpp). Every history change leaves as a signal.
+//
 // Invariants:
 // - Between refreshes the document shows exactly the entries
 //   shownEntryStart .. shownEntryEnd - 1 of the session, each followed by
@@ -35,9 +41,13 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <optional>
+
 class Evaluator;
 class HistoryEntry;
 class QLabel;
+class QMenu;
+class QPainter;
 class QToolButton;
 class Quantity;
 class Session;
@@ -123,6 +133,57 @@ public:
     QToolButton *scrollButton() const { return scrollToBottomButton; }
     SyntaxHighlighter *syntaxHighlighter() const { return highlighter; }
 
+    // ---- hover actions (viewport coordinates; nothing cached) ----
+    // The column of an action (1 copy .. 4 remove, 5 the cancel button's
+    // remove column) of a shown entry; invalid when it does not fit.
+    QRect actionColumnRect(int historyIndex, int action);
+    // The button square of an action; invalid when absent.
+    QRect actionButtonRect(int historyIndex, int action);
+    // The union of the entry's four columns: what a hover change repaints.
+    QRect actionAreaRect(int historyIndex);
+    // The action (1 .. 4) whose button contains the point, else 0.
+    int actionAt(int historyIndex, const QPoint &viewportPoint);
+    // The first shown entry with a button under the point, else -1.
+    int entryWithActionAt(const QPoint &viewportPoint);
+    // The visible scroll-to-bottom button covers the entry's row.
+    bool entryUnderScrollButton(int historyIndex);
+    int currentHoveredAction() const { return hoveredAction; }
+    // Shows the popup text near a global point on the anchor's screen.
+    void showActionPopup(const QString &text, QWidget *anchor, const QPoint &globalPoint);
+    QWidget *actionPopupFrame() const { return actionPopup; }
+    // A new context menu for the point, child of the display; the caller runs and deletes it.
+    QMenu *showContextMenu(const QPoint &viewportPoint);
+    // Copies separators, sub-menus and the same plain actions, recursively.
+    static void copyMenuInto(const QMenu *source, QMenu *target);
+
+    // ---- colours (invalid colours select the fallbacks) ----
+    void setBackgroundColor(const QColor &color);
+    void setHoverColors(const QColor &highlight, const QColor &hoveredGlyph, const QColor &menuBackground,
+                        const QColor &menuText, const QColor &menuSelectionBackground,
+                        const QColor &menuSelectionText);
+    // The radius is stored as at least 0.
+    void setActionPopupColors(const QColor &background, const QColor &text, const QColor &border, int radius);
+    int actionPopupCornerRadius() const { return actionPopupRadius; }
+    // 12 % of the way to black over light colours, to white over dark ones.
+    static QColor hoverTint(const QColor &color);
+    // The theme's background, else the colour scheme's.
+    QColor effectiveBackground() const;
+    // The entry highlight: the theme's hover colour, else a tint of the background.
+    QColor hoverFill() const;
+    // The discs of the action buttons: readable on the hover fill.
+    QColor actionButtonFill() const;
+    // The glyph of an action's button.
+    QColor actionGlyphColor(int action) const;
+
+    // ---- scrolling ----
+    bool isScrollAnimationRunning() const { return scrollAnimationDirection != 0; }
+    // The fading bands painted at the top and bottom edges; invalid when not painted.
+    struct FadeBands {
+        QRect top;
+        QRect bottom;
+    };
+    FadeBands scrollFadeBands() const;
+
 signals:
     void clicked();
     void shiftWheelDown();
@@ -176,8 +237,16 @@ public slots:
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     // The number of entries shown for the session's limit.
@@ -193,6 +262,35 @@ private:
     void positionScrollButton();
     void updateScrollButtonVisibility();
     void stepFontPointSize(int delta);
+
+    // Hover actions (resultdisplay_mouse.cpp).
+    // Viewport top and bottom of a shown entry's lines; false when it has none.
+    bool entrySpan(int historyIndex, int *top, int *bottom);
+    // The index lies in the shown window and in the session's history.
+    bool isLiveEntry(int historyIndex);
+    // The live entry's result, unless it is NaN.
+    std::optional<Quantity> liveResult(int historyIndex);
+    // The entry's lines as one text, line feeds between; empty when it has none.
+    QString calculationText(int historyIndex);
+    void setHoveredAction(int action);
+    void showHoverText(const QString &text);
+    void hideActionPopup();
+    void applyActionPopupTheme();
+    // Repaints a rectangle grown by one pixel on every side, when valid.
+    void repaintAround(const QRect &rect);
+    void emitWhenLive(int historyIndex, void (ResultDisplay::*signal)(int));
+
+    // Scrolling and appearance (resultdisplay_paint.cpp).
+    void startScrollAnimation(int direction, bool pageMode);
+    void stopScrollAnimation();
+    // The tonal ramp of five colours under the scroll bar and the button,
+    // with the base it was made from.
+    QList<QColor> chromeRamp(QColor *base) const;
+    void backgroundStyleSheet();
+    void scrollBarStyleSheet();
+    void scrollButtonStyleSheet();
+    void paintScrollFades(QPainter &painter);
+    void paintActionButtons(QPainter &painter);
 
     SyntaxHighlighter *highlighter = nullptr;
     QBasicTimer scrollAnimationTimer;
