@@ -31,6 +31,7 @@
 // as described at each operation; nothing throws.
 #pragma once
 
+#include "editor/autocalcpreview.h"
 #include "historyentry.h"
 #include "sessionfiles.h"
 #include <QByteArray>
@@ -102,6 +103,8 @@ public:
     QList<HistoryEntry> historySnapshot() const;
     void restoreDisplayScroll(int value);
     void hideStateLabelUnlessCurrentResult();
+    // The state label is shown with the preview of the editor's whole text.
+    bool stateLabelShowsCurrentResult() const;
 
     // --- sessions on disk ------------------------------------------------
     void startDeferredSave();
@@ -143,12 +146,13 @@ public slots:
     void handleEditorTextChange();
     void handleEditorEscapePressed();
     void handleEditorSelectionChange();
-    void handleAutoCalcMessageAvailable(const QString &message);
+    void handleAutoCalcMessageAvailable(const QString &message, AutoCalcMessageKind kind);
     void handleAutoCalcQuantityAvailable(const Quantity &quantity);
     void handleBulkEvaluationStarted();
     void handleBulkEvaluationFinished();
     void handleCopyAvailable(bool available);
-    void showStateLabel(const QString &text);
+    // Shows text in the state label; kind says whether it is a preview result.
+    void showStateLabel(const QString &text, AutoCalcMessageKind kind = AutoCalcMessageKind::Other);
     void hideStateLabel();
     void flushDeferredSave();
     // A session write finished (any window's): a failure of one of this
@@ -262,6 +266,10 @@ private:
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
     QString lastCurrentResultText;
+
+    // auto-calculation preview: the kind of message the state label shows,
+    // so that no decision depends on the translated text
+    AutoCalcMessageKind stateLabelKind = AutoCalcMessageKind::Other;
 
     // panes: display → shown session name, display → tab names in order
     QSplitter *centralSplitter = nullptr;
