@@ -49,7 +49,8 @@ public:
     QRect caretRect() const;
     // The blink interval for a cursor flash time in milliseconds.
     static int blinkInterval(int flashTime);
-    bool isCaretShown() const { return caretVisible; }
+    // The painted caret is drawn now (themed, focused, in its visible phase).
+    bool isCaretShown() const { return caret.isValid() && hasFocus() && caretVisible; }
 
 protected:
     void changeEvent(QEvent *event) override;
