@@ -14,10 +14,7 @@
 #include "testhelper.h"
 
 #include <QAction>
-#include <QImage>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -88,57 +85,6 @@ QAction *editorAction(Editor *editor, const QString &id)
 }
 
 const QColor FrameRed(0xff, 0x00, 0x00);
-
-// The number of pixels of exactly this colour in the rectangle.
-int pixelsOf(const QImage &image, const QRect &rect, const QColor &color)
-{
-    int n = 0;
-    const QRect area = rect.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += QColor(image.pixel(x, y)) == color;
-    return n;
-}
-
-// A rectangle of the viewport in the editor's coordinates.
-QRect inEditor(const Editor *editor, const QRect &viewportRect)
-{
-    return viewportRect.translated(editor->viewport()->mapTo(editor, QPoint(0, 0)));
-}
-
-// The gap after the first digit group of the editor's first block, in the
-// editor's coordinates, one pixel in from either side; the gap's width in
-// *width. Invalid when the highlighter left no gap.
-QRect firstGroupGap(Editor *editor, qreal *width)
-{
-    const QTextBlock block = editor->document()->firstBlock();
-    const QTextLayout *layout = block.layout();
-    for (const QTextLayout::FormatRange &range : layout->formats()) {
-        const qreal spacing = range.format.fontLetterSpacing();
-        if (range.format.fontLetterSpacingType() != QFont::AbsoluteSpacing || spacing <= 0)
-            continue;
-        *width = spacing;
-        QTextCursor cursor(block);
-        cursor.setPosition(block.position() + range.start + 1);
-        const QRect after = editor->cursorRect(cursor);
-        const int right = after.left() - 1;
-        const int left = int(std::ceil(after.left() - spacing)) + 1;
-        return inEditor(editor, QRect(QPoint(left, after.top()), QPoint(right, after.bottom())));
-    }
-    return QRect();
-}
-
-// Pixels in rect that differ from the colour at `background`.
-int inkPixels(const QImage &image, const QRect &rect, const QPoint &background)
-{
-    const QRgb plain = image.pixel(background);
-    int n = 0;
-    const QRect area = rect.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixel(x, y) != plain;
-    return n;
-}
 
 // A shown editor on "1234567" with separator grouping of the style, restyled.
 void showGroupedNumber(Editor *editor, int style)
@@ -896,14 +842,14 @@ void TestEditor::separatorsInGaps()
     if (ownPath)
         editor->setThickCursor(false);
     showGroupedNumber(editor, style);
-    qreal width = 0;
-    const QRect gap = firstGroupGap(editor, &width);
-    QVERIFY2(gap.isValid() && width >= 2, "the highlighter left no gap after the first group");
-    // Nothing is drawn far right of the text on the same line.
-    const QPoint plain = editor->viewport()->mapTo(
-        editor, QPoint(editor->viewport()->width() - 4, editor->cursorRect().center().y()));
-    const int ink = inkPixels(editor->grab().toImage(), gap, plain);
-    QVERIFY2(drawn ? ink > 0 : ink == 0, qPrintable(QString::number(ink)));
+    // Two groups before the last: "1,234,567".
+    const QList<QRect> gaps = digitGroupGaps(editor);
+    QCOMPARE(gaps.size(), 2);
+    const QImage image = editor->grab().toImage();
+    for (const QRect &gap : gaps) {
+        const int ink = inkPixels(image, gap, plainEditorPoint(editor));
+        QVERIFY2(drawn ? ink > 0 : ink == 0, qPrintable(QString::number(ink)));
+    }
     // The text itself holds no separator.
     QCOMPARE(editor->text(), QStringLiteral("1234567"));
 }
@@ -917,9 +863,9 @@ void TestEditor::separatorTakesSelectionTextColor()
     palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0xff));
     palette.setColor(QPalette::HighlightedText, QColor(0x00, 0xff, 0x00));
     editor->setPalette(palette);
-    qreal width = 0;
-    const QRect gap = firstGroupGap(editor, &width);
-    QVERIFY(gap.isValid());
+    const QList<QRect> gaps = digitGroupGaps(editor);
+    QVERIFY(!gaps.isEmpty());
+    const QRect gap = gaps.first();
     // Green ink on the blue selection: mostly green, little red.
     const auto greenInk = [&gap](const QImage &image) {
         int n = 0;

@@ -3,6 +3,7 @@
 // the user types, disappears with the focus, and hides the native caret only
 // while the field paints; without a caret colour it is a plain line edit.
 #include "editor/themedlineedit.h"
+#include "editortestsupport.h"
 #include "testhelper.h"
 
 #include <QApplication>
@@ -36,17 +37,6 @@ struct ShownField
     }
     QTimer *blinkTimer() const { return field->findChild<QTimer *>(); }
 };
-
-// The number of pixels of exactly this colour in the rectangle.
-int pixelsOf(const QImage &image, const QRect &rect, const QColor &color)
-{
-    int n = 0;
-    const QRect area = rect.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += QColor(image.pixel(x, y)) == color;
-    return n;
-}
 
 } // namespace
 

@@ -228,59 +228,17 @@ bool isPlusOrMinusOnly(const QString &text)
     return true;
 }
 
-namespace {
-
-// "·", "×" and the multiplication look-alikes.
-bool isPreviewMultiplicationSign(QChar ch)
-{
-    return ch == middleDot || ch == multiplicationSign || isMultiplicationSign(ch, true);
-}
-
-// The length of the run of characters passing test at the end of text.
-template <typename Test>
-qsizetype trailingRunLength(const QString &text, Test test)
-{
-    qsizetype n = 0;
-    while (n < text.size() && test(text.at(text.size() - 1 - n)))
-        ++n;
-    return n;
-}
-
-} // namespace
-
 bool stripTrailingOperator(const QString &text, QString *stripped)
 {
     Q_ASSERT(stripped);
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    const QChar c = t.back();
-    const QChar p = t.size() >= 2 ? t.at(t.size() - 2) : QChar();
-    qsizetype removed = 0;
-    if (c == u'+' || isMinusSign(c)) {
-        removed = trailingRunLength(t, [](QChar ch) { return ch == u'+' || isMinusSign(ch); });
-    } else if (isPreviewMultiplicationSign(c)) {
-        const bool doubled = t.size() >= 2 && isPreviewMultiplicationSign(p);
-        if (doubled && t.size() >= 3 && isPreviewMultiplicationSign(t.at(t.size() - 3)))
-            return false;
-        removed = doubled ? 2 : 1;
-    } else if (c == u'/' || c == u'^') {
-        if (p == c)
-            return false;
-        removed = 1;
-    } else if (c == u'(' || c == u';' || c == u'\\' || c == angleSign) {
-        removed = trailingRunLength(t, [c](QChar ch) { return ch == c; });
-    } else {
-        return false;
-    }
-    const QString rest = t.left(t.size() - removed).trimmed();
-    if (rest.isEmpty())
-        return false;
-    const QChar last = rest.back();
-    if (last == u'(' || last == u'\\' || isOperatorBoundaryCharacter(last))
-        return false;
-    *stripped = rest;
-    return true;
+    // The editor's sign classes; the ASCII "-" is no operator boundary.
+    static const TrailingOperatorRules rules{
+        [](QChar ch) { return ch == u'+' || isMinusSign(ch); },
+        [](QChar ch) { return ch == middleDot || ch == multiplicationSign || isMultiplicationSign(ch, true); },
+        [](QChar ch) { return ch == u'(' || ch == u';' || ch == u'\\' || ch == angleSign; },
+        [](QChar ch) { return ch == u'(' || ch == u'\\' || isOperatorBoundaryCharacter(ch); },
+    };
+    return removeTrailingOperator(text, stripped, rules);
 }
 
 // ---- position tests ----------------------------------------------------------------

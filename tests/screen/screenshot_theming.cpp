@@ -9,6 +9,7 @@
 
 #include "../testhelper.h"
 #include "../themetestsupport.h"
+#include "screenshotsupport.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
@@ -24,22 +25,6 @@
 #include <QScreen>
 
 namespace {
-
-QString screenshotFolder;
-
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QString saveShot(const QImage &shot, const QString &name)
-{
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
-    return path;
-}
 
 // Whether the area holds a solid block of side × side pixels of the colour.
 bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &color, int side)
