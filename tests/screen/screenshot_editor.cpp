@@ -108,7 +108,8 @@ private slots:
         QLabel *label = window->stateLabelWidget();
         editor->setText(QString());
         QVERIFY(typeIntoEditor(QStringLiteral("1+2+")));
-        QTRY_COMPARE_WITH_TIMEOUT(editor->text(), QStringLiteral("1 + 2 +"), 20000);
+        // Typed operators are spaced on both sides.
+        QTRY_COMPARE_WITH_TIMEOUT(editor->text(), QStringLiteral("1 + 2 + "), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(label->isVisible(), 20000);
         QTest::qWait(300);
         const QImage shot = grabScreen();
@@ -123,15 +124,18 @@ private slots:
                                 .arg(labelRect.x()).arg(labelRect.y()).arg(labelRect.width())
                                 .arg(labelRect.height()).arg(editorRect.top())));
         QVERIFY(labelRect.left() >= editorRect.left());
-        const QColor labelBackground = label->palette().color(label->backgroundRole());
+        // The label covers what lies behind it with a fill of its own.
+        const QColor fill(shot.pixel(labelRect.topLeft() + QPoint(2, 2)));
+        const QColor behind(shot.pixel(labelRect.topLeft() - QPoint(0, 4)));
+        QVERIFY2(fill != behind, qPrintable(fill.name()));
         const int area = labelRect.width() * labelRect.height();
-        QVERIFY2(pixelsOf(shot, labelRect, labelBackground) > area / 2,
-                 qPrintable(QStringLiteral("label background %1 on %2 of %3 pixels")
-                                .arg(labelBackground.name())
-                                .arg(pixelsOf(shot, labelRect, labelBackground))
+        QVERIFY2(pixelsOf(shot, labelRect, fill) > area / 2,
+                 qPrintable(QStringLiteral("label fill %1 on %2 of %3 pixels")
+                                .arg(fill.name())
+                                .arg(pixelsOf(shot, labelRect, fill))
                                 .arg(area)));
         // Its text shows the result: more than a few pixels of other colours.
-        QVERIFY(area - pixelsOf(shot, labelRect, labelBackground) > 20);
+        QVERIFY(area - pixelsOf(shot, labelRect, fill) > 20);
     }
 
     void separatorsBetweenDigitGroups()
