@@ -189,7 +189,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (stateLabel && stateLabel->isVisible())
-        showStateLabel(stateLabel->text(), stateLabelKind);
+        showStateLabelOfKind(stateLabel->text(), stateLabelKind);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

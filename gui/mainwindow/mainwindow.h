@@ -151,8 +151,7 @@ public slots:
     void handleBulkEvaluationStarted();
     void handleBulkEvaluationFinished();
     void handleCopyAvailable(bool available);
-    // Shows text in the state label; kind says whether it is a preview result.
-    void showStateLabel(const QString &text, AutoCalcMessageKind kind = AutoCalcMessageKind::Other);
+    void showStateLabel(const QString &text);
     void hideStateLabel();
     void flushDeferredSave();
     // A session write finished (any window's): a failure of one of this
@@ -268,8 +267,10 @@ private:
     QString lastCurrentResultText;
 
     // auto-calculation preview: the kind of message the state label shows,
-    // so that no decision depends on the translated text
+    // so that no decision depends on the translated text; the label shows
+    // a text of that kind
     AutoCalcMessageKind stateLabelKind = AutoCalcMessageKind::Other;
+    void showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind);
 
     // panes: display → shown session name, display → tab names in order
     QSplitter *centralSplitter = nullptr;

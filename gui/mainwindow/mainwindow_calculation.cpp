@@ -498,7 +498,7 @@ void MainWindow::handleAutoCalcMessageAvailable(const QString &message, AutoCalc
         if ((hidden && message == lastCurrentResultText) || currentResultDismissed)
             return;
     }
-    showStateLabel(message, kind);
+    showStateLabelOfKind(message, kind);
 }
 
 void MainWindow::handleAutoCalcQuantityAvailable(const Quantity &)
@@ -563,7 +563,12 @@ void MainWindow::handleBulkEvaluationFinished()
 
 // ---- the state label ---------------------------------------------------------------------------
 
-void MainWindow::showStateLabel(const QString &text, AutoCalcMessageKind kind)
+void MainWindow::showStateLabel(const QString &text)
+{
+    showStateLabelOfKind(text, AutoCalcMessageKind::Other);
+}
+
+void MainWindow::showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind)
 {
     if (!stateLabel)
         return;
