@@ -3,6 +3,9 @@
 // shot kept as a PNG in the test's screenshot folder (argv[1]).
 #pragma once
 
+#include "../testhelper.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,3 +30,19 @@ inline QString saveShot(const QImage &shot, const QString &name)
         qInfo("screenshot: %s", qPrintable(path));
     return path;
 }
+
+// main() of a screenshot test program: argv[1] is the screenshot folder.
+#define QUARK_SCREENSHOT_MAIN(TestObject)                                        \
+    int main(int argc, char *argv[])                                             \
+    {                                                                            \
+        if (argc < 2) {                                                          \
+            qCritical("usage: %s <screenshot folder>", argv[0]);                 \
+            return 2;                                                            \
+        }                                                                        \
+        screenshotFolder = QString::fromLocal8Bit(argv[1]);                      \
+        TestHelper::enableTestMode();                                            \
+        int qtArgc = 1;                                                          \
+        QApplication app(qtArgc, argv);                                          \
+        TestObject test;                                                         \
+        return QTest::qExec(&test, 1, argv);                                     \
+    }
