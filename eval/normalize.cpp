@@ -208,24 +208,21 @@ void closeOpenBrackets(QString &text, const Evaluator &evaluator)
 
 } // namespace
 
-bool removeTrailingOperator(const QString &input, QString *out)
+bool removeTrailingOperator(const QString &input, QString *out, const TrailingOperatorRules &rules)
 {
-    Q_ASSERT(out);
+    Q_ASSERT(out && rules.isSign && rules.isProduct && rules.isRepeatable && rules.isForbiddenEnd);
     const QString text = input.trimmed();
     if (text.isEmpty())
         return false;
     const qsizetype n = text.size();
     const QChar last = text.at(n - 1);
-    auto inSet = [](QChar ch, const QString &set) { return set.contains(ch); };
     qsizetype keep = n;
-    const QString signs = QStringLiteral(u"+-\u2212");
-    const QString products = QStringLiteral(u"*\u00B7\u00D7");
-    if (inSet(last, signs)) {
-        while (keep > 0 && inSet(text.at(keep - 1), signs))
+    if (rules.isSign(last)) {
+        while (keep > 0 && rules.isSign(text.at(keep - 1)))
             --keep;
-    } else if (inSet(last, products)) {
-        const bool before = n >= 2 && inSet(text.at(n - 2), products);
-        const bool third = n >= 3 && inSet(text.at(n - 3), products);
+    } else if (rules.isProduct(last)) {
+        const bool before = n >= 2 && rules.isProduct(text.at(n - 2));
+        const bool third = n >= 3 && rules.isProduct(text.at(n - 3));
         if (before && third)
             return false;
         keep = before ? n - 2 : n - 1;
@@ -233,18 +230,28 @@ bool removeTrailingOperator(const QString &input, QString *out)
         if (n >= 2 && text.at(n - 2) == last)
             return false;
         keep = n - 1;
-    } else if (QStringLiteral(u"([\u2220;\\").contains(last)) {
+    } else if (rules.isRepeatable(last)) {
         while (keep > 0 && text.at(keep - 1) == last)
             --keep;
     } else {
         return false;
     }
     const QString rest = text.left(keep).trimmed();
-    static const QString forbiddenEnds = QStringLiteral(u"([+/\u2212\u00B7\u2220%&,;<=>\\]^|");
-    if (rest.isEmpty() || forbiddenEnds.contains(rest.back()))
+    if (rest.isEmpty() || rules.isForbiddenEnd(rest.back()))
         return false;
     *out = rest;
     return true;
+}
+
+bool removeTrailingOperator(const QString &input, QString *out)
+{
+    static const TrailingOperatorRules rules{
+        [](QChar ch) { return QStringView(u"+-\u2212").contains(ch); },
+        [](QChar ch) { return QStringView(u"*\u00B7\u00D7").contains(ch); },
+        [](QChar ch) { return QStringView(u"([\u2220;\\").contains(ch); },
+        [](QChar ch) { return QStringView(u"([+/\u2212\u00B7\u2220%&,;<=>\\]^|").contains(ch); },
+    };
+    return removeTrailingOperator(input, out, rules);
 }
 
 void moveFunctionPowerAfterArgument(QString &text)

@@ -52,7 +52,22 @@ bool evaluatePowerTower(const QString &text, qint64 *value);
 
 // ---- input normalisation helpers ---------------------------------------------
 
-// True, with out filled, when a dangling operator was removed from the end.
+// What counts as a dangling operator at the end of a text: a run of signs
+// goes as a whole; one multiplication sign goes, or two together, never
+// three; "/" and "^" go alone, never doubled; a run of one repeatable
+// character goes as a whole. What is left, trimmed, may not be empty nor
+// end in a forbidden character.
+struct TrailingOperatorRules
+{
+    bool (*isSign)(QChar);
+    bool (*isProduct)(QChar);
+    bool (*isRepeatable)(QChar);
+    bool (*isForbiddenEnd)(QChar);
+};
+// True, with out filled, when a dangling operator by these rules was removed
+// from the end of the trimmed text.
+bool removeTrailingOperator(const QString &text, QString *out, const TrailingOperatorRules &rules);
+// The same by the rules of input normalisation.
 bool removeTrailingOperator(const QString &text, QString *out);
 // "sin^2(x)" to "sin(x)^2", "cos^(-1)(x)" to "cos(x)^(-1)".
 void moveFunctionPowerAfterArgument(QString &text);

@@ -1,7 +1,12 @@
 // The expression editor widget: height, zoom, key dispatch, its key-binding
-// actions, spaced-operator deletion, history recall and bracket marking.
-// Expected values are counted by hand or derived from the font's metrics.
+// actions, spaced-operator deletion, history recall, bracket marking, and
+// its painting: the two style sheets, the painted caret and the digit-group
+// separators, probed in grabbed pixels.
+// Expected values are counted by hand or derived from the font's metrics;
+// the style sheets are written out by hand.
+#include "appearance/colorutils.h"
 #include "editor/editor.h"
+#include "editor/editorstyle.h"
 #include "historyentry.h"
 #include "session.h"
 #include "settings.h"
@@ -50,6 +55,20 @@ private slots:
     void caretRectangle();
     void bracketMatching_data();
     void bracketMatching();
+
+    // painting and appearance
+    void styleSheets_data();
+    void styleSheets();
+    void derivedColors_data();
+    void derivedColors();
+    void classicMarkMovesNoText();
+    void unchangedRestyleSetsNoSheet();
+    void inactivePaneShowsNoCaret();
+    void paintedCaretIsTwoPixelBar();
+    void separatorsInGaps_data();
+    void separatorsInGaps();
+    void separatorTakesSelectionTextColor();
+    void ownPathSelectionColor();
 };
 
 namespace {
@@ -63,6 +82,18 @@ HistoryEntry entry(const QString &expression)
 QAction *editorAction(Editor *editor, const QString &id)
 {
     return editor->findChild<QAction *>(QStringLiteral("KeyBinding.") + id);
+}
+
+const QColor FrameRed(0xff, 0x00, 0x00);
+
+// A shown editor on "1234567" with separator grouping of the style, restyled.
+void showGroupedNumber(Editor *editor, int style)
+{
+    Settings::instance()->numberFormatStyle = style;
+    Settings::instance()->inputDigitGrouping = true;
+    editor->setText(QStringLiteral("1234567"));
+    editor->rehighlight();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -80,6 +111,8 @@ void TestEditor::init()
     settings->syntaxHighlighting = true;
     settings->keyBindingOverrides.clear();
     settings->automaticInputAdjustments = true;
+    settings->numberFormatStyle = Settings::PlainDot;
+    settings->inputDigitGrouping = true;
 }
 
 void TestEditor::emptyHeight_data()
@@ -576,6 +609,289 @@ void TestEditor::bracketMatching()
     Settings::instance()->syntaxHighlighting = false;
     QMetaObject::invokeMethod(&editor, "doMatchingPar");
     QVERIFY(editor.extraSelections().isEmpty());
+}
+
+// ---- painting and appearance -------------------------------------------------------------
+
+void TestEditor::styleSheets_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("border");
+    QTest::addColumn<QString>("expected");
+    // Written out by hand: a line break first, the selector and brace
+    // indented by 12 blanks, declarations by 16, 8 blanks at the end.
+    QTest::newRow("Modern")
+        << false << false << "transparent"
+        << "\n"
+           "            QPlainTextEdit {\n"
+           "                background-color: #303540;\n"
+           "                color: #ff0000;\n"
+           "                border: 2px solid transparent;\n"
+           "                border-radius: 8px;\n"
+           "                margin: 4px 8px 8px 8px;\n"
+           "                padding: 6px 6px;\n"
+           "            }\n"
+           "        ";
+    QTest::newRow("Modern, marked")
+        << false << true << "#ff0000"
+        << "\n"
+           "            QPlainTextEdit {\n"
+           "                background-color: #303540;\n"
+           "                color: #ff0000;\n"
+           "                border: 2px solid #ff0000;\n"
+           "                border-radius: 8px;\n"
+           "                margin: 4px 8px 8px 8px;\n"
+           "                padding: 6px 6px;\n"
+           "            }\n"
+           "        ";
+    QTest::newRow("Classic")
+        << true << false << "#303540"
+        << "\n"
+           "            QPlainTextEdit {\n"
+           "                background-color: #303540;\n"
+           "                color: #ff0000;\n"
+           "                border: 0;\n"
+           "                border-top: 1px solid #303540;\n"
+           "                border-radius: 0;\n"
+           "                margin: 0;\n"
+           "                padding: 5px 6px 4px;\n"
+           "            }\n"
+           "        ";
+    QTest::newRow("Classic, marked")
+        << true << true << "#ff0000"
+        << "\n"
+           "            QPlainTextEdit {\n"
+           "                background-color: #303540;\n"
+           "                color: #ff0000;\n"
+           "                border: 0;\n"
+           "                border-top: 2px solid #ff0000;\n"
+           "                border-radius: 0;\n"
+           "                margin: 0;\n"
+           "                padding: 4px 6px 4px;\n"
+           "            }\n"
+           "        ";
+}
+
+void TestEditor::styleSheets()
+{
+    QFETCH(bool, classic);
+    QFETCH(bool, marked);
+    QFETCH(QString, border);
+    QFETCH(QString, expected);
+    EditorStyleColors colors;
+    colors.editorBackground = QColor(0x30, 0x35, 0x40);
+    colors.caret = FrameRed;
+    colors.border = border;
+    QCOMPARE(editorStyleSheet(colors, classic, marked), expected);
+}
+
+void TestEditor::derivedColors_data()
+{
+    QTest::addColumn<QColor>("scheme");
+    QTest::addColumn<QColor>("frame");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<QColor>("caret");
+    QTest::addColumn<QColor>("editorBackground");
+    QTest::addColumn<QColor>("editorWindow");
+    QTest::addColumn<QString>("border");
+    const QColor dark(0x28, 0x2c, 0x34);
+    const QColor light(0xfa, 0xfa, 0xfa);
+    const QColor text(0x01, 0x02, 0x03);
+    // A dark scheme is lightened and a light one darkened by factor 115;
+    // the caret is the frame colour, else the scheme's accent, else Text.
+    QTest::newRow("dark Modern, the accent as caret")
+        << dark << QColor() << QColor() << QColor() << false << false << ColorUtils::accentColor(dark)
+        << dark.lighter(115) << dark.lighter(115) << "transparent";
+    QTest::newRow("light Classic, marked in the frame colour")
+        << light << FrameRed << QColor() << QColor() << true << true << FrameRed << light.darker(115) << light
+        << "#ff0000";
+    QTest::newRow("overrides, Classic unmarked")
+        << dark << FrameRed << QColor(0x12, 0x34, 0x56) << QColor(0x65, 0x43, 0x21) << false << true << FrameRed
+        << QColor(0x12, 0x34, 0x56) << QColor(0x65, 0x43, 0x21) << "#123456";
+    QTest::newRow("no scheme colour: the palette's Text")
+        << QColor() << QColor() << QColor(0x12, 0x34, 0x56) << QColor() << false << false << text
+        << QColor(0x12, 0x34, 0x56) << QColor(0x12, 0x34, 0x56) << "transparent";
+}
+
+void TestEditor::derivedColors()
+{
+    QFETCH(QColor, scheme);
+    QFETCH(QColor, frame);
+    QFETCH(QColor, background);
+    QFETCH(QColor, window);
+    QFETCH(bool, marked);
+    QFETCH(bool, classic);
+    EditorStyleInput input;
+    input.schemeBackground = scheme;
+    input.frameColor = frame;
+    input.backgroundColor = background;
+    input.windowColor = window;
+    input.fallbackText = QColor(0x01, 0x02, 0x03);
+    input.highlightFrame = marked;
+    input.classic = classic;
+    const EditorStyleColors colors = deriveEditorStyleColors(input);
+    QTEST(colors.caret, "caret");
+    QTEST(colors.editorBackground, "editorBackground");
+    QTEST(colors.window, "editorWindow");
+    QTEST(colors.border, "border");
+}
+
+void TestEditor::classicMarkMovesNoText()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    editor->setText(QStringLiteral("12"));
+    editor->setFrameColor(FrameRed, true);
+    QCoreApplication::processEvents();
+    QVERIFY(editor->styleSheet().contains(QStringLiteral("border-top: 2px solid #ff0000;")));
+    QVERIFY(editor->styleSheet().contains(QStringLiteral("padding: 4px 6px 4px;")));
+    const QPoint markedText = editor->viewport()->mapTo(editor, editor->cursorRect().topLeft());
+    const int markedHeight = editor->height();
+    editor->setFrameColor(FrameRed, false);
+    QCoreApplication::processEvents();
+    QVERIFY(editor->styleSheet().contains(QStringLiteral("padding: 5px 6px 4px;")));
+    QVERIFY(!editor->styleSheet().contains(QStringLiteral("#ff0000;\n                border-radius")));
+    QCOMPARE(editor->viewport()->mapTo(editor, editor->cursorRect().topLeft()), markedText);
+    QCOMPARE(editor->height(), markedHeight);
+    // The caret colour is the text role of editor and viewport.
+    QCOMPARE(editor->palette().color(QPalette::Text), FrameRed);
+    QCOMPARE(editor->viewport()->palette().color(QPalette::Text), FrameRed);
+    QCOMPARE(editor->viewport()->palette().color(QPalette::Base), editor->palette().color(QPalette::Base));
+    QCOMPARE(editor->viewport()->styleSheet(), QStringLiteral("QWidget#editorViewport { background: transparent; }"));
+    QCOMPARE(editor->document()->documentMargin(), 2.0);
+}
+
+void TestEditor::unchangedRestyleSetsNoSheet()
+{
+    // Counts the style changes (re-polishes) that a sheet set causes.
+    class StyleChangeCounter : public QObject
+    {
+    public:
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::StyleChange;
+            return false;
+        }
+    };
+    Editor editor;
+    editor.setFrameColor(FrameRed, true);
+    const QString sheet = editor.styleSheet();
+    QVERIFY(!sheet.isEmpty());
+    StyleChangeCounter counter;
+    editor.installEventFilter(&counter);
+    editor.rehighlight();
+    editor.rehighlight();
+    QCOMPARE(editor.styleSheet(), sheet);
+    QCOMPARE(counter.count, 0);
+    // A change of the mark is a new sheet.
+    editor.setFrameColor(FrameRed, false);
+    QVERIFY(editor.styleSheet() != sheet);
+    QVERIFY(counter.count > 0);
+}
+
+void TestEditor::inactivePaneShowsNoCaret()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    editor->setCursorBlinkingEnabled(false);
+    editor->setFrameColor(FrameRed, false);
+    editor->setThickCursor(false);
+    QCOMPARE(pixelsOf(editor->grab().toImage(), editor->rect(), FrameRed), 0);
+    // The active pane's editor shows it.
+    editor->setThickCursor(true);
+    QVERIFY(pixelsOf(editor->grab().toImage(), editor->rect(), FrameRed) > 0);
+}
+
+void TestEditor::paintedCaretIsTwoPixelBar()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    editor->setCursorBlinkingEnabled(false);
+    editor->setFrameColor(FrameRed, false);
+    const QImage image = editor->grab().toImage();
+    const QRect caret = inEditor(editor, editor->thinCursorRect());
+    QCOMPARE(caret.width(), 2);
+    QCOMPARE(pixelsOf(image, caret, FrameRed), 2 * caret.height());
+    QCOMPARE(pixelsOf(image, editor->rect(), FrameRed), 2 * caret.height());
+}
+
+void TestEditor::separatorsInGaps_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("ownPath");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("\",\" on the native path") << 5 << false << true;
+    QTest::newRow("\",\" on the own path") << 5 << true << true;
+    QTest::newRow("\"_\" on the own path") << 11 << true << true;
+    QTest::newRow("a blank: the gap alone") << 9 << false << false;
+    QTest::newRow("a blank on the own path") << 9 << true << false;
+}
+
+void TestEditor::separatorsInGaps()
+{
+    QFETCH(int, style);
+    QFETCH(bool, ownPath);
+    QFETCH(bool, drawn);
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    if (ownPath)
+        editor->setThickCursor(false);
+    showGroupedNumber(editor, style);
+    // Two groups before the last: "1,234,567".
+    const QList<QRect> gaps = digitGroupGaps(editor);
+    QCOMPARE(gaps.size(), 2);
+    const QImage image = editor->grab().toImage();
+    for (const QRect &gap : gaps) {
+        const int ink = inkPixels(image, gap, plainEditorPoint(editor));
+        QVERIFY2(drawn ? ink > 0 : ink == 0, qPrintable(QString::number(ink)));
+    }
+    // The text itself holds no separator.
+    QCOMPARE(editor->text(), QStringLiteral("1234567"));
+}
+
+void TestEditor::separatorTakesSelectionTextColor()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    showGroupedNumber(editor, 5);
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0xff));
+    palette.setColor(QPalette::HighlightedText, QColor(0x00, 0xff, 0x00));
+    editor->setPalette(palette);
+    const QList<QRect> gaps = digitGroupGaps(editor);
+    QVERIFY(!gaps.isEmpty());
+    const QRect gap = gaps.first();
+    // Green ink on the blue selection: mostly green, little red.
+    const auto greenInk = [&gap](const QImage &image) {
+        int n = 0;
+        for (int y = gap.top(); y <= gap.bottom(); ++y)
+            for (int x = gap.left(); x <= gap.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                n += c.green() > 128 && c.red() < 64 && c.blue() < 128;
+            }
+        return n;
+    };
+    QCOMPARE(greenInk(editor->grab().toImage()), 0);
+    editor->selectAll();
+    QVERIFY(greenInk(editor->grab().toImage()) > 0);
+}
+
+void TestEditor::ownPathSelectionColor()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    const QColor selection(0x00, 0x00, 0xff);
+    editor->setFrameColor(FrameRed, false);
+    editor->setText(QStringLiteral("1234567"));
+    editor->selectAll();
+    QCOMPARE(pixelsOf(editor->grab().toImage(), editor->rect(), selection), 0);
+    editor->setSelectionColors(selection, QColor(0x00, 0x80, 0x00));
+    QVERIFY(pixelsOf(editor->grab().toImage(), editor->rect(), selection) > 0);
 }
 
 QUARK_TEST_MAIN(TestEditor)

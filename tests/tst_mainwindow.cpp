@@ -611,8 +611,11 @@ private slots:
         // A point of the history view away from any text, and the editor.
         const QImage history = window->currentDisplay()->viewport()->grab().toImage();
         QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), expected.rgb());
+        // The editor's field stands out from the scheme's background: lighter
+        // on a dark scheme, darker on a light one, by factor 115.
+        const QColor field = expected.lightnessF() < 0.5 ? expected.lighter(115) : expected.darker(115);
         const QImage typing = window->currentEditor()->viewport()->grab().toImage();
-        QCOMPARE(typing.pixelColor(typing.width() - 3, typing.height() / 2).rgb(), expected.rgb());
+        QCOMPARE(typing.pixelColor(typing.width() - 3, typing.height() / 2).rgb(), field.rgb());
         Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
     }
 

@@ -369,8 +369,10 @@ void Editor::setFrameColor(const QColor &color, bool highlight)
         || viewport()->palette().color(QPalette::Base) != palette().color(QPalette::Base);
     frameColor = color;
     highlightFrame = highlight;
-    if (changed)
+    if (changed) {
+        applyStyle();
         adjustHeight();
+    }
     if (thickCursor && frameColor.isValid()) {
         restartCursorBlink();
     } else {
@@ -402,6 +404,12 @@ void Editor::setCompletionColors(const QColor &background, const QColor &text, c
     completionRadius = radius;
 }
 
+void Editor::setSelectionColors(const QColor &selection, const QColor &currentLine)
+{
+    selectionColor = selection;
+    currentLineColor = currentLine;
+}
+
 void Editor::updateMatchingColors()
 {
     const QColor parens = highlighter->scheme().color(ColorScheme::Parens);
@@ -419,6 +427,7 @@ void Editor::rehighlight()
     else
         highlighter->loadColorScheme();
     updateMatchingColors();
+    applyStyle();
     highlighter->rehighlight();
     adjustHeight();
 }
@@ -1295,11 +1304,6 @@ void Editor::focusOutEvent(QFocusEvent *event)
     }
 }
 
-void Editor::paintEvent(QPaintEvent *event)
-{
-    QPlainTextEdit::paintEvent(event);
-}
-
 void Editor::inputMethodEvent(QInputMethodEvent *event)
 {
     const Settings *settings = Settings::instance();
@@ -1688,14 +1692,32 @@ void Editor::cancelConstantCompletion()
 
 void Editor::autoCalc()
 {
-    // The preview shows nothing: it reports itself disabled.
-    emitAutoCalcDisabled();
+    if (autoCalcEnabled)
+        emitAutoCalcPreview(previewWholeText(*evaluator, text(), cursorPosition()));
 }
 
 void Editor::autoCalcSelection(const QString &custom)
 {
-    Q_UNUSED(custom);
-    emitAutoCalcDisabled();
+    if (autoCalcEnabled)
+        emitAutoCalcPreview(previewSelection(*evaluator, custom.isNull() ? textCursor().selectedText() : custom));
+}
+
+void Editor::emitAutoCalcPreview(const AutoCalcPreview &preview)
+{
+    switch (preview.outcome) {
+    case AutoCalcPreview::Outcome::Silent:
+        break;
+    case AutoCalcPreview::Outcome::Disabled:
+        emit autoCalcDisabled();
+        break;
+    case AutoCalcPreview::Outcome::Message:
+        emit autoCalcMessageAvailable(preview.message, preview.kind);
+        break;
+    case AutoCalcPreview::Outcome::Result:
+        emit autoCalcMessageAvailable(preview.message, preview.kind);
+        emit autoCalcQuantityAvailable(preview.quantity);
+        break;
+    }
 }
 
 void Editor::emitAutoCalcDisabled()

@@ -27,11 +27,13 @@
 #pragma once
 
 #include "appearance/colorscheme.h"
+#include "autocalcpreview.h"
 #include "historyentry.h"
 #include "quantity.h"
 #include "token.h"
 #include "typingrules.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -49,6 +51,8 @@ class Evaluator;
 class QAction;
 class QKeyEvent;
 class QMimeData;
+class QPainter;
+class QTextBlock;
 class QTimer;
 class Session;
 class SyntaxHighlighter;
@@ -90,6 +94,9 @@ public:
                              const QColor &hoverText, const QColor &selectedBackground,
                              const QColor &selectedText, const QColor &border, int radius,
                              const QColor &iconFill, const QColor &iconCross);
+    // The selection colour of the own painting (used when valid) and the
+    // current-line colour; stored for the painting, nothing is repainted.
+    void setSelectionColors(const QColor &selection, const QColor &currentLine);
 
     // ---- commands ----
     // Wraps the selection (or the whole text) in parentheses.
@@ -169,7 +176,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void autoCalcMessageAvailable(const QString &message);
+    void autoCalcMessageAvailable(const QString &message, AutoCalcMessageKind kind);
     void autoCalcQuantityAvailable(const Quantity &quantity);
     void autoCalcDisabled();
     void controlPageDownPressed();
@@ -254,6 +261,16 @@ private:
     QTextCharFormat matchingBracketFormat() const;
     void markBrackets(int first, int second);
 
+    // ---- auto-calculation preview and painting (editor_paint.cpp) ----
+    void emitAutoCalcPreview(const AutoCalcPreview &preview);
+    // Recomputes the derived colours and sets palettes and style sheets.
+    void applyStyle();
+    // The text edit's painting without its native caret, then the painted caret.
+    void paintOwnPath(QPaintEvent *event);
+    // Draws the group separators of one block into their letter-spacing gaps.
+    void paintGroupSeparators(QPainter *painter, const QTextBlock &block, const QPointF &offset,
+                              const QAbstractTextDocumentLayout::PaintContext &context) const;
+
     QMap<QString, QAction *> keyBindingActions;
     bool autoCalcEnabled = true;
     bool typingInProgress = false;
@@ -291,5 +308,7 @@ private:
     bool highlightFrame = false;
     std::unique_ptr<Session> ownSession;
     Session *session = nullptr;
+    QColor selectionColor;
+    QColor currentLineColor;
 
 };

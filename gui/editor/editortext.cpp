@@ -214,6 +214,33 @@ bool startsWithCommentMarker(const QString &text)
     return text.size() >= 2 && text.at(0) == u'?' && text.at(1) == u' ';
 }
 
+// ---- preview of unfinished expressions ----------------------------------------------
+
+bool isPlusOrMinusOnly(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    for (QChar ch : trimmed) {
+        if (!ch.isSpace() && ch != u'+' && !isMinusSign(ch))
+            return false;
+    }
+    return true;
+}
+
+bool stripTrailingOperator(const QString &text, QString *stripped)
+{
+    Q_ASSERT(stripped);
+    // The editor's sign classes; the ASCII "-" is no operator boundary.
+    static const TrailingOperatorRules rules{
+        [](QChar ch) { return ch == u'+' || isMinusSign(ch); },
+        [](QChar ch) { return ch == middleDot || ch == multiplicationSign || isMultiplicationSign(ch, true); },
+        [](QChar ch) { return ch == u'(' || ch == u';' || ch == u'\\' || ch == angleSign; },
+        [](QChar ch) { return ch == u'(' || ch == u'\\' || isOperatorBoundaryCharacter(ch); },
+    };
+    return removeTrailingOperator(text, stripped, rules);
+}
+
 // ---- position tests ----------------------------------------------------------------
 
 int lastNonBlankIndexBefore(const QString &text, int position)

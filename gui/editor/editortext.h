@@ -52,6 +52,18 @@ bool isOnlyMinusSigns(const QString &text);
 // "?" then U+0020 at the start.
 bool startsWithCommentMarker(const QString &text);
 
+// ---- preview of unfinished expressions ----------------------------------------------
+
+// The trimmed text is not empty and every non-blank character is "+" or a
+// minus sign.
+bool isPlusOrMinusOnly(const QString &text);
+// The expression without its dangling trailing operator ("1 + 2 +" to
+// "1 + 2", "2 **" to "2"), into *stripped; false when the text does not end
+// in one, when the operator is doubled where doubling is an error ("//",
+// "^^", three multiplication signs) or when what is left is empty or ends at
+// an operator boundary or at "(" or "\". The ASCII "-" is no boundary.
+bool stripTrailingOperator(const QString &text, QString *stripped);
+
 // ---- position tests ----------------------------------------------------------------
 
 // The last non-blank character before position, or the null character.

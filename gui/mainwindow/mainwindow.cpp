@@ -191,7 +191,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (stateLabel && stateLabel->isVisible())
-        showStateLabel(stateLabel->text());
+        showStateLabelOfKind(stateLabel->text(), stateLabelKind);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -34,6 +34,7 @@
 // as described at each operation; nothing throws.
 #pragma once
 
+#include "editor/autocalcpreview.h"
 #include "historyentry.h"
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
@@ -109,6 +110,8 @@ public:
     QList<HistoryEntry> historySnapshot() const;
     void restoreDisplayScroll(int value);
     void hideStateLabelUnlessCurrentResult();
+    // The state label is shown with the preview of the editor's whole text.
+    bool stateLabelShowsCurrentResult() const;
 
     // --- sessions on disk ------------------------------------------------
     void startDeferredSave();
@@ -218,7 +221,7 @@ public slots:
     void handleEditorTextChange();
     void handleEditorEscapePressed();
     void handleEditorSelectionChange();
-    void handleAutoCalcMessageAvailable(const QString &message);
+    void handleAutoCalcMessageAvailable(const QString &message, AutoCalcMessageKind kind);
     void handleAutoCalcQuantityAvailable(const Quantity &quantity);
     void handleBulkEvaluationStarted();
     void handleBulkEvaluationFinished();
@@ -352,6 +355,12 @@ private:
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
     QString lastCurrentResultText;
+
+    // auto-calculation preview: the kind of message the state label shows,
+    // so that no decision depends on the translated text; the label shows
+    // a text of that kind
+    AutoCalcMessageKind stateLabelKind = AutoCalcMessageKind::Other;
+    void showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind);
 
     // panes: display → shown session name, display → tab names in order
     QSplitter *centralSplitter = nullptr;

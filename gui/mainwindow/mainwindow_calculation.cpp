@@ -28,10 +28,6 @@
 
 #include <climits>
 
-namespace {
-const QString CurrentResultMarker = QStringLiteral("Current result:");
-} // namespace
-
 // ---- rendered lines ----------------------------------------------------------------------------
 
 void applyEntryContextToSettings(Settings *settings, const HistoryEntryContext &context)
@@ -493,16 +489,16 @@ void MainWindow::copy()
 
 // ---- auto-calculation, bit field and copy ------------------------------------------------------
 
-void MainWindow::handleAutoCalcMessageAvailable(const QString &message)
+void MainWindow::handleAutoCalcMessageAvailable(const QString &message, AutoCalcMessageKind kind)
 {
     if (!isCurrentEditorSender())
         return;
-    if (message.contains(CurrentResultMarker)) {
+    if (kind == AutoCalcMessageKind::CurrentResult) {
         const bool hidden = !stateLabel || !stateLabel->isVisible();
         if ((hidden && message == lastCurrentResultText) || currentResultDismissed)
             return;
     }
-    showStateLabel(message);
+    showStateLabelOfKind(message, kind);
 }
 
 void MainWindow::handleAutoCalcQuantityAvailable(const Quantity &)
@@ -569,10 +565,16 @@ void MainWindow::handleBulkEvaluationFinished()
 
 void MainWindow::showStateLabel(const QString &text)
 {
+    showStateLabelOfKind(text, AutoCalcMessageKind::Other);
+}
+
+void MainWindow::showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind)
+{
     if (!stateLabel)
         return;
-    if (text.contains(CurrentResultMarker))
+    if (kind == AutoCalcMessageKind::CurrentResult)
         lastCurrentResultText = text;
+    stateLabelKind = kind;
     styleStateLabel();
     QWidget *anchor = (editor && editor->window() == this) ? static_cast<QWidget *>(editor)
                                                             : static_cast<QWidget *>(activeDisplayTracker.data());
@@ -597,7 +599,7 @@ void MainWindow::hideStateLabel()
 {
     if (!stateLabel)
         return;
-    if (stateLabel->isVisible() && stateLabel->text().contains(CurrentResultMarker)) {
+    if (stateLabelShowsCurrentResult()) {
         currentResultDismissed = true;
         if (editor)
             editor->markEscapePressed();
@@ -607,6 +609,11 @@ void MainWindow::hideStateLabel()
 
 void MainWindow::hideStateLabelUnlessCurrentResult()
 {
-    if (stateLabel && stateLabel->isVisible() && !stateLabel->text().contains(CurrentResultMarker))
+    if (stateLabel && stateLabel->isVisible() && !stateLabelShowsCurrentResult())
         stateLabel->hide();
+}
+
+bool MainWindow::stateLabelShowsCurrentResult() const
+{
+    return stateLabel && stateLabel->isVisible() && stateLabelKind == AutoCalcMessageKind::CurrentResult;
 }

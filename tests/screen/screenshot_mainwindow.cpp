@@ -156,17 +156,19 @@ bool typeLineAndReturn(const QString &line)
 // The longest run of one colour other than the scheme's background along a
 // row inside box: the state label is such a run (its filled background
 // around the text), while the history and the editor show text on the
-// background.
+// background. The editor's field is the background lightened by factor 115
+// (a dark scheme) and counts as background too.
 int longestForeignRun(const QImage &image, const QRect &box)
 {
     const QRgb background = SchemeBackground.rgb() & 0xffffff;
+    const QRgb editorField = SchemeBackground.lighter(115).rgb() & 0xffffff;
     int longest = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         int run = 0;
         QRgb runColor = 0;
         for (int x = box.left(); x <= box.right(); ++x) {
             const QRgb p = image.pixel(x, y) & 0xffffff;
-            if (p == background) {
+            if (p == background || p == editorField) {
                 run = 0;
                 continue;
             }
