@@ -603,6 +603,11 @@ private slots:
 
     void okSaves()
     {
+        // A second window gets the new text too.
+        MainWindow *second = new MainWindow(false);
+        useGlobals(QStringLiteral("old=1"));
+        MainWindowTestAccess::applyGlobalDefinitions(second);
+        QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("old")), QStringLiteral("1"));
         ModalScript script({onDialog([](QWidget *dialog) {
             setDefinitionsText(dialog, QStringLiteral("k=7\n"));
             okButton(dialog)->click();
@@ -612,6 +617,12 @@ private slots:
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("k=7\n"));
         QCOMPARE(window->stateLabelWidget()->text(), QStringLiteral("User definitions saved."));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("k")), QStringLiteral("7"));
+        QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("k")), QStringLiteral("7"));
+        QVERIFY(!second->currentEvaluator()->hasVariable(QStringLiteral("old")));
+        enter(second, QStringLiteral("old=3"));
+        QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("old")), QStringLiteral("3"));
+        waitForPendingSaves();
+        delete second;
         QFile file(startupDefinitionsFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();

@@ -17,6 +17,7 @@
 #include "settings.h"
 #include "startupdefinitions.h"
 #include "text/definitionlines.h"
+#include "windowregistry.h"
 #include <QMessageBox>
 
 #include <optional>
@@ -296,6 +297,17 @@ void MainWindow::applyGlobalDefinitions(RunCounts *counts)
 
 void MainWindow::showUserDefinitionsImportDialog()
 {
+    // A new text reaches the sessions of every window: the registry of global
+    // names is one for the process, so a window left on the old text would
+    // keep names that are no longer protected and block new ones it lacks.
+    // The counts are those of this window; a window still restoring runs the
+    // text when its restore is applied.
+    const auto applyEverywhere = [this](RunCounts *counts) {
+        applyGlobalDefinitions(counts);
+        for (MainWindow *w : WindowRegistry::liveWindows())
+            if (w != this && !w->isRestoring())
+                w->applyGlobalDefinitions();
+    };
     UserDefinitionsDialog dialog(settings->startupDefinitions, this);
     connect(this, &MainWindow::colorSchemeChanged, &dialog, &UserDefinitionsDialog::applyEditorColors);
     connect(this, &MainWindow::syntaxHighlightingChanged, &dialog, &UserDefinitionsDialog::rehighlight);
@@ -305,15 +317,15 @@ void MainWindow::showUserDefinitionsImportDialog()
             runUserDefinitions(text, true, &counts);
         dialog.showRunResults(tr("Test Results"), counts);
     });
-    connect(&dialog, &UserDefinitionsDialog::applyRequested, this, [this, &dialog](const QString &text) {
+    connect(&dialog, &UserDefinitionsDialog::applyRequested, this, [this, &dialog, applyEverywhere](const QString &text) {
         settings->startupDefinitions = text;
         RunCounts counts;
-        applyGlobalDefinitions(&counts);
+        applyEverywhere(&counts);
         dialog.showRunResults(tr("Apply Results"), counts);
     });
-    connect(&dialog, &UserDefinitionsDialog::acceptRequested, this, [this](const QString &text) {
+    connect(&dialog, &UserDefinitionsDialog::acceptRequested, this, [this, applyEverywhere](const QString &text) {
         settings->startupDefinitions = text;
-        applyGlobalDefinitions();
+        applyEverywhere(nullptr);
     });
     if (dialog.exec() != QDialog::Accepted)
         return;
