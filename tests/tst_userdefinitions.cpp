@@ -19,6 +19,7 @@
 #include "testhelper.h"
 #include "text/definitionlines.h"
 #include "themetestsupport.h"
+#include "windowtestsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,14 +52,6 @@ public:
 Q_DECLARE_METATYPE(UserDefinitions::RunCounts)
 
 namespace {
-
-void enter(MainWindow *w, const QString &line)
-{
-    Editor *e = w->currentEditor();
-    e->setText(QString());
-    e->insert(line);
-    QTest::keyClick(e, Qt::Key_Return);
-}
 
 QString formatted(const Quantity &value)
 {
@@ -222,7 +215,17 @@ QString tabsLayout(const QStringList &names)
     return QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact));
 }
 
-const QString globalRefusal = QStringLiteral("%1 is a global user definition and cannot be overridden in this session.");
+// Enters "name=5" in the window; true when the state label refuses it as a
+// global definition.
+bool refusesAsGlobal(MainWindow *w, const QString &name)
+{
+    enter(w, name + QStringLiteral("=5"));
+    const QString refusal = QStringLiteral("%1 is a global user definition and cannot be overridden in this session.");
+    const bool refused = w->stateLabelWidget()->text().contains(refusal.arg(name));
+    if (!refused)
+        qWarning("state label: %s", qPrintable(w->stateLabelWidget()->text()));
+    return refused;
+}
 
 } // namespace
 
@@ -234,14 +237,7 @@ private:
     MainWindow *window = nullptr;
     QTemporaryDir home;
 
-    MainWindow *startWindow()
-    {
-        auto *w = new MainWindow(true);
-        w->showWhenReady();
-        if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000))
-            qWarning("window did not finish restoring");
-        return w;
-    }
+    MainWindow *startWindow() { return startRestoredWindow(); }
 
     void closeWindow()
     {
@@ -263,12 +259,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        useOwnHome(home);
-        QVERIFY(QDir().mkpath(Settings::dataFolder()));
-        QVERIFY(Settings::dataFolder().startsWith(home.path()));
-        QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+        QVERIFY(useOwnWindowHome(home));
     }
 
     void init()
@@ -454,9 +445,7 @@ private slots:
         QCOMPARE(window->currentSession(), a);
         QCOMPARE(window->currentDisplay()->currentSession(), a);
         // A session still cannot override them.
-        enter(window, QStringLiteral("g=5"));
-        QVERIFY2(window->stateLabelWidget()->text().contains(globalRefusal.arg(QStringLiteral("g"))),
-                 qPrintable(window->stateLabelWidget()->text()));
+        QVERIFY(refusesAsGlobal(window, QStringLiteral("g")));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("g")), QStringLiteral("2"));
     }
 
@@ -476,9 +465,7 @@ private slots:
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("g+3"));
         QCOMPARE(formatted(s->historyEntry(0).result()), QStringLiteral("5"));
         QCOMPARE(formatted(s->historyEntry(1).result()), QStringLiteral("4"));
-        enter(window, QStringLiteral("g=5"));
-        QVERIFY2(window->stateLabelWidget()->text().contains(globalRefusal.arg(QStringLiteral("g"))),
-                 qPrintable(window->stateLabelWidget()->text()));
+        QVERIFY(refusesAsGlobal(window, QStringLiteral("g")));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("g")), QStringLiteral("2"));
         QCOMPARE(descriptionOf(evaluator(), QStringLiteral("v:g")), QStringLiteral("Global User Variable"));
     }
@@ -574,9 +561,7 @@ private slots:
             "Test Results|Imported variables: 1\nImported functions: 0\nImported units: 0\nLine numbers with errors: 2");
         QCOMPARE(boxes, (QStringList{results, results}));
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("g=2"));
-        enter(window, QStringLiteral("g=5"));
-        QVERIFY2(window->stateLabelWidget()->text().contains(globalRefusal.arg(QStringLiteral("g"))),
-                 qPrintable(window->stateLabelWidget()->text()));
+        QVERIFY(refusesAsGlobal(window, QStringLiteral("g")));
         enter(window, QStringLiteral("h=4"));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("h+g")), QStringLiteral("6"));
     }

@@ -3,6 +3,7 @@
 #include "bracketscan.h"
 #include "evaluator.h"
 #include "glyphs.h"
+#include "insertedtext.h"
 #include "lookalike.h"
 
 #include <algorithm>
@@ -66,10 +67,7 @@ bool isFunctionHead(const TokenList &tokens)
 
 QString normalizeDefinitionLine(const QString &line)
 {
-    const qsizetype mark = line.indexOf(u'?');
-    if (mark >= 0)
-        return normalizeDefinitionPart(line.left(mark)) + line.mid(mark);
-    return normalizeDefinitionPart(line);
+    return rewriteBeforeComment(line, normalizeDefinitionPart);
 }
 
 bool splitDefinitionDescription(const QString &line, QString *expression, QString *description)

@@ -8,6 +8,7 @@
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
+#include "screenshotsupport.h"
 #include "../themetestsupport.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
@@ -24,22 +25,6 @@
 #include <QScreen>
 
 namespace {
-
-QString screenshotFolder;
-
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QString saveShot(const QImage &shot, const QString &name)
-{
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
-    return path;
-}
 
 // Whether the area holds a solid block of side × side pixels of the colour.
 bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &color, int side)
@@ -76,10 +61,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
-        QVERIFY(home.isValid());
-        useOwnHome(home);
+        const QString failure = startOnXServer(home);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         Settings *s = Settings::instance();
         s->colorSchemeName = QStringLiteral("One Dark");
         s->menuAppearance = 1;
@@ -185,18 +168,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotTheming test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_SCREENSHOT_MAIN(ScreenshotTheming)
 
 #include "screenshot_theming.moc"

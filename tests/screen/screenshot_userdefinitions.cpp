@@ -12,6 +12,7 @@
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
+#include "screenshotsupport.h"
 #include "../themetestsupport.h"
 #include "dialogs/userdefinitionsdialog.h"
 #include "settings.h"
@@ -22,19 +23,18 @@
 
 namespace {
 
-QString screenshotFolder;
-
-QImage grabScreen()
+// Shows widget, grabs the screen once it is drawn and saves the shot under
+// name; a null image when the widget never appeared.
+QImage showAndGrab(QWidget *widget, const QString &name)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-void saveShot(const QImage &shot, const QString &name)
-{
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
+    widget->move(30, 30);
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return QImage();
+    QTest::qWait(500);
+    const QImage shot = grabScreen();
+    saveShot(shot, name);
+    return shot;
 }
 
 // A widget's area on the screen.
@@ -90,10 +90,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
-        QVERIFY(home.isValid());
-        useOwnHome(home);
+        const QString failure = startOnXServer(home);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
     }
 
@@ -101,13 +99,8 @@ private slots:
     {
         UserDefinitionsDialog dialog(QStringLiteral("my_rate=1.25 ? per year\nf(x)=x^2+1\n[cm_s]=[centimetre/second]"),
                                      nullptr);
-        dialog.move(30, 30);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::qWait(500);
-        const QImage shot = grabScreen();
-        saveShot(shot, QStringLiteral("user-definitions.png"));
-
+        const QImage shot = showAndGrab(&dialog, QStringLiteral("user-definitions.png"));
+        QVERIFY(!shot.isNull());
         const QColor background = schemeFileBackground(QStringLiteral("One Dark"));
         QPlainTextEdit *editor = dialog.definitionsEditor();
         const QRect editorArea = screenRect(editor->viewport()).adjusted(4, 4, -4, -4);
@@ -125,13 +118,8 @@ private slots:
     void examplesReadOnTheBackground()
     {
         UserDefinitionsDialog dialog(QString(), nullptr);
-        dialog.move(30, 30);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::qWait(500);
-        const QImage shot = grabScreen();
-        saveShot(shot, QStringLiteral("user-definitions-examples.png"));
-
+        const QImage shot = showAndGrab(&dialog, QStringLiteral("user-definitions-examples.png"));
+        QVERIFY(!shot.isNull());
         const QColor background = schemeFileBackground(QStringLiteral("One Dark"));
         const QRect area = screenRect(dialog.definitionsEditor()->viewport()).adjusted(4, 4, -4, -4);
         QCOMPARE(QColor(shot.pixel(area.bottomRight())).rgb(), background.rgb());
@@ -144,18 +132,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotUserDefinitions test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_SCREENSHOT_MAIN(ScreenshotUserDefinitions)
 
 #include "screenshot_userdefinitions.moc"
