@@ -289,6 +289,16 @@ void Evaluator::clearGlobalDefinitionNames()
     names.userUnits.clear();
 }
 
+Evaluator::GlobalDefinitionNames Evaluator::globalDefinitionNamesSnapshot()
+{
+    return globalDefinitionNames();
+}
+
+void Evaluator::restoreGlobalDefinitionNames(const GlobalDefinitionNames &names)
+{
+    globalDefinitionNames() = names;
+}
+
 void Evaluator::setEvaluatingGlobalDefinitions(bool on)
 {
     evaluatingGlobalDefinitions = on;

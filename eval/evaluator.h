@@ -276,6 +276,19 @@ public:
     static bool isGlobalUserUnit(const QString &name);
     static void clearGlobalDefinitionNames();
 
+    // The three sets of global names (variables, user functions, user units).
+    struct GlobalDefinitionNames
+    {
+        QSet<QString> variables;
+        QSet<QString> userFunctions;
+        QSet<QString> userUnits;
+    };
+    // A copy of the registry, to be put back after a trial run of the global
+    // definitions (which clears and refills it).
+    static GlobalDefinitionNames globalDefinitionNamesSnapshot();
+    // Replaces the whole registry by names.
+    static void restoreGlobalDefinitionNames(const GlobalDefinitionNames &names);
+
     void setEvaluatingGlobalDefinitions(bool on);
     void setFunctionDefinitionOnly(bool on);
 
@@ -293,13 +306,6 @@ private:
     // and clears the two definition flags.
     void clearAssignmentFields();
 
-    // The three sets of global names (variables, user functions, user units).
-    struct GlobalDefinitionNames
-    {
-        QSet<QString> variables;
-        QSet<QString> userFunctions;
-        QSet<QString> userUnits;
-    };
     static GlobalDefinitionNames &globalDefinitionNames();
 
     // ---- executor ------------------------------------------------------------

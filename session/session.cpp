@@ -5,9 +5,11 @@
 #include "settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -23,21 +25,69 @@ QString sessionSchemaId()
     return QString::fromUtf16(projectWebSite) + QStringLiteral("/schemas/session-v1.schema.json");
 }
 
+// ---- global definition markers -------------------------------------------------------------
+
 namespace {
 
-// Marker texts that the global user definitions put into descriptions.
-QString globalVariableMarker()
+// The untranslated marker of a kind (translation context "MainWindow").
+const char *globalMarkerSource(GlobalDefinitionKind kind)
 {
-    return QCoreApplication::translate("MainWindow", "Global User Variable");
+    switch (kind) {
+    case GlobalDefinitionKind::Variable:
+        return QT_TRANSLATE_NOOP("MainWindow", "Global User Variable");
+    case GlobalDefinitionKind::Function:
+        return QT_TRANSLATE_NOOP("MainWindow", "Global User Function");
+    case GlobalDefinitionKind::Unit:
+        return QT_TRANSLATE_NOOP("MainWindow", "Global User Unit");
+    }
+    Q_UNREACHABLE();
 }
-QString globalFunctionMarker()
+
+constexpr int globalDefinitionKindCount = 3;
+
+// The markers of every catalogue compiled in under ":/locale/", by kind;
+// read once, the first time a marker is looked for.
+const QList<QStringList> &compiledInMarkers()
 {
-    return QCoreApplication::translate("MainWindow", "Global User Function");
+    static const QList<QStringList> markers = [] {
+        QList<QStringList> found(globalDefinitionKindCount);
+        const QDir folder(QStringLiteral(":/locale/"));
+        const QStringList files = folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+        for (const QString &file : files) {
+            QTranslator catalogue;
+            if (!catalogue.load(folder.filePath(file)))
+                continue;
+            for (int k = 0; k < globalDefinitionKindCount; ++k) {
+                const QString text =
+                    catalogue.translate("MainWindow", globalMarkerSource(GlobalDefinitionKind(k)));
+                if (!text.isEmpty() && !found[k].contains(text))
+                    found[k].append(text);
+            }
+        }
+        return found;
+    }();
+    return markers;
 }
-QString globalUnitMarker()
+
+} // namespace
+
+QString globalDefinitionMarker(GlobalDefinitionKind kind)
 {
-    return QCoreApplication::translate("MainWindow", "Global User Unit");
+    return QCoreApplication::translate("MainWindow", globalMarkerSource(kind));
 }
+
+bool holdsGlobalDefinitionMarker(const QString &text, GlobalDefinitionKind kind)
+{
+    if (text.isEmpty())
+        return false;
+    if (text.contains(QLatin1String(globalMarkerSource(kind))) || text.contains(globalDefinitionMarker(kind)))
+        return true;
+    const QStringList &translations = compiledInMarkers().at(int(kind));
+    return std::any_of(translations.cbegin(), translations.cend(),
+                       [&](const QString &marker) { return text.contains(marker); });
+}
+
+namespace {
 
 // Clears one store of the evaluator completely, global and built-in entries
 // included (the evaluator keeps those unless it is in global-definition mode).
@@ -664,12 +714,15 @@ void Session::serializeContents(QJsonObject &json)
     json.insert(QStringLiteral("limit"), historySizeLimit);
     json.insert(QStringLiteral("history"), serializeHistory());
 
+    // Global definitions are stored once, under "globals": a name registered
+    // as global, or a description with a global marker in any language, is
+    // left out of the session's own lists.
     QJsonArray variables;
-    const QString variableMarker = globalVariableMarker();
     for (const Variable &v : variableList()) {
         const bool wanted = v.type == Variable::UserDefined
                             || (v.type == Variable::BuiltIn && v.identifier == QLatin1String("ans"));
-        if (!wanted || v.description.contains(variableMarker))
+        if (!wanted || (v.type == Variable::UserDefined && Evaluator::isGlobalVariable(v.identifier))
+            || holdsGlobalDefinitionMarker(v.description, GlobalDefinitionKind::Variable))
             continue;
         QJsonObject o;
         serializeVariable(v, o);
@@ -678,9 +731,9 @@ void Session::serializeContents(QJsonObject &json)
     json.insert(QStringLiteral("variables"), variables);
 
     QJsonArray functions;
-    const QString functionMarker = globalFunctionMarker();
     for (const UserFunction &f : userFunctionList()) {
-        if (f.description.contains(functionMarker))
+        if (Evaluator::isGlobalUserFunction(f.name)
+            || holdsGlobalDefinitionMarker(f.description, GlobalDefinitionKind::Function))
             continue;
         QJsonObject o;
         serializeUserFunction(f, o);
@@ -691,9 +744,8 @@ void Session::serializeContents(QJsonObject &json)
     json.insert(QStringLiteral("functions"), functions);
 
     QJsonArray units;
-    const QString unitMarker = globalUnitMarker();
     for (const UserUnit &u : userUnitList()) {
-        if (u.description.contains(unitMarker))
+        if (Evaluator::isGlobalUserUnit(u.name) || holdsGlobalDefinitionMarker(u.description, GlobalDefinitionKind::Unit))
             continue;
         QJsonObject o;
         serializeUserUnit(u, o);

@@ -49,6 +49,17 @@ QString sessionMetaSchemaUri();
 // The session schema identifier on the program's web site.
 QString sessionSchemaId();
 
+// The three kinds of global user definitions.
+enum class GlobalDefinitionKind { Variable, Function, Unit };
+// The marker that global definitions of the kind carry in their descriptions,
+// in the interface language in force: "Global User Variable", "Global User
+// Function" or "Global User Unit" (translation context "MainWindow").
+QString globalDefinitionMarker(GlobalDefinitionKind kind);
+// True when text holds the kind's marker in any language: the source text, the
+// translation in force, or its translation in any catalogue compiled in under
+// ":/locale/" (those are read once). Case-sensitive.
+bool holdsGlobalDefinitionMarker(const QString &text, GlobalDefinitionKind kind);
+
 // The JSON forms of the evaluator's definition records.
 void serializeVariable(const Variable &variable, QJsonObject &json);
 // Reads json over the fields of *variable (which keeps what json lacks).

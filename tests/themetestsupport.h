@@ -15,6 +15,9 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 #include "appearance/colorutils.h"
 #include "testhelper.h"
 
@@ -61,4 +64,21 @@ inline QIcon squareIcon(const QColor &color, int disabledAlpha = -1)
         icon.addPixmap(squarePixmap(faded), QIcon::Disabled);
     }
     return icon;
+}
+
+// The WCAG 2 contrast ratio of two opaque colours, worked out here from the
+// definition (sRGB linearisation, relative luminance, (L1 + 0.05) / (L2 + 0.05))
+// rather than through the colour arithmetic under test.
+inline double wcagContrast(const QColor &a, const QColor &b)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const QColor &color) {
+        return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) + 0.0722 * channel(color.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

@@ -16,6 +16,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
+#include "windowtestsupport.h"
 #include "appearance/menuappearance.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,17 +57,6 @@ void removeSessionFiles()
     QDir folder(sessionsFolderPath());
     for (const QString &f : folder.entryList(QDir::Files))
         folder.remove(f);
-}
-
-// Puts a line into the window's editor as a paste of one line does and
-// presses Return. (Typing key by key follows the typing rules, which the
-// typing tests cover.)
-void enter(MainWindow *w, const QString &line)
-{
-    Editor *e = w->currentEditor();
-    e->setText(QString());
-    e->insert(line);
-    QTest::keyClick(e, Qt::Key_Return);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -129,15 +119,7 @@ private:
     MainWindow *window = nullptr;
     QTemporaryDir home;
 
-    // A restoring window as at start-up, waited for until restored.
-    MainWindow *startWindow()
-    {
-        auto *w = new MainWindow(true);
-        w->showWhenReady();
-        if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000))
-            qWarning("window did not finish restoring");
-        return w;
-    }
+    MainWindow *startWindow() { return startRestoredWindow(); }
 
     void closeWindow(MainWindow *&w)
     {
@@ -153,14 +135,7 @@ private slots:
         // asks for a folder; the settings file is seeded with the number
         // format style, so there is no first-run question.
         QVERIFY(home.isValid());
-        useOwnHome(home);
-        QVERIFY(QDir().mkpath(Settings::dataFolder()));
-        QVERIFY(Settings::dataFolder().startsWith(home.path()));
-        {
-            QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-        }
+        QVERIFY(useOwnHomeWithSettings(home));
         QVERIFY(Settings::instance()->numberFormatStyleStored);
     }
 

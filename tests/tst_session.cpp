@@ -421,6 +421,45 @@ private slots:
         QCOMPARE(s.name, name);
     }
 
+    // Global definitions are stored once, under "globals": the writer leaves
+    // out a definition registered as global, and one whose description holds
+    // a marker, whatever its own kind.
+    void writerLeavesGlobalsOut_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("plain") << false << QStringLiteral("my note") << true;
+        QTest::newRow("registered") << true << QString() << false;
+        QTest::newRow("marked") << false << QStringLiteral("Global User Variable") << false;
+        QTest::newRow("marked with a note") << false << QStringLiteral(u"note \u00B7 Global User Variable") << false;
+        QTest::newRow("other case") << false << QStringLiteral("global user variable") << true;
+    }
+    void writerLeavesGlobalsOut()
+    {
+        QFETCH(bool, registered);
+        QFETCH(QString, description);
+        QFETCH(bool, written);
+        Evaluator::clearGlobalDefinitionNames();
+        if (registered) {
+            Evaluator::registerGlobalVariable(QStringLiteral("q"));
+            Evaluator::registerGlobalUserFunction(QStringLiteral("fq"));
+            Evaluator::registerGlobalUserUnit(QStringLiteral("uq"));
+        }
+        const QString forFunction = QString(description).replace(QStringLiteral("Variable"), QStringLiteral("Function"));
+        const QString forUnit = QString(description).replace(QStringLiteral("Variable"), QStringLiteral("Unit"));
+        Session s;
+        s.addVariable(Variable(QStringLiteral("q"), Quantity(5), Variable::UserDefined, description));
+        s.evaluator->setUserFunction(UserFunction(QStringLiteral("fq"), {QStringLiteral("x")}, QStringLiteral("x"), forFunction));
+        s.evaluator->setUserUnit(UserUnit(QStringLiteral("uq"), Quantity(2), QStringLiteral("2"), QString(), forUnit));
+        QJsonObject out;
+        s.serialize(out);
+        Evaluator::clearGlobalDefinitionNames();
+        QCOMPARE(out.value(QStringLiteral("variables")).toArray().size(), written ? 1 : 0);
+        QCOMPARE(out.value(QStringLiteral("functions")).toArray().size(), written ? 1 : 0);
+        QCOMPARE(out.value(QStringLiteral("units")).toArray().size(), written ? 1 : 0);
+    }
+
     void writerVariables()
     {
         Session s;

@@ -1,22 +1,26 @@
 // What the tests of whole windows share: a home of the test's own whose
 // settings file already holds the number format style, so that no window
-// asks its first-run question.
+// asks its first-run question; a window started as at start-up and waited
+// for until restored; and a line entered as a user enters it.
 #pragma once
 
+#include "editor/editor.h"
+#include "mainwindow/mainwindow.h"
 #include "settings.h"
 #include "themetestsupport.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtTest/QtTest>
 
 // HOME and the XDG folders inside `home` (useOwnHome), and a settings file
-// there with the number format style stored; true when the settings record
-// has read it.
+// there with the number format style stored; true when the data folder lies
+// inside home and the settings record has read the file.
 inline bool useOwnHomeWithSettings(const QTemporaryDir &home)
 {
     useOwnHome(home);
-    if (!QDir().mkpath(Settings::dataFolder()))
+    if (!QDir().mkpath(Settings::dataFolder()) || !Settings::dataFolder().startsWith(home.path()))
         return false;
     {
         QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
@@ -24,4 +28,25 @@ inline bool useOwnHomeWithSettings(const QTemporaryDir &home)
         ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
     }
     return Settings::instance()->numberFormatStyleStored;
+}
+
+// A restoring window as at start-up, waited for until restored.
+inline MainWindow *startRestoredWindow()
+{
+    auto *w = new MainWindow(true);
+    w->showWhenReady();
+    if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000))
+        qWarning("window did not finish restoring");
+    return w;
+}
+
+// Puts a line into the window's editor as a paste of one line does and
+// presses Return. (Typing key by key follows the typing rules, which the
+// typing tests cover.)
+inline void enter(MainWindow *w, const QString &line)
+{
+    Editor *e = w->currentEditor();
+    e->setText(QString());
+    e->insert(line);
+    QTest::keyClick(e, Qt::Key_Return);
 }

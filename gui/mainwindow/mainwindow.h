@@ -17,6 +17,8 @@
 //   mainwindow_keybindings.cpp  shortcuts: overrides in force, the dialog
 //   mainwindow_settings.cpp     applySettings and the settings slots
 //   mainwindow_appearance.cpp   theme colours of the window and its panes
+//   mainwindow_definitions.cpp  the global user definitions: running their
+//                               text in the sessions, and their dialog
 // State that forms a concern of its own lives in a class the window owns:
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
@@ -72,6 +74,9 @@ class Settings;
 class WindowPersistence;
 struct LayoutRestoreResult;
 struct LayoutWindow;
+namespace UserDefinitions {
+struct RunCounts;
+}
 
 class MainWindow : public QMainWindow
 {
@@ -267,7 +272,10 @@ private:
     void noteFileSaveResult(const QString &path, bool ok, const QString &message);
     void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
                                     bool restoreHistory);
-    void applyGlobalDefinitions();
+    // Runs the settings' definitions text in every session of the window;
+    // with counts, also in sessions still waiting for their file, and the
+    // results are added to *counts.
+    void applyGlobalDefinitions(UserDefinitions::RunCounts *counts = nullptr);
     // Builds the window's sessions and pane from what the layout read
     // thread brought back.
     void applyWindowLayout(const QJsonObject &root, const QString &activeName, bool restoreHistory,
@@ -372,6 +380,25 @@ private:
     // actions, groups and menus by id; a child of the window
     ActionRegistry *actionsAndMenus = nullptr;
 
+    // ---- global user definitions (mainwindow_definitions.cpp) -----------
+public:
+    // Runs a definitions text in the current session: the previous global
+    // definitions go, each line that defines something becomes a global
+    // definition. With test, the session and the registry of global names
+    // are put back afterwards. The results go to *counts when given.
+    void runUserDefinitions(const QString &text, bool test, UserDefinitions::RunCounts *counts = nullptr);
+
+public slots:
+    // The User Definitions dialog.
+    void showUserDefinitionsImportDialog();
+
+signals:
+    // The appearance settings changed: the colour scheme, or whether
+    // expressions are highlighted.
+    void colorSchemeChanged();
+    void syntaxHighlightingChanged();
+
+private:
     friend class MainWindowTestAccess;
 };
 

@@ -261,9 +261,10 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         session->clearVariables();
         session->clearUserFunctions();
         evaluator->defineBuiltInVariables();
-        // Global definitions belong to every session: they come back before
-        // the history is replayed, as a reset of the session does.
-        applyGlobalDefinitions();
+        // Global definitions belong to every session: they come back into
+        // this one before the history is replayed, as a reset of the session
+        // does.
+        runUserDefinitions(settings->startupDefinitions.trimmed(), false);
         if (carried)
             evaluator->setVariable(QStringLiteral("ans"), *carried, Variable::BuiltIn, QString(), QString());
         autoAnsArmed = false;

@@ -180,18 +180,17 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
             self->session = &s;
             self->evaluator = s.evaluator.get();
             self->evaluator->defineBuiltInVariables();
-            self->applyGlobalDefinitions();
+            {
+                // The loaded session is not the one the window shows: no
+                // change signal may make the window's lists show it.
+                const QSignalBlocker quiet(self.data());
+                self->runUserDefinitions(self->settings->startupDefinitions.trimmed(), false);
+            }
             self->session = savedSession;
             self->evaluator = savedEvaluator;
             self->autoAnsArmed = savedAutoAns;
         }
     });
-}
-
-void MainWindow::applyGlobalDefinitions()
-{
-    // The global user definitions file is read at start-up; running its lines
-    // in every session comes with the user-definitions dialog.
 }
 
 // ---- layout document: writing ------------------------------------------------------------------

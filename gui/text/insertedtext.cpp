@@ -40,10 +40,7 @@ QString normalizeWithoutComment(const QString &input)
 
 QString normalizeInsertedText(const QString &text)
 {
-    const qsizetype mark = text.indexOf(u'?');
-    if (mark >= 0)
-        return normalizeWithoutComment(text.left(mark)) + text.mid(mark);
-    return normalizeWithoutComment(text);
+    return rewriteBeforeComment(text, normalizeWithoutComment);
 }
 
 QString superscriptDigits(const QString &text)

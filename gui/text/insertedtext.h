@@ -14,6 +14,18 @@
 
 #include <QString>
 
+// rewrite applied to the part of text before the first "?"; the rest, from
+// the "?" on, is appended unchanged (a comment or description is never
+// rewritten).
+template <typename Rewrite>
+QString rewriteBeforeComment(const QString &text, Rewrite rewrite)
+{
+    const qsizetype mark = text.indexOf(u'?');
+    if (mark < 0)
+        return rewrite(text);
+    return rewrite(text.left(mark)) + text.mid(mark);
+}
+
 // Canonical characters before the first "?"; the comment stays unchanged.
 QString normalizeInsertedText(const QString &text);
 // "x^2" to "x²", "x^(12)" to "x¹²", then " op " around = + - − · × / *.

@@ -1,0 +1,340 @@
+// Main window: global user definitions. Running the definitions text line by
+// line in the current session, running it in every session of the window, and
+// the User Definitions dialog.
+//
+// Global definitions are ordinary definitions of each session's evaluator,
+// marked in their descriptions and registered as global, so that a session
+// can neither redefine nor delete them. Each run first removes what the last
+// run defined (by its marker, in any language) and empties the registry; a
+// trial run ("Validate") puts the session and the registry back afterwards.
+#include "mainwindow.h"
+
+#include "dialogs/userdefinitionsdialog.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "evaluator.h"
+#include "session.h"
+#include "settings.h"
+#include "startupdefinitions.h"
+#include "text/definitionlines.h"
+#include "windowregistry.h"
+#include <QMessageBox>
+
+#include <optional>
+
+using UserDefinitions::RunCounts;
+
+namespace {
+
+// What one line of the text came to.
+enum class LineOutcome { Skipped, Failed, Variable, Function, Unit };
+
+// The definitions of one name as they were before a line ran, to be put back
+// when the line fails.
+struct ExistingDefinitions
+{
+    std::optional<Variable> variable;
+    std::optional<UserFunction> function;
+    std::optional<UserUnit> unit;
+};
+
+std::optional<UserFunction> userFunctionNamed(const Evaluator &evaluator, const QString &name)
+{
+    if (!evaluator.hasUserFunction(name))
+        return std::nullopt;
+    for (const UserFunction &f : evaluator.userFunctions())
+        if (f.name == name)
+            return f;
+    return std::nullopt;
+}
+
+// Removes every definition whose description carries its kind's marker in
+// any language: the set of the previous run. Global-definition mode must be on.
+void removeMarkedDefinitions(Evaluator &evaluator)
+{
+    for (const Variable &v : evaluator.variables())
+        if (v.type == Variable::UserDefined
+            && holdsGlobalDefinitionMarker(v.description, GlobalDefinitionKind::Variable))
+            evaluator.unsetVariable(v.identifier);
+    for (const UserFunction &f : evaluator.userFunctions())
+        if (holdsGlobalDefinitionMarker(f.description, GlobalDefinitionKind::Function))
+            evaluator.unsetUserFunction(f.name);
+    for (const UserUnit &u : evaluator.userUnits())
+        if (holdsGlobalDefinitionMarker(u.description, GlobalDefinitionKind::Unit))
+            evaluator.unsetUserUnit(u.name);
+}
+
+// What exists under name now; a user unit that is zero (or whose record is
+// gone) is removed and counts as absent.
+ExistingDefinitions takeStockOf(Evaluator &evaluator, const QString &name)
+{
+    ExistingDefinitions existing;
+    if (evaluator.hasVariable(name) && !evaluator.isReservedName(name))
+        existing.variable = evaluator.variable(name);
+    existing.function = userFunctionNamed(evaluator, name);
+    if (evaluator.hasUserUnit(name)) {
+        const UserUnit *unit = evaluator.userUnit(name);
+        if (!unit || unit->value.isZero())
+            evaluator.unsetUserUnit(name);
+        else
+            existing.unit = *unit;
+    }
+    return existing;
+}
+
+// Clears the way for the new definition: a function replaces a variable and a
+// function of its name, a unit all three, a variable a function (or else a
+// variable).
+void makeRoom(Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind,
+              const ExistingDefinitions &existing)
+{
+    const QString &name = kind.name;
+    if (kind.isFunction || kind.isUnit) {
+        if (existing.variable)
+            evaluator.unsetVariable(name);
+        if (existing.function)
+            evaluator.unsetUserFunction(name);
+        if (kind.isUnit && existing.unit)
+            evaluator.unsetUserUnit(name);
+    } else if (existing.function) {
+        evaluator.unsetUserFunction(name);
+    } else if (existing.variable) {
+        evaluator.unsetVariable(name);
+    }
+}
+
+// Whether the line's definition is now in place.
+bool definitionExists(const Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind)
+{
+    if (kind.isFunction)
+        return evaluator.hasUserFunction(kind.name);
+    if (kind.isUnit)
+        return evaluator.hasUserUnit(kind.name);
+    return evaluator.hasVariable(kind.name) && !evaluator.isReservedName(kind.name)
+           && !evaluator.variable(kind.name).value.isNan();
+}
+
+// Gives the new definition its marked description and registers it as
+// global; the line's description wins over the one the definition has.
+LineOutcome markAsGlobal(Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind,
+                         const QString &lineDescription)
+{
+    using UserDefinitions::markedGlobalDescription;
+    const QString &name = kind.name;
+    if (kind.isFunction) {
+        UserFunction function = *userFunctionNamed(evaluator, name);
+        const QString description = lineDescription.isEmpty() ? function.description : lineDescription;
+        function.setDescription(markedGlobalDescription(description, GlobalDefinitionKind::Function));
+        evaluator.setUserFunction(function);
+        Evaluator::registerGlobalUserFunction(name);
+        return LineOutcome::Function;
+    }
+    if (kind.isUnit) {
+        UserUnit unit = *evaluator.userUnit(name);
+        const QString description = lineDescription.isEmpty() ? unit.description : lineDescription;
+        unit.description = markedGlobalDescription(description, GlobalDefinitionKind::Unit);
+        evaluator.setUserUnit(unit);
+        Evaluator::registerGlobalUserUnit(name);
+        return LineOutcome::Unit;
+    }
+    const Variable variable = evaluator.variable(name);
+    const QString description = lineDescription.isEmpty() ? variable.description : lineDescription;
+    evaluator.setVariable(name, variable.value, variable.type,
+                          markedGlobalDescription(description, GlobalDefinitionKind::Variable), variable.valueText);
+    Evaluator::registerGlobalVariable(name);
+    return LineOutcome::Variable;
+}
+
+// Takes back what a failed line created and puts back what it replaced.
+void restoreExisting(Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind,
+                     const ExistingDefinitions &existing)
+{
+    const QString &name = kind.name;
+    if (kind.isFunction)
+        evaluator.unsetUserFunction(name);
+    else if (kind.isUnit)
+        evaluator.unsetUserUnit(name);
+    else if (!evaluator.isReservedName(name))
+        evaluator.unsetVariable(name);
+    if (existing.variable) {
+        const Variable &v = *existing.variable;
+        evaluator.setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+    }
+    if (existing.function)
+        evaluator.setUserFunction(*existing.function);
+    if (existing.unit)
+        evaluator.setUserUnit(*existing.unit);
+}
+
+// Runs one line of the definitions text; global-definition mode must be on.
+LineOutcome runDefinitionLine(Evaluator &evaluator, const QString &rawLine)
+{
+    using namespace UserDefinitions;
+    const QString line = normalizeDefinitionLine(rawLine).trimmed();
+    if (line.isEmpty())
+        return LineOutcome::Skipped;
+    const QString normalized = evaluator.normalizeInput(line);
+    if (normalized.trimmed().isEmpty() || Evaluator::isCommentOnly(normalized))
+        return LineOutcome::Skipped;
+
+    QString expression = normalized;
+    QString description;
+    UserDefinitions::splitDefinitionDescription(normalized, &expression, &description);
+    const DefinitionLine kind = classifyDefinitionLine(evaluator, normalized);
+    if (!kind.isDefinition)
+        return LineOutcome::Failed;
+
+    const ExistingDefinitions existing = takeStockOf(evaluator, kind.name);
+    makeRoom(evaluator, kind, existing);
+    evaluator.setExpression(expression);
+    evaluator.evaluate();
+    if (evaluator.error().isEmpty() && definitionExists(evaluator, kind))
+        return markAsGlobal(evaluator, kind, description);
+    restoreExisting(evaluator, kind, existing);
+    return LineOutcome::Failed;
+}
+
+} // namespace
+
+void MainWindow::runUserDefinitions(const QString &text, bool test, RunCounts *counts)
+{
+    Q_ASSERT(session && evaluator);
+    // A trial run leaves the session and the registry of global names as they
+    // were: the registry is one record for the whole process, so it is kept
+    // and put back beside the session.
+    std::optional<Session> savedSession;
+    Evaluator::GlobalDefinitionNames savedNames;
+    if (test) {
+        savedSession.emplace(*session);
+        savedNames = Evaluator::globalDefinitionNamesSnapshot();
+    }
+
+    evaluator->setEvaluatingGlobalDefinitions(true);
+    removeMarkedDefinitions(*evaluator);
+    Evaluator::clearGlobalDefinitionNames();
+
+    RunCounts run;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        switch (runDefinitionLine(*evaluator, lines.at(i))) {
+        case LineOutcome::Skipped:
+            break;
+        case LineOutcome::Failed:
+            ++run.errors;
+            run.errorLines.append(int(i) + 1);
+            break;
+        case LineOutcome::Variable:
+            ++run.variables;
+            break;
+        case LineOutcome::Function:
+            ++run.functions;
+            break;
+        case LineOutcome::Unit:
+            ++run.units;
+            break;
+        }
+    }
+
+    if (test) {
+        *session = *savedSession;
+        Evaluator::restoreGlobalDefinitionNames(savedNames);
+    } else if (run.variables + run.functions + run.units > 0) {
+        emit variablesChanged();
+        emit functionsChanged();
+        emit unitsChanged();
+    }
+    evaluator->setEvaluatingGlobalDefinitions(false);
+    if (counts)
+        *counts = run;
+}
+
+void MainWindow::applyGlobalDefinitions(RunCounts *counts)
+{
+    const QString text = settings->startupDefinitions.trimmed();
+    Session *remembered = session;
+    // Without outputs, sessions still waiting for their file are left alone:
+    // they run the text when they are loaded.
+    const bool quiet = counts == nullptr;
+
+    RunCounts total;
+    const QList<Session *> all = sessions.values();
+    for (Session *s : all) {
+        if (quiet && s->hasDeferredLoader())
+            continue;
+        session = s;
+        if (s->hasDeferredLoader())
+            s->performDeferredLoad();
+        evaluator = s->evaluator.get();
+        evaluator->defineBuiltInVariables();
+        RunCounts one;
+        runUserDefinitions(text, false, &one);
+        UserDefinitions::foldSessionRun(total, one);
+    }
+
+    session = remembered;
+    evaluator = nullptr;
+    if (session) {
+        if (session->hasDeferredLoader())
+            session->performDeferredLoad();
+        evaluator = session->evaluator.get();
+        evaluator->defineBuiltInVariables();
+    }
+    if (display) {
+        if (display->currentSession() == session)
+            display->refresh();
+        else
+            display->setSession(session, true);
+    }
+    if (editor)
+        editor->setSession(session);
+
+    if (counts)
+        UserDefinitions::addRunToOutput(*counts, total);
+    emit variablesChanged();
+    emit functionsChanged();
+    emit unitsChanged();
+}
+
+void MainWindow::showUserDefinitionsImportDialog()
+{
+    // A new text reaches the sessions of every window: the registry of global
+    // names is one for the process, so a window left on the old text would
+    // keep names that are no longer protected and block new ones it lacks.
+    // The counts are those of this window; a window still restoring runs the
+    // text when its restore is applied.
+    const auto applyEverywhere = [this](RunCounts *counts) {
+        applyGlobalDefinitions(counts);
+        for (MainWindow *w : WindowRegistry::liveWindows())
+            if (w != this && !w->isRestoring())
+                w->applyGlobalDefinitions();
+    };
+    UserDefinitionsDialog dialog(settings->startupDefinitions, this);
+    connect(this, &MainWindow::colorSchemeChanged, &dialog, &UserDefinitionsDialog::applyEditorColors);
+    connect(this, &MainWindow::syntaxHighlightingChanged, &dialog, &UserDefinitionsDialog::rehighlight);
+    connect(&dialog, &UserDefinitionsDialog::validateRequested, this, [this, &dialog](const QString &text) {
+        RunCounts counts;
+        if (session)
+            runUserDefinitions(text, true, &counts);
+        dialog.showRunResults(tr("Test Results"), counts);
+    });
+    connect(&dialog, &UserDefinitionsDialog::applyRequested, this, [this, &dialog, applyEverywhere](const QString &text) {
+        settings->startupDefinitions = text;
+        RunCounts counts;
+        applyEverywhere(&counts);
+        dialog.showRunResults(tr("Apply Results"), counts);
+    });
+    connect(&dialog, &UserDefinitionsDialog::acceptRequested, this, [this, applyEverywhere](const QString &text) {
+        settings->startupDefinitions = text;
+        applyEverywhere(nullptr);
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // Only a file that is really written is reported as saved; the text stays
+    // in the settings either way.
+    settings->startupDefinitions = dialog.text();
+    if (saveStartupDefinitions(settings))
+        showStateLabel(tr("User definitions saved."));
+    else
+        QMessageBox::warning(this, tr("User Definitions"), tr("The user definitions file could not be written."));
+}
