@@ -1,0 +1,91 @@
+// Runs the calculator binary as a user starts it, in a home of its own: own
+// HOME and XDG folders, a private runtime folder for its single-instance
+// channel, a settings file that knows the number format style (no
+// first-run question) and no version check. Header-only, Qt Core and Test.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
+
+struct CalculatorProcessHome {
+    QTemporaryDir home;
+    QString data = home.filePath(QStringLiteral("data"));
+    QString appData = data + QStringLiteral("/Quarkulator");
+    QString runtime = home.filePath(QStringLiteral("run"));
+    QString platform = QStringLiteral("offscreen");
+
+    explicit CalculatorProcessHome(int subsequentLaunchAction = 0)
+    {
+        QDir().mkpath(appData + QStringLiteral("/sessions"));
+        QDir().mkpath(runtime);
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ConfigVersion"), 1200);
+        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+        ini.setValue(QStringLiteral("Quarkulator/General/SubsequentLaunchAction"), subsequentLaunchAction);
+    }
+    QString iniPath() const { return appData + QStringLiteral("/Quarkulator.ini"); }
+    QString sessionsFolder() const { return appData + QStringLiteral("/sessions"); }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        return env;
+    }
+    // The running instance's socket in the runtime folder, or empty.
+    QString socketPath() const
+    {
+        const QStringList found = QDir(runtime).entryList({QStringLiteral("quarkulator-single-instance-*")},
+                                                          QDir::System | QDir::Files);
+        return found.isEmpty() ? QString() : runtime + QLatin1Char('/') + found.first();
+    }
+    // The windows of the saved layout document, each as its tab names.
+    QList<QStringList> layoutWindows() const
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        const QJsonObject document =
+            QJsonDocument::fromJson(ini.value(QStringLiteral("Quarkulator/Layout/SessionLayoutJson")).toString().toUtf8())
+                .object();
+        QList<QStringList> windows;
+        for (const QJsonValue &w : document.value(QStringLiteral("windows")).toArray()) {
+            QStringList names;
+            const QJsonObject root = w.toObject().value(QStringLiteral("root")).toObject();
+            for (const QJsonValue &tab : root.value(QStringLiteral("tabs")).toArray())
+                names.append(tab.toObject().value(QStringLiteral("name")).toString());
+            windows.append(names);
+        }
+        return windows;
+    }
+    // Starts the binary here; its output goes to the test's.
+    bool start(QProcess &process, const QString &binary, const QProcessEnvironment &env) const
+    {
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(binary, {});
+        return process.waitForStarted(10000);
+    }
+    bool start(QProcess &process, const QString &binary) const { return start(process, binary, environment()); }
+};
+
+// Ends a running calculator with a signal; true when it exits normally with 0.
+inline bool endWithSignal(QProcess &process, int signalNumber)
+{
+    ::kill(pid_t(process.processId()), signalNumber);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
