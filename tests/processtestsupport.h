@@ -1,7 +1,8 @@
 // Runs the calculator binary as a user starts it, in a home of its own: own
 // HOME and XDG folders, a private runtime folder for its single-instance
 // channel, a settings file that knows the number format style (no
-// first-run question) and no version check. Header-only, Qt Core and Test.
+// first-run question) and no version check; and a count of the files saved
+// into a folder. Header-only, Qt Core and Test.
 #pragma once
 
 #include <QDir>
@@ -15,7 +16,9 @@
 #include <QtTest/QtTest>
 
 #include <csignal>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 struct CalculatorProcessHome {
     QTemporaryDir home;
@@ -89,3 +92,47 @@ inline bool endWithSignal(QProcess &process, int signalNumber)
     ::kill(pid_t(process.processId()), signalNumber);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
+
+// Counts, by name, how often a file took its final name in a folder: an
+// atomic save ends either in a rename onto the name or, for a new file, in
+// linking an unnamed file there; both count once.
+class FolderWrites
+{
+public:
+    explicit FolderWrites(const QString &folder)
+    {
+        fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd >= 0)
+            ::inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
+    }
+    ~FolderWrites()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool isValid() const { return fd >= 0; }
+    // Reads the events so far; the writes of name.
+    int count(const QString &name)
+    {
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0) {
+                    const QString file = QFile::decodeName(event->name);
+                    if (event->mask & (IN_MOVED_TO | IN_CREATE))
+                        writes[file] += 1;
+                }
+                at += qsizetype(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return writes.value(name);
+    }
+
+private:
+    int fd = -1;
+    QHash<QString, int> writes;
+};

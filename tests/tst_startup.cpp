@@ -12,7 +12,6 @@
 #include <QLocalSocket>
 
 #include <pwd.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -73,50 +72,6 @@ bool waitUntilRestored(const CalculatorProcessHome &home, int tabs)
         },
         30000);
 }
-
-// Counts the files that take their final name in a folder (a save's rename
-// or a direct write), by name.
-class FolderWrites
-{
-public:
-    explicit FolderWrites(const QString &folder)
-    {
-        fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (fd >= 0)
-            ::inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
-    }
-    ~FolderWrites()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    bool isValid() const { return fd >= 0; }
-    // Reads the events so far; the writes of name.
-    int count(const QString &name)
-    {
-        alignas(inotify_event) char buffer[8192];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            for (ssize_t at = 0; at < got;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-                if (event->len > 0) {
-                    const QString file = QFile::decodeName(event->name);
-                    // A save is either a rename onto the name or a close after writing it.
-                    if ((event->mask & IN_MOVED_TO) || (event->mask & IN_CLOSE_WRITE))
-                        writes[file] += 1;
-                }
-                at += qsizetype(sizeof(inotify_event)) + event->len;
-            }
-        }
-        return writes.value(name);
-    }
-
-private:
-    int fd = -1;
-    QHash<QString, int> writes;
-};
 
 // A session file with two calculations and a layout that shows it.
 void seedSession(const CalculatorProcessHome &home, const QString &name)
