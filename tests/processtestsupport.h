@@ -1,10 +1,11 @@
 // Runs the calculator binary as a user starts it, in a home of its own: own
-// HOME and XDG folders, a private runtime folder for its single-instance
-// channel, a settings file that knows the number format style (no
+// HOME and XDG folders, a private runtime folder (0700, as QTemporaryDir
+// makes it) for its single-instance channel, a settings file that knows the number format style (no
 // first-run question) and no version check; and a count of the files saved
 // into a folder. Header-only, Qt Core and Test.
 #pragma once
 
+#include "layouttestsupport.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -24,14 +25,14 @@ struct CalculatorProcessHome {
     QTemporaryDir home;
     QString data = home.filePath(QStringLiteral("data"));
     QString appData = data + QStringLiteral("/Quarkulator");
-    QString runtime = home.filePath(QStringLiteral("run"));
+    // The runtime folder lies outside the home, which a test may make read-only.
+    QTemporaryDir runtimeFolder;
+    QString runtime = runtimeFolder.path();
     QString platform = QStringLiteral("offscreen");
 
     explicit CalculatorProcessHome(int subsequentLaunchAction = 0)
     {
         QDir().mkpath(appData + QStringLiteral("/sessions"));
-        QDir().mkpath(runtime);
-        ::chmod(QFile::encodeName(runtime).constData(), 0700);
         QSettings ini(iniPath(), QSettings::IniFormat);
         ini.setValue(QStringLiteral("ConfigVersion"), 1200);
         ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
@@ -62,18 +63,7 @@ struct CalculatorProcessHome {
     QList<QStringList> layoutWindows() const
     {
         QSettings ini(iniPath(), QSettings::IniFormat);
-        const QJsonObject document =
-            QJsonDocument::fromJson(ini.value(QStringLiteral("Quarkulator/Layout/SessionLayoutJson")).toString().toUtf8())
-                .object();
-        QList<QStringList> windows;
-        for (const QJsonValue &w : document.value(QStringLiteral("windows")).toArray()) {
-            QStringList names;
-            const QJsonObject root = w.toObject().value(QStringLiteral("root")).toObject();
-            for (const QJsonValue &tab : root.value(QStringLiteral("tabs")).toArray())
-                names.append(tab.toObject().value(QStringLiteral("name")).toString());
-            windows.append(names);
-        }
-        return windows;
+        return layoutWindowTabNames(ini.value(QStringLiteral("Quarkulator/Layout/SessionLayoutJson")).toString());
     }
     // Starts the binary here; its output goes to the test's.
     bool start(QProcess &process, const QString &binary, const QProcessEnvironment &env) const

@@ -36,6 +36,17 @@ private:
 
     static void setAction(int action) { Settings::instance()->subsequentLaunchAction = action; }
 
+    // A controller serving a restored first window, with the given action.
+    struct Serving {
+        explicit Serving(int action) : window((setAction(action), startRestoredWindow()))
+        {
+            controller.setMainWindow(window);
+        }
+        MainWindow *window;
+        LaunchController controller;
+        QSignalSpy handled{&controller, &LaunchController::requestHandled};
+    };
+
 private slots:
     void initTestCase()
     {
@@ -95,11 +106,10 @@ private slots:
     void actions()
     {
         QFETCH(int, action);
-        setAction(action);
-        MainWindow *window = startRestoredWindow();
-        LaunchController controller;
-        QSignalSpy handled(&controller, &LaunchController::requestHandled);
-        controller.setMainWindow(window);
+        Serving serving(action);
+        MainWindow *window = serving.window;
+        LaunchController &controller = serving.controller;
+        QSignalSpy &handled = serving.handled;
         controller.scheduleRequest(LaunchRequest());
         controller.scheduleRequest(LaunchRequest());
         QTRY_COMPARE(handled.size(), 2);
@@ -132,11 +142,10 @@ private slots:
     void modalDialog()
     {
         QFETCH(int, action);
-        setAction(action);
-        MainWindow *window = startRestoredWindow();
-        LaunchController controller;
-        QSignalSpy handled(&controller, &LaunchController::requestHandled);
-        controller.setMainWindow(window);
+        Serving serving(action);
+        MainWindow *window = serving.window;
+        LaunchController &controller = serving.controller;
+        QSignalSpy &handled = serving.handled;
         QDialog dialog(window);
         dialog.setModal(true);
         dialog.show();

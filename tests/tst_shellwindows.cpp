@@ -6,6 +6,7 @@
 // with its own data folders (test mode). The shutdown cases that end the
 // process are in tst_shutdown.
 #include "display/resultdisplay.h"
+#include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
@@ -15,9 +16,6 @@
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -50,16 +48,7 @@ namespace {
 // The windows of the saved layout document, each as its list of tab names.
 QList<QStringList> layoutWindows()
 {
-    const QJsonObject document = QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
-    QList<QStringList> windows;
-    for (const QJsonValue &w : document.value(QStringLiteral("windows")).toArray()) {
-        QStringList names;
-        const QJsonObject root = w.toObject().value(QStringLiteral("root")).toObject();
-        for (const QJsonValue &tab : root.value(QStringLiteral("tabs")).toArray())
-            names.append(tab.toObject().value(QStringLiteral("name")).toString());
-        windows.append(names);
-    }
-    return windows;
+    return layoutWindowTabNames(Settings::instance()->sessionLayoutJson);
 }
 
 void removeSessionFiles()

@@ -32,13 +32,12 @@ int historyEntriesIn(const QString &path)
     return readSessionFile(path, &body) ? int(body.value(QStringLiteral("history")).toArray().size()) : -1;
 }
 
+// The session names of the saved layout, all windows.
 QStringList layoutSessionNames()
 {
-    const QJsonObject document = QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
     QStringList names;
-    for (const QJsonValue &w : document.value(QStringLiteral("windows")).toArray())
-        for (const QJsonValue &tab : w.toObject().value(QStringLiteral("root")).toObject().value(QStringLiteral("tabs")).toArray())
-            names.append(tab.toObject().value(QStringLiteral("name")).toString());
+    for (const QStringList &tabs : layoutWindowTabNames(Settings::instance()->sessionLayoutJson))
+        names += tabs;
     return names;
 }
 

@@ -9,6 +9,8 @@
 // argv[2] the folder for the screenshots.
 #include <QtTest/QtTest>
 
+#include "calculatortestmain.h"
+
 #include "../processtestsupport.h"
 #include "singleinstance.h"
 
@@ -171,18 +173,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 3) {
-        qCritical("usage: %s <calculator binary> <screenshot folder>", argv[0]);
-        return 2;
-    }
-    calculatorBinary = QString::fromLocal8Bit(argv[1]);
-    screenshotFolder = QString::fromLocal8Bit(argv[2]);
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    ScreenshotLaunch test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_CALCULATOR_SCREEN_TEST_MAIN(ScreenshotLaunch)
 
 #include "screenshot_launch.moc"
