@@ -47,11 +47,13 @@ int lastWindowCloses()
 {
     MainWindow *window = startRestoredWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    enterLine(window, QStringLiteral("6*7"));
     const QString file = sessionFilePath(window->currentSession()->name);
     ensureSessionsFolder();
     FolderWrites writes(sessionsFolderPath());
-    QTimer::singleShot(0, window, [window] { window->close(); });
+    // The close comes before the deferred save can run; the quit it asks
+    // for ends the event loop.
+    enterLine(window, QStringLiteral("6*7"));
+    window->close();
     const int code = QApplication::exec();
     waitForPendingSaves();
     bool ok = expect(code == 0, "the event loop ended with 0");
@@ -73,21 +75,22 @@ int primaryClosesThenTerminate()
     MainWindow *a = startRestoredWindow();
     a->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<MainWindow> b = a->createNewWindow(false);
-    enterLine(a, QStringLiteral("6*7"));
-    enterLine(b, QStringLiteral("1+1"));
     const QString aFile = sessionFilePath(a->currentSession()->name);
     const QString bFile = sessionFilePath(b->currentSession()->name);
+    // The other window's calculation is saved by its deferred save first.
+    enterLine(b, QStringLiteral("1+1"));
+    bool ok = expect(QTest::qWaitFor([&] { return QFile::exists(bFile); }, 10000), "the deferred save ran");
+    waitForPendingSaves();
     ensureSessionsFolder();
     FolderWrites writes(sessionsFolderPath());
+    // The primary closes before its deferred save can run.
+    enterLine(a, QStringLiteral("6*7"));
+    a->close();
+    waitForPendingSaves();
+    ok &= expect(historyEntriesIn(aFile) == 1, "closing wrote the closed window's calculation at once");
+    ok &= expect(primaryWindow() == b, "the other window became primary");
     installTerminationSignalRoute();
-    bool ok = true;
-    QTimer::singleShot(0, a, [&] {
-        a->close();
-        waitForPendingSaves();
-        ok &= expect(historyEntriesIn(aFile) == 1, "closing wrote the closed window's calculation at once");
-        ok &= expect(primaryWindow() == b, "the other window became primary");
-        ::kill(::getpid(), SIGTERM);
-    });
+    QTimer::singleShot(0, b, [] { ::kill(::getpid(), SIGTERM); });
     const int code = QApplication::exec();
     waitForPendingSaves();
     ok &= expect(code == 0, "the event loop ended with 0");
