@@ -1,5 +1,6 @@
-// Main window: construction, destruction, showing and the window events
-// that the other files of this folder do not own.
+// Main window: construction, destruction, showing, further windows opened
+// beside this one, and closing (one window of several, or the last one,
+// which ends the program).
 #include "mainwindow.h"
 
 #include "appearance/menuappearance.h"

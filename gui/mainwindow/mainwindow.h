@@ -5,12 +5,13 @@
 // bar, menus and actions. Any number of windows may be open; each holds its
 // own table of sessions. The implementation is split by concern into the
 // files of this folder:
-//   mainwindow.cpp              construction, destruction, showing
+//   mainwindow.cpp              construction, destruction, showing,
+//                               further windows and closing
 //   mainwindow_calculation.cpp  the calculation flow, history edits, the
 //                               state label, AutoAns and bulk evaluation
 //   mainwindow_sessions.cpp     deferred saves, the single-session restore,
 //                               the layout restore and writer, shutdown
-//                               persistence
+//                               persistence, a new tab for a launch
 //   mainwindow_panes.cpp        the central split container and its pane
 //   mainwindow_actions.cpp      actions, menus and the fixed connections
 //   mainwindow_settings.cpp     applySettings and the settings slots
