@@ -1,6 +1,6 @@
-// Main window: construction, destruction, showing, further windows opened
-// beside this one, and closing (one window of several, or the last one,
-// which ends the program).
+// Main window: construction, destruction, showing, the resize handling,
+// further windows opened beside this one, and closing (one window of
+// several, or the last one, which ends the program).
 #include "mainwindow.h"
 
 #include "appearance/menuappearance.h"
