@@ -1,47 +1,91 @@
-// The calculator's entry point: the application object, the settings, the
-// first window (shown once its saved sessions are restored) and the event
-// loop; at the end the windows persist their state and the singletons go
-// with the application.
+// The calculator's entry point. A start either hands its launch to the
+// running instance and ends (exit code 0), fails to reach it or to become
+// it (a warning, exit code 1), or becomes the primary instance: the first
+// window (shown once its saved sessions are restored), the launch
+// controller that serves later starts, and the event loop. At the end the
+// windows persist their state and the objects go in a fixed order.
+#include "launchcontroller.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
-#include "settings.h"
 #include "projectwebsite.h"
+#include "runtimefolder.h"
+#include "settings.h"
+#include "singleinstance.h"
 #include "startup.h"
 #include <QApplication>
 #include <QColorSpace>
-#include <QPointer>
+#include <QMessageBox>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
     recordLaunchToMain();
 
+    // This launch's request: the environment's activation token and startup id.
+    const auto request = std::make_unique<LaunchRequest>(LaunchRequest::fromEnvironment());
+
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setColorSpace(QColorSpace::SRgb);
     QSurfaceFormat::setDefaultFormat(format);
 
+    // The locals below go in reverse order: font thread, launch controller,
+    // single-instance guard (server and lock), quit filter, application
+    // (whose post routines delete the singletons), surface format, request.
     QApplication app(argc, argv);
-    auto *shutdownFilter = new ShutdownEventFilter(&app);
-    app.installEventFilter(shutdownFilter);
+    const auto shutdownFilter = std::make_unique<ShutdownEventFilter>(&app);
+    app.installEventFilter(shutdownFilter.get());
     QApplication::setApplicationName(QStringLiteral("Quarkulator"));
     QApplication::setOrganizationDomain(QUrl(QString::fromUtf16(projectWebSite)).host());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quarkulator.Quarkulator"));
 
     Settings::instance();
 
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
+    // The guard passes every accepted later launch to the controller.
+    const auto singleInstance = std::make_unique<SingleInstance>(privateRuntimeFolder());
+    const auto launchController = std::make_unique<LaunchController>();
+    QObject::connect(singleInstance.get(), &SingleInstance::launchRequested, launchController.get(),
+                     &LaunchController::scheduleRequest);
+
+    // Quitting marks the shutdown, stops serving later launches and persists.
+    SingleInstance *guard = singleInstance.get();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [guard] {
         markShutdownInProgress();
+        guard->close();
         if (MainWindow *primary = primaryWindow())
             primary->persistState();
     });
     installTerminationSignalRoute();
 
-    StartupFontPreparation fonts;
+    // The handshake: hand the launch over, or become the primary instance.
+    switch (singleInstance->start(singleInstanceServerName(), *request)) {
+    case SingleInstance::Forwarded:
+        return 0;
+    case SingleInstance::Failed:
+        QTimer::singleShot(0, &app, [] {
+            QMessageBox::warning(nullptr, QCoreApplication::translate("QObject", "Cannot Start Quarkulator"),
+                                 QCoreApplication::translate("QObject",
+                                                             "Quarkulator cannot contact the running instance or "
+                                                             "start its local server. Wait a moment and try again."),
+                                 QMessageBox::Ok);
+            QCoreApplication::exit(1);
+        });
+        return app.exec();
+    default:
+        break;
+    }
+
+    // The first window is built while the font database warms up.
+    std::optional<StartupFontPreparation> fonts(std::in_place);
     auto *window = new MainWindow(true);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    fonts.wait();
+    fonts->wait();
     window->showWhenReady();
+    launchController->setMainWindow(window);
 
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, [] {
         if (!shutdownRequestedFlag().load() && !isShutdownInProgress())
@@ -51,6 +95,8 @@ int main(int argc, char *argv[])
     eventLoopRunning().store(true);
     const int code = app.exec();
     eventLoopRunning().store(false);
+    // Windows closed during the shutdown go while the application exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fonts.reset();
     return code;
 }

@@ -14,19 +14,27 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
-// HOME and the XDG folders inside `home` (useOwnHome), and a settings file
-// there with the number format style stored; true when the data folder lies
-// inside home and the settings record has read the file.
+// A settings file in the data folder with the number format style stored;
+// true when it was written.
+inline bool seedSettingsFile()
+{
+    if (!QDir().mkpath(Settings::dataFolder()))
+        return false;
+    QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("ConfigVersion"), 1200);
+    ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+// HOME and the XDG folders inside `home` (useOwnHome), and a seeded settings
+// file there; true when the data folder lies inside home and the settings
+// record has read the file.
 inline bool useOwnHomeWithSettings(const QTemporaryDir &home)
 {
     useOwnHome(home);
-    if (!QDir().mkpath(Settings::dataFolder()) || !Settings::dataFolder().startsWith(home.path()))
+    if (!Settings::dataFolder().startsWith(home.path()) || !seedSettingsFile())
         return false;
-    {
-        QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-    }
     return Settings::instance()->numberFormatStyleStored;
 }
 

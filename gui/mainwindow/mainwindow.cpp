@@ -1,5 +1,6 @@
-// Main window: construction, destruction, showing and the window events
-// that the other files of this folder do not own.
+// Main window: construction, destruction, showing, the resize handling,
+// further windows opened beside this one, and closing (one window of
+// several, or the last one, which ends the program).
 #include "mainwindow.h"
 
 #include "appearance/menuappearance.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
@@ -96,6 +98,10 @@ MainWindow::MainWindow(bool restoringArg)
 
     // The window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
+
+    // The primary window gets its native window early where that is safe.
+    if (primaryWindow() == this)
+        createNativeWindowEarly();
 
     // Actions, menus, the central pane and the fixed connections.
     createActions();
@@ -194,18 +200,153 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         showStateLabelOfKind(stateLabel->text(), stateLabelKind);
 }
 
+// ---- further windows, forwarded launches and closing ------------------------------------------
+
+void MainWindow::createNativeWindowEarly()
+{
+    // Where screens differ in scale, the window system must pick the
+    // screen first; so the native window waits for the show then.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("cocoa") || isWaylandPlatform())
+        return;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return;
+    const QScreen *first = screens.first();
+    for (const QScreen *screen : screens)
+        if (screen->devicePixelRatio() != first->devicePixelRatio()
+            || screen->logicalDotsPerInch() != first->logicalDotsPerInch())
+            return;
+    create(0, true, true);
+}
+
+QPoint newWindowPosition(const QRect &sourceFrame, const QSize &size, const QRect &area)
+{
+    const QPoint offset = sourceFrame.topLeft() + QPoint(32, 32);
+    if (area.isEmpty() || area.contains(QRect(offset, size)))
+        return offset;
+    return area.center() - QRect(QPoint(0, 0), size).center();
+}
+
+MainWindow *MainWindow::createNewWindow(bool activate)
+{
+    if (statePersisted)
+        return nullptr;
+    auto *window = new MainWindow(false);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->prepareFirstSessionOfNewWindow();
+
+    // It looks like this window and has its size.
+    window->copyUiStateFrom(this);
+    window->resize(size());
+
+    // Beside this window, on the screen under its centre.
+    const QRect frame = frameGeometry();
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    window->move(newWindowPosition(frame, window->size(), screen ? screen->availableGeometry() : QRect()));
+
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (activate) {
+        window->raise();
+        window->activateWindow();
+    }
+
+    // The layout document records the new window.
+    (activate ? window : this)->saveSessionLayout(false, false);
+    return window;
+}
+
+void MainWindow::prepareFirstSessionOfNewWindow()
+{
+    Q_ASSERT(session && display && editor);
+    // Untitled numbers are unique across the open windows.
+    const QString name = newUntitledSessionName(openSessionNames(this));
+    if (session->name != name) {
+        const QString oldName = session->name;
+        sessions.remove(oldName);
+        session->setName(name);
+        sessions.insert(session->name, session);
+        for (auto it = paneShownSession.begin(); it != paneShownSession.end(); ++it)
+            if (it.value() == oldName)
+                it.value() = session->name;
+        for (QStringList &tabs : paneTabNames)
+            for (QString &tab : tabs)
+                if (tab == oldName)
+                    tab = session->name;
+    }
+    if (session->hasDeferredLoader())
+        session->performDeferredLoad();
+    session->setEditorText(QString());
+
+    // A fresh window remembers no scroll positions.
+    persistence->replaceScrollMemory({}, {});
+    display->setSession(session, true);
+    display->refresh();
+    editor->setSession(session);
+    editor->setText(QString());
+    editor->setCursorPosition(0);
+    editor->updateHistory();
+    editor->refreshAutoCalc();
+    updatePaneChrome();
+}
+
+void MainWindow::copyUiStateFrom(const MainWindow *source)
+{
+    if (!source)
+        return;
+    // The status bar is shown or hidden as in source.
+    const auto *sourceBar = source->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *ownBar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    const bool sourceBarVisible = sourceBar && !sourceBar->isHidden();
+    if (ownBar && ownBar->isHidden() == sourceBarVisible)
+        ownBar->setVisible(sourceBarVisible);
+    if (QAction *viewStatusBar = actions.value(QStringLiteral("viewStatusBar")))
+        viewStatusBar->setChecked(sourceBarVisible);
+
+    // The status choices of source.
+    currentAngleUnit = source->currentAngleUnit;
+    currentResultFormat = source->currentResultFormat;
+    currentPrecision = source->currentPrecision;
+
+    // The theme on the panes.
+    applyThemeToPanes();
+}
+
+void MainWindow::showNewSessionWindow() { createNewWindow(true); }
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The last window ends the program: persist everything once, then quit.
-    // A window that is not the last saves its session and the layout.
-    if (!hasOtherOpenWindow(this)) {
-        markLastWindowClosing();
-        persistState();
-        event->accept();
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    event->accept();
+
+    // A shutdown under way: the primary window persists every window once.
+    if (isShutdownInProgress()) {
+        if (primaryWindow() == this)
+            persistState();
         return;
     }
-    flushDeferredSave();
-    saveSessionLayout(false, false);
-    event->accept();
+
+    // One window of several: its pending change is written, it leaves the
+    // registry (handing the primary role on) and the layout drops it.
+    if (hasOtherOpenWindow(this)) {
+        if (persistence->isSaveRequested())
+            flushDeferredSave();
+        WindowRegistry::leaveRegistry(this);
+        for (MainWindow *w : WindowRegistry::liveWindows())
+            w->updateActivePaneMarker();
+        saveSessionLayout(false, false);
+        return;
+    }
+
+    // The last window ends the program: it persists everything once, then
+    // quits. The quit comes on the next turn of the event loop, once this
+    // window's own close has finished (a quit closes every open window).
+    WindowRegistry::makePrimary(this);
+    markShutdownInProgress();
+    markLastWindowClosing();
+    persistState();
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }

@@ -5,12 +5,13 @@
 // bar, menus and actions. Any number of windows may be open; each holds its
 // own table of sessions. The implementation is split by concern into the
 // files of this folder:
-//   mainwindow.cpp              construction, destruction, showing
+//   mainwindow.cpp              construction, destruction, showing,
+//                               further windows and closing
 //   mainwindow_calculation.cpp  the calculation flow, history edits, the
 //                               state label, AutoAns and bulk evaluation
 //   mainwindow_sessions.cpp     deferred saves, the single-session restore,
 //                               the layout restore and writer, shutdown
-//                               persistence
+//                               persistence, a new tab for a launch
 //   mainwindow_panes.cpp        the central split container and its pane
 //   mainwindow_actions.cpp      actions, menus, their texts and the fixed
 //                               connections
@@ -399,6 +400,28 @@ signals:
     void syntaxHighlightingChanged();
 
 private:
+    // ---- further windows, forwarded launches and closing ------------------
+public:
+    // Opens a further window beside this one, shown and activated when
+    // activate; null when this window has persisted its state.
+    MainWindow *createNewWindow(bool activate);
+    // Makes this window's interface match source (nothing for null).
+    void copyUiStateFrom(const MainWindow *source);
+    // Opens a new untitled session in a tab of the active pane and makes it
+    // current; nothing once the window has persisted its state.
+    void openNewSessionTab();
+
+public slots:
+    void showNewSessionWindow();
+
+private:
+    // The first session of a window opened beside others: named anew over
+    // the other windows' sessions, empty editor, no scroll memory.
+    void prepareFirstSessionOfNewWindow();
+    // Creates the native window before the widgets are built, where every
+    // screen has the same scale (the primary window only).
+    void createNativeWindowEarly();
+
     friend class MainWindowTestAccess;
 };
 
@@ -410,3 +433,8 @@ void applyEntryContextToSettings(Settings *settings, const HistoryEntryContext &
 void collectResultDisplays(QWidget *widget, QList<ResultDisplay *> &out);
 // The editor that is a direct child of the widget's parent, or null.
 Editor *paneEditor(QWidget *widget);
+
+// Where a window of the given size, opened from a window whose frame is
+// sourceFrame, goes: 32 pixels right of and below that frame, or centred in
+// area when it would leave a non-empty area there.
+QPoint newWindowPosition(const QRect &sourceFrame, const QSize &size, const QRect &area);

@@ -465,3 +465,26 @@ void MainWindow::persistState()
     noteFileSaveResult(iniPath, saved,
                        tr("Could not save the settings to %1: %2").arg(QFileInfo(iniPath).fileName(), errorText));
 }
+
+// ---- a new session tab for a forwarded launch --------------------------------------------------
+// The least form of the tab command: a new untitled session, named over the
+// sessions of every open window, joins the active pane's tabs and becomes
+// current; the layout document records it.
+
+void MainWindow::openNewSessionTab()
+{
+    if (statePersisted)
+        return;
+    auto *created = new Session;
+    created->setName(newUntitledSessionName(openSessionNames(nullptr)));
+    sessions.insert(created->name, created);
+    if (display) {
+        QStringList tabs = paneSessionNames(display);
+        tabs.append(created->name);
+        paneTabNames.insert(display, tabs);
+    }
+    updatePaneChrome();
+    applyGlobalDefinitions();
+    activateSession(created);
+    saveSessionLayout(false, false);
+}

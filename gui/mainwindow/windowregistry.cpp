@@ -128,3 +128,49 @@ void requestShutdown()
     if (QCoreApplication::instance())
         QCoreApplication::quit();
 }
+
+// ---- launches, further windows and the primary role ------------------------------------------
+
+MainWindow *preferredLaunchWindow()
+{
+    const QList<MainWindow *> live = WindowRegistry::liveWindows();
+    MainWindow *target = commandTargetWindow(primaryWindow());
+    if (target && live.contains(target) && !target->hasPersistedState())
+        return target;
+    for (MainWindow *w : live)
+        if (!w->hasPersistedState())
+            return w;
+    return nullptr;
+}
+
+SessionTable openSessionNames(const MainWindow *excluded)
+{
+    SessionTable table;
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        if (w == excluded)
+            continue;
+        const SessionTable &own = w->sessionTable();
+        for (auto it = own.cbegin(); it != own.cend(); ++it)
+            if (!table.contains(it.key()))
+                table.insert(it.key(), it.value());
+    }
+    return table;
+}
+
+void WindowRegistry::makePrimary(MainWindow *window)
+{
+    Q_ASSERT(window);
+    primaryWindowRef() = window;
+}
+
+void WindowRegistry::leaveRegistry(MainWindow *window)
+{
+    Q_ASSERT(window);
+    const bool wasPrimary = primaryWindowRef().data() == window;
+    unregisterWindow(window);
+    if (!wasPrimary)
+        return;
+    const QList<MainWindow *> live = liveWindows();
+    if (!live.isEmpty())
+        primaryWindowRef() = live.first();
+}

@@ -45,3 +45,24 @@ bool isShutdownInProgress();
 void requestShutdown();
 // The main window a menu command or launch addresses; `fallback` when none.
 MainWindow *commandTargetWindow(MainWindow *fallback);
+
+// ---- launches, further windows and the primary role ----------------------
+// (the window a forwarded launch uses, the session names across windows, and
+// the hand-over of the primary role when a window closes)
+#include "sessionfiles.h"
+
+// The window a forwarded launch should use: the command target (the primary
+// window failing that) when it is registered and has not persisted its
+// state, else the first live window that has not; null when there is none.
+MainWindow *preferredLaunchWindow();
+// The sessions of every open window but excluded (null: all), as one table;
+// of two sessions with one name, one stands for both.
+SessionTable openSessionNames(const MainWindow *excluded);
+
+namespace WindowRegistry {
+// Makes window the primary window.
+void makePrimary(MainWindow *window);
+// Takes window out of the registry; when it was the primary window the
+// first live registered window takes the role over.
+void leaveRegistry(MainWindow *window);
+} // namespace WindowRegistry

@@ -8,7 +8,10 @@
 // argv[2] the folder for the screenshot.
 #include <QtTest/QtTest>
 
+#include "calculatortestmain.h"
+
 #include "../layouttestsupport.h"
+#include "../processtestsupport.h"
 
 #include <QGuiApplication>
 #include <QDeadlineTimer>
@@ -65,36 +68,18 @@ ScreenFacts examine(const QImage &image)
     return facts;
 }
 
-// A home folder of its own for the calculator, seeded with a settings file
-// that knows the number format style (no first-run question).
-struct CalculatorHome {
-    QTemporaryDir home;
-    QString data = home.filePath(QStringLiteral("data"));
-    QString appData = data + QStringLiteral("/Quarkulator");
-
+// A home folder of its own for the calculator (processtestsupport.h), on
+// the X server, with the One Dark colour scheme.
+struct CalculatorHome : CalculatorProcessHome {
     CalculatorHome()
     {
-        QDir().mkpath(appData + QStringLiteral("/sessions"));
+        platform = QStringLiteral("xcb");
         QSettings ini(iniPath(), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
         ini.setValue(QStringLiteral("Quarkulator/Display/ColorSchemeName"), QStringLiteral("One Dark"));
     }
-    QString iniPath() const { return appData + QStringLiteral("/Quarkulator.ini"); }
     QString sessionPath(const QString &name) const
     {
-        return appData + QStringLiteral("/sessions/") + name + QStringLiteral(".json");
-    }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return env;
+        return sessionsFolder() + QLatin1Char('/') + name + QStringLiteral(".json");
     }
 };
 
@@ -137,11 +122,13 @@ bool xdotool(const QStringList &arguments)
     return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-// Waits until the server knows the calculator's window by its title (at
-// most a minute) and gives it the keyboard.
+// Waits until the calculator's window is on the screen, found by its title
+// (at most a minute), and gives it the keyboard. (The first window exists
+// unmapped while it restores its sessions; only a mapped one takes focus.)
 bool focusCalculatorWindow()
 {
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Quarkulator$")};
+    const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                             QStringLiteral("^Quarkulator$")};
     return QTest::qWaitFor([&search] { return xdotool(search); }, 60000)
            && xdotool(search + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync")});
 }
@@ -362,18 +349,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 3) {
-        qCritical("usage: %s <calculator binary> <screenshot folder>", argv[0]);
-        return 2;
-    }
-    calculatorBinary = QString::fromLocal8Bit(argv[1]);
-    screenshotFolder = QString::fromLocal8Bit(argv[2]);
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    ScreenshotMainWindow test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_CALCULATOR_SCREEN_TEST_MAIN(ScreenshotMainWindow)
 
 #include "screenshot_mainwindow.moc"

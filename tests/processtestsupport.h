@@ -1,0 +1,128 @@
+// Runs the calculator binary as a user starts it, in a home of its own: own
+// HOME and XDG folders, a private runtime folder (0700, as QTemporaryDir
+// makes it) for its single-instance channel, a settings file that knows the number format style (no
+// first-run question) and no version check; and a count of the files saved
+// into a folder. Header-only, Qt Core and Test.
+#pragma once
+
+#include "layouttestsupport.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <csignal>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+struct CalculatorProcessHome {
+    QTemporaryDir home;
+    QString data = home.filePath(QStringLiteral("data"));
+    QString appData = data + QStringLiteral("/Quarkulator");
+    // The runtime folder lies outside the home, which a test may make read-only.
+    QTemporaryDir runtimeFolder;
+    QString runtime = runtimeFolder.path();
+    QString platform = QStringLiteral("offscreen");
+
+    explicit CalculatorProcessHome(int subsequentLaunchAction = 0)
+    {
+        QDir().mkpath(appData + QStringLiteral("/sessions"));
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ConfigVersion"), 1200);
+        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+        ini.setValue(QStringLiteral("Quarkulator/General/SubsequentLaunchAction"), subsequentLaunchAction);
+    }
+    QString iniPath() const { return appData + QStringLiteral("/Quarkulator.ini"); }
+    QString sessionsFolder() const { return appData + QStringLiteral("/sessions"); }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        return env;
+    }
+    // The running instance's socket in the runtime folder, or empty.
+    QString socketPath() const
+    {
+        const QStringList found = QDir(runtime).entryList({QStringLiteral("quarkulator-single-instance-*")},
+                                                          QDir::System | QDir::Files);
+        return found.isEmpty() ? QString() : runtime + QLatin1Char('/') + found.first();
+    }
+    // The windows of the saved layout document, each as its tab names.
+    QList<QStringList> layoutWindows() const
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        return layoutWindowTabNames(ini.value(QStringLiteral("Quarkulator/Layout/SessionLayoutJson")).toString());
+    }
+    // Starts the binary here; its output goes to the test's.
+    bool start(QProcess &process, const QString &binary, const QProcessEnvironment &env) const
+    {
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(binary, {});
+        return process.waitForStarted(10000);
+    }
+    bool start(QProcess &process, const QString &binary) const { return start(process, binary, environment()); }
+};
+
+// Ends a running calculator with a signal; true when it exits normally with 0.
+inline bool endWithSignal(QProcess &process, int signalNumber)
+{
+    ::kill(pid_t(process.processId()), signalNumber);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Counts, by name, how often a file took its final name in a folder: an
+// atomic save ends either in a rename onto the name or, for a new file, in
+// linking an unnamed file there; both count once.
+class FolderWrites
+{
+public:
+    explicit FolderWrites(const QString &folder)
+    {
+        fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd >= 0)
+            ::inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
+    }
+    ~FolderWrites()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool isValid() const { return fd >= 0; }
+    // Reads the events so far; the writes of name.
+    int count(const QString &name)
+    {
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0) {
+                    const QString file = QFile::decodeName(event->name);
+                    if (event->mask & (IN_MOVED_TO | IN_CREATE))
+                        writes[file] += 1;
+                }
+                at += qsizetype(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return writes.value(name);
+    }
+
+private:
+    int fd = -1;
+    QHash<QString, int> writes;
+};

@@ -1,0 +1,167 @@
+// Closing windows when that ends the program, each case in a process of its
+// own (the test starts itself with "--scenario <name>"; a shutdown cannot be
+// undone within a process): closing the last window persists the session
+// once and ends the event loop; closing the primary of two windows writes
+// its pending change at once, and a later terminate signal persists through
+// the other window. Offscreen, with its own data folders (test mode).
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowregistry.h"
+#include "processtestsupport.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "startup.h"
+#include "testhelper.h"
+#include "themetestsupport.h"
+#include "windowtestsupport.h"
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// A failed check inside a scenario: told on stderr, the scenario fails.
+bool expect(bool condition, const char *what)
+{
+    if (!condition)
+        qCritical("scenario check failed: %s", what);
+    return condition;
+}
+
+int historyEntriesIn(const QString &path)
+{
+    QJsonObject body;
+    return readSessionFile(path, &body) ? int(body.value(QStringLiteral("history")).toArray().size()) : -1;
+}
+
+// The session names of the saved layout, all windows.
+QStringList layoutSessionNames()
+{
+    QStringList names;
+    for (const QStringList &tabs : layoutWindowTabNames(Settings::instance()->sessionLayoutJson))
+        names += tabs;
+    return names;
+}
+
+// The last window closes with an unsaved calculation: it persists once,
+// marks the shutdown and quits.
+int lastWindowCloses()
+{
+    MainWindow *window = startRestoredWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QString file = sessionFilePath(window->currentSession()->name);
+    ensureSessionsFolder();
+    FolderWrites writes(sessionsFolderPath());
+    // The close comes before the deferred save can run; the quit it asks
+    // for ends the event loop.
+    enter(window, QStringLiteral("6*7"));
+    window->close();
+    const int code = QApplication::exec();
+    waitForPendingSaves();
+    bool ok = expect(code == 0, "the event loop ended with 0");
+    ok &= expect(qApp->property("quarkulatorShutdownInProgress").toBool(), "the shutdown is marked");
+    ok &= expect(isShutdownInProgress(), "the window's shutdown mark is set");
+    const int written = writes.count(QFileInfo(file).fileName());
+    if (written != 1)
+        qCritical("written %d times", written);
+    ok &= expect(written == 1, "the session was written once");
+    ok &= expect(historyEntriesIn(file) == 1, "the calculation is in the file");
+    ok &= expect(layoutSessionNames() == QStringList{QStringLiteral("Untitled-1")}, "the layout names the session");
+    return ok ? 0 : 1;
+}
+
+// The primary of two windows closes with an unsaved calculation; then the
+// desktop ends the program.
+int primaryClosesThenTerminate()
+{
+    MainWindow *a = startRestoredWindow();
+    a->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<MainWindow> b = a->createNewWindow(false);
+    const QString aFile = sessionFilePath(a->currentSession()->name);
+    const QString bFile = sessionFilePath(b->currentSession()->name);
+    // The other window's calculation is saved by its deferred save first.
+    enter(b, QStringLiteral("1+1"));
+    bool ok = expect(QTest::qWaitFor([&] { return QFile::exists(bFile); }, 10000), "the deferred save ran");
+    waitForPendingSaves();
+    ensureSessionsFolder();
+    FolderWrites writes(sessionsFolderPath());
+    // The primary closes before its deferred save can run.
+    enter(a, QStringLiteral("6*7"));
+    a->close();
+    waitForPendingSaves();
+    ok &= expect(historyEntriesIn(aFile) == 1, "closing wrote the closed window's calculation at once");
+    ok &= expect(primaryWindow() == b, "the other window became primary");
+    installTerminationSignalRoute();
+    QTimer::singleShot(0, b, [] { ::kill(::getpid(), SIGTERM); });
+    const int code = QApplication::exec();
+    waitForPendingSaves();
+    ok &= expect(code == 0, "the event loop ended with 0");
+    ok &= expect(historyEntriesIn(bFile) == 1, "the remaining window's calculation is in its file");
+    ok &= expect(writes.count(QFileInfo(aFile).fileName()) == 1, "the closed window's file was written once");
+    ok &= expect(writes.count(QFileInfo(bFile).fileName()) == 1, "the remaining window's file was written once");
+    ok &= expect(layoutSessionNames() == QStringList{QFileInfo(bFile).completeBaseName()},
+                 "the layout names the remaining window only");
+    // The quit closed the remaining window, which goes with the deferred deletions.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ok &= expect(b.isNull(), "the remaining window is gone");
+    return ok ? 0 : 1;
+}
+
+using Scenario = int (*)();
+const QHash<QString, Scenario> &scenarios()
+{
+    static const QHash<QString, Scenario> table{
+        {QStringLiteral("lastWindowCloses"), lastWindowCloses},
+        {QStringLiteral("primaryClosesThenTerminate"), primaryClosesThenTerminate},
+    };
+    return table;
+}
+
+} // namespace
+
+class ShutdownTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scenario_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : scenarios().keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void scenario()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            env.insert(QString::fromLatin1(variable), home.filePath(QString::fromLatin1(variable)));
+        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    TestHelper::enableTestMode();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 3 && qstrcmp(argv[1], "--scenario") == 0) {
+        const Scenario run = scenarios().value(QString::fromLocal8Bit(argv[2]));
+        if (!run || !seedSettingsFile())
+            return 2;
+        return run();
+    }
+    ShutdownTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shutdown.moc"

@@ -1,0 +1,617 @@
+// The single-instance channel without a window: the request codec against
+// lines computed by Python's json module (tools/gen_launch_requests.py), the
+// server over a raw local socket (replies, limits, duplicates, shutdown),
+// the lock, the private runtime folder, and the peer check against a
+// process of another user (run as root; skipped otherwise).
+#include "runtimefolder.h"
+#include "singleinstance.h"
+#include "testhelper.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString ServerName = QStringLiteral("quarkulator-single-instance-0123456789abcdef01234567");
+const char *const ShutdownProperty = "quarkulatorShutdownInProgress";
+
+QByteArray fromField(const QByteArray &field)
+{
+    return field == "-" ? QByteArray() : QByteArray::fromBase64(field);
+}
+
+// The rows of tests/data/launch_requests.txt whose first field is kind.
+QList<QList<QByteArray>> referenceRows(const QByteArray &kind)
+{
+    QFile file(TestHelper::dataPath(QStringLiteral("launch_requests.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read launch_requests.txt");
+    QList<QList<QByteArray>> rows;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(kind + '\t'))
+            rows.append(line.split('\t'));
+    return rows;
+}
+
+// Runs the event loop until done() holds or ms passed.
+template <typename Predicate>
+bool spinUntil(Predicate done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Sends bytes on a connection of its own and returns what came back before
+// the server closed the connection (or waitMs passed).
+QByteArray exchange(const QString &path, const QByteArray &bytes, int waitMs = 3000)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!spinUntil([&] { return socket.state() == QLocalSocket::ConnectedState; }, 2000))
+        return QByteArrayLiteral("<not connected>");
+    socket.write(bytes);
+    QByteArray reply;
+    spinUntil(
+        [&] {
+            reply += socket.readAll();
+            return socket.state() == QLocalSocket::UnconnectedState;
+        },
+        waitMs);
+    return reply + socket.readAll();
+}
+
+QByteArray requestLine(const QString &id)
+{
+    LaunchRequest request;
+    request.id = id;
+    return encodeLaunchRequest(request);
+}
+
+// A socket at path that nobody listens on any more, as a crash leaves it.
+bool leaveStaleSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    qstrncpy(address.sun_path, encoded.constData(), sizeof address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && ::listen(fd, 1) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// Mode bits of path (no link followed), -1 when absent.
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The user id of "nobody", or -1.
+struct OtherUser {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    bool found = false;
+};
+OtherUser nobody()
+{
+    OtherUser user;
+    if (const passwd *entry = ::getpwnam("nobody")) {
+        user.uid = entry->pw_uid;
+        user.gid = entry->pw_gid;
+        user.found = user.uid != ::geteuid();
+    }
+    return user;
+}
+
+// In a forked child: becomes user for good; false when that fails.
+bool becomeUser(const OtherUser &user)
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0 && ::getuid() == user.uid;
+}
+
+// Waits (running the event loop) for the child and returns its exit code, or -1.
+int waitForChild(pid_t child, int ms)
+{
+    int status = 0;
+    pid_t done = 0;
+    spinUntil([&] { return (done = ::waitpid(child, &status, WNOHANG)) != 0; }, ms);
+    if (done != child) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A runtime folder and a listening instance in it.
+    struct Server {
+        QTemporaryDir folder;
+        SingleInstance instance{folder.path()};
+        QSignalSpy launches{&instance, &SingleInstance::launchRequested};
+        QString path() const { return instance.socketPath(ServerName); }
+        bool start() { return instance.start(ServerName, LaunchRequest()) == SingleInstance::BecamePrimary; }
+    };
+
+private slots:
+    void cleanup() { QCoreApplication::instance()->setProperty(ShutdownProperty, QVariant()); }
+
+    // ---- codec ----
+
+    void encode_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<QByteArray>("startupId");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("expected");
+        for (const QList<QByteArray> &row : referenceRows("request"))
+            QTest::newRow(row.at(1).constData()) << fromField(row.at(2)) << fromField(row.at(3))
+                                                  << QString::fromUtf8(fromField(row.at(4))) << fromField(row.at(5));
+    }
+
+    // The line is byte for byte what Python's json.dumps writes, and reads
+    // back into the same request.
+    void encode()
+    {
+        QFETCH(QByteArray, token);
+        QFETCH(QByteArray, startupId);
+        QFETCH(QString, id);
+        QFETCH(QByteArray, expected);
+        LaunchRequest request;
+        request.token = token;
+        request.startupId = startupId;
+        request.id = id;
+        QCOMPARE(SingleInstance::encodeRequest(request), expected);
+        LaunchRequest back;
+        QVERIFY(SingleInstance::decodeRequest(expected, &back));
+        QCOMPARE(back.token, token);
+        QCOMPARE(back.startupId, startupId);
+        QCOMPARE(back.id, id);
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("dataFolder");
+        QTest::addColumn<QString>("serverName");
+        QTest::addColumn<QString>("lockName");
+        for (const QList<QByteArray> &row : referenceRows("names"))
+            QTest::newRow(fromField(row.at(1)).constData())
+                << QString::fromUtf8(fromField(row.at(1))) << QString::fromUtf8(fromField(row.at(2)))
+                << QString::fromLatin1(row.at(3)) << QString::fromLatin1(row.at(4));
+    }
+
+    void names()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, dataFolder);
+        QFETCH(QString, serverName);
+        QFETCH(QString, lockName);
+        QCOMPARE(singleInstanceServerNameFor(executable, dataFolder), serverName);
+        QCOMPARE(singleInstanceLockFileName(serverName), lockName);
+    }
+
+    void freshIds()
+    {
+        const LaunchRequest a, b;
+        QCOMPARE(a.id.size(), 32);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(a.id).hasMatch());
+        QVERIFY(a.id != b.id);
+        QVERIFY(a.token.isEmpty() && a.startupId.isEmpty());
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<QByteArray>("startupId");
+        QTest::addColumn<QString>("id");
+        const QString id128(128, QLatin1Char('a'));
+        QTest::newRow("bare") << QByteArray("activate\n") << true << QByteArray() << QByteArray() << QString();
+        QTest::newRow("carriage return") << QByteArray("activate\r\n") << true << QByteArray() << QByteArray()
+                                         << QString();
+        QTest::newRow("trailing spaces") << QByteArray("activate   \n") << true << QByteArray() << QByteArray()
+                                         << QString();
+        QTest::newRow("all members") << QByteArray(R"(activate {"id":"r1","startupId":"s","token":"t"})") << true
+                                     << QByteArray("t") << QByteArray("s") << QStringLiteral("r1");
+        QTest::newRow("token missing") << QByteArray(R"(activate {"id":"r2"})") << true << QByteArray()
+                                       << QByteArray() << QStringLiteral("r2");
+        QTest::newRow("unknown member ignored") << QByteArray(R"(activate {"id":"r3","extra":[1]})") << true
+                                                << QByteArray() << QByteArray() << QStringLiteral("r3");
+        QTest::newRow("id of 128") << ("activate {\"id\":\"" + id128.toLatin1() + "\"}\n") << true << QByteArray()
+                                   << QByteArray() << id128;
+        QTest::newRow("id of 129") << ("activate {\"id\":\"" + id128.toLatin1() + "b\"}\n") << false
+                                   << QByteArray() << QByteArray() << QString();
+        QTest::newRow("token null") << QByteArray(R"(activate {"token":null})") << false << QByteArray()
+                                    << QByteArray() << QString();
+        QTest::newRow("token number") << QByteArray(R"(activate {"token":1})") << false << QByteArray()
+                                      << QByteArray() << QString();
+        QTest::newRow("startup id bool") << QByteArray(R"(activate {"startupId":true})") << false << QByteArray()
+                                         << QByteArray() << QString();
+        QTest::newRow("id array") << QByteArray(R"(activate {"id":["x"]})") << false << QByteArray() << QByteArray()
+                                  << QString();
+        QTest::newRow("id object") << QByteArray(R"(activate {"id":{}})") << false << QByteArray() << QByteArray()
+                                   << QString();
+        QTest::newRow("not an object") << QByteArray("activate [1]") << false << QByteArray() << QByteArray()
+                                       << QString();
+        QTest::newRow("broken json") << QByteArray("activate {\"id\":") << false << QByteArray() << QByteArray()
+                                     << QString();
+        QTest::newRow("no space") << QByteArray("activate{}") << false << QByteArray() << QByteArray() << QString();
+        QTest::newRow("tab instead of space") << QByteArray("activate\t{}") << false << QByteArray() << QByteArray()
+                                              << QString();
+        QTest::newRow("other word") << QByteArray("activated\n") << false << QByteArray() << QByteArray()
+                                    << QString();
+        QTest::newRow("empty") << QByteArray("\n") << false << QByteArray() << QByteArray() << QString();
+        QTest::newRow("longer than 16384 bytes")
+            << ("activate {\"token\":\"" + QByteArray(16384, 'x') + "\"}\n") << false << QByteArray()
+            << QByteArray() << QString();
+    }
+
+    void decode()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, valid);
+        LaunchRequest request;
+        const QString before = request.id;
+        QCOMPARE(SingleInstance::decodeRequest(line, &request), valid);
+        if (!valid) {
+            QCOMPARE(request.id, before);
+            return;
+        }
+        QTEST(request.token, "token");
+        QTEST(request.startupId, "startupId");
+        QTEST(request.id, "id");
+    }
+
+    // ---- server ----
+
+    void replies_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("launches");
+        const QByteArray id128(128, 'c');
+        QTest::newRow("bare") << QByteArray("activate\n") << QByteArray("accepted\n") << 1;
+        QTest::newRow("carriage return") << QByteArray("activate\r\n") << QByteArray("accepted\n") << 1;
+        QTest::newRow("id of 128") << ("activate {\"id\":\"" + id128 + "\"}\n") << QByteArray("accepted\n") << 1;
+        QTest::newRow("id of 129") << ("activate {\"id\":\"" + id128 + "d\"}\n") << QByteArray("invalid\n") << 0;
+        QTest::newRow("token null") << QByteArray("activate {\"token\":null}\n") << QByteArray("invalid\n") << 0;
+        QTest::newRow("16385 bytes without a newline") << QByteArray(16385, 'a') << QByteArray("invalid\n") << 0;
+        QTest::newRow("garbage line") << QByteArray("hello\n") << QByteArray("invalid\n") << 0;
+    }
+
+    void replies()
+    {
+        QFETCH(QByteArray, sent);
+        Server server;
+        QVERIFY(server.start());
+        QTEST(exchange(server.path(), sent), "reply");
+        QTEST(int(server.launches.size()), "launches");
+    }
+
+    void acceptedRequestReachesTheSignal()
+    {
+        Server server;
+        QVERIFY(server.start());
+        LaunchRequest request;
+        request.token = "token-µ";
+        request.startupId = "startup";
+        QCOMPARE(exchange(server.path(), encodeLaunchRequest(request)), QByteArray("accepted\n"));
+        QCOMPARE(server.launches.size(), 1);
+        const auto got = server.launches.at(0).at(0).value<LaunchRequest>();
+        QCOMPARE(got.token, request.token);
+        QCOMPARE(got.startupId, request.startupId);
+        QCOMPARE(got.id, request.id);
+    }
+
+    void oneIdTwiceIsServedOnce()
+    {
+        Server server;
+        QVERIFY(server.start());
+        const QByteArray line = requestLine(QStringLiteral("same"));
+        QCOMPARE(exchange(server.path(), line), QByteArray("accepted\n"));
+        QCOMPARE(exchange(server.path(), line), QByteArray("accepted\n"));
+        QCOMPARE(server.launches.size(), 1);
+        // Bare requests carry no id and are never duplicates.
+        QCOMPARE(exchange(server.path(), "activate\n"), QByteArray("accepted\n"));
+        QCOMPARE(exchange(server.path(), "activate\n"), QByteArray("accepted\n"));
+        QCOMPARE(server.launches.size(), 3);
+    }
+
+    // 1024 ids are remembered: after 1024 further ids the first is served again.
+    void the1025thIdForgetsTheFirst()
+    {
+        Server server;
+        QVERIFY(server.start());
+        for (int i = 0; i <= 1024; ++i)
+            QCOMPARE(exchange(server.path(), requestLine(QStringLiteral("id-%1").arg(i))), QByteArray("accepted\n"));
+        QCOMPARE(server.launches.size(), 1025);
+        // The newest is still known; the first is not.
+        QCOMPARE(exchange(server.path(), requestLine(QStringLiteral("id-1024"))), QByteArray("accepted\n"));
+        QCOMPARE(server.launches.size(), 1025);
+        QCOMPARE(exchange(server.path(), requestLine(QStringLiteral("id-0"))), QByteArray("accepted\n"));
+        QCOMPARE(server.launches.size(), 1026);
+    }
+
+    void shuttingDownIsToldAndNotServed()
+    {
+        Server server;
+        QVERIFY(server.start());
+        QCoreApplication::instance()->setProperty(ShutdownProperty, true);
+        QCOMPARE(exchange(server.path(), requestLine(QStringLiteral("late"))), QByteArray("shutting-down\n"));
+        QCOMPARE(server.launches.size(), 0);
+        LaunchRequest request;
+        QVERIFY(!SingleInstance(server.folder.path()).sendToRunningInstance(ServerName, request));
+    }
+
+    // A client that never finishes its line is cut off after 2000 ms, unanswered.
+    void silentClientIsAborted()
+    {
+        Server server;
+        QVERIFY(server.start());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(exchange(server.path(), "activate", 6000), QByteArray());
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(server.launches.size(), 0);
+    }
+
+    // ---- start, lock and close ----
+
+    void startListensAndCloseCleansUp()
+    {
+        Server server;
+        QVERIFY(server.start());
+        QVERIFY(server.instance.isListening());
+        QVERIFY(server.instance.holdsLock());
+        const QString lock = server.instance.lockFilePath(ServerName);
+        QVERIFY(QFile::exists(lock));
+        QCOMPARE(modeOf(server.path()) & 077, 0);
+        server.instance.close();
+        QVERIFY(!server.instance.isListening());
+        QVERIFY(!QFile::exists(lock));
+        QVERIFY(!QFile::exists(server.path()));
+    }
+
+    // Someone holds the lock and no server answers: after 5000 ms of trying
+    // the start gives up.
+    void heldLockWithoutServerFails()
+    {
+        QTemporaryDir folder;
+        SingleInstance instance(folder.path());
+        const int fd = ::open(QFile::encodeName(instance.lockFilePath(ServerName)).constData(), O_RDWR | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(instance.start(ServerName, LaunchRequest()), int(SingleInstance::Failed));
+        QVERIFY(clock.elapsed() >= 5000);
+        QVERIFY(!instance.isListening());
+        QVERIFY(!instance.holdsLock());
+        ::close(fd);
+        // Once the holder is gone, the next start becomes the instance.
+        QCOMPARE(instance.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+    }
+
+    void staleSocketIsTakenOver()
+    {
+        QTemporaryDir folder;
+        SingleInstance instance(folder.path());
+        QVERIFY(leaveStaleSocket(instance.socketPath(ServerName)));
+        QCOMPARE(instance.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QVERIFY(instance.isListening());
+        QCOMPARE(exchange(instance.socketPath(ServerName), "activate\n"), QByteArray("accepted\n"));
+    }
+
+    void withoutPrivateFolderStartsAlone()
+    {
+        SingleInstance instance{QString()};
+        QCOMPARE(instance.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QVERIFY(!instance.isListening());
+        QVERIFY(!instance.holdsLock());
+    }
+
+    // ---- the private runtime folder ----
+
+    void runtimeFolder_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("expected"); // "xdg", "temp" or "none"
+        QTest::newRow("runtime dir ours 0700") << "xdg-0700" << "xdg";
+        QTest::newRow("runtime dir 0755") << "xdg-0755" << "temp";
+        QTest::newRow("runtime dir unset") << "xdg-unset" << "temp";
+        QTest::newRow("runtime dir relative") << "xdg-relative" << "temp";
+        QTest::newRow("temp entry ours and open") << "temp-0777" << "temp";
+        QTest::newRow("temp entry a link") << "temp-link" << "none";
+        QTest::newRow("temp entry a file") << "temp-file" << "none";
+        QTest::newRow("runtime dir of another user") << "xdg-foreign" << "temp";
+        QTest::newRow("temp entry of another user") << "temp-foreign" << "none";
+    }
+
+    void runtimeFolder()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QString xdg = root.filePath(QStringLiteral("xdg"));
+        const QString temp = root.filePath(QStringLiteral("tmp"));
+        const QString entry = temp + QLatin1Char('/') + temporaryRuntimeFolderName();
+        QVERIFY(QDir().mkpath(xdg) && QDir().mkpath(temp));
+        QByteArray xdgValue = QFile::encodeName(xdg);
+        const OtherUser other = nobody();
+        const bool needsOther = setup.endsWith(QLatin1String("foreign"));
+        if (needsOther && (::geteuid() != 0 || !other.found))
+            QSKIP("needs root and a user \"nobody\"");
+        ::chmod(QFile::encodeName(xdg).constData(), 0700);
+        if (setup == QLatin1String("xdg-0755")) {
+            ::chmod(QFile::encodeName(xdg).constData(), 0755);
+        } else if (setup == QLatin1String("xdg-unset")) {
+            xdgValue.clear();
+        } else if (setup == QLatin1String("xdg-relative")) {
+            xdgValue = "relative/run";
+        } else if (setup == QLatin1String("xdg-foreign")) {
+            QCOMPARE(::chown(QFile::encodeName(xdg).constData(), other.uid, other.gid), 0);
+        } else if (setup.startsWith(QLatin1String("temp"))) {
+            xdgValue.clear();
+            const QByteArray e = QFile::encodeName(entry);
+            if (setup == QLatin1String("temp-0777")) {
+                QCOMPARE(::mkdir(e.constData(), 0700), 0);
+                QCOMPARE(::chmod(e.constData(), 0777), 0);
+            } else if (setup == QLatin1String("temp-link")) {
+                QCOMPARE(::symlink(QFile::encodeName(xdg).constData(), e.constData()), 0);
+            } else if (setup == QLatin1String("temp-file")) {
+                QFile f(entry);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            } else if (setup == QLatin1String("temp-foreign")) {
+                QCOMPARE(::mkdir(e.constData(), 0700), 0);
+                QCOMPARE(::chown(e.constData(), other.uid, other.gid), 0);
+            }
+        }
+        const QString got = privateRuntimeFolderIn(xdgValue, temp);
+        if (expected == QLatin1String("xdg")) {
+            QCOMPARE(got, xdg);
+        } else if (expected == QLatin1String("temp")) {
+            QCOMPARE(got, entry);
+            QCOMPARE(modeOf(entry), 0700);
+        } else {
+            QCOMPARE(got, QString());
+        }
+    }
+
+    // ---- the peer check (another user) ----
+
+    // A client of another user reaches the socket (the test opens it up) but
+    // gets no reply and causes no launch.
+    void foreignClientGetsNoReply()
+    {
+        const OtherUser other = nobody();
+        if (::geteuid() != 0 || !other.found)
+            QSKIP("needs root and a user \"nobody\"");
+        Server server;
+        QCOMPARE(::chmod(QFile::encodeName(server.folder.path()).constData(), 0755), 0);
+        QVERIFY(server.start());
+        const QByteArray path = QFile::encodeName(server.path());
+        QCOMPARE(::chmod(path.constData(), 0777), 0);
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // Exit codes: 0 closed without a byte, 1 got bytes, 2 no answer
+            // at all, 3 could not connect, 4 could not change user.
+            if (!becomeUser(other))
+                ::_exit(4);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+                ::_exit(3);
+            const char line[] = "activate\n";
+            if (::write(fd, line, sizeof line - 1) < 0) {
+                // The server may have dropped us already.
+            }
+            pollfd waiting{fd, POLLIN, 0};
+            if (::poll(&waiting, 1, 3000) <= 0)
+                ::_exit(2);
+            char buffer[64];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            ::_exit(got > 0 ? 1 : 0);
+        }
+        QCOMPARE(waitForChild(child, 10000), 0);
+        QCOMPARE(server.launches.size(), 0);
+        // Our own user is still served.
+        QCOMPARE(exchange(server.path(), "activate\n"), QByteArray("accepted\n"));
+    }
+
+    // A server of another user at our socket's place is not trusted: it gets
+    // no request (nor the token), and the start becomes the instance itself.
+    void foreignServerIsNoInstance()
+    {
+        const OtherUser other = nobody();
+        if (::geteuid() != 0 || !other.found)
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir folder;
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+        SingleInstance instance(folder.path());
+        const QByteArray path = QFile::encodeName(instance.socketPath(ServerName));
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // Exit codes: 0 a connection came and carried nothing, 1 it
+            // carried bytes, 2 no connection, 3 could not listen, 4 could
+            // not change user.
+            ::close(ready[0]);
+            if (!becomeUser(other))
+                ::_exit(4);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+            if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0)
+                ::_exit(3);
+            const char go = 1;
+            if (::write(ready[1], &go, 1) != 1)
+                ::_exit(3);
+            pollfd incoming{fd, POLLIN, 0};
+            if (::poll(&incoming, 1, 5000) <= 0)
+                ::_exit(2);
+            const int client = ::accept(fd, nullptr, nullptr);
+            pollfd data{client, POLLIN, 0};
+            char buffer[256];
+            if (::poll(&data, 1, 1500) > 0 && ::read(client, buffer, sizeof buffer) > 0)
+                ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        pollfd waiting{ready[0], POLLIN, 0};
+        QVERIFY(::poll(&waiting, 1, 5000) == 1);
+        char go = 0;
+        QCOMPARE(::read(ready[0], &go, 1), ssize_t(1));
+        ::close(ready[0]);
+
+        LaunchRequest request;
+        request.token = "secret-token";
+        QCOMPARE(instance.start(ServerName, request), int(SingleInstance::BecamePrimary));
+        QCOMPARE(waitForChild(child, 10000), 0);
+        QVERIFY(instance.isListening());
+        QCOMPARE(exchange(instance.socketPath(ServerName), "activate\n"), QByteArray("accepted\n"));
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(SingleInstanceTest)
+
+#include "tst_singleinstance.moc"
