@@ -42,8 +42,12 @@ void MainWindow::createMenus()
 
 void MainWindow::createFixedConnections()
 {
+    // The first pane's activations run before its other effects.
+    connectFirstPaneActivation();
     connect(actions.value(QStringLiteral("sessionQuit")), &QAction::triggered, this, [] { requestShutdown(); });
     connect(actions.value(QStringLiteral("editCopy")), &QAction::triggered, this, &MainWindow::copy);
+    // The first pane's connections follow the menus' actions.
+    connectFirstPaneSignals();
 }
 
 void MainWindow::syncEditActions()

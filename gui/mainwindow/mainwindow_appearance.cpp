@@ -11,7 +11,7 @@
 #include "settings.h"
 #include <QLabel>
 #include <QSplitter>
-#include <QToolButton>
+#include <QPushButton>
 
 void MainWindow::applyThemeToPanes()
 {
