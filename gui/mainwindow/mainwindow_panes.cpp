@@ -49,7 +49,6 @@ QColor surfaceColor(const Settings *settings, int level)
     return themeColor(themeColorsFromSettings(settings), level).background;
 }
 
-inline constexpr int PaneSurfaceLevel = 1;
 inline constexpr int PrivateIconLevel = 3;
 
 } // namespace
@@ -600,9 +599,8 @@ void MainWindow::updateActivePaneMarker()
     const PaneFocusRecord &focus = paneFocus();
     for (MainWindow *w : windows) {
         const QList<ResultDisplay *> panes = w->paneDisplays();
-        // A lone pane of a lone window with the Classic input display is
-        // marked by its cursor alone.
-        const bool frameShown = !(settings->editorDisplayStyle == 1 && windows.size() == 1 && panes.size() == 1);
+        const bool frameShown =
+            activePaneFrameShown(settings->editorDisplayStyle, int(windows.size()), int(panes.size()));
         for (ResultDisplay *d : panes) {
             Editor *e = paneEditor(d);
             if (!e)

@@ -76,3 +76,8 @@ QWidget *paneWidget(QWidget *display)
             return w;
     return nullptr;
 }
+
+bool activePaneFrameShown(int editorDisplayStyle, int windowCount, int paneCount)
+{
+    return !(editorDisplayStyle == 1 && windowCount == 1 && paneCount == 1);
+}

@@ -27,6 +27,9 @@ class QWidget;
 class ResultDisplay;
 class SessionTabBar;
 
+// The theme surface level of the panes, their content areas and pages.
+inline constexpr int PaneSurfaceLevel = 1;
+
 class PaneTree
 {
 public:
@@ -63,3 +66,7 @@ Editor *paneEditor(QWidget *widget);
 // The pane widget of a display: its nearest ancestor whose parent is a
 // splitter, or null.
 QWidget *paneWidget(QWidget *display);
+// Whether the active pane's editor shows the marker frame: always, except
+// with the Classic input display (style 1) in a lone window with a lone
+// pane, where the cursor alone marks it.
+bool activePaneFrameShown(int editorDisplayStyle, int windowCount, int paneCount);
