@@ -99,12 +99,6 @@ void enter(Editor *e, const QString &line)
 
 SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) { return w->paneTabBar(d); }
 
-ResultDisplay *secondPane(MainWindow *w)
-{
-    const QList<ResultDisplay *> panes = w->paneDisplays();
-    return panes.size() > 1 ? panes.at(1) : nullptr;
-}
-
 void firstBlockTamper(ResultDisplay *d, const QString &mark, bool last)
 {
     QTextBlock block = last ? d->document()->lastBlock() : d->document()->firstBlock();
@@ -309,7 +303,9 @@ private slots:
         QCoreApplication::processEvents();
         firstBlockTamper(d, QStringLiteral("@FIRST@"), false);
         firstBlockTamper(d, QStringLiteral("@LAST@"), true);
-        QSignalSpy preview(e, &Editor::autoCalcMessageAvailable);
+        // The preview reports a message or that it shows none: either way it ran.
+        QSignalSpy previewMessage(e, &Editor::autoCalcMessageAvailable);
+        QSignalSpy previewOff(e, &Editor::autoCalcDisabled);
 
         const int index = window->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(
             qPrintable(signal + QStringLiteral("()"))));
@@ -319,7 +315,7 @@ private slots:
 
         QCOMPARE(!documentHas(d, QStringLiteral("@FIRST@")), wholeRedrawn);
         QCOMPARE(!documentHas(d, QStringLiteral("@LAST@")), lastRedrawn);
-        QCOMPARE(preview.count() > 0, previewRefreshed);
+        QCOMPARE(previewMessage.count() + previewOff.count() > 0, previewRefreshed);
     }
 
     void escapeHidesLabelThenCancelsEdit_data()
@@ -420,12 +416,13 @@ private slots:
         ResultDisplay *d = window->currentDisplay();
         Editor *e = window->currentEditor();
         Session *a = window->currentSession();
+        Access::addTab(window, d, QStringLiteral("B"));
         for (int i = 0; i < 40; ++i)
             enter(e, QStringLiteral("%1*2").arg(i));
         QScrollBar *scroll = d->verticalScrollBar();
         QTRY_VERIFY(scroll->maximum() > 0);
+        QCoreApplication::processEvents();
         scroll->setValue(scroll->maximum());
-        Access::addTab(window, d, QStringLiteral("B"));
         barOf(window, d)->setCurrentIndex(1);
         for (int i = 0; i < 20; ++i)
             a->addHistoryEntry(a->historyEntry(i));

@@ -105,8 +105,8 @@ private slots:
         QTest::addColumn<QRect>("expected");
         // body = (x + 2, y + 3, w - 4, h - 3); left inset 12 or 34; right 12 or button + 18.
         QTest::newRow("plain, no button") << QRect(0, 0, 100, 30) << false << -1 << QRect(14, 3, 72, 27);
-        QTest::newRow("plain, button 16") << QRect(0, 0, 100, 30) << false << 16 << QRect(14, 3, 62, 27);
-        QTest::newRow("icon, button 16") << QRect(0, 0, 100, 30) << true << 16 << QRect(36, 3, 40, 27);
+        QTest::newRow("plain, button 16") << QRect(0, 0, 100, 30) << false << 16 << QRect(14, 3, 50, 27);
+        QTest::newRow("icon, button 16") << QRect(0, 0, 100, 30) << true << 16 << QRect(36, 3, 28, 27);
         QTest::newRow("second tab") << QRect(100, 0, 120, 30) << false << -1 << QRect(114, 3, 92, 27);
     }
 
@@ -124,8 +124,8 @@ private slots:
         QTest::addColumn<QRect>("body");
         QTest::addColumn<qreal>("radius");
         QTest::newRow("wide") << QRect(2, 3, 96, 27) << qreal(8);
-        QTest::newRow("low") << QRect(0, 0, 100, 10) << qreal(4.5);
-        QTest::newRow("narrow") << QRect(0, 0, 6, 30) << qreal(2.5);
+        QTest::newRow("low") << QRect(0, 0, 100, 10) << qreal(5);
+        QTest::newRow("narrow") << QRect(0, 0, 6, 30) << qreal(3);
     }
 
     // Rounded top corners of radius min(8, h/2, w/2) on QRectF(body) (whose
@@ -451,26 +451,45 @@ private slots:
         const QImage marked = f.bar->grab().toImage();
         QVERIFY(countColour(marked, underline, accent) >= body.width() - 16);
 
-        // Separators: none between A and B (next to the current tab), one
-        // between C and D, drawn in the hover colour.
-        auto separatorAt = [&](int i) {
+        // Separators: none next to the current tab A, one between B and C
+        // and one between C and D, in the hover colour (antialiased over two
+        // pixel columns, so a bluish tint on the dark background).
+        auto bluish = [](QRgb p) { return qBlue(p) - qRed(p) > 25; };
+        auto separatorAt = [&](const QImage &image, int i) {
             const int x = (f.bar->tabRect(i - 1).right() + f.bar->tabRect(i).left()) / 2;
             const QRect b = f.bar->tabRect(i - 1).adjusted(2, 3, -2, 0);
-            return countColour(marked, QRect(x, b.top() + 6, 1, b.height() - 12), colours.hoverTab) > 0;
+            for (int y = b.top() + 8; y <= b.bottom() - 8; ++y)
+                for (int dx : {-1, 0})
+                    if (bluish(image.pixel(x + dx, y)))
+                        return true;
+            return false;
         };
-        QVERIFY(!separatorAt(1));
-        QVERIFY(!separatorAt(2));
-        QVERIFY(separatorAt(3));
+        QVERIFY(!separatorAt(marked, 1));
+        QVERIFY(separatorAt(marked, 2));
+        QVERIFY(separatorAt(marked, 3));
+        // Hovering C takes the separators on both sides of it away.
+        hoverTo(f.bar, f.bar->tabRect(2).center());
+        const QImage hovered = f.bar->grab().toImage();
+        QVERIFY(!separatorAt(hovered, 2));
+        QVERIFY(!separatorAt(hovered, 3));
 
         BarFixture one({QStringLiteral("Only")});
         applyTabBarColors(one.bar, colours);
+        QEvent leaveOne(QEvent::Leave);
+        QApplication::sendEvent(one.bar, &leaveOne);
         const QImage single = one.bar->grab().toImage();
-        QCOMPARE(countColour(single, single.rect(), colours.hoverTab), 0);
+        int tinted = 0;
+        for (int y = 0; y < single.height(); ++y)
+            for (int x = 0; x < single.width(); ++x)
+                tinted += bluish(single.pixel(x, y));
+        QCOMPARE(tinted, 0);
     }
 
     void dropMarkerWithoutTabs()
     {
         BarFixture f({});
+        f.bar->setFixedHeight(30);
+        QApplication::processEvents();
         f.bar->updateDropIndicator(QPoint(30, 10));
         QCOMPARE(f.bar->dropIndicatorIndex, 0);
         const QColor highlight = f.bar->palette().brush(QPalette::Highlight).color();
@@ -490,10 +509,10 @@ private slots:
 
     void iconWidensTab()
     {
-        BarFixture f({QStringLiteral("Same"), QStringLiteral("Same")});
-        f.bar->setTabIcon(1, privateTabIcon(Qt::blue));
+        BarFixture f({QStringLiteral("Same"), QStringLiteral("Same")}, 900);
         f.bar->setExpanding(false);
-        QCOMPARE(f.bar->tabSizeHint(1).width() - f.bar->tabSizeHint(0).width(), 22);
+        f.bar->setTabIcon(1, privateTabIcon(Qt::blue));
+        QCOMPARE(f.bar->tabRect(1).width() - f.bar->tabRect(0).width(), 22);
     }
 
     // A press anywhere in the pane's content activates the pane first and
