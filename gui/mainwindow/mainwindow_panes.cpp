@@ -125,8 +125,10 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     });
 
     // The pane and its tab row on the pane surface.
-    const QColor paneSurface = surfaceColor(settings, PaneSurfaceLevel);
+    const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(settings), PaneSurfaceLevel);
+    const QColor paneSurface = paneTone.background;
     auto *pane = new SessionPane(centralSplitter);
+    pane->setPalette(paletteWithBackground(pane->palette(), paneTone));
     applyThemeSurface(pane, paneSurface);
     auto *paneLayout = new QVBoxLayout(pane);
     paneLayout->setSpacing(0);
@@ -536,7 +538,12 @@ void MainWindow::updateSessionTabs()
     // One pane with one session names it in the title instead of a tab row.
     const bool showTabs = !(panes.size() == 1 && paneSessionNames(panes.first()).size() == 1);
     const ThemeColors colors = themeColorsFromSettings(settings);
+    // The rows stand on the pane surface, the current tab in its tone.
+    const ThemeColorPair paneTone = themeColor(colors, PaneSurfaceLevel);
     TabBarColors tabColours;
+    tabColours.currentTab = paneTone.background;
+    tabColours.currentText = paneTone.foreground;
+    tabColours.text = paneTone.foreground;
     tabColours.toolTip = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
     const QColor iconColour = themeColor(colors, PrivateIconLevel).foreground;
 

@@ -9,6 +9,7 @@
 
 #include "../testhelper.h"
 #include "../themetestsupport.h"
+#include "screenshotsupport.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
@@ -26,37 +27,6 @@
 namespace {
 
 QString screenshotFolder;
-
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QString saveShot(const QImage &shot, const QString &name)
-{
-    QDir().mkpath(screenshotFolder);
-    const QString path = screenshotFolder + QLatin1Char('/') + name;
-    if (shot.save(path))
-        qInfo("screenshot: %s", qPrintable(path));
-    return path;
-}
-
-// Whether the area holds a solid block of side × side pixels of the colour.
-bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &color, int side)
-{
-    const QRgb wanted = color.rgb();
-    const QRect clipped = area.intersected(image.rect());
-    for (int y = clipped.top(); y + side - 1 <= clipped.bottom(); ++y)
-        for (int x = clipped.left(); x + side - 1 <= clipped.right(); ++x) {
-            bool solid = true;
-            for (int dy = 0; dy < side && solid; ++dy)
-                for (int dx = 0; dx < side && solid; ++dx)
-                    solid = image.pixel(x + dx, y + dy) == wanted;
-            if (solid)
-                return true;
-        }
-    return false;
-}
 
 QString describe(const QImage &image, const QPoint &p)
 {
@@ -109,7 +79,7 @@ private slots:
         menu->setActiveAction(paste);
         QTest::qWait(300);
         const QImage shot = grabScreen();
-        saveShot(shot, QStringLiteral("themed-menu.png"));
+        saveShot(screenshotFolder, shot, QStringLiteral("themed-menu.png"));
 
         const QColor body = tones.at(3);
         const QColor hovered = tones.at(4);
@@ -159,7 +129,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QTest::qWait(300);
         const QImage shot = grabScreen();
-        saveShot(shot, QStringLiteral("themed-popup.png"));
+        saveShot(screenshotFolder, shot, QStringLiteral("themed-popup.png"));
 
         const QRect g = popup->geometry();
         const QColor body = tones.at(3);
