@@ -16,6 +16,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
+#include "windowtestsupport.h"
 #include "appearance/menuappearance.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -49,13 +50,6 @@ QStringList documentLines(ResultDisplay *display)
     for (QTextBlock b = display->document()->begin(); b.isValid(); b = b.next())
         lines.append(b.text());
     return lines;
-}
-
-void removeSessionFiles()
-{
-    QDir folder(sessionsFolderPath());
-    for (const QString &f : folder.entryList(QDir::Files))
-        folder.remove(f);
 }
 
 // Puts a line into the window's editor as a paste of one line does and
@@ -130,21 +124,7 @@ private:
     QTemporaryDir home;
 
     // A restoring window as at start-up, waited for until restored.
-    MainWindow *startWindow()
-    {
-        auto *w = new MainWindow(true);
-        w->showWhenReady();
-        if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000))
-            qWarning("window did not finish restoring");
-        return w;
-    }
-
-    void closeWindow(MainWindow *&w)
-    {
-        waitForPendingSaves();
-        delete w;
-        w = nullptr;
-    }
+    MainWindow *startWindow() { return startRestoredWindow(); }
 
 private slots:
     void initTestCase()
@@ -154,13 +134,8 @@ private slots:
         // format style, so there is no first-run question.
         QVERIFY(home.isValid());
         useOwnHome(home);
-        QVERIFY(QDir().mkpath(Settings::dataFolder()));
+        QVERIFY(seedSettingsFile());
         QVERIFY(Settings::dataFolder().startsWith(home.path()));
-        {
-            QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-        }
         QVERIFY(Settings::instance()->numberFormatStyleStored);
     }
 

@@ -17,6 +17,7 @@
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
+#include "windowtestsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -82,13 +82,6 @@ using Access = MainWindowTestAccess;
 
 namespace {
 
-void removeSessionFiles()
-{
-    QDir folder(sessionsFolderPath());
-    for (const QString &f : folder.entryList(QDir::Files))
-        folder.remove(f);
-}
-
 // One line put into the editor as a paste does, then Return.
 void enter(Editor *e, const QString &line)
 {
@@ -120,33 +113,14 @@ class TestPanes : public QObject
     QTemporaryDir home;
     MainWindow *window = nullptr;
 
-    MainWindow *startWindow()
-    {
-        auto *w = new MainWindow(true);
-        w->showWhenReady();
-        if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000))
-            qWarning("window did not finish restoring");
-        return w;
-    }
-
-    void closeWindow(MainWindow *&w)
-    {
-        waitForPendingSaves();
-        delete w;
-        w = nullptr;
-    }
+    MainWindow *startWindow() { return startRestoredWindow(); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
         useOwnHome(home);
-        QVERIFY(QDir().mkpath(Settings::dataFolder()));
-        {
-            QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-            ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-        }
+        QVERIFY(seedSettingsFile());
         QVERIFY(Settings::instance()->numberFormatStyleStored);
     }
 

@@ -9,6 +9,7 @@
 
 #include "../testhelper.h"
 #include "../themetestsupport.h"
+#include "../windowtestsupport.h"
 #include "screenshotsupport.h"
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
@@ -20,7 +21,6 @@
 #include "tabs/tabgeometry.h"
 
 #include <QApplication>
-#include <QSettings>
 
 class MainWindowTestAccess
 {
@@ -37,8 +37,6 @@ public:
 };
 
 namespace {
-
-QString screenshotFolder;
 
 int countOther(const QImage &image, const QRect &area, const QColor &color)
 {
@@ -66,19 +64,15 @@ private slots:
                  "this test needs an X server (run it through xvfb-run)");
         QVERIFY(home.isValid());
         useOwnHome(home);
-        QVERIFY(QDir().mkpath(Settings::dataFolder()));
-        QSettings ini(Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("ConfigVersion"), 1200);
-        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+        QVERIFY(seedSettingsFile());
     }
 
     void twoSessionsShowTheTabRow()
     {
         Settings *s = Settings::instance();
         s->colorSchemeName = QStringLiteral("One Dark");
-        auto *window = new MainWindow(true);
-        window->showWhenReady();
-        QVERIFY(QTest::qWaitFor([window] { return !window->isRestoring(); }, 60000));
+        MainWindow *window = startRestoredWindow(60000);
+        QVERIFY(!window->isRestoring());
         MainWindowTestAccess::addTab(window, QStringLiteral("Budget"));
         window->resize(640, 420);
         window->move(40, 40);
@@ -92,7 +86,7 @@ private slots:
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(bar->count(), 2);
         const QImage shot = grabScreen();
-        saveShot(screenshotFolder, shot, QStringLiteral("session-tabs.png"));
+        saveShot(screenshotFolder(), shot, QStringLiteral("session-tabs.png"));
 
         // The row stands on the pane tone, the second of the scheme's ramp.
         const QColor row = surfaceTones(schemeFileBackground(QStringLiteral("One Dark"))).at(1);
@@ -124,23 +118,10 @@ private slots:
                     inks += shot.pixel(x, y) == text.rgb();
             QVERIFY2(inks > 5, qPrintable(bar->tabText(i) + QStringLiteral(" not in ") + text.name()));
         }
-        waitForPendingSaves();
-        delete window;
+        closeWindow(window);
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotPanes test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_SCREENSHOT_MAIN(ScreenshotPanes)
 
 #include "screenshot_panes.moc"

@@ -26,8 +26,6 @@
 
 namespace {
 
-QString screenshotFolder;
-
 QString describe(const QImage &image, const QPoint &p)
 {
     return QColor(image.pixel(p)).name() + QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
@@ -79,7 +77,7 @@ private slots:
         menu->setActiveAction(paste);
         QTest::qWait(300);
         const QImage shot = grabScreen();
-        saveShot(screenshotFolder, shot, QStringLiteral("themed-menu.png"));
+        saveShot(screenshotFolder(), shot, QStringLiteral("themed-menu.png"));
 
         const QColor body = tones.at(3);
         const QColor hovered = tones.at(4);
@@ -129,7 +127,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QTest::qWait(300);
         const QImage shot = grabScreen();
-        saveShot(screenshotFolder, shot, QStringLiteral("themed-popup.png"));
+        saveShot(screenshotFolder(), shot, QStringLiteral("themed-popup.png"));
 
         const QRect g = popup->geometry();
         const QColor body = tones.at(3);
@@ -155,18 +153,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 2) {
-        qCritical("usage: %s <screenshot folder>", argv[0]);
-        return 2;
-    }
-    screenshotFolder = QString::fromLocal8Bit(argv[1]);
-    TestHelper::enableTestMode();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotTheming test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_SCREENSHOT_MAIN(ScreenshotTheming)
 
 #include "screenshot_theming.moc"

@@ -4,6 +4,9 @@
 // a shot that cannot be saved is only not announced.
 #pragma once
 
+#include "../testhelper.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -42,3 +45,27 @@ inline bool hasSolidBlock(const QImage &image, const QRect &area, const QColor &
         }
     return false;
 }
+
+// The folder the screenshots go to: the program's first argument.
+inline QString &screenshotFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The main function of a screenshot test: argv[1] names the screenshot
+// folder; Qt Test sees no arguments of its own.
+#define QUARK_SCREENSHOT_MAIN(TestObject)                                    \
+    int main(int argc, char *argv[])                                         \
+    {                                                                        \
+        if (argc < 2) {                                                      \
+            qCritical("usage: %s <screenshot folder>", argv[0]);             \
+            return 2;                                                        \
+        }                                                                    \
+        screenshotFolder() = QString::fromLocal8Bit(argv[1]);                \
+        TestHelper::enableTestMode();                                        \
+        int qtArgc = 1;                                                      \
+        QApplication app(qtArgc, argv);                                      \
+        TestObject test;                                                     \
+        return QTest::qExec(&test, 1, argv);                                 \
+    }
