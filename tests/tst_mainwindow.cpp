@@ -141,11 +141,8 @@ private slots:
 
     void init()
     {
-        waitForPendingSaves();
-        removeSessionFiles();
+        resetWindowTestState();
         Settings *s = Settings::instance();
-        s->sessionLayoutJson.clear();
-        s->autoAns = false;
         s->leaveLastExpression = false;
         s->angleMode = 'r';
         window = startWindow();

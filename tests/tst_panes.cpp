@@ -126,11 +126,8 @@ private slots:
 
     void init()
     {
-        waitForPendingSaves();
-        removeSessionFiles();
+        resetWindowTestState();
         Settings *s = Settings::instance();
-        s->sessionLayoutJson.clear();
-        s->autoAns = false;
         s->escapeClearsEditor = false;
         s->editorDisplayStyle = 1;
         paneFocus().focusedDockInput.clear();

@@ -31,6 +31,17 @@ inline void removeSessionFiles()
         folder.remove(f);
 }
 
+// Between two window tests: no session write pending, no session files,
+// no saved layout and AutoAns off.
+inline void resetWindowTestState()
+{
+    waitForPendingSaves();
+    removeSessionFiles();
+    Settings *s = Settings::instance();
+    s->sessionLayoutJson.clear();
+    s->autoAns = false;
+}
+
 // A restoring window as at start-up, waited for until restored (a warning
 // when it is not within timeoutMs).
 inline MainWindow *startRestoredWindow(int timeoutMs = 5000)
