@@ -138,10 +138,12 @@ bool xdotool(const QStringList &arguments)
 }
 
 // Waits until the server knows the calculator's window by its title (at
-// most a minute) and gives it the keyboard.
+// most a minute) and gives it the keyboard. The title names the session
+// while the window shows a single one.
 bool focusCalculatorWindow()
 {
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Quarkulator$")};
+    const QStringList search{QStringLiteral("search"), QStringLiteral("--name"),
+                             QStringLiteral("^Quarkulator( - .+)?$")};
     return QTest::qWaitFor([&search] { return xdotool(search); }, 60000)
            && xdotool(search + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync")});
 }
