@@ -52,13 +52,6 @@ QStringList documentLines(ResultDisplay *display)
     return lines;
 }
 
-void removeSessionFiles()
-{
-    QDir folder(sessionsFolderPath());
-    for (const QString &f : folder.entryList(QDir::Files))
-        folder.remove(f);
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -121,12 +114,6 @@ private:
 
     MainWindow *startWindow() { return startRestoredWindow(); }
 
-    void closeWindow(MainWindow *&w)
-    {
-        waitForPendingSaves();
-        delete w;
-        w = nullptr;
-    }
 
 private slots:
     void initTestCase()
@@ -141,11 +128,8 @@ private slots:
 
     void init()
     {
-        waitForPendingSaves();
-        removeSessionFiles();
+        resetWindowTestState();
         Settings *s = Settings::instance();
-        s->sessionLayoutJson.clear();
-        s->autoAns = false;
         s->leaveLastExpression = false;
         s->angleMode = 'r';
         window = startWindow();

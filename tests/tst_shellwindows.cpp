@@ -51,13 +51,6 @@ QList<QStringList> layoutWindows()
     return layoutWindowTabNames(Settings::instance()->sessionLayoutJson);
 }
 
-void removeSessionFiles()
-{
-    QDir folder(sessionsFolderPath());
-    for (const QString &f : folder.entryList(QDir::Files))
-        folder.remove(f);
-}
-
 } // namespace
 
 class ShellWindowsTest : public QObject

@@ -6,6 +6,7 @@
 
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
+#include "sessionfiles.h"
 #include "settings.h"
 #include "themetestsupport.h"
 
@@ -38,14 +39,42 @@ inline bool useOwnHomeWithSettings(const QTemporaryDir &home)
     return Settings::instance()->numberFormatStyleStored;
 }
 
-// A restoring window as at start-up, waited for until restored.
-inline MainWindow *startRestoredWindow()
+// The session files of the sessions folder removed.
+inline void removeSessionFiles()
+{
+    QDir folder(sessionsFolderPath());
+    for (const QString &f : folder.entryList(QDir::Files))
+        folder.remove(f);
+}
+
+// Between two window tests: no session write pending, no session files,
+// no saved layout and AutoAns off.
+inline void resetWindowTestState()
+{
+    waitForPendingSaves();
+    removeSessionFiles();
+    Settings *s = Settings::instance();
+    s->sessionLayoutJson.clear();
+    s->autoAns = false;
+}
+
+// A restoring window as at start-up, waited for until restored (a warning
+// when it is not within timeoutMs).
+inline MainWindow *startRestoredWindow(int timeoutMs = 5000)
 {
     auto *w = new MainWindow(true);
     w->showWhenReady();
-    if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000))
+    if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, timeoutMs))
         qWarning("window did not finish restoring");
     return w;
+}
+
+// Waits for the session writes, then deletes the window.
+inline void closeWindow(MainWindow *&w)
+{
+    waitForPendingSaves();
+    delete w;
+    w = nullptr;
 }
 
 // Puts a line into the window's editor as a paste of one line does and

@@ -12,7 +12,10 @@
 //   mainwindow_sessions.cpp     deferred saves, the single-session restore,
 //                               the layout restore and writer, shutdown
 //                               persistence, a new tab for a launch
-//   mainwindow_panes.cpp        the central split container and its pane
+//   mainwindow_panes.cpp        the pane tree, switching between panes and
+//                               sessions, the session tabs, the active-pane
+//                               marker and the window title
+//   mainwindow_panewiring.cpp   the signal wiring of every pane
 //   mainwindow_actions.cpp      actions, menus, their texts and the fixed
 //                               connections
 //   mainwindow_keybindings.cpp  shortcuts: overrides in force, the dialog
@@ -24,6 +27,7 @@
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
 //   keys/actionregistry.h       the actions, groups and menus by id
+//   tabs/panetree.h             the pane registries and their lookups
 //   windowpersistence.h         the deferred save timer, the scroll memory,
 //                               the start-up read threads and the streaks of
 //                               failed saves
@@ -41,6 +45,7 @@
 #include "historyentry.h"
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
+#include "tabs/panetree.h"
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -67,10 +72,12 @@ class QDockWidget;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSplitter;
-class QToolButton;
+class QVBoxLayout;
 class ResultDisplay;
 class Session;
+class SessionTabBar;
 class Settings;
 class WindowPersistence;
 struct LayoutRestoreResult;
@@ -133,7 +140,9 @@ public:
 
     // --- panes -----------------------------------------------------------
     void activateSession(Session *target);
-    void setActivePane(ResultDisplay *paneDisplay, Editor *paneEditor, bool byMouse);
+    // Makes the pane active; without force, a pane does not take over while
+    // the keyboard works in a dock or focus cycling runs.
+    void setActivePane(ResultDisplay *paneDisplay, Editor *paneEditor, bool force);
     void focusEditorAfterSwitch();
     void captureEditorText();
     void updatePaneChrome();
@@ -141,6 +150,19 @@ public:
     void finishSessionRestore(bool applied);
     QStringList paneSessionNames(ResultDisplay *paneDisplay) const;
     QWidget *createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditor);
+
+    // --- panes and session tabs -------------------------------------------
+    // Shows the window's session `name` in the pane of the display.
+    void showSessionByName(ResultDisplay *paneDisplay, const QString &name);
+    void updateSessionTabs();
+    void updateWindowTitle();
+    // Drops the pending return of the focus after a window activation.
+    void clearFocusNavigation();
+    SessionTabBar *paneTabBar(ResultDisplay *paneDisplay) const { return paneTree.tabBar(paneDisplay); }
+    ResultDisplay *displayForTabBar(SessionTabBar *bar) const { return paneTree.displayForTabBar(bar); }
+    bool isSessionShownInWindow(const QString &name) const { return paneTree.isSessionShown(name); }
+    // The displays of every pane, in tree order.
+    QList<ResultDisplay *> paneDisplays() const { return paneTree.displays(); }
 
     // --- settings --------------------------------------------------------
     void applySettings(bool initial);
@@ -219,6 +241,16 @@ signals:
     void functionsChanged();
     void unitsChanged();
     void languageChanged();
+    // Settings that every pane follows.
+    void radixCharacterChanged();
+    void angleUnitChanged();
+    void complexNumbersChanged();
+    void resultFormatChanged();
+    void resultPrecisionChanged();
+    void resultRoundingModeChanged();
+    void colorSchemeChanged();
+    void syntaxHighlightingChanged();
+    void menuAppearanceChanged();
 
 public slots:
     void evaluateEditorExpression();
@@ -245,6 +277,9 @@ public slots:
     void showKeyBindingsDialog();
     // Gives the menus and actions their texts in the current language.
     void retranslateText();
+    // The next and the previous tab, then pane; no wrap-around.
+    void activateNextChild();
+    void activatePreviousChild();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -259,6 +294,9 @@ private:
     void createCentralWidget();
     void createFixedConnections();
     void connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEditor);
+    // The first pane's activations (made first) and its other connections.
+    void connectFirstPaneActivation();
+    void connectFirstPaneSignals();
     void syncEditActions();
     void syncPrivacyAction();
     void styleStateLabel();
@@ -284,11 +322,16 @@ private:
     // This window as the layout writer records it.
     LayoutWindow layoutWindowState(bool active, bool editorsCaptured) const;
 
-    // panes: the displays in tree order, the session a display shows, and
-    // the scroll memory of a session taken from its display
-    QList<ResultDisplay *> paneDisplays() const;
+    // panes: the session a display shows, the scroll memory of a session
+    // taken from its display, a tab selection, the accent of the marked bar
     QString displayedSessionName(ResultDisplay *paneDisplay) const;
     void rememberScroll(const QString &name, ResultDisplay *paneDisplay);
+    void selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditor, const QString &name);
+    void updateAccentColors();
+    // Shows the session in a pane that stays in the background.
+    void showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor *paneEditor, Session *target);
+    // Leaves the active pane's session: pending save, draft and scroll.
+    void leaveCurrentSession();
 
     // calculation flow helpers
     void emitOrHoldHistoryChanged();
@@ -348,7 +391,7 @@ private:
     WindowPersistence *persistence = nullptr;
 
     // calculation flow
-    QToolButton *stateLabelCloseButton = nullptr;
+    QPushButton *stateLabelCloseButton = nullptr;
     bool autoAnsArmed = false;
     bool bulkEvaluation = false;
     // The first line of a bulk evaluation that did not enter the history and
@@ -371,12 +414,17 @@ private:
     AutoCalcMessageKind stateLabelKind = AutoCalcMessageKind::Other;
     void showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind);
 
-    // panes: display → shown session name, display → tab names in order
-    QSplitter *centralSplitter = nullptr;
-    QHash<ResultDisplay *, QString> paneShownSession;
-    QHash<ResultDisplay *, QStringList> paneTabNames;
-    QPointer<ResultDisplay> activePaneTracker;
-    QPointer<Editor> activeDisplayTracker;
+    // panes: the pane tree holds the registries; the names below refer
+    // into it (display → shown session name, display → tab names in order,
+    // display → tab bar and back)
+    PaneTree paneTree;
+    QWidget *&centralHost = paneTree.centralHost;
+    QVBoxLayout *&centralLayout = paneTree.centralLayout;
+    QSplitter *&centralSplitter = paneTree.splitter;
+    QHash<ResultDisplay *, QString> &paneShownSession = paneTree.shownSession;
+    QHash<ResultDisplay *, QStringList> &paneTabNames = paneTree.tabNames;
+    QHash<ResultDisplay *, SessionTabBar *> &paneTabBars = paneTree.tabBars;
+    QHash<SessionTabBar *, ResultDisplay *> &tabBarDisplays = paneTree.barDisplays;
 
     // actions, groups and menus by id; a child of the window
     ActionRegistry *actionsAndMenus = nullptr;
@@ -392,12 +440,6 @@ public:
 public slots:
     // The User Definitions dialog.
     void showUserDefinitionsImportDialog();
-
-signals:
-    // The appearance settings changed: the colour scheme, or whether
-    // expressions are highlighted.
-    void colorSchemeChanged();
-    void syntaxHighlightingChanged();
 
 private:
     // ---- further windows, forwarded launches and closing ------------------
@@ -423,17 +465,14 @@ private:
     void createNativeWindowEarly();
 
     friend class MainWindowTestAccess;
+    // The wiring tables of the panes (mainwindow_panewiring.cpp).
+    friend struct PaneWiring;
 };
 
 // Rendered lines of an entry, formatted under the entry's own settings.
 QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator);
 // Writes an entry's result settings into the settings and the engine state.
 void applyEntryContextToSettings(Settings *settings, const HistoryEntryContext &context);
-// The result displays of a pane tree, in tree order.
-void collectResultDisplays(QWidget *widget, QList<ResultDisplay *> &out);
-// The editor that is a direct child of the widget's parent, or null.
-Editor *paneEditor(QWidget *widget);
-
 // Where a window of the given size, opened from a window whose frame is
 // sourceFrame, goes: 32 pixels right of and below that frame, or centred in
 // area when it would leave a non-empty area there.

@@ -90,12 +90,17 @@ void MainWindow::updateKeypadDisabledText()
 
 void MainWindow::createFixedConnections()
 {
+    // The first pane's activations run before its other effects.
+    connectFirstPaneActivation();
     connect(actions.value(QStringLiteral("sessionQuit")), &QAction::triggered, this, [] { requestShutdown(); });
     connect(actions.value(QStringLiteral("editCopy")), &QAction::triggered, this, &MainWindow::copy);
     // The keypad's disable entry names a state while checked, a command
     // while not.
     connect(actions.value(QStringLiteral("viewKeypadDisabled")), &QAction::toggled, this,
             &MainWindow::updateKeypadDisabledText);
+
+    // The first pane's connections follow the menus' actions.
+    connectFirstPaneSignals();
 }
 
 void MainWindow::syncEditActions()

@@ -5,13 +5,14 @@
 #include "mainwindow.h"
 
 #include "appearance/colorutils.h"
+#include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "settings.h"
 #include <QLabel>
 #include <QSplitter>
-#include <QToolButton>
+#include <QPushButton>
 
 void MainWindow::applyThemeToPanes()
 {
@@ -20,19 +21,37 @@ void MainWindow::applyThemeToPanes()
     // tokens by the scheme's roles.
     const ThemeColors colors = themeColorsFromSettings(settings);
     const QList<ResultDisplay *> displays = paneDisplays();
+    // The central host and the root splitter on the window tone, each pane,
+    // its content area and page on the pane tone.
+    applyThemeSurface(centralHost, themeColor(colors, WindowSurfaceLevel).background);
+    applyThemeSurface(centralSplitter, themeColor(colors, WindowSurfaceLevel).background);
     for (ResultDisplay *d : displays) {
-        if (QWidget *pane = d->parentWidget()) {
-            QPalette palette = pane->palette();
+        const QColor paneSurface = themeColor(colors, PaneSurfaceLevel).background;
+        for (QWidget *w = d->parentWidget(); w && !qobject_cast<QSplitter *>(w); w = w->parentWidget())
+            applyThemeSurface(w, paneSurface);
+    }
+    for (ResultDisplay *d : displays) {
+        // Under the splitters' style sheet a widget keeps the palette it was
+        // polished with rather than its parent's, so the page, the views and
+        // their viewports each take the surface palette themselves.
+        Editor *e = paneEditor(d);
+        const QList<QWidget *> surfaces{d->parentWidget(), d, d->viewport(), e, e ? e->viewport() : nullptr};
+        for (QWidget *w : surfaces) {
+            if (!w)
+                continue;
+            QPalette palette = w->palette();
             for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
                 palette.setColor(role, colors.background);
             for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
                 palette.setColor(role, colors.onSurface1);
-            pane->setPalette(palette);
-            pane->setAutoFillBackground(true);
+            w->setPalette(palette);
         }
+        if (QWidget *page = d->parentWidget())
+            page->setAutoFillBackground(true);
         d->rehighlight();
-        if (Editor *e = paneEditor(d))
+        if (e)
             e->rehighlight();
+        d->viewport()->setPalette(d->palette());
     }
     styleStateLabel();
 }

@@ -16,6 +16,7 @@
 #include "settings.h"
 #include "text/insertedtext.h"
 #include "windowpersistence.h"
+#include "windowregistry.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -24,7 +25,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <climits>
 
@@ -577,8 +578,9 @@ void MainWindow::showStateLabelOfKind(const QString &text, AutoCalcMessageKind k
         lastCurrentResultText = text;
     stateLabelKind = kind;
     styleStateLabel();
-    QWidget *anchor = (editor && editor->window() == this) ? static_cast<QWidget *>(editor)
-                                                            : static_cast<QWidget *>(activeDisplayTracker.data());
+    QWidget *anchor = (editor && editor->window() == this)
+                          ? static_cast<QWidget *>(editor)
+                          : static_cast<QWidget *>(paneFocus().activeDisplayTracker.data());
     if (!anchor)
         return;
     const int h = qMax(QFontMetrics(anchor->font()).height() - 2, 14);

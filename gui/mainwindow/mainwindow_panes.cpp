@@ -1,266 +1,647 @@
-// Main window: the central split container and its panes. A pane holds a
-// result display above an editor; the pane tables map each display to the
-// session it shows and to its tab names. The window has one pane and shows
-// one session at a time.
+// Main window: the pane tree and everything that moves between its panes
+// and sessions. The central host holds the root splitter; every pane is a
+// SessionPane (a tab row over the display and, below it, the editor) whose
+// registries live in the window's PaneTree. Here are the pane's creation,
+// the active pane and the session switch (drafts and scroll positions kept
+// per session), tab selection and stepping, and the chrome: the tabs of
+// every pane, the window title and the marker of the one active pane among
+// all windows. The signal wiring of the panes is in mainwindow_panewiring.cpp.
 #include "mainwindow.h"
 
+#include "appearance/styling.h"
+#include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "glyphs.h"
 #include "session.h"
 #include "settings.h"
+#include "tabs/sessionpane.h"
+#include "tabs/sessiontabbar.h"
+#include "tabs/tabgeometry.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTimer>
-#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
-void collectResultDisplays(QWidget *widget, QList<ResultDisplay *> &out)
+#include <climits>
+
+namespace {
+
+// The flat close button of the state label: no border, padding, margin or
+// outline, transparent in every state.
+const QString StateLabelButtonSheet = QStringLiteral(
+    "QPushButton { border: none; padding: 0px; margin: 0px; outline: none; background: transparent; }"
+    " QPushButton:hover { border: none; padding: 0px; margin: 0px; outline: none; background: transparent; }"
+    " QPushButton:pressed { border: none; padding: 0px; margin: 0px; outline: none; background: transparent; }");
+
+// The surface colour of a level of the settings' theme.
+QColor surfaceColor(const Settings *settings, int level)
 {
-    if (!widget)
-        return;
-    if (auto *d = qobject_cast<ResultDisplay *>(widget)) {
-        out.append(d);
-        return;
-    }
-    if (auto *splitter = qobject_cast<QSplitter *>(widget)) {
-        for (int i = 0; i < splitter->count(); ++i)
-            collectResultDisplays(splitter->widget(i), out);
-        return;
-    }
-    const QList<ResultDisplay *> found = widget->findChildren<ResultDisplay *>();
-    out += found;
+    return themeColor(themeColorsFromSettings(settings), level).background;
 }
 
-Editor *paneEditor(QWidget *widget)
-{
-    if (!widget || !widget->parentWidget())
-        return nullptr;
-    return widget->parentWidget()->findChild<Editor *>(QString(), Qt::FindDirectChildrenOnly);
-}
+inline constexpr int PrivateIconLevel = 3;
+
+} // namespace
+
+// ---- the central container and the panes ------------------------------------------------------
 
 void MainWindow::createCentralWidget()
 {
-    centralSplitter = new QSplitter(Qt::Horizontal, this);
+    // The host and the root splitter on the window's surface tone.
+    centralHost = new QWidget(this);
+    applyThemeSurface(centralHost, surfaceColor(settings, WindowSurfaceLevel));
+    setCentralWidget(centralHost);
+    centralLayout = new QVBoxLayout(centralHost);
+    centralLayout->setSpacing(0);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+
+    centralSplitter = new QSplitter(Qt::Horizontal, centralHost);
     centralSplitter->setObjectName(QStringLiteral("MainSplitContainer"));
     centralSplitter->setChildrenCollapsible(false);
     centralSplitter->setHandleWidth(1);
-    setCentralWidget(centralSplitter);
+    applyThemeSurface(centralSplitter, surfaceColor(settings, WindowSurfaceLevel));
+    applySplitterColors(this);
+    centralLayout->addWidget(centralSplitter, 1);
 
+    // The first pane, showing the window's first session.
     display = new ResultDisplay(nullptr);
     display->setFrameStyle(QFrame::NoFrame);
     editor = new Editor(nullptr);
     editor->setFrameStyle(QFrame::NoFrame);
-    QWidget *pane = createEditorDisplayPane(display, editor);
-    centralSplitter->addWidget(pane);
-    connectPaneSignals(display, editor);
-
+    editor->installEventFilter(this);
+    editor->viewport()->installEventFilter(this);
+    centralSplitter->addWidget(createEditorDisplayPane(display, editor));
+    const QString name = session ? session->name : QString();
+    paneShownSession.insert(display, name);
+    paneTabNames.insert(display, name.isEmpty() ? QStringList() : QStringList{name});
     display->setSession(session, true);
     editor->setSession(session);
-    paneShownSession.insert(display, session->name);
-    activePaneTracker = display;
-    activeDisplayTracker = editor;
+    paneFocus().activePaneTracker = display;
+    paneFocus().activeDisplayTracker = editor;
 
-    // The state label floats over the window, above the editor.
+    // The state label floats over the window, above the active editor.
     stateLabel = new QLabel(this);
-    stateLabel->setObjectName(QStringLiteral("StateLabel"));
+    stateLabel->setObjectName(QStringLiteral("EditorStatePopup"));
+    stateLabel->setPalette(QToolTip::palette());
+    stateLabel->setAutoFillBackground(true);
+    stateLabel->setFrameShape(QFrame::NoFrame);
     stateLabel->setTextFormat(Qt::AutoText);
     stateLabel->setWordWrap(false);
-    stateLabel->hide();
-    stateLabelCloseButton = new QToolButton(stateLabel);
-    stateLabelCloseButton->setObjectName(QStringLiteral("StateLabelCloseButton"));
-    stateLabelCloseButton->setAutoRaise(true);
-    stateLabelCloseButton->setFocusPolicy(Qt::NoFocus);
+    stateLabel->installEventFilter(this);
+    stateLabelCloseButton = new QPushButton(stateLabel);
     stateLabelCloseButton->setText(QString(QChar(Glyph::multiplicationSign)));
+    stateLabelCloseButton->setFocusPolicy(Qt::NoFocus);
+    stateLabelCloseButton->setFlat(true);
+    stateLabelCloseButton->setToolTip(tr("Close preview"));
+    stateLabelCloseButton->setStyleSheet(StateLabelButtonSheet);
     stateLabelCloseButton->hide();
-    connect(stateLabelCloseButton, &QToolButton::clicked, this, &MainWindow::hideStateLabel);
+    connect(stateLabelCloseButton, &QPushButton::clicked, this, &MainWindow::hideStateLabel);
+    stateLabel->hide();
 }
 
 QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
 {
     Q_ASSERT(paneDisplay && paneEditorWidget);
-    auto *pane = new QWidget;
-    pane->setObjectName(QStringLiteral("SessionTabBarRow"));
-    auto *layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(paneDisplay, 1);
-    layout->addWidget(paneEditorWidget, 0);
-    paneTabNames.insert(paneDisplay, QStringList());
-    return pane;
-}
-
-void MainWindow::connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
-{
-    Q_ASSERT(paneDisplay && paneEditorWidget);
     QPointer<ResultDisplay> d(paneDisplay);
     QPointer<Editor> e(paneEditorWidget);
-    auto activate = [this, d, e](bool byMouse) {
+
+    // The constant search marks and activates its pane.
+    connect(paneEditorWidget, &Editor::constantSearchVisibilityChanged, this, &MainWindow::updateActivePaneMarker);
+    connect(paneEditorWidget, &Editor::constantSearchFocusRequested, this, [this, d, e] {
+        paneFocus().focusCycleTarget.clear();
+        ++paneFocus().focusCycleGeneration;
         if (d && e)
-            setActivePane(d, e, byMouse);
+            setActivePane(d, e, true);
+    });
+
+    // The pane and its tab row on the pane surface.
+    const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(settings), PaneSurfaceLevel);
+    const QColor paneSurface = paneTone.background;
+    auto *pane = new SessionPane(centralSplitter);
+    pane->setPalette(paletteWithBackground(pane->palette(), paneTone));
+    applyThemeSurface(pane, paneSurface);
+    auto *paneLayout = new QVBoxLayout(pane);
+    paneLayout->setSpacing(0);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto *row = new QWidget(pane);
+    row->setObjectName(QStringLiteral("SessionTabBarRow"));
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setSpacing(0);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new SessionTabBar(row);
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    rowLayout->addWidget(bar, 0);
+    rowLayout->addStretch(1);
+
+    // The content: one page with the display above the editor.
+    auto *content = new QStackedWidget(pane);
+    applyThemeSurface(content, paneSurface);
+    auto *page = new QWidget(content);
+    applyThemeSurface(page, paneSurface);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setSpacing(0);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(paneDisplay, 1);
+    pageLayout->addWidget(paneEditorWidget, 0);
+    content->addWidget(page);
+    paneLayout->addWidget(row, 0);
+    paneLayout->addWidget(content, 1);
+
+    // The landed pane colours: the display and the editor in the scheme's roles.
+    paneDisplay->rehighlight();
+    paneEditorWidget->rehighlight();
+
+    paneTree.registerPane(paneDisplay, bar);
+
+    // The tab bar: selections switch the pane's session; a reorder rewrites
+    // the pane's list.
+    connect(bar, &QTabBar::currentChanged, this, [this, d, e, bar](int index) {
+        if (index < 0 || !d || !e)
+            return;
+        selectPaneTab(d, e, bar->tabText(index));
+        bar->refreshCloseButtons();
+    });
+    bar->onTabPressed = [this, d, e](const QString &sessionName) {
+        if (d && e)
+            selectPaneTab(d, e, sessionName);
+    };
+    connect(bar, &QTabBar::tabMoved, this, [this, d, bar](int, int) {
+        if (!d)
+            return;
+        QStringList names;
+        for (int i = 0; i < bar->count(); ++i)
+            names.append(bar->tabText(i));
+        paneTabNames.insert(d, names);
+        saveSessionLayout(false, false);
+    });
+    bar->windowProvider = [this] { return this; };
+    pane->canAcceptTab = [this, d](SessionTabBar *sourceBar) {
+        ResultDisplay *source = displayForTabBar(sourceBar);
+        if (!source || source != d)
+            return true;
+        return paneSessionNames(d).size() > 1;
+    };
+    pane->onActivated = [this, d, e] {
+        if (d && e)
+            setActivePane(d, e, false);
     };
 
-    // The editor's signals.
-    connect(paneEditorWidget, &Editor::returnPressed, this, [this, activate] {
-        activate(false);
-        evaluateEditorExpression();
-    });
-    connect(paneEditorWidget, &Editor::escapePressed, this, [this, activate] {
-        activate(false);
-        handleEditorEscapePressed();
-    });
-    connect(paneEditorWidget, &QPlainTextEdit::selectionChanged, this, [this, activate] {
-        activate(false);
-        handleEditorSelectionChange();
-    });
-    connect(paneEditorWidget, &Editor::autoCalcDisabled, this, [this, e] {
-        if (e && e == editor)
-            hideStateLabel();
-    });
-    connect(paneEditorWidget, &QPlainTextEdit::textChanged, this, [this, e] {
-        if (e && (e == editor || e->hasFocus() || e->viewport()->hasFocus()))
-            handleEditorTextChange();
-    });
-    connect(paneEditorWidget, &Editor::autoCalcMessageAvailable, this, &MainWindow::handleAutoCalcMessageAvailable);
-    connect(paneEditorWidget, &Editor::autoCalcQuantityAvailable, this,
-            &MainWindow::handleAutoCalcQuantityAvailable);
-    connect(paneEditorWidget, &Editor::bulkEvaluationStarted, this, &MainWindow::handleBulkEvaluationStarted);
-    connect(paneEditorWidget, &Editor::bulkEvaluationFinished, this, &MainWindow::handleBulkEvaluationFinished);
-    connect(paneEditorWidget, &QPlainTextEdit::copyAvailable, this, &MainWindow::handleCopyAvailable);
-    connect(paneEditorWidget, &Editor::copySequencePressed, this, &MainWindow::copy);
-
-    // Zoom and scroll requests of the editor go to the pane's display.
-    connect(paneEditorWidget, &Editor::shiftUpPressed, paneDisplay, &ResultDisplay::increaseFontPointSize);
-    connect(paneEditorWidget, &Editor::shiftDownPressed, paneDisplay, &ResultDisplay::decreaseFontPointSize);
-    connect(paneEditorWidget, &Editor::pageUpPressed, paneDisplay, &ResultDisplay::scrollPageUp);
-    connect(paneEditorWidget, &Editor::pageDownPressed, paneDisplay, &ResultDisplay::scrollPageDown);
-    connect(paneEditorWidget, &Editor::shiftPageUpPressed, paneDisplay, &ResultDisplay::scrollLineUp);
-    connect(paneEditorWidget, &Editor::shiftPageDownPressed, paneDisplay, &ResultDisplay::scrollLineDown);
-    connect(paneEditorWidget, &Editor::controlPageUpPressed, paneDisplay, &ResultDisplay::scrollToTop);
-    connect(paneEditorWidget, &Editor::controlPageDownPressed, paneDisplay, &ResultDisplay::scrollToBottom);
-
-    // Recalling earlier expressions leaves the history view where it was.
-    connect(paneEditorWidget, &Editor::historyRecallStarted, this,
-            [this, d] { rememberRecallScroll(d); });
-    connect(paneEditorWidget, &Editor::historyRecallReturned, this,
-            [this, d] { restoreRecallScroll(d); });
-
-    // The display's signals.
-    connect(paneDisplay, &ResultDisplay::clicked, this, [this, activate] {
-        activate(true);
-        hideStateLabel();
-    });
-    connect(paneDisplay, &ResultDisplay::expressionSelected, this, [this, activate](const QString &text) {
-        activate(true);
-        insertHistoryExpressionIntoEditor(text);
-    });
-    connect(paneDisplay, &QPlainTextEdit::selectionChanged, this, [this, activate] {
-        activate(true);
-        handleDisplaySelectionChange();
-    });
-    connect(paneDisplay, &QPlainTextEdit::copyAvailable, this, &MainWindow::handleCopyAvailable);
-    connect(paneDisplay, &ResultDisplay::editHistoryEntryRequested, this, &MainWindow::startHistoryEntryEdit);
-    connect(paneDisplay, &ResultDisplay::cancelHistoryEditRequested, this, &MainWindow::cancelHistoryEntryEdit);
-
-    // Every pane redraws its history and follows it in its editor's recall.
-    connect(this, &MainWindow::historyChanged, paneDisplay, &ResultDisplay::refresh);
-    connect(this, &MainWindow::historyChanged, paneEditorWidget, &Editor::updateHistory);
+    // Presses anywhere in the pane reach the pane first.
+    for (QWidget *w : {static_cast<QWidget *>(content), page, static_cast<QWidget *>(paneDisplay),
+                       paneDisplay->viewport(), static_cast<QWidget *>(paneEditorWidget),
+                       paneEditorWidget->viewport()}) {
+        w->installEventFilter(pane);
+        w->setAcceptDrops(true);
+    }
+    pane->contentArea = content;
+    return pane;
 }
 
 QStringList MainWindow::paneSessionNames(ResultDisplay *paneDisplay) const
 {
-    const QStringList tabs = paneTabNames.value(paneDisplay);
-    if (!tabs.isEmpty())
-        return tabs;
-    const QString shown = paneShownSession.value(paneDisplay);
-    return shown.isEmpty() ? QStringList() : QStringList{shown};
+    return paneTree.sessionNames(paneDisplay);
 }
 
-void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, bool byMouse)
+// ---- the active pane and the session switch ------------------------------------------------------
+
+void MainWindow::clearFocusNavigation()
 {
-    Q_UNUSED(byMouse);
+    PaneFocusRecord &focus = paneFocus();
+    focus.focusReturnTarget.clear();
+    focus.focusReturnWidget.clear();
+    ++focus.focusRestoreGeneration;
+}
+
+void MainWindow::leaveCurrentSession()
+{
+    Q_ASSERT(session);
+    if (persistence->isSaveRequested())
+        flushDeferredSave();
+    captureEditorText();
+    if (display && paneShownSession.value(display) == session->name)
+        rememberScroll(session->name, display);
+}
+
+void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, bool force)
+{
     if (!paneDisplay || !paneEditorWidget)
         return;
-    display = paneDisplay;
-    editor = paneEditorWidget;
-    activePaneTracker = paneDisplay;
-    activeDisplayTracker = paneEditorWidget;
-    if (!editor->hasFocus())
-        editor->setFocus(Qt::OtherFocusReason);
-    QPointer<Editor> target(paneEditorWidget);
-    QTimer::singleShot(0, this, [this, target] {
-        if (target && activeDisplayTracker == target)
-            target->setFocus(Qt::OtherFocusReason);
-    });
+    PaneFocusRecord &focus = paneFocus();
+
+    // A direct action on the pane ends every pending focus return; a passive
+    // one never takes the pane from a dock that has the keyboard.
+    if (force) {
+        clearFocusNavigation();
+        focus.focusedDockInput.clear();
+        ++focus.dockInputGeneration;
+    } else if (focus.focusCycleTarget || focus.focusedDockInput) {
+        focus.activePaneTracker.clear();
+        focus.activeDisplayTracker.clear();
+        return;
+    }
+    focus.activePaneTracker = paneDisplay;
+    focus.activeDisplayTracker = paneEditorWidget;
+    if (focus.activatingPane)
+        return;
+    focus.activatingPane = true;
+
+    if (paneDisplay != display || paneEditorWidget != editor) {
+        // Leave the old pane: its session keeps its draft, scroll and save.
+        Session *target = sessions.value(paneShownSession.value(paneDisplay));
+        const bool switching = target && target != session;
+        if (session && sessions.values().contains(session))
+            leaveCurrentSession();
+        else
+            captureEditorText();
+        if (switching)
+            session = nullptr;
+
+        // Enter the new pane.
+        display = paneDisplay;
+        editor = paneEditorWidget;
+        if (copySource != display && copySource != editor)
+            copySource = editor;
+        if (target && target != session)
+            activateSession(target);
+    }
+
+    // The editor takes the focus now and once more after this event.
+    if (!QApplication::activePopupWidget()) {
+        paneEditorWidget->setFocus(Qt::OtherFocusReason);
+        QPointer<Editor> target(paneEditorWidget);
+        QTimer::singleShot(0, this, [target] {
+            const PaneFocusRecord &now = paneFocus();
+            if (target && now.activeDisplayTracker == target && !now.focusCycleTarget && !now.focusedDockInput
+                && !QApplication::activePopupWidget())
+                target->setFocus(Qt::OtherFocusReason);
+        });
+    }
+
+    updateActivePaneMarker();
+    updateAccentColors();
+    syncEditActions();
+    if (stateLabel && stateLabel->isVisible())
+        showStateLabel(stateLabel->text());
+    focus.activatingPane = false;
 }
 
 void MainWindow::activateSession(Session *target)
 {
     if (!target)
         return;
-    if (session && session != target) {
-        captureEditorText();
-        if (display)
-            rememberScroll(session->name, display);
-    }
+    if (session && session != target && sessions.values().contains(session))
+        leaveCurrentSession();
+    const bool alreadyShown = display && display->currentSession() == target;
+
+    // The session and its evaluator become current.
     session = target;
     session->loadIfDeferred();
     evaluator = session->evaluator.get();
-    if (display) {
+    evaluator->defineBuiltInVariables();
+    if (display)
         display->setSession(session, true);
-        paneShownSession.insert(display, session->name);
-    }
-    if (editor) {
+    if (editor)
         editor->setSession(session);
-        editor->setText(session->editorText);
-        editor->moveCursor(QTextCursor::End);
+
+    // The active pane lists the session and shows it.
+    if (display && !session->name.isEmpty()) {
+        QStringList names = paneSessionNames(display);
+        const bool listed = names.contains(session->name, Qt::CaseInsensitive);
+        if (!listed)
+            names.append(session->name);
+        if (!listed || paneShownSession.value(display).compare(session->name, Qt::CaseInsensitive) != 0) {
+            paneTabNames.insert(display, names);
+            paneShownSession.insert(display, session->name);
+            updatePaneChrome();
+        }
     }
-    emit historyChanged();
+
+    // No history entry stays in edit across a switch.
+    editingHistoryIndex = -1;
+    if (display)
+        display->setEditedEntry(-1);
+    if (editor)
+        editor->setHistoryEditing(true);
+
+    if (!alreadyShown)
+        focusEditorAfterSwitch();
+    if (editor)
+        editor->updateHistory();
+    if (display && !alreadyShown)
+        display->refresh();
+
+    // The definitions follow now and once more after this event.
     emit variablesChanged();
     emit functionsChanged();
     emit unitsChanged();
+    QPointer<MainWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        emit self->variablesChanged();
+        emit self->functionsChanged();
+        emit self->unitsChanged();
+    });
+
+    // The display returns to where the session was left: the position, then
+    // the value (INT_MAX: the bottom), now and after the layout settled.
+    if (display) {
+        display->viewport()->update();
+        if (!alreadyShown) {
+            const ScrollAnchor anchor = persistence->scrollAnchor(session->name);
+            const int value = persistence->scrollValue(session->name);
+            auto restore = [anchor, value](ResultDisplay *d) {
+                if (anchor.block >= 0)
+                    d->restoreScrollPosition(anchor);
+                if (value >= 0)
+                    d->setScrollValue(value);
+            };
+            restore(display);
+            QTimer::singleShot(0, this, [self, restore] {
+                if (self && self->display)
+                    restore(self->display);
+            });
+        }
+    }
+    updateActivePaneMarker();
 }
 
 void MainWindow::focusEditorAfterSwitch()
 {
-    QPointer<Editor> target(editor);
-    QTimer::singleShot(0, this, [target] {
-        if (target)
-            target->refreshAutoCalc();
+    if (!session || !editor)
+        return;
+    session->loadIfDeferred();
+    editor->setText(session->editorText);
+    editor->setCursorPosition(int(editor->text().size()));
+    editor->refreshAutoCalc();
+    QPointer<MainWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->editor)
+            self->editor->refreshAutoCalc();
     });
-    if (editor)
-        editor->setFocus(Qt::OtherFocusReason);
+    editor->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::captureEditorText()
 {
     if (!editor)
         return;
-    Session *shown = nullptr;
-    if (display)
-        shown = sessions.value(paneShownSession.value(display));
+    Session *shown = display ? sessions.value(paneShownSession.value(display)) : nullptr;
     if (!shown)
         shown = session;
     if (!shown)
         return;
+    shown->loadIfDeferred();
     shown->setEditorText(editor->text());
 }
 
+void MainWindow::showSessionByName(ResultDisplay *paneDisplay, const QString &name)
+{
+    if (statePersisted || !paneDisplay || name.isEmpty() || !paneTabBars.contains(paneDisplay))
+        return;
+    Session *target = sessions.value(name);
+    Editor *paneEditorWidget = paneEditor(paneDisplay);
+    if (!target || !paneEditorWidget)
+        return;
+
+    // The session leaving the pane keeps the pane's text as its draft.
+    const QString outgoing = paneShownSession.value(paneDisplay);
+    if (!outgoing.isEmpty() && outgoing.compare(name, Qt::CaseInsensitive) != 0)
+        if (Session *left = sessions.value(outgoing))
+            left->setEditorText(paneEditorWidget->text());
+    const bool unchanged = paneDisplay->currentSession() == target
+                           && outgoing.compare(name, Qt::CaseInsensitive) == 0;
+
+    setActivePane(paneDisplay, paneEditorWidget, false);
+    // A pane that did not become active (the keyboard works in a dock)
+    // shows the session in the background; the active pane keeps its own.
+    if (display != paneDisplay || editor != paneEditorWidget) {
+        showSessionInBackgroundPane(paneDisplay, paneEditorWidget, target);
+        return;
+    }
+    activateSession(target);
+    if (!unchanged) {
+        target->loadIfDeferred();
+        paneEditorWidget->setText(target->editorText);
+        paneEditorWidget->setCursorPosition(int(paneEditorWidget->text().size()));
+        updateSessionTabs();
+    }
+}
+
+void MainWindow::showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, Session *target)
+{
+    Q_ASSERT(paneDisplay && paneEditorWidget && target);
+    QStringList names = paneSessionNames(paneDisplay);
+    if (!names.contains(target->name, Qt::CaseInsensitive))
+        names.append(target->name);
+    paneTabNames.insert(paneDisplay, names);
+    paneShownSession.insert(paneDisplay, target->name);
+    target->loadIfDeferred();
+    paneDisplay->setSession(target, true);
+    paneDisplay->refresh();
+    paneEditorWidget->setSession(target);
+    paneEditorWidget->setText(target->editorText);
+    paneEditorWidget->setCursorPosition(int(paneEditorWidget->text().size()));
+    paneEditorWidget->updateHistory();
+    paneEditorWidget->refreshAutoCalc();
+    updateSessionTabs();
+}
+
+void MainWindow::selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name)
+{
+    PaneFocusRecord &focus = paneFocus();
+    focus.switchingPaneDisplay = paneDisplay;
+    focus.switchingPaneEditor = paneEditorWidget;
+    setActivePane(paneDisplay, paneEditorWidget, true);
+    showSessionByName(paneDisplay, name);
+    QPointer<ResultDisplay> d(paneDisplay);
+    QPointer<Editor> e(paneEditorWidget);
+    QTimer::singleShot(0, this, [d, e] {
+        PaneFocusRecord &now = paneFocus();
+        if (now.switchingPaneDisplay == d && now.switchingPaneEditor == e) {
+            now.switchingPaneDisplay.clear();
+            now.switchingPaneEditor.clear();
+        }
+    });
+}
+
+void MainWindow::activateNextChild()
+{
+    if (!display)
+        return;
+    if (SessionTabBar *bar = paneTabBar(display)) {
+        const int i = bar->currentIndex();
+        if (i >= 0 && i + 1 < bar->count()) {
+            bar->setCurrentIndex(i + 1);
+            return;
+        }
+    }
+    const QList<ResultDisplay *> panes = paneDisplays();
+    const qsizetype p = panes.indexOf(display);
+    if (p < 0 || p + 1 >= panes.size())
+        return;
+    ResultDisplay *next = panes.at(p + 1);
+    if (Editor *e = paneEditor(next)) {
+        setActivePane(next, e, false);
+        const QString name = paneShownSession.value(next);
+        if (!name.isEmpty())
+            showSessionByName(next, name);
+    }
+}
+
+void MainWindow::activatePreviousChild()
+{
+    if (!display)
+        return;
+    if (SessionTabBar *bar = paneTabBar(display)) {
+        const int i = bar->currentIndex();
+        if (i > 0) {
+            bar->setCurrentIndex(i - 1);
+            return;
+        }
+    }
+    const QList<ResultDisplay *> panes = paneDisplays();
+    const qsizetype p = panes.indexOf(display);
+    if (p <= 0)
+        return;
+    ResultDisplay *previous = panes.at(p - 1);
+    if (Editor *e = paneEditor(previous)) {
+        setActivePane(previous, e, false);
+        const QString name = paneShownSession.value(previous);
+        if (!name.isEmpty())
+            showSessionByName(previous, name);
+    }
+}
+
+// ---- tabs, title and the active-pane marker --------------------------------------------------------
+
 void MainWindow::updatePaneChrome()
 {
-    for (ResultDisplay *d : paneDisplays())
-        d->setSessionTabCount(qMax(1, int(paneSessionNames(d).size())));
-    setWindowTitle(QStringLiteral("Quarkulator"));
+    updateSessionTabs();
+    updateActivePaneMarker();
+}
+
+void MainWindow::updateSessionTabs()
+{
+    const QList<ResultDisplay *> panes = paneDisplays();
+    // One pane with one session names it in the title instead of a tab row.
+    const bool showTabs = !(panes.size() == 1 && paneSessionNames(panes.first()).size() == 1);
+    const ThemeColors colors = themeColorsFromSettings(settings);
+    // The rows stand on the pane surface, the current tab in its tone.
+    const ThemeColorPair paneTone = themeColor(colors, PaneSurfaceLevel);
+    TabBarColors tabColours;
+    tabColours.currentTab = paneTone.background;
+    tabColours.currentText = paneTone.foreground;
+    tabColours.text = paneTone.foreground;
+    tabColours.toolTip = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
+    const QColor iconColour = themeColor(colors, PrivateIconLevel).foreground;
+
+    for (ResultDisplay *d : panes) {
+        SessionTabBar *bar = paneTabBar(d);
+        if (!bar)
+            continue;
+        applyTabBarColors(bar, tabColours);
+        // Rebuilding the tabs must never switch the pane's session.
+        const QSignalBlocker blocker(bar);
+        const QStringList names = paneSessionNames(d);
+        bool same = bar->count() == names.size();
+        for (int i = 0; same && i < names.size(); ++i)
+            same = bar->tabText(i) == names.at(i);
+        if (!same) {
+            while (bar->count() > 0)
+                bar->removeTab(bar->count() - 1);
+            for (const QString &n : names)
+                bar->addTab(n);
+        }
+        for (int i = 0; i < names.size(); ++i) {
+            const Session *s = sessions.value(names.at(i));
+            const bool isPrivate = s && s->isPrivate;
+            bar->setTabIcon(i, isPrivate ? privateTabIcon(iconColour) : QIcon());
+            bar->setTabToolTip(i, isPrivate ? tr("%1\nPrivate session: contents are discarded when closed.\n"
+                                                 "Choose Session > Keep to turn it into a regular session.")
+                                                  .arg(names.at(i))
+                                            : QString());
+        }
+        const qsizetype current = names.indexOf(paneShownSession.value(d));
+        if (bar->count() > 0)
+            bar->setCurrentIndex(current < 0 ? 0 : int(current));
+        bar->setVisible(showTabs);
+        bar->refreshCloseButtons();
+        d->setSessionTabCount(qMax(1, int(names.size())));
+    }
+    updateWindowTitle();
+    updateAccentColors();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    syncPrivacyAction();
+    if (session && session->isPrivate) {
+        setWindowTitle(tr("Quarkulator - %1 [Private]").arg(session->name));
+        return;
+    }
+    const QList<ResultDisplay *> panes = paneDisplays();
+    const QStringList names = panes.size() == 1 ? paneSessionNames(panes.first()) : QStringList();
+    if (names.size() == 1)
+        setWindowTitle(QStringLiteral("Quarkulator - %1").arg(names.first()));
+    else
+        setWindowTitle(QStringLiteral("Quarkulator"));
 }
 
 void MainWindow::updateActivePaneMarker()
 {
-    // One pane per window: the active pane is the only pane, nothing to mark.
+    const QColor accent = themeColorsFromSettings(settings).primary;
+    const QList<MainWindow *> windows = WindowRegistry::liveWindows();
+    const PaneFocusRecord &focus = paneFocus();
+    for (MainWindow *w : windows) {
+        const QList<ResultDisplay *> panes = w->paneDisplays();
+        const bool frameShown =
+            activePaneFrameShown(settings->editorDisplayStyle, int(windows.size()), int(panes.size()));
+        for (ResultDisplay *d : panes) {
+            Editor *e = paneEditor(d);
+            if (!e)
+                continue;
+            const bool active = d == focus.activePaneTracker && e == focus.activeDisplayTracker;
+            if (active && !e->hasVisibleCompletionPopup()) {
+                e->setThickCursor(true);
+                e->setFrameColor(accent, frameShown);
+            } else {
+                e->setThickCursor(false);
+                e->setFrameColor(accent, false);
+            }
+        }
+        w->updateAccentColors();
+    }
 }
+
+void MainWindow::updateAccentColors()
+{
+    // The marked bar: the tracked pane when it is one of this window's, else
+    // the active pane of the application's active window.
+    ResultDisplay *tracked = paneFocus().activePaneTracker.data();
+    ResultDisplay *marked = nullptr;
+    if (tracked && paneTabBars.contains(tracked))
+        marked = tracked;
+    else if (QApplication::activeWindow() == this)
+        marked = display;
+    const QColor accent = themeColorsFromSettings(settings).primary;
+    for (ResultDisplay *d : paneDisplays())
+        if (SessionTabBar *bar = paneTabBar(d))
+            bar->setAccentColor(d == marked ? accent : QColor());
+}
+
+// ---- session restore and scroll memory ------------------------------------------------------------
 
 void MainWindow::finishSessionRestore(bool applied)
 {
@@ -276,13 +657,6 @@ void MainWindow::finishSessionRestore(bool applied)
     restoring = false;
     if (showPending)
         showWhenReady();
-}
-
-QList<ResultDisplay *> MainWindow::paneDisplays() const
-{
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(centralSplitter, displays);
-    return displays;
 }
 
 QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <utility>
 
 namespace {
 const char *const ShutdownProperty = "quarkulatorShutdownInProgress";
@@ -173,4 +174,33 @@ void WindowRegistry::leaveRegistry(MainWindow *window)
     const QList<MainWindow *> live = liveWindows();
     if (!live.isEmpty())
         primaryWindowRef() = live.first();
+
+// ---- panes and focus: the process-wide record --------------------------------------------------
+
+PaneFocusRecord &paneFocus()
+{
+    static PaneFocusRecord record;
+    return record;
+}
+
+void deleteLaterSafely(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    if (paneFocus().tabDragDepth <= 0)
+        widget->deleteLater();
+    else
+        paneFocus().pendingDeletionWindows.append(widget);
+}
+
+void flushPendingDeletions()
+{
+    if (paneFocus().tabDragDepth > 0)
+        return;
+    const QList<QPointer<QWidget>> pending = std::exchange(paneFocus().pendingDeletionWindows, {});
+    for (const QPointer<QWidget> &w : pending)
+        if (w)
+            w->deleteLater();
 }

@@ -66,3 +66,46 @@ void makePrimary(MainWindow *window);
 // first live registered window takes the role over.
 void leaveRegistry(MainWindow *window);
 } // namespace WindowRegistry
+
+// ---- panes and focus: the process-wide record --------------------------------------------------
+// One record for the whole process, shared by every window without locking
+// (GUI thread only). Pointers are weak and read null once their widget is
+// gone; a generation counter only grows. The active-pane trackers name the
+// pane the user last activated in any window; `activatingPane` keeps a pane
+// activation that its own focus changes trigger from running again; the
+// switching pointers name the pane whose tab selection is being applied;
+// widgets retired while a tab drag runs wait in `pendingDeletionWindows`
+// until `tabDragDepth` is back at 0.
+class Editor;
+class ResultDisplay;
+
+struct PaneFocusRecord {
+    QPointer<ResultDisplay> activePaneTracker;
+    QPointer<Editor> activeDisplayTracker;
+    bool activatingPane = false;
+    QPointer<ResultDisplay> switchingPaneDisplay;
+    QPointer<Editor> switchingPaneEditor;
+    int tabDragDepth = 0;
+    QList<QPointer<QWidget>> pendingDeletionWindows;
+    // Focus navigation: where the focus was and is to return.
+    QPointer<QWidget> lastFocusedWidget;
+    QPointer<QWidget> deactivatedFocusWidget;
+    QPointer<QWidget> deactivatedEditor;
+    QPointer<QWidget> focusReturnTarget;
+    QPointer<QWidget> focusReturnWidget;
+    int focusRestoreGeneration = 0;
+    QPointer<QWidget> focusCycleTarget;
+    int focusCycleGeneration = 0;
+    QPointer<QWidget> focusedDockInput;
+    int dockInputGeneration = 0;
+    int paneMarkerReleaseDepth = 0;
+};
+
+// The process-wide record.
+PaneFocusRecord &paneFocus();
+// Hides and unparents the widget, then deletes it later: at once when no tab
+// drag runs, else once the last drag has returned. Nothing for null.
+void deleteLaterSafely(QWidget *widget);
+// Deletes the widgets that waited for the end of the drags (those still
+// alive); nothing while a drag runs.
+void flushPendingDeletions();

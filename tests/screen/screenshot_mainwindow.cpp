@@ -124,11 +124,12 @@ bool xdotool(const QStringList &arguments)
 
 // Waits until the calculator's window is on the screen, found by its title
 // (at most a minute), and gives it the keyboard. (The first window exists
-// unmapped while it restores its sessions; only a mapped one takes focus.)
+// unmapped while it restores its sessions; only a mapped one takes focus.
+// The title names the session while the window shows a single one.)
 bool focusCalculatorWindow()
 {
     const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                             QStringLiteral("^Quarkulator$")};
+                             QStringLiteral("^Quarkulator( - .+)?$")};
     return QTest::qWaitFor([&search] { return xdotool(search); }, 60000)
            && xdotool(search + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync")});
 }

@@ -1,0 +1,296 @@
+// Main window: the signal wiring of the panes, as one table of rows. Each
+// row connects one signal of a pane's editor or display, or one signal of
+// the window, to its effect. A pane added by a split, a drop or a layout
+// restore takes the rows marked AddedPane (connectPaneSignals); the first
+// pane of a window takes its activation rows at the start of the fixed
+// connections and the rows marked FirstPane after the menus' actions, so
+// that for one signal its activation runs before every other effect.
+//
+// "Activate" is setActivePane on the row's pane: with force for direct
+// actions on the display (a click, a selection, a chosen expression),
+// without for editor-side events, which never take the pane from a dock
+// that has the keyboard. A row whose sender, receiver or context object is
+// destroyed ends with it; the window is the context of every handler.
+#include "mainwindow.h"
+
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "quantity.h"
+#include "windowregistry.h"
+#include <QPointer>
+
+struct PaneWiring {
+    enum Use { AddedPane = 1, FirstPaneActivation = 2, FirstPane = 4, EveryPane = AddedPane | FirstPane };
+    using Connect = void (*)(MainWindow *w, ResultDisplay *d, Editor *e);
+    struct Row {
+        int use;
+        Connect connect;
+    };
+
+    // The editor is the window's active editor, or it or its viewport has
+    // the keyboard focus.
+    static bool activeOrFocused(const MainWindow *w, const Editor *e)
+    {
+        return e && (e == w->editor || e->hasFocus() || e->viewport()->hasFocus());
+    }
+
+    // Activates the pane when both its widgets still exist.
+    static void activate(MainWindow *w, const QPointer<ResultDisplay> &d, const QPointer<Editor> &e, bool force)
+    {
+        if (d && e)
+            w->setActivePane(d, e, force);
+    }
+
+    static const Row rows[];
+
+    // Makes the connections of the rows marked for the use, in table order.
+    static void run(MainWindow *w, ResultDisplay *d, Editor *e, int use);
+};
+
+// clang-format off
+const PaneWiring::Row PaneWiring::rows[] = {
+    // The editor: typing and evaluating.
+    {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::textChanged, w, [w, dp = QPointer(d), ep = QPointer(e)] {
+            if (activeOrFocused(w, ep))
+                activate(w, dp, ep, false);
+        });
+    }},
+    {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::returnPressed, w, [w, dp = QPointer(d), ep = QPointer(e)] {
+            activate(w, dp, ep, false);
+            w->evaluateEditorExpression();
+        });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::bulkEvaluationStarted, w, &MainWindow::handleBulkEvaluationStarted);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::bulkEvaluationFinished, w, &MainWindow::handleBulkEvaluationFinished);
+    }},
+    // Escape hides the state label, else ends a history edit (and may clear the editor).
+    {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::escapePressed, w, [w, dp = QPointer(d), ep = QPointer(e)] {
+            activate(w, dp, ep, false);
+            w->handleEditorEscapePressed();
+        });
+    }},
+    // Only one of editor and display shows a selection.
+    {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::selectionChanged, w, [w, dp = QPointer(d), ep = QPointer(e)] {
+            activate(w, dp, ep, false);
+            w->handleEditorSelectionChange();
+        });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::autoCalcDisabled, w, [w, ep = QPointer(e)] {
+            if (ep && ep == w->editor)
+                w->hideStateLabel();
+        });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::autoCalcMessageAvailable, w, &MainWindow::handleAutoCalcMessageAvailable);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::autoCalcQuantityAvailable, w, &MainWindow::handleAutoCalcQuantityAvailable);
+    }},
+    // Zoom keys of the editor change the font of its pane's history.
+    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::shiftDownPressed, d, &ResultDisplay::decreaseFontPointSize);
+    }},
+    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::shiftUpPressed, d, &ResultDisplay::increaseFontPointSize);
+    }},
+    // Scroll keys of the editor scroll its pane's history.
+    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::controlPageUpPressed, d, &ResultDisplay::scrollToTop);
+    }},
+    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::controlPageDownPressed, d, &ResultDisplay::scrollToBottom);
+    }},
+    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::shiftPageUpPressed, d, &ResultDisplay::scrollLineUp);
+    }},
+    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::shiftPageDownPressed, d, &ResultDisplay::scrollLineDown);
+    }},
+    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::pageUpPressed, d, &ResultDisplay::scrollPageUp);
+    }},
+    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::pageDownPressed, d, &ResultDisplay::scrollPageDown);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::textChanged, w, [w, ep = QPointer(e)] {
+            if (activeOrFocused(w, ep))
+                w->handleEditorTextChange();
+        });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::copyAvailable, w, &MainWindow::handleCopyAvailable);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::undoAvailable, w, [w] { w->syncEditActions(); });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::redoAvailable, w, [w] { w->syncEditActions(); });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::copySequencePressed, w, &MainWindow::copy);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::historyChanged, e, &Editor::updateHistory);
+    }},
+    // The display: clicks, selections and history requests.
+    {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(d, &ResultDisplay::clicked, w, [w, dp = QPointer(d), ep = QPointer(e)] {
+            activate(w, dp, ep, true);
+            w->hideStateLabel();
+        });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &QPlainTextEdit::copyAvailable, w, &MainWindow::handleCopyAvailable);
+    }},
+    {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(d, &ResultDisplay::expressionSelected, w,
+                         [w, dp = QPointer(d), ep = QPointer(e)](const QString &text) {
+                             activate(w, dp, ep, true);
+                             w->insertHistoryExpressionIntoEditor(text);
+                         });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::editHistoryEntryRequested, w, &MainWindow::startHistoryEntryEdit);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::cancelHistoryEditRequested, w, &MainWindow::cancelHistoryEntryEdit);
+    }},
+    {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(d, &QPlainTextEdit::selectionChanged, w, [w, dp = QPointer(d), ep = QPointer(e)] {
+            activate(w, dp, ep, true);
+            w->handleDisplaySelectionChange();
+        });
+    }},
+    // The window's broadcasts reach every pane.
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(w, &MainWindow::historyChanged, d, &ResultDisplay::refresh);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(w, &MainWindow::radixCharacterChanged, d, &ResultDisplay::refresh);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::radixCharacterChanged, e, &Editor::refreshAutoCalc);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::angleUnitChanged, e, &Editor::refreshAutoCalc);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(w, &MainWindow::complexNumbersChanged, d, &ResultDisplay::refreshLastHistoryEntry);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::complexNumbersChanged, e, &Editor::refreshAutoCalc);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(w, &MainWindow::resultFormatChanged, d, &ResultDisplay::refreshLastHistoryEntry);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::resultFormatChanged, e, &Editor::refreshAutoCalc);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(w, &MainWindow::resultPrecisionChanged, d, &ResultDisplay::refreshLastHistoryEntry);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::resultPrecisionChanged, e, &Editor::refreshAutoCalc);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(w, &MainWindow::resultRoundingModeChanged, d, &ResultDisplay::refreshLastHistoryEntry);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::resultRoundingModeChanged, e, &Editor::refreshAutoCalc);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(w, &MainWindow::colorSchemeChanged, d, &ResultDisplay::rehighlight);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::colorSchemeChanged, e, &Editor::rehighlight);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(w, &MainWindow::syntaxHighlightingChanged, d, &ResultDisplay::rehighlight);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(w, &MainWindow::syntaxHighlightingChanged, e, &Editor::rehighlight);
+    }},
+    // Recalling earlier expressions leaves the history view where it was.
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::historyRecallStarted, w, [w, dp = QPointer(d)] { w->rememberRecallScroll(dp); });
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &Editor::historyRecallReturned, w, [w, dp = QPointer(d)] { w->restoreRecallScroll(dp); });
+    }},
+
+    // The first pane: its activations come first of all its connections.
+    {FirstPaneActivation, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::textChanged, w, [w, dp = QPointer(d), ep = QPointer(e)] {
+            if (activeOrFocused(w, ep))
+                activate(w, dp, ep, false);
+        });
+    }},
+    {FirstPaneActivation, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::selectionChanged, w,
+                         [w, dp = QPointer(d), ep = QPointer(e)] { activate(w, dp, ep, false); });
+    }},
+    {FirstPaneActivation, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(d, &ResultDisplay::clicked, w,
+                         [w, dp = QPointer(d), ep = QPointer(e)] { activate(w, dp, ep, true); });
+    }},
+    {FirstPaneActivation, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(d, &QPlainTextEdit::selectionChanged, w,
+                         [w, dp = QPointer(d), ep = QPointer(e)] { activate(w, dp, ep, true); });
+    }},
+    // The first pane's effects that follow its activations.
+    {FirstPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::selectionChanged, w, &MainWindow::handleEditorSelectionChange);
+    }},
+    {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::clicked, w, &MainWindow::hideStateLabel);
+    }},
+    {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &QPlainTextEdit::selectionChanged, w, &MainWindow::handleDisplaySelectionChange);
+    }},
+    {FirstPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::returnPressed, w, &MainWindow::evaluateEditorExpression);
+    }},
+    {FirstPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::escapePressed, w, &MainWindow::handleEditorEscapePressed);
+    }},
+    {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::expressionSelected, w, &MainWindow::insertHistoryExpressionIntoEditor);
+    }},
+};
+// clang-format on
+
+void PaneWiring::run(MainWindow *w, ResultDisplay *d, Editor *e, int use)
+{
+    Q_ASSERT(w && d && e);
+    for (const Row &row : rows)
+        if (row.use & use)
+            row.connect(w, d, e);
+}
+
+void MainWindow::connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
+{
+    if (!paneDisplay || !paneEditorWidget)
+        return;
+    paneEditorWidget->installEventFilter(this);
+    paneEditorWidget->viewport()->installEventFilter(this);
+    PaneWiring::run(this, paneDisplay, paneEditorWidget, PaneWiring::AddedPane);
+}
+
+void MainWindow::connectFirstPaneActivation()
+{
+    PaneWiring::run(this, display, editor, PaneWiring::FirstPaneActivation);
+}
+
+void MainWindow::connectFirstPaneSignals()
+{
+    PaneWiring::run(this, display, editor, PaneWiring::FirstPane);
+}

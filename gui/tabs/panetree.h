@@ -1,0 +1,72 @@
+// PaneTree: the pane registries of one window and the lookups over them.
+//
+// A window's central area is a tree of panes under one root splitter; a pane
+// is identified by its ResultDisplay, its editor is the Editor child of the
+// display's parent widget, and its widget is the display's nearest ancestor
+// whose parent is a QSplitter. The tree records, per display, the session the
+// pane shows, the session names of its tabs in tab order and its tab bar
+// (with the inverse map). The window owns the tree and the widgets; the tree
+// owns no widget.
+//
+// Invariants: `tabBars` and `barDisplays` are inverse maps; a display leaves
+// every map at once (forgetPane). Session names are matched ignoring case
+// when a membership is asked and compared exactly elsewhere. Lookups never
+// create anything and answer null or empty for an unknown display. GUI
+// thread only.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Editor;
+class QSplitter;
+class QVBoxLayout;
+class QWidget;
+class ResultDisplay;
+class SessionTabBar;
+
+// The theme surface level of the panes, their content areas and pages.
+inline constexpr int PaneSurfaceLevel = 1;
+
+class PaneTree
+{
+public:
+    QWidget *centralHost = nullptr;
+    QVBoxLayout *centralLayout = nullptr;
+    // The root of the pane tree ("MainSplitContainer"), never removed.
+    QSplitter *splitter = nullptr;
+    QHash<ResultDisplay *, QString> shownSession;
+    QHash<ResultDisplay *, QStringList> tabNames;
+    QHash<ResultDisplay *, SessionTabBar *> tabBars;
+    QHash<SessionTabBar *, ResultDisplay *> barDisplays;
+
+    // The displays of every pane, in tree order (the first is the top-left).
+    QList<ResultDisplay *> displays() const;
+    // The pane's tab names; the shown session alone when the list is empty;
+    // empty for a display the tree does not know.
+    QStringList sessionNames(ResultDisplay *display) const;
+    SessionTabBar *tabBar(ResultDisplay *display) const { return tabBars.value(display); }
+    ResultDisplay *displayForTabBar(SessionTabBar *bar) const { return barDisplays.value(bar); }
+    // Some pane lists the name (ignoring case).
+    bool isSessionShown(const QString &name) const;
+    // Registers the pane's bar in both directions.
+    void registerPane(ResultDisplay *display, SessionTabBar *bar);
+    // Takes the pane out of every map.
+    void forgetPane(ResultDisplay *display);
+};
+
+// Appends the display of every pane under root, in tree order: a display
+// itself, a splitter child by child, any other widget its displays in child
+// order. A null root adds nothing.
+void collectResultDisplays(QWidget *root, QList<ResultDisplay *> &out);
+// The editor that is a direct child of the widget's parent, or null.
+Editor *paneEditor(QWidget *widget);
+// The pane widget of a display: its nearest ancestor whose parent is a
+// splitter, or null.
+QWidget *paneWidget(QWidget *display);
+// Whether the active pane's editor shows the marker frame: always, except
+// with the Classic input display (style 1) in a lone window with a lone
+// pane, where the cursor alone marks it.
+bool activePaneFrameShown(int editorDisplayStyle, int windowCount, int paneCount);

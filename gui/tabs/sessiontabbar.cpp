@@ -1,0 +1,514 @@
+// SessionTabBar: painting, close buttons, tool tips and pointer handling of
+// a pane's tab row, and the colour set-up of a bar.
+#include "sessiontabbar.h"
+
+#include "glyphs.h"
+#include "popups/popups.h"
+#include "tabgeometry.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QHoverEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace {
+
+const char *const CloseButtonName = "SessionTabCloseButton";
+
+// The close button's own look: round, flat, greyed while hovered or pressed.
+const QString CloseButtonSheet = QStringLiteral(
+    "QToolButton { background: transparent; border: none; margin: 3px 3px 3px 0px; padding: 0px;"
+    " min-width: 18px; max-width: 18px; min-height: 18px; max-height: 18px; border-radius: 9px;"
+    " font-weight: 400; text-align: center; }"
+    " QToolButton:hover { background: rgba(127, 127, 127, 80); }"
+    " QToolButton:pressed { background: rgba(127, 127, 127, 192); }");
+
+// The close button in its tab's text colour (%1) with the bar's close-hover
+// background (%2) and glyph colour (%3).
+const QString CloseButtonStateSheet = QStringLiteral(
+    "QToolButton { background: transparent; color: %1; border: none; margin: 3px 3px 3px 0px; padding: 0px;"
+    " min-width: 18px; max-width: 18px; min-height: 18px; max-height: 18px; border-radius: 9px;"
+    " font-weight: 400; text-align: center; }"
+    " QToolButton:hover { background: %2; color: %3; }"
+    " QToolButton:pressed { background: %2; color: %3; }");
+
+const QString TransparentButtonsSheet = QStringLiteral(
+    "QToolButton { background: transparent; border: none; padding: 0px; margin: 0px; }"
+    " QToolButton:hover, QToolButton:pressed { background: transparent; border: none; }");
+
+QPen linePen(const QColor &colour, qreal width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+SessionTabBar::SessionTabBar(QWidget *parent) : QTabBar(parent)
+{
+    setAcceptDrops(true);
+    setDrawBase(false);
+    setElideMode(Qt::ElideRight);
+    setExpanding(true);
+    setAttribute(Qt::WA_MouseTracking, true);
+    setMovable(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setUsesScrollButtons(false);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    applyTabBarColors(this, TabBarColors());
+}
+
+SessionTabBar::~SessionTabBar() = default;
+
+QSize SessionTabBar::tabSizeHint(int index) const
+{
+    return sessionTabSize(QFontMetrics(font()), tabText(index), !tabIcon(index).isNull());
+}
+
+QToolButton *SessionTabBar::closeButton(int index) const
+{
+    return qobject_cast<QToolButton *>(tabButton(index, QTabBar::RightSide));
+}
+
+QRect SessionTabBar::tabContentRect(int index, const QRect &rect) const
+{
+    const QWidget *button = tabButton(index, QTabBar::RightSide);
+    const int buttonWidth = button && button->isVisibleTo(this) ? button->width() : -1;
+    return sessionTabContentRect(rect, !tabIcon(index).isNull(), buttonWidth);
+}
+
+QColor SessionTabBar::tabTextColor(int index) const
+{
+    if (index == currentIndex())
+        return currentTextColor;
+    if (index == hoveredIndex && !reordering)
+        return hoverTextColor;
+    return textColor;
+}
+
+void SessionTabBar::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(event->rect(), backgroundColor);
+
+    // Every tab but the dragged one, in place or slid aside by a reorder.
+    const int dragged = reordering ? indexOfSession() : -1;
+    QList<QRect> rects;
+    for (int i = 0; i < count(); ++i)
+        rects.append(tabRect(i));
+    rects = reorderedTabRects(rects, dragged, reordering ? reorderTargetIndex : -1);
+    for (int i = 0; i < count(); ++i)
+        if (i != dragged)
+            paintTab(&painter, i, rects.at(i), false);
+
+    // Separators between plain neighbours.
+    for (int i = 1; i < count(); ++i) {
+        if (!tabSeparatorShown(i, dragged, currentIndex(), hoveredIndex, rects.at(i - 1), rects.at(i)))
+            continue;
+        const int x = (rects.at(i - 1).right() + rects.at(i).left()) / 2;
+        const QRect b = rects.at(i - 1).adjusted(2, 3, -2, 0);
+        painter.setPen(linePen(hoverTabColor, 1));
+        painter.drawLine(x, b.top() + 5, x, b.bottom() - 5);
+    }
+
+    // The dragged tab above the others, where the pointer holds it.
+    if (dragged >= 0 && dragged < count()) {
+        QRect r = tabRect(dragged);
+        r.moveLeft(int(std::lround(reorderX)));
+        paintTab(&painter, dragged, r, true);
+    }
+
+    // The insertion point of an external drag.
+    if (dropIndicatorIndex >= 0) {
+        int x;
+        if (dropIndicatorIndex < count())
+            x = tabRect(dropIndicatorIndex).left();
+        else if (count() == 0)
+            x = width() - 1;
+        else
+            x = tabRect(count() - 1).right() + 1;
+        QPainter marker(this);
+        marker.setRenderHint(QPainter::Antialiasing, true);
+        marker.setPen(linePen(palette().brush(QPalette::Highlight).color(), 2));
+        marker.drawLine(x, 4, x, height() - 4);
+    }
+}
+
+void SessionTabBar::paintTab(QPainter *painter, int index, const QRect &rect, bool dragged)
+{
+    if (index < 0 || index >= count() || rect.isEmpty())
+        return;
+    const bool current = index == currentIndex();
+    const bool hovered = index == hoveredIndex && !reordering;
+    const QRect body = tabBodyRect(rect);
+
+    // The body: the current tab's colour, or the hover colour.
+    QColor fill;
+    if (current)
+        fill = currentTabColor;
+    else if (hovered || dragged)
+        fill = hoverTabColor;
+    if (fill.isValid()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawPath(tabShapePath(body));
+    }
+
+    // The accent underline of the marked bar's current tab.
+    if (current && accentColor.isValid()) {
+        painter->setPen(linePen(accentColor, 2));
+        painter->setBrush(Qt::NoBrush);
+        const qreal y = body.bottom() - 0.5;
+        painter->drawLine(QPointF(body.left(), y), QPointF(body.right(), y));
+    }
+
+    const QRect content = tabContentRect(index, rect);
+    const QIcon icon = tabIcon(index);
+    if (!icon.isNull())
+        icon.paint(painter, QRect(content.left() - 22, content.center().y() - 8, 16, 16), Qt::AlignCenter,
+                   QIcon::Normal, QIcon::Off);
+
+    painter->setPen(current ? currentTextColor : (hovered ? hoverTextColor : textColor));
+    painter->setFont(font());
+    const QString text = QFontMetrics(font()).elidedText(tabText(index), elideMode(), content.width());
+    painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+QToolButton *SessionTabBar::createCloseButton(int index)
+{
+    auto *button = new QToolButton(this);
+    button->setAutoRaise(false);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setObjectName(QLatin1String(CloseButtonName));
+    button->setAttribute(Qt::WA_MouseTracking, true);
+    button->setAttribute(Qt::WA_Hover, true);
+    button->setText(QString(QChar(Glyph::multiplicationSign)));
+    button->setStyleSheet(CloseButtonSheet);
+    button->setToolTip(QString());
+    button->installEventFilter(this);
+    const QFontMetrics metrics(font());
+    QFont glyphFont = button->font();
+    glyphFont.setWeight(QFont::Weight(400));
+    glyphFont.setPixelSize(tabButtonGlyphPixelSize(metrics));
+    button->setFont(glyphFont);
+    const int side = tabButtonSide(metrics);
+    button->setFixedSize(side, side);
+    setTabButton(index, QTabBar::RightSide, button);
+    connect(button, &QToolButton::clicked, this, &SessionTabBar::handleCloseClicked);
+    return button;
+}
+
+void SessionTabBar::refreshCloseButtons()
+{
+    if (count() == 0)
+        return;
+    bool changed = false;
+    for (int i = 0; i < count(); ++i) {
+        const bool visible = !reordering && (i == currentIndex() || i == hoveredIndex);
+        QToolButton *button = closeButton(i);
+        if (!button)
+            button = createCloseButton(i);
+        const QColor text = tabTextColor(i);
+        const QColor hoverText = closeHoverTextColor.isValid() ? closeHoverTextColor : text;
+        button->setStyleSheet(
+            CloseButtonStateSheet.arg(text.name(), closeHoverBackgroundColor.name(), hoverText.name()));
+        if (button->isVisibleTo(this) != visible) {
+            button->setVisible(visible);
+            changed = true;
+        }
+    }
+    if (changed)
+        update();
+}
+
+void SessionTabBar::handleCloseClicked()
+{
+    for (int i = 0; i < count(); ++i) {
+        if (tabButton(i, QTabBar::RightSide) == sender()) {
+            if (onTabCloseRequested)
+                onTabCloseRequested(tabText(i));
+            return;
+        }
+    }
+}
+
+void SessionTabBar::hideToolTipPopup()
+{
+    if (toolTipPopup)
+        toolTipPopup->hide();
+}
+
+void SessionTabBar::showTabToolTip(const QPoint &pos, const QPoint &globalPos)
+{
+    const int i = tabAt(pos);
+    const QWidget *button = i >= 0 ? tabButton(i, QTabBar::RightSide) : nullptr;
+    const bool overButton = button && button->isVisibleTo(this)
+                            && QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).contains(globalPos);
+    if (i < 0 || overButton) {
+        hideToolTipPopup();
+        return;
+    }
+    const QString text = tabToolTip(i).isEmpty() ? tabText(i) : tabToolTip(i);
+    // A plain tab whose whole name fits needs no tool tip.
+    if (tabIcon(i).isNull()
+        && tabContentRect(i, tabRect(i)).width() >= QFontMetrics(font()).horizontalAdvance(text)) {
+        hideToolTipPopup();
+        return;
+    }
+    ensureTabToolTipPopup(this);
+    Popups::showPopupText(toolTipPopup, toolTipLabel, text, this, globalPos, toolTipCornerRadius);
+}
+
+void SessionTabBar::updateHoveredTab(const QPoint &pos)
+{
+    const int i = tabAt(pos);
+    if (i != hoveredIndex) {
+        hoveredIndex = i;
+        refreshCloseButtons();
+        update();
+    }
+    setCursor(i >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool SessionTabBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::HoverMove) {
+        const QPoint pos = static_cast<QHoverEvent *>(event)->position().toPoint();
+        updateHoveredTab(pos);
+        showTabToolTip(pos, mapToGlobal(pos));
+    } else if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        showTabToolTip(help->pos(), help->globalPos());
+        return true;
+    }
+    return QTabBar::event(event);
+}
+
+bool SessionTabBar::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->objectName() != QLatin1String(CloseButtonName))
+        return QTabBar::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        showCloseSessionToolTip(this, QCursor::pos());
+        return false;
+    case QEvent::Leave:
+    case QEvent::HoverLeave:
+        hideToolTipPopup();
+        return false;
+    case QEvent::ToolTip:
+        showCloseSessionToolTip(this, static_cast<QHelpEvent *>(event)->globalPos());
+        return true;
+    default:
+        return QTabBar::eventFilter(watched, event);
+    }
+}
+
+void SessionTabBar::leaveEvent(QEvent *event)
+{
+    hoveredIndex = -1;
+    hideToolTipPopup();
+    setCursor(Qt::ArrowCursor);
+    refreshCloseButtons();
+    update();
+    QTabBar::leaveEvent(event);
+}
+
+void SessionTabBar::mousePressEvent(QMouseEvent *event)
+{
+    hideToolTipPopup();
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        pressedIndex = tabAt(pos);
+        pressedSessionName = pressedIndex >= 0 ? tabText(pressedIndex) : QString();
+        pressOffset = pressedIndex >= 0 ? pos.x() - tabRect(pressedIndex).left() : 0;
+    }
+    if (event->button() != Qt::LeftButton || pressedSessionName.isEmpty()) {
+        QTabBar::mousePressEvent(event);
+        refreshCloseButtons();
+        return;
+    }
+    // The bar's own press: the base class's tab moving never starts.
+    if (pressedIndex == currentIndex()) {
+        if (onTabPressed)
+            onTabPressed(pressedSessionName);
+    } else {
+        setCurrentIndex(pressedIndex);
+    }
+    refreshCloseButtons();
+    event->accept();
+}
+
+void SessionTabBar::resetPress()
+{
+    pressedIndex = -1;
+    pressedSessionName.clear();
+    reordering = false;
+    reorderTargetIndex = -1;
+}
+
+void SessionTabBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && reordering) {
+        const int i = indexOfSession();
+        const int target = reorderTargetIndex;
+        if (i >= 0 && i < count() && target >= 0 && i != target) {
+            moveTab(i, target);
+            pressedIndex = target;
+            setCurrentIndex(target);
+        }
+        resetPress();
+        refreshCloseButtons();
+        update();
+        event->accept();
+        return;
+    }
+    QTabBar::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        resetPress();
+        refreshCloseButtons();
+        update();
+    }
+}
+
+void SessionTabBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    const int i = tabAt(event->pos());
+    if (i < 0) {
+        QTabBar::contextMenuEvent(event);
+        return;
+    }
+    setCurrentIndex(i);
+    if (onContextMenuRequested)
+        onContextMenuRequested(tabText(i), event->globalPos());
+    event->accept();
+}
+
+int SessionTabBar::indexOfSession() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (tabText(i) == pressedSessionName)
+            return i;
+    return pressedIndex;
+}
+
+void SessionTabBar::updateDropIndicator(const QPoint &pos)
+{
+    const QPoint q = clampToTabStrip(this, pos);
+    int i = tabAt(q);
+    if (i < 0)
+        i = (count() > 0 && pos.x() < tabRect(0).left()) ? 0 : count();
+    // In the right half of a tab the insertion point is after it.
+    if (i < count() && q.x() > tabRect(i).center().x())
+        ++i;
+    if (i != dropIndicatorIndex) {
+        dropIndicatorIndex = i;
+        update();
+    }
+}
+
+bool SessionTabBar::setAccentColor(const QColor &colour)
+{
+    if (colour == accentColor)
+        return false;
+    accentColor = colour;
+    refreshCloseButtons();
+    update();
+    return true;
+}
+
+// ---- colours and tool tips -----------------------------------------------------------------------
+
+void applyTabBarColors(SessionTabBar *bar, const TabBarColors &colours)
+{
+    if (!bar)
+        return;
+    const QPalette palette = bar->palette();
+    const QColor currentText = colours.currentText.isValid() ? colours.currentText : palette.color(QPalette::WindowText);
+    const QColor currentTab = colours.currentTab.isValid() ? colours.currentTab : palette.color(QPalette::Window);
+    QColor hoverTab = colours.hoverTab;
+    if (!hoverTab.isValid())
+        hoverTab = currentTab.lightnessF() < 0.5 ? currentTab.lighter(118) : currentTab.darker(108);
+    const QColor background = colours.background.isValid() ? colours.background : currentTab;
+    const QColor text = colours.text.isValid() ? colours.text : palette.color(QPalette::WindowText);
+    const QColor hoverText = colours.hoverText.isValid() ? colours.hoverText : text;
+
+    bar->currentTextColor = currentText;
+    bar->currentTabColor = currentTab;
+    bar->hoverTabColor = hoverTab;
+    bar->backgroundColor = background;
+    bar->textColor = text;
+    bar->hoverTextColor = hoverText;
+    bar->closeHoverBackgroundColor = colours.closeHoverBackground.isValid() ? colours.closeHoverBackground : hoverTab;
+    bar->closeHoverTextColor = colours.closeHoverText.isValid() ? colours.closeHoverText : hoverText;
+    bar->toolTipBackgroundColor = colours.toolTip.background;
+    bar->toolTipTextColor = colours.toolTip.text;
+    bar->toolTipBorderColor = colours.toolTip.border;
+    bar->toolTipCornerRadius = std::max(0, colours.toolTip.cornerRadius);
+
+    styleTabToolTipPopup(bar);
+    setStyleSheetIfChanged(bar, TransparentButtonsSheet);
+
+    // The row under the bar and the bar itself stand on the bar background.
+    auto paint = [&background](QWidget *widget) {
+        QPalette p = widget->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+                p.setColor(group, role, background);
+        setPaletteIfChanged(widget, p);
+        widget->setAutoFillBackground(true);
+    };
+    if (QWidget *row = bar->parentWidget()) {
+        paint(row);
+        row->setAttribute(Qt::WA_StyledBackground, true);
+        setStyleSheetIfChanged(
+            row, QStringLiteral("QWidget#SessionTabBarRow { background-color: %1; }").arg(background.name()));
+    }
+    paint(bar);
+    bar->updateGeometry();
+    bar->update();
+}
+
+void styleTabToolTipPopup(SessionTabBar *bar)
+{
+    if (!bar || !bar->toolTipPopup)
+        return;
+    PopupThemeColors colours;
+    colours.background = bar->toolTipBackgroundColor;
+    colours.text = bar->toolTipTextColor;
+    colours.border = bar->toolTipBorderColor;
+    colours.cornerRadius = bar->toolTipCornerRadius;
+    Popups::applyPopupTheme(bar->toolTipPopup, bar->toolTipLabel, bar, colours);
+}
+
+void ensureTabToolTipPopup(SessionTabBar *bar)
+{
+    Q_ASSERT(bar);
+    if (bar->toolTipPopup)
+        return;
+    bar->toolTipPopup = Popups::createPopupFrame(bar, QStringLiteral("sessionTabToolTipPopup"),
+                                                 QStringLiteral("sessionTabToolTipPopupLabel"), Qt::PlainText,
+                                                 &bar->toolTipLabel, true, QMargins(6, 4, 6, 4));
+    styleTabToolTipPopup(bar);
+}
+
+void showCloseSessionToolTip(SessionTabBar *bar, const QPoint &globalPos)
+{
+    Q_ASSERT(bar);
+    ensureTabToolTipPopup(bar);
+    Popups::showPopupText(bar->toolTipPopup, bar->toolTipLabel,
+                          QCoreApplication::translate("MainWindow", "Close Session"), bar, globalPos,
+                          bar->toolTipCornerRadius);
+}

@@ -1,0 +1,140 @@
+// SessionTabBar: the tab row of one pane, one tab per session of the pane,
+// the tab text being the session name.
+//
+// The bar paints its tabs itself: rounded top corners, a coloured body for
+// the current and the hovered tab, thin separators between the others and
+// an accent underline on the current tab while `accentColor` is valid. A
+// close button shows only on the current and on the hovered tab; a themed
+// tool-tip popup shows names that do not fit and every private session's
+// description. The bar holds no session data and decides nothing about
+// sessions: the owning window installs the callbacks, fills the tabs and
+// sets the colours (applyTabBarColors, the accent).
+//
+// Invariants: `pressedIndex`, `pressedSessionName` and `pressOffset` are set
+// by a left press and cleared by the left release; `hoveredIndex` is -1 once
+// the pointer has left; every colour is valid after construction except
+// `accentColor`, `closeHoverTextColor` and the tool-tip colours, whose
+// invalid value has a meaning. An unset callback is skipped; indexes out of
+// range paint and move nothing; nothing reports an error. GUI thread only.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTabBar>
+
+#include <functional>
+
+#include "appearance/styling.h"
+
+class MainWindow;
+class QLabel;
+class QPainter;
+class QToolButton;
+
+class SessionTabBar : public QTabBar
+{
+    Q_OBJECT
+
+public:
+    explicit SessionTabBar(QWidget *parent = nullptr);
+    ~SessionTabBar() override;
+
+    // Callbacks the window installs; each is skipped while empty.
+    std::function<void(const QString &sessionName, const QPoint &globalPos)> onContextMenuRequested;
+    std::function<void(SessionTabBar *sourceBar, const QString &sessionName, int index)> onTabDropped;
+    std::function<MainWindow *()> windowProvider;
+    std::function<void(const QString &sessionName, const QPoint &globalPos)> onTabDroppedOutside;
+    std::function<void(const QString &sessionName)> onTabCloseRequested;
+    std::function<void(const QString &sessionName)> onTabPressed;
+
+    // Press, hover, reorder and drop-marker state.
+    int pressOffset = 0;
+    int pressedIndex = -1;
+    int hoveredIndex = -1;
+    int dropIndicatorIndex = -1;
+    bool reordering = false;
+    double reorderX = 0;
+    int reorderTargetIndex = -1;
+
+    // Colours (applyTabBarColors fills all but the accent).
+    QColor backgroundColor;
+    QColor hoverTabColor;
+    QColor currentTabColor;
+    QColor accentColor;
+    QColor textColor;
+    QColor hoverTextColor;
+    QColor currentTextColor;
+    QColor closeHoverBackgroundColor;
+    QColor closeHoverTextColor;
+    QColor toolTipBackgroundColor;
+    QColor toolTipTextColor;
+    QColor toolTipBorderColor;
+    int toolTipCornerRadius = 0;
+
+    // The tool-tip popup, made on first need.
+    QWidget *toolTipPopup = nullptr;
+    QLabel *toolTipLabel = nullptr;
+    QString pressedSessionName;
+
+    // The text area of the tab in the given rectangle: the body less the icon
+    // room on the left and the close button's room on the right.
+    QRect tabContentRect(int index, const QRect &tabRect) const;
+    // Creates the missing close buttons, restyles them for their tab's state
+    // and shows them on the current and the hovered tab only.
+    void refreshCloseButtons();
+    // Shows the tab's tool tip (elided text or an icon) at globalPos.
+    void showTabToolTip(const QPoint &pos, const QPoint &globalPos);
+    // Follows the pointer to the tab under pos.
+    void updateHoveredTab(const QPoint &pos);
+    // The tab the pressed name has now, or `pressedIndex` when none has it.
+    int indexOfSession() const;
+    // Marks the insertion point of an external drag at pos.
+    void updateDropIndicator(const QPoint &pos);
+    // Sets the accent underline; true when it changed (the bar is then
+    // restyled and repainted).
+    bool setAccentColor(const QColor &colour);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    QSize tabSizeHint(int index) const override;
+
+private:
+    void paintTab(QPainter *painter, int index, const QRect &rect, bool dragged);
+    QColor tabTextColor(int index) const;
+    QToolButton *closeButton(int index) const;
+    QToolButton *createCloseButton(int index);
+    void handleCloseClicked();
+    void resetPress();
+    void hideToolTipPopup();
+};
+
+// The colours of one tab row; every invalid colour falls back as
+// applyTabBarColors says.
+struct TabBarColors {
+    QColor currentText;
+    QColor currentTab;
+    QColor hoverText;
+    QColor hoverTab;
+    QColor background;
+    QColor text;
+    QColor closeHoverText;
+    QColor closeHoverBackground;
+    PopupThemeColors toolTip;
+};
+
+// Gives the bar its colours, each invalid one derived from the bar's palette
+// (the hovered tab 18 % lighter than the current tab on a dark body, 8 %
+// darker on a light one), styles its tool-tip popup and paints its row.
+void applyTabBarColors(SessionTabBar *bar, const TabBarColors &colours);
+// Passes the bar's tool-tip colours and radius on to its tool-tip popup.
+void styleTabToolTipPopup(SessionTabBar *bar);
+// Makes the bar's tool-tip popup when it has none.
+void ensureTabToolTipPopup(SessionTabBar *bar);
+// Shows "Close Session" at globalPos.
+void showCloseSessionToolTip(SessionTabBar *bar, const QPoint &globalPos);

@@ -1,0 +1,127 @@
+// What a person sees of a pane with two sessions, under a real X server
+// (Xvfb): the tab row with both session names, the current tab's body on
+// the row's tone and the accent line under it. The row tone comes from the
+// theme file's background through the colour arithmetic; the accent is the
+// theme's primary colour.
+//
+// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
+#include "../themetestsupport.h"
+#include "../windowtestsupport.h"
+#include "screenshotsupport.h"
+#include "appearance/themecolors.h"
+#include "display/resultdisplay.h"
+#include "mainwindow/mainwindow.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "tabs/sessiontabbar.h"
+#include "tabs/tabgeometry.h"
+
+#include <QApplication>
+
+class MainWindowTestAccess
+{
+public:
+    // A second session listed as a tab of the window's pane.
+    static void addTab(MainWindow *w, const QString &name)
+    {
+        auto *s = new Session;
+        s->setName(name);
+        w->sessions.insert(name, s);
+        w->paneTabNames.insert(w->display, w->paneSessionNames(w->display) << name);
+        w->updatePaneChrome();
+    }
+};
+
+namespace {
+
+int countOther(const QImage &image, const QRect &area, const QColor &color)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixel(x, y) != color.rgb();
+    return n;
+}
+
+} // namespace
+
+class ScreenshotPanes : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+                 "this test needs an X server (run it through xvfb-run)");
+        QVERIFY(home.isValid());
+        useOwnHome(home);
+        QVERIFY(seedSettingsFile());
+    }
+
+    void twoSessionsShowTheTabRow()
+    {
+        Settings *s = Settings::instance();
+        s->colorSchemeName = QStringLiteral("One Dark");
+        MainWindow *window = startRestoredWindow(60000);
+        QVERIFY(!window->isRestoring());
+        MainWindowTestAccess::addTab(window, QStringLiteral("Budget"));
+        window->resize(640, 420);
+        window->move(40, 40);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->activateWindow();
+        window->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        QTest::qWait(500);
+
+        SessionTabBar *bar = window->paneTabBar(window->currentDisplay());
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->count(), 2);
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("session-tabs.png"));
+
+        // The row stands on the pane tone, the second of the scheme's ramp.
+        const QColor row = surfaceTones(schemeFileBackground(QStringLiteral("One Dark"))).at(1);
+        const QColor accent = themeColorsFromSettings(s).primary;
+        QVERIFY(accent.isValid() && accent.rgb() != row.rgb());
+        auto global = [bar](const QRect &r) { return QRect(bar->mapToGlobal(r.topLeft()), r.size()); };
+        const int current = bar->currentIndex();
+        const QRect tab = bar->tabRect(current);
+        const QRect body = global(tabBodyRect(tab));
+
+        // The current tab's body stands on the row's tone.
+        QVERIFY2(hasSolidBlock(shot, QRect(body.left() + 2, body.top() + 6, 10, body.height() - 12), row, 5),
+                 "no current tab body in the row tone");
+        // The accent line runs along the body's bottom.
+        int accentRun = 0;
+        for (int x = body.left() + 2; x <= body.right() - 2; ++x)
+            accentRun += shot.pixel(x, body.bottom() - 1) == accent.rgb();
+        QVERIFY2(accentRun >= body.width() - 8, qPrintable(QStringLiteral("accent run %1 of %2")
+                                                               .arg(accentRun)
+                                                               .arg(body.width())));
+        // Both session names are drawn in the text colour of the tone.
+        const QColor text = textOn(row);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect content = global(sessionTabContentRect(bar->tabRect(i), false, -1));
+            QVERIFY2(countOther(shot, content, row) > 20, qPrintable(bar->tabText(i)));
+            int inks = 0;
+            for (int y = content.top(); y <= content.bottom(); ++y)
+                for (int x = content.left(); x <= content.right(); ++x)
+                    inks += shot.pixel(x, y) == text.rgb();
+            QVERIFY2(inks > 5, qPrintable(bar->tabText(i) + QStringLiteral(" not in ") + text.name()));
+        }
+        closeWindow(window);
+    }
+};
+
+QUARK_SCREENSHOT_MAIN(ScreenshotPanes)
+
+#include "screenshot_panes.moc"

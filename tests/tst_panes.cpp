@@ -1,0 +1,625 @@
+// The pane tree of a main window end to end (offscreen, own data folders):
+// the central container and its registries, drag-safe deletion, presses
+// that activate a pane, the wiring of the first and of an added pane, the
+// session switch keeping drafts, scroll positions and pending saves, tab
+// and pane stepping, a session shown in a pane that cannot become active,
+// and the chrome: tabs, window titles and the active-pane marker.
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowpersistence.h"
+#include "mainwindow/windowregistry.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "tabs/panetree.h"
+#include "tabs/sessionpane.h"
+#include "tabs/sessiontabbar.h"
+#include "testhelper.h"
+#include "themetestsupport.h"
+#include "windowtestsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+class MainWindowTestAccess
+{
+public:
+    static Session *addSession(MainWindow *w, const QString &name, bool isPrivate = false)
+    {
+        auto *s = new Session;
+        s->setName(name);
+        s->isPrivate = isPrivate;
+        w->sessions.insert(name, s);
+        return s;
+    }
+    // Lists a loaded session as a tab of the pane, as the tab commands do.
+    static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, bool isPrivate = false)
+    {
+        Session *s = addSession(w, name, isPrivate);
+        w->paneTabNames.insert(d, w->paneSessionNames(d) << name);
+        w->updatePaneChrome();
+        return s;
+    }
+    // A second pane at the right showing a session of its own, built and
+    // wired as a split builds and wires one.
+    static ResultDisplay *addPane(MainWindow *w, const QString &name)
+    {
+        auto *d = new ResultDisplay(nullptr);
+        d->setFrameStyle(QFrame::NoFrame);
+        auto *e = new Editor(nullptr);
+        e->setFrameStyle(QFrame::NoFrame);
+        QWidget *pane = w->createEditorDisplayPane(d, e);
+        w->connectPaneSignals(d, e);
+        w->centralSplitter->addWidget(pane);
+        Session *s = addSession(w, name);
+        w->paneShownSession.insert(d, name);
+        w->paneTabNames.insert(d, {name});
+        d->setSession(s, true);
+        e->setSession(s);
+        w->updatePaneChrome();
+        return d;
+    }
+    static PaneTree &tree(MainWindow *w) { return w->paneTree; }
+    static QSplitter *splitter(MainWindow *w) { return w->centralSplitter; }
+    static void connectPane(MainWindow *w, ResultDisplay *d, Editor *e) { w->connectPaneSignals(d, e); }
+    static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
+    static void startEdit(MainWindow *w, int index) { w->startHistoryEntryEdit(index); }
+    static void updateTabs(MainWindow *w) { w->updateSessionTabs(); }
+    static QHash<ResultDisplay *, QString> &shown(MainWindow *w) { return w->paneShownSession; }
+    static QHash<ResultDisplay *, QStringList> &tabs(MainWindow *w) { return w->paneTabNames; }
+};
+
+using Access = MainWindowTestAccess;
+
+namespace {
+
+// One line put into the editor as a paste does, then Return.
+void enter(Editor *e, const QString &line)
+{
+    e->setText(QString());
+    e->insert(line);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) { return w->paneTabBar(d); }
+
+void firstBlockTamper(ResultDisplay *d, const QString &mark, bool last)
+{
+    QTextBlock block = last ? d->document()->lastBlock() : d->document()->firstBlock();
+    while (last && block.isValid() && block.text().isEmpty())
+        block = block.previous();
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(mark);
+}
+
+bool documentHas(ResultDisplay *d, const QString &mark) { return d->document()->toPlainText().contains(mark); }
+
+} // namespace
+
+class TestPanes : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+
+    MainWindow *startWindow() { return startRestoredWindow(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        useOwnHome(home);
+        QVERIFY(seedSettingsFile());
+        QVERIFY(Settings::instance()->numberFormatStyleStored);
+    }
+
+    void init()
+    {
+        resetWindowTestState();
+        Settings *s = Settings::instance();
+        s->escapeClearsEditor = false;
+        s->editorDisplayStyle = 1;
+        paneFocus().focusedDockInput.clear();
+        paneFocus().focusCycleTarget.clear();
+        window = startWindow();
+    }
+
+    void cleanup()
+    {
+        paneFocus().focusedDockInput.clear();
+        if (window)
+            closeWindow(window);
+    }
+
+    // ---- the pane tree -------------------------------------------------------------------------
+
+    void onePaneOneEntryPerRegistry()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        QCOMPARE(window->findChildren<SessionPane *>().size(), 1);
+        QCOMPARE(window->findChildren<SessionTabBar *>().size(), 1);
+        PaneTree &tree = Access::tree(window);
+        QCOMPARE(tree.shownSession.size(), 1);
+        QCOMPARE(tree.tabNames.size(), 1);
+        QCOMPARE(tree.tabBars.size(), 1);
+        QCOMPARE(tree.barDisplays.size(), 1);
+        QCOMPARE(window->displayForTabBar(window->paneTabBar(d)), d);
+        QList<ResultDisplay *> found;
+        collectResultDisplays(Access::splitter(window), found);
+        QCOMPARE(found, QList<ResultDisplay *>{d});
+
+        // The named widgets.
+        QCOMPARE(window->centralWidget()->findChild<QSplitter *>()->objectName(),
+                 QStringLiteral("MainSplitContainer"));
+        QVERIFY(window->findChild<QWidget *>(QStringLiteral("SessionTabBarRow")));
+        QLabel *label = window->stateLabelWidget();
+        QCOMPARE(label->objectName(), QStringLiteral("EditorStatePopup"));
+        auto *close = label->findChild<QPushButton *>();
+        QVERIFY(close && close->isFlat());
+        QCOMPARE(close->toolTip(), QStringLiteral("Close preview"));
+        QCOMPARE(close->text(), QString(QChar(0x00D7)));
+
+        // An unfilled list answers the shown session; an unknown display nothing.
+        const QString name = window->currentSession()->name;
+        Access::tabs(window).insert(d, QStringList());
+        QCOMPARE(window->paneSessionNames(d), QStringList{name});
+        ResultDisplay stranger;
+        QVERIFY(window->paneSessionNames(&stranger).isEmpty());
+        QVERIFY(window->isSessionShownInWindow(name.toUpper()));
+    }
+
+    void retiredDuringDragLivesUntilItEnds()
+    {
+        QPointer<QWidget> kept = new QWidget(window);
+        QPointer<QWidget> gone = new QWidget(window);
+        paneFocus().tabDragDepth = 1;
+        deleteLaterSafely(kept);
+        deleteLaterSafely(gone);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept);
+        QVERIFY(!kept->parent());
+        QVERIFY(kept->isHidden());
+        delete gone.data();
+        flushPendingDeletions();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept);
+        paneFocus().tabDragDepth = 0;
+        flushPendingDeletions();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!kept);
+        QVERIFY(paneFocus().pendingDeletionWindows.isEmpty());
+    }
+
+    void pressActivatesPane_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("display viewport") << QStringLiteral("display");
+        QTest::newRow("editor viewport") << QStringLiteral("editor");
+        QTest::newRow("content area") << QStringLiteral("content");
+    }
+
+    void pressActivatesPane()
+    {
+        QFETCH(QString, where);
+        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
+        window->setActivePane(first, paneEditor(first), true);
+        QCOMPARE(window->currentDisplay(), first);
+        QWidget *target = where == QLatin1String("display") ? second->viewport()
+                          : where == QLatin1String("editor")
+                              ? paneEditor(second)->viewport()
+                              : static_cast<QWidget *>(second->parentWidget()->parentWidget());
+        QVERIFY(qobject_cast<QStackedWidget *>(second->parentWidget()->parentWidget()));
+        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window->currentDisplay(), second);
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Right"));
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    // ---- wiring ----------------------------------------------------------------------------------
+
+    void broadcastsReachPanes_data()
+    {
+        QTest::addColumn<bool>("addedPane");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<bool>("wholeRedrawn");
+        QTest::addColumn<bool>("lastRedrawn");
+        QTest::addColumn<bool>("previewRefreshed");
+        const struct {
+            const char *signal;
+            bool whole, last, preview;
+        } rows[] = {
+            {"historyChanged", true, true, false},
+            {"radixCharacterChanged", true, true, true},
+            {"angleUnitChanged", false, false, true},
+            {"complexNumbersChanged", false, true, true},
+            {"resultFormatChanged", false, true, true},
+            {"resultPrecisionChanged", false, true, true},
+            {"resultRoundingModeChanged", false, true, true},
+        };
+        for (bool added : {false, true})
+            for (const auto &r : rows)
+                QTest::addRow("%s, %s", added ? "added pane" : "first pane", r.signal)
+                    << added << QString::fromLatin1(r.signal) << r.whole << r.last << r.preview;
+    }
+
+    // The first block of the history is marked (only a whole redraw removes
+    // the mark), so is the newest entry (any redraw of it removes that one);
+    // the preview counts the editor's auto-calculation messages.
+    void broadcastsReachPanes()
+    {
+        QFETCH(bool, addedPane);
+        QFETCH(QString, signal);
+        QFETCH(bool, wholeRedrawn);
+        QFETCH(bool, lastRedrawn);
+        QFETCH(bool, previewRefreshed);
+        ResultDisplay *d = addedPane ? Access::addPane(window, QStringLiteral("Added")) : window->currentDisplay();
+        Editor *e = paneEditor(d);
+        window->setActivePane(d, e, true);
+        enter(e, QStringLiteral("1+1"));
+        enter(e, QStringLiteral("2+2"));
+        QCOMPARE(window->currentSession()->historySize(), 2);
+        e->setText(QStringLiteral("3*3"));
+        QCoreApplication::processEvents();
+        firstBlockTamper(d, QStringLiteral("@FIRST@"), false);
+        firstBlockTamper(d, QStringLiteral("@LAST@"), true);
+        // The preview reports a message or that it shows none: either way it ran.
+        QSignalSpy previewMessage(e, &Editor::autoCalcMessageAvailable);
+        QSignalSpy previewOff(e, &Editor::autoCalcDisabled);
+
+        const int index = window->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(
+            qPrintable(signal + QStringLiteral("()"))));
+        QVERIFY(index >= 0);
+        QVERIFY(window->metaObject()->method(index).invoke(window, Qt::DirectConnection));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(!documentHas(d, QStringLiteral("@FIRST@")), wholeRedrawn);
+        QCOMPARE(!documentHas(d, QStringLiteral("@LAST@")), lastRedrawn);
+        QCOMPARE(previewMessage.count() + previewOff.count() > 0, previewRefreshed);
+    }
+
+    void escapeHidesLabelThenCancelsEdit_data()
+    {
+        QTest::addColumn<bool>("addedPane");
+        QTest::newRow("first pane") << false;
+        QTest::newRow("added pane") << true;
+    }
+
+    void escapeHidesLabelThenCancelsEdit()
+    {
+        QFETCH(bool, addedPane);
+        ResultDisplay *d = addedPane ? Access::addPane(window, QStringLiteral("Added")) : window->currentDisplay();
+        Editor *e = paneEditor(d);
+        window->setActivePane(d, e, true);
+        enter(e, QStringLiteral("6*7"));
+        Access::startEdit(window, 0);
+        QVERIFY(window->isEditingHistoryEntry());
+        QVERIFY(window->stateLabelWidget()->isVisible());
+        emit e->escapePressed();
+        QVERIFY(!window->stateLabelWidget()->isVisible());
+        QVERIFY(window->isEditingHistoryEntry());
+        emit e->escapePressed();
+        QVERIFY(!window->isEditingHistoryEntry());
+    }
+
+    void nullPaneConnectsNothing()
+    {
+        auto *e = new Editor(window);
+        auto *d = new ResultDisplay(window);
+        Access::connectPane(window, nullptr, e);
+        Access::connectPane(window, d, nullptr);
+        e->setSession(window->currentSession());
+        const int before = window->currentSession()->historySize();
+        e->setText(QStringLiteral("6*7"));
+        emit e->returnPressed();
+        emit d->clicked();
+        QCOMPARE(window->currentSession()->historySize(), before);
+        QVERIFY(window->currentDisplay() != d);
+    }
+
+    // ---- switching ---------------------------------------------------------------------------------
+
+    void dockInputKeepsPaneFromPassiveActivation()
+    {
+        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
+        window->setActivePane(first, paneEditor(first), true);
+        QLineEdit dockInput;
+        paneFocus().focusedDockInput = &dockInput;
+        window->setActivePane(second, paneEditor(second), false);
+        QCOMPARE(window->currentDisplay(), first);
+        QVERIFY(!paneFocus().activePaneTracker);
+        QVERIFY(!paneFocus().activeDisplayTracker);
+        window->setActivePane(second, paneEditor(second), true);
+        QCOMPARE(window->currentDisplay(), second);
+        QVERIFY(!paneFocus().focusedDockInput);
+        QCOMPARE(paneFocus().activePaneTracker.data(), second);
+    }
+
+    void draftAndScrollComeBack()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        Editor *e = window->currentEditor();
+        const QString a = window->currentSession()->name;
+        for (int i = 0; i < 60; ++i)
+            enter(e, QStringLiteral("%1+1").arg(i));
+        Access::addTab(window, d, QStringLiteral("B"));
+        SessionTabBar *bar = barOf(window, d);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->count(), 2);
+
+        QScrollBar *scroll = d->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 100);
+        const int middle = scroll->maximum() / 2;
+        scroll->setValue(middle);
+        e->setText(QStringLiteral("12+"));
+
+        bar->setCurrentIndex(1);
+        QCOMPARE(window->currentSession()->name, QStringLiteral("B"));
+        QCOMPARE(e->text(), QString());
+        e->insert(QStringLiteral("7"));
+
+        bar->setCurrentIndex(0);
+        QCOMPARE(window->currentSession()->name, a);
+        QCOMPARE(e->text(), QStringLiteral("12+"));
+        QCOMPARE(e->cursorPosition(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->value(), middle);
+
+        bar->setCurrentIndex(1);
+        QCOMPARE(e->text(), QStringLiteral("7"));
+    }
+
+    // A session left at the bottom is at the bottom again, new entries or not.
+    void bottomStaysBottom()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        Editor *e = window->currentEditor();
+        Session *a = window->currentSession();
+        Access::addTab(window, d, QStringLiteral("B"));
+        for (int i = 0; i < 40; ++i)
+            enter(e, QStringLiteral("%1*2").arg(i));
+        QScrollBar *scroll = d->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 0);
+        QCoreApplication::processEvents();
+        scroll->setValue(scroll->maximum());
+        barOf(window, d)->setCurrentIndex(1);
+        for (int i = 0; i < 20; ++i)
+            a->addHistoryEntry(a->historyEntry(i));
+        barOf(window, d)->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        QVERIFY(scroll->maximum() > 0);
+        QCOMPARE(scroll->value(), scroll->maximum());
+    }
+
+    void pendingSaveIsWrittenBeforeSwitch()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        const QString a = window->currentSession()->name;
+        enter(window->currentEditor(), QStringLiteral("1+2"));
+        QVERIFY(Access::saveRequested(window));
+        Access::addTab(window, d, QStringLiteral("B"));
+        barOf(window, d)->setCurrentIndex(1);
+        QVERIFY(!Access::saveRequested(window));
+        waitForPendingSaves();
+        QVERIFY(QFile::exists(sessionFilePath(a)));
+    }
+
+    void switchEndsHistoryEdit()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        enter(window->currentEditor(), QStringLiteral("1+2"));
+        Access::addTab(window, d, QStringLiteral("B"));
+        Access::startEdit(window, 0);
+        QVERIFY(window->isEditingHistoryEntry());
+        barOf(window, d)->setCurrentIndex(1);
+        QVERIFY(!window->isEditingHistoryEntry());
+        QCOMPARE(d->currentEditedEntry(), -1);
+    }
+
+    void steppingHasNoWrapAround()
+    {
+        ResultDisplay *first = window->currentDisplay();
+        const QString a = window->currentSession()->name;
+        Access::addTab(window, first, QStringLiteral("B"));
+        ResultDisplay *second = Access::addPane(window, QStringLiteral("C"));
+        window->setActivePane(first, paneEditor(first), true);
+        barOf(window, first)->setCurrentIndex(0);
+        QCOMPARE(window->currentSession()->name, a);
+
+        const QStringList forward{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("C")};
+        for (const QString &expected : forward) {
+            window->activateNextChild();
+            QCOMPARE(window->currentSession()->name, expected);
+        }
+        QCOMPARE(window->currentDisplay(), second);
+        const QStringList backward{QStringLiteral("B"), a, a};
+        for (const QString &expected : backward) {
+            window->activatePreviousChild();
+            QCOMPARE(window->currentSession()->name, expected);
+        }
+        QCOMPARE(window->currentDisplay(), first);
+    }
+
+    // A session shown in a pane that cannot become active (the keyboard
+    // works in a dock) is shown there, in the background, and in no other
+    // pane; the active pane keeps its session.
+    void sessionShownInPaneThatStaysInBackground()
+    {
+        ResultDisplay *first = window->currentDisplay();
+        const QString a = window->currentSession()->name;
+        ResultDisplay *second = Access::addPane(window, QStringLiteral("C"));
+        Session *dSession = Access::addTab(window, second, QStringLiteral("D"));
+        dSession->setEditorText(QStringLiteral("draft of D"));
+        window->setActivePane(first, paneEditor(first), true);
+
+        QLineEdit dockInput;
+        paneFocus().focusedDockInput = &dockInput;
+        window->showSessionByName(second, QStringLiteral("D"));
+
+        QCOMPARE(window->currentDisplay(), first);
+        QCOMPARE(window->currentSession()->name, a);
+        QCOMPARE(window->paneSessionNames(first), QStringList{a});
+        QCOMPARE(window->paneSessionNames(second), (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
+        QCOMPARE(Access::shown(window).value(second), QStringLiteral("D"));
+        QCOMPARE(second->currentSession(), dSession);
+        QCOMPARE(first->currentSession(), window->currentSession());
+        QCOMPARE(paneEditor(second)->text(), QStringLiteral("draft of D"));
+        QCOMPARE(barOf(window, second)->currentIndex(), 1);
+    }
+
+    void unknownNamesAndPanesDoNothing()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        Session *before = window->currentSession();
+        window->showSessionByName(d, QStringLiteral("No Such Session"));
+        ResultDisplay stranger;
+        window->showSessionByName(&stranger, before->name);
+        QCOMPARE(window->currentSession(), before);
+        QCOMPARE(window->paneSessionNames(d), QStringList{before->name});
+    }
+
+    // ---- chrome --------------------------------------------------------------------------------------
+
+    void titlesAndTabRow_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("rowShown");
+        QTest::newRow("one pane, one session") << QStringLiteral("single") << false;
+        QTest::newRow("two sessions") << QStringLiteral("tabs") << true;
+        QTest::newRow("private session current") << QStringLiteral("private") << true;
+        QTest::newRow("two panes") << QStringLiteral("panes") << true;
+    }
+
+    void titlesAndTabRow()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, rowShown);
+        ResultDisplay *d = window->currentDisplay();
+        const QString first = window->currentSession()->name;
+        QString title = QStringLiteral("Quarkulator - %1").arg(first);
+        if (layout == QLatin1String("tabs")) {
+            Access::addTab(window, d, QStringLiteral("B"));
+            title = QStringLiteral("Quarkulator");
+        } else if (layout == QLatin1String("private")) {
+            Access::addTab(window, d, QStringLiteral("Private-1"), true);
+            barOf(window, d)->setCurrentIndex(1);
+            title = QStringLiteral("Quarkulator - Private-1 [Private]");
+            QVERIFY(!barOf(window, d)->tabIcon(1).isNull());
+            QVERIFY(barOf(window, d)->tabToolTip(1).startsWith(
+                QStringLiteral("Private-1\nPrivate session: contents are discarded when closed.")));
+            QVERIFY(barOf(window, d)->tabIcon(0).isNull());
+            QVERIFY(barOf(window, d)->tabToolTip(0).isEmpty());
+        } else if (layout == QLatin1String("panes")) {
+            Access::addPane(window, QStringLiteral("Right"));
+            title = QStringLiteral("Quarkulator");
+        }
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(barOf(window, d)->isVisibleTo(window), rowShown);
+    }
+
+    void rebuildNeverSwitches()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        const QString a = window->currentSession()->name;
+        Access::addTab(window, d, QStringLiteral("B"));
+        Access::addTab(window, d, QStringLiteral("C"));
+        SessionTabBar *bar = barOf(window, d);
+        QSignalSpy changed(bar, &QTabBar::currentChanged);
+        Access::tabs(window).insert(d, {QStringLiteral("C"), QStringLiteral("B"), a});
+        Access::updateTabs(window);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(bar->tabText(0), QStringLiteral("C"));
+        QCOMPARE(bar->currentIndex(), 2);
+        QCOMPARE(window->currentSession()->name, a);
+        // The shown name missing from the list: the first tab is current.
+        Access::tabs(window).insert(d, {QStringLiteral("C"), QStringLiteral("B")});
+        Access::updateTabs(window);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(bar->currentIndex(), 0);
+        QCOMPARE(window->currentSession()->name, a);
+    }
+
+    void pressesOnTabs()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        Editor *e = window->currentEditor();
+        Access::addTab(window, d, QStringLiteral("B"));
+        SessionTabBar *bar = barOf(window, d);
+        QApplication::processEvents();
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(window->currentSession()->name, QStringLiteral("B"));
+
+        // The current tab again: the switch runs, the editor keeps its text.
+        e->setText(QStringLiteral("unsaved"));
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(window->currentSession()->name, QStringLiteral("B"));
+        QCOMPARE(e->text(), QStringLiteral("unsaved"));
+        QCOMPARE(window->currentDisplay(), d);
+
+        // A reorder rewrites the pane's list and the layout document.
+        const QString a = bar->tabText(0);
+        bar->moveTab(0, 1);
+        QCOMPARE(window->paneSessionNames(d), (QStringList{QStringLiteral("B"), a}));
+        QVERIFY(Settings::instance()->sessionLayoutJson.contains(QStringLiteral("\"B\"")));
+    }
+
+    void frameRule_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("panes");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("Classic, lone pane, lone window") << 1 << 1 << 1 << false;
+        QTest::newRow("Classic, two windows") << 1 << 2 << 1 << true;
+        QTest::newRow("Classic, two panes") << 1 << 1 << 2 << true;
+        QTest::newRow("Modern, lone pane, lone window") << 0 << 1 << 1 << true;
+        QTest::newRow("Modern, two windows") << 0 << 2 << 1 << true;
+    }
+
+    void frameRule()
+    {
+        QFETCH(int, style);
+        QFETCH(int, windows);
+        QFETCH(int, panes);
+        QFETCH(bool, frame);
+        QCOMPARE(activePaneFrameShown(style, windows, panes), frame);
+    }
+
+    // Only the last activated pane of all windows has a cursor and the
+    // accent under its current tab.
+    void markerFollowsActivePane()
+    {
+        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
+        window->setActivePane(second, paneEditor(second), true);
+        QCOMPARE(paneEditor(second)->cursorWidth(), 2);
+        QCOMPARE(paneEditor(first)->cursorWidth(), 0);
+        QVERIFY(barOf(window, second)->accentColor.isValid());
+        QVERIFY(!barOf(window, first)->accentColor.isValid());
+
+        MainWindow *other = startWindow();
+        other->setActivePane(other->currentDisplay(), other->currentEditor(), true);
+        QCOMPARE(other->currentEditor()->cursorWidth(), 2);
+        QCOMPARE(paneEditor(second)->cursorWidth(), 0);
+        QVERIFY(barOf(other, other->currentDisplay())->accentColor.isValid());
+        QVERIFY(!barOf(window, second)->accentColor.isValid() || QApplication::activeWindow() == window);
+        closeWindow(other);
+    }
+};
+
+QUARK_TEST_MAIN(TestPanes)
+#include "tst_panes.moc"

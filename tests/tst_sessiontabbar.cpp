@@ -1,0 +1,549 @@
+// The session tab bar and its geometry: tab sizes and text areas, the tab
+// shape, separators, the reorder slide, the strip clamp and the private
+// icon as tables of hand-computed values; then a bar on screen (offscreen):
+// presses on the current and on another tab, the context menu, close
+// buttons on the current and the hovered tab only, the "Close Session" and
+// name tool tips, the accent underline, separators and the drop marker.
+#include "testhelper.h"
+
+#include "appearance/styling.h"
+#include "tabs/sessionpane.h"
+#include "tabs/sessiontabbar.h"
+#include "tabs/tabgeometry.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHoverEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A bar of the given tabs in a row widget, shown at a fixed size.
+struct BarFixture {
+    QWidget row;
+    SessionTabBar *bar = nullptr;
+
+    explicit BarFixture(const QStringList &names, int width = 600)
+    {
+        row.setObjectName(QStringLiteral("SessionTabBarRow"));
+        auto *layout = new QVBoxLayout(&row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        bar = new SessionTabBar(&row);
+        layout->addWidget(bar);
+        for (const QString &n : names)
+            bar->addTab(n);
+        row.resize(width, 40);
+        row.show();
+        bar->refreshCloseButtons();
+        QApplication::processEvents();
+    }
+
+    QToolButton *button(int i) const
+    {
+        return qobject_cast<QToolButton *>(bar->tabButton(i, QTabBar::RightSide));
+    }
+    bool buttonShown(int i) const { return button(i) && button(i)->isVisibleTo(bar); }
+};
+
+void hoverTo(SessionTabBar *bar, const QPoint &pos)
+{
+    QHoverEvent move(QEvent::HoverMove, pos, bar->mapToGlobal(pos), QPoint(-1, -1));
+    QApplication::sendEvent(bar, &move);
+}
+
+// Pixels of the colour in the image's rectangle.
+int countColour(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += QColor(image.pixel(x, y)).rgb() == colour.rgb();
+    return n;
+}
+
+} // namespace
+
+class TestSessionTabBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- geometry ----------------------------------------------------------------------------
+
+    void tabSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("plain") << QStringLiteral("Untitled-1") << false;
+        QTest::newRow("private") << QStringLiteral("Untitled-1") << true;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    // width = advance + max(h + 1, 16) + 44, or + 66 with an icon;
+    // height = max(h + 12, 30).
+    void tabSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, icon);
+        const QFontMetrics fm(QApplication::font());
+        const int button = qMax(fm.height() + 1, 16);
+        const QSize size = sessionTabSize(fm, text, icon);
+        QCOMPARE(size.width(), fm.horizontalAdvance(text) + button + (icon ? 66 : 44));
+        QCOMPARE(size.height(), qMax(fm.height() + 12, 30));
+        QCOMPARE(sessionTabSize(fm, text, true).width() - sessionTabSize(fm, text, false).width(), 22);
+    }
+
+    void contentRect_data()
+    {
+        QTest::addColumn<QRect>("tab");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<int>("buttonWidth");
+        QTest::addColumn<QRect>("expected");
+        // body = (x + 2, y + 3, w - 4, h - 3); left inset 12 or 34; right 12 or button + 18.
+        QTest::newRow("plain, no button") << QRect(0, 0, 100, 30) << false << -1 << QRect(14, 3, 72, 27);
+        QTest::newRow("plain, button 16") << QRect(0, 0, 100, 30) << false << 16 << QRect(14, 3, 50, 27);
+        QTest::newRow("icon, button 16") << QRect(0, 0, 100, 30) << true << 16 << QRect(36, 3, 28, 27);
+        QTest::newRow("second tab") << QRect(100, 0, 120, 30) << false << -1 << QRect(114, 3, 92, 27);
+    }
+
+    void contentRect()
+    {
+        QFETCH(QRect, tab);
+        QFETCH(bool, icon);
+        QFETCH(int, buttonWidth);
+        QFETCH(QRect, expected);
+        QCOMPARE(sessionTabContentRect(tab, icon, buttonWidth), expected);
+    }
+
+    void shapePath_data()
+    {
+        QTest::addColumn<QRect>("body");
+        QTest::addColumn<qreal>("radius");
+        QTest::newRow("wide") << QRect(2, 3, 96, 27) << qreal(8);
+        QTest::newRow("low") << QRect(0, 0, 100, 10) << qreal(5);
+        QTest::newRow("narrow") << QRect(0, 0, 6, 30) << qreal(3);
+    }
+
+    // Rounded top corners of radius min(8, h/2, w/2) on QRectF(body) (whose
+    // right and bottom are left + width and top + height); a square bottom.
+    void shapePath()
+    {
+        QFETCH(QRect, body);
+        QFETCH(qreal, radius);
+        const QPainterPath path = tabShapePath(body);
+        const QRectF r(body);
+        QCOMPARE(path.boundingRect(), r);
+        QCOMPARE(path.elementAt(0).x, r.left());
+        QCOMPARE(path.elementAt(0).y, r.bottom());
+        QCOMPARE(path.elementAt(1).y, r.top() + radius);
+        // The bottom corners are filled, the very top corners are not.
+        QVERIFY(path.contains(QPointF(r.left() + 0.25, r.bottom() - 0.25)));
+        QVERIFY(path.contains(QPointF(r.right() - 0.25, r.bottom() - 0.25)));
+        QVERIFY(!path.contains(QPointF(r.left() + 0.2, r.top() + 0.2)));
+        QVERIFY(!path.contains(QPointF(r.right() - 0.2, r.top() + 0.2)));
+    }
+
+    void separators_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("hovered");
+        QTest::addColumn<bool>("emptyNeighbour");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("plain neighbours") << 2 << -1 << 0 << -1 << false << true;
+        QTest::newRow("right of current") << 1 << -1 << 0 << -1 << false << false;
+        QTest::newRow("left of current") << 2 << -1 << 2 << -1 << false << false;
+        QTest::newRow("next to hovered") << 3 << -1 << 0 << 3 << false << false;
+        QTest::newRow("right of hovered") << 4 << -1 << 0 << 3 << false << false;
+        QTest::newRow("next to dragged") << 3 << 2 << 0 << -1 << false << false;
+        QTest::newRow("unpainted neighbour") << 3 << -1 << 0 << -1 << true << false;
+        QTest::newRow("first tab never") << 0 << -1 << -1 << -1 << false << false;
+    }
+
+    void separators()
+    {
+        QFETCH(int, i);
+        QFETCH(int, dragged);
+        QFETCH(int, current);
+        QFETCH(int, hovered);
+        QFETCH(bool, emptyNeighbour);
+        QFETCH(bool, shown);
+        const QRect tab(0, 0, 50, 30);
+        QCOMPARE(tabSeparatorShown(i, dragged, current, hovered, emptyNeighbour ? QRect() : tab, tab), shown);
+    }
+
+    void reorderSlide_data()
+    {
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QList<int>>("lefts");
+        // Three tabs 100 wide at 0, 100, 200; -1 marks the dragged tab's empty entry.
+        QTest::newRow("no target") << 0 << -1 << QList<int>{-1, 100, 200};
+        QTest::newRow("first to last") << 0 << 2 << QList<int>{-1, 0, 100};
+        QTest::newRow("first to middle") << 0 << 1 << QList<int>{-1, 0, 200};
+        QTest::newRow("last to first") << 2 << 0 << QList<int>{100, 200, -1};
+        QTest::newRow("in place") << 1 << 1 << QList<int>{0, -1, 200};
+    }
+
+    void reorderSlide()
+    {
+        QFETCH(int, dragged);
+        QFETCH(int, target);
+        QFETCH(QList<int>, lefts);
+        const QList<QRect> rects{QRect(0, 0, 100, 30), QRect(100, 0, 100, 30), QRect(200, 0, 100, 30)};
+        const QList<QRect> out = reorderedTabRects(rects, dragged, target);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(out.at(i).isEmpty() ? -1 : out.at(i).left(), lefts.at(i));
+    }
+
+    void clampToStrip()
+    {
+        BarFixture empty({});
+        QCOMPARE(clampToTabStrip(empty.bar, QPoint(-40, 500)), QPoint(-40, 500));
+        BarFixture two({QStringLiteral("A"), QStringLiteral("B")});
+        const int right = two.bar->tabRect(1).right();
+        QCOMPARE(clampToTabStrip(two.bar, QPoint(-5, -5)), QPoint(two.bar->tabRect(0).left(), 0));
+        QCOMPARE(clampToTabStrip(two.bar, QPoint(5000, 5000)), QPoint(right, two.bar->height() - 1));
+        QCOMPARE(clampToTabStrip(two.bar, QPoint(10, 7)), QPoint(10, 7));
+    }
+
+    // A 32 x 32 shield outline: the colour on the outline, transparent inside
+    // and in the corners.
+    void privateIcon()
+    {
+        const QColor colour(200, 40, 40);
+        const QIcon icon = privateTabIcon(colour);
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(QColor::fromRgba(image.pixel(16, 3)).rgb(), colour.rgb());
+        QCOMPARE(QColor::fromRgba(image.pixel(5, 10)).rgb(), colour.rgb());
+        QCOMPARE(qAlpha(image.pixel(16, 16)), 0);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(31, 31)), 0);
+    }
+
+    // ---- colours ------------------------------------------------------------------------------
+
+    void derivedColours_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("hover");
+        // QColor::lighter(118) and darker(108) of the window colour.
+        QTest::newRow("dark body") << QColor(40, 44, 52) << QColor(40, 44, 52).lighter(118);
+        QTest::newRow("light body") << QColor(240, 240, 240) << QColor(240, 240, 240).darker(108);
+    }
+
+    void derivedColours()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, hover);
+        SessionTabBar bar;
+        QPalette p = bar.palette();
+        p.setColor(QPalette::Window, window);
+        p.setColor(QPalette::WindowText, Qt::red);
+        bar.setPalette(p);
+        applyTabBarColors(&bar, TabBarColors());
+        QCOMPARE(bar.currentTabColor, window);
+        QCOMPARE(bar.hoverTabColor, hover);
+        QCOMPARE(bar.backgroundColor, window);
+        QCOMPARE(bar.currentTextColor, QColor(Qt::red));
+        QCOMPARE(bar.hoverTextColor, QColor(Qt::red));
+        QCOMPARE(bar.closeHoverBackgroundColor, hover);
+        QCOMPARE(bar.closeHoverTextColor, QColor(Qt::red));
+        QVERIFY(!bar.accentColor.isValid());
+        QCOMPARE(bar.toolTipCornerRadius, 0);
+    }
+
+    // ---- the bar -----------------------------------------------------------------------------
+
+    void pressOnTabs()
+    {
+        BarFixture f({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        QStringList pressed;
+        f.bar->onTabPressed = [&pressed](const QString &n) { pressed.append(n); };
+        QSignalSpy changed(f.bar, &QTabBar::currentChanged);
+
+        // The current tab: the callback, the index stays.
+        QTest::mousePress(f.bar, Qt::LeftButton, {}, f.bar->tabRect(0).center());
+        QCOMPARE(pressed, QStringList{QStringLiteral("A")});
+        QCOMPARE(f.bar->currentIndex(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(f.bar->pressedSessionName, QStringLiteral("A"));
+        QTest::mouseRelease(f.bar, Qt::LeftButton, {}, f.bar->tabRect(0).center());
+        QVERIFY(f.bar->pressedSessionName.isEmpty());
+
+        // Another tab: it becomes current, no callback.
+        QTest::mousePress(f.bar, Qt::LeftButton, {}, f.bar->tabRect(2).center());
+        QCOMPARE(f.bar->currentIndex(), 2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(pressed.size(), 1);
+        QTest::mouseRelease(f.bar, Qt::LeftButton, {}, f.bar->tabRect(2).center());
+
+        // The empty part of the bar: nothing to drag.
+        const QPoint empty(f.bar->tabRect(2).right() + 20, 10);
+        QVERIFY(f.bar->tabAt(empty) < 0);
+        QTest::mousePress(f.bar, Qt::LeftButton, {}, empty);
+        QVERIFY(f.bar->pressedSessionName.isEmpty());
+        QTest::mouseRelease(f.bar, Qt::LeftButton, {}, empty);
+
+        // A right press leaves the pressed index alone.
+        f.bar->pressedIndex = 7;
+        QTest::mousePress(f.bar, Qt::RightButton, {}, f.bar->tabRect(1).center());
+        QCOMPARE(f.bar->pressedIndex, 7);
+        QCOMPARE(f.bar->currentIndex(), 2);
+    }
+
+    void contextMenu()
+    {
+        BarFixture f({QStringLiteral("A"), QStringLiteral("B")});
+        QString asked;
+        f.bar->onContextMenuRequested = [&asked](const QString &n, const QPoint &) { asked = n; };
+        const QPoint onB = f.bar->tabRect(1).center();
+        QContextMenuEvent overB(QContextMenuEvent::Mouse, onB, f.bar->mapToGlobal(onB));
+        QApplication::sendEvent(f.bar, &overB);
+        QCOMPARE(asked, QStringLiteral("B"));
+        QCOMPARE(f.bar->currentIndex(), 1);
+
+        asked.clear();
+        const QPoint empty(f.bar->tabRect(1).right() + 30, 10);
+        QContextMenuEvent overNothing(QContextMenuEvent::Mouse, empty, f.bar->mapToGlobal(empty));
+        QApplication::sendEvent(f.bar, &overNothing);
+        QVERIFY(asked.isEmpty());
+    }
+
+    void releaseInPlaceMovesNothing()
+    {
+        BarFixture f({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        f.bar->setCurrentIndex(0);
+        QSignalSpy moved(f.bar, &QTabBar::tabMoved);
+        f.bar->pressedIndex = 1;
+        f.bar->pressedSessionName = QStringLiteral("B");
+        f.bar->reordering = true;
+        f.bar->reorderTargetIndex = 1;
+        QTest::mouseRelease(f.bar, Qt::LeftButton, {}, f.bar->tabRect(1).center());
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(f.bar->currentIndex(), 0);
+        QVERIFY(!f.bar->reordering);
+        QCOMPARE(f.bar->pressedIndex, -1);
+
+        // A reorder to another place moves the tab and makes it current.
+        f.bar->pressedIndex = 0;
+        f.bar->pressedSessionName = QStringLiteral("A");
+        f.bar->reordering = true;
+        f.bar->reorderTargetIndex = 2;
+        QTest::mouseRelease(f.bar, Qt::LeftButton, {}, f.bar->tabRect(2).center());
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(f.bar->tabText(2), QStringLiteral("A"));
+        QCOMPARE(f.bar->currentIndex(), 2);
+    }
+
+    void closeButtons()
+    {
+        BarFixture f({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        f.bar->setCurrentIndex(1);
+        f.bar->refreshCloseButtons();
+        QVERIFY(!f.buttonShown(0));
+        QVERIFY(f.buttonShown(1));
+        QVERIFY(!f.buttonShown(2));
+        QCOMPARE(f.button(1)->objectName(), QStringLiteral("SessionTabCloseButton"));
+        QCOMPARE(f.button(1)->text(), QString(QChar(0x00D7)));
+        QCOMPARE(f.button(1)->focusPolicy(), Qt::NoFocus);
+
+        // Hovering a tab shows its button too.
+        hoverTo(f.bar, f.bar->tabRect(2).center());
+        QCOMPARE(f.bar->hoveredIndex, 2);
+        QVERIFY(f.buttonShown(1));
+        QVERIFY(f.buttonShown(2));
+        QVERIFY(!f.buttonShown(0));
+
+        // During a reorder none shows.
+        f.bar->reordering = true;
+        f.bar->refreshCloseButtons();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!f.buttonShown(i));
+        f.bar->reordering = false;
+
+        // The pointer leaves: only the current tab's button stays.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(f.bar, &leave);
+        QCOMPARE(f.bar->hoveredIndex, -1);
+        QVERIFY(f.buttonShown(1));
+        QVERIFY(!f.buttonShown(2));
+
+        // A click asks to close that tab's session.
+        QString closing;
+        f.bar->onTabCloseRequested = [&closing](const QString &n) { closing = n; };
+        QTest::mouseClick(f.button(1), Qt::LeftButton);
+        QCOMPARE(closing, QStringLiteral("B"));
+    }
+
+    void toolTips()
+    {
+        BarFixture f({QStringLiteral("Short"), QString(60, QLatin1Char('W')), QStringLiteral("Hidden")}, 900);
+        f.bar->setTabToolTip(2, QStringLiteral("Hidden\nPrivate session"));
+        f.bar->setTabIcon(2, privateTabIcon(Qt::red));
+        f.bar->setCurrentIndex(0);
+        f.bar->setFixedWidth(900);
+        f.bar->refreshCloseButtons();
+        QApplication::processEvents();
+
+        // A name that fits: no tool tip.
+        hoverTo(f.bar, f.bar->tabRect(0).center());
+        QVERIFY(!f.bar->toolTipPopup || !f.bar->toolTipPopup->isVisible());
+
+        // A private session's tab: always, with its description.
+        const QPoint onPrivate = f.bar->tabRect(2).topLeft() + QPoint(20, 10);
+        hoverTo(f.bar, onPrivate);
+        QVERIFY(f.bar->toolTipPopup && f.bar->toolTipPopup->isVisible());
+        QCOMPARE(f.bar->toolTipLabel->text(), QStringLiteral("Hidden\nPrivate session"));
+        QCOMPARE(f.bar->toolTipPopup->objectName(), QStringLiteral("sessionTabToolTipPopup"));
+
+        // An elided name shows in full, if it is elided at this width.
+        if (f.bar->tabContentRect(1, f.bar->tabRect(1)).width()
+            < QFontMetrics(f.bar->font()).horizontalAdvance(f.bar->tabText(1))) {
+            hoverTo(f.bar, f.bar->tabRect(1).topLeft() + QPoint(20, 10));
+            QVERIFY(f.bar->toolTipPopup->isVisible());
+            QCOMPARE(f.bar->toolTipLabel->text(), f.bar->tabText(1));
+        }
+
+        // Over a close button: "Close Session".
+        QToolButton *button = f.button(0);
+        QVERIFY(button);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        QVERIFY(f.bar->toolTipPopup->isVisible());
+        QCOMPARE(f.bar->toolTipLabel->text(), QStringLiteral("Close Session"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QVERIFY(!f.bar->toolTipPopup->isVisible());
+    }
+
+    // The accent underline runs along the current tab's body bottom only
+    // while the accent is valid; separators stand only between plain tabs.
+    void paintingProbes()
+    {
+        BarFixture f({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+        TabBarColors colours;
+        colours.currentTab = QColor(250, 250, 250);
+        colours.hoverTab = QColor(100, 100, 220);
+        colours.background = QColor(30, 30, 30);
+        colours.currentText = colours.text = colours.hoverText = QColor(30, 30, 30);
+        applyTabBarColors(f.bar, colours);
+        f.bar->setCurrentIndex(0);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(f.bar, &leave);
+        const QColor accent(0, 200, 0);
+
+        const QRect body = tabBodyRect(f.bar->tabRect(0));
+        const QRect underline(body.left() + 8, body.bottom() - 1, body.width() - 16, 2);
+        QImage plain = f.bar->grab().toImage();
+        QCOMPARE(countColour(plain, underline, accent), 0);
+        QVERIFY(countColour(plain, QRect(body.left() + 3, body.top() + 10, 6, 6), colours.currentTab) > 0);
+
+        QVERIFY(f.bar->setAccentColor(accent));
+        QVERIFY(!f.bar->setAccentColor(accent));
+        const QImage marked = f.bar->grab().toImage();
+        QVERIFY(countColour(marked, underline, accent) >= body.width() - 16);
+
+        // Separators: none next to the current tab A, one between B and C
+        // and one between C and D, in the hover colour (antialiased over two
+        // pixel columns, so a bluish tint on the dark background).
+        auto bluish = [](QRgb p) { return qBlue(p) - qRed(p) > 25; };
+        auto separatorAt = [&](const QImage &image, int i) {
+            const int x = (f.bar->tabRect(i - 1).right() + f.bar->tabRect(i).left()) / 2;
+            const QRect b = f.bar->tabRect(i - 1).adjusted(2, 3, -2, 0);
+            for (int y = b.top() + 8; y <= b.bottom() - 8; ++y)
+                for (int dx : {-1, 0})
+                    if (bluish(image.pixel(x + dx, y)))
+                        return true;
+            return false;
+        };
+        QVERIFY(!separatorAt(marked, 1));
+        QVERIFY(separatorAt(marked, 2));
+        QVERIFY(separatorAt(marked, 3));
+        // Hovering C takes the separators on both sides of it away.
+        hoverTo(f.bar, f.bar->tabRect(2).center());
+        const QImage hovered = f.bar->grab().toImage();
+        QVERIFY(!separatorAt(hovered, 2));
+        QVERIFY(!separatorAt(hovered, 3));
+
+        BarFixture one({QStringLiteral("Only")});
+        applyTabBarColors(one.bar, colours);
+        QEvent leaveOne(QEvent::Leave);
+        QApplication::sendEvent(one.bar, &leaveOne);
+        const QImage single = one.bar->grab().toImage();
+        int tinted = 0;
+        for (int y = 0; y < single.height(); ++y)
+            for (int x = 0; x < single.width(); ++x)
+                tinted += bluish(single.pixel(x, y));
+        QCOMPARE(tinted, 0);
+    }
+
+    void dropMarkerWithoutTabs()
+    {
+        BarFixture f({});
+        f.bar->setFixedHeight(30);
+        QApplication::processEvents();
+        f.bar->updateDropIndicator(QPoint(30, 10));
+        QCOMPARE(f.bar->dropIndicatorIndex, 0);
+        const QColor highlight = f.bar->palette().brush(QPalette::Highlight).color();
+        const QImage image = f.bar->grab().toImage();
+        QVERIFY(countColour(image, QRect(f.bar->width() - 2, 8, 2, f.bar->height() - 16), highlight) > 0);
+
+        // With tabs: the right half of a tab puts the point after it.
+        BarFixture two({QStringLiteral("A"), QStringLiteral("B")});
+        const QRect a = two.bar->tabRect(0);
+        two.bar->updateDropIndicator(QPoint(a.left() + 3, 10));
+        QCOMPARE(two.bar->dropIndicatorIndex, 0);
+        two.bar->updateDropIndicator(QPoint(a.right() - 3, 10));
+        QCOMPARE(two.bar->dropIndicatorIndex, 1);
+        two.bar->updateDropIndicator(QPoint(5000, 10));
+        QCOMPARE(two.bar->dropIndicatorIndex, 2);
+    }
+
+    void iconWidensTab()
+    {
+        BarFixture f({QStringLiteral("Same"), QStringLiteral("Same")}, 900);
+        f.bar->setExpanding(false);
+        f.bar->setTabIcon(1, privateTabIcon(Qt::blue));
+        QCOMPARE(f.bar->tabRect(1).width() - f.bar->tabRect(0).width(), 22);
+    }
+
+    // A press anywhere in the pane's content activates the pane first and
+    // still reaches the child; the overlay covers the content area.
+    void paneActivationAndOverlay()
+    {
+        SessionPane pane;
+        auto *layout = new QVBoxLayout(&pane);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *row = new QWidget(&pane);
+        row->setFixedHeight(30);
+        auto *content = new QStackedWidget(&pane);
+        auto *child = new QLabel(QStringLiteral("content"), content);
+        content->addWidget(child);
+        layout->addWidget(row);
+        layout->addWidget(content, 1);
+        pane.contentArea = content;
+        child->installEventFilter(&pane);
+        int activations = 0;
+        pane.onActivated = [&activations] { ++activations; };
+        pane.resize(200, 150);
+        pane.show();
+        QApplication::processEvents();
+        QCOMPARE(pane.objectName(), QStringLiteral("SessionPane"));
+        QVERIFY(!pane.dropIndicator->isVisible());
+        QVERIFY(pane.dropIndicator->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(pane.dropIndicator->geometry(), QRect(content->mapTo(&pane, QPoint(0, 0)), content->size()));
+        QTest::mousePress(child, Qt::LeftButton);
+        QCOMPARE(activations, 1);
+    }
+};
+
+QUARK_TEST_MAIN(TestSessionTabBar)
+#include "tst_sessiontabbar.moc"
