@@ -291,8 +291,9 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
     updateActivePaneMarker();
     updateAccentColors();
     syncEditActions();
+    // The label follows the active pane, keeping what kind of text it shows.
     if (stateLabel && stateLabel->isVisible())
-        showStateLabel(stateLabel->text());
+        showStateLabelOfKind(stateLabel->text(), stateLabelKind);
     focus.activatingPane = false;
 }
 

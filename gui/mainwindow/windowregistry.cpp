@@ -174,6 +174,7 @@ void WindowRegistry::leaveRegistry(MainWindow *window)
     const QList<MainWindow *> live = liveWindows();
     if (!live.isEmpty())
         primaryWindowRef() = live.first();
+}
 
 // ---- panes and focus: the process-wide record --------------------------------------------------
 

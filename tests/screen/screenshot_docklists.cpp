@@ -213,9 +213,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    return runScreenshotTest<ScreenshotDockLists>(argc, argv);
-}
+QUARK_SCREENSHOT_MAIN(ScreenshotDockLists)
 
 #include "screenshot_docklists.moc"

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(!isUniform(shot));
         // Still one box, and no calculator window beside it.
         QCOMPARE(windowsNamed(title).size(), 1);
-        QCOMPARE(windowsNamed(QStringLiteral("^Quarkulator$")).size(), 0);
+        QCOMPARE(windowsNamed(QStringLiteral("^Quarkulator( - .+)?$")).size(), 0);
 
         // OK is the default button: Return on the focused box presses it.
         QVERIFY(!xdotool({QStringLiteral("windowfocus"), boxes.first()}).isNull());
@@ -150,7 +150,7 @@ private slots:
         home.platform = QStringLiteral("xcb");
         QProcess first;
         QVERIFY(home.start(first, calculatorBinary));
-        const QString title = QStringLiteral("^Quarkulator$");
+        const QString title = QStringLiteral("^Quarkulator( - .+)?$");
         const QStringList before = waitForWindows(title, 1);
         QCOMPARE(before.size(), 1);
 

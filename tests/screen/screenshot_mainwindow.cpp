@@ -145,7 +145,8 @@ bool typeLineAndReturn(const QString &line)
 // row inside box: the state label is such a run (its filled background
 // around the text), while the history and the editor show text on the
 // background. The editor's field is the background lightened by factor 115
-// (a dark scheme) and counts as background too.
+// (a dark scheme) and counts as background too; so do the menu bar and thin
+// frame lines.
 int longestForeignRun(const QImage &image, const QRect &box)
 {
     const QRgb background = SchemeBackground.rgb() & 0xffffff;
@@ -154,9 +155,18 @@ int longestForeignRun(const QImage &image, const QRect &box)
     for (int y = box.top(); y <= box.bottom(); ++y) {
         int run = 0;
         QRgb runColor = 0;
+        // A colour that fills the row from the window's left edge (the menu
+        // bar) is no label: the label starts inside the window.
+        const QRgb rowEdge = image.pixel(box.left(), y) & 0xffffff;
         for (int x = box.left(); x <= box.right(); ++x) {
             const QRgb p = image.pixel(x, y) & 0xffffff;
-            if (p == background || p == editorField) {
+            if (p == background || p == editorField || p == rowEdge) {
+                run = 0;
+                continue;
+            }
+            // The label is a filled block: a thin line (the editor's focus
+            // frame) is no label.
+            if (y + 4 > box.bottom() || (image.pixel(x, y + 4) & 0xffffff) != p) {
                 run = 0;
                 continue;
             }
@@ -289,6 +299,8 @@ private slots:
         QScreen *screen = QGuiApplication::primaryScreen();
         QTest::qWait(500);
         QImage before = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(screenshotFolder);
+        before.save(screenshotFolder + QStringLiteral("/save-failure-before.png"));
         const ScreenFacts beforeFacts = examine(before);
         QVERIFY2(beforeFacts.backgroundBox.width() > 100, "no window in the scheme's background colour");
         // Before any calculation no label is shown.
