@@ -119,9 +119,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        useOwnHome(home);
-        QVERIFY(seedSettingsFile());
-        QVERIFY(Settings::instance()->numberFormatStyleStored);
+        QVERIFY(useOwnHomeWithSettings(home));
     }
 
     void init()

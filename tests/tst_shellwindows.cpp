@@ -76,9 +76,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        useOwnHome(home);
-        QVERIFY(seedSettingsFile());
-        QVERIFY(Settings::instance()->numberFormatStyleStored);
+        QVERIFY(useOwnHomeWithSettings(home));
     }
 
     void init()

@@ -80,10 +80,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
-        QVERIFY(home.isValid());
-        useOwnHome(home);
+        const QString missing = startOnXServer(home);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         Settings *s = Settings::instance();
         s->colorSchemeName = QStringLiteral("One Dark");

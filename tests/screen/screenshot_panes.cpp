@@ -60,10 +60,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
-        QVERIFY(home.isValid());
-        useOwnHome(home);
+        const QString missing = startOnXServer(home);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QVERIFY(seedSettingsFile());
     }
 
