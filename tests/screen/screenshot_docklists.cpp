@@ -30,17 +30,6 @@
 
 namespace {
 
-// Moves the X pointer, and clicks when asked, through xdotool.
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool movePointer(const QPoint &global)
-{
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
-}
-
 // Pixels of the area whose colour lies within a small distance of the colour.
 int pixelsNear(const QImage &image, const QRect &area, const QColor &color, int distance)
 {

@@ -28,19 +28,6 @@
 
 namespace {
 
-// Runs xdotool with the arguments while this program keeps handling its
-// events (the keys arrive through the X server); true on success.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForStarted(10000))
-        return false;
-    if (!QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, 30000))
-        return false;
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
 // The widget's rectangle on the screen.
 QRect onScreen(const QWidget *widget, const QRect &local)
 {

@@ -33,20 +33,11 @@
 
 namespace {
 
-
 const QColor HoverFill(0x41, 0x45, 0x4c);
-
-// Moves the X pointer to a global point.
-bool movePointer(const QPoint &global)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()),
-                                                         QString::number(global.y())})
-           == 0;
-}
 
 bool clickPointer()
 {
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}) == 0;
+    return xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void addEntries(Session &session, int count)

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
 #include <QRect>
 #include <QScreen>
 #include <QString>
@@ -79,6 +80,26 @@ inline QString startOnXServer(const QTemporaryDir &home)
         return QStringLiteral("no temporary home");
     useOwnHome(home);
     return QString();
+}
+
+// Runs xdotool with the arguments while this program keeps handling its
+// events (keys and pointer moves arrive through the X server); true on
+// success.
+inline bool xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForStarted(10000))
+        return false;
+    if (!QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, 30000))
+        return false;
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// Moves the X pointer to a global point.
+inline bool movePointer(const QPoint &global)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
 }
 
 // The test program's main: argv[1] is the screenshot folder.
