@@ -486,6 +486,11 @@ void resetDockComboBoxStyle(QComboBox *combo)
     installDockComboBoxChevron(combo, QColor(), DockComboBoxStyleItems());
 }
 
+bool isDockComboBox(const QWidget *widget)
+{
+    return qobject_cast<const QComboBox *>(widget) && widget->property(DockComboBoxProperty).toBool();
+}
+
 void restyleDockComboBoxes(QObject *combo)
 {
     if (DockComboBoxChevron *chevron = chevronOf(combo))

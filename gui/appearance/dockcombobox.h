@@ -64,6 +64,8 @@ void resetDockComboBoxStyle(QComboBox *combo);
 // Brings the chevron of a combo box (if it has one) in line with the current
 // settings and popup.
 void restyleDockComboBoxes(QObject *combo);
+// Whether the widget is a combo box marked as a dock combo box.
+bool isDockComboBox(const QWidget *widget);
 // Sets the top margin of the search field's layout so that the field sits
 // 6 pixels below the combo boxes' visible frames.
 void alignDockSearchField(QWidget *contents);

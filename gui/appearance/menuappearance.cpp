@@ -33,7 +33,6 @@ constexpr char ThemeSchemeProperty[] = "quarkulatorMenuThemeScheme";
 constexpr char SystemPaletteSourceProperty[] = "quarkulatorSystemMenuPaletteSource";
 constexpr char SystemPaletteProperty[] = "quarkulatorSystemMenuPalette";
 constexpr char NativeStyledBackgroundProperty[] = "quarkulatorNativeMenuBarStyledBackground";
-constexpr char DockComboBoxProperty[] = "quarkulatorDockComboBox";
 constexpr char IconSourceProperty[] = "quarkulatorMenuIconSource";
 constexpr char IconKeyProperty[] = "quarkulatorMenuIconKey";
 constexpr char IconPaletteProperty[] = "quarkulatorMenuIconPalette";
@@ -328,7 +327,7 @@ void applyMenuStyle(QWidget *widget)
     // goes to the dock combo box styling, which restyles its chevron and
     // popup, and every other combo box keeps its own look.
     if (qobject_cast<QComboBox *>(widget)) {
-        if (widget->property(DockComboBoxProperty).toBool())
+        if (isDockComboBox(widget))
             restyleDockComboBoxes(widget);
         return;
     }
@@ -346,7 +345,7 @@ bool isRestyledWidget(QWidget *widget)
 {
     if (qobject_cast<QMenu *>(widget) || qobject_cast<QMenuBar *>(widget))
         return true;
-    return qobject_cast<QComboBox *>(widget) && widget->property(DockComboBoxProperty).toBool();
+    return isDockComboBox(widget);
 }
 
 // ---- the application-wide filter ------------------------------------------
