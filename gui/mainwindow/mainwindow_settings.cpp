@@ -8,18 +8,17 @@
 // unchanged does nothing.
 #include "mainwindow.h"
 
+#include "appearance/menuappearance.h"
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "engineletters.h"
 #include "evaluator.h"
-#include "appearance/menuappearance.h"
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
 #include "startupdefinitions.h"
 #include "statusbar/statusindicators.h"
-#include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QActionGroup>
@@ -32,7 +31,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSplitter>
 
 namespace {
 
@@ -88,7 +86,8 @@ QList<Editor *> editorsOf(const MainWindow *window)
 
 // ---- applying the settings ------------------------------------------------------------------
 // Each step brings one part of the window in line with the settings; they
-// run in the order applySettings lists them.
+// run in the order applySettings lists them. The reset of one window and
+// the rule of the status choices live here too.
 struct SettingsSteps {
     static void applyShortcuts(MainWindow *w) { w->applyKeyBindings(); }
 
@@ -389,6 +388,21 @@ struct SettingsSteps {
         w->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     }
 
+    // A status choice through its rule: nothing when the setting and the
+    // window's copy both hold the value; otherwise both take it, the texts
+    // and every window's entries follow, and true tells the caller to signal.
+    template <typename T>
+    static bool storeStatusChoice(MainWindow *w, T &setting, T &windowCopy, T value)
+    {
+        if (setting == value && windowCopy == value)
+            return false;
+        setting = value;
+        windowCopy = value;
+        w->refreshStatusIndicators();
+        w->syncStatusChoiceActions();
+        return true;
+    }
+
     // One window brought back to the defaults after the settings were reset.
     static void resetWindow(MainWindow *w)
     {
@@ -548,12 +562,8 @@ void MainWindow::checkPrecisionAction()
 
 void MainWindow::setAngleMode(char letter)
 {
-    if (settings->angleMode == letter && currentAngleUnit == letter)
+    if (!SettingsSteps::storeStatusChoice(this, settings->angleMode, currentAngleUnit, letter))
         return;
-    settings->angleMode = letter;
-    currentAngleUnit = letter;
-    refreshStatusIndicators();
-    syncStatusChoiceActions();
     Evaluator::applyAngleModeSetting();
     emit angleUnitChanged();
 }
@@ -566,12 +576,8 @@ void MainWindow::setAngleModeRevolution() { setAngleMode('v'); }
 
 void MainWindow::setResultFormat(char letter)
 {
-    if (settings->mainType == letter && currentResultFormat == letter)
+    if (!SettingsSteps::storeStatusChoice(this, settings->mainType, currentResultFormat, letter))
         return;
-    settings->mainType = letter;
-    currentResultFormat = letter;
-    refreshStatusIndicators();
-    syncStatusChoiceActions();
     emit resultFormatChanged();
 }
 
@@ -589,12 +595,8 @@ void MainWindow::setResultFormatSexagesimal() { setResultFormat('s'); refreshSta
 
 void MainWindow::setResultPrecision(int precision)
 {
-    if (settings->mainPrecision == precision && currentPrecision == precision)
+    if (!SettingsSteps::storeStatusChoice(this, settings->mainPrecision, currentPrecision, precision))
         return;
-    settings->mainPrecision = precision;
-    currentPrecision = precision;
-    refreshStatusIndicators();
-    syncStatusChoiceActions();
     emit resultPrecisionChanged();
 }
 

@@ -68,13 +68,12 @@ private:
     QTemporaryDir home;
     MainWindow *window = nullptr;
 
-    // The window at the width, shown and laid out, grabbed into name.
+    // The window at the width, shown and laid out (the resize fits the
+    // status bar), grabbed into name.
     QImage showAtWidth(int width, const QString &name)
     {
         window->resize(width, 360);
-        QTest::qWait(300);
-        window->fitStatusBar();
-        QTest::qWait(300);
+        QTest::qWait(600);
         const QImage shot = grabScreen();
         saveShot(shot, name);
         return shot;
