@@ -198,6 +198,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (stateLabel && stateLabel->isVisible())
         showStateLabelOfKind(stateLabel->text(), stateLabelKind);
+    // The status indicators that fit the new width.
+    fitStatusBar();
 }
 
 // ---- further windows, forwarded launches and closing ------------------------------------------

@@ -219,6 +219,13 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(w, &MainWindow::syntaxHighlightingChanged, e, &Editor::rehighlight);
     }},
+    // Shift+Ctrl with the wheel over the history changes the window's opacity.
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::shiftControlWheelDown, w, &MainWindow::decreaseOpacity);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::shiftControlWheelUp, w, &MainWindow::increaseOpacity);
+    }},
     // Recalling earlier expressions leaves the history view where it was.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(e, &Editor::historyRecallStarted, w, [w, dp = QPointer(d)] { w->rememberRecallScroll(dp); });

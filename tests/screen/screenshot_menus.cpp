@@ -24,22 +24,6 @@
 
 namespace {
 
-// Pixels of the area that differ from its background, taken as the colour
-// of the area's centre-right end (where no text reaches): the ink of the
-// drawn text.
-int inkPixels(const QImage &image, const QRect &area)
-{
-    const QRect clipped = area.intersected(image.rect());
-    if (clipped.isEmpty())
-        return 0;
-    const QRgb background = image.pixel(clipped.right() - 2, clipped.center().y());
-    int ink = 0;
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            ink += image.pixel(x, y) != background;
-    return ink;
-}
-
 QRect globalRect(const QWidget *widget, const QRect &local)
 {
     return QRect(widget->mapToGlobal(local.topLeft()), local.size());

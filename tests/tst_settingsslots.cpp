@@ -1,0 +1,832 @@
+// The main window's settings side end to end (offscreen, own data folders):
+// the status-choice slots and their unchanged-value rule, each window keeping
+// its own choices until it is activated, the custom precision and history
+// limit dialogs, the complex-number slots, the switches kept in step across
+// windows, applySettings on letters it does not know, the reset of every
+// setting, and the status bar with its texts, removal, caption clicks and
+// the live precision menu. Dialogs and message boxes are answered from a timer.
+#include "atomicfile.h"
+#include "complexnumber.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "engineletters.h"
+#include "layouttestsupport.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowpersistence.h"
+#include "quantitymath.h"
+#include "session.h"
+#include "settings.h"
+#include "statusbar/menuprecisionspinbox.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <unistd.h>
+
+class MainWindowTestAccess
+{
+public:
+    static char angle(const MainWindow *w) { return w->currentAngleUnit; }
+    static char format(const MainWindow *w) { return w->currentResultFormat; }
+    static int precision(const MainWindow *w) { return w->currentPrecision; }
+    static QPushButton *angleButton(const MainWindow *w) { return w->angleButton; }
+    static QPushButton *formatButton(const MainWindow *w) { return w->formatButton; }
+    static QPushButton *precisionButton(const MainWindow *w) { return w->precisionButton; }
+    static QLabel *angleCaption(const MainWindow *w) { return w->angleCaption; }
+    static QLabel *formatCaption(const MainWindow *w) { return w->formatCaption; }
+    static QLabel *precisionCaption(const MainWindow *w) { return w->precisionCaption; }
+    static QWidget *angleIndicator(const MainWindow *w) { return w->angleIndicator; }
+    static bool saveRequested(const MainWindow *w) { return w->persistence->isSaveRequested(); }
+    static void cancelSave(MainWindow *w) { w->persistence->cancelSave(); }
+};
+
+using Access = MainWindowTestAccess;
+
+namespace {
+
+// Answers each modal dialog of type T that comes up once, with `answer`,
+// polling every 10 ms while it lives.
+template <typename T>
+class DialogAnswerer
+{
+public:
+    explicit DialogAnswerer(std::function<void(T *)> answerWith) : answer(std::move(answerWith))
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (!dialog || answered.contains(dialog))
+                return;
+            answered.append(dialog);
+            answer(dialog);
+        });
+        timer.start();
+    }
+    int count() const { return int(answered.size()); }
+
+private:
+    std::function<void(T *)> answer;
+    QList<QPointer<T>> answered;
+    QTimer timer;
+};
+
+// A message box seen by the answerer: title and text.
+struct BoxSeen {
+    QString title;
+    QString text;
+};
+
+// The checked action of the window's group, or null.
+QAction *checkedIn(const QActionGroup *group)
+{
+    return group ? group->checkedAction() : nullptr;
+}
+
+QString checkedId(const QActionGroup *group)
+{
+    const QAction *a = checkedIn(group);
+    return a ? a->property("keyBindingId").toString() : QString();
+}
+
+// A menu that popped up, once it is shown.
+QMenu *openPopupMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+class TestSettingsSlots : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    QList<MainWindow *> windows;
+
+    MainWindow *newWindow()
+    {
+        auto *w = new MainWindow(false);
+        windows.append(w);
+        return w;
+    }
+
+    // Status-choice and switch fields a test may change, back to the defaults
+    // the tests start from.
+    static void resetChoices()
+    {
+        Settings *s = Settings::instance();
+        s->angleMode = 'r';
+        s->mainType = 'g';
+        s->mainPrecision = -1;
+        s->mainComplexForm = 'r';
+        s->imaginaryUnit = 'i';
+        s->resultRoundingMode = 'a';
+        s->unitNegativeExponentStyle = 's';
+        s->upDownArrowBehavior = 1;
+        s->complexNumbers = true;
+        s->statusBarVisible = false;
+        s->menuAppearance = 0;
+        s->cursorBlinking = true;
+        s->openPrivateTabOnStartup = false;
+        setResultRoundingLetter('a');
+        setUnitExponentStyleLetter('s');
+        ComplexNumber::setImaginaryUnit(QLatin1Char('i'));
+        QuantityMath::complexNumbersEnabled = 1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+    }
+
+    void init()
+    {
+        resetWindowTestState();
+        resetChoices();
+    }
+
+    void cleanup()
+    {
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        QFile::setPermissions(Settings::dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        while (!windows.isEmpty()) {
+            MainWindow *w = windows.takeLast();
+            closeWindow(w);
+        }
+        resetChoices();
+    }
+
+    // ---- status choices ---------------------------------------------------------------
+
+    void sameChoiceAgainEmitsNothing_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("angle") << "angle";
+        QTest::newRow("format") << "format";
+        QTest::newRow("precision") << "precision";
+    }
+
+    void sameChoiceAgainEmitsNothing()
+    {
+        QFETCH(QString, choice);
+        MainWindow *w = newWindow();
+        std::function<void()> choose;
+        const char *signal = nullptr;
+        if (choice == QLatin1String("angle")) {
+            choose = [w] { w->setAngleModeGradian(); };
+            signal = SIGNAL(angleUnitChanged());
+        } else if (choice == QLatin1String("format")) {
+            choose = [w] { w->setResultFormatHexadecimal(); };
+            signal = SIGNAL(resultFormatChanged());
+        } else {
+            choose = [w] { w->setResultPrecision15Digits(); };
+            signal = SIGNAL(resultPrecisionChanged());
+        }
+        QSignalSpy spy(w, signal);
+        choose();
+        QCOMPARE(spy.count(), 1);
+        choose();
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void choicesReachSettingsWindowAndActions()
+    {
+        MainWindow *w = newWindow();
+        Settings *s = Settings::instance();
+        w->setAngleModeTurn();
+        w->setResultFormatEngineering();
+        w->setResultPrecision3Digits();
+        QCOMPARE(s->angleMode, 't');
+        QCOMPARE(s->mainType, 'n');
+        QCOMPARE(s->mainPrecision, 3);
+        QCOMPARE(Access::angle(w), 't');
+        QCOMPARE(Access::format(w), 'n');
+        QCOMPARE(Access::precision(w), 3);
+        QCOMPARE(checkedId(w->angleUnitGroup()), QStringLiteral("settingsAngleUnitTurn"));
+        QCOMPARE(checkedId(w->resultFormatGroup()), QStringLiteral("settingsResultFormatEngineering"));
+        QCOMPARE(checkedId(w->precisionGroup()), QStringLiteral("settingsResultFormat3Digits"));
+    }
+
+    void activatedWindowCommitsItsChoices()
+    {
+        MainWindow *a = newWindow();
+        MainWindow *b = newWindow();
+        a->setAngleModeRadian();
+        b->setAngleModeDegree();
+        QCOMPARE(Settings::instance()->angleMode, 'd');
+        QSignalSpy angleSpy(a, SIGNAL(angleUnitChanged()));
+        QSignalSpy formatSpy(a, SIGNAL(resultFormatChanged()));
+        a->commitStatusChoices();
+        QCOMPARE(Settings::instance()->angleMode, 'r');
+        QCOMPARE(angleSpy.count(), 1);
+        QCOMPARE(formatSpy.count(), 0);
+        QCOMPARE(checkedId(a->angleUnitGroup()), QStringLiteral("settingsAngleUnitRadian"));
+        QCOMPARE(checkedId(b->angleUnitGroup()), QStringLiteral("settingsAngleUnitRadian"));
+        // B keeps its own choice until it is activated in turn.
+        QCOMPARE(Access::angle(b), 'd');
+        // Committing again changes nothing and says nothing.
+        a->commitStatusChoices();
+        QCOMPARE(angleSpy.count(), 1);
+    }
+
+    void customPrecision_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("cancelled while automatic") << -1 << false << 0 << 8 << -1
+                                                   << "settingsResultFormatAutoPrecision";
+        QTest::newRow("0 digits") << -1 << true << 0 << 8 << 0 << "settingsResultFormat0Digits";
+        QTest::newRow("12 digits") << -1 << true << 12 << 8 << 12 << "settingsResultFormatCustomDigits";
+        QTest::newRow("cancelled at 15") << 15 << false << 0 << 15 << 15 << "settingsResultFormat15Digits";
+        QTest::newRow("above 50 is held at 50") << 2 << true << 70 << 2 << 50 << "settingsResultFormat50Digits";
+    }
+
+    void customPrecision()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, accept);
+        QFETCH(int, entered);
+        QFETCH(int, offered);
+        QFETCH(int, stored);
+        QFETCH(QString, checked);
+        MainWindow *w = newWindow();
+        w->setResultPrecision(start);
+        // The custom entry was chosen in the menu: it is checked when the
+        // dialog opens.
+        w->action(QStringLiteral("settingsResultFormatCustomDigits"))->setChecked(true);
+        int seenValue = -2, seenMinimum = -2, seenMaximum = -2;
+        QString seenTitle, seenLabel;
+        DialogAnswerer<QInputDialog> answerer([&](QInputDialog *dialog) {
+            seenValue = dialog->intValue();
+            seenMinimum = dialog->intMinimum();
+            seenMaximum = dialog->intMaximum();
+            seenTitle = dialog->windowTitle();
+            seenLabel = dialog->labelText();
+            if (accept) {
+                dialog->setIntValue(entered);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        w->setResultPrecisionCustom();
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(seenTitle, QStringLiteral("Custom Precision"));
+        QCOMPARE(seenLabel, QStringLiteral("Fractional digits:"));
+        QCOMPARE(seenValue, offered);
+        QCOMPARE(seenMinimum, 0);
+        QCOMPARE(seenMaximum, 50);
+        QCOMPARE(Settings::instance()->mainPrecision, stored);
+        QCOMPARE(checkedId(w->precisionGroup()), checked);
+    }
+
+    // ---- complex numbers and other result settings ------------------------------------
+
+    void imaginaryUnitJSwitchesComplexOn()
+    {
+        MainWindow *w = newWindow();
+        Settings *s = Settings::instance();
+        s->complexNumbers = false;
+        QuantityMath::complexNumbersEnabled = 0;
+        QSignalSpy complexSpy(w, SIGNAL(complexNumbersChanged()));
+        QSignalSpy formatSpy(w, SIGNAL(resultFormatChanged()));
+        w->setImaginaryUnitJ();
+        QVERIFY(s->complexNumbers);
+        QCOMPARE(QuantityMath::complexNumbersEnabled, 1);
+        QCOMPARE(s->imaginaryUnit, 'j');
+        QCOMPARE(complexSpy.count(), 1);
+        QCOMPARE(formatSpy.count(), 1);
+        // The evaluator knows j as the imaginary unit now.
+        enter(w, QStringLiteral("j^2"));
+        const QStringList lines =
+            w->currentDisplay()->entryLines(w->currentSession()->historyEntry(0), w->currentEvaluator());
+        QVERIFY2(lines.contains(QStringLiteral(u"= \u22121")), qPrintable(lines.join(u'|')));
+        w->setImaginaryUnitJ();
+        QCOMPARE(complexSpy.count(), 1);
+    }
+
+    void complexFormWritesEveryLine()
+    {
+        MainWindow *w = newWindow();
+        Settings *s = Settings::instance();
+        QSignalSpy spy(w, SIGNAL(resultFormatChanged()));
+        w->setResultFormatPolar();
+        QCOMPARE(s->mainComplexForm, 'e');
+        for (char form : {s->secondaryComplexForm, s->tertiaryComplexForm, s->quaternaryComplexForm,
+                          s->quinaryComplexForm})
+            QCOMPARE(form, 'e');
+        QCOMPARE(spy.count(), 1);
+        w->setResultFormatPolar();
+        QCOMPARE(spy.count(), 1);
+        w->setResultFormatCartesian();
+    }
+
+    void roundingAndExponentStyleTakeKnownLetters_data()
+    {
+        QTest::addColumn<QString>("actionId");
+        QTest::addColumn<int>("data");
+        QTest::addColumn<char>("rounding");
+        QTest::addColumn<char>("exponent");
+        QTest::addColumn<int>("roundingSignals");
+        QTest::newRow("half even") << "settingsResultRoundingHalfEven" << 0 << 'e' << 's' << 1;
+        QTest::newRow("rounding letter unknown") << "" << int('q') << 'a' << 's' << 0;
+        QTest::newRow("fraction") << "settingsUnitNegativeExponentFraction" << 0 << 'a' << 'f' << 0;
+    }
+
+    void roundingAndExponentStyleTakeKnownLetters()
+    {
+        QFETCH(QString, actionId);
+        QFETCH(int, data);
+        QFETCH(char, rounding);
+        QFETCH(char, exponent);
+        QFETCH(int, roundingSignals);
+        MainWindow *w = newWindow();
+        QSignalSpy spy(w, SIGNAL(resultRoundingModeChanged()));
+        QAction stray;
+        stray.setData(data);
+        QAction *action = actionId.isEmpty() ? &stray : w->action(actionId);
+        QVERIFY(action);
+        if (actionId.startsWith(QLatin1String("settingsUnit")))
+            w->setUnitNegativeExponentStyle(action);
+        else
+            w->setResultRoundingMode(action);
+        w->setResultRoundingMode(nullptr);
+        w->setUnitNegativeExponentStyle(nullptr);
+        QCOMPARE(Settings::instance()->resultRoundingMode, rounding);
+        QCOMPARE(resultRoundingLetter(), rounding);
+        QCOMPARE(Settings::instance()->unitNegativeExponentStyle, exponent);
+        QCOMPARE(unitExponentStyleLetter(), exponent);
+        QCOMPARE(spy.count(), roundingSignals);
+    }
+
+    // ---- switches ---------------------------------------------------------------------
+
+    void syncedSwitchReachesEveryWindowQuietly()
+    {
+        MainWindow *a = newWindow();
+        MainWindow *b = newWindow();
+        QAction *inB = b->action(QStringLiteral("settingsEditingCursorBlinking"));
+        QVERIFY(inB->isChecked());
+        QSignalSpy toggled(inB, &QAction::toggled);
+        a->setCursorBlinkingEnabled(false);
+        QVERIFY(!Settings::instance()->cursorBlinking);
+        QVERIFY(!a->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
+        QVERIFY(!inB->isChecked());
+        QCOMPARE(toggled.count(), 0);
+    }
+
+    void launchChoiceIsSavedAtOnce()
+    {
+        MainWindow *a = newWindow();
+        MainWindow *b = newWindow();
+        a->setOpenPrivateTabOnStartupEnabled(true);
+        QVERIFY(b->action(QStringLiteral("settingsOpenPrivateTabOnStartup"))->isChecked());
+        QSettings ini(Settings::filePath(), QSettings::IniFormat);
+        QVERIFY(ini.value(QStringLiteral("Quarkulator/General/OpenPrivateTabOnStartup")).toBool());
+
+        a->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchNewTab")));
+        QCOMPARE(Settings::instance()->subsequentLaunchAction, 2);
+        QCOMPARE(checkedId(b->subsequentLaunchGroup()), QStringLiteral("settingsLaunchNewTab"));
+        QSettings reread(Settings::filePath(), QSettings::IniFormat);
+        QCOMPARE(reread.value(QStringLiteral("Quarkulator/General/SubsequentLaunchAction")).toInt(), 2);
+        a->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchActivate")));
+    }
+
+    void historySizeLimit_data()
+    {
+        QTest::addColumn<bool>("privateSession");
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("saveStarted");
+        QTest::newRow("same limit") << false << Session::DefaultHistorySizeLimit << Session::DefaultHistorySizeLimit
+                                    << false;
+        QTest::newRow("new limit") << false << 300 << 300 << true;
+        QTest::newRow("private session") << true << 300 << 300 << false;
+    }
+
+    void historySizeLimit()
+    {
+        QFETCH(bool, privateSession);
+        QFETCH(int, entered);
+        QFETCH(int, limit);
+        QFETCH(bool, saveStarted);
+        MainWindow *w = newWindow();
+        w->currentSession()->isPrivate = privateSession;
+        Access::cancelSave(w);
+        QSignalSpy spy(w, SIGNAL(historyChanged()));
+        DialogAnswerer<QInputDialog> answerer([entered](QInputDialog *dialog) {
+            dialog->setIntValue(entered);
+            dialog->accept();
+        });
+        w->setHistorySizeLimit();
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(w->currentSession()->historySizeLimit, limit);
+        QCOMPARE(Access::saveRequested(w), saveStarted);
+        QCOMPARE(spy.count(), entered == Session::DefaultHistorySizeLimit ? 0 : 1);
+        w->currentSession()->isPrivate = false;
+    }
+
+    void opacityFollowsTheWheel()
+    {
+        MainWindow *w = newWindow();
+        QCOMPARE(w->windowOpacity(), 1.0);
+        emit w->currentDisplay()->shiftControlWheelDown();
+        QVERIFY(qAbs(w->windowOpacity() - 0.9) < 0.01);
+        for (int i = 0; i < 10; ++i)
+            emit w->currentDisplay()->shiftControlWheelDown();
+        // Never below 0.3 (the last step starts above 0.4).
+        QVERIFY(w->windowOpacity() >= 0.3);
+        QVERIFY(w->windowOpacity() < 0.45);
+        for (int i = 0; i < 10; ++i)
+            emit w->currentDisplay()->shiftControlWheelUp();
+        QCOMPARE(w->windowOpacity(), 1.0);
+    }
+
+    // ---- applySettings ----------------------------------------------------------------
+
+    void unknownLettersCheckTheDefaults()
+    {
+        Settings *s = Settings::instance();
+        s->angleMode = 'x';
+        s->mainType = 'x';
+        s->mainComplexForm = 'x';
+        s->resultRoundingMode = 'x';
+        s->unitNegativeExponentStyle = 'x';
+        s->upDownArrowBehavior = 7;
+        setResultRoundingLetter('e');
+        MainWindow *w = newWindow();
+        QCOMPARE(checkedId(w->resultFormatGroup()), QStringLiteral("settingsResultFormatFixed"));
+        QCOMPARE(checkedId(w->complexFormGroup()), QStringLiteral("settingsResultFormatCartesian"));
+        QCOMPARE(checkedId(w->roundingModeGroup()), QStringLiteral("settingsResultRoundingHalfAwayFromZero"));
+        QCOMPARE(checkedId(w->unitNotationGroup()), QStringLiteral("settingsUnitNegativeExponentSuperscript"));
+        QCOMPARE(checkedId(w->upDownArrowGroup()), QStringLiteral("settingsBehaviorUpDownArrowAlways"));
+        QVERIFY(!checkedIn(w->angleUnitGroup()));
+        // The engine keeps its state for letters it does not know.
+        QCOMPARE(resultRoundingLetter(), 'e');
+    }
+
+    void knownLettersCheckTheirActions()
+    {
+        Settings *s = Settings::instance();
+        s->angleMode = 'g';
+        s->mainType = 'b';
+        s->mainPrecision = 15;
+        s->mainComplexForm = 'c';
+        s->imaginaryUnit = 'j';
+        s->resultRoundingMode = 'm';
+        s->unitNegativeExponentStyle = 'f';
+        s->upDownArrowBehavior = 2;
+        MainWindow *w = newWindow();
+        QCOMPARE(checkedId(w->angleUnitGroup()), QStringLiteral("settingsAngleUnitGradian"));
+        QCOMPARE(checkedId(w->resultFormatGroup()), QStringLiteral("settingsResultFormatBinary"));
+        QCOMPARE(checkedId(w->precisionGroup()), QStringLiteral("settingsResultFormat15Digits"));
+        QCOMPARE(checkedId(w->complexFormGroup()), QStringLiteral("settingsResultFormatCis"));
+        QCOMPARE(checkedId(w->imaginaryUnitGroup()), QStringLiteral("settingsImaginaryUnitJ"));
+        QCOMPARE(checkedId(w->roundingModeGroup()), QStringLiteral("settingsResultRoundingTowardNegativeInfinity"));
+        QCOMPARE(checkedId(w->unitNotationGroup()), QStringLiteral("settingsUnitNegativeExponentFraction"));
+        QCOMPARE(checkedId(w->upDownArrowGroup()), QStringLiteral("settingsBehaviorUpDownArrowSingleLineOnly"));
+        QCOMPARE(resultRoundingLetter(), 'm');
+        QCOMPARE(unitExponentStyleLetter(), 'f');
+        QCOMPARE(Access::angle(w), 'g');
+        QCOMPARE(Access::format(w), 'b');
+        QCOMPARE(Access::precision(w), 15);
+    }
+
+    void complexNumbersAreAlwaysOn()
+    {
+        // A file that says otherwise reads as on.
+        {
+            QSettings ini(Settings::filePath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Quarkulator/General/ComplexNumbers"), false);
+        }
+        Settings *s = Settings::instance();
+        s->load();
+        QVERIFY(s->complexNumbers);
+        // And a record switched off in memory is switched on by the window.
+        s->complexNumbers = false;
+        s->secondaryComplexEnabled = false;
+        QuantityMath::complexNumbersEnabled = 0;
+        newWindow();
+        QVERIFY(s->complexNumbers);
+        QVERIFY(s->secondaryComplexEnabled);
+        QCOMPARE(QuantityMath::complexNumbersEnabled, 1);
+    }
+
+    // ---- reset ------------------------------------------------------------------------
+
+    void resetRestoresDefaultsAndKeepsLayout()
+    {
+        MainWindow *w = newWindow();
+        Settings *s = Settings::instance();
+        w->setAngleModeGradian();
+        w->setResultFormatOctal();
+        w->setCursorBlinkingEnabled(false);
+        w->saveSessionLayout();
+        const QList<QStringList> layoutBefore = layoutWindowTabNames(s->sessionLayoutJson);
+        QVERIFY(!layoutBefore.isEmpty());
+
+        QList<BoxSeen> seen;
+        DialogAnswerer<QMessageBox> answerer([&seen](QMessageBox *box) {
+            seen.append({box->windowTitle(), box->text()});
+            box->button(QMessageBox::Yes)->click();
+        });
+        QSignalSpy schemeSpy(w, SIGNAL(colorSchemeChanged()));
+        w->resetAllSettings();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("Reset All Settings"));
+        QCOMPARE(seen[0].text, QStringLiteral("Reset all settings to their default values?"));
+
+        // Defaults in the record, the window and its actions.
+        QCOMPARE(s->angleMode, Settings().angleMode);
+        QCOMPARE(s->mainType, 'g');
+        QVERIFY(s->cursorBlinking);
+        QCOMPARE(Access::angle(w), Settings().angleMode);
+        QCOMPARE(Access::format(w), 'g');
+        QCOMPARE(checkedId(w->resultFormatGroup()), QStringLiteral("settingsResultFormatGeneral"));
+        QVERIFY(w->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
+        QCOMPARE(schemeSpy.count(), 1);
+        // The layout survives, in the record and in the file.
+        QCOMPARE(layoutWindowTabNames(s->sessionLayoutJson), layoutBefore);
+        QSettings ini(Settings::filePath(), QSettings::IniFormat);
+        QCOMPARE(layoutWindowTabNames(ini.value(QStringLiteral("Quarkulator/Layout/SessionLayoutJson")).toString()),
+                 layoutBefore);
+    }
+
+    void resetAnsweredNoChangesNothing()
+    {
+        MainWindow *w = newWindow();
+        w->setAngleModeGradian();
+        DialogAnswerer<QMessageBox> answerer([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
+        w->resetAllSettings();
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(Settings::instance()->angleMode, 'g');
+    }
+
+    void resetThatCannotWriteChangesNoWindow_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("write fails") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void resetThatCannotWriteChangesNoWindow()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && ::geteuid() == 0)
+            QSKIP("runs as root: folder permissions do not stop root's writes");
+        MainWindow *a = newWindow();
+        MainWindow *b = newWindow();
+        a->setAngleModeGradian();
+        b->setResultPrecision8Digits();
+        Settings *s = Settings::instance();
+        if (readOnlyFolder)
+            QVERIFY(QFile::setPermissions(Settings::dataFolder(), QFile::ReadOwner | QFile::ExeOwner));
+        else
+            setAtomicWriteFailure(AtomicWriteFailure::BeforeWrite);
+
+        QList<BoxSeen> seen;
+        DialogAnswerer<QMessageBox> answerer([&seen](QMessageBox *box) {
+            seen.append({box->windowTitle(), box->text()});
+            box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+        });
+        QSignalSpy languageSpy(a, SIGNAL(languageChanged()));
+        a->resetAllSettings();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].title, QStringLiteral("Reset All Settings"));
+        QCOMPARE(seen[1].text, QStringLiteral("The settings file could not be written."));
+        QCOMPARE(s->angleMode, 'g');
+        QCOMPARE(s->mainPrecision, 8);
+        QCOMPARE(Access::angle(a), 'g');
+        QCOMPARE(Access::precision(b), 8);
+        QCOMPARE(checkedId(b->precisionGroup()), QStringLiteral("settingsResultFormat8Digits"));
+        QCOMPARE(languageSpy.count(), 0);
+    }
+
+    // ---- status bar -------------------------------------------------------------------
+
+    void statusBarShowsTheChoices()
+    {
+        Settings::instance()->statusBarVisible = true;
+        Settings::instance()->angleMode = 'v';
+        Settings::instance()->mainPrecision = 15;
+        MainWindow *w = newWindow();
+        QVERIFY(w->action(QStringLiteral("viewStatusBar"))->isChecked());
+        QVERIFY(Access::angleButton(w));
+        QCOMPARE(Access::formatCaption(w)->text(), QStringLiteral("Notation:"));
+        QCOMPARE(Access::precisionCaption(w)->text(), QStringLiteral("Precision:"));
+        QCOMPARE(Access::angleCaption(w)->text(), QStringLiteral("Angle Mode:"));
+        QVERIFY(Access::angleCaption(w)->font().bold());
+        QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Automatic decimal"));
+        QCOMPARE(Access::precisionButton(w)->text(), QStringLiteral("15"));
+        QCOMPARE(Access::angleButton(w)->text(), QStringLiteral("Revolution"));
+        QCOMPARE(w->angleUnitDisplayName(), QStringLiteral("Revolution"));
+        QVERIFY(Access::formatButton(w)->isFlat());
+        QCOMPARE(Access::formatButton(w)->focusPolicy(), Qt::NoFocus);
+        // Left to right: notation, precision, angle.
+        w->resize(900, 400);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(Access::angleIndicator(w)->isVisible());
+        const int notationX = Access::formatButton(w)->mapTo(w, QPoint()).x();
+        const int precisionX = Access::precisionButton(w)->mapTo(w, QPoint()).x();
+        const int angleX = Access::angleButton(w)->mapTo(w, QPoint()).x();
+        QVERIFY(notationX < precisionX && precisionX < angleX);
+        // A narrow window drops the angle first.
+        w->resize(Access::angleIndicator(w)->x(), 400);
+        QTRY_VERIFY(!Access::angleIndicator(w)->isVisible());
+    }
+
+    void unknownFormatLeavesNotationEmpty()
+    {
+        Settings::instance()->statusBarVisible = true;
+        MainWindow *w = newWindow();
+        w->setResultFormat('x');
+        QCOMPARE(Access::formatButton(w)->text(), QString());
+    }
+
+    void unchangedFormatSlotStillRefreshesTexts()
+    {
+        Settings::instance()->statusBarVisible = true;
+        MainWindow *w = newWindow();
+        Access::formatButton(w)->setText(QStringLiteral("stale"));
+        QSignalSpy spy(w, SIGNAL(resultFormatChanged()));
+        w->setResultFormatGeneral();
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Automatic decimal"));
+    }
+
+    void hidingAndShowingRebuildsTheBar()
+    {
+        Settings::instance()->statusBarVisible = true;
+        MainWindow *w = newWindow();
+        QPointer<QPushButton> oldButton = Access::formatButton(w);
+        QPointer<QStatusBar> oldBar = w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(oldBar);
+        w->setStatusBarVisible(false);
+        QVERIFY(!Access::angleButton(w));
+        QVERIFY(!w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly));
+        // Changes while the bar is away show once it is back.
+        w->setResultFormatHexadecimal();
+        w->setAngleModeTurn();
+        QTRY_VERIFY(!oldButton);
+        w->setStatusBarVisible(true);
+        QVERIFY(Access::formatButton(w));
+        QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Hexadecimal"));
+        QCOMPARE(Access::angleButton(w)->text(), QStringLiteral("Turn"));
+        QTRY_VERIFY(!oldBar);
+    }
+
+    void captionClickOpensItsMenu_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("kind");  // 0 left press, 1 right press, 2 context menu
+        QTest::newRow("angle, left") << "angle" << 0;
+        QTest::newRow("angle, right") << "angle" << 1;
+        QTest::newRow("notation, context menu") << "notation" << 2;
+    }
+
+    void captionClickOpensItsMenu()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, kind);
+        Settings::instance()->statusBarVisible = true;
+        MainWindow *w = newWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QLabel *label = caption == QLatin1String("angle") ? Access::angleCaption(w) : Access::formatCaption(w);
+        QMenu *menu = caption == QLatin1String("angle") ? w->angleModeMenu() : w->notationMenu();
+        const QPoint local(3, 3);
+        const QPoint global = label->mapToGlobal(local);
+        bool consumed = false;
+        if (kind == 2) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, local, global);
+            consumed = w->handleStatusCaptionEvent(label, &event);
+        } else {
+            QMouseEvent event(QEvent::MouseButtonPress, QPointF(local), QPointF(global),
+                              kind == 0 ? Qt::LeftButton : Qt::RightButton,
+                              kind == 0 ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier);
+            consumed = w->handleStatusCaptionEvent(label, &event);
+        }
+        QVERIFY(consumed);
+        QTRY_VERIFY(menu->isVisible());
+        // A left press opens it below the caption, the others at the pointer.
+        const QPoint expected = kind == 0 ? label->mapToGlobal(QPoint(0, label->height())) : global;
+        QCOMPARE(menu->pos(), expected);
+        menu->hide();
+        // Other widgets' events pass.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QVERIFY(!w->handleStatusCaptionEvent(w->currentEditor(), &press));
+    }
+
+    void precisionMenuActsAtOnce()
+    {
+        Settings *s = Settings::instance();
+        s->statusBarVisible = true;
+        MainWindow *w = newWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        bool automaticChecked = false, boxEnabledAtFirst = true, boxEnabledAfterCustom = false;
+        bool customCheckedAfterTurn = false, menuStillOpen = false;
+        int offered = -1, afterCustom = -2, afterTurn = -2;
+        QString afterTurnText;
+        QTimer::singleShot(50, w, [&] {
+            QMenu *menu = openPopupMenu();
+            if (!menu)
+                return;
+            auto *automatic = menu->findChild<QAction *>(QStringLiteral("PrecisionMenuAutomatic"));
+            auto *custom = menu->findChild<QAction *>(QStringLiteral("PrecisionMenuCustom"));
+            auto *box = menu->findChild<MenuPrecisionSpinBox *>();
+            if (!automatic || !custom || !box) {
+                menu->close();
+                return;
+            }
+            automaticChecked = automatic->isChecked();
+            boxEnabledAtFirst = box->isEnabled();
+            offered = box->value();
+            custom->trigger();
+            boxEnabledAfterCustom = box->isEnabled();
+            afterCustom = s->mainPrecision;
+            automatic->setChecked(true);
+            box->setValue(12);
+            customCheckedAfterTurn = custom->isChecked();
+            afterTurn = s->mainPrecision;
+            afterTurnText = Access::precisionButton(w)->text();
+            menuStillOpen = menu->isVisible();
+            menu->close();
+        });
+        w->showPrecisionContextMenu(QPoint(0, 0));
+        QVERIFY(automaticChecked);
+        QVERIFY(!boxEnabledAtFirst);
+        QCOMPARE(offered, 8);
+        QVERIFY(boxEnabledAfterCustom);
+        QCOMPARE(afterCustom, 8);
+        QVERIFY(customCheckedAfterTurn);
+        QCOMPARE(afterTurn, 12);
+        QCOMPARE(afterTurnText, QStringLiteral("12"));
+        QVERIFY(menuStillOpen);
+        QCOMPARE(checkedId(w->precisionGroup()), QStringLiteral("settingsResultFormatCustomDigits"));
+        // The menu and its content are gone once it closed.
+        QVERIFY(!w->findChild<MenuPrecisionSpinBox *>());
+    }
+
+    void precisionMenuFollowsTheMenuLook()
+    {
+        Settings *s = Settings::instance();
+        s->statusBarVisible = true;
+        s->mainPrecision = 3;
+        MainWindow *w = newWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QColor arrowsSystem, arrowsThemed;
+        bool enabled = false;
+        QString themedSheet;
+        QTimer::singleShot(50, w, [&] {
+            QMenu *menu = openPopupMenu();
+            auto *box = menu ? menu->findChild<MenuPrecisionSpinBox *>() : nullptr;
+            if (!box) {
+                if (menu)
+                    menu->close();
+                return;
+            }
+            enabled = box->isEnabled();
+            arrowsSystem = box->arrowColor;
+            s->menuAppearance = 1;
+            emit w->menuAppearanceChanged();
+            arrowsThemed = box->arrowColor;
+            themedSheet = box->styleSheet();
+            menu->close();
+        });
+        w->showPrecisionContextMenu(QPoint(0, 0));
+        QVERIFY(enabled);
+        QVERIFY(!arrowsSystem.isValid());
+        QVERIFY(arrowsThemed.isValid());
+        QVERIFY(themedSheet.contains(QStringLiteral("border-radius: 7px")));
+        QVERIFY(themedSheet.contains(arrowsThemed.name()));
+    }
+};
+
+QUARK_TEST_MAIN(TestSettingsSlots)
+
+#include "tst_settingsslots.moc"

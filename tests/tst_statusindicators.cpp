@@ -1,0 +1,188 @@
+// The status bar's pure rules without a window: which indicators fit a
+// width, the texts of the captions and buttons, and which action stands for
+// a letter or a precision. The expected values are the tables of the status
+// bar and of the settings menus, written out by hand.
+#include "statusbar/statusindicators.h"
+#include "testhelper.h"
+
+using StatusIndicators::FitItem;
+using StatusIndicators::FitVisibility;
+
+Q_DECLARE_METATYPE(QList<FitItem>)
+Q_DECLARE_METATYPE(QList<FitVisibility>)
+
+namespace {
+
+// The bar's three indicators: notation (no separator), precision and angle
+// (each after a separator of width 10).
+QList<FitItem> threeIndicators(int notation, int precision, int angle)
+{
+    return {{notation, 0, false}, {precision, 10, true}, {angle, 10, true}};
+}
+
+} // namespace
+
+namespace StatusIndicators {
+// Failure messages name what was shown.
+char *toString(const FitVisibility &v)
+{
+    return qstrdup(QByteArray("indicator ") + (v.indicator ? "shown" : "hidden") + ", separator "
+                   + (v.separator ? "shown" : "hidden"));
+}
+} // namespace StatusIndicators
+
+class TestStatusIndicators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fit_data()
+    {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<QList<FitItem>>("items");
+        QTest::addColumn<QList<FitVisibility>>("expected");
+        const QList<FitItem> bar = threeIndicators(100, 80, 90);
+        // 100 + (10 + 80) + (10 + 90) = 290 without spacing.
+        QTest::newRow("all fit exactly") << 290 << 0 << bar
+                                         << QList<FitVisibility>{{true, false}, {true, true}, {true, true}};
+        QTest::newRow("angle and its separator drop first")
+            << 289 << 0 << bar << QList<FitVisibility>{{true, false}, {true, true}, {false, false}};
+        QTest::newRow("precision and angle drop") << 189 << 0 << bar
+                                                  << QList<FitVisibility>{{true, false}, {false, false}, {false, false}};
+        // Without room for the notation the precision is the first shown:
+        // no separator before it; the angle then follows after its own.
+        QTest::newRow("precision without separator")
+            << 99 << 0 << bar << QList<FitVisibility>{{false, false}, {true, false}, {false, false}};
+        // A notation wider than the bar: 80, then 80 + 10 + 90 = 180.
+        QTest::newRow("precision and angle without notation")
+            << 180 << 0 << threeIndicators(200, 80, 90)
+            << QList<FitVisibility>{{false, false}, {true, false}, {true, true}};
+        // Spacing counts twice for an item with a separator: 100 + 10 + 80 + 2*4 = 198.
+        QTest::newRow("spacing counts twice") << 198 << 4 << bar
+                                              << QList<FitVisibility>{{true, false}, {true, true}, {false, false}};
+        QTest::newRow("one pixel short with spacing")
+            << 197 << 4 << bar << QList<FitVisibility>{{true, false}, {false, false}, {false, false}};
+        QTest::newRow("negative spacing is none") << 290 << -1 << bar
+                                                  << QList<FitVisibility>{{true, false}, {true, true}, {true, true}};
+        // An item without a separator after a shown one needs the spacing once.
+        QTest::newRow("no separator: spacing once")
+            << 55 << 5 << QList<FitItem>{{20, 0, false}, {30, 0, false}}
+            << QList<FitVisibility>{{true, false}, {true, false}};
+        QTest::newRow("nothing fits") << 50 << 0 << bar
+                                      << QList<FitVisibility>{{false, false}, {false, false}, {false, false}};
+        QTest::newRow("no items") << 100 << 0 << QList<FitItem>{} << QList<FitVisibility>{};
+    }
+
+    void fit()
+    {
+        QFETCH(int, available);
+        QFETCH(int, spacing);
+        QFETCH(QList<FitItem>, items);
+        QFETCH(QList<FitVisibility>, expected);
+        QCOMPARE(StatusIndicators::fitStatusIndicators(available, spacing, items), expected);
+    }
+
+    void angleNames_data()
+    {
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("actionId");
+        QTest::newRow("degree") << 'd' << "Degree" << "settingsAngleUnitDegree";
+        QTest::newRow("radian") << 'r' << "Radian" << "settingsAngleUnitRadian";
+        QTest::newRow("gradian") << 'g' << "Gradian" << "settingsAngleUnitGradian";
+        QTest::newRow("turn") << 't' << "Turn" << "settingsAngleUnitTurn";
+        QTest::newRow("revolution") << 'v' << "Revolution" << "settingsAngleUnitRevolution";
+        QTest::newRow("unknown: degree by name, no action") << 'x' << "Degree" << "";
+    }
+
+    void angleNames()
+    {
+        QFETCH(char, letter);
+        QFETCH(QString, name);
+        QFETCH(QString, actionId);
+        QCOMPARE(StatusIndicators::angleUnitName(letter), name);
+        QCOMPARE(StatusIndicators::angleActionId(letter), actionId);
+    }
+
+    void formatNames_data()
+    {
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("actionId");
+        QTest::newRow("g") << 'g' << "Automatic decimal" << "settingsResultFormatGeneral";
+        QTest::newRow("f") << 'f' << "Fixed-point decimal" << "settingsResultFormatFixed";
+        QTest::newRow("e") << 'e' << "Scientific decimal" << "settingsResultFormatScientific";
+        QTest::newRow("n") << 'n' << "Engineering decimal" << "settingsResultFormatEngineering";
+        QTest::newRow("r") << 'r' << "Rational" << "settingsResultFormatRational";
+        QTest::newRow("b") << 'b' << "Binary" << "settingsResultFormatBinary";
+        QTest::newRow("o") << 'o' << "Octal" << "settingsResultFormatOctal";
+        QTest::newRow("h") << 'h' << "Hexadecimal" << "settingsResultFormatHexadecimal";
+        QTest::newRow("s") << 's' << "Sexagesimal" << "settingsResultFormatSexagesimal";
+        QTest::newRow("x: no name, fixed entry") << 'x' << "" << "settingsResultFormatFixed";
+    }
+
+    void formatNames()
+    {
+        QFETCH(char, letter);
+        QFETCH(QString, name);
+        QFETCH(QString, actionId);
+        QCOMPARE(StatusIndicators::resultFormatName(letter), name);
+        QCOMPARE(StatusIndicators::resultFormatActionId(letter), actionId);
+    }
+
+    void precisions_data()
+    {
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("actionId");
+        QTest::newRow("automatic") << -1 << "Automatic" << "settingsResultFormatAutoPrecision";
+        QTest::newRow("0") << 0 << "0" << "settingsResultFormat0Digits";
+        QTest::newRow("2") << 2 << "2" << "settingsResultFormat2Digits";
+        QTest::newRow("3") << 3 << "3" << "settingsResultFormat3Digits";
+        QTest::newRow("8") << 8 << "8" << "settingsResultFormat8Digits";
+        QTest::newRow("15") << 15 << "15" << "settingsResultFormat15Digits";
+        QTest::newRow("50") << 50 << "50" << "settingsResultFormat50Digits";
+        QTest::newRow("12: custom") << 12 << "12" << "settingsResultFormatCustomDigits";
+        QTest::newRow("78: custom") << 78 << "78" << "settingsResultFormatCustomDigits";
+    }
+
+    void precisions()
+    {
+        QFETCH(int, precision);
+        QFETCH(QString, text);
+        QFETCH(QString, actionId);
+        QCOMPARE(StatusIndicators::precisionText(precision), text);
+        QCOMPARE(StatusIndicators::precisionActionId(precision), actionId);
+    }
+
+    void complexForms_data()
+    {
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("actionId");
+        QTest::newRow("cartesian") << 'r' << "settingsResultFormatCartesian";
+        QTest::newRow("polar") << 'e' << "settingsResultFormatPolar";
+        QTest::newRow("trigonometric") << 't' << "settingsResultFormatTrigonometric";
+        QTest::newRow("cis") << 'c' << "settingsResultFormatCis";
+        QTest::newRow("polar angle") << 'p' << "settingsResultFormatPolarAngle";
+        QTest::newRow("unknown: cartesian") << 'x' << "settingsResultFormatCartesian";
+    }
+
+    void complexForms()
+    {
+        QFETCH(char, letter);
+        QFETCH(QString, actionId);
+        QCOMPARE(StatusIndicators::complexFormActionId(letter), actionId);
+    }
+
+    void captions()
+    {
+        QCOMPARE(StatusIndicators::angleCaption(), QStringLiteral("Angle Mode:"));
+        QCOMPARE(StatusIndicators::notationCaption(), QStringLiteral("Notation:"));
+        QCOMPARE(StatusIndicators::precisionCaption(), QStringLiteral("Precision:"));
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(TestStatusIndicators)
+
+#include "tst_statusindicators.moc"
