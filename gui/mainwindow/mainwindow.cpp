@@ -135,6 +135,18 @@ MainWindow::MainWindow(bool restoringArg)
     // Typing goes to the editor from the start.
     if (editor)
         editor->setFocus(Qt::OtherFocusReason);
+
+    // First run: the settings file had no number format yet; the question
+    // comes once the event loop runs. It is asked once per process: the
+    // answer (or the default kept on Cancel) is saved with the settings.
+    if (!settings->numberFormatStyleStored) {
+        QTimer::singleShot(0, this, [this] {
+            if (settings->numberFormatStyleStored)
+                return;
+            settings->numberFormatStyleStored = true;
+            showNumberFormatDialog();
+        });
+    }
 }
 
 MainWindow::~MainWindow()

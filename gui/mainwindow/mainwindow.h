@@ -87,6 +87,7 @@ struct LayoutWindow;
 namespace UserDefinitions {
 struct RunCounts;
 }
+enum class HistoryRemoval;
 
 class MainWindow : public QMainWindow
 {
@@ -465,6 +466,59 @@ private:
     // Creates the native window before the widgets are built, where every
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();
+
+    // ---- history and editor commands (mainwindow_commands.cpp) -----------
+    // Clearing and resetting the session, removing entries and changing an
+    // entry's result settings; inserting, typing, selecting, wrapping and
+    // copying editor text; the two number-format dialogs.
+public:
+    // One key press per character of text, sent at once to target.
+    void typeTextIntoEditor(QWidget *target, const QString &text);
+    // focused is a line edit inside one of the window's docks, or marked as
+    // a dock text input.
+    bool isDockTextInputFocused(const QWidget *focused) const;
+
+public slots:
+    void clearEditor();
+    void clearEditorAndBitfield();
+    // Asks first unless "SkipClearSessionConfirmation" is on.
+    void clearHistory();
+    // Always asks; the global user definitions come back.
+    void clearSession();
+    void removeHistoryEntryAt(int index);
+    void removeHistoryEntriesAbove(int index);
+    void removeHistoryEntriesBelow(int index);
+    // The entry's result lines in the Calculation Settings dialog; the
+    // history is recalculated from the entry on OK.
+    void editHistoryEntryContext(int index);
+    void deleteVariables();
+    void deleteUserFunctions();
+    void insertTextIntoEditor(const QString &text);
+    void insertConstantIntoEditor(const QString &value);
+    void insertFunctionIntoEditor(const QString &name);
+    void insertVariableIntoEditor(const QString &text);
+    void insertUserFunctionIntoEditor(const QString &text);
+    void insertUserUnitIntoEditor(const QString &text);
+    void selectEditorExpression();
+    void wrapSelection();
+    void copyResultToClipboard();
+    void showNumberFormatDialog();
+    void showResultSlotsDialog();
+
+private:
+    // A Yes/No question box over the window (No the default and Escape);
+    // true when the user answered Yes.
+    bool confirmClearing(const QString &title, const QString &text, const QString &informative);
+    // The editor emptied and focused, the history edit ended.
+    void resetEditorAfterClearing();
+    // Removes entries relative to index; then the edit mark, AutoAns, the
+    // views and the save follow.
+    void removeHistoryEntries(HistoryRemoval kind, int index);
+    // Text inserted with the editor's completion off around it; the window
+    // is activated and the editor focused.
+    void insertWithoutCompletion(const QString &text, bool verbatim);
+    // What the result slots dialog applied to the settings.
+    void handleResultSlotsApplied();
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).

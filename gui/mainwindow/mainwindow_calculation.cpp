@@ -469,20 +469,6 @@ void MainWindow::handleEditorSelectionChange()
     }
 }
 
-void MainWindow::handleDisplaySelectionChange()
-{
-    // Auto-calculation of a selection in the history arrives with the
-    // preview; until then a selection only becomes the copy source.
-}
-
-void MainWindow::insertHistoryExpressionIntoEditor(const QString &text)
-{
-    if (!editor)
-        return;
-    editor->insert(text);
-    editor->setFocus(Qt::OtherFocusReason);
-}
-
 void MainWindow::copy()
 {
     if (auto *edit = qobject_cast<QPlainTextEdit *>(copySource))

@@ -245,7 +245,8 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
         clearFocusNavigation();
         focus.focusedDockInput.clear();
         ++focus.dockInputGeneration;
-    } else if (focus.focusCycleTarget || focus.focusedDockInput) {
+    } else if (focus.focusCycleTarget || isDockTextInputFocused(QApplication::focusWidget())
+               || focus.focusedDockInput) {
         focus.activePaneTracker.clear();
         focus.activeDisplayTracker.clear();
         return;

@@ -162,7 +162,25 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(d, &ResultDisplay::editHistoryEntryRequested, w, &MainWindow::startHistoryEntryEdit);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::editHistoryEntryContextRequested, w, &MainWindow::editHistoryEntryContext);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::cancelHistoryEditRequested, w, &MainWindow::cancelHistoryEntryEdit);
+    }},
+    // History removals and Clear History from the display's menu and buttons.
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::removeHistoryEntryRequested, w, &MainWindow::removeHistoryEntryAt);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::removeHistoryEntriesAboveRequested, w,
+                         &MainWindow::removeHistoryEntriesAbove);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::removeHistoryEntriesBelowRequested, w,
+                         &MainWindow::removeHistoryEntriesBelow);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::clearSessionRequested, w, &MainWindow::clearHistory);
     }},
     {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(d, &QPlainTextEdit::selectionChanged, w, [w, dp = QPointer(d), ep = QPointer(e)] {

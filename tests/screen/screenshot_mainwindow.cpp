@@ -2,7 +2,8 @@
 // X server (Xvfb), grabs the screen from the server into a PNG kept with the
 // test output and checks what a person would see: a window that is not one
 // colour, whose history area shows text. Then ends the program the way the
-// desktop does (SIGTERM) and checks that it saved its session.
+// desktop does (SIGTERM) and checks that it saved its session. A first start
+// asks for the number format, and the answer reaches the settings file.
 //
 // Run by CTest through xvfb-run; argv[1] is the calculator binary and
 // argv[2] the folder for the screenshot.
@@ -21,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSettings>
@@ -114,12 +116,38 @@ QJsonObject readJson(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
 }
 
-// Runs an xdotool command line against the X server of this test.
-bool xdotool(const QStringList &arguments)
+// Runs an xdotool command line against the X server of this test; its
+// standard output goes to *output when given.
+bool xdotool(const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    const bool ok =
+        tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (output)
+        *output = tool.readAllStandardOutput();
+    return ok;
+}
+
+// The place of the first visible window titled exactly title (waiting at
+// most a minute for it), or an empty rectangle.
+QRect visibleWindowRect(const QString &title)
+{
+    const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')};
+    QByteArray ids;
+    if (!QTest::qWaitFor([&] { return xdotool(search, &ids); }, 60000))
+        return QRect();
+    QByteArray shell;
+    if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                  QString::fromLatin1(ids.split('\n').first().trimmed())},
+                 &shell))
+        return QRect();
+    QHash<QByteArray, int> values;
+    for (const QByteArray &line : shell.split('\n'))
+        if (const int eq = line.indexOf('='); eq > 0)
+            values.insert(line.left(eq), line.mid(eq + 1).toInt());
+    return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
 }
 
 // Waits until the calculator's window is on the screen, found by its title
@@ -359,6 +387,55 @@ private slots:
         QVERIFY2(facts.textPixels > 20, "the restarted window shows no history");
         END_CALCULATOR(second);
         QCOMPARE(readJson(file).value(QStringLiteral("history")).toArray().size(), 1);
+    }
+
+    // A first start (no number format in the settings file) asks for the
+    // number format; Down, Down and Return choose "1,234,567.12345" (style
+    // 5), which the settings file holds once the program has ended.
+    void firstStartAsksForTheNumberFormat()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        CalculatorHome home;
+        {
+            QSettings ini(home.iniPath(), QSettings::IniFormat);
+            ini.remove(QStringLiteral("Quarkulator/General/NumberFormatStyle"));
+        }
+        QProcess calculator;
+        QVERIFY(startCalculator(calculator, home));
+
+        const QRect dialog = visibleWindowRect(QStringLiteral("Number Format"));
+        QVERIFY2(dialog.width() > 150 && dialog.height() > 60, "no Number Format dialog on the screen");
+        QTest::qWait(500);
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        QDir().mkpath(screenshotFolder);
+        const QString png = screenshotFolder + QStringLiteral("/first-start-number-format.png");
+        QVERIFY(shot.save(png));
+        qInfo("screenshot: %s", qPrintable(png));
+        // The dialog's place shows a dialog: a surface with text and a combo
+        // box on it, not one colour.
+        const QImage area = shot.copy(dialog.intersected(shot.rect()));
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                ++counts[area.pixel(x, y) & 0xffffff];
+        int dominant = 0;
+        for (int n : std::as_const(counts))
+            dominant = qMax(dominant, n);
+        QVERIFY2(area.width() * area.height() - dominant > 500, "the dialog shows no text");
+
+        QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("^Number Format$"), QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("Down"),
+                         QStringLiteral("Down"), QStringLiteral("Return")}));
+        // The dialog goes; the choice is saved with the settings at the end.
+        QTRY_VERIFY_WITH_TIMEOUT(!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                           QStringLiteral("--name"), QStringLiteral("^Number Format$")}),
+                                 20000);
+        END_CALCULATOR(calculator);
+        QSettings after(home.iniPath(), QSettings::IniFormat);
+        QCOMPARE(after.value(QStringLiteral("Quarkulator/General/NumberFormatStyle")).toInt(), 5);
     }
 };
 

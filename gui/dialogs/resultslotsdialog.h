@@ -1,0 +1,88 @@
+// The result slots dialog: the formats of a calculation's result lines, the
+// main line and up to four extra lines, each with a notation and a number of
+// decimal places (automatic or 0 to 50).
+//
+// It works in one of two modes. Built for the settings, it edits the global
+// line formats and, on OK, writes them into the Settings record and emits
+// settingsApplied (the file is written later, with the other settings).
+// Built for one history entry, it edits a copy of the entry's context and
+// touches no setting; the caller reads entryContext after acceptance.
+//
+// Invariants: the main line is always enabled; a row's complex form is
+// carried through unchanged (the dialog has no control for it); a notation
+// that no item carries shows and is saved as automatic decimal ('g').
+// Errors: none; Cancel leaves settings and entry as they were.
+#pragma once
+
+#include "historyentry.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QWidget;
+
+class ResultSlotsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowCount = 5;
+
+    // One result line: notation letter (0 none), precision (-1 automatic),
+    // complex form letter, whether it is shown.
+    struct Row {
+        char notation = 0;
+        int precision = -1;
+        char complexForm = 'r';
+        bool enabled = true;
+    };
+
+    // The global line formats, titled "Notation & Precision".
+    explicit ResultSlotsDialog(QWidget *parent = nullptr);
+    // The line formats of one history entry's context.
+    ResultSlotsDialog(const QString &title, const HistoryEntryContext &context, QWidget *parent = nullptr);
+
+    // base with the dialog's lines written in: the main slot, complex numbers
+    // on, and the enabled extra lines in order as the extra slots.
+    HistoryEntryContext entryContext(const HistoryEntryContext &base) const;
+
+    // The widgets of a row (0 the main line), for the tests.
+    QCheckBox *enabledBox(int row) const { return rowWidgets.at(row).enabled; }
+    QComboBox *notationBox(int row) const { return rowWidgets.at(row).notation; }
+    QCheckBox *autoBox(int row) const { return rowWidgets.at(row).automatic; }
+    QSpinBox *precisionBox(int row) const { return rowWidgets.at(row).precision; }
+
+signals:
+    // The settings mode wrote the settings on OK.
+    void settingsApplied();
+
+private:
+    struct RowWidgets {
+        QCheckBox *enabled = nullptr;
+        QComboBox *notation = nullptr;
+        QCheckBox *automatic = nullptr;
+        QSpinBox *precision = nullptr;
+    };
+
+    void buildLayout(const QString &title);
+    void buildRowsGrid();
+    QLabel *createHeaderLabel(const QString &text);
+    QComboBox *createNotationComboBox();
+    void loadRowsFromSettings();
+    void loadRowsFromContext(const HistoryEntryContext &context);
+    void updateWidgetsFromRows();
+    void updateRowEnabledState(int row, bool checked);
+    void readRowsAndAccept();
+    void writeRowsToSettings() const;
+
+    QWidget *container = nullptr;
+    bool editsSettings = false;
+    std::array<Row, RowCount> rows{};
+    std::array<RowWidgets, RowCount> rowWidgets{};
+};
