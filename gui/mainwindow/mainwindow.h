@@ -60,6 +60,7 @@
 #include <optional>
 
 class ActionRegistry;
+class BitFieldWidget;
 class Constants;
 class Editor;
 class Evaluator;
@@ -463,6 +464,17 @@ private:
     // Creates the native window before the widgets are built, where every
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();
+
+    // ---- the bit field (mainwindow_calculation.cpp) ---------------------
+public slots:
+    // The bits the user set in the bit field: inserted into the editor as a
+    // hexadecimal literal, left selected so that the next change replaces
+    // it, with the value shown in the state label.
+    void handleBitsChanged(const QString &bits);
+
+private:
+    // The bit-field dock's widget; null until that dock exists.
+    BitFieldWidget *bitField = nullptr;
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
