@@ -169,10 +169,6 @@ void MainWindow::evaluateEditorExpression()
             emit variablesChanged();
     }
 
-    // The bit field shows the result while its dock is open.
-    if (bitField && bitfieldDock && !bitfieldDock->isHidden())
-        bitField->updateBits(result);
-
     // The result to the clipboard when the user asked for that.
     if (settings->autoResultToClipboard)
         QGuiApplication::clipboard()->setText(ResultDisplay::resultClipboardText(evaluator->variable(QStringLiteral("ans")).value));
@@ -184,6 +180,11 @@ void MainWindow::evaluateEditorExpression()
         editor->setText(QString());
     editor->emitAutoCalcDisabled();
     editor->stopAutoCompletion();
+
+    // The bit field shows the result while its dock is open (after the
+    // editor was emptied, which clears it).
+    if (bitField && bitfieldDock && !bitfieldDock->isHidden())
+        bitField->updateBits(result);
 
     // A real result arms AutoAns for the next operator typed.
     if (!result.isNan())
@@ -536,13 +537,15 @@ void MainWindow::handleBitsChanged(const QString &bits)
     if (!isActiveWindow())
         activateWindow();
     editor->setFocus(Qt::OtherFocusReason);
-    showStateLabel(tr("Current value: %1").arg(NumberFormatting::formatQuantity(value)));
     // The inserted literal stays selected, so that the next change replaces it.
     QTextCursor cursor = editor->textCursor();
     cursor.clearSelection();
     cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, int(hexadecimal.size()));
     cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, int(hexadecimal.size()));
     editor->setTextCursor(cursor);
+    // The value goes to the label after the selection, whose own preview
+    // would replace it.
+    showStateLabel(tr("Current value: %1").arg(NumberFormatting::formatQuantity(value)));
 }
 
 void MainWindow::handleCopyAvailable(bool available)
