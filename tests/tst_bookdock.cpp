@@ -6,6 +6,7 @@
 // hand from the page's link targets.
 #include "book.h"
 #include "docks/bookdock.h"
+#include "docktestsupport.h"
 #include "docks/docktext.h"
 #include "settings.h"
 #include "testhelper.h"
@@ -13,42 +14,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStyleOptionDockWidget>
-
-namespace {
-
-// A dock whose platform can be chosen, counting the moves it asks for.
-class ProbeDock : public DockWidget
-{
-public:
-    explicit ProbeDock(bool wayland, QWidget *parent = nullptr) : DockWidget(parent), fakeWayland(wayland) {}
-    bool isWayland() const override { return fakeWayland; }
-    bool startSystemMove() override
-    {
-        ++systemMoves;
-        return true;
-    }
-    QRect titleArea() const
-    {
-        QStyleOptionDockWidget option;
-        initStyleOption(&option);
-        return option.rect;
-    }
-    bool fakeWayland;
-    int systemMoves = 0;
-};
-
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &at)
-{
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
 
 class TestBookDock : public QObject
 {
@@ -208,8 +175,8 @@ private slots:
         const QRect title = dock->titleArea();
         QVERIFY(!title.isEmpty());
         const QPoint onTitle(title.left() + 5, title.center().y());
-        sendMouse(dock, QEvent::MouseButtonPress, onTitle);
-        sendMouse(dock, QEvent::MouseButtonRelease, onTitle);
+        sendLeftMouse(dock, QEvent::MouseButtonPress, onTitle);
+        sendLeftMouse(dock, QEvent::MouseButtonRelease, onTitle);
         QCOMPARE(dock->systemMoves, 0);
         QVERIFY(!dock->isFloating());
         QCOMPARE(dock->isWayland(), wayland);

@@ -15,46 +15,13 @@
 #include "appearance/colorutils.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
+#include "../docktestsupport.h"
 #include "quantity.h"
 #include "settings.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>
-#include <QMouseEvent>
-#include <QStyleOptionDockWidget>
 #include <QTextBrowser>
-
-namespace {
-
-// A dock whose platform can be chosen, counting the moves it asks for.
-class ProbeDock : public DockWidget
-{
-public:
-    explicit ProbeDock(bool wayland, QWidget *parent = nullptr) : DockWidget(parent), fakeWayland(wayland) {}
-    bool isWayland() const override { return fakeWayland; }
-    bool startSystemMove() override
-    {
-        ++systemMoves;
-        return true;
-    }
-    QRect titleArea() const
-    {
-        QStyleOptionDockWidget option;
-        initStyleOption(&option);
-        return option.rect;
-    }
-    bool fakeWayland;
-    int systemMoves = 0;
-};
-
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &at)
-{
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
 
 class ScreenshotDocks : public QObject
 {
@@ -162,14 +129,14 @@ private slots:
         auto *close = dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"),
                                                          Qt::FindDirectChildrenOnly);
         QVERIFY(close && close->isVisible());
-        sendMouse(dock, QEvent::MouseButtonPress, close->geometry().center());
+        sendLeftMouse(dock, QEvent::MouseButtonPress, close->geometry().center());
         QCOMPARE(dock->systemMoves, 0);
         QVERIFY(dock->isFloating());
 
-        sendMouse(dock, QEvent::MouseButtonPress, onTitle);
+        sendLeftMouse(dock, QEvent::MouseButtonPress, onTitle);
         QCOMPARE(dock->systemMoves, wayland ? 1 : 0);
-        sendMouse(dock, QEvent::MouseButtonRelease, onTitle);
-        sendMouse(dock, QEvent::MouseButtonDblClick, onTitle);
+        sendLeftMouse(dock, QEvent::MouseButtonRelease, onTitle);
+        sendLeftMouse(dock, QEvent::MouseButtonDblClick, onTitle);
         QTRY_VERIFY(!dock->isFloating());
     }
 };
