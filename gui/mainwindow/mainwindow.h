@@ -62,6 +62,7 @@
 #include <optional>
 
 class ActionRegistry;
+class BitFieldWidget;
 class Constants;
 class Editor;
 class Evaluator;
@@ -519,6 +520,17 @@ private:
     void insertWithoutCompletion(const QString &text, bool verbatim);
     // What the result slots dialog applied to the settings.
     void handleResultSlotsApplied();
+
+    // ---- the bit field (mainwindow_calculation.cpp) ---------------------
+public slots:
+    // The bits the user set in the bit field: inserted into the editor as a
+    // hexadecimal literal, left selected so that the next change replaces
+    // it, with the value shown in the state label.
+    void handleBitsChanged(const QString &bits);
+
+private:
+    // The bit-field dock's widget; null until that dock exists.
+    BitFieldWidget *bitField = nullptr;
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).

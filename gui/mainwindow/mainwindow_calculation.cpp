@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 
 #include "display/resultdisplay.h"
+#include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
 #include "editor/editortext.h"
 #include "evaluator.h"
@@ -19,6 +20,7 @@
 #include "windowregistry.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
@@ -178,6 +180,11 @@ void MainWindow::evaluateEditorExpression()
         editor->setText(QString());
     editor->emitAutoCalcDisabled();
     editor->stopAutoCompletion();
+
+    // The bit field shows the result while its dock is open (after the
+    // editor was emptied, which clears it).
+    if (bitField && bitfieldDock && !bitfieldDock->isHidden())
+        bitField->updateBits(result);
 
     // A real result arms AutoAns for the next operator typed.
     if (!result.isNan())
@@ -351,6 +358,8 @@ void MainWindow::handleEditorEscapePressed()
     if (settings->escapeClearsEditor && editor
         && (editor->hasFocus() || editor->viewport()->hasFocus())) {
         editor->setText(QString());
+        if (bitField)
+            bitField->clear();
         editor->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -419,10 +428,12 @@ void MainWindow::handleEditorTextChange()
             display->setTextCursor(cursor);
         }
     }
-    // An emptied editor hides the state label.
+    // An emptied editor hides the state label and clears the bit field.
     const QString text = editor->text();
     if (text.trimmed().isEmpty()) {
         hideStateLabel();
+        if (bitField)
+            bitField->clear();
         return;
     }
     // AutoAns looks only at a lone one-character operator typed right after
@@ -489,9 +500,35 @@ void MainWindow::handleAutoCalcMessageAvailable(const QString &message, AutoCalc
     showStateLabelOfKind(message, kind);
 }
 
-void MainWindow::handleAutoCalcQuantityAvailable(const Quantity &)
+void MainWindow::handleAutoCalcQuantityAvailable(const Quantity &quantity)
 {
-    // No view of this window shows the preview's value itself.
+    // The bit field follows the preview of the current editor while its dock is open.
+    if (!isCurrentEditorSender() || !bitField)
+        return;
+    if (bitfieldDock && !bitfieldDock->isHidden())
+        bitField->updateBits(quantity);
+}
+
+void MainWindow::handleBitsChanged(const QString &bits)
+{
+    if (!editor)
+        return;
+    // The literal read back as a number, written in hexadecimal.
+    const Quantity value(ComplexNumber(bits.toLatin1().constData()));
+    const QString hexadecimal =
+        Quantity::format(value, Quantity::Format(RealNumber::Format::Fixed() + RealNumber::Format::Hexadecimal()));
+    if (hexadecimal.isEmpty())
+        return;
+    insertTextIntoEditor(hexadecimal);
+    // The inserted literal stays selected, so that the next change replaces it.
+    QTextCursor cursor = editor->textCursor();
+    cursor.clearSelection();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, int(hexadecimal.size()));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, int(hexadecimal.size()));
+    editor->setTextCursor(cursor);
+    // The value goes to the label after the selection, whose own preview
+    // would replace it.
+    showStateLabel(tr("Current value: %1").arg(NumberFormatting::formatQuantity(value)));
 }
 
 void MainWindow::handleCopyAvailable(bool available)

@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 
 #include "dialogs/numberformatdialog.h"
+#include "docks/bitfieldwidget.h"
 #include "dialogs/resultslotsdialog.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -46,6 +47,8 @@ void MainWindow::clearEditorAndBitfield()
     if (!editor)
         return;
     editor->setText(QString());
+    if (bitField)
+        bitField->clear();
     editor->setFocus(Qt::OtherFocusReason);
 }
 

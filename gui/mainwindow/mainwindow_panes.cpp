@@ -11,6 +11,7 @@
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
+#include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "glyphs.h"
@@ -386,7 +387,10 @@ void MainWindow::focusEditorAfterSwitch()
     session->loadIfDeferred();
     editor->setText(session->editorText);
     editor->setCursorPosition(int(editor->text().size()));
-    editor->refreshAutoCalc();
+    if (editor->text().trimmed().isEmpty() && bitField)
+        bitField->clear();
+    else
+        editor->refreshAutoCalc();
     QPointer<MainWindow> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self && self->editor)

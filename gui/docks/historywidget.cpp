@@ -1,0 +1,198 @@
+#include "historywidget.h"
+
+#include "appearance/docklists.h"
+#include "digitgrouping.h"
+#include "docktext.h"
+#include "session.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+HistoryWidget::HistoryWidget(QWidget *parent) : QWidget(parent)
+{
+    list = new QListWidget(this);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    makeDockList(list);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(list);
+
+    connect(list, &QListWidget::itemActivated, this, &HistoryWidget::handleItem);
+    connect(list, &QListWidget::customContextMenuRequested, this, &HistoryWidget::handleContextMenuRequested);
+
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (QListWidgetItem *item = list->currentItem())
+                handleItem(item);
+        });
+    }
+
+    watchDockListExposure(this, [this] {
+        if (pendingUpdate)
+            updateHistory();
+    });
+    updateHistory();
+}
+
+void HistoryWidget::setSession(Session *target)
+{
+    if (target == session)
+        return;
+    session = target;
+    clearList();
+    updateHistory();
+}
+
+void HistoryWidget::updateHistory()
+{
+    HistoryListState state;
+    state.hidden = isDockListHidden(this);
+    state.catchingUp = pendingUpdate;
+    if (state.hidden) {
+        pendingUpdate = true;
+        return;
+    }
+    pendingUpdate = false;
+    state.hasSession = session != nullptr;
+    state.entries = session ? session->historySize() : 0;
+    state.rows = list->count();
+    if (state.hasSession && state.entries > 0) {
+        const QString tag = NumberFormatting::numberFormatStyleTag();
+        state.formatChanged = tag != lastFormatTag;
+        lastFormatTag = tag;
+    }
+
+    const int n = state.entries;
+    const int c = state.rows;
+    switch (historyUpdateStep(state)) {
+    case HistoryUpdateStep::Defer:
+        break;
+    case HistoryUpdateStep::Clear:
+        clearList();
+        break;
+    case HistoryUpdateStep::VerifiedAppend:
+        // The history may have been cleared and refilled while hidden.
+        if (!rowsMatchEntries(0, 0, c)) {
+            rebuildList();
+            break;
+        }
+        [[fallthrough]];
+    case HistoryUpdateStep::Append:
+        appendEntryItem(n - 1);
+        list->scrollToBottom();
+        break;
+    case HistoryUpdateStep::Rebuild:
+        rebuildList();
+        break;
+    case HistoryUpdateStep::Retext:
+        refreshItemTexts(state.formatChanged);
+        list->scrollToBottom();
+        break;
+    case HistoryUpdateStep::RotateOrRetext:
+        // The full ring dropped its oldest entry when every kept row moved up by one.
+        if (rowsMatchEntries(1, 0, c - 1)) {
+            delete list->takeItem(0);
+            appendEntryItem(n - 1);
+        } else {
+            refreshItemTexts(false);
+        }
+        list->scrollToBottom();
+        break;
+    }
+}
+
+bool HistoryWidget::rowsMatchEntries(int firstRow, int firstEntry, int count)
+{
+    Q_ASSERT(session);
+    for (int i = 0; i < count; ++i) {
+        const QString stored = list->item(firstRow + i)->data(Qt::UserRole).toString();
+        if (stored != session->historyEntryAt(firstEntry + i)->expression())
+            return false;
+    }
+    return true;
+}
+
+void HistoryWidget::appendEntryItem(int index)
+{
+    if (!session || index < 0 || index >= session->historySize())
+        return;
+    const QString expression = session->historyEntryAt(index)->expression();
+    auto *item = new QListWidgetItem(NumberFormatting::groupDigitsInText(expression));
+    item->setData(Qt::UserRole, expression);
+    list->addItem(item);
+}
+
+void HistoryWidget::rebuildList()
+{
+    list->setUpdatesEnabled(false);
+    clearList();
+    const int n = session ? session->historySize() : 0;
+    for (int i = 0; i < n; ++i)
+        appendEntryItem(i);
+    list->setUpdatesEnabled(true);
+    list->scrollToBottom();
+}
+
+void HistoryWidget::refreshItemTexts(bool formatChanged)
+{
+    Q_ASSERT(session);
+    for (int i = 0; i < list->count() && i < session->historySize(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        const QString expression = session->historyEntryAt(i)->expression();
+        if (!formatChanged && item->data(Qt::UserRole).toString() == expression)
+            continue;
+        const QString text = NumberFormatting::groupDigitsInText(expression);
+        if (item->text() != text)
+            item->setText(text);
+        item->setData(Qt::UserRole, expression);
+    }
+}
+
+void HistoryWidget::clearList()
+{
+    list->clear();
+    list->clearSelection();
+}
+
+void HistoryWidget::handleItem(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    list->clearSelection();
+    emit expressionSelected(item->data(Qt::UserRole).toString());
+}
+
+void HistoryWidget::handleContextMenuRequested(const QPoint &position)
+{
+    const int row = list->indexAt(position).row();
+    if (row < 0)
+        return;
+    QMenu menu(list);
+    QAction *above = menu.addAction(tr("Remove All Calculations Above"));
+    QAction *one = menu.addAction(tr("Remove This Calculation"));
+    QAction *below = menu.addAction(tr("Remove All Calculations Below"));
+    connect(above, &QAction::triggered, this, [this, row] { emit removeHistoryEntriesAboveRequested(row); });
+    connect(one, &QAction::triggered, this, [this, row] { emit removeHistoryEntryRequested(row); });
+    connect(below, &QAction::triggered, this, [this, row] { emit removeHistoryEntriesBelowRequested(row); });
+    menu.exec(list->viewport()->mapToGlobal(position));
+}
+
+void HistoryWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // Expressions read left to right in every language.
+        setLayoutDirection(Qt::LeftToRight);
+        return;
+    }
+    QWidget::changeEvent(event);
+}
