@@ -142,7 +142,13 @@ namespace {
 // on every tool button of it, with the icon size of the drawn pixmaps.
 void setClearIcon(QLineEdit *edit, const QIcon &icon)
 {
-    for (QAction *action : edit->actions())
+    // The clear button's action is a child of the field, not one of its actions().
+    QList<QAction *> actions = edit->actions();
+    for (QAction *action : edit->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        if (!actions.contains(action))
+            actions.append(action);
+    }
+    for (QAction *action : std::as_const(actions))
         action->setIcon(icon);
     for (QToolButton *button : edit->findChildren<QToolButton *>()) {
         if (QAction *action = button->defaultAction())
