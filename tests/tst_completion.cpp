@@ -394,6 +394,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!recentCompletionTarget(), 2000);
     }
 
+    // Stopped before an evaluation: the list closes and nothing is inserted.
+    void stopInsertsNothing()
+    {
+        CompletionFixture f;
+        f.type(QStringLiteral("si"));
+        QVERIFY(f.popup()->isVisible());
+        f.editor->stopAutoCompletion();
+        f.settle();
+        QVERIFY(!f.popup()->isVisible());
+        QCOMPARE(f.editor->text(), QStringLiteral("si"));
+        QVERIFY(f.editor->hasFocus());
+    }
+
     // Turned off, nothing opens.
     void disabled()
     {

@@ -10,6 +10,7 @@
 // Error discipline: nothing fails. GUI thread only.
 #pragma once
 
+#include "editor.h"
 #include "popupplacement.h"
 #include "popups/popups.h"
 
@@ -17,6 +18,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QSize>
+#include <QTextCursor>
 
 template <typename T>
 class CompletionPopup : public T
@@ -36,6 +38,22 @@ public:
     int placementRadius() const { return cornerRadius; }
     // Hands the stored anchor to the compositor (Wayland positioning mode only).
     void applyWaylandAnchor() { applyWaylandPopupAnchor(this, anchorRect); }
+
+    // Prepares a popup of the size beside the editor's cursor: the editor's
+    // window as transient parent, the anchor stored and handed on (a shown
+    // popup whose anchor or size changes is hidden first in Wayland mode).
+    // Returns the geometry to show it at; invalid when there is no room.
+    QRect placeBeside(Editor *editor, const QTextCursor &cursor, const QSize &size, int radius)
+    {
+        Q_ASSERT(editor);
+        Editor::ensurePopupTransientParent(this, editor);
+        const QRect anchor = popupAnchorRect(editor, cursor);
+        if (Editor::isWaylandPopupPlatform() && this->isVisible() && (anchor != anchorRect || size != placedSize))
+            this->hide();
+        setPlacement(anchor, size, radius);
+        applyWaylandAnchor();
+        return completionPopupGeometry(editor, cursor, size);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override

@@ -46,26 +46,6 @@ constexpr QChar PopDirectionalIsolate(u'\u2069');
 constexpr int InsertTextRole = Qt::UserRole;
 constexpr int UnitTextRole = Qt::UserRole + 1;
 
-bool isPopupKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool hasScriptedCharacter(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar ch) {
@@ -342,16 +322,7 @@ void ConstantCompletion::showPopup()
     popup->ensurePolished();
     popupSize.setHeight(popupHeight());
 
-    Editor::ensurePopupTransientParent(popup, editor);
-    const QTextCursor cursor = editor->textCursor();
-    const QRect anchor = popupAnchorRect(editor, cursor);
-    if (Editor::isWaylandPopupPlatform() && popup->isVisible()
-        && (popup->placementAnchor() != anchor || popup->placementSize() != popupSize))
-        popup->hide();
-    popup->setPlacement(anchor, popupSize, colors.cornerRadius);
-    popup->applyWaylandAnchor();
-
-    const QRect geometry = completionPopupGeometry(editor, cursor, popupSize);
+    const QRect geometry = popup->placeBeside(editor, editor->textCursor(), popupSize, colors.cornerRadius);
     if (!geometry.isValid()) {
         emit canceledCompletion();
         return;
@@ -455,7 +426,7 @@ bool ConstantCompletion::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::ShortcutOverride && popup->isVisible()
-        && isPopupKey(static_cast<QKeyEvent *>(event)->key())) {
+        && isCompletionPopupKey(static_cast<QKeyEvent *>(event)->key())) {
         event->accept();
         return true;
     }

@@ -1733,6 +1733,8 @@ void Editor::checkAutoComplete()
 void Editor::stopAutoCompletion()
 {
     autoCompleteTimer->stop();
+    // Without a current row the completion ends without inserting anything.
+    completion->selectItem(QString());
     completion->doneCompletion();
     setFocus(Qt::OtherFocusReason);
 }

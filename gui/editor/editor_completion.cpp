@@ -35,22 +35,7 @@ bool Editor::isCompletionNavigationKey(const QKeyEvent *event) const
     Q_ASSERT(event);
     if (!completion || !completion->isPopupVisible())
         return false;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
-    }
+    return isCompletionPopupKey(event->key());
 }
 
 void Editor::stopAutoCompleteTimer()

@@ -72,6 +72,11 @@ int rowHeight(const QTreeWidget *tree)
 
 } // namespace
 
+bool isCompletionPopupKey(int key)
+{
+    return key == Qt::Key_Backtab || isPopupKey(key);
+}
+
 QString completionEntryName(const QString &entry)
 {
     const qsizetype colon = entry.indexOf(u':');
@@ -354,16 +359,9 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
                      rowHeight(popup) * visible + HeightPadding);
 
     // Placement beside the editor, from the start of the word being typed.
-    Editor::ensurePopupTransientParent(popup, editor);
     QTextCursor wordStart = editor->textCursor();
     wordStart.movePosition(QTextCursor::StartOfWord);
-    const QRect anchor = popupAnchorRect(editor, wordStart);
-    if (Editor::isWaylandPopupPlatform() && popup->isVisible()
-        && (popup->placementAnchor() != anchor || popup->placementSize() != size))
-        popup->hide();
-    popup->setPlacement(anchor, size, colors.cornerRadius);
-    popup->applyWaylandAnchor();
-    const QRect geometry = completionPopupGeometry(editor, wordStart, size);
+    const QRect geometry = popup->placeBeside(editor, wordStart, size, colors.cornerRadius);
     popup->setUpdatesEnabled(true);
     if (!geometry.isValid()) {
         popup->hide();

@@ -59,6 +59,10 @@ const Token *lastCompletionToken(const TokenList &tokens, int end);
 // "name: Argument".
 void addArgumentCandidates(const TokenList &tokens, const QString &prefix, QStringList *candidates);
 
+// The keys an open completion popup keeps from the application's shortcuts:
+// Escape, Tab, Backtab, Return, Enter, Home, End, Up, Down, Page Up, Page Down.
+bool isCompletionPopupKey(int key);
+
 // Scrolls the view by the wheel's vertical angle delta (or, when that is 0,
 // its pixel delta) divided by 8; accepts the event when it scrolled, ignores
 // it otherwise.
