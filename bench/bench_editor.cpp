@@ -1,6 +1,6 @@
 // The editor's cost per keystroke and the constant search's cost per refill.
 //
-// Keystroke: a typical 39-character line ends in "s"; typing "i" runs the
+// Keystroke: a typical 40-character line ends in "s"; typing "i" runs the
 // typing rules, re-highlights the line, computes the preview with its result
 // lines and, on the next pass of the event loop, rebuilds and places the
 // completion list for "si". Timed: the key press and that one pass; the
@@ -28,8 +28,8 @@
 
 namespace {
 
-// 39 characters as the typing rules leave them; the last word is being typed.
-const QString TypicalLine = QStringLiteral(u"12.5 \u00D7 sin(0.25) + sqrt(16) \u2212 3 / 4 + s");
+// 40 characters as the typing rules leave them; the last word is being typed.
+const QString TypicalLine = QStringLiteral(u"12.5 \u00D7 sin(0.25) + \u221A(16) \u2212 3 / 4 \u00D7 7 + s");
 
 struct EditorWindow {
     QWidget window;
@@ -59,9 +59,13 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// With range(0) = 0 the completion is off: the same keystroke without the
+// list, which shows what the list's rebuild costs.
 void BM_KeystrokeAtLineEnd(benchmark::State &state)
 {
     Editor *editor = fixture().editor;
+    const bool completing = state.range(0) != 0;
+    editor->setAutoCompletionEnabled(completing);
     // The preview's lines are taken by a receiver, as the window does.
     QString preview;
     QObject::connect(editor, &Editor::autoCalcMessageAvailable, editor,
@@ -81,20 +85,17 @@ void BM_KeystrokeAtLineEnd(benchmark::State &state)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(popup->topLevelItemCount());
     }
-    if (editor->text().size() != TypicalLine.size() + 1 || !popup->isVisible())
+    if (editor->text().size() != TypicalLine.size() + 1 || popup->isVisible() != completing)
         state.SkipWithError("the keystroke did not reach the editor or opened no list");
 }
-BENCHMARK(BM_KeystrokeAtLineEnd)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+BENCHMARK(BM_KeystrokeAtLineEnd)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
 
 void BM_ConstantListRefill(benchmark::State &state)
 {
     Editor *editor = fixture().editor;
     editor->setText(QString());
     settle();
+    editor->setAutoCompletionEnabled(true);
     QMetaObject::invokeMethod(editor, "showConstantCompletion", Qt::DirectConnection);
     auto *search = editor->findChild<ConstantCompletion *>();
     auto *field = editor->findChild<QLineEdit *>(QStringLiteral("constantCompletionSearch"));
@@ -108,23 +109,14 @@ void BM_ConstantListRefill(benchmark::State &state)
     QMetaObject::invokeMethod(editor, "cancelConstantCompletion", Qt::DirectConnection);
     settle();
 }
-BENCHMARK(BM_ConstantListRefill)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+BENCHMARK(BM_ConstantListRefill)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
+    useWidgetBenchmarkEnvironment(home);
     QApplication app(argc, argv);
     Settings::instance()->numberFormatStyleStored = true;
     return runRegisteredBenchmarks(argc, argv);

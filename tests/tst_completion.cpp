@@ -124,11 +124,24 @@ private slots:
         QCOMPARE(f.popup()->height(), rowHeight * std::min(int(names.size()), 8) + 3);
     }
 
-    // The prefix test is case-sensitive.
-    void caseSensitivePrefix()
+    // Nothing opens for a prefix of another letter case (the test is
+    // case-sensitive), nor while completion is turned off.
+    void nothingOpens_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("case-sensitive prefix") << QStringLiteral("Sin") << true;
+        QTest::newRow("turned off") << QStringLiteral("si") << false;
+    }
+
+    void nothingOpens()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enabled);
         CompletionFixture f;
-        f.type(QStringLiteral("Sin"));
+        f.editor->setAutoCompletionEnabled(enabled);
+        f.type(typed);
+        QCOMPARE(f.editor->text(), typed);
         QVERIFY(!f.popup()->isVisible());
     }
 
@@ -405,15 +418,6 @@ private slots:
         QVERIFY(!f.popup()->isVisible());
         QCOMPARE(f.editor->text(), QStringLiteral("si"));
         QVERIFY(f.editor->hasFocus());
-    }
-
-    // Turned off, nothing opens.
-    void disabled()
-    {
-        CompletionFixture f;
-        f.editor->setAutoCompletionEnabled(false);
-        f.type(QStringLiteral("si"));
-        QVERIFY(!f.popup()->isVisible());
     }
 
     // The entry texts: the name before the first ':', the rest described.

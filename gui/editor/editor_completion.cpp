@@ -22,6 +22,34 @@ namespace {
 constexpr QStringView PiName = u"pi";
 constexpr QStringView PiSymbol = u"\u03C0";
 
+// The name being typed at a cursor position: the text before it, whether
+// it lies between unit brackets, its tokens and the last name token.
+struct TypedName {
+    QString before;
+    bool inUnit = false;
+    TokenList tokens;
+    qsizetype tokenIndex = -1;
+
+    const Token &token() const { return tokens.at(tokenIndex); }
+};
+
+// The name being typed before position; false when the text before it does
+// not tokenize or holds no name token.
+bool findTypedName(const Evaluator &evaluator, const QString &content, int position, TypedName *typed)
+{
+    Q_ASSERT(typed);
+    typed->before = content.left(position);
+    typed->inUnit = Editor::isInsideUnitBrackets(content, position);
+    typed->tokens = Editor::tokenizeForCompletion(evaluator, typed->before, typed->inUnit);
+    if (!typed->tokens.valid || typed->tokens.isEmpty())
+        return false;
+    const Token *token = lastCompletionToken(typed->tokens, int(typed->before.size()));
+    if (!token)
+        return false;
+    typed->tokenIndex = token - typed->tokens.constData();
+    return true;
+}
+
 // The popup colour set among the editor's nine completion colours.
 PopupColors popupColorsOf(const std::array<QColor, 9> &colors, int radius)
 {
@@ -77,22 +105,18 @@ void Editor::triggerAutoComplete()
         return;
 
     // The prefix: the name that ends at the cursor, from the last name token.
-    const QString before = content.left(pos);
-    const bool inUnit = isInsideUnitBrackets(content, pos);
-    const TokenList tokens = tokenizeForCompletion(*evaluator, before, inUnit);
-    if (!tokens.valid || tokens.isEmpty())
+    TypedName typed;
+    if (!findTypedName(*evaluator, content, pos, &typed))
         return;
-    const Token *token = lastCompletionToken(tokens, int(before.size()));
-    if (!token)
-        return;
-    const int start = unitIdentifierStart(before, int(before.size()));
-    const QString prefix = start >= 0 ? before.mid(start) : token->text;
-    if (prefix.isEmpty() || (start < 0 && token->position + token->size < before.size()))
+    const Token &token = typed.token();
+    const int start = unitIdentifierStart(typed.before, int(typed.before.size()));
+    const QString prefix = start >= 0 ? typed.before.mid(start) : token.text;
+    if (prefix.isEmpty() || (start < 0 && token.position + token.size < typed.before.size()))
         return;
 
-    QStringList candidates = completionItemTexts(prefix, inUnit);
-    if (evaluator->isUserFunctionAssignment() && tokens.size() > 2)
-        addArgumentCandidates(tokens, prefix, &candidates);
+    QStringList candidates = completionItemTexts(prefix, typed.inUnit);
+    if (evaluator->isUserFunctionAssignment() && typed.tokens.size() > 2)
+        addArgumentCandidates(typed.tokens, prefix, &candidates);
     // A name typed in full that nothing else continues needs no list.
     if (candidates.size() == 1 && completionEntryName(candidates.first()) == prefix)
         return;
@@ -145,14 +169,10 @@ void Editor::autoComplete(const QString &accepted)
 
     const int pos = cursorPosition();
     const QString content = text();
-    const QString before = content.left(pos);
-    const bool inUnit = isInsideUnitBrackets(content, pos);
-    const TokenList tokens = tokenizeForCompletion(*evaluator, before, inUnit);
-    if (!tokens.valid || tokens.isEmpty())
+    TypedName typed;
+    if (!findTypedName(*evaluator, content, pos, &typed))
         return;
-    const Token *token = lastCompletionToken(tokens, int(before.size()));
-    if (!token)
-        return;
+    const bool inUnit = typed.inUnit;
 
     const QString acceptedName = accepted.section(u':', 0, 0);
     QString name = inUnit ? completedUnitName(content, pos, acceptedName) : acceptedName;
@@ -161,13 +181,14 @@ void Editor::autoComplete(const QString &accepted)
 
     // The range replaced: the name before the cursor, else the token's span
     // (whose blanks the inserted name keeps).
-    const int start = unitIdentifierStart(before, int(before.size()));
+    const int start = unitIdentifierStart(typed.before, int(typed.before.size()));
     int from = start;
     int to = pos;
     if (start < 0) {
-        from = token->position;
-        to = token->position + token->size;
-        const int padding = token->size - int(token->text.size());
+        const Token &token = typed.token();
+        from = token.position;
+        to = token.position + token.size;
+        const int padding = token.size - int(token.text.size());
         if (padding > 0)
             name.prepend(QString(padding, u' '));
     }
