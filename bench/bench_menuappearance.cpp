@@ -89,11 +89,7 @@ void BM_RefreshUnchanged(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RefreshUnchanged)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 
 void BM_RefreshUnchangedWithDeferredPass(benchmark::State &state)
 {
@@ -103,23 +99,14 @@ void BM_RefreshUnchangedWithDeferredPass(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_RefreshUnchangedWithDeferredPass)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+BENCHMARK(BM_RefreshUnchangedWithDeferredPass)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
+    useWidgetBenchmarkEnvironment(home);
     QApplication app(argc, argv);
     return runRegisteredBenchmarks(argc, argv);
 }

@@ -181,6 +181,10 @@ Editor::~Editor()
     // it never outlives the editor's own session. Releasing it touches the
     // document; no signal of a half-destroyed editor may reach its listeners.
     blockSignals(true);
+    // The completion controller filters the application's events; it goes
+    // before the editor is half destroyed.
+    delete completion;
+    completion = nullptr;
     delete highlighter;
     highlighter = nullptr;
     ownSession.reset();
@@ -329,8 +333,7 @@ void Editor::moveCursorToBlockEnd()
 
 bool Editor::hasVisibleCompletionPopup() const
 {
-    // The constant search controller exists only while its popup is open.
-    return constantCompletion != nullptr;
+    return constantCompletion && constantCompletion->isPopupVisible();
 }
 
 void Editor::setCursorBlinkingEnabled(bool enabled)
@@ -402,6 +405,7 @@ void Editor::setCompletionColors(const QColor &background, const QColor &text, c
     completionColors = {background, text,   hoverBackground, hoverText, selectedBackground,
                         selectedText, border, iconFill,       iconCross};
     completionRadius = radius;
+    applyCompletionColors();
 }
 
 void Editor::setSelectionColors(const QColor &selection, const QColor &currentLine)
@@ -616,24 +620,9 @@ bool Editor::event(QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         updateActionStates();
-        if (completion->isPopupVisible()) {
-            switch (keyEvent->key()) {
-            case Qt::Key_Escape:
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Home:
-            case Qt::Key_End:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-            case Qt::Key_PageUp:
-            case Qt::Key_PageDown:
-                event->accept();
-                return true;
-            default:
-                break;
-            }
+        if (isCompletionNavigationKey(keyEvent)) {
+            event->accept();
+            return true;
         }
         for (QAction *action : std::as_const(keyBindingActions)) {
             if (!action->isEnabled())
@@ -1270,18 +1259,12 @@ void Editor::mouseReleaseEvent(QMouseEvent *event)
 
 void Editor::wheelEvent(QWheelEvent *event)
 {
-    QAbstractScrollArea *popup = completion->isPopupVisible() ? completion->popupView() : nullptr;
-    if (popup && event->angleDelta().y() != 0) {
-        QScrollBar *bar = popup->verticalScrollBar();
-        bar->setValue(bar->value() - event->angleDelta().y() / 8);
-    } else if (popup && event->pixelDelta().y() != 0) {
-        QScrollBar *bar = popup->verticalScrollBar();
-        bar->setValue(bar->value() - event->pixelDelta().y() / 8);
-    } else if (!popup) {
-        if (event->angleDelta().y() > 0)
-            historyBack();
-        else if (event->angleDelta().y() < 0)
-            historyForward();
+    if (completion->isPopupVisible()) {
+        completionWheelScroll(completion->popupView(), event);
+    } else if (event->angleDelta().y() > 0) {
+        historyBack();
+    } else if (event->angleDelta().y() < 0) {
+        historyForward();
     }
     event->accept();
 }
@@ -1670,16 +1653,6 @@ void Editor::insertParenthesis()
     applyTextEdit(TextEdit{pos, pos, inserted, pos + 1});
 }
 
-void Editor::showConstantCompletion()
-{
-    if (constantCompletion)
-        return;
-    autoCompleteTimer->stop();
-    completion->doneCompletion();
-    // The search list is filled from the constants catalogue; without it
-    // there is nothing to search and no popup opens.
-}
-
 void Editor::cancelConstantCompletion()
 {
     if (!constantCompletion)
@@ -1757,26 +1730,11 @@ void Editor::checkAutoComplete()
         restartTimer(autoCompleteTimer);
 }
 
-void Editor::triggerAutoComplete()
-{
-    if (suppressNextCompletion) {
-        suppressNextCompletion = false;
-        return;
-    }
-    // No candidate list is built, so there is nothing to offer.
-}
-
-void Editor::autoComplete(const QString &chosen)
-{
-    if (chosen.isEmpty())
-        return;
-    suppressNextCompletion = true;
-    insert(chosen);
-}
-
 void Editor::stopAutoCompletion()
 {
     autoCompleteTimer->stop();
+    // Without a current row the completion ends without inserting anything.
+    completion->selectItem(QString());
     completion->doneCompletion();
     setFocus(Qt::OtherFocusReason);
 }

@@ -120,6 +120,19 @@ public:
     QRect thinCursorRect() const;
     // Stops the completion and gives the editor the focus.
     void stopAutoCompletion();
+
+    // ---- identifier completion (editorcompletion.h) ----
+    // The completion popup is visible and the key is one of its keys
+    // (Escape, Tab, Backtab, Return, Enter, Home, End, Up, Down, Page Up,
+    // Page Down): no application shortcut may take it.
+    bool isCompletionNavigationKey(const QKeyEvent *event) const;
+    // Fills, sizes, places and shows the completion popup for the
+    // "name:description" entries (entries without ':' make no row).
+    void fillCompletionPopup(const QStringList &candidates);
+    void stopAutoCompleteTimer();
+    // The list was dismissed for the current text and cursor position: a
+    // trigger for exactly these shows nothing until the next edit.
+    void rememberDismissedCompletion();
     void emitAutoCalcDisabled();
     // The expression of a history entry as recalled into the editor.
     static QString historyEntryText(const QString &expression);
@@ -260,6 +273,15 @@ private:
     int heightAddition() const;
     QTextCharFormat matchingBracketFormat() const;
     void markBrackets(int first, int second);
+
+    // ---- completion (editor_completion.cpp) ----
+    // Hands the stored popup colours to the completion controllers.
+    void applyCompletionColors();
+    // The rows of the popup: kind letters outside unit brackets.
+    QString completionKindLetter(const QString &name) const;
+    // The unit name as inserted between unit brackets: its symbol when it
+    // has one and fits there.
+    QString completedUnitName(const QString &content, int position, const QString &name) const;
 
     // ---- auto-calculation preview and painting (editor_paint.cpp) ----
     void emitAutoCalcPreview(const AutoCalcPreview &preview);

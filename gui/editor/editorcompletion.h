@@ -1,40 +1,148 @@
-// The identifier-completion controller of an Editor.
+// The identifier-completion controller of an Editor and its list popup.
 //
-// The controller owns the completion popup of its editor: it decides which
-// keys the popup takes while it is shown and reports the chosen completion
-// through selectedCompletion. It fills no candidate list, so the popup is
-// never shown: the controller takes no key and its completion ends at once.
+// While the user types, the editor builds the names that complete the
+// identifier before the cursor (Editor::triggerAutoComplete) and hands them
+// here as rows: a kind letter ("f" function, "k" built-in variable, "x"
+// other; empty inside unit brackets), the name and its description. The
+// controller fills, sizes, colours and places the popup beside the editor
+// and drives it from the keyboard while the focus stays in the editor:
+// Up, Down, Page Up, Page Down, Home and End move the current row, Tab (and
+// Return or Enter after a move, or always with "AutoCompletionAcceptWithEnter")
+// accept it, Escape dismisses the list for the current text, and any other
+// key closes it and goes on to the editor. A click on a row accepts it; a
+// click anywhere outside closes the list. The accepted name is reported
+// through selectedCompletion.
 //
-// Invariant: the controller is a child of its editor and lives as long as
-// the editor. Error discipline: nothing fails. GUI thread only.
+// Invariants: the controller is a child of its editor and lives as long as
+// the editor; the popup is a tool-tip window child of the editor, never
+// takes the focus and is hidden at creation; `navigated` is false right
+// after every fill.
+// Error discipline: nothing fails; no room on the screen leaves the popup
+// hidden. GUI thread only.
 #pragma once
 
+#include "completionpopup.h"
+#include "popups/popups.h"
+#include "token.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTreeWidget>
 
+class Editor;
 class QAbstractScrollArea;
 class QKeyEvent;
-class QPlainTextEdit;
+class QWheelEvent;
+
+// One row of the completion list.
+struct CompletionRow {
+    QString kind; // "f", "k", "x"; empty inside unit brackets
+    QString name;
+    QString description;
+};
+
+// The name of a "name:description" completion entry: the text before the
+// first ':'; null when the entry has no ':' (it makes no row).
+QString completionEntryName(const QString &entry);
+// The description of an entry: everything after the first ':'.
+QString completionEntryDescription(const QString &entry);
+
+// The token the completion works on: the last identifier or unit name of
+// the tokens with a non-zero size that starts at or before end; null when
+// there is none.
+const Token *lastCompletionToken(const TokenList &tokens, int end);
+// Adds the arguments of the function being defined: for every identifier
+// token from the third on, up to the first ")" and passing over ";", whose
+// text starts with prefix, the candidate of that name is replaced by
+// "name: Argument".
+void addArgumentCandidates(const TokenList &tokens, const QString &prefix, QStringList *candidates);
+
+// The keys an open completion popup keeps from the application's shortcuts:
+// Escape, Tab, Backtab, Return, Enter, Home, End, Up, Down, Page Up, Page Down.
+bool isCompletionPopupKey(int key);
+
+// Scrolls the view by the wheel's vertical angle delta (or, when that is 0,
+// its pixel delta) divided by 8; accepts the event when it scrolled, ignores
+// it otherwise.
+void completionWheelScroll(QAbstractScrollArea *view, QWheelEvent *event);
+
+// The editor whose completion was accepted with the mouse, or whose constant
+// search delivered a constant, within the last 250 ms; null otherwise. The
+// reference is weak: it is null once that editor is destroyed.
+QObject *recentCompletionTarget();
+// Names the editor as the recent completion target for the next 250 ms.
+void setRecentCompletionTarget(QObject *editor);
+
+// The completion list: three columns (kind, name, description) that scroll
+// with the wheel by the delta divided by 8.
+class EditorCompletionPopup : public CompletionPopup<QTreeWidget>
+{
+public:
+    explicit EditorCompletionPopup(QWidget *parent);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+};
 
 class EditorCompletion : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit EditorCompletion(QPlainTextEdit *editor);
+    explicit EditorCompletion(Editor *editor);
 
     // The popup is on screen.
     bool isPopupVisible() const;
-    // The popup's list view, null while no popup exists.
+    // The popup's list view.
     QAbstractScrollArea *popupView() const;
-    // True when the shown popup consumed the key; false leaves it to the editor.
+    EditorCompletionPopup *popupWidget() const { return popup; }
+    // True when the shown popup consumed the key; false leaves it to the
+    // editor (a key that is no popup key closes the popup first).
     bool filterKeyPress(QKeyEvent *event);
-    // Hides the popup and forgets the current row.
+    // The key actions of the visible popup; true when consumed.
+    bool handleKey(QKeyEvent *event);
+    // The popup colour set; applied at the next fill and at once.
+    void setColors(const PopupColors &colors);
+    // Frame, style sheet and corners of the popup from the colour set.
+    void applyColors();
+    // Fills, sizes and places the popup for rows (not empty) and shows it;
+    // hides it when there is no room.
+    void showRows(const QList<CompletionRow> &rows, bool inUnit);
+    // The user moved the current row since the last fill.
+    bool isNavigated() const { return navigated; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    // Hides the popup, reports the current row's name (empty without one)
+    // and gives the editor the focus back.
     void doneCompletion();
+    // A null name clears the current row; else the first row of that exact
+    // name becomes current (none matching: no change).
+    void selectItem(const QString &name);
 
 signals:
     void selectedCompletion(const QString &completion);
 
 private:
-    QPlainTextEdit *editor = nullptr;
+    // Activates the editor's window and focuses the editor, now and again
+    // on the next pass of the event loop.
+    void refocusEditor();
+    // Moves the current row for a navigation key; true when it was one.
+    bool navigate(int key);
+    // The dismissal of the list by a click outside or a hide.
+    void noteDismissal();
+    // The wheel event belongs to the popup (receiver inside it or the
+    // pointer over it).
+    bool isPopupWheel(QObject *watched, const QWheelEvent *event) const;
+
+    Editor *editor = nullptr;
+    EditorCompletionPopup *popup = nullptr;
+    bool navigated = false;
+    PopupColors colors;
 };

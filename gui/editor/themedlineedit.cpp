@@ -1,11 +1,15 @@
 #include "themedlineedit.h"
 
+#include "editor.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -130,4 +134,43 @@ void ThemedLineEdit::paintEvent(QPaintEvent *event)
         painter.setPen(Qt::NoPen);
         painter.fillRect(caretRect(), caret);
     }
+}
+
+namespace {
+
+// Sets the clear icon on every action of the field (its clear action) and
+// on every tool button of it, with the icon size of the drawn pixmaps.
+void setClearIcon(QLineEdit *edit, const QIcon &icon)
+{
+    // The clear button's action is a child of the field, not one of its actions().
+    QList<QAction *> actions = edit->actions();
+    for (QAction *action : edit->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        if (!actions.contains(action))
+            actions.append(action);
+    }
+    for (QAction *action : std::as_const(actions))
+        action->setIcon(icon);
+    for (QToolButton *button : edit->findChildren<QToolButton *>()) {
+        if (QAction *action = button->defaultAction())
+            action->setIcon(icon);
+        button->setIcon(icon);
+        button->setIconSize(QSize(16, 16));
+    }
+}
+
+} // namespace
+
+void applyThemedClearIcon(QLineEdit *edit, const QColor &discColor, const QColor &crossColor)
+{
+    Q_ASSERT(edit);
+    QIcon icon;
+    for (qreal ratio : {1.0, 2.0, 3.0})
+        icon.addPixmap(Editor::clearIconPixmap(ratio, discColor, crossColor));
+    setClearIcon(edit, icon);
+}
+
+void applyStandardClearIcon(QLineEdit *edit)
+{
+    Q_ASSERT(edit);
+    setClearIcon(edit, edit->style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, edit));
 }

@@ -70,3 +70,10 @@ private:
     QTimer *caretBlinkTimer = nullptr;
     bool caretVisible = false;
 };
+
+// The clear button icon of a search field drawn in theme colours: a disc of
+// discColor with a cross of crossColor, at device pixel ratios 1, 2 and 3.
+// It is set on the field's clear action and its tool buttons (16 x 16).
+void applyThemedClearIcon(QLineEdit *edit, const QColor &discColor, const QColor &crossColor);
+// The style's standard clear icon on the same action and buttons.
+void applyStandardClearIcon(QLineEdit *edit);

@@ -1,0 +1,123 @@
+// The editor's cost per keystroke and the constant search's cost per refill.
+//
+// Keystroke: a typical 40-character line ends in "s"; typing "i" runs the
+// typing rules, re-highlights the line, computes the preview with its result
+// lines and, on the next pass of the event loop, rebuilds and places the
+// completion list for "si". Timed: the key press and that one pass; the
+// line is put back between iterations untimed. Aim: under 1 ms.
+//
+// Refill: the constant search with the one-letter search text "e" refills
+// its list from the 394 constants. Aim: under 5 ms.
+//
+// Reported per call over repetitions: minimum and median.
+#include "editor/constantcompletion.h"
+#include "editor/editor.h"
+#include "settings.h"
+
+#include "benchmain.h"
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+// 40 characters as the typing rules leave them; the last word is being typed.
+const QString TypicalLine = QStringLiteral(u"12.5 \u00D7 sin(0.25) + \u221A(16) \u2212 3 / 4 \u00D7 7 + s");
+
+struct EditorWindow {
+    QWidget window;
+    Editor *editor;
+
+    EditorWindow()
+    {
+        window.resize(600, 200);
+        editor = new Editor(&window);
+        editor->setGeometry(10, 10, 580, 60);
+        window.show();
+        window.activateWindow();
+        editor->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
+EditorWindow &fixture()
+{
+    static EditorWindow window;
+    return window;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// With range(0) = 0 the completion is off: the same keystroke without the
+// list, which shows what the list's rebuild costs.
+void BM_KeystrokeAtLineEnd(benchmark::State &state)
+{
+    Editor *editor = fixture().editor;
+    const bool completing = state.range(0) != 0;
+    editor->setAutoCompletionEnabled(completing);
+    // The preview's lines are taken by a receiver, as the window does.
+    QString preview;
+    QObject::connect(editor, &Editor::autoCalcMessageAvailable, editor,
+                     [&preview](const QString &message) { preview = message; });
+    const QTreeWidget *popup = editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor->setText(TypicalLine);
+        editor->setCursorPosition(int(TypicalLine.size()));
+        settle();
+        state.ResumeTiming();
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+        QApplication::sendEvent(editor, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+        QApplication::sendEvent(editor, &release);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(popup->topLevelItemCount());
+    }
+    if (editor->text().size() != TypicalLine.size() + 1 || popup->isVisible() != completing)
+        state.SkipWithError("the keystroke did not reach the editor or opened no list");
+}
+BENCHMARK(BM_KeystrokeAtLineEnd)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
+
+void BM_ConstantListRefill(benchmark::State &state)
+{
+    Editor *editor = fixture().editor;
+    editor->setText(QString());
+    settle();
+    editor->setAutoCompletionEnabled(true);
+    QMetaObject::invokeMethod(editor, "showConstantCompletion", Qt::DirectConnection);
+    auto *search = editor->findChild<ConstantCompletion *>();
+    auto *field = editor->findChild<QLineEdit *>(QStringLiteral("constantCompletionSearch"));
+    if (!search || !field) {
+        state.SkipWithError("the constant search did not open");
+        return;
+    }
+    field->setText(QStringLiteral("e"));
+    for (auto _ : state)
+        search->updateList();
+    QMetaObject::invokeMethod(editor, "cancelConstantCompletion", Qt::DirectConnection);
+    settle();
+}
+BENCHMARK(BM_ConstantListRefill)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    useWidgetBenchmarkEnvironment(home);
+    QApplication app(argc, argv);
+    Settings::instance()->numberFormatStyleStored = true;
+    return runRegisteredBenchmarks(argc, argv);
+}

@@ -1,0 +1,447 @@
+// Identifier completion in the editor as a user meets it: the list opens by
+// itself after a text change, offers the names that continue the one typed
+// (functions, variables, units between unit brackets, the arguments of a
+// function being defined), is driven from the keyboard while the focus
+// stays in the editor, and inserts the chosen name ("()" after a function,
+// "π" for pi, a unit's symbol for its long name).
+//
+// Truth: the function and unit catalogues themselves (a description is the
+// function's name in the repository, a unit row a name of the unit list),
+// and counts and texts worked out by hand.
+#include "editortestsupport.h"
+#include "testhelper.h"
+
+#include "editor/editor.h"
+#include "editor/editorcompletion.h"
+#include "evaluator.h"
+#include "functionrepo.h"
+#include "session.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+namespace {
+
+// The editor of a shown window, working for a session of the test's own.
+struct CompletionFixture : ShownEditor
+{
+    Session session;
+    CompletionFixture() { editor->setSession(&session); }
+    ~CompletionFixture() { editor->setSession(nullptr); }
+
+    QTreeWidget *popup() const
+    {
+        return editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup"));
+    }
+    // Types on the keyboard and lets the deferred completion run.
+    void type(const QString &keys)
+    {
+        QTest::keyClicks(editor, keys);
+        settle();
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(editor, key, modifiers);
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < popup()->topLevelItemCount(); ++row)
+            texts.append(popup()->topLevelItem(row)->text(column));
+        return texts;
+    }
+    int currentRow() const { return popup()->indexOfTopLevelItem(popup()->currentItem()); }
+    // Makes the named row current and accepts it with Tab.
+    void accept(const QString &name)
+    {
+        const QList<QTreeWidgetItem *> found = popup()->findItems(name, Qt::MatchExactly, 1);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        popup()->setCurrentItem(found.first());
+        key(Qt::Key_Tab);
+    }
+};
+
+} // namespace
+
+class TestCompletion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("QUARKULATOR_TEST_SKIP_UPDATE_CHECK", "1");
+        Settings::instance()->numberFormatStyleStored = true;
+    }
+
+    void init()
+    {
+        Settings *s = Settings::instance();
+        s->automaticInputAdjustments = true;
+        s->autoCompletion = true;
+        s->autoCompletionAcceptWithEnter = false;
+        s->autoCompletionBuiltInFunctions = true;
+        s->autoCompletionBuiltInVariables = true;
+        s->autoCompletionUserFunctions = true;
+        s->autoCompletionUserVariables = true;
+        s->keyBindingOverrides.clear();
+    }
+
+    // "si" lists the built-in functions starting with "si", each of kind
+    // "f" and described by the function's name.
+    void functionsOfPrefix()
+    {
+        CompletionFixture f;
+        f.type(QStringLiteral("si"));
+        QVERIFY(f.popup()->isVisible());
+        QVERIFY(!f.popup()->isColumnHidden(0));
+        const QStringList names = f.column(1);
+        QVERIFY(names.contains(QStringLiteral("sin")));
+        QVERIFY(names.contains(QStringLiteral("sinh")));
+        QStringList sorted = names;
+        sorted.sort(Qt::CaseSensitive);
+        QCOMPARE(names, sorted);
+        for (int row = 0; row < names.size(); ++row) {
+            const QTreeWidgetItem *item = f.popup()->topLevelItem(row);
+            QVERIFY2(item->text(1).startsWith(QStringLiteral("si")), qPrintable(item->text(1)));
+            QCOMPARE(item->text(0), QStringLiteral("f"));
+            const Function *function = FunctionRepo::instance()->find(item->text(1));
+            QVERIFY(function);
+            QCOMPARE(item->text(2), function->name());
+        }
+        QCOMPARE(f.currentRow(), 0);
+        // At most eight rows high: the row height times min(rows, 8), plus 3.
+        const int rowHeight = f.popup()->sizeHintForRow(0);
+        QCOMPARE(f.popup()->height(), rowHeight * std::min(int(names.size()), 8) + 3);
+    }
+
+    // Nothing opens for a prefix of another letter case (the test is
+    // case-sensitive), nor while completion is turned off.
+    void nothingOpens_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("case-sensitive prefix") << QStringLiteral("Sin") << true;
+        QTest::newRow("turned off") << QStringLiteral("si") << false;
+    }
+
+    void nothingOpens()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enabled);
+        CompletionFixture f;
+        f.editor->setAutoCompletionEnabled(enabled);
+        f.type(typed);
+        QCOMPARE(f.editor->text(), typed);
+        QVERIFY(!f.popup()->isVisible());
+    }
+
+    // Accepting a function inserts "()" with the cursor inside, unless "("
+    // follows already; the test for a function ignores case.
+    void acceptFunction_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("parentheses added") << QString() << QStringLiteral("si") << QStringLiteral("sin")
+                                           << QStringLiteral("sin()") << 4;
+        QTest::newRow("parenthesis follows") << QStringLiteral("(2)") << QStringLiteral("si")
+                                             << QStringLiteral("sin") << QStringLiteral("sin(2)") << 3;
+    }
+
+    void acceptFunction()
+    {
+        QFETCH(QString, after);
+        QFETCH(QString, typed);
+        QFETCH(QString, accepted);
+        QFETCH(QString, expected);
+        QFETCH(int, cursor);
+        CompletionFixture f;
+        f.editor->setText(after);
+        f.editor->setCursorPosition(0);
+        f.type(typed);
+        QVERIFY(f.popup()->isVisible());
+        f.accept(accepted);
+        QVERIFY(!f.popup()->isVisible());
+        QCOMPARE(f.editor->text(), expected);
+        QCOMPARE(f.editor->cursorPosition(), cursor);
+        // The insertion does not open the list again.
+        f.settle();
+        QVERIFY(!f.popup()->isVisible());
+    }
+
+    // "pi" is inserted as "π".
+    void piBecomesSymbol()
+    {
+        CompletionFixture f;
+        f.type(QStringLiteral("p"));
+        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.column(1).contains(QStringLiteral("pi")));
+        QCOMPARE(f.popup()->findItems(QStringLiteral("pi"), Qt::MatchExactly, 1).first()->text(0),
+                 QStringLiteral("k"));
+        f.accept(QStringLiteral("pi"));
+        QCOMPARE(f.editor->text(), QStringLiteral(u"\u03C0"));
+    }
+
+    // Between unit brackets only unit names are offered, without the kind
+    // column; "u" also finds the names spelled with "µ"; "uas" never shows.
+    void unitNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("micro");
+        QTest::newRow("k") << QStringLiteral("[k") << false;
+        QTest::newRow("u") << QStringLiteral("[u") << true;
+        QTest::newRow("ua") << QStringLiteral("[ua") << true;
+    }
+
+    void unitNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, micro);
+        CompletionFixture f;
+        f.type(typed);
+        QVERIFY2(f.popup()->isVisible(), qPrintable(f.editor->text()));
+        QVERIFY(f.popup()->isColumnHidden(0));
+        const QStringList units = f.session.evaluator->allUnitNames();
+        const QString prefix = typed.mid(1);
+        bool sawMicro = false;
+        for (const QString &name : f.column(1)) {
+            QVERIFY2(units.contains(name), qPrintable(name));
+            QVERIFY(name != u"uas");
+            const bool microName = name.startsWith(u'\u00B5');
+            sawMicro = sawMicro || microName;
+            if (microName)
+                QVERIFY(name.mid(1).startsWith(prefix.mid(1)));
+            else
+                QVERIFY2(name.startsWith(prefix), qPrintable(name));
+        }
+        QCOMPARE(sawMicro, micro);
+        for (const QString &kind : f.column(0))
+            QVERIFY(kind.isEmpty());
+    }
+
+    // A unit's long name is inserted as its symbol.
+    void unitLongNameInsertsSymbol()
+    {
+        CompletionFixture f;
+        f.type(QStringLiteral("2[metr"));
+        QVERIFY2(f.popup()->isVisible(), qPrintable(f.editor->text()));
+        QVERIFY(f.column(1).contains(QStringLiteral("metre")));
+        f.accept(QStringLiteral("metre"));
+        QVERIFY2(f.editor->text().contains(QStringLiteral("[m")), qPrintable(f.editor->text()));
+        QVERIFY2(!f.editor->text().contains(QStringLiteral("metre")), qPrintable(f.editor->text()));
+    }
+
+    // A name typed in full that nothing else continues opens no list.
+    void soleEqualCandidate()
+    {
+        CompletionFixture f;
+        f.session.evaluator->setVariable(QStringLiteral("zebra"), Quantity(3));
+        f.type(QStringLiteral("zeb"));
+        QVERIFY(f.popup()->isVisible());
+        QCOMPARE(f.column(1), QStringList{QStringLiteral("zebra")});
+        f.type(QStringLiteral("ra"));
+        QVERIFY(!f.popup()->isVisible());
+    }
+
+    // While a function is being defined its parameters are offered as
+    // " Argument", in place of a variable of the same name ("yield" keeps
+    // the list from being the typed name alone).
+    void functionArguments()
+    {
+        CompletionFixture f;
+        f.session.evaluator->setVariable(QStringLiteral("y"), Quantity(5));
+        f.session.evaluator->setVariable(QStringLiteral("yield"), Quantity(6));
+        f.editor->setText(QStringLiteral("f(x; y) = x + "));
+        f.editor->setCursorPosition(int(f.editor->text().size()));
+        f.type(QStringLiteral("y"));
+        QVERIFY2(f.popup()->isVisible(), qPrintable(f.editor->text()));
+        const QList<QTreeWidgetItem *> rows = f.popup()->findItems(QStringLiteral("y"), Qt::MatchExactly, 1);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->text(2), QStringLiteral(" Argument"));
+        QCOMPARE(f.popup()->topLevelItemCount(), 2);
+    }
+
+    // Escape closes the list; a trigger for the same text and position shows
+    // nothing; the next edit opens it again.
+    void escapeDismisses()
+    {
+        CompletionFixture f;
+        f.type(QStringLiteral("si"));
+        QVERIFY(f.popup()->isVisible());
+        f.key(Qt::Key_Escape);
+        QVERIFY(!f.popup()->isVisible());
+        QCOMPARE(f.editor->text(), QStringLiteral("si"));
+        QMetaObject::invokeMethod(f.editor, "triggerAutoComplete", Qt::DirectConnection);
+        QVERIFY(!f.popup()->isVisible());
+        f.type(QStringLiteral("n"));
+        QVERIFY(f.popup()->isVisible());
+    }
+
+    // Return evaluates while the list is untouched; after a move it accepts;
+    // with "AutoCompletionAcceptWithEnter" it always accepts.
+    void returnKey_data()
+    {
+        QTest::addColumn<bool>("acceptWithEnter");
+        QTest::addColumn<bool>("moveFirst");
+        QTest::addColumn<bool>("evaluates");
+        QTest::newRow("untouched evaluates") << false << false << true;
+        QTest::newRow("after Down accepts") << false << true << false;
+        QTest::newRow("setting accepts") << true << false << false;
+    }
+
+    void returnKey()
+    {
+        QFETCH(bool, acceptWithEnter);
+        QFETCH(bool, moveFirst);
+        QFETCH(bool, evaluates);
+        Settings::instance()->autoCompletionAcceptWithEnter = acceptWithEnter;
+        CompletionFixture f;
+        QSignalSpy returned(f.editor, &Editor::returnPressed);
+        f.type(QStringLiteral("si"));
+        QVERIFY(f.popup()->isVisible());
+        if (moveFirst)
+            f.key(Qt::Key_Down);
+        const QString current = f.popup()->currentItem()->text(1);
+        f.key(Qt::Key_Return);
+        QVERIFY(!f.popup()->isVisible());
+        QCOMPARE(returned.count(), evaluates ? 1 : 0);
+        if (evaluates)
+            QCOMPARE(f.editor->text(), QStringLiteral("si"));
+        else
+            QVERIFY2(f.editor->text().startsWith(current), qPrintable(f.editor->text()));
+    }
+
+    // Page keys move by the rows the popup shows (8 of 30); Home and End to
+    // the ends; the wheel scrolls by its delta divided by 8.
+    void navigation()
+    {
+        CompletionFixture f;
+        for (int i = 1; i <= 30; ++i)
+            f.session.evaluator->setVariable(QStringLiteral("qx%1").arg(i, 2, 10, QLatin1Char('0')), Quantity(i));
+        f.type(QStringLiteral("qx"));
+        QVERIFY(f.popup()->isVisible());
+        QCOMPARE(f.popup()->topLevelItemCount(), 30);
+        QCOMPARE(f.popup()->height(), f.popup()->sizeHintForRow(0) * 8 + 3);
+        QCOMPARE(f.currentRow(), 0);
+        f.key(Qt::Key_PageDown);
+        QCOMPARE(f.currentRow(), 8);
+        f.key(Qt::Key_Down);
+        QCOMPARE(f.currentRow(), 9);
+        f.key(Qt::Key_End);
+        QCOMPARE(f.currentRow(), 29);
+        f.key(Qt::Key_Down);
+        QCOMPARE(f.currentRow(), 29);
+        f.key(Qt::Key_PageUp);
+        QCOMPARE(f.currentRow(), 21);
+        f.key(Qt::Key_Home);
+        QCOMPARE(f.currentRow(), 0);
+        f.key(Qt::Key_Up);
+        QCOMPARE(f.currentRow(), 0);
+        QVERIFY(f.popup()->isVisible());
+        QCOMPARE(f.editor->text(), QStringLiteral("qx"));
+
+        QScrollBar *bar = f.popup()->verticalScrollBar();
+        bar->setValue(0);
+        QWheelEvent wheel(QPointF(5, 5), f.popup()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.popup()->viewport(), &wheel);
+        QCOMPARE(bar->value(), std::min(15, bar->maximum()));
+    }
+
+    // While the list is open its keys are no shortcuts of the application.
+    void shortcutOverride()
+    {
+        CompletionFixture f;
+        QKeyEvent before(QEvent::ShortcutOverride, Qt::Key_Down, Qt::NoModifier);
+        QVERIFY(!f.editor->isCompletionNavigationKey(&before));
+        f.type(QStringLiteral("si"));
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+                            Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                            Qt::Key_PageDown}) {
+            QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier);
+            override.ignore();
+            QApplication::sendEvent(f.editor, &override);
+            QVERIFY2(override.isAccepted(), qPrintable(QKeySequence(key).toString()));
+        }
+        QKeyEvent letter(QEvent::ShortcutOverride, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QVERIFY(!f.editor->isCompletionNavigationKey(&letter));
+    }
+
+    // A click outside closes the list without accepting and dismisses it
+    // for the text; a click on a row accepts it and names the editor as
+    // the recent completion target until its timer runs out.
+    void mouse()
+    {
+        CompletionFixture f;
+        f.type(QStringLiteral("si"));
+        QVERIFY(f.popup()->isVisible());
+        QTest::mouseClick(&f.window, Qt::LeftButton, Qt::NoModifier, QPoint(390, 290));
+        f.settle();
+        QVERIFY(!f.popup()->isVisible());
+        QCOMPARE(f.editor->text(), QStringLiteral("si"));
+        QMetaObject::invokeMethod(f.editor, "triggerAutoComplete", Qt::DirectConnection);
+        QVERIFY(!f.popup()->isVisible());
+
+        f.type(QStringLiteral("n"));
+        QVERIFY(f.popup()->isVisible());
+        QVERIFY(!recentCompletionTarget());
+        QTreeWidgetItem *item = f.popup()->findItems(QStringLiteral("sinh"), Qt::MatchExactly, 1).first();
+        const QPoint centre = f.popup()->visualItemRect(item).center();
+        QTest::mousePress(f.popup()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(f.popup()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QVERIFY(!f.popup()->isVisible());
+        QCOMPARE(f.editor->text(), QStringLiteral("sinh()"));
+        QCOMPARE(recentCompletionTarget(), static_cast<QObject *>(f.editor));
+        QTRY_VERIFY_WITH_TIMEOUT(!recentCompletionTarget(), 2000);
+    }
+
+    // Stopped before an evaluation: the list closes and nothing is inserted.
+    void stopInsertsNothing()
+    {
+        CompletionFixture f;
+        f.type(QStringLiteral("si"));
+        QVERIFY(f.popup()->isVisible());
+        f.editor->stopAutoCompletion();
+        f.settle();
+        QVERIFY(!f.popup()->isVisible());
+        QCOMPARE(f.editor->text(), QStringLiteral("si"));
+        QVERIFY(f.editor->hasFocus());
+    }
+
+    // The entry texts: the name before the first ':', the rest described.
+    void entryParts_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("plain") << u"sin:Sine"_qs << u"sin"_qs << u"Sine"_qs;
+        QTest::newRow("colon in description") << u"t:a:b"_qs << u"t"_qs << u"a:b"_qs;
+        QTest::newRow("argument") << u"y: Argument"_qs << u"y"_qs << u" Argument"_qs;
+        QTest::newRow("no colon") << u"word"_qs << QString() << QString();
+    }
+
+    void entryParts()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QCOMPARE(completionEntryName(entry), name);
+        QCOMPARE(completionEntryName(entry).isNull(), name.isNull());
+        QCOMPARE(completionEntryDescription(entry), description);
+    }
+};
+
+QUARK_TEST_MAIN(TestCompletion)
+#include "tst_completion.moc"
