@@ -90,7 +90,7 @@ QSize classicButtonSize(const QList<QPushButton *> &buttons)
 }
 
 Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg)
-    : QWidget(parent), layout(layoutArg), custom(false), zoomPercent(zoomPercentArg)
+    : QWidget(parent), layoutIndex(layoutArg), custom(false), zoomPercent(zoomPercentArg)
 {
     createStandardButtons();
     resizeStandardButtons();
@@ -101,7 +101,7 @@ Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg)
 }
 
 Keypad::Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercentArg)
-    : QWidget(parent), layout(0), custom(true), zoomPercent(zoomPercentArg), customButtons(buttons)
+    : QWidget(parent), layoutIndex(0), custom(true), zoomPercent(zoomPercentArg), customButtons(buttons)
 {
     createCustomButtons();
     if (!customWidgets.isEmpty())
@@ -170,7 +170,7 @@ void Keypad::layOutStandardButtons()
     grid->setSpacing(0);
     for (QPushButton *button : std::as_const(buttonsById))
         button->hide();
-    const QHash<int, QPair<int, int>> positions = defaultButtonPositions(layout);
+    const QHash<int, QPair<int, int>> positions = defaultButtonPositions(layoutIndex);
     for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
         QPushButton *placed = buttonsById.value(it.key());
         grid->addWidget(placed, it.value().first, it.value().second);
@@ -193,7 +193,7 @@ void Keypad::resizeStandardButtons()
     if (appearance == 1) {
         // Classic: the placed buttons share the size of the widest text.
         QList<QPushButton *> placed;
-        const QHash<int, QPair<int, int>> positions = defaultButtonPositions(layout);
+        const QHash<int, QPair<int, int>> positions = defaultButtonPositions(layoutIndex);
         for (auto it = positions.cbegin(); it != positions.cend(); ++it)
             placed.append(buttonsById.value(it.key()));
         if (placed.isEmpty())
@@ -246,7 +246,7 @@ void Keypad::setAppearance(int appearanceArg)
         return;
     appearance = appearanceArg;
     applyButtonStyles();
-    if (QLayout *grid = QWidget::layout()) {
+    if (QLayout *grid = layout()) {
         const int margin = gridMargin();
         grid->setContentsMargins(margin, margin, margin, margin);
     }

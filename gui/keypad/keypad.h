@@ -135,7 +135,7 @@ public:
     ~Keypad() override;
 
     bool isCustom() const { return custom; }
-    int standardLayout() const { return layout; }
+    int standardLayout() const { return layoutIndex; }
     int zoom() const { return zoomPercent; }
     int appearanceValue() const { return appearance; }
     // The standard button of the value, or null (also on a custom keypad).
@@ -184,7 +184,7 @@ private:
     // The contents margins of the grid for the current appearance.
     int gridMargin() const;
 
-    int layout = 0;
+    int layoutIndex = 0; // the standard layout; 0 for a custom keypad
     bool custom = false;
     int zoomPercent = 100;
     int appearance = 0;
