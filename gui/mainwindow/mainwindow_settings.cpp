@@ -30,9 +30,12 @@ void MainWindow::applySettings(bool initial)
     // Geometry and the dock and toolbar state.
     geometryRestored = false;
     if (settings->windowPositionSave && !settings->windowGeometry.isEmpty())
-        geometryRestored = restoreGeometry(settings->windowGeometry);
+        restoreWindowGeometry(settings->windowGeometry);
     if (initial && !restoringAtStart && !settings->windowState.isEmpty())
         restoreState(settings->windowState, 1);
+
+    // The keypad mode and zoom actions and the keypad.
+    applyKeypadSettings();
 
     // The global definitions text, then the restore of saved sessions.
     if (initial) {
@@ -42,10 +45,10 @@ void MainWindow::applySettings(bool initial)
         applyGlobalDefinitions();
     }
 
-    // A window without a saved geometry opens 640 × 480 in the middle
-    // of the primary screen.
+    // A window without a saved geometry opens 640 × 480 (as wide as its
+    // keypad when it has one) in the middle of the primary screen.
     if (!geometryRestored) {
-        resize(640, 480);
+        resize(defaultWindowWidth(), 480);
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(0, 0), size());
             frame.moveCenter(screen->availableGeometry().center());
