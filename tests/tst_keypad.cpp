@@ -6,6 +6,7 @@
 #include "keypad/keypad.h"
 
 #include "customkeypad.h"
+#include "keypad/keypadholder.h"
 #include "keypad/keypadtables.h"
 #include "settings.h"
 #include "testhelper.h"
@@ -241,6 +242,117 @@ private slots:
             QCOMPARE(scaled.pointSizeF(), points);
         else
             QCOMPARE(scaled.pixelSize(), pixels);
+    }
+
+    // ---- what the window does with a press, a mode and a zoom ------------------------------
+
+    void pressEffects_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<QString>("text");
+        const int type = int(KeypadPressEffect::Type);
+        const int insert = int(KeypadPressEffect::Insert);
+        // The window's press table: typed keys, inserted names, and the
+        // three buttons that act.
+        for (int digit = 0; digit <= 9; ++digit)
+            QTest::addRow("digit %d", digit) << digit << type << QString::number(digit);
+        QTest::newRow("=") << 10 << int(KeypadPressEffect::Evaluate) << QString();
+        QTest::newRow("+") << 11 << type << QStringLiteral("+");
+        QTest::newRow("minus") << 12 << type << QStringLiteral("\u2212");
+        QTest::newRow("times") << 13 << type << QStringLiteral("\u00D7");
+        QTest::newRow("divide") << 14 << type << QStringLiteral("\u00F7");
+        QTest::newRow("radix") << 15 << type << QStringLiteral(".");
+        QTest::newRow("C") << 16 << int(KeypadPressEffect::Clear) << QString();
+        QTest::newRow("E") << 17 << insert << QStringLiteral("e");
+        QTest::newRow("(") << 18 << type << QStringLiteral("(");
+        QTest::newRow(")") << 19 << type << QStringLiteral(")");
+        QTest::newRow("x^y") << 20 << type << QStringLiteral("^");
+        QTest::newRow("square root") << 21 << insert << QStringLiteral("sqrt(");
+        QTest::newRow("root") << 22 << insert << QStringLiteral("root(");
+        QTest::newRow("log10") << 23 << insert << QStringLiteral("log10(");
+        QTest::newRow("mod") << 24 << insert << QStringLiteral("mod(");
+        QTest::newRow("DEL") << 25 << int(KeypadPressEffect::Backspace) << QString();
+        QTest::newRow("%") << 26 << type << QStringLiteral("%");
+        QTest::newRow("!") << 27 << type << QStringLiteral("!");
+        QTest::newRow("pi") << 28 << insert << QStringLiteral("pi");
+        QTest::newRow("ans") << 29 << insert << QStringLiteral("ans");
+        QTest::newRow("x squared") << 30 << type << QStringLiteral("^2");
+        QTest::newRow(";") << 31 << type << QStringLiteral(";");
+        QTest::newRow("exp") << 32 << insert << QStringLiteral("exp(");
+        QTest::newRow("ln") << 33 << insert << QStringLiteral("ln(");
+        QTest::newRow("sin") << 34 << insert << QStringLiteral("sin(");
+        QTest::newRow("arcsin") << 35 << insert << QStringLiteral("arcsin(");
+        QTest::newRow("cos") << 36 << insert << QStringLiteral("cos(");
+        QTest::newRow("arccos") << 37 << insert << QStringLiteral("arccos(");
+        QTest::newRow("tan") << 38 << insert << QStringLiteral("tan(");
+        QTest::newRow("arctan") << 39 << insert << QStringLiteral("arctan(");
+        QTest::newRow("past the end") << 40 << int(KeypadPressEffect::None) << QString();
+    }
+
+    void pressEffects()
+    {
+        QFETCH(int, button);
+        QFETCH(int, effect);
+        QFETCH(QString, text);
+        QCOMPARE(int(keypadPressEffect(button)), effect);
+        QCOMPARE(Keypad::defaultButtonText(button, '.'), text);
+    }
+
+    void customPressEffects()
+    {
+        QCOMPARE(customKeypadPressEffect(CustomKeypadButton::InsertText), KeypadPressEffect::Type);
+        QCOMPARE(customKeypadPressEffect(CustomKeypadButton::Backspace), KeypadPressEffect::Backspace);
+        QCOMPARE(customKeypadPressEffect(CustomKeypadButton::ClearExpression), KeypadPressEffect::Clear);
+        QCOMPARE(customKeypadPressEffect(CustomKeypadButton::EvaluateExpression), KeypadPressEffect::Evaluate);
+        QCOMPARE(customKeypadPressEffect(4), KeypadPressEffect::None);
+    }
+
+    void restoredModes_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("restored");
+        QTest::newRow("2 read as 1") << true << 2 << 1;
+        QTest::newRow("7 keeps the current") << true << 7 << 4;
+        QTest::newRow("-1 keeps the current") << true << -1 << 4;
+        QTest::newRow("hidden") << false << 3 << 0;
+        QTest::newRow("custom") << true << 5 << 5;
+        QTest::newRow("none") << true << 0 << 0;
+    }
+
+    void restoredModes()
+    {
+        QFETCH(bool, visible);
+        QFETCH(int, mode);
+        QFETCH(int, restored);
+        QCOMPARE(restoredKeypadMode(visible, mode, 4), restored);
+    }
+
+    void modeAndZoomActions()
+    {
+        QCOMPARE(keypadModeActionId(2), QStringLiteral("viewKeypadDisabled"));
+        QCOMPARE(keypadModeActionId(4), QStringLiteral("viewKeypadScientificNarrow"));
+        QCOMPARE(keypadZoomActionId(75), QStringLiteral("viewKeypadZoom75"));
+        QCOMPARE(keypadZoomActionId(120), QStringLiteral("viewKeypadZoom100"));
+        QCOMPARE(keypadLayoutForMode(1), 1);
+        QCOMPARE(keypadLayoutForMode(4), 2);
+        QCOMPARE(keypadLayoutForMode(3), 0);
+    }
+
+    void customButtonsInsideTheGrid()
+    {
+        const CustomKeypadLayout layout{
+            4, 5,
+            {{0, 0, QStringLiteral("a"), QStringLiteral("1"), CustomKeypadButton::InsertText},
+             {5, 0, QStringLiteral("row 5"), QStringLiteral("2"), CustomKeypadButton::InsertText},
+             {3, 4, QStringLiteral("corner"), QString(), CustomKeypadButton::EvaluateExpression},
+             {0, 5, QStringLiteral("column 5"), QString(), CustomKeypadButton::Backspace},
+             {-1, 0, QStringLiteral("negative"), QString(), CustomKeypadButton::Backspace}}};
+        const QList<Keypad::CustomButton> expected{
+            {QStringLiteral("a"), QStringLiteral("1"), CustomKeypadButton::InsertText, 0, 0},
+            {QStringLiteral("corner"), QString(), CustomKeypadButton::EvaluateExpression, 3, 4}};
+        QCOMPARE(customKeypadButtons(layout), expected);
     }
 
     // ---- the widget -------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -976,6 +977,30 @@ private slots:
         QCOMPARE(window->currentKeypad()->customButtonWidgets().size(), 20);
         QVERIFY(window->action(QStringLiteral("viewKeypadCustom"))->isChecked());
         s->customKeypad = saved;
+    }
+
+    void keypadContextMenu()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList entries;
+        QMenu *zoomMenu = window->keypadZoomMenu();
+        QTimer::singleShot(0, this, [&entries, zoomMenu] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions())
+                entries << (a->isSeparator()        ? QStringLiteral("|")
+                            : a->menu() == zoomMenu ? QStringLiteral("zoom menu")
+                                                    : a->property("keyBindingId").toString());
+            menu->close();
+        });
+        window->showKeypadContextMenu(QPoint(4, 4));
+        QCOMPARE(entries.size(), 9);
+        QCOMPARE(entries.mid(0, 5), (QStringList{"viewKeypadDisabled", "viewKeypadBasicWide",
+                                                 "viewKeypadScientificWide", "viewKeypadScientificNarrow",
+                                                 "viewKeypadCustom"}));
+        QCOMPARE(entries.mid(5), (QStringList{"|", "settingsCustomKeypad", "|", "zoom menu"}));
     }
 
     void geometryRestore()

@@ -134,3 +134,19 @@ KeypadPressEffect keypadPressEffect(int button)
         return button >= 0 && button < Keypad::ButtonCount ? KeypadPressEffect::Type : KeypadPressEffect::None;
     }
 }
+
+KeypadPressEffect customKeypadPressEffect(int action)
+{
+    switch (action) {
+    case CustomKeypadButton::InsertText:
+        return KeypadPressEffect::Type;
+    case CustomKeypadButton::Backspace:
+        return KeypadPressEffect::Backspace;
+    case CustomKeypadButton::ClearExpression:
+        return KeypadPressEffect::Clear;
+    case CustomKeypadButton::EvaluateExpression:
+        return KeypadPressEffect::Evaluate;
+    default:
+        return KeypadPressEffect::None;
+    }
+}

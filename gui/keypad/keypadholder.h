@@ -73,3 +73,6 @@ QList<Keypad::CustomButton> customKeypadButtons(const CustomKeypadLayout &layout
 // What pressing a standard button does; the text comes from
 // Keypad::defaultButtonText.
 KeypadPressEffect keypadPressEffect(int button);
+// What pressing a custom button does: InsertText types its text, the other
+// actions act; None for unknown actions.
+KeypadPressEffect customKeypadPressEffect(int action);

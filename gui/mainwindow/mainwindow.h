@@ -519,6 +519,8 @@ private:
     void insertKeypadText(const QString &text);
     void clearEditorFromKeypad();
     void focusEditorAfterKeypadPress();
+    // What a standard or a custom button does, with its text.
+    void applyKeypadPress(KeypadPressEffect effect, const QString &text);
 
     KeypadHolder keypadHolder;
     QWidget *&keypadContainer = keypadHolder.container;

@@ -99,10 +99,9 @@ void MainWindow::clearEditorFromKeypad()
     editor->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::handleKeypadButtonPress(Keypad::Button button)
+void MainWindow::applyKeypadPress(KeypadPressEffect effect, const QString &text)
 {
-    const QString text = Keypad::defaultButtonText(button, Settings::radixCharacter());
-    switch (keypadPressEffect(button)) {
+    switch (effect) {
     case KeypadPressEffect::Type:
         typeKeypadText(text);
         focusEditorAfterKeypadPress();
@@ -126,27 +125,14 @@ void MainWindow::handleKeypadButtonPress(Keypad::Button button)
     }
 }
 
+void MainWindow::handleKeypadButtonPress(Keypad::Button button)
+{
+    applyKeypadPress(keypadPressEffect(button), Keypad::defaultButtonText(button, Settings::radixCharacter()));
+}
+
 void MainWindow::handleCustomKeypadButtonPress(int action, const QString &text)
 {
-    switch (action) {
-    case CustomKeypadButton::InsertText:
-        typeKeypadText(text);
-        focusEditorAfterKeypadPress();
-        break;
-    case CustomKeypadButton::Backspace:
-        if (editor)
-            editor->deleteBackward();
-        focusEditorAfterKeypadPress();
-        break;
-    case CustomKeypadButton::ClearExpression:
-        clearEditorFromKeypad();
-        break;
-    case CustomKeypadButton::EvaluateExpression:
-        evaluateEditorExpression();
-        break;
-    default:
-        break;
-    }
+    applyKeypadPress(customKeypadPressEffect(action), text);
 }
 
 // ---- menu and custom keypad ----------------------------------------------------------------
