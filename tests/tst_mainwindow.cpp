@@ -5,6 +5,8 @@
 #include "atomicfile.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "keypad/customkeypaddialog.h"
+#include "keypad/keypad.h"
 #include "evaluator.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
@@ -24,7 +26,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -99,6 +103,22 @@ void clearSaveFault(SaveFault fault)
         QFile::remove(folder);
 }
 
+// Records the texts of the key presses that reach an object.
+class KeyPressRecorder : public QObject
+{
+public:
+    explicit KeyPressRecorder(QStringList *texts) : texts(texts) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            texts->append(static_cast<QKeyEvent *>(event)->text());
+        return false;
+    }
+
+private:
+    QStringList *texts;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(SaveFault)
@@ -132,6 +152,8 @@ private slots:
         Settings *s = Settings::instance();
         s->leaveLastExpression = false;
         s->angleMode = 'r';
+        s->keypadMode = 3;
+        s->keypadZoomPercent = 100;
         window = startWindow();
     }
 
@@ -778,6 +800,281 @@ private slots:
             QCOMPARE(bar->value(), bar->maximum());
         else
             QCOMPARE(bar->value(), before);
+    }
+
+    // ---- the keypad and the window geometry ------------------------------------------------
+
+    void keypadRestoredLayout_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("expectedMode");
+        QTest::addColumn<int>("shownButtons");
+        QTest::addColumn<QString>("checkedAction");
+        QTest::newRow("2 is the basic keypad") << true << 2 << 1 << 20 << QStringLiteral("viewKeypadBasicWide");
+        QTest::newRow("narrow") << true << 4 << 4 << 40 << QStringLiteral("viewKeypadScientificNarrow");
+        QTest::newRow("7 keeps the mode") << true << 7 << 3 << 40 << QStringLiteral("viewKeypadScientificWide");
+        QTest::newRow("-1 keeps the mode") << true << -1 << 3 << 40 << QStringLiteral("viewKeypadScientificWide");
+        QTest::newRow("hidden") << false << 4 << 0 << 0 << QStringLiteral("viewKeypadDisabled");
+        QTest::newRow("none") << true << 0 << 0 << 0 << QStringLiteral("viewKeypadDisabled");
+    }
+
+    void keypadRestoredLayout()
+    {
+        QFETCH(bool, visible);
+        QFETCH(int, mode);
+        QFETCH(int, expectedMode);
+        QFETCH(int, shownButtons);
+        QFETCH(QString, checkedAction);
+        QCOMPARE(window->currentKeypadMode(), 3);
+        QVERIFY(window->currentKeypad());
+        window->restoreWindowKeypadLayout(visible, mode);
+        QCOMPARE(window->currentKeypadMode(), expectedMode);
+        QVERIFY(window->action(checkedAction)->isChecked());
+        Keypad *keypad = window->currentKeypad();
+        QCOMPARE(keypad != nullptr, shownButtons > 0);
+        if (keypad) {
+            int shown = 0;
+            for (QPushButton *b : keypad->findChildren<QPushButton *>())
+                shown += b->isVisibleTo(keypad) ? 1 : 0;
+            QCOMPARE(shown, shownButtons);
+        }
+        // The settings keep their mode.
+        QCOMPARE(Settings::instance()->keypadMode, 3);
+    }
+
+    void keypadRestoredZoom()
+    {
+        QPointer<Keypad> before = window->currentKeypad();
+        window->restoreWindowKeypadZoom(120);
+        QCOMPARE(window->currentKeypadZoom(), 100);
+        QCOMPARE(window->currentKeypad(), before.data());
+        window->restoreWindowKeypadZoom(150);
+        QCOMPARE(window->currentKeypadZoom(), 150);
+        QVERIFY(window->currentKeypad() && window->currentKeypad() != before);
+        QCOMPARE(window->currentKeypad()->zoom(), 150);
+        QCOMPARE(Settings::instance()->keypadZoomPercent, 100);
+        // The old keypad goes on the next turn of the event loop.
+        QTRY_VERIFY(before.isNull());
+    }
+
+    void keypadSettingsSlots()
+    {
+        Settings *s = Settings::instance();
+        window->setKeypadMode(window->action(QStringLiteral("viewKeypadScientificNarrow")));
+        QCOMPARE(s->keypadMode, 4);
+        QCOMPARE(window->currentKeypad()->standardLayout(), 2);
+        QVERIFY(window->action(QStringLiteral("viewKeypadScientificNarrow"))->isChecked());
+        window->setKeypadMode(window->action(QStringLiteral("viewKeypadDisabled")));
+        QCOMPARE(s->keypadMode, 0);
+        QVERIFY(!window->currentKeypad());
+        // A zoom change without a keypad only records the zoom.
+        window->setKeypadZoom(window->action(QStringLiteral("viewKeypadZoom150")));
+        QCOMPARE(window->currentKeypadZoom(), 150);
+        QCOMPARE(s->keypadZoomPercent, 150);
+        QVERIFY(!window->currentKeypad());
+        window->setKeypadMode(window->action(QStringLiteral("viewKeypadBasicWide")));
+        QCOMPARE(window->currentKeypad()->zoom(), 150);
+        window->setKeypadZoom(nullptr);
+        window->setKeypadMode(nullptr);
+        QCOMPARE(s->keypadMode, 1);
+    }
+
+    void keypadPressesEvaluate()
+    {
+        Keypad *keypad = window->currentKeypad();
+        QVERIFY(keypad);
+        // x² reaches the editor as two key presses.
+        QStringList typed;
+        KeyPressRecorder recorder(&typed);
+        window->currentEditor()->installEventFilter(&recorder);
+        keypad->button(Keypad::Digit3)->click();
+        keypad->button(Keypad::Square)->click();
+        window->currentEditor()->removeEventFilter(&recorder);
+        QCOMPARE(typed, (QStringList{QStringLiteral("3"), QStringLiteral("^"), QStringLiteral("2")}));
+        keypad->button(Keypad::Evaluate)->click();
+        Session *s = window->currentSession();
+        QCOMPARE(s->historySize(), 1);
+        QVERIFY(window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get())
+                    .contains(QStringLiteral("= 9")));
+    }
+
+    void keypadSquareRootGoesThroughInputRules()
+    {
+        Keypad *keypad = window->currentKeypad();
+        keypad->button(Keypad::SquareRoot)->click();
+        QCOMPARE(window->currentEditor()->text(), QStringLiteral("\u221A("));
+        keypad->button(Keypad::Digit1)->click();
+        keypad->button(Keypad::Digit6)->click();
+        keypad->button(Keypad::RightParenthesis)->click();
+        keypad->button(Keypad::Backspace)->click();
+        keypad->button(Keypad::RightParenthesis)->click();
+        keypad->button(Keypad::Evaluate)->click();
+        Session *s = window->currentSession();
+        QCOMPARE(s->historySize(), 1);
+        QVERIFY(window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get())
+                    .contains(QStringLiteral("= 4")));
+        keypad->button(Keypad::Digit5)->click();
+        keypad->button(Keypad::Clear)->click();
+        QCOMPARE(window->currentEditor()->text(), QString());
+    }
+
+    void customKeypad()
+    {
+        Settings *s = Settings::instance();
+        const CustomKeypadLayout saved = s->customKeypad;
+        s->customKeypad = CustomKeypadLayout{
+            4, 5,
+            {{0, 0, QStringLiteral("7"), QStringLiteral("7"), CustomKeypadButton::InsertText},
+             {0, 1, QStringLiteral("times"), QStringLiteral("*6"), CustomKeypadButton::InsertText},
+             {0, 2, QStringLiteral("go"), QString(), CustomKeypadButton::EvaluateExpression},
+             {1, 0, QStringLiteral("back"), QString(), CustomKeypadButton::Backspace},
+             {1, 1, QStringLiteral("clear"), QString(), CustomKeypadButton::ClearExpression},
+             {5, 0, QStringLiteral("below the grid"), QStringLiteral("1"), CustomKeypadButton::InsertText}}};
+        window->restoreWindowKeypadLayout(true, 5);
+        Keypad *keypad = window->currentKeypad();
+        QVERIFY(keypad && keypad->isCustom());
+        const QList<QPushButton *> buttons = keypad->customButtonWidgets();
+        QCOMPARE(buttons.size(), 5);
+        for (QPushButton *b : buttons)
+            QVERIFY(b->text() != QStringLiteral("below the grid"));
+        buttons[0]->click();
+        buttons[1]->click();
+        buttons[2]->click();
+        Session *session = window->currentSession();
+        QCOMPARE(session->historySize(), 1);
+        QVERIFY(window->currentDisplay()->entryLines(session->historyEntry(0), session->evaluator.get())
+                    .contains(QStringLiteral("= 42")));
+        buttons[0]->click();
+        buttons[0]->click();
+        buttons[3]->click();
+        QCOMPARE(window->currentEditor()->text(), QStringLiteral("7"));
+        buttons[4]->click();
+        QCOMPARE(window->currentEditor()->text(), QString());
+        s->customKeypad = saved;
+    }
+
+    void editCustomKeypadCopiesPreset()
+    {
+        Settings *s = Settings::instance();
+        const CustomKeypadLayout saved = s->customKeypad;
+        bool seen = false;
+        QTimer::singleShot(0, this, [&seen] {
+            auto *dialog = qobject_cast<CustomKeypadDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            dialog->findChild<QPushButton *>(QStringLiteral("CopyKeypadPreset"))->click();
+            dialog->accept();
+        });
+        window->editCustomKeypad();
+        QVERIFY(seen);
+        QCOMPARE(s->customKeypad.rows, 4);
+        QCOMPARE(s->customKeypad.columns, 5);
+        QCOMPARE(s->customKeypad.buttons.size(), 20);
+        QCOMPARE(s->keypadMode, 5);
+        QCOMPARE(window->currentKeypadMode(), 5);
+        QCOMPARE(window->currentKeypad()->customButtonWidgets().size(), 20);
+        QVERIFY(window->action(QStringLiteral("viewKeypadCustom"))->isChecked());
+        s->customKeypad = saved;
+    }
+
+    void keypadContextMenu()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList entries;
+        QMenu *zoomMenu = window->keypadZoomMenu();
+        QTimer::singleShot(0, this, [&entries, zoomMenu] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions())
+                entries << (a->isSeparator()        ? QStringLiteral("|")
+                            : a->menu() == zoomMenu ? QStringLiteral("zoom menu")
+                                                    : a->property("keyBindingId").toString());
+            menu->close();
+        });
+        window->showKeypadContextMenu(QPoint(4, 4));
+        QCOMPARE(entries.size(), 9);
+        QCOMPARE(entries.mid(0, 5), (QStringList{"viewKeypadDisabled", "viewKeypadBasicWide",
+                                                 "viewKeypadScientificWide", "viewKeypadScientificNarrow",
+                                                 "viewKeypadCustom"}));
+        QCOMPARE(entries.mid(5), (QStringList{"|", "settingsCustomKeypad", "|", "zoom menu"}));
+    }
+
+    void geometryRestore()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize restoredSize = window->minimumSizeHint().expandedTo(QSize(700, 500)) + QSize(40, 30);
+        window->setGeometry(QRect(QPoint(100, 120), restoredSize));
+        const QByteArray geometry = window->saveGeometry();
+        const int before = window->geometryRestoreCount();
+        window->restoreWindowGeometry(QByteArray());
+        QCOMPARE(window->geometryRestoreCount(), before);
+        window->restoreWindowGeometry(QByteArrayLiteral("not a geometry"));
+        QCOMPARE(window->geometryRestoreCount(), before);
+
+        // A window maximized after the restore stays maximized on the
+        // deferred passes.
+        window->resize(restoredSize - QSize(20, 20));
+        window->restoreWindowGeometry(geometry);
+        QCOMPARE(window->geometryRestoreCount(), before + 1);
+        QCOMPARE(window->size(), restoredSize);
+        window->showMaximized();
+        QVERIFY(window->isMaximized());
+        // A deferred pass of the saved normal geometry would take the
+        // maximized state away again.
+        QTest::qWait(100);
+        QVERIFY(window->isMaximized());
+        QTRY_VERIFY(window->size() != restoredSize);
+    }
+
+    void windowWithoutGeometryTakesKeypadWidth_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("no keypad") << 0;
+        QTest::newRow("wide keypad") << 3;
+    }
+
+    void windowWithoutGeometryTakesKeypadWidth()
+    {
+        QFETCH(int, mode);
+        Settings *s = Settings::instance();
+        s->keypadMode = mode;
+        s->windowGeometry.clear();
+        auto *fresh = new MainWindow(false);
+        const int expected = fresh->currentKeypad() ? fresh->currentKeypad()->sizeHint().width() : 640;
+        QCOMPARE(fresh->currentKeypad() != nullptr, mode != 0);
+        QCOMPARE(fresh->size(), QSize(std::max(expected, fresh->minimumSizeHint().width()), 480));
+        closeWindow(fresh);
+    }
+
+    void newWindowTakesKeypad()
+    {
+        window->restoreWindowKeypadLayout(true, 4);
+        window->restoreWindowKeypadZoom(75);
+        MainWindow *other = window->createNewWindow(false);
+        QVERIFY(other);
+        QCOMPARE(other->currentKeypadMode(), 4);
+        QCOMPARE(other->currentKeypadZoom(), 75);
+        QVERIFY(other->currentKeypad());
+        QCOMPARE(other->currentKeypad()->zoom(), 75);
+        closeWindow(other);
+    }
+
+    void resetKeypadToSettings()
+    {
+        window->restoreWindowKeypadLayout(true, 1);
+        window->restoreWindowKeypadZoom(200);
+        window->resetKeypadToSettings();
+        QVERIFY(!window->currentKeypad());
+        QCOMPARE(window->currentKeypadMode(), 3);
+        QCOMPARE(window->currentKeypadZoom(), 100);
+        window->applySettings(false);
+        QVERIFY(window->currentKeypad());
+        QCOMPARE(window->currentKeypad()->standardLayout(), 0);
     }
 };
 

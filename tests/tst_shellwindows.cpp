@@ -161,6 +161,10 @@ private slots:
     {
         MainWindow *a = first();
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        // A window without keypad (gone once its deferred deletion has run)
+        // can be as small as 300 × 200.
+        a->restoreWindowKeypadLayout(false, 0);
+        QCoreApplication::sendPostedEvents();
         a->resize(300, 200);
         a->move(available.topLeft() + QPoint(40, 30));
         MainWindow *b = track(a->createNewWindow(true));

@@ -326,6 +326,10 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     currentResultFormat = source->currentResultFormat;
     currentPrecision = source->currentPrecision;
 
+    // The keypad of source, at its zoom.
+    restoreWindowKeypadLayout(source->keypad != nullptr, source->keypadMode);
+    restoreWindowKeypadZoom(source->keypadZoom);
+
     // The theme on the panes.
     applyThemeToPanes();
 }

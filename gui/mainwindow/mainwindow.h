@@ -25,6 +25,9 @@
 //   mainwindow_appearance.cpp   theme colours of the window and its panes
 //   mainwindow_definitions.cpp  the global user definitions: running their
 //                               text in the sessions, and their dialog
+//   mainwindow_keypad.cpp       the keypad: building, presses, its menu,
+//                               the custom keypad, and the restore of a
+//                               window's keypad and geometry
 // State that forms a concern of its own lives in a class the window owns:
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
@@ -45,6 +48,7 @@
 
 #include "editor/autocalcpreview.h"
 #include "historyentry.h"
+#include "keypad/keypadholder.h"
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
 #include "tabs/panetree.h"
@@ -365,7 +369,7 @@ private:
     QLabel *stateLabel = nullptr;
     ResultDisplay *display = nullptr;
     Editor *editor = nullptr;
-    Keypad *keypad = nullptr;
+    Keypad *&keypad = keypadHolder.keypad;
     QDockWidget *bitfieldDock = nullptr;
     QList<QDockWidget *> docks;
     QJsonObject savedDockColumnOrders;
@@ -377,8 +381,8 @@ private:
     FunctionRepo *functionRepo = nullptr;
     Settings *settings = nullptr;
     Evaluator *evaluator = nullptr;
-    int keypadMode = 0;
-    int keypadZoom = 100;
+    int &keypadMode = keypadHolder.mode;
+    int &keypadZoom = keypadHolder.zoom;
     Session *session = nullptr;
     SessionTable sessions;
     QWidget *copySource = nullptr;
@@ -531,6 +535,63 @@ public slots:
 private:
     // The bit-field dock's widget; null until that dock exists.
     BitFieldWidget *bitField = nullptr;
+
+    // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
+    // The keypad, its container, mode and zoom live in keypadHolder; the
+    // members `keypad`, `keypadMode`, `keypadZoom`, `keypadContainer` and
+    // `keypadLayout` refer into it.
+public:
+    Keypad *currentKeypad() const { return keypad; }
+    int currentKeypadMode() const { return keypadMode; }
+    int currentKeypadZoom() const { return keypadZoom; }
+    // Incremented by every geometry restore that was accepted.
+    int geometryRestoreCount() const { return geometryRestoreGeneration; }
+    // Builds the keypad of the current mode and zoom under the panes;
+    // nothing when one exists.
+    void createKeypad();
+    // Disconnects and deletes the keypad and its container (later when
+    // deferred); nothing without a keypad.
+    void removeKeypad(bool deferred);
+    // Checks the keypad-mode action of keypadMode, its group's signals blocked.
+    void checkKeypadModeAction();
+    // The keypad's part of a reset of all settings: the keypad goes, and the
+    // window takes the mode and zoom of the settings.
+    void resetKeypadToSettings();
+
+public slots:
+    void handleKeypadButtonPress(Keypad::Button button);
+    void handleCustomKeypadButtonPress(int action, const QString &text);
+    // The Custom Keypad dialog on the settings' custom keypad.
+    void editCustomKeypad();
+    void showKeypadContextMenu(const QPoint &pos);
+    // A saved window's keypad, zoom and geometry; the settings stay as they are.
+    void restoreWindowKeypadLayout(bool visible, int mode);
+    void restoreWindowKeypadZoom(int zoomPercent);
+    void restoreWindowGeometry(const QByteArray &geometry);
+    // The keypad settings slots: the window and the settings follow.
+    void setKeypadMode(QAction *action);
+    void setKeypadVisible(bool visible);
+    void setKeypadZoom(QAction *action);
+
+private:
+    // applySettings: the keypad mode and zoom actions and the keypad itself.
+    void applyKeypadSettings();
+    // The zoom action of keypadZoom checked (100 % for unknown zooms).
+    void checkKeypadZoomAction();
+    // The width of a window that has no saved geometry: the keypad's, or 640.
+    int defaultWindowWidth() const;
+    // The window activated and the editor focused after a keypad press.
+    void focusEditorAfterKeypadPress();
+    // What a standard or a custom button does, with its text.
+    void applyKeypadPress(KeypadPressEffect effect, const QString &text);
+
+    KeypadHolder keypadHolder;
+    QWidget *&keypadContainer = keypadHolder.container;
+    QHBoxLayout *&keypadLayout = keypadHolder.boxLayout;
+    int geometryRestoreGeneration = 0;
+    // The window state the dock layout restore leaves for after the geometry
+    // has settled.
+    QByteArray pendingDockState;
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).

@@ -107,7 +107,7 @@ struct SettingsSteps {
     {
         w->geometryRestored = false;
         if (w->settings->windowPositionSave && !w->settings->windowGeometry.isEmpty())
-            w->geometryRestored = w->restoreGeometry(w->settings->windowGeometry);
+            w->restoreWindowGeometry(w->settings->windowGeometry);
     }
 
     // The dock and toolbar state of a window that does not restore a layout.
@@ -116,6 +116,9 @@ struct SettingsSteps {
         if (initial && !w->restoringAtStart && !w->settings->windowState.isEmpty())
             w->restoreState(w->settings->windowState, 1);
     }
+
+    // The keypad mode and zoom actions and the keypad itself.
+    static void applyKeypad(MainWindow *w) { w->applyKeypadSettings(); }
 
     static void applyStatusBar(MainWindow *w)
     {
@@ -158,13 +161,13 @@ struct SettingsSteps {
         w->applyGlobalDefinitions();
     }
 
-    // A window without a saved geometry opens 640 × 480 in the middle of
-    // the primary screen.
+    // A window without a saved geometry opens 640 × 480 (as wide as its
+    // keypad when it has one) in the middle of the primary screen.
     static void applyDefaultGeometry(MainWindow *w)
     {
         if (w->geometryRestored)
             return;
-        w->resize(640, 480);
+        w->resize(w->defaultWindowWidth(), 480);
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(0, 0), w->size());
             frame.moveCenter(screen->availableGeometry().center());
@@ -409,8 +412,7 @@ struct SettingsSteps {
         Settings *s = w->settings;
         w->savedDockColumnOrders = QJsonObject();
         resetDockArrangement(w);
-        w->keypadMode = s->keypadMode;
-        w->keypadZoom = s->keypadZoomPercent;
+        w->resetKeypadToSettings();
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         w->applySettings(false);
         if (!isWaylandPlatform())
@@ -442,6 +444,7 @@ void MainWindow::applySettings(bool initial)
     SettingsSteps::copyStatusChoices(this);
     SettingsSteps::restoreSavedGeometry(this);
     SettingsSteps::restoreDockState(this, initial);
+    SettingsSteps::applyKeypad(this);
     SettingsSteps::applyStatusBar(this);
     SettingsSteps::applyMenuBarAndFullScreen(this);
     SettingsSteps::checkAlwaysOnTop(this);

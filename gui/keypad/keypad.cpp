@@ -1,0 +1,395 @@
+// The keypad widget: building, sizing and styling its buttons, and the hover
+// summaries of the standard buttons.
+#include "keypad/keypad.h"
+
+#include "keypad/keypadtables.h"
+#include "popups/popups.h"
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The grid's contents margins in the Modern and the Classic look.
+constexpr int ModernGridMargin = 3;
+constexpr int ClassicGridMargin = 1;
+// The large font is this many points above the base font.
+constexpr int LargeFontExtraPoints = 3;
+// Buttons are never lower than this for the Modern square.
+constexpr int MinimumModernLineSpacing = 14;
+// The font family for the cube root and angle signs.
+const QString SymbolFontFamily = QStringLiteral("Segoe UI Symbol");
+
+QString currentRadixText() { return QString(QChar::fromLatin1(Settings::radixCharacter())); }
+
+// The keypad's base font: the default font in bold.
+QFont boldDefaultFont()
+{
+    QFont font;
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+void polish(QWidget *widget)
+{
+    if (widget)
+        widget->ensurePolished();
+}
+
+// The side of the Modern square for a text advance and line spacing, as the
+// button's style sizes a tool button with that content.
+int modernButtonSide(QPushButton *button, int advance, int lineSpacing)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QSize size = button->style()->sizeFromContents(
+        QStyle::CT_ToolButton, &option, QSize(advance, std::max(lineSpacing, MinimumModernLineSpacing)), button);
+    return std::max(size.width(), size.height());
+}
+
+} // namespace
+
+QFont scaledFont(const QFont &font, int percent)
+{
+    QFont scaled = font;
+    if (font.pointSizeF() > 0)
+        scaled.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    else if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * percent / 100.0))));
+    return scaled;
+}
+
+QSize classicButtonSizeFor(int textAdvance, int lineSpacing)
+{
+    const int height = lineSpacing + 4;
+    return QSize(std::max(textAdvance + 10, height * 162 / 100), height);
+}
+
+QSize classicButtonSize(const QList<QPushButton *> &buttons)
+{
+    QSize largest(-1, -1);
+    for (QPushButton *button : buttons) {
+        polish(button);
+        const QFontMetrics metrics(button->font());
+        largest = largest.expandedTo(QSize(metrics.horizontalAdvance(button->text()), metrics.lineSpacing()));
+    }
+    return classicButtonSizeFor(largest.width(), largest.height());
+}
+
+Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg)
+    : QWidget(parent), layoutIndex(layoutArg), custom(false), zoomPercent(zoomPercentArg)
+{
+    createStandardButtons();
+    resizeStandardButtons();
+    layOutStandardButtons();
+    setButtonToolTips();
+    disableButtonFocus();
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+Keypad::Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercentArg)
+    : QWidget(parent), layoutIndex(0), custom(true), zoomPercent(zoomPercentArg), customButtons(buttons)
+{
+    createCustomButtons();
+    if (!customWidgets.isEmpty())
+        resizeCustomButtons();
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(ModernGridMargin, ModernGridMargin, ModernGridMargin, ModernGridMargin);
+    grid->setSpacing(0);
+    // Definitions are placed as given; the window drops out-of-range cells.
+    for (qsizetype i = 0; i < customButtons.size() && i < customWidgets.size(); ++i)
+        grid->addWidget(customWidgets[i], customButtons[i].row, customButtons[i].column);
+    disableButtonFocus();
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+Keypad::~Keypad() = default;
+
+void Keypad::createStandardButtons()
+{
+    buttonsById.clear();
+    const QFont base = boldDefaultFont();
+    QFont large = base;
+    large.setPointSizeF(base.pointSizeF() + LargeFontExtraPoints);
+    const QFont baseFont = scaledFont(base, zoomPercent);
+    const QFont largeFont = scaledFont(large, zoomPercent);
+    const QString sheet = paletteButtonStyleSheet(palette(), false);
+
+    for (const StandardButtonEntry &entry : standardButtonTable()) {
+        auto *button = new QPushButton(entry.label, this);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAttribute(Qt::WA_MouseTracking);
+        button->setAttribute(Qt::WA_Hover);
+        button->setStyleSheet(sheet);
+        button->setFont(entry.large ? largeFont : baseFont);
+        button->installEventFilter(this);
+        buttonsById.insert(entry.button, button);
+        const Button value = entry.button;
+        connect(button, &QPushButton::clicked, this, [this, value] { emit buttonPressed(value); });
+    }
+    buttonsById.value(DecimalSeparator)->setText(currentRadixText());
+}
+
+void Keypad::createCustomButtons()
+{
+    const QFont baseFont = scaledFont(boldDefaultFont(), zoomPercent);
+    QFont symbolFont = baseFont;
+    symbolFont.setFamily(SymbolFontFamily);
+    const QString sheet = paletteButtonStyleSheet(palette(), false);
+
+    for (const CustomButton &definition : std::as_const(customButtons)) {
+        auto *button = new QPushButton(definition.label, this);
+        button->setCursor(Qt::PointingHandCursor);
+        const bool symbol = definition.label.contains(u'\u221B') || definition.label.contains(u'\u2220');
+        button->setFont(symbol ? symbolFont : baseFont);
+        button->setStyleSheet(sheet);
+        const int action = definition.action;
+        const QString text = definition.text;
+        connect(button, &QPushButton::clicked, this, [this, action, text] { emit customButtonPressed(action, text); });
+        customWidgets.append(button);
+    }
+}
+
+void Keypad::layOutStandardButtons()
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(ModernGridMargin, ModernGridMargin, ModernGridMargin, ModernGridMargin);
+    grid->setSpacing(0);
+    for (QPushButton *button : std::as_const(buttonsById))
+        button->hide();
+    const QHash<int, QPair<int, int>> positions = defaultButtonPositions(layoutIndex);
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
+        QPushButton *placed = buttonsById.value(it.key());
+        grid->addWidget(placed, it.value().first, it.value().second);
+        placed->show();
+    }
+}
+
+void Keypad::disableButtonFocus()
+{
+    for (QPushButton *button : std::as_const(buttonsById))
+        button->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton *button : std::as_const(customWidgets))
+        button->setFocusPolicy(Qt::NoFocus);
+}
+
+void Keypad::resizeStandardButtons()
+{
+    if (custom)
+        return;
+    if (appearance == 1) {
+        // Classic: the placed buttons share the size of the widest text.
+        QList<QPushButton *> placed;
+        const QHash<int, QPair<int, int>> positions = defaultButtonPositions(layoutIndex);
+        for (auto it = positions.cbegin(); it != positions.cend(); ++it)
+            placed.append(buttonsById.value(it.key()));
+        if (placed.isEmpty())
+            return;
+        const QSize size = classicButtonSize(placed);
+        for (QPushButton *button : std::as_const(placed))
+            button->setFixedSize(size);
+        return;
+    }
+    // Modern: every button is the square that fits "arccos" in the digit font.
+    QPushButton *digit = buttonsById.value(Digit0);
+    QPushButton *widest = buttonsById.value(InverseCosine);
+    polish(digit);
+    polish(widest);
+    const QFontMetrics metrics(digit->font());
+    const int side = modernButtonSide(widest, metrics.horizontalAdvance(widest->text()), metrics.lineSpacing());
+    for (QPushButton *button : std::as_const(buttonsById))
+        button->setFixedSize(side, side);
+}
+
+void Keypad::resizeCustomButtons()
+{
+    if (customWidgets.isEmpty())
+        return;
+    if (appearance == 1) {
+        const QSize size = classicButtonSize(customWidgets);
+        for (QPushButton *button : std::as_const(customWidgets))
+            button->setFixedSize(size);
+        return;
+    }
+    QPushButton *first = customWidgets.first();
+    polish(first);
+    QFont font = first->font();
+    font.setFamilies(this->font().families());
+    font.setWeight(QFont::Bold);
+    font.setPointSizeF(font.pointSizeF() + LargeFontExtraPoints);
+    font = scaledFont(font, zoomPercent);
+    const QFontMetrics metrics(font);
+    const int side = modernButtonSide(first, metrics.horizontalAdvance(QStringLiteral("arccos")),
+                                      metrics.lineSpacing());
+    for (QPushButton *button : std::as_const(customWidgets))
+        button->setFixedSize(side, side);
+}
+
+int Keypad::gridMargin() const { return appearance == 1 ? ClassicGridMargin : ModernGridMargin; }
+
+void Keypad::setAppearance(int appearanceArg)
+{
+    if (appearanceArg == appearance)
+        return;
+    appearance = appearanceArg;
+    applyButtonStyles();
+    if (QLayout *grid = layout()) {
+        const int margin = gridMargin();
+        grid->setContentsMargins(margin, margin, margin, margin);
+    }
+    if (custom)
+        resizeCustomButtons();
+    else
+        resizeStandardButtons();
+    updateGeometry();
+}
+
+void Keypad::setThemeColors(const QColor &background, const QColor &foreground, const QColor &hoverBackground,
+                            const QColor &hoverForeground, const QColor &pressedBackground,
+                            const QColor &pressedForeground, const QColor &accent)
+{
+    buttonColors = {background, foreground, hoverBackground, hoverForeground, pressedBackground, pressedForeground};
+    accentColor = accent;
+    applyButtonStyles();
+    // Once more after the events already queued, when the palette the
+    // untinted buttons follow may have changed too.
+    QTimer::singleShot(0, this, [this] { applyButtonStyles(); });
+}
+
+void Keypad::applyButtonStyles()
+{
+    const bool themed = buttonColors.background.isValid();
+    const bool classic = appearance == 1;
+    const QString untinted = paletteButtonStyleSheet(palette(), classic);
+    auto style = [&](QPushButton *button, int colorClass) {
+        if (themed)
+            applyButtonColors(button, palette(), tintedButtonColors(buttonColors, accentColor, colorClass), classic);
+        else if (button->styleSheet() != untinted)
+            button->setStyleSheet(untinted);
+    };
+    for (auto it = buttonsById.cbegin(); it != buttonsById.cend(); ++it)
+        style(it.value(), buttonColorClass(it.key()));
+    for (qsizetype i = 0; i < customWidgets.size(); ++i)
+        style(customWidgets[i], i < customButtons.size() ? customButtons[i].colorClass() : 0);
+}
+
+void Keypad::setButtonToolTips()
+{
+    if (custom)
+        return;
+    for (int value = 0; value < ButtonCount; ++value)
+        if (const char *summary = buttonSummarySource(value))
+            setButtonSummary(value, QCoreApplication::translate("Keypad", summary));
+}
+
+void Keypad::setButtonSummary(int value, const QString &text)
+{
+    QPushButton *target = buttonsById.value(value);
+    if (!target)
+        return;
+    summaries.insert(target, text);
+    // The summary shows in the keypad's own popup, never as a tool tip.
+    target->setToolTip(QString());
+}
+
+bool Keypad::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *target = qobject_cast<QPushButton *>(watched);
+    const QString summary = target ? summaries.value(target) : QString();
+    if (summary.isEmpty())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Leave:
+    case QEvent::Hide:
+    case QEvent::Wheel:
+        if (summaryPopup)
+            summaryPopup->hide();
+        break;
+    case QEvent::MouseMove:
+        showButtonSummary(summary, target, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::Enter:
+        showButtonSummary(summary, target, target->mapToGlobal(target->rect().center()));
+        break;
+    case QEvent::ToolTip:
+        showButtonSummary(summary, target, static_cast<QHelpEvent *>(event)->globalPos());
+        return true;
+    case QEvent::HoverMove:
+        showButtonSummary(summary, target,
+                          target->mapToGlobal(static_cast<QHoverEvent *>(event)->position().toPoint()));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Keypad::showButtonSummary(const QString &text, QWidget *anchor, const QPoint &globalPoint)
+{
+    if (text.isEmpty() || !anchor)
+        return;
+    if (!summaryPopup) {
+        summaryPopup = Popups::createPopupFrame(this, QStringLiteral("keypadSummaryPopup"),
+                                                QStringLiteral("keypadSummaryPopupLabel"), Qt::PlainText,
+                                                &summaryLabel, false, QMargins(6, 4, 6, 4));
+        applyToolTipTheme();
+    }
+    Popups::showPopupText(summaryPopup, summaryLabel, text, anchor, globalPoint, popupRadius);
+}
+
+void Keypad::setToolTipThemeColors(const QColor &background, const QColor &text, const QColor &border, int radius)
+{
+    popupBackground = background;
+    popupText = text;
+    popupBorder = border;
+    popupRadius = std::max(radius, 0);
+    applyToolTipTheme();
+}
+
+void Keypad::applyToolTipTheme()
+{
+    if (!summaryPopup)
+        return;
+    Popups::applyPopupTheme(summaryPopup, summaryLabel, this,
+                            PopupThemeColors{popupBackground, popupText, popupBorder, popupRadius});
+}
+
+void Keypad::handleRadixCharacterChange()
+{
+    if (custom)
+        return;
+    if (QPushButton *separator = buttonsById.value(DecimalSeparator))
+        separator->setText(currentRadixText());
+}
+
+void Keypad::retranslateText()
+{
+    if (custom)
+        return;
+    setButtonToolTips();
+    handleRadixCharacterChange();
+}
+
+void Keypad::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && !custom)
+        retranslateText();
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        applyButtonStyles();
+}

@@ -1,0 +1,170 @@
+#include "keypad/keypadstyles.h"
+
+#include "appearance/colorutils.h"
+#include "customkeypad.h"
+#include "keypad/keypad.h"
+#include "lookalike.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The lightness step between the top and the bottom of a button's gradient.
+constexpr double GradientLightnessStep = 0.035;
+// Contrast of the text on a tinted button.
+constexpr double TintedTextContrast = 10.0;
+// Below this a lightness difference counts as none.
+constexpr double LightnessEpsilon = 1e-9;
+
+struct LookMetrics {
+    int margin;
+    int radius;
+};
+
+LookMetrics lookMetrics(bool classic) { return classic ? LookMetrics{1, 3} : LookMetrics{3, 8}; }
+
+} // namespace
+
+int keypadTintPercent(int colorClass)
+{
+    switch (colorClass) {
+    case 1:
+        return 25;
+    case 2:
+        return 50;
+    case 3:
+        return 90;
+    default:
+        return 0;
+    }
+}
+
+QColor shiftLightness(const QColor &color, double delta)
+{
+    if (!color.isValid())
+        return color;
+    OklchColor lch = ColorUtils::toOklch(color);
+    lch.lightness = std::max(std::min(lch.lightness + delta, 1.0), 0.0);
+    const QColor shifted = ColorUtils::fromOklch(lch);
+    return shifted.isValid() ? shifted : color;
+}
+
+QString keypadButtonBackground(const QColor &color)
+{
+    return QStringLiteral(" background-color: %1; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                          "stop: 0 %2, stop: 1 %3);")
+        .arg(color.name(), shiftLightness(color, GradientLightnessStep).name(),
+             shiftLightness(color, -GradientLightnessStep).name());
+}
+
+QString keypadButtonStyleSheet(const KeypadButtonColors &colors, bool classic)
+{
+    const LookMetrics look = lookMetrics(classic);
+    const QString margin = QString::number(look.margin);
+    return QStringLiteral("QPushButton { border: none; border-radius: %2px; margin: %1px; padding: %3px;%4 "
+                          "color: %5;}QPushButton:hover { border: none;%6 color: %7;}QPushButton:pressed { "
+                          "border: none;%8 color: %9;}")
+        .arg(margin, QString::number(look.radius), margin, keypadButtonBackground(colors.background),
+             colors.foreground.name(), keypadButtonBackground(colors.hoverBackground),
+             colors.hoverForeground.name(), keypadButtonBackground(colors.pressedBackground),
+             colors.pressedForeground.name());
+}
+
+QString paletteButtonStyleSheet(const QPalette &palette, bool classic)
+{
+    const KeypadButtonColors colors{palette.color(QPalette::Button),    palette.color(QPalette::ButtonText),
+                                    palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText),
+                                    palette.color(QPalette::Mid),       palette.color(QPalette::ButtonText)};
+    return keypadButtonStyleSheet(colors, classic);
+}
+
+QColor tintTowardAccent(const QColor &accent, const QColor &color, const QColor &reference, int percent)
+{
+    if (!accent.isValid() || !color.isValid() || !reference.isValid())
+        return color;
+    const double t = std::clamp(percent, 0, 100) / 100.0;
+    if (t == 0.0)
+        return color;
+
+    const OklchColor accentLch = ColorUtils::toOklch(accent);
+    const OklchColor colorLch = ColorUtils::toOklch(color);
+    const OklchColor referenceLch = ColorUtils::toOklch(reference);
+
+    // The target keeps the colour's lightness offset from the reference, so
+    // that a hover shade lighter than the background stays lighter.
+    QColor target = accent;
+    const double offset = colorLch.lightness - referenceLch.lightness;
+    if (std::abs(offset) >= LightnessEpsilon) {
+        OklchColor shifted = accentLch;
+        shifted.lightness = std::clamp(accentLch.lightness + offset, 0.0, 1.0);
+        const QColor rebuilt = ColorUtils::fromOklch(shifted);
+        if (rebuilt.isValid())
+            target = rebuilt;
+    }
+    if (t >= 1.0)
+        return target;
+
+    // Lightness and chroma move by t; the hue is the target's.
+    const OklchColor targetLch = ColorUtils::toOklch(target);
+    OklchColor mixed;
+    mixed.lightness = colorLch.lightness + (targetLch.lightness - colorLch.lightness) * t;
+    mixed.chroma = colorLch.chroma + (targetLch.chroma - colorLch.chroma) * t;
+    mixed.hue = targetLch.hue;
+    mixed.alpha = colorLch.alpha;
+    const QColor result = ColorUtils::fromOklch(mixed);
+    return result.isValid() ? result : color;
+}
+
+KeypadButtonColors tintedButtonColors(const KeypadButtonColors &colors, const QColor &accent, int colorClass)
+{
+    if (!accent.isValid() || colorClass == 0)
+        return colors;
+    const int percent = keypadTintPercent(colorClass);
+    KeypadButtonColors tinted;
+    tinted.background = tintTowardAccent(accent, colors.background, colors.background, percent);
+    tinted.hoverBackground = tintTowardAccent(accent, colors.hoverBackground, colors.background, percent);
+    tinted.pressedBackground = tintTowardAccent(accent, colors.pressedBackground, colors.background, percent);
+    tinted.foreground = ColorUtils::readableTextColor(tinted.background, TintedTextContrast);
+    tinted.hoverForeground = ColorUtils::readableTextColor(tinted.hoverBackground, TintedTextContrast);
+    tinted.pressedForeground = ColorUtils::readableTextColor(tinted.pressedBackground, TintedTextContrast);
+    return tinted;
+}
+
+void applyButtonColors(QWidget *button, const QPalette &palette, const KeypadButtonColors &colors, bool classic)
+{
+    if (!button)
+        return;
+    const QString sheet = keypadButtonStyleSheet(colors, classic);
+    if (button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
+    QPalette copy = palette;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        copy.setBrush(group, QPalette::Button, QBrush(colors.background));
+        copy.setBrush(group, QPalette::Window, QBrush(colors.background));
+        copy.setBrush(group, QPalette::ButtonText, QBrush(colors.foreground));
+        copy.setBrush(group, QPalette::WindowText, QBrush(colors.foreground));
+    }
+    button->setPalette(copy);
+}
+
+int Keypad::CustomButton::colorClass() const
+{
+    if (action == CustomKeypadButton::EvaluateExpression)
+        return 3;
+    if (action != CustomKeypadButton::InsertText)
+        return 0;
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() != 1)
+        return 0;
+    const QChar ch = trimmed.at(0);
+    // The sign families: every plus, minus, multiplication (U+00D7 and the
+    // middle dot included) and division sign.
+    if (ch == u'+' || isFullwidthPlusSign(ch) || isMinusSign(ch) || ch == u'\u00D7' || isMultiplicationSign(ch)
+        || isDivisionSign(ch))
+        return 2;
+    if (ch.isDigit() || ch == u'.' || ch == u',')
+        return 1;
+    return 0;
+}

@@ -1,0 +1,143 @@
+// What a person sees of the basic keypad under a real X server (Xvfb): with
+// "KeypadMode" 1 the window shows 20 equal buttons in 4 rows of 5, centred
+// under the editor, each on its button colour with its caption drawn; the
+// pointer resting on "=" shows the summary "Evaluate expression" beside it.
+//
+// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
+#include "../windowtestsupport.h"
+#include "screenshotsupport.h"
+#include "editor/editor.h"
+#include "keypad/keypad.h"
+#include "mainwindow/mainwindow.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+
+namespace {
+
+QRect globalRect(const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+
+// The largest difference of one channel between two colours.
+int channelDistance(const QColor &a, const QColor &b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// The number of pixels inside the area that stand far from the colour.
+int inkPixels(const QImage &image, const QRect &area, const QColor &background)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += channelDistance(QColor(image.pixel(x, y)), background) > 60;
+    return n;
+}
+
+} // namespace
+
+class ScreenshotKeypad : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        const QString missing = startOnXServer(home);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(seedSettingsFile());
+        Settings::instance()->keypadMode = 1;
+        window = startRestoredWindow(60000);
+        QVERIFY(!window->isRestoring());
+        window->resize(640, 520);
+        window->move(40, 40);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->activateWindow();
+        QTest::qWait(500);
+    }
+
+    void cleanupTestCase()
+    {
+        if (window)
+            closeWindow(window);
+    }
+
+    void basicKeypadUnderTheEditor()
+    {
+        Keypad *keypad = window->currentKeypad();
+        QVERIFY(keypad && keypad->isVisible());
+        QList<QPushButton *> shown;
+        for (QPushButton *b : keypad->findChildren<QPushButton *>())
+            if (b->isVisible())
+                shown.append(b);
+        QCOMPARE(shown.size(), 20);
+
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("keypad-basic.png"));
+
+        // Equal buttons on a grid of 4 rows and 5 columns.
+        QSet<int> tops;
+        QSet<int> lefts;
+        for (QPushButton *b : shown) {
+            QCOMPARE(b->size(), shown.first()->size());
+            const QRect r = globalRect(b);
+            tops.insert(r.top());
+            lefts.insert(r.left());
+        }
+        QCOMPARE(tops.size(), 4);
+        QCOMPARE(lefts.size(), 5);
+
+        // Centred under the editor.
+        const QRect editorRect = globalRect(window->currentEditor());
+        const QRect keypadRect = globalRect(keypad);
+        QVERIFY(keypadRect.top() >= editorRect.bottom());
+        QVERIFY2(std::abs(keypadRect.center().x() - window->mapToGlobal(window->rect().center()).x()) <= 2,
+                 qPrintable(QStringLiteral("keypad centre %1, window centre %2")
+                                .arg(keypadRect.center().x())
+                                .arg(window->mapToGlobal(window->rect().center()).x())));
+
+        // Each button shows its colour beside its caption and the caption's ink.
+        const QColor buttonColour = keypad->palette().color(QPalette::Button);
+        for (QPushButton *b : shown) {
+            const QRect r = globalRect(b);
+            const QPoint side(r.left() + 4, r.center().y());
+            QVERIFY2(channelDistance(QColor(shot.pixel(side)), buttonColour) <= 16,
+                     qPrintable(b->text() + QStringLiteral(": ") + describe(shot, side)));
+            QVERIFY2(inkPixels(shot, r.adjusted(3, 3, -3, -3), buttonColour) >= 3, qPrintable(b->text()));
+        }
+    }
+
+    void summaryBesideEvaluate()
+    {
+        Keypad *keypad = window->currentKeypad();
+        QPushButton *evaluate = keypad->button(Keypad::Evaluate);
+        QVERIFY(movePointer(evaluate->mapToGlobal(QPoint(2, 2))));
+        QVERIFY(movePointer(evaluate->mapToGlobal(evaluate->rect().center())));
+        QTRY_VERIFY_WITH_TIMEOUT(keypad->summaryPopupWidget() && keypad->summaryPopupWidget()->isVisible(), 10000);
+        QCOMPARE(keypad->summaryPopupLabel()->text(), QStringLiteral("Evaluate expression"));
+        QTest::qWait(200);
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("keypad-summary.png"));
+        // The popup shows its text on the screen, near the pointer.
+        const QRect popup = globalRect(keypad->summaryPopupWidget());
+        QVERIFY(popup.width() > 20 && popup.height() > 8);
+        const QColor popupColour = keypad->summaryPopupWidget()->palette().color(QPalette::Window);
+        QVERIFY(inkPixels(shot, popup.adjusted(4, 3, -4, -3), popupColour) > 20);
+        QVERIFY((popup.center() - evaluate->mapToGlobal(evaluate->rect().center())).manhattanLength() < 200);
+        QVERIFY(movePointer(QPoint(5, 5)));
+    }
+};
+
+QUARK_SCREENSHOT_MAIN(ScreenshotKeypad)
+#include "screenshot_keypad.moc"
