@@ -16,7 +16,8 @@
 //                               reopen and delete
 //   mainwindow_panes.cpp        the pane tree, switching between panes and
 //                               sessions, the session tabs, the active-pane
-//                               marker and the window title
+//                               marker and the window title; splitting and
+//                               closing panes
 //   mainwindow_panewiring.cpp   the signal wiring of every pane
 //   mainwindow_actions.cpp      actions, menus, their texts and the fixed
 //                               connections
