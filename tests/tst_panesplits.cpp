@@ -17,6 +17,7 @@
 #include "settings.h"
 #include "tabs/panesplit.h"
 #include "tabs/panetree.h"
+#include "sessiontabtestsupport.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -101,61 +102,6 @@ void split(MainWindow *w, const QString &letters)
         w->action(QString::fromLatin1(id))->trigger();
     }
 }
-
-// A history entry of a calculation.
-HistoryEntry entryOf(const QString &expression, int value)
-{
-    return HistoryEntry(expression, Quantity(value), expression, HistoryEntryContext());
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The expressions of the history stored in a session file.
-QStringList storedExpressions(const QString &path)
-{
-    QJsonObject body;
-    if (!readSessionFile(path, &body))
-        return {};
-    QStringList out;
-    for (const QJsonValue &entry : body.value(QStringLiteral("history")).toArray())
-        out.append(HistoryEntry(entry.toObject()).expression());
-    return out;
-}
-
-// Records and dismisses what a command opens: the title of a modal dialog or
-// "popup" for a popup menu.
-class OpenedWatcher : public QObject
-{
-public:
-    OpenedWatcher()
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                seen.append(QStringLiteral("popup"));
-                popup->close();
-            } else if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                seen.append(modal->windowTitle());
-                modal->reject();
-            }
-        });
-        timer.start();
-    }
-    QStringList seen;
-
-private:
-    QTimer timer;
-};
 
 } // namespace
 
@@ -542,7 +488,18 @@ private slots:
         const int sessionsBefore = int(window->sessionTable().size());
         const QString nameBefore = window->currentSession()->name;
 
-        OpenedWatcher watcher;
+        // Records and dismisses what the request opens: a dialog's title, or
+        // "popup" for a menu.
+        QStringList seen;
+        ModalDriver driver({[&seen](QWidget *open) {
+            if (auto *dialog = qobject_cast<QDialog *>(open)) {
+                seen.append(dialog->windowTitle());
+                dialog->reject();
+            } else {
+                seen.append(QStringLiteral("popup"));
+                open->close();
+            }
+        }});
         const QHash<QString, std::function<void()>> emitters = {
             {"newSession", [d] { emit d->newSessionRequested(); }},
             {"newPrivateSession", [d] { emit d->newPrivateSessionRequested(); }},
@@ -568,7 +525,7 @@ private slots:
         } else if (effect == QLatin1String("other session")) {
             QVERIFY(window->currentSession()->name != nameBefore);
         } else {
-            QCOMPARE(watcher.seen, QStringList{effect});
+            QCOMPARE(seen, QStringList{effect});
             QCOMPARE(window->currentSession()->name, nameBefore);
         }
     }

@@ -17,6 +17,7 @@
 #include "tabs/panetree.h"
 #include "tabs/sessioncontent.h"
 #include "layouttestsupport.h"
+#include "sessiontabtestsupport.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -35,8 +36,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <deque>
-#include <functional>
 
 class MainWindowTestAccess
 {
@@ -60,17 +59,6 @@ public:
 using Access = MainWindowTestAccess;
 
 namespace {
-
-HistoryEntry entryOf(const QString &expression, int value)
-{
-    return HistoryEntry(expression, Quantity(value), expression, HistoryEntryContext());
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // A session file body with the given name and expressions.
 QJsonObject sessionBody(const QString &name, const QStringList &expressions = {})
@@ -97,53 +85,6 @@ bool writeSession(const QString &fileBaseName, const QJsonObject &body)
                      QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList storedExpressions(const QString &path)
-{
-    QJsonObject body;
-    if (!readSessionFile(path, &body))
-        return {};
-    QStringList out;
-    for (const QJsonValue &entry : body.value(QStringLiteral("history")).toArray())
-        out.append(HistoryEntry(entry.toObject()).expression());
-    return out;
-}
-
-// Drives the dialogs, message boxes and menus that a command opens: each
-// one that appears goes to the next handler, which must close it.
-class Driver : public QObject
-{
-public:
-    using Handler = std::function<void(QWidget *)>;
-    explicit Driver(std::deque<Handler> handlersIn) : handlers(std::move(handlersIn))
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] {
-            QWidget *open = QApplication::activePopupWidget();
-            if (!open)
-                open = QApplication::activeModalWidget();
-            if (!open || open == last || handlers.empty())
-                return;
-            last = open;
-            Handler next = std::move(handlers.front());
-            handlers.pop_front();
-            next(open);
-        });
-        timer.start();
-    }
-    bool done() const { return handlers.empty(); }
-
-private:
-    std::deque<Handler> handlers;
-    QPointer<QWidget> last;
-    QTimer timer;
-};
-
 // What the Open Session dialog shows.
 struct OpenDialogView {
     QStringList names;
@@ -154,7 +95,7 @@ struct OpenDialogView {
 QListWidget *listOf(QWidget *dialog) { return dialog->findChild<QListWidget *>(); }
 
 // Chooses the entry in the Open Session dialog and presses Open.
-Driver::Handler chooseEntry(const QString &name, std::function<void()> before = {})
+ModalDriver::Handler chooseEntry(const QString &name, std::function<void()> before = {})
 {
     return [name, before](QWidget *dialog) {
         QListWidget *list = listOf(dialog);
@@ -171,7 +112,7 @@ Driver::Handler chooseEntry(const QString &name, std::function<void()> before = 
 }
 
 // Records a message box's text and presses its button `button`.
-Driver::Handler answerBox(QString *text, QMessageBox::StandardButton button)
+ModalDriver::Handler answerBox(QString *text, QMessageBox::StandardButton button)
 {
     return [text, button](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
@@ -338,7 +279,7 @@ private slots:
                           QJsonDocument(sessionBody(QStringLiteral("d"))).toJson()));
 
         OpenDialogView view;
-        Driver driver({[&view](QWidget *dialog) {
+        ModalDriver driver({[&view](QWidget *dialog) {
             QListWidget *list = listOf(dialog);
             for (int i = 0; i < list->count(); ++i)
                 view.names.append(list->item(i)->text());
@@ -365,7 +306,7 @@ private slots:
         const QString pathB = sessionFilePath(QStringLiteral("B"));
         const QByteArray bytesB = fileBytes(pathB);
 
-        Driver driver({chooseEntry(QStringLiteral("A"))});
+        ModalDriver driver({chooseEntry(QStringLiteral("A"))});
         window->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(window->currentSession()->name, QStringLiteral("A"));
@@ -387,7 +328,7 @@ private slots:
         const QString path = QDir(sessionsFolderPath()).filePath(QStringLiteral("Alpha.json"));
         QVERIFY(writeSession(QStringLiteral("Alpha"), sessionBody(QStringLiteral("Alpha"), {"4+4"})));
         QString told;
-        Driver driver({chooseEntry(QStringLiteral("Alpha"), [path] { writeFile(path, "{\"$schema\": 1"); }),
+        ModalDriver driver({chooseEntry(QStringLiteral("Alpha"), [path] { writeFile(path, "{\"$schema\": 1"); }),
                        answerBox(&told, QMessageBox::Ok)});
         window->showOpenSessionDialog();
         QTRY_VERIFY(driver.done());
@@ -408,7 +349,7 @@ private slots:
         Access::addSession(second, QStringLiteral("Beta"));
         Access::setTabs(second, second->currentDisplay(), {second->currentSession()->name, QStringLiteral("Beta")});
 
-        Driver driver({chooseEntry(QStringLiteral("Beta"))});
+        ModalDriver driver({chooseEntry(QStringLiteral("Beta"))});
         window->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(second->currentSession()->name, QStringLiteral("Beta"));
@@ -423,7 +364,7 @@ private slots:
         Access::setTabs(window, window->currentDisplay(), {"Untitled-1", "gamma", "Alpha", "beta"});
         QStringList entries;
         QStringList checked;
-        Driver driver({[&](QWidget *popup) {
+        ModalDriver driver({[&](QWidget *popup) {
             auto *menu = qobject_cast<QMenu *>(popup);
             QAction *choice = nullptr;
             for (QAction *a : menu->actions()) {
@@ -620,7 +561,7 @@ private slots:
         QVERIFY(QFile::exists(path));
 
         QString seen;
-        Driver driver({[&](QWidget *w) {
+        ModalDriver driver({[&](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
             seen = box->windowTitle() + u'|' + box->text();
             if (answer == QLatin1String("escape"))
@@ -656,7 +597,7 @@ private slots:
         slow->start();
         window->startDeferredSave();
 
-        Driver driver({answerBox(nullptr, QMessageBox::Yes)});
+        ModalDriver driver({answerBox(nullptr, QMessageBox::Yes)});
         window->deleteCurrentSession();
         QVERIFY(driver.done());
         QTest::qWait(500);
