@@ -11,10 +11,13 @@
 //                               state label, AutoAns and bulk evaluation
 //   mainwindow_sessions.cpp     deferred saves, the single-session restore,
 //                               the layout restore and writer, shutdown
-//                               persistence, a new tab for a launch
+//                               persistence
+//   mainwindow_tabs.cpp         the session tab commands: new, open, close,
+//                               reopen and delete
 //   mainwindow_panes.cpp        the pane tree, switching between panes and
 //                               sessions, the session tabs, the active-pane
-//                               marker and the window title
+//                               marker and the window title; splitting and
+//                               closing panes
 //   mainwindow_panewiring.cpp   the signal wiring of every pane
 //   mainwindow_actions.cpp      actions, menus, their texts and the fixed
 //                               connections
@@ -593,6 +596,95 @@ private:
     // has settled.
     QByteArray pendingDockState;
 
+    // ---- splits and the session tab commands: new, open, close, reopen and
+    // delete (mainwindow_panes.cpp, mainwindow_tabs.cpp) ----------------------
+public:
+    // A tab closed in this window, kept (regular sessions only, newest last)
+    // so that Reopen Closed Tab can bring it back where it was.
+    struct ClosedSessionTab {
+        QString name;
+        // the session file body at close time
+        QJsonObject body;
+        QString draftText;
+        // the pane it was closed in, and its position in that pane's tabs
+        // (-1: not listed)
+        QPointer<ResultDisplay> pane;
+        int index = -1;
+    };
+    const QList<ClosedSessionTab> &closedTabs() const { return closedSessionTabs; }
+
+    // Splits the active pane; the new pane goes after it (right, below) or
+    // before it, shows a fresh untitled session and becomes active.
+    void splitActivePane(Qt::Orientation orientation, bool after);
+    // Takes the session out of the pane's tabs because its tab moves
+    // elsewhere; the emptied pane is removed (removeEmptyPane) or gets an
+    // untitled session. The session stays loaded; the caller refreshes.
+    void removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane);
+    // Removes a pane whose sessions have gone elsewhere (never the last one).
+    void removePane(ResultDisplay *paneDisplay);
+    // The lowest-numbered empty untitled session no pane lists, else a new
+    // untitled one named over every open window and the session files;
+    // made current when activate.
+    Session *createNewSession(bool activate);
+    // Shows the session `name` in the first pane of any window that lists it
+    // (this window first) and raises that window; false when none lists it.
+    bool activateOpenSessionFile(const QString &name);
+    // Renames the session object in every window's tables, tabs and closed
+    // tab records; no file is touched.
+    void renameSessionEverywhere(Session *target, const QString &name);
+    // Remembers a regular tab about to close for Reopen Closed Tab.
+    void rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name);
+    // Drops the private sessions that no pane lists and that are not current.
+    void discardHiddenPrivateSessions();
+
+public slots:
+    void splitActivePaneLeft();
+    void splitActivePaneRight();
+    void splitActivePaneUp();
+    void splitActivePaneDown();
+    // Closes the active pane: its regular sessions are saved (empty untitled
+    // ones lose their files), its private ones dropped; the only pane gets a
+    // fresh untitled session instead.
+    void closeCurrentPane();
+    void showNewSessionDialog();
+    void showNewPrivateSession();
+    // The "Open Session" dialog over the valid session files.
+    void showOpenSessionDialog();
+    // The active pane's sessions as a menu at globalPos; the chosen one
+    // becomes current.
+    void showLoadedSessionsMenu(const QPoint &globalPos);
+    void closeCurrentSession();
+    void restoreClosedSessionTab();
+    // Asks, then deletes the current session and its file.
+    void deleteCurrentSession();
+
+private:
+    // The menu actions of the tab and pane commands.
+    void connectTabCommandActions();
+    // Shows the session `name` stored at path: where a pane lists it, else
+    // read anew from the file (into the current session only when that is
+    // `name`); false, with nothing changed, when the file does not read as a
+    // session.
+    bool openSessionFile(const QString &name, const QString &path);
+    // Removes the session's file once no deferred save and no write on its
+    // way can bring it back.
+    void removeSessionFileSafely(const QString &name);
+    // The session leaves the window's table and scroll memory.
+    void forgetSession(const QString &name);
+    // Saves the regular sessions of names that have content and deletes the
+    // files of empty untitled ones; answers the names whose save did not
+    // reach the disk.
+    QStringList savePaneSessions(const QStringList &names);
+    // The pane leaves the registries; its widgets stop pointing at sessions.
+    void unregisterPane(ResultDisplay *paneDisplay);
+    // The pane becomes the active one in place of a pane that goes away.
+    void takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget);
+
+    QList<ClosedSessionTab> closedSessionTabs;
+    // A correction of the restored window size is pending: no tab opens for
+    // a launch until it is done.
+    bool sizeRestorePending = false;
+
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
     friend struct PaneWiring;
@@ -743,3 +835,7 @@ void applyEntryContextToSettings(Settings *settings, const HistoryEntryContext &
 // sourceFrame, goes: 32 pixels right of and below that frame, or centred in
 // area when it would leave a non-empty area there.
 QPoint newWindowPosition(const QRect &sourceFrame, const QSize &size, const QRect &area);
+// The handler of New Tab: opens the tab, on the next turn of the event loop,
+// in the window the user works in (the active one, the focused one, the last
+// focused or tracked one), else in window.
+void openNewTabInTargetWindow(MainWindow *window);

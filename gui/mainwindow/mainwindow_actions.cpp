@@ -99,6 +99,9 @@ void MainWindow::createFixedConnections()
     connect(actions.value(QStringLiteral("viewKeypadDisabled")), &QAction::toggled, this,
             &MainWindow::updateKeypadDisabledText);
 
+    // New, open, close and reopen tabs; split and close panes.
+    connectTabCommandActions();
+
     // The first pane's connections follow the menus' actions.
     connectFirstPaneSignals();
 }

@@ -5,7 +5,9 @@
 // the active pane and the session switch (drafts and scroll positions kept
 // per session), tab selection and stepping, and the chrome: the tabs of
 // every pane, the window title and the marker of the one active pane among
-// all windows. The signal wiring of the panes is in mainwindow_panewiring.cpp.
+// all windows; splitting the active pane, closing it, and the removal of a
+// pane whose tabs moved elsewhere, which keep the splitter tree minimal.
+// The signal wiring of the panes is in mainwindow_panewiring.cpp.
 #include "mainwindow.h"
 
 #include "appearance/styling.h"
@@ -17,13 +19,17 @@
 #include "glyphs.h"
 #include "session.h"
 #include "settings.h"
+#include "tabs/panesplit.h"
+#include "tabs/sessioncontent.h"
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -653,12 +659,31 @@ void MainWindow::finishSessionRestore(bool applied)
 {
     if (!applied)
         applyThemeToPanes();
-    openPrivateTabAfterRestore = false;
-    if (isVisible()) {
-        raise();
-        activateWindow();
+
+    // The start-up private tab: beside restored sessions a new private tab;
+    // otherwise the window's own fresh session turns private in place (its
+    // file, when it has one, stays).
+    if (openPrivateTabAfterRestore) {
+        const bool fresh = session && untitledSessionNumber(session->name) > 0 && !sessionHasContent(session)
+                           && (!editor || editor->text().trimmed().isEmpty());
+        if (applied && !fresh) {
+            showNewPrivateSession();
+        } else if (session) {
+            session->loadIfDeferred();
+            session->isPrivate = true;
+            renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
+            applyGlobalDefinitions();
+        }
+        openPrivateTabAfterRestore = false;
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
     }
-    if (editor)
+
+    if (QApplication::activeWindow() == this)
+        setActivePane(display, editor, true);
+    else if (editor)
         editor->setFocus(Qt::OtherFocusReason);
     restoring = false;
     if (showPending)
@@ -679,4 +704,277 @@ void MainWindow::rememberScroll(const QString &name, ResultDisplay *paneDisplay)
     const QScrollBar *bar = paneDisplay->verticalScrollBar();
     persistence->rememberScroll(name, paneDisplay->scrollPosition(),
                                 bar->value() == bar->maximum() ? INT_MAX : bar->value());
+}
+
+// ---- splits and pane removal ---------------------------------------------------------------------
+
+void MainWindow::splitActivePaneLeft() { splitActivePane(Qt::Horizontal, false); }
+void MainWindow::splitActivePaneRight() { splitActivePane(Qt::Horizontal, true); }
+void MainWindow::splitActivePaneUp() { splitActivePane(Qt::Vertical, false); }
+void MainWindow::splitActivePaneDown() { splitActivePane(Qt::Vertical, true); }
+
+void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
+{
+    if (!centralSplitter || !display || !editor)
+        return;
+    QWidget *pane = paneWidget(display);
+    auto *parentSplitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
+    if (!parentSplitter)
+        return;
+    const int i = parentSplitter->indexOf(pane);
+    if (i < 0)
+        return;
+    // The old pane's size along the split, shared by the two panes below.
+    const QList<int> sizes = parentSplitter->sizes();
+    const int size = i < sizes.size() ? sizes.at(i)
+                                      : qMax(1, orientation == Qt::Horizontal ? pane->width() : pane->height());
+
+    // The new pane's widgets, looking like the active pane's.
+    auto *newDisplay = new ResultDisplay(nullptr);
+    newDisplay->setFrameStyle(QFrame::NoFrame);
+    newDisplay->setFont(display->font());
+    newDisplay->setHoverHighlightEnabled(settings->hoverHighlightResults);
+    newDisplay->rehighlight();
+    auto *newEditor = new Editor(nullptr);
+    newEditor->setFrameStyle(QFrame::NoFrame);
+    newEditor->setFont(editor->font());
+    newEditor->setAutoCalcEnabled(settings->autoCalc);
+    newEditor->setAutoCompletionEnabled(settings->autoCompletion);
+    newEditor->rehighlight();
+    Session *fresh = createNewSession(false);
+    newEditor->setText(QString());
+    newEditor->setCursorPosition(0);
+    QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
+    connectPaneSignals(newDisplay, newEditor);
+
+    // Along the splitter the pane joins it; across it a two-pane splitter
+    // takes the old pane's place.
+    QSplitter *nested = nullptr;
+    if (parentSplitter->orientation() == orientation) {
+        parentSplitter->insertWidget(after ? i + 1 : i, newPane);
+    } else {
+        nested = new QSplitter(orientation);
+        nested->setChildrenCollapsible(false);
+        nested->setHandleWidth(1);
+        nested->setStyleSheet(centralSplitter->styleSheet());
+        parentSplitter->insertWidget(i, nested);
+        nested->addWidget(after ? pane : newPane);
+        nested->addWidget(after ? newPane : pane);
+        if (parentSplitter->count() == sizes.size())
+            parentSplitter->setSizes(sizes);
+    }
+
+    if (fresh) {
+        paneShownSession.insert(newDisplay, fresh->name);
+        paneTabNames.insert(newDisplay, {fresh->name});
+        newDisplay->setSession(fresh, true);
+        newEditor->setSession(fresh);
+    } else {
+        newDisplay->setSession(nullptr, true);
+    }
+
+    // The pane that comes first takes the first share.
+    const SplitShare share = shareSplitSize(size);
+    if (nested) {
+        nested->setSizes({share.first, share.second});
+    } else if (i < sizes.size()) {
+        QList<int> shared = sizes;
+        shared[i] = after ? share.first : share.second;
+        shared.insert(after ? i + 1 : i, after ? share.second : share.first);
+        if (shared.size() == parentSplitter->count())
+            parentSplitter->setSizes(shared);
+    }
+
+    newDisplay->refresh();
+    newEditor->updateHistory();
+    newEditor->refreshAutoCalc();
+    applySplitterColors(this);
+    updatePaneChrome();
+    clearFocusNavigation();
+    setActivePane(newDisplay, newEditor, false);
+    saveSessionLayout(true, false);
+}
+
+void MainWindow::unregisterPane(ResultDisplay *paneDisplay)
+{
+    Q_ASSERT(paneDisplay);
+    paneTree.forgetPane(paneDisplay);
+    recallScrollValues.remove(paneDisplay);
+    // The pane waits for its deletion; it must not reach a session that
+    // leaves meanwhile.
+    paneDisplay->setSession(nullptr, false);
+    if (Editor *e = paneEditor(paneDisplay))
+        e->setSession(nullptr);
+}
+
+void MainWindow::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
+{
+    Q_ASSERT(paneDisplay && paneEditorWidget);
+    display = paneDisplay;
+    editor = paneEditorWidget;
+    copySource = paneEditorWidget;
+    PaneFocusRecord &focus = paneFocus();
+    if (!focus.activePaneTracker || !paneTabBars.contains(focus.activePaneTracker)) {
+        focus.activePaneTracker = paneDisplay;
+        focus.activeDisplayTracker = paneEditorWidget;
+    }
+}
+
+QStringList MainWindow::savePaneSessions(const QStringList &names)
+{
+    // The current session is written here with the others; a write already
+    // on its way ends before a file is deleted.
+    if (session && names.contains(session->name))
+        persistence->cancelSave();
+    waitForPendingSaves();
+    ensureSessionsFolder();
+
+    QList<std::pair<QString, QByteArray>> written;
+    for (const QString &name : names) {
+        Session *s = sessions.value(name);
+        if (!s || s->isPrivate)
+            continue;
+        const QString path = sessionFilePath(name);
+        if (untitledSessionNumber(name) > 0 && isSessionEmpty(s)) {
+            QFile::remove(path);
+            continue;
+        }
+        if (!sessionHasContent(s))
+            continue;
+        // Through the atomic writer: a write that fails leaves the old file.
+        QJsonObject body;
+        s->serialize(body);
+        saveSessionAsync(*s, path);
+        written.append({name, QJsonDocument(body).toJson(QJsonDocument::Compact)});
+    }
+    waitForPendingSaves();
+
+    // What is not on disk as it is in memory stays loaded, to be saved again.
+    QStringList unsaved;
+    for (const auto &[name, bytes] : written) {
+        QFile file(sessionFilePath(name));
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
+            unsaved.append(name);
+    }
+    return unsaved;
+}
+
+void MainWindow::forgetSession(const QString &name)
+{
+    sessions.remove(name);
+    QHash<QString, ScrollAnchor> anchors = persistence->scrollAnchors();
+    QHash<QString, int> values = persistence->scrollValues();
+    if (anchors.remove(name) + values.remove(name) > 0)
+        persistence->replaceScrollMemory(anchors, values);
+}
+
+void MainWindow::closeCurrentPane()
+{
+    if (!display || !editor || !session)
+        return;
+    captureEditorText();
+    QWidget *pane = paneWidget(display);
+    if (!pane)
+        return;
+    QStringList names = paneSessionNames(display);
+    if (names.isEmpty())
+        names = QStringList{session->name};
+    const QStringList unsaved = savePaneSessions(names);
+
+    // The sessions of the pane that no pane shows any more leave the window,
+    // except one whose save failed: it stays loaded, to be saved again.
+    auto dropHidden = [this, &names, &unsaved](const QString &kept) {
+        for (const QString &name : names) {
+            if (name == kept || unsaved.contains(name) || isSessionShownInWindow(name))
+                continue;
+            Session *s = sessions.value(name);
+            forgetSession(name);
+            if (s != session)
+                delete s;
+        }
+    };
+
+    const QList<ResultDisplay *> panes = paneDisplays();
+    if (panes.size() > 1) {
+        ResultDisplay *next = neighbourPane(panes, display);
+        Editor *nextEditor = next ? paneEditor(next) : nullptr;
+        Session *nextSession = next ? sessions.value(paneShownSession.value(next)) : nullptr;
+        if (!nextEditor || !nextSession)
+            return;
+        unregisterPane(display);
+        takeOverActivePane(next, nextEditor);
+        deleteLaterSafely(pane);
+        collapseSingleChildSplitters(centralSplitter);
+        activateSession(nextSession);
+        dropHidden(QString());
+        editor->setFocus(Qt::OtherFocusReason);
+        updatePaneChrome();
+        updateActivePaneMarker();
+        saveSessionLayout(false, false);
+        return;
+    }
+
+    // The only pane stays, with a fresh untitled session in place of all.
+    Session *fresh = createNewSession(true);
+    const QString newName = fresh ? fresh->name : QString();
+    paneTabNames.insert(display, newName.isEmpty() ? QStringList() : QStringList{newName});
+    paneShownSession.insert(display, newName);
+    dropHidden(newName);
+    if (fresh)
+        activateSession(fresh);
+    updatePaneChrome();
+    saveSessionLayout(false, false);
+}
+
+void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane)
+{
+    if (!paneDisplay || name.isEmpty() || !paneSessionNames(paneDisplay).contains(name, Qt::CaseInsensitive))
+        return;
+    QStringList names = paneSessionNames(paneDisplay);
+    names.removeAll(name);
+    if (names.isEmpty()) {
+        if (removeEmptyPane) {
+            removePane(paneDisplay);
+            return;
+        }
+        if (Session *fresh = createNewSession(false))
+            names.append(fresh->name);
+    }
+    paneTabNames.insert(paneDisplay, names);
+
+    if (paneShownSession.value(paneDisplay).compare(name, Qt::CaseInsensitive) != 0)
+        return;
+    // The pane shows its first remaining tab; the active pane through the
+    // session switch, which keeps the leaving session's draft.
+    const QString first = names.value(0);
+    Session *s = sessions.value(first);
+    Editor *paneEditorWidget = paneEditor(paneDisplay);
+    if (s && paneEditorWidget && paneDisplay == display && paneEditorWidget == editor)
+        activateSession(s);
+    else if (s && paneEditorWidget)
+        showSessionInBackgroundPane(paneDisplay, paneEditorWidget, s);
+    else
+        paneShownSession.insert(paneDisplay, first);
+}
+
+void MainWindow::removePane(ResultDisplay *paneDisplay)
+{
+    QWidget *pane = paneDisplay ? paneWidget(paneDisplay) : nullptr;
+    if (!pane)
+        return;
+    const QList<ResultDisplay *> panes = paneDisplays();
+    if (panes.size() <= 1)
+        return;
+    ResultDisplay *next = neighbourPane(panes, paneDisplay);
+    Editor *nextEditor = next ? paneEditor(next) : nullptr;
+    if (!nextEditor)
+        return;
+    unregisterPane(paneDisplay);
+    if (paneDisplay == display) {
+        takeOverActivePane(next, nextEditor);
+        if (Session *s = sessions.value(paneShownSession.value(next)))
+            activateSession(s);
+    }
+    deleteLaterSafely(pane);
+    collapseSingleChildSplitters(centralSplitter);
 }

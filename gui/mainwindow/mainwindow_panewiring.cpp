@@ -290,6 +290,40 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::expressionSelected, w, &MainWindow::insertHistoryExpressionIntoEditor);
     }},
+    // The display's session and pane requests (every pane, after the menus).
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::newSessionRequested, w, &MainWindow::showNewSessionDialog);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::newPrivateSessionRequested, w, &MainWindow::showNewPrivateSession);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::openSessionRequested, w, &MainWindow::showOpenSessionDialog);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::splitLeftRequested, w, &MainWindow::splitActivePaneLeft);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::splitRightRequested, w, &MainWindow::splitActivePaneRight);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::splitUpRequested, w, &MainWindow::splitActivePaneUp);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::splitDownRequested, w, &MainWindow::splitActivePaneDown);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::closeSessionRequested, w, &MainWindow::closeCurrentSession);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::closePaneRequested, w, &MainWindow::closeCurrentPane);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::deleteSessionRequested, w, &MainWindow::deleteCurrentSession);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::loadedSessionsMenuRequested, w, &MainWindow::showLoadedSessionsMenu);
+    }},
 };
 // clang-format on
 

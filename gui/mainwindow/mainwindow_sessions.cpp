@@ -2,7 +2,8 @@
 // changes into one write, the restore of the saved sessions at start-up
 // (from the layout document, or from one session file when there is none),
 // the deferred loader of sessions that are not shown yet, the layout
-// document writer and the persistence of everything at shutdown.
+// document writer and the persistence of everything at shutdown. The tab
+// commands are in mainwindow_tabs.cpp.
 //
 // The layout document itself is read and written by layoutdocument.h; the
 // timer, the scroll memory and the read threads are held by the window's
@@ -464,27 +465,4 @@ void MainWindow::persistState()
     const QString iniPath = Settings::filePath();
     noteFileSaveResult(iniPath, saved,
                        tr("Could not save the settings to %1: %2").arg(QFileInfo(iniPath).fileName(), errorText));
-}
-
-// ---- a new session tab for a forwarded launch --------------------------------------------------
-// The least form of the tab command: a new untitled session, named over the
-// sessions of every open window, joins the active pane's tabs and becomes
-// current; the layout document records it.
-
-void MainWindow::openNewSessionTab()
-{
-    if (statePersisted)
-        return;
-    auto *created = new Session;
-    created->setName(newUntitledSessionName(openSessionNames(nullptr)));
-    sessions.insert(created->name, created);
-    if (display) {
-        QStringList tabs = paneSessionNames(display);
-        tabs.append(created->name);
-        paneTabNames.insert(display, tabs);
-    }
-    updatePaneChrome();
-    applyGlobalDefinitions();
-    activateSession(created);
-    saveSessionLayout(false, false);
 }

@@ -1,0 +1,633 @@
+// Main window: the session tab commands. New tabs (reusing an empty untitled
+// session where one is left over), new private tabs, the Open Session dialog
+// and the menu of the active pane's loaded sessions; closing a tab (the next
+// tab by sorted name, the pane or the window when it was the last one),
+// reopening closed tabs where they were, and deleting a session with its
+// file; renaming a session object in every window.
+//
+// Every command acts on the current session and the active pane. Sessions
+// are written only through the asynchronous atomic writer; a file is removed
+// only after the deferred save is cancelled and every write on its way has
+// ended, so no save can bring it back.
+#include "mainwindow.h"
+
+#include "appearance/menuappearance.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "session.h"
+#include "settings.h"
+#include "tabs/panesplit.h"
+#include "tabs/sessioncontent.h"
+#include "windowpersistence.h"
+#include "windowregistry.h"
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A session file the Open Session dialog offers: the name the session is
+// opened under and its file.
+struct OpenableSessionFile {
+    QString name;
+    QString path;
+};
+
+// The name a session read from path is opened under: the name inside the
+// file when that name is saved to this very file, else the file's own base
+// name; empty when no session name is saved to this file (a file this
+// program did not write), so that a save always goes back where it came from.
+QString nameForSessionFile(const QString &path, const QJsonObject &body)
+{
+    const QFileInfo file(path);
+    const QString fileName = file.fileName();
+    const QString hint = normalizedSessionName(body.value(QStringLiteral("session")).toString());
+    if (sessionFileBaseName(hint) + QStringLiteral(".json") == fileName)
+        return hint;
+    const QString base = fileName.chopped(5);
+    if (!base.trimmed().isEmpty() && sessionFileBaseName(base) + QStringLiteral(".json") == fileName)
+        return base;
+    return QString();
+}
+
+// The readable session files of the sessions folder that read as sessions,
+// in file-name order ignoring case.
+QList<OpenableSessionFile> openableSessionFiles()
+{
+    QList<OpenableSessionFile> entries;
+    const QDir folder(sessionsFolderPath());
+    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable,
+                                                     QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &info : files) {
+        QJsonObject body;
+        if (!readSessionFile(info.absoluteFilePath(), &body))
+            continue;
+        const QString name = nameForSessionFile(info.absoluteFilePath(), body);
+        if (!name.isEmpty())
+            entries.append({name, info.absoluteFilePath()});
+    }
+    return entries;
+}
+
+// Connects the action so that the slot runs on the command target window.
+void connectToTargetWindow(MainWindow *owner, const QString &id, void (MainWindow::*slot)())
+{
+    QAction *action = owner->action(id);
+    if (!action)
+        return;
+    QObject::connect(action, &QAction::triggered, owner, [owner, slot] {
+        if (MainWindow *target = commandTargetWindow(owner))
+            (target->*slot)();
+    });
+}
+
+// The main window that holds the widget, or null.
+MainWindow *mainWindowOf(QWidget *widget)
+{
+    return widget ? qobject_cast<MainWindow *>(widget->window()) : nullptr;
+}
+
+} // namespace
+
+// ---- the actions -------------------------------------------------------------------------------
+
+void MainWindow::connectTabCommandActions()
+{
+    if (QAction *newTab = action(QStringLiteral("sessionNewTab")))
+        connect(newTab, &QAction::triggered, this, [this] { openNewTabInTargetWindow(this); });
+    connectToTargetWindow(this, QStringLiteral("sessionOpen"), &MainWindow::showOpenSessionDialog);
+    connectToTargetWindow(this, QStringLiteral("sessionClose"), &MainWindow::closeCurrentSession);
+    // Reopen runs once the shortcut or menu that fired it has finished.
+    if (QAction *reopen = action(QStringLiteral("sessionReopen")))
+        connect(reopen, &QAction::triggered, this, [this] {
+            QPointer<MainWindow> target = commandTargetWindow(this);
+            QTimer::singleShot(0, this, [target] {
+                if (target)
+                    target->restoreClosedSessionTab();
+            });
+        });
+    connectToTargetWindow(this, QStringLiteral("viewSplitLeft"), &MainWindow::splitActivePaneLeft);
+    connectToTargetWindow(this, QStringLiteral("viewSplitRight"), &MainWindow::splitActivePaneRight);
+    connectToTargetWindow(this, QStringLiteral("viewSplitUp"), &MainWindow::splitActivePaneUp);
+    connectToTargetWindow(this, QStringLiteral("viewSplitDown"), &MainWindow::splitActivePaneDown);
+    connectToTargetWindow(this, QStringLiteral("viewClosePane"), &MainWindow::closeCurrentPane);
+}
+
+// ---- new tabs ----------------------------------------------------------------------------------
+
+Session *MainWindow::createNewSession(bool activate)
+{
+    // An empty untitled session that no pane lists is used again, the one
+    // with the lowest number first.
+    Session *reused = nullptr;
+    int lowest = 0;
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
+        Session *s = it.value();
+        const int n = untitledSessionNumber(it.key());
+        if (n <= 0 || (reused && n >= lowest) || s->hasDeferredLoader() || !isSessionEmpty(s)
+            || isSessionShownInWindow(it.key()))
+            continue;
+        reused = s;
+        lowest = n;
+    }
+    if (reused) {
+        applyGlobalDefinitions();
+        if (activate)
+            activateSession(reused);
+        return reused;
+    }
+
+    // Otherwise a new name, free in every window and among the files.
+    auto *created = new Session;
+    created->setName(newUntitledSessionName(openSessionNames(nullptr)));
+    sessions.insert(created->name, created);
+    updatePaneChrome();
+    applyGlobalDefinitions();
+    if (activate)
+        activateSession(created);
+    return created;
+}
+
+void MainWindow::openNewSessionTab()
+{
+    // Not while the restored size is being corrected, nor once the window
+    // has persisted its state.
+    if (sizeRestorePending || statePersisted)
+        return;
+    createNewSession(true);
+    saveSessionLayout(false, false);
+}
+
+void MainWindow::showNewSessionDialog()
+{
+    createNewSession(true);
+    saveSessionLayout(false, false);
+}
+
+void openNewTabInTargetWindow(MainWindow *window)
+{
+    Q_ASSERT(window);
+    // The window the user works in: the active one, the focused one, then
+    // the windows of the widgets that last had the focus or the active pane.
+    MainWindow *target = mainWindowOf(QApplication::activeWindow());
+    if (!target)
+        target = mainWindowOf(QApplication::focusWidget());
+    const PaneFocusRecord &focus = paneFocus();
+    const QList<QWidget *> tracked = {focus.lastFocusedWidget.data(), focus.focusReturnWidget.data(),
+                                      focus.focusReturnTarget.data(), focus.activeDisplayTracker.data(),
+                                      focus.activePaneTracker.data()};
+    for (QWidget *w : tracked) {
+        if (target)
+            break;
+        target = mainWindowOf(w);
+    }
+    if (!target)
+        target = window;
+    QPointer<MainWindow> guarded(target);
+    QTimer::singleShot(0, target, [guarded] {
+        if (!guarded)
+            return;
+        guarded->createNewSession(true);
+        guarded->saveSessionLayout(false, false);
+    });
+}
+
+void MainWindow::showNewPrivateSession()
+{
+    auto *created = new Session;
+    created->isPrivate = true;
+    created->setName(newSessionName(true, openSessionNames(nullptr)));
+    sessions.insert(created->name, created);
+    applyGlobalDefinitions();
+    activateSession(created);
+    // At start-up the restore writes the layout once it is done.
+    if (!openPrivateTabAfterRestore)
+        saveSessionLayout(false, false);
+}
+
+void MainWindow::renameSessionEverywhere(Session *target, const QString &name)
+{
+    Q_ASSERT(target);
+    const QString old = target->name;
+    target->setName(name);
+    const QString renamed = target->name;
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        w->closedSessionTabs.removeIf([&old](const ClosedSessionTab &tab) { return tab.name == old; });
+        if (w->sessions.value(old) != target)
+            continue;
+        w->sessions.remove(old);
+        w->sessions.insert(renamed, target);
+        // The scroll memory, the panes and their tabs follow the name.
+        QHash<QString, ScrollAnchor> anchors = w->persistence->scrollAnchors();
+        QHash<QString, int> values = w->persistence->scrollValues();
+        if (anchors.contains(old))
+            anchors.insert(renamed, anchors.take(old));
+        if (values.contains(old))
+            values.insert(renamed, values.take(old));
+        w->persistence->replaceScrollMemory(anchors, values);
+        for (QString &shown : w->paneShownSession)
+            if (shown == old)
+                shown = renamed;
+        for (QStringList &tabs : w->paneTabNames)
+            for (QString &tab : tabs)
+                if (tab == old)
+                    tab = renamed;
+        w->updateSessionTabs();
+    }
+}
+
+// ---- open ----------------------------------------------------------------------------------------
+
+void MainWindow::showOpenSessionDialog()
+{
+    migrateLegacyHistoryFile();
+    ensureSessionsFolder();
+    const QList<OpenableSessionFile> entries = openableSessionFiles();
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Open Session"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *list = new QListWidget(&dialog);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    for (int i = 0; i < entries.size(); ++i) {
+        auto *item = new QListWidgetItem(entries.at(i).name, list);
+        item->setData(Qt::UserRole, i);
+    }
+
+    // The current session's entry is chosen, else the first one.
+    QPushButton *open = buttons->button(QDialogButtonBox::Open);
+    auto updateOpen = [list, open] { open->setEnabled(list->currentItem() != nullptr); };
+    connect(list, &QListWidget::currentItemChanged, &dialog, updateOpen);
+    const QList<QListWidgetItem *> current =
+        session ? list->findItems(session->name, Qt::MatchExactly | Qt::MatchCaseSensitive)
+                : QList<QListWidgetItem *>();
+    if (!current.isEmpty())
+        list->setCurrentItem(current.first());
+    else if (list->count() > 0)
+        list->setCurrentRow(0);
+    updateOpen();
+    connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    list->setFocus();
+
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+        return;
+    const int index = list->currentItem()->data(Qt::UserRole).toInt();
+    if (index < 0 || index >= entries.size())
+        return;
+    const OpenableSessionFile &chosen = entries.at(index);
+    if (!openSessionFile(chosen.name, chosen.path))
+        QMessageBox::warning(this, tr("Open Session"),
+                             tr("Could not open session file %1.").arg(QDir::toNativeSeparators(chosen.path)),
+                             QMessageBox::Ok);
+    saveSessionLayout(false, false);
+}
+
+bool MainWindow::openSessionFile(const QString &name, const QString &path)
+{
+    Q_ASSERT(!name.isEmpty());
+    if (activateOpenSessionFile(name))
+        return true;
+
+    Session *target = sessions.value(name);
+    if (!target || target == session) {
+        // The file is read again as it is now, into a session of its own;
+        // only a body that reads as a whole replaces anything.
+        QJsonObject body;
+        auto *read = new Session;
+        if (!readSessionFile(path, &body) || !read->deSerialize(body)) {
+            delete read;
+            return false;
+        }
+        read->setName(name);
+        if (target) {
+            // The current session takes the file's content in place, so
+            // that every pane and dock keeps its session.
+            target->deSerialize(body);
+            target->setName(name);
+            delete read;
+            applyGlobalDefinitions();
+            emit historyChanged();
+        } else {
+            sessions.insert(name, read);
+            target = read;
+            updatePaneChrome();
+            applyGlobalDefinitions();
+        }
+    }
+
+    // The outgoing session is saved as the switch leaves it.
+    if (target != session && session && !session->isPrivate)
+        startDeferredSave();
+    activateSession(target);
+    return true;
+}
+
+bool MainWindow::activateOpenSessionFile(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    QList<MainWindow *> windows{this};
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        if (w != this)
+            windows.append(w);
+    for (MainWindow *w : windows) {
+        for (ResultDisplay *d : w->paneDisplays()) {
+            Editor *e = paneEditor(d);
+            if (!e || !w->paneSessionNames(d).contains(name, Qt::CaseInsensitive))
+                continue;
+            w->setActivePane(d, e, false);
+            w->showSessionByName(d, name);
+            if (w->isMinimized())
+                w->showNormal();
+            w->raise();
+            w->activateWindow();
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainWindow::showLoadedSessionsMenu(const QPoint &globalPos)
+{
+    QStringList names = paneSessionNames(display);
+    if (names.isEmpty())
+        return;
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    QMenu menu(this);
+    for (const QString &name : names) {
+        QAction *entry = menu.addAction(name);
+        entry->setData(name);
+        entry->setCheckable(true);
+        entry->setChecked(session && name == session->name);
+    }
+    applyMenuAppearance(&menu);
+    const QAction *chosen = menu.exec(globalPos);
+    if (!chosen)
+        return;
+    Session *target = sessions.value(chosen->data().toString());
+    if (!target || target == session)
+        return;
+    if (session && !session->isPrivate)
+        startDeferredSave();
+    activateSession(target);
+    saveSessionLayout(false, false);
+}
+
+// ---- close, reopen and delete -----------------------------------------------------------------
+
+void MainWindow::removeSessionFileSafely(const QString &name)
+{
+    // No deferred save and no write on its way may bring the file back.
+    if (session && session->name == name)
+        persistence->cancelSave();
+    waitForPendingSaves();
+    QFile::remove(sessionFilePath(name));
+}
+
+void MainWindow::closeCurrentSession()
+{
+    if (!session)
+        return;
+    const QString name = session->name;
+    const QStringList names = paneSessionNames(display);
+
+    // The closing session's file: an empty untitled one goes, content is
+    // saved by the switch that follows.
+    auto settleFile = [this, &name] {
+        if (untitledSessionNumber(name) > 0 && isSessionEmpty(session))
+            removeSessionFileSafely(name);
+        else if (sessionHasContent(session))
+            startDeferredSave();
+    };
+
+    // More than one tab: the tab after it in sorted order takes its place.
+    if (names.size() > 1) {
+        rememberClosedSessionTab(display, name);
+        settleFile();
+        Session *next = sessions.value(tabAfterClose(names, name));
+        if (!next || next == session)
+            return;
+        QStringList remaining = names;
+        remaining.removeAll(name);
+        paneTabNames.insert(display, remaining);
+        activateSession(next);
+        discardHiddenPrivateSessions();
+        updatePaneChrome();
+        saveSessionLayout(false, false);
+        return;
+    }
+
+    // The last tab of one pane of several: the pane goes.
+    if (paneDisplays().size() > 1) {
+        QWidget *pane = paneWidget(display);
+        auto *splitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
+        if (!splitter)
+            return;
+        const int l = splitter->indexOf(pane);
+        QWidget *neighbour = splitter->widget(l + 1 < splitter->count() ? l + 1 : std::max(l - 1, 0));
+        QList<ResultDisplay *> below;
+        collectResultDisplays(neighbour, below);
+        ResultDisplay *nextDisplay = below.value(0);
+        Editor *nextEditor = nextDisplay ? paneEditor(nextDisplay) : nullptr;
+        if (!nextDisplay || !nextEditor || neighbour == pane)
+            return;
+        rememberClosedSessionTab(display, name);
+        captureEditorText();
+        unregisterPane(display);
+        takeOverActivePane(nextDisplay, nextEditor);
+        deleteLaterSafely(pane);
+        collapseSingleChildSplitters(centralSplitter);
+        updatePaneChrome();
+        if (Session *next = sessions.value(paneShownSession.value(nextDisplay)))
+            activateSession(next);
+        editor->setFocus(Qt::OtherFocusReason);
+        discardHiddenPrivateSessions();
+        saveSessionLayout(false, false);
+        return;
+    }
+
+    // The last tab of the only pane: the window closes when others are
+    // open; otherwise a fresh untitled session takes the tab.
+    rememberClosedSessionTab(display, name);
+    settleFile();
+    if (hasOtherOpenWindow(this)) {
+        close();
+        return;
+    }
+    Session *closing = session;
+    Session *fresh = createNewSession(true);
+    QStringList remaining = paneSessionNames(display);
+    remaining.removeAll(name);
+    if (fresh && !remaining.contains(fresh->name, Qt::CaseInsensitive))
+        remaining.append(fresh->name);
+    paneTabNames.insert(display, remaining);
+    paneShownSession.insert(display, fresh ? fresh->name : QString());
+    if (closing != session) {
+        forgetSession(name);
+        delete closing;
+    }
+    updatePaneChrome();
+    saveSessionLayout(false, false);
+}
+
+void MainWindow::discardHiddenPrivateSessions()
+{
+    const SessionTable all = sessions;
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        Session *s = it.value();
+        if (!s->isPrivate || s == session)
+            continue;
+        bool listed = false;
+        for (const QStringList &tabs : std::as_const(paneTabNames))
+            listed = listed || tabs.contains(it.key());
+        for (const QString &shown : std::as_const(paneShownSession))
+            listed = listed || shown == it.key();
+        if (listed)
+            continue;
+        forgetSession(it.key());
+        delete s;
+    }
+}
+
+void MainWindow::rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name)
+{
+    Session *s = sessions.value(name);
+    if (!paneDisplay || name.isEmpty() || !s || s->isPrivate)
+        return;
+    if (paneDisplay == display && s == session)
+        captureEditorText();
+    ClosedSessionTab tab;
+    tab.name = name;
+    s->serialize(tab.body);
+    s->loadIfDeferred();
+    tab.draftText = s->editorText;
+    tab.pane = paneDisplay;
+    tab.index = int(paneSessionNames(paneDisplay).indexOf(name));
+    closedSessionTabs.append(tab);
+    syncPrivacyAction();
+}
+
+void MainWindow::restoreClosedSessionTab()
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || closedSessionTabs.isEmpty())
+        return;
+
+    // Back into the pane it was closed in, else into the active pane.
+    const ClosedSessionTab tab = closedSessionTabs.last();
+    const QList<ResultDisplay *> panes = paneDisplays();
+    auto usable = [this, &panes](ResultDisplay *d) { return d && panes.contains(d) && paneTabBars.contains(d); };
+    ResultDisplay *target = usable(tab.pane) ? tab.pane.data() : (usable(display) ? display : nullptr);
+    if (!target)
+        return;
+    closedSessionTabs.removeLast();
+    syncPrivacyAction();
+
+    if (Session *loaded = sessions.value(tab.name)) {
+        loaded->setEditorText(tab.draftText);
+    } else {
+        auto *back = new Session;
+        if (!back->deSerialize(tab.body)) {
+            delete back;
+            return;
+        }
+        back->setName(tab.name);
+        back->setEditorText(tab.draftText);
+        sessions.insert(tab.name, back);
+        applyGlobalDefinitions();
+    }
+
+    QStringList names = paneSessionNames(target);
+    if (names.contains(tab.name, Qt::CaseInsensitive)) {
+        showSessionByName(target, tab.name);
+        return;
+    }
+    names.insert(std::clamp(tab.index, 0, int(names.size())), tab.name);
+    paneTabNames.insert(target, names);
+    showSessionByName(target, tab.name);
+    updatePaneChrome();
+    updateSessionTabs();
+    saveSessionLayout(false, false);
+}
+
+void MainWindow::deleteCurrentSession()
+{
+    if (!session)
+        return;
+    QMessageBox box(QMessageBox::Question, tr("Delete Session"), tr("Are you sure you want to delete this session?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &box);
+    connect(escape, &QShortcut::activated, &box, &QMessageBox::reject);
+    box.exec();
+    if (box.clickedButton() != box.button(QMessageBox::Yes))
+        return;
+
+    // The file goes once no save can bring it back.
+    const QString name = session->name;
+    removeSessionFileSafely(name);
+    Session *old = session;
+    forgetSession(name);
+    session = nullptr;
+    evaluator = nullptr;
+
+    // The next session: the first by name, else a new untitled one.
+    Session *next = nullptr;
+    bool created = false;
+    if (!sessions.isEmpty()) {
+        QStringList names = sessions.keys();
+        std::sort(names.begin(), names.end(),
+                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+        next = sessions.value(names.first());
+    } else {
+        next = new Session;
+        next->setName(newUntitledSessionName(sessions));
+        sessions.insert(next->name, next);
+        created = true;
+    }
+    updatePaneChrome();
+    activateSession(next);
+
+    // No pane keeps the deleted session: its tabs go, and a pane in the
+    // background that showed it shows its first remaining tab.
+    for (ResultDisplay *d : paneDisplays()) {
+        QStringList tabs = paneSessionNames(d);
+        tabs.removeAll(name);
+        if (tabs.isEmpty())
+            tabs.append(next->name);
+        paneTabNames.insert(d, tabs);
+        if (paneShownSession.value(d) != name)
+            continue;
+        Session *shown = d == display ? next : sessions.value(tabs.first());
+        Editor *e = paneEditor(d);
+        if (d != display && shown && e)
+            showSessionInBackgroundPane(d, e, shown);
+        else
+            paneShownSession.insert(d, next->name);
+    }
+
+    if (created)
+        applyGlobalDefinitions();
+    delete old;
+    updatePaneChrome();
+    saveSessionLayout(false, false);
+}

@@ -1,0 +1,83 @@
+// What the tests of panes and session tabs share: a calculation as a history
+// entry, the deferred deletions carried out, the bytes and the expressions of
+// a session file, and a driver that answers the dialogs, message boxes and
+// menus a command opens.
+#pragma once
+
+#include "historyentry.h"
+#include "quantity.h"
+#include "sessionfiles.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+// A history entry of a calculation with a whole-number result.
+inline HistoryEntry entryOf(const QString &expression, int value)
+{
+    return HistoryEntry(expression, Quantity(value), expression, HistoryEntryContext());
+}
+
+// Widgets deleted later are gone, and pending events have run.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The file's bytes; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The expressions of the history stored in a session file, oldest first;
+// empty when the file does not read as a session.
+inline QStringList storedExpressions(const QString &path)
+{
+    QJsonObject body;
+    if (!readSessionFile(path, &body))
+        return {};
+    QStringList out;
+    for (const QJsonValue &entry : body.value(QStringLiteral("history")).toArray())
+        out.append(HistoryEntry(entry.toObject()).expression());
+    return out;
+}
+
+// Drives what a command opens: each popup or modal widget that appears goes
+// to the next handler, which must close it.
+class ModalDriver : public QObject
+{
+public:
+    using Handler = std::function<void(QWidget *)>;
+    explicit ModalDriver(std::deque<Handler> handlersIn) : handlers(std::move(handlersIn))
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] {
+            QWidget *open = QApplication::activePopupWidget();
+            if (!open)
+                open = QApplication::activeModalWidget();
+            if (!open || open == last || handlers.empty())
+                return;
+            last = open;
+            Handler next = std::move(handlers.front());
+            handlers.pop_front();
+            next(open);
+        });
+        timer.start();
+    }
+    // Every handler has run.
+    bool done() const { return handlers.empty(); }
+
+private:
+    std::deque<Handler> handlers;
+    QPointer<QWidget> last;
+    QTimer timer;
+};

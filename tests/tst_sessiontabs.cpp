@@ -1,0 +1,650 @@
+// The session tab commands (offscreen, own data folders): the content tests
+// and the next-tab rule as tables; New Tab reusing empty untitled sessions
+// and naming over every window and file; the Open Session dialog (its list,
+// a file opened under its own name, a damaged file, a session shown in
+// another window) and the loaded-sessions menu; Close Tab in its three
+// cases, Reopen Closed Tab, Delete with its answers and a save in flight;
+// the private tab at start-up.
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "evaluator.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowregistry.h"
+#include "quantity.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "tabs/panetree.h"
+#include "tabs/sessioncontent.h"
+#include "layouttestsupport.h"
+#include "sessiontabtestsupport.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+
+class MainWindowTestAccess
+{
+public:
+    static Session *addSession(MainWindow *w, const QString &name, bool isPrivate = false)
+    {
+        auto *s = new Session;
+        s->setName(name);
+        s->isPrivate = isPrivate;
+        w->sessions.insert(name, s);
+        return s;
+    }
+    // The pane's tabs, in this order.
+    static void setTabs(MainWindow *w, ResultDisplay *d, const QStringList &names)
+    {
+        w->paneTabNames.insert(d, names);
+        w->updatePaneChrome();
+    }
+};
+
+using Access = MainWindowTestAccess;
+
+namespace {
+
+// A session file body with the given name and expressions.
+QJsonObject sessionBody(const QString &name, const QStringList &expressions = {})
+{
+    Session s;
+    s.setName(name);
+    int value = 1;
+    for (const QString &e : expressions)
+        s.addHistoryEntry(entryOf(e, value++));
+    QJsonObject body;
+    s.serialize(body);
+    return body;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool writeSession(const QString &fileBaseName, const QJsonObject &body)
+{
+    return writeFile(QDir(sessionsFolderPath()).filePath(fileBaseName + QStringLiteral(".json")),
+                     QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+// What the Open Session dialog shows.
+struct OpenDialogView {
+    QStringList names;
+    QString current;
+    bool openEnabled = false;
+};
+
+QListWidget *listOf(QWidget *dialog) { return dialog->findChild<QListWidget *>(); }
+
+// Chooses the entry in the Open Session dialog and presses Open.
+ModalDriver::Handler chooseEntry(const QString &name, std::function<void()> before = {})
+{
+    return [name, before](QWidget *dialog) {
+        QListWidget *list = listOf(dialog);
+        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            qobject_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        list->setCurrentItem(found.first());
+        if (before)
+            before();
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+    };
+}
+
+// Records a message box's text and presses its button `button`.
+ModalDriver::Handler answerBox(QString *text, QMessageBox::StandardButton button)
+{
+    return [text, button](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box)
+            return;
+        if (text)
+            *text = box->windowTitle() + u'|' + box->text();
+        box->button(button)->click();
+    };
+}
+
+} // namespace
+
+class TestSessionTabs : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+    QList<QPointer<MainWindow>> extra;
+
+    MainWindow *otherWindow()
+    {
+        MainWindow *w = window->createNewWindow(false);
+        extra.append(w);
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+    }
+
+    void init()
+    {
+        resetWindowTestState();
+        Settings::instance()->openPrivateTabOnStartup = false;
+        window = startRestoredWindow();
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+    }
+
+    void cleanup()
+    {
+        for (const QPointer<MainWindow> &w : std::as_const(extra))
+            if (w) {
+                waitForPendingSaves();
+                delete w.data();
+            }
+        extra.clear();
+        if (window)
+            closeWindow(window);
+        Evaluator::clearGlobalDefinitionNames();
+        Settings::instance()->openPrivateTabOnStartup = false;
+        settle();
+    }
+
+    // ---- content tests and the next tab ----------------------------------------------------------
+
+    void contentTests_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("hasContent");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("fresh") << "fresh" << false << true;
+        QTest::newRow("history") << "history" << true << false;
+        QTest::newRow("user variable") << "variable" << true << false;
+        QTest::newRow("global variable only") << "global" << false << true;
+        QTest::newRow("ans only") << "ans" << false << true;
+        QTest::newRow("user function") << "function" << true << false;
+        QTest::newRow("global function only") << "globalFunction" << false << true;
+        QTest::newRow("user unit") << "unit" << true << false;
+        QTest::newRow("private, fresh") << "private" << false << false;
+        QTest::newRow("none") << "null" << false << false;
+    }
+
+    void contentTests()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, hasContent);
+        QFETCH(bool, empty);
+        Session s;
+        Evaluator *e = s.evaluator.get();
+        if (kind == QLatin1String("history"))
+            s.addHistoryEntry(entryOf(QStringLiteral("1+1"), 2));
+        else if (kind == QLatin1String("variable"))
+            e->setVariable(QStringLiteral("x"), Quantity(3));
+        else if (kind == QLatin1String("global")) {
+            Evaluator::registerGlobalVariable(QStringLiteral("g"));
+            e->setVariable(QStringLiteral("g"), Quantity(3));
+        } else if (kind == QLatin1String("ans"))
+            e->setVariable(QStringLiteral("ans"), Quantity(5), Variable::BuiltIn);
+        else if (kind == QLatin1String("function"))
+            e->setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x+1")));
+        else if (kind == QLatin1String("globalFunction")) {
+            Evaluator::registerGlobalUserFunction(QStringLiteral("h"));
+            e->setUserFunction(UserFunction(QStringLiteral("h"), {QStringLiteral("x")}, QStringLiteral("x+1")));
+        } else if (kind == QLatin1String("unit"))
+            e->setUserUnit(UserUnit(QStringLiteral("furlongs"), Quantity(201)));
+        else if (kind == QLatin1String("private"))
+            s.isPrivate = true;
+        Session *tested = kind == QLatin1String("null") ? nullptr : &s;
+        QCOMPARE(sessionHasContent(tested), hasContent);
+        QCOMPARE(isSessionEmpty(tested), empty);
+    }
+
+    void tabAfterClose_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("next");
+        const QStringList tabs{"Beta", "alpha", "gamma"};
+        QTest::newRow("alpha: the next by name, not the next tab") << tabs << "alpha" << "Beta";
+        QTest::newRow("gamma, last by name: the one before") << tabs << "gamma" << "Beta";
+        QTest::newRow("Beta: the next by name") << tabs << "Beta" << "gamma";
+        QTest::newRow("two tabs") << QStringList{"b", "A"} << "b" << "A";
+    }
+
+    void tabAfterClose()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, closing);
+        QFETCH(QString, next);
+        QCOMPARE(::tabAfterClose(names, closing), next);
+    }
+
+    // ---- new tabs ----------------------------------------------------------------------------------
+
+    void newTabReusesLowestEmptyUntitled()
+    {
+        Access::addSession(window, QStringLiteral("Untitled-5"));
+        Access::addSession(window, QStringLiteral("Untitled-3"));
+        Access::addSession(window, QStringLiteral("Untitled-2"))->addHistoryEntry(entryOf("1+1", 2));
+        window->openNewSessionTab();
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-3"));
+        QCOMPARE(window->paneSessionNames(window->currentDisplay()), (QStringList{"Untitled-1", "Untitled-3"}));
+        QCOMPARE(window->sessionTable().size(), 4);
+    }
+
+    void newNameSkipsWindowsAndFiles()
+    {
+        QVERIFY(writeSession(QStringLiteral("Untitled-2"), sessionBody(QStringLiteral("Untitled-2"))));
+        MainWindow *second = otherWindow();
+        QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-3"));
+        // Through the action, which opens the tab on the next turn.
+        window->activateWindow();
+        window->action(QStringLiteral("sessionNewTab"))->trigger();
+        QTRY_VERIFY(window->sessionTable().contains(QStringLiteral("Untitled-4"))
+                    || second->sessionTable().contains(QStringLiteral("Untitled-4")));
+    }
+
+    // ---- open --------------------------------------------------------------------------------------
+
+    void openDialogListsValidFilesByFileName()
+    {
+        QVERIFY(writeSession(QStringLiteral("b"), sessionBody(QStringLiteral("b"))));
+        QVERIFY(writeSession(QStringLiteral("A"), sessionBody(QStringLiteral("A"))));
+        // A file whose inside names another session is listed by its own name.
+        QVERIFY(writeSession(QStringLiteral("c"), sessionBody(QStringLiteral("Zeta"))));
+        QVERIFY(writeSession(QStringLiteral("Untitled-1"), sessionBody(QStringLiteral("Untitled-1"))));
+        QVERIFY(writeFile(QDir(sessionsFolderPath()).filePath(QStringLiteral("broken.json")), "{\"session\":"));
+        QVERIFY(writeFile(QDir(sessionsFolderPath()).filePath(QStringLiteral("d.txt")),
+                          QJsonDocument(sessionBody(QStringLiteral("d"))).toJson()));
+
+        OpenDialogView view;
+        ModalDriver driver({[&view](QWidget *dialog) {
+            QListWidget *list = listOf(dialog);
+            for (int i = 0; i < list->count(); ++i)
+                view.names.append(list->item(i)->text());
+            view.current = list->currentItem() ? list->currentItem()->text() : QString();
+            view.openEnabled = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->isEnabled();
+            view.names.append(dialog->windowTitle());
+            qobject_cast<QDialog *>(dialog)->reject();
+        }});
+        window->showOpenSessionDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(view.names, (QStringList{"A", "b", "c", "Untitled-1", "Open Session"}));
+        QCOMPARE(view.current, QStringLiteral("Untitled-1"));
+        QVERIFY(view.openEnabled);
+        // Cancel opened nothing.
+        QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-1"});
+    }
+
+    // A file whose inside names another session opens under the file's own
+    // name, so its saves never reach the other session's file.
+    void openedFileKeepsItsOwnName()
+    {
+        QVERIFY(writeSession(QStringLiteral("A"), sessionBody(QStringLiteral("B"), {"1+2"})));
+        QVERIFY(writeSession(QStringLiteral("B"), sessionBody(QStringLiteral("B"), {"5+5"})));
+        const QString pathB = sessionFilePath(QStringLiteral("B"));
+        const QByteArray bytesB = fileBytes(pathB);
+
+        ModalDriver driver({chooseEntry(QStringLiteral("A"))});
+        window->showOpenSessionDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(window->currentSession()->name, QStringLiteral("A"));
+        QCOMPARE(window->currentSession()->historySize(), 1);
+        QVERIFY(!window->sessionTable().contains(QStringLiteral("B")));
+
+        enter(window, QStringLiteral("2+3"));
+        window->flushDeferredSave();
+        waitForPendingSaves();
+        QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("A"))), (QStringList{"1+2", "2+3"}));
+        QCOMPARE(fileBytes(pathB), bytesB);
+    }
+
+    // A file that no longer reads as a session when it is opened: the user
+    // is told, and the current session stays as it was.
+    void damagedFileLeavesCurrentSession()
+    {
+        enter(window, QStringLiteral("1+1"));
+        const QString path = QDir(sessionsFolderPath()).filePath(QStringLiteral("Alpha.json"));
+        QVERIFY(writeSession(QStringLiteral("Alpha"), sessionBody(QStringLiteral("Alpha"), {"4+4"})));
+        QString told;
+        ModalDriver driver({chooseEntry(QStringLiteral("Alpha"), [path] { writeFile(path, "{\"$schema\": 1"); }),
+                       answerBox(&told, QMessageBox::Ok)});
+        window->showOpenSessionDialog();
+        QTRY_VERIFY(driver.done());
+        QVERIFY(told.startsWith(QStringLiteral("Open Session|Could not open session file")));
+        QVERIFY(told.contains(QStringLiteral("Alpha.json")));
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->currentSession()->historySize(), 1);
+        QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-1"});
+        QCOMPARE(window->paneSessionNames(window->currentDisplay()), QStringList{"Untitled-1"});
+    }
+
+    // Open on a session another window shows brings that window forward
+    // and shows it there; nothing is loaded here.
+    void openShownElsewhereRaisesThatWindow()
+    {
+        QVERIFY(writeSession(QStringLiteral("Beta"), sessionBody(QStringLiteral("Beta"), {"6+1"})));
+        MainWindow *second = otherWindow();
+        Access::addSession(second, QStringLiteral("Beta"));
+        Access::setTabs(second, second->currentDisplay(), {second->currentSession()->name, QStringLiteral("Beta")});
+
+        ModalDriver driver({chooseEntry(QStringLiteral("Beta"))});
+        window->showOpenSessionDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(second->currentSession()->name, QStringLiteral("Beta"));
+        QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-1"});
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+    }
+
+    void loadedSessionsMenu()
+    {
+        for (const char *name : {"gamma", "Alpha", "beta"})
+            Access::addSession(window, QString::fromLatin1(name));
+        Access::setTabs(window, window->currentDisplay(), {"Untitled-1", "gamma", "Alpha", "beta"});
+        QStringList entries;
+        QStringList checked;
+        ModalDriver driver({[&](QWidget *popup) {
+            auto *menu = qobject_cast<QMenu *>(popup);
+            QAction *choice = nullptr;
+            for (QAction *a : menu->actions()) {
+                entries.append(a->text());
+                if (a->isChecked())
+                    checked.append(a->text());
+                if (a->text() == QLatin1String("beta"))
+                    choice = a;
+            }
+            menu->setActiveAction(choice);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }});
+        window->showLoadedSessionsMenu(QPoint(10, 10));
+        QVERIFY(driver.done());
+        QCOMPARE(entries, (QStringList{"Alpha", "beta", "gamma", "Untitled-1"}));
+        QCOMPARE(checked, QStringList{"Untitled-1"});
+        QCOMPARE(window->currentSession()->name, QStringLiteral("beta"));
+    }
+
+    // ---- close -------------------------------------------------------------------------------------
+
+    void closeShowsNextBySortedName_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("alpha") << "alpha" << "Beta";
+        QTest::newRow("gamma") << "gamma" << "Beta";
+        QTest::newRow("Beta") << "Beta" << "gamma";
+    }
+
+    void closeShowsNextBySortedName()
+    {
+        QFETCH(QString, closing);
+        QFETCH(QString, shown);
+        const QStringList tabs{"Beta", "alpha", "gamma"};
+        for (const QString &name : tabs)
+            Access::addSession(window, name);
+        ResultDisplay *d = window->currentDisplay();
+        Access::setTabs(window, d, tabs);
+        window->showSessionByName(d, closing);
+        QCOMPARE(window->currentSession()->name, closing);
+        window->action(QStringLiteral("sessionClose"))->trigger();
+        QCOMPARE(window->currentSession()->name, shown);
+        QStringList left = tabs;
+        left.removeAll(closing);
+        QCOMPARE(window->paneSessionNames(d), left);
+        // The closed regular session stays loaded, without a tab.
+        QVERIFY(window->sessionTable().contains(closing));
+    }
+
+    void closeDeletesOnlyEmptyUntitledFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fileKept");
+        QTest::newRow("empty untitled") << "Untitled-5" << false;
+        QTest::newRow("empty, other name") << "Notes" << true;
+    }
+
+    void closeDeletesOnlyEmptyUntitledFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fileKept);
+        QVERIFY(writeSession(name, sessionBody(name)));
+        Access::addSession(window, name);
+        ResultDisplay *d = window->currentDisplay();
+        Access::setTabs(window, d, {"Untitled-1", name});
+        window->showSessionByName(d, name);
+        window->closeCurrentSession();
+        waitForPendingSaves();
+        QCOMPARE(QFile::exists(sessionFilePath(name)), fileKept);
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+    }
+
+    // The last tab of the only pane: a new untitled session, or, with
+    // another window open, the window closes.
+    void closeLastTab_data()
+    {
+        QTest::addColumn<bool>("otherOpen");
+        QTest::newRow("last window") << false;
+        QTest::newRow("another window open") << true;
+    }
+
+    void closeLastTab()
+    {
+        QFETCH(bool, otherOpen);
+        MainWindow *second = otherWindow();
+        QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-2"));
+        enter(second, QStringLiteral("2+2"));
+        QPointer<MainWindow> closing = second;
+        if (!otherOpen) {
+            // The first window goes; the second is then the only one.
+            closeWindow(window);
+            QVERIFY(!hasOtherOpenWindow(second));
+        }
+        second->closeCurrentSession();
+        settle();
+        if (otherOpen) {
+            QTRY_VERIFY(!closing);
+        } else {
+            QVERIFY(closing);
+            QCOMPARE(second->paneDisplays().size(), 1);
+            QCOMPARE(second->sessionTable().keys(), QStringList{"Untitled-1"});
+            QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-1"));
+            QCOMPARE(second->paneSessionNames(second->currentDisplay()), QStringList{"Untitled-1"});
+            QCOMPARE(second->closedTabs().size(), 1);
+        }
+        // The closed calculation is on disk.
+        QTRY_COMPARE(storedExpressions(sessionFilePath(QStringLiteral("Untitled-2"))), QStringList{"2+2"});
+    }
+
+    // ---- reopen ------------------------------------------------------------------------------------
+
+    void reopenInReverseOrderAtOldPlaces()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        const QStringList tabs{"Untitled-1", "A", "B", "C", "D"};
+        for (const QString &name : tabs.mid(1))
+            Access::addSession(window, name)->addHistoryEntry(entryOf(name + QStringLiteral("+1"), 1));
+        Access::setTabs(window, d, tabs);
+
+        QList<QStringList> before;
+        for (const QString &name : {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D")}) {
+            window->showSessionByName(d, name);
+            window->currentEditor()->setText(QStringLiteral("draft of ") + name);
+            before.prepend(window->paneSessionNames(d));
+            window->closeCurrentSession();
+        }
+        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "B"}));
+        QCOMPARE(window->closedTabs().size(), 3);
+
+        for (const QString &name : {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("C")}) {
+            window->action(QStringLiteral("sessionReopen"))->trigger();
+            QTRY_COMPARE(window->currentSession()->name, name);
+            QCOMPARE(window->paneSessionNames(d), before.takeFirst());
+            QCOMPARE(window->currentEditor()->text(), QStringLiteral("draft of ") + name);
+        }
+        QVERIFY(window->closedTabs().isEmpty());
+    }
+
+    // A tab whose pane is gone comes back in the active pane.
+    void reopenWithoutItsPane()
+    {
+        ResultDisplay *first = window->currentDisplay();
+        window->splitActivePane(Qt::Horizontal, true);
+        enter(window, QStringLiteral("9+9"));
+        window->closeCurrentSession();
+        settle();
+        QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{first});
+        window->restoreClosedSessionTab();
+        // At its old position in the active pane's tabs.
+        QCOMPARE(window->paneSessionNames(first), (QStringList{"Untitled-2", "Untitled-1"}));
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-2"));
+        QCOMPARE(window->currentSession()->historySize(), 1);
+    }
+
+    void privateTabsNeverReopen()
+    {
+        ResultDisplay *d = window->currentDisplay();
+        Access::addSession(window, QStringLiteral("Regular"))->addHistoryEntry(entryOf("3+3", 6));
+        Access::addSession(window, QStringLiteral("Secret"), true)->addHistoryEntry(entryOf("8+8", 16));
+        Access::setTabs(window, d, {"Untitled-1", "Regular", "Secret"});
+        window->showSessionByName(d, QStringLiteral("Regular"));
+        window->closeCurrentSession();
+        window->showSessionByName(d, QStringLiteral("Secret"));
+        window->closeCurrentSession();
+        // The private session is gone with its tab.
+        QVERIFY(!window->sessionTable().contains(QStringLiteral("Secret")));
+        QCOMPARE(window->closedTabs().size(), 1);
+        window->restoreClosedSessionTab();
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Regular"));
+        window->restoreClosedSessionTab();
+        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
+    }
+
+    // ---- delete ------------------------------------------------------------------------------------
+
+    void deleteAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("No") << "no" << false;
+        QTest::newRow("Yes") << "yes" << true;
+    }
+
+    void deleteAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, deleted);
+        enter(window, QStringLiteral("1+1"));
+        window->flushDeferredSave();
+        waitForPendingSaves();
+        const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
+        QVERIFY(QFile::exists(path));
+
+        QString seen;
+        ModalDriver driver({[&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            seen = box->windowTitle() + u'|' + box->text();
+            if (answer == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+        }});
+        window->deleteCurrentSession();
+        QVERIFY(driver.done());
+        QCOMPARE(seen, QStringLiteral("Delete Session|Are you sure you want to delete this session?"));
+        QCOMPARE(QFile::exists(path), !deleted);
+        QCOMPARE(window->currentSession()->historySize(), deleted ? 0 : 1);
+        QCOMPARE(window->sessionTable().size(), 1);
+        QCOMPARE(window->paneSessionNames(window->currentDisplay()), QStringList{window->currentSession()->name});
+        QCOMPARE(window->currentDisplay()->currentSession(), window->currentSession());
+    }
+
+    // A write of the session still on its way when it is deleted cannot
+    // bring the file back.
+    void deleteOutlastsSaveInFlight()
+    {
+        enter(window, QStringLiteral("1+1"));
+        window->flushDeferredSave();
+        waitForPendingSaves();
+        const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
+        // A slow writer of the same file, and a deferred save due.
+        const QJsonObject body = sessionBody(QStringLiteral("Untitled-1"), {"1+1"});
+        QThread *slow = QThread::create([path, body] {
+            QThread::msleep(300);
+            writeJsonFileAtomically(body, path, 0);
+        });
+        registerPendingThread(slow);
+        slow->start();
+        window->startDeferredSave();
+
+        ModalDriver driver({answerBox(nullptr, QMessageBox::Yes)});
+        window->deleteCurrentSession();
+        QVERIFY(driver.done());
+        QTest::qWait(500);
+        waitForPendingSaves();
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(window->currentSession()->historySize(), 0);
+    }
+
+    // ---- the private tab at start-up --------------------------------------------------------------
+
+    void privateTabAtStartup_data()
+    {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("restored session: a private tab beside it") << true;
+        QTest::newRow("nothing restored: the fresh session turns private") << false;
+    }
+
+    void privateTabAtStartup()
+    {
+        QFETCH(bool, restored);
+        closeWindow(window);
+        settle();
+        removeSessionFiles();
+        // A saved layout with one session whose file holds a calculation.
+        if (restored) {
+            QVERIFY(writeSession(QStringLiteral("Work"), sessionBody(QStringLiteral("Work"), {"2+5"})));
+            Settings::instance()->sessionLayoutJson = QString::fromUtf8(
+                QJsonDocument(oneSessionLayout(QStringLiteral("Work"), QStringLiteral("Work.json")))
+                    .toJson(QJsonDocument::Compact));
+        }
+        Settings::instance()->openPrivateTabOnStartup = true;
+        window = startRestoredWindow();
+        QCOMPARE(primaryWindow(), window);
+
+        Session *current = window->currentSession();
+        QVERIFY(current->isPrivate);
+        QCOMPARE(current->name, QStringLiteral("Private-1"));
+        const QStringList expected = restored ? QStringList{"Private-1", "Work"} : QStringList{"Private-1"};
+        QCOMPARE(window->sessionTable().keys(), expected);
+        QCOMPARE(window->paneSessionNames(window->currentDisplay()),
+                 restored ? (QStringList{"Work", "Private-1"}) : QStringList{"Private-1"});
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quarkulator - Private-1 [Private]"));
+        // A second restore end does not open another one.
+        window->finishSessionRestore(true);
+        QCOMPARE(window->sessionTable().size(), expected.size());
+    }
+};
+
+QTEST_MAIN(TestSessionTabs)
+#include "tst_sessiontabs.moc"
