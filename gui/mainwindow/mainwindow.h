@@ -80,6 +80,10 @@ class Session;
 class SessionTabBar;
 class Settings;
 class WindowPersistence;
+class ManualServer;
+class ManualWindow;
+class VersionCheck;
+struct WindowCounts;
 struct LayoutRestoreResult;
 struct LayoutWindow;
 namespace UserDefinitions {
@@ -463,6 +467,38 @@ private:
     // Creates the native window before the widgets are built, where every
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();
+
+    // ---- help: the manual, the version check, About and diagnostics ------
+    // (mainwindow_help.cpp)
+public:
+    VersionCheck *versionCheckObject() const { return versionCheck; }
+    ManualWindow *manualWindowObject() const { return manualWindow; }
+    // Brings an open manual window back to 640 × 480 (the settings reset).
+    void resetManualWindowSize();
+    // What every open window holds, for the diagnostics report.
+    static WindowCounts diagnosticsWindowCounts();
+
+public slots:
+    void showManualWindow();
+    // The manual page of the identifier under the editor's cursor.
+    void showContextHelp();
+    void handleManualClosed();
+    void showAboutDialog();
+    void showDiagnosticsDialog();
+    void openFeedbackURL();
+    void openCommunityURL();
+    void openSourceURL();
+    void openDonateURL();
+
+private:
+    // Raises the open manual window, or creates, sizes and shows one.
+    ManualWindow *raiseOrCreateManualWindow();
+    // Stores the manual window's geometry, or an empty one while window
+    // positions are not saved.
+    void storeManualWindowGeometry();
+    ManualServer *manualServer = nullptr;
+    VersionCheck *versionCheck = nullptr;
+    ManualWindow *manualWindow = nullptr;
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
