@@ -12,6 +12,7 @@
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
 #include "testhelper.h"
+#include "urlcatchersupport.h"
 #include "windowtestsupport.h"
 
 #include <QDesktopServices>
@@ -21,16 +22,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Catches what QDesktopServices would open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 QString pageText(const QUrl &url) { return QString::fromUtf8(ManualServer::instance()->fileData(url)); }
 

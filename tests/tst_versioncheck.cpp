@@ -8,6 +8,7 @@
 // its own home (test mode); dialogs are caught and closed by a timer.
 #include "shell/versioncheck.h"
 #include "testhelper.h"
+#include "urlcatchersupport.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -97,16 +98,6 @@ public:
 
 private:
     QTimer timer;
-};
-
-// Catches what QDesktopServices would open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 const QString updateTitle = QStringLiteral("Update Available");
@@ -375,6 +366,24 @@ private slots:
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.first().title, checkTitle);
         QCOMPARE(dialogs.seen.first().text, noConnectivity);
+    }
+
+    // A check that goes while its request runs (the window closes, the
+    // program ends) stops and joins its worker; no answer comes later.
+    void destroyedWhileRunning()
+    {
+        VersionServer server;
+        server.mode = VersionServer::Silent;
+        DialogCatcher dialogs;
+        {
+            VersionCheck check(&window, nullptr);
+            check.setVersionUrl(server.url());
+            check.checkForUpdates();
+            QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 20000);
+            QVERIFY(check.isRequestRunning());
+        }
+        QTest::qWait(200);
+        QVERIFY(dialogs.seen.isEmpty());
     }
 
     // ---- automatic checks --------------------------------------------

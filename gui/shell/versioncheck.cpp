@@ -176,7 +176,11 @@ void VersionCheckWorker::handleReplyFinished(QNetworkReply *reply, const QShared
     Q_ASSERT(reply && response);
     if (auto *timer = reply->findChild<QTimer *>())
         timer->stop();
-    if (response->deadline.hasExpired())
+    // The transfer time-out cancels the reply on a coarse timer, which may
+    // fire a little before the deadline; the size guard and the deadline
+    // timer mark their own aborts, so any other cancel is the time-out.
+    if (response->deadline.hasExpired()
+        || (reply->error() == QNetworkReply::OperationCanceledError && !response->sizeExceeded))
         response->timedOut = true;
     response->readChunk(reply);
 
@@ -225,17 +229,25 @@ VersionCheck::~VersionCheck()
 {
     if (automaticArmed && qApp)
         qApp->removeEventFilter(this);
-    if (!workerThread)
-        return;
-    // The request is abandoned: the thread stops at its next test or event,
-    // its worker goes with it, and no thread outlives the application.
-    QThread *thread = workerThread.data();
-    thread->requestInterruption();
-    QMetaObject::invokeMethod(worker, [thread] { thread->quit(); }, Qt::QueuedConnection);
-    if (thread->wait(QDeadlineTimer(5000)))
-        delete thread;
-    else
-        deleteThreadWhenFinished(thread);
+    // A running request is abandoned: the thread stops at its next test or
+    // event and its worker goes with it.
+    if (workerThread) {
+        QThread *thread = workerThread.data();
+        thread->requestInterruption();
+        QMetaObject::invokeMethod(worker, [thread] { thread->quit(); }, Qt::QueuedConnection);
+        retiredThreads.append(workerThread);
+    }
+    // Joined here, so that no thread outlives the application even when
+    // the event loop no longer runs to delete them.
+    const QDeadlineTimer deadline(5000);
+    for (const QPointer<QThread> &thread : std::as_const(retiredThreads)) {
+        if (!thread)
+            continue;
+        if (thread->wait(deadline))
+            delete thread.data();
+        else
+            deleteThreadWhenFinished(thread);
+    }
 }
 
 QUrl VersionCheck::defaultVersionUrl()
@@ -322,8 +334,11 @@ void VersionCheck::startCheck(int kind)
 
 void VersionCheck::stopThread()
 {
-    if (workerThread)
+    if (workerThread) {
         workerThread->quit();
+        retiredThreads.removeIf([](const QPointer<QThread> &thread) { return thread.isNull(); });
+        retiredThreads.append(workerThread);
+    }
     workerThread = nullptr;
     worker = nullptr;
 }

@@ -94,7 +94,8 @@ public:
 
     // The check of mainWindow, whose dialogs it parents; a child of parent.
     VersionCheck(QWidget *mainWindow, QObject *parent);
-    // Asks a running worker to stop and joins its thread within 5 s.
+    // Asks a running worker to stop and joins its thread, and those of
+    // finished checks, within 5 s.
     ~VersionCheck() override;
 
     // The project's version document: "/version" on the web site's host.
@@ -153,6 +154,9 @@ private:
 
     QPointer<QWidget> window;
     QPointer<QThread> workerThread;
+    // Threads of finished checks that were told to quit and are not yet
+    // deleted; the destructor joins them.
+    QList<QPointer<QThread>> retiredThreads;
     VersionCheckWorker *worker = nullptr;
     bool requestRunning = false;
     int trigger = Automatic;

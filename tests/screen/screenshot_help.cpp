@@ -18,22 +18,12 @@
 
 namespace {
 
-// Shows widget at (30, 30) with size, grabs the screen once it is drawn
-// and saves the shot under name; a null image when it never appeared.
+// Gives widget its size, then shows and grabs it (showAndGrab).
 QImage showAndGrab(QWidget *widget, const QSize &size, const QString &name)
 {
     widget->resize(size);
-    widget->move(30, 30);
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget))
-        return QImage();
-    QTest::qWait(500);
-    const QImage shot = grabScreen();
-    saveShot(shot, name);
-    return shot;
+    return ::showAndGrab(widget, name);
 }
-
-QRect screenRect(QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
 
 // The number of distinct colours in area.
 int colourCount(const QImage &image, const QRect &area)
@@ -44,23 +34,6 @@ int colourCount(const QImage &image, const QRect &area)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
             colours.insert(image.pixel(x, y));
     return int(colours.size());
-}
-
-// The rows of area holding a pixel darker than mid-grey, as bands of
-// adjacent rows (one band per line of text).
-int darkBands(const QImage &image, const QRect &area)
-{
-    int bands = 0;
-    bool inBand = false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        bool ink = false;
-        for (int x = area.left(); x <= area.right() && !ink; ++x)
-            ink = qGray(image.pixel(x, y)) < 128;
-        if (ink && !inBand)
-            ++bands;
-        inBand = ink;
-    }
-    return bands;
 }
 
 } // namespace
@@ -113,7 +86,7 @@ private slots:
         QVERIFY2(hasSolidBlock(shot, page, Qt::white, 60), qPrintable(describe(shot, page.center())));
         QCOMPARE(QColor(shot.pixel(page.bottomRight() - QPoint(20, 20))).rgb(), QColor(Qt::white).rgb());
         // The heading, the introduction and the reference lines at least.
-        QVERIFY(darkBands(shot, page) >= 6);
+        QVERIFY(textBands(shot, page, Qt::white) >= 6);
     }
 };
 
