@@ -10,6 +10,7 @@
 #include "projectwebsite.h"
 #include "runtimefolder.h"
 #include "settings.h"
+#include "shell/launchtime.h"
 #include "singleinstance.h"
 #include "startup.h"
 #include <QApplication>

@@ -1,19 +1,15 @@
-// The process shell around the main windows: the launch-time measurement,
-// the font warm-up beside the first window's construction, the quit-event
-// filter and the route from termination signals to the common shutdown.
+// The process shell around the main windows: the font warm-up beside the
+// first window's construction, the quit-event filter and the route from
+// termination signals to the common shutdown. (The launch time that main
+// records lives in shell/launchtime.h.)
 //
-// Every shutdown path is safe to run more than once. The launch time is
-// -1 when it cannot be measured. Nothing here reports errors.
+// Every shutdown path is safe to run more than once. Nothing here reports
+// errors.
 #pragma once
 
 #include <QObject>
 #include <QThread>
 #include <atomic>
-
-// Time from process creation to the first statement of main, in ns; -1
-// when unavailable.
-void recordLaunchToMain();
-qint64 launchToMainNanoseconds();
 
 // True exactly while main runs the primary instance's event loop.
 std::atomic_bool &eventLoopRunning();

@@ -325,6 +325,19 @@ bool FunctionRepo::isSameFunction(const QString &name, const QString &reference)
     return target && find(name) == target;
 }
 
+QStringList FunctionRepo::aliasesOf(const QString &identifier) const
+{
+    const Function *target = find(identifier);
+    QStringList aliases;
+    if (!target)
+        return aliases;
+    for (auto it = m_functions.cbegin(); it != m_functions.cend(); ++it)
+        if (it.value() == target && it.key() != target->identifier().toUpper())
+            aliases.append(it.key());
+    aliases.sort();
+    return aliases;
+}
+
 QStringList FunctionRepo::getIdentifiers()
 {
     if (m_identifierCache.isEmpty()) {

@@ -118,6 +118,9 @@ public:
     QStringList getIdentifiers();
     // The identifiers alone (the symbol aliases removed): 150 strings.
     QStringList getAsciiIdentifiers();
+    // The other names of the function with this identifier, as registered
+    // (the ASCII ones upper-cased), sorted; empty for an unknown identifier.
+    QStringList aliasesOf(const QString &identifier) const;
     // Registers function under its upper-cased identifier; null is ignored.
     void insert(Function *function);
 

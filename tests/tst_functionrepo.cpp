@@ -231,6 +231,8 @@ private slots:
     void lookup();
     void sameFunction_data();
     void sameFunction();
+    void aliases_data();
+    void aliases();
     void identifierLists();
     void categoryNames();
     void retranslation();
@@ -367,6 +369,24 @@ void TestFunctionRepo::sameFunction()
     QFETCH(QString, reference);
     QFETCH(bool, same);
     QCOMPARE(FunctionRepo::instance()->isSameFunction(name, reference), same);
+}
+
+void TestFunctionRepo::aliases_data()
+{
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<QStringList>("aliases");
+    QTest::newRow("rat") << "rat" << QStringList{QStringLiteral("RATIO"), QStringLiteral("RATIONAL")};
+    QTest::newRow("sqrt") << "sqrt" << QStringList{QStringLiteral("\u221A")};
+    QTest::newRow("summation by its sign") << QStringLiteral("\u2211") << QStringList{QStringLiteral("\u2211")};
+    QTest::newRow("sin") << "sin" << QStringList();
+    QTest::newRow("unknown") << "frobnicate" << QStringList();
+}
+
+void TestFunctionRepo::aliases()
+{
+    QFETCH(QString, identifier);
+    QFETCH(QStringList, aliases);
+    QCOMPARE(FunctionRepo::instance()->aliasesOf(identifier), aliases);
 }
 
 void TestFunctionRepo::identifierLists()

@@ -14,6 +14,8 @@
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
+#include "shell/manualserver.h"
+#include "shell/versioncheck.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -147,6 +149,14 @@ MainWindow::MainWindow(bool restoringArg)
             showNumberFormatDialog();
         });
     }
+
+    // This window's version check, armed for the first paint.
+    versionCheck = new VersionCheck(this, this);
+    versionCheck->armAutomaticCheck();
+
+    // The manual follows the interface language.
+    manualServer = ManualServer::instance();
+    connect(this, &MainWindow::languageChanged, manualServer, &ManualServer::ensureCorrectLanguage);
 }
 
 MainWindow::~MainWindow()

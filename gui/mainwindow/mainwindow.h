@@ -90,6 +90,10 @@ class Session;
 class SessionTabBar;
 class Settings;
 class WindowPersistence;
+class ManualServer;
+class ManualWindow;
+class VersionCheck;
+struct WindowCounts;
 struct LayoutRestoreResult;
 struct LayoutWindow;
 namespace UserDefinitions {
@@ -684,6 +688,38 @@ private:
     // A correction of the restored window size is pending: no tab opens for
     // a launch until it is done.
     bool sizeRestorePending = false;
+
+    // ---- help: the manual, the version check, About and diagnostics ------
+    // (mainwindow_help.cpp)
+public:
+    VersionCheck *versionCheckObject() const { return versionCheck; }
+    ManualWindow *manualWindowObject() const { return manualWindow; }
+    // Brings an open manual window back to 640 × 480 (the settings reset).
+    void resetManualWindowSize();
+    // What every open window holds, for the diagnostics report.
+    static WindowCounts diagnosticsWindowCounts();
+
+public slots:
+    void showManualWindow();
+    // The manual page of the identifier under the editor's cursor.
+    void showContextHelp();
+    void handleManualClosed();
+    void showAboutDialog();
+    void showDiagnosticsDialog();
+    void openFeedbackURL();
+    void openCommunityURL();
+    void openSourceURL();
+    void openDonateURL();
+
+private:
+    // Raises the open manual window, or creates, sizes and shows one.
+    ManualWindow *raiseOrCreateManualWindow();
+    // Stores the manual window's geometry, or an empty one while window
+    // positions are not saved.
+    void storeManualWindowGeometry();
+    ManualServer *manualServer = nullptr;
+    VersionCheck *versionCheck = nullptr;
+    ManualWindow *manualWindow = nullptr;
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).

@@ -430,6 +430,9 @@ void MainWindow::persistState()
     // A pending deferred save is written before the other sessions are queued.
     if (persistence->isSaveRequested())
         flushDeferredSave();
+    // The open manual window's geometry (empty while positions are not kept).
+    if (manualWindow)
+        storeManualWindowGeometry();
     // Every loaded session of every window, each once; a session never
     // opened since start-up still has its file as it was.
     ensureSessionsFolder();

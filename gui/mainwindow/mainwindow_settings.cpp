@@ -432,6 +432,7 @@ struct SettingsSteps {
                 e->refreshAutoCalc();
             }
         }
+        w->resetManualWindowSize();
         w->refreshStatusIndicators();
         w->syncStatusChoiceActions();
     }

@@ -23,43 +23,6 @@
 
 namespace {
 
-// Shows widget, grabs the screen once it is drawn and saves the shot under
-// name; a null image when the widget never appeared.
-QImage showAndGrab(QWidget *widget, const QString &name)
-{
-    widget->move(30, 30);
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget))
-        return QImage();
-    QTest::qWait(500);
-    const QImage shot = grabScreen();
-    saveShot(shot, name);
-    return shot;
-}
-
-// A widget's area on the screen.
-QRect screenRect(QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// The rows of area that hold a pixel other than background, as bands of
-// adjacent rows (one band per line of text).
-int textBands(const QImage &image, const QRect &area, const QColor &background)
-{
-    int bands = 0;
-    bool inBand = false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        bool ink = false;
-        for (int x = area.left(); x <= area.right() && !ink; ++x)
-            ink = QColor(image.pixel(x, y)).rgb() != background.rgb();
-        if (ink && !inBand)
-            ++bands;
-        inBand = ink;
-    }
-    return bands;
-}
-
 // Among the pixels of area that are not background, the one that stands out
 // most from it: the core of the glyphs, drawn in the full text colour.
 QColor strongestInk(const QImage &image, const QRect &area, const QColor &background)

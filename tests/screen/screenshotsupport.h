@@ -1,7 +1,7 @@
 // Shared pieces of the screenshot tests that show widgets of their own under
-// a real X server (Xvfb): grabbing the whole screen, keeping a shot as a PNG
-// in the folder named on the command line, pixel probes, and the test
-// program's main.
+// a real X server (Xvfb): grabbing the whole screen (after showing a
+// widget), keeping a shot as a PNG in the folder named on the command line,
+// pixel probes and text bands, and the test program's main.
 // Invariants: screenshotFolder() is set by QUARK_SCREENSHOT_MAIN before any
 // test function runs.
 // Errors: a shot that cannot be saved is only not announced; the checks of
@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 // The folder the shots are kept in (the program's first argument).
 inline QString &screenshotFolder()
@@ -78,6 +79,40 @@ inline int inkPixels(const QImage &image, const QRect &area)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
             ink += image.pixel(x, y) != background;
     return ink;
+}
+
+// A widget's area on the screen.
+inline QRect screenRect(QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+
+// Shows widget at (30, 30), grabs the screen once it is drawn and saves the
+// shot under name; a null image when the widget never appeared.
+inline QImage showAndGrab(QWidget *widget, const QString &name)
+{
+    widget->move(30, 30);
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return QImage();
+    QTest::qWait(500);
+    const QImage shot = grabScreen();
+    saveShot(shot, name);
+    return shot;
+}
+
+// The rows of area that hold a pixel other than background, as bands of
+// adjacent rows (one band per line of text).
+inline int textBands(const QImage &image, const QRect &area, const QColor &background)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x)
+            ink = QColor(image.pixel(x, y)).rgb() != background.rgb();
+        if (ink && !inBand)
+            ++bands;
+        inBand = ink;
+    }
+    return bands;
 }
 
 // A pixel's colour and place, for failure messages.

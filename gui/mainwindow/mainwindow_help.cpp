@@ -1,0 +1,127 @@
+// Main window: the Help menu's slots. The manual window (opened from the
+// menu or for the identifier under the editor's cursor, remembered while
+// open, its geometry kept when it closes), the About box, the App
+// Diagnostics dialog with the counts of every window's contents, and the
+// project's web pages in the system browser.
+#include "mainwindow.h"
+
+#include "dialogs/aboutbox.h"
+#include "dialogs/diagnosticsdialog.h"
+#include "editor/editor.h"
+#include "projectwebsite.h"
+#include "session.h"
+#include "settings.h"
+#include "shell/diagnosticsreport.h"
+#include "shell/manualserver.h"
+#include "shell/manualwindow.h"
+#include "windowregistry.h"
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+constexpr QSize manualWindowDefaultSize(640, 480);
+
+void openProjectPage(const QString &path)
+{
+    QUrl url(QString::fromUtf16(projectWebSite));
+    url.setPath(path);
+    QDesktopServices::openUrl(url);
+}
+} // namespace
+
+ManualWindow *MainWindow::raiseOrCreateManualWindow()
+{
+    if (manualWindow) {
+        manualWindow->raise();
+        manualWindow->activateWindow();
+        return manualWindow;
+    }
+    auto *window = new ManualWindow;
+    if (!window->restoreGeometry(settings->manualWindowGeometry))
+        window->resize(manualWindowDefaultSize);
+    window->show();
+    connect(window, &ManualWindow::windowClosed, this, &MainWindow::handleManualClosed);
+    // A top-level window of its own: it goes when this window goes.
+    connect(this, &QObject::destroyed, window, [window] { delete window; });
+    manualWindow = window;
+    return window;
+}
+
+void MainWindow::showManualWindow() { raiseOrCreateManualWindow(); }
+
+void MainWindow::showContextHelp()
+{
+    if (!editor || !editor->hasFocus())
+        return;
+    const QString topic = editor->helpTopicAtCursor();
+    if (topic.isEmpty())
+        return;
+    const QUrl url = manualServer->urlForTopic(topic);
+    if (!url.isValid())
+        return;
+    raiseOrCreateManualWindow()->openPage(url);
+}
+
+void MainWindow::storeManualWindowGeometry()
+{
+    Q_ASSERT(manualWindow);
+    settings->manualWindowGeometry = settings->windowPositionSave ? manualWindow->saveGeometry() : QByteArray();
+}
+
+void MainWindow::handleManualClosed()
+{
+    if (!manualWindow)
+        return;
+    storeManualWindowGeometry();
+    manualWindow->deleteLater();
+    manualWindow = nullptr;
+}
+
+void MainWindow::resetManualWindowSize()
+{
+    if (manualWindow)
+        manualWindow->resize(manualWindowDefaultSize);
+}
+
+void MainWindow::showAboutDialog()
+{
+    AboutBox box(this);
+    box.resize(480, 640);
+    box.exec();
+}
+
+WindowCounts MainWindow::diagnosticsWindowCounts()
+{
+    WindowCounts counts;
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        ++counts.windows;
+        counts.visiblePanes += int(w->paneDisplays().size());
+        for (Session *s : std::as_const(w->sessions)) {
+            ++counts.sessions;
+            // A session still waiting for its file is not read for counting.
+            if (s->hasDeferredLoader()) {
+                ++counts.sessionsNotRead;
+                continue;
+            }
+            counts.historyEntries += s->historySize();
+            counts.variables += s->variableList().size();
+            counts.userFunctions += s->userFunctionList().size();
+            counts.userUnits += s->userUnitList().size();
+        }
+    }
+    return counts;
+}
+
+void MainWindow::showDiagnosticsDialog()
+{
+    DiagnosticsDialog dialog(buildDiagnosticsReport(windowCountsText(diagnosticsWindowCounts())), this);
+    dialog.exec();
+}
+
+void MainWindow::openFeedbackURL() { openProjectPage(QStringLiteral("/issues.html")); }
+
+void MainWindow::openCommunityURL() { openProjectPage(QStringLiteral("/community.html")); }
+
+void MainWindow::openSourceURL() { openProjectPage(QStringLiteral("/source.html")); }
+
+void MainWindow::openDonateURL() { openProjectPage(QStringLiteral("/donate.html")); }

@@ -1,0 +1,68 @@
+// The manual: a compiled Qt help collection in the resources, one pair of
+// files per language (":/manual/manual-<language>.qhc" and ".qch"), served
+// to the manual window.
+//
+// ManualServer, one per process, copies the pair for the interface language
+// into the cache folder, opens it with a help engine and answers three
+// questions: the start page (keyword "Quarkulator"), the page of a help
+// topic ("constant.<name>" before "function.<name>") and the bytes behind a
+// "qthelp" URL. Every answer first follows the settings language, so the
+// manual always matches the interface.
+//
+// Invariants: at most one help engine exists; the previous one is deleted
+// before the next language is deployed. A language without a manual falls
+// back through the locale's interface languages to "en_US".
+//
+// Errors: copy and permission failures are not reported; an engine on a
+// missing collection lists no documents, so answers are empty URLs and
+// empty byte arrays. GUI thread only.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QHelpEngineCore;
+
+class ManualServer : public QObject
+{
+    Q_OBJECT
+public:
+    // The one server, made on first use; deleted by an application post
+    // routine.
+    static ManualServer *instance();
+
+    // Both files of the language's manual are in the resources.
+    static bool isLanguageAvailable(const QString &language);
+    // The manual language for a settings language: the language itself (or
+    // the system locale's for "C") when it has a manual, else the first of
+    // the locale's interface languages that has one, else "en_US".
+    static QString manualLanguageFor(const QString &settingsLanguage);
+
+    // Copies the manual for the settings language into the cache folder
+    // and returns the path of its collection file.
+    QString deployManual();
+    QUrl homeUrl();
+    QUrl urlForTopic(const QString &identifier);
+    QByteArray fileData(const QUrl &url);
+
+    // The settings language the current engine was made for (empty before
+    // the first deployment).
+    QString deployedLanguageSetting() const { return deployedLanguage; }
+    // The current engine (null before the first deployment).
+    QHelpEngineCore *helpEngine() const { return engine; }
+
+public slots:
+    // Rebuilds the engine when the settings language has changed.
+    void ensureCorrectLanguage();
+
+private:
+    ManualServer();
+    ~ManualServer() override;
+    static void destroyInstance();
+
+    QHelpEngineCore *engine = nullptr;
+    QString deployedLanguage;
+    bool deployed = false;
+};

@@ -1,0 +1,309 @@
+// The manual: the built help collection as sqlite3 reads it, the language
+// chain, the start page and topic look-ups, the engine made anew for a new
+// language, and the manual window from the main window's Help slots (F1 on
+// a function, one window per main window, the geometry kept or forgotten
+// when it closes, the settings reset's size). A fixture collection compiled
+// in as the Esperanto manual has one name that is both a constant and a
+// function. Runs offscreen with its own home; the system locale is German
+// (LC_ALL, set by CTest), for which there is no manual.
+#include "editor/editor.h"
+#include "mainwindow/mainwindow.h"
+#include "settings.h"
+#include "shell/manualserver.h"
+#include "shell/manualwindow.h"
+#include "testhelper.h"
+#include "urlcatchersupport.h"
+#include "windowtestsupport.h"
+
+#include <QDesktopServices>
+#include <QHelpEngineCore>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QString pageText(const QUrl &url) { return QString::fromUtf8(ManualServer::instance()->fileData(url)); }
+
+int manualWindowCount()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<ManualWindow *>(w) && !w->isHidden())
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class ManualTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+
+    // A main window whose editor has the focus, with text and the cursor
+    // at position.
+    MainWindow *windowWithEditor(const QString &text, int position)
+    {
+        window = startRestoredWindow();
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        Editor *editor = window->currentEditor();
+        editor->setText(text);
+        editor->setCursorPosition(position);
+        editor->setFocus(Qt::OtherFocusReason);
+        if (!QTest::qWaitFor([editor] { return editor->hasFocus(); }, 5000))
+            qWarning("the editor did not take the focus");
+        return window;
+    }
+
+    void closeManual(MainWindow *w)
+    {
+        ManualWindow *manual = w->manualWindowObject();
+        QVERIFY(manual);
+        QPointer<ManualWindow> guarded(manual);
+        manual->close();
+        QCOMPARE(w->manualWindowObject(), nullptr);
+        QTRY_VERIFY(guarded.isNull());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+        QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
+    }
+
+    void init() { Settings::instance()->language = QStringLiteral("en_US"); }
+
+    void cleanup()
+    {
+        if (window)
+            closeWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The collection compiled into the program lists the start page, the
+    // functions and the constants, as sqlite3 reads it.
+    void builtCollectionListsPages_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("function sin") << "SELECT Identifier FROM IndexTable WHERE Identifier = 'function.sin';"
+                                      << "function.sin";
+        QTest::newRow("a constant")
+            << "SELECT Identifier FROM IndexTable WHERE Identifier = 'constant.speed of light in vacuum (c)';"
+            << "constant.speed of light in vacuum (c)";
+        QTest::newRow("start keyword") << "SELECT Name FROM IndexTable WHERE Name = 'Quarkulator';" << "Quarkulator";
+        QTest::newRow("every function") << "SELECT COUNT(*) FROM IndexTable WHERE Identifier LIKE 'function.%';"
+                                        << "150";
+        QTest::newRow("every constant") << "SELECT COUNT(*) FROM IndexTable WHERE Identifier LIKE 'constant.%';"
+                                        << "394";
+    }
+
+    void builtCollectionListsPages()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, expected);
+        const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (sqlite.isEmpty())
+            QSKIP("sqlite3 is not installed");
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("manual.qch"));
+        QVERIFY(QFile::copy(QStringLiteral(":/manual/manual-en_US.qch"), copy));
+        QProcess process;
+        process.start(sqlite, {copy, query});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), expected);
+    }
+
+    void languageChain_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("manual");
+        QTest::newRow("English") << "en_US" << "en_US";
+        QTest::newRow("Esperanto") << "eo" << "eo";
+        QTest::newRow("Esperanto of a territory") << "eo_DE" << "eo";
+        QTest::newRow("German falls back") << "de_DE" << "en_US";
+        QTest::newRow("system German falls back") << "C" << "en_US";
+        QTest::newRow("unknown") << "xx" << "en_US";
+    }
+
+    void languageChain()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, manual);
+        QCOMPARE(ManualServer::manualLanguageFor(setting), manual);
+    }
+
+    // The start page, a function's and a constant's pages; no page for an
+    // unknown name.
+    void pagesOfTheManual()
+    {
+        ManualServer *server = ManualServer::instance();
+        const QUrl home = server->homeUrl();
+        QCOMPARE(home.scheme(), QStringLiteral("qthelp"));
+        QVERIFY(pageText(home).contains(QStringLiteral("<h2>Units</h2>")));
+        QVERIFY(pageText(home).contains(QStringLiteral("<h2>Sessions</h2>")));
+
+        const QUrl sine = server->urlForTopic(QStringLiteral("sin"));
+        QVERIFY(sine.path().endsWith(QStringLiteral("/function-sin.html")));
+        QVERIFY(pageText(sine).contains(QStringLiteral("Usage: <code>sin(x)</code>")));
+        QVERIFY(pageText(sine).contains(QStringLiteral("Category: Trigonometry")));
+        // The page of a function with aliases names them.
+        QVERIFY(pageText(server->urlForTopic(QStringLiteral("rat"))).contains(QStringLiteral("ratio, rational")));
+
+        const QUrl light = server->urlForTopic(QStringLiteral("speed of light in vacuum (c)"));
+        QVERIFY(light.isValid());
+        QVERIFY(pageText(light).contains(QStringLiteral("<code>299792458</code>")));
+
+        QVERIFY(server->urlForTopic(QStringLiteral("nosuchname")).isEmpty());
+    }
+
+    // A name that is a constant and a function leads to the constant; a new
+    // language gets a new engine and the old one is gone.
+    void constantWinsAndLanguageSwitch()
+    {
+        ManualServer *server = ManualServer::instance();
+        server->ensureCorrectLanguage();
+        QPointer<QHelpEngineCore> english = server->helpEngine();
+        QVERIFY(english);
+
+        Settings::instance()->language = QStringLiteral("eo");
+        const QUrl sine = server->urlForTopic(QStringLiteral("sin"));
+        QVERIFY(english.isNull());
+        QVERIFY(server->helpEngine()->collectionFile().endsWith(QStringLiteral("/manual/manual-eo.qhc")));
+        QVERIFY(sine.path().endsWith(QStringLiteral("/constant-sin.html")));
+        const QFileInfo copy(server->helpEngine()->collectionFile());
+        QVERIFY(copy.permissions().testFlag(QFileDevice::WriteOwner));
+
+        // Back to English: the function page again.
+        Settings::instance()->language = QStringLiteral("en_US");
+        QVERIFY(server->urlForTopic(QStringLiteral("sin")).path().endsWith(QStringLiteral("/function-sin.html")));
+    }
+
+    // F1 on a function's name opens its page in the manual window.
+    void contextHelpOpensTheFunctionPage()
+    {
+        MainWindow *w = windowWithEditor(QStringLiteral("2 + sin(3)"), 6);
+        w->showContextHelp();
+        ManualWindow *manual = w->manualWindowObject();
+        QVERIFY(manual);
+        QCOMPARE(manual->source(), ManualServer::instance()->urlForTopic(QStringLiteral("sin")));
+        QCOMPARE(manual->windowTitle(), QStringLiteral("sin - Quarkulator Manual"));
+        QVERIFY(manual->toPlainText().contains(QStringLiteral("Sine")));
+        closeManual(w);
+    }
+
+    // Context help does nothing without the editor's focus or a topic.
+    void contextHelpWithoutTopicDoesNothing()
+    {
+        MainWindow *w = windowWithEditor(QStringLiteral("2 + 3"), 3);
+        w->showContextHelp();
+        QCOMPARE(w->manualWindowObject(), nullptr);
+        w->currentEditor()->setText(QStringLiteral("sin"));
+        w->currentEditor()->clearFocus();
+        w->showContextHelp();
+        QCOMPARE(w->manualWindowObject(), nullptr);
+    }
+
+    // Opening twice raises the one window; it starts on the start page.
+    void openingTwiceKeepsOneWindow()
+    {
+        MainWindow *w = windowWithEditor(QString(), 0);
+        w->showManualWindow();
+        ManualWindow *manual = w->manualWindowObject();
+        QVERIFY(manual);
+        QCOMPARE(manual->source(), ManualServer::instance()->homeUrl());
+        QCOMPARE(manual->windowTitle(), QStringLiteral("Quarkulator - Quarkulator Manual"));
+        w->showManualWindow();
+        QCOMPARE(w->manualWindowObject(), manual);
+        QCOMPARE(manualWindowCount(), 1);
+        closeManual(w);
+    }
+
+    // With window positions not kept, closing stores an empty geometry and
+    // the next window opens at 640 × 480; with them kept, it opens as left.
+    void geometryOnClose_data()
+    {
+        QTest::addColumn<bool>("positionSave");
+        QTest::addColumn<QSize>("reopened");
+        QTest::newRow("positions not kept") << false << QSize(640, 480);
+        QTest::newRow("positions kept") << true << QSize(700, 520);
+    }
+
+    void geometryOnClose()
+    {
+        QFETCH(bool, positionSave);
+        QFETCH(QSize, reopened);
+        Settings *settings = Settings::instance();
+        settings->windowPositionSave = positionSave;
+        settings->manualWindowGeometry.clear();
+        MainWindow *w = windowWithEditor(QString(), 0);
+        w->showManualWindow();
+        QCOMPARE(w->manualWindowObject()->size(), QSize(640, 480));
+        w->manualWindowObject()->resize(700, 520);
+        closeManual(w);
+        QCOMPARE(settings->manualWindowGeometry.isEmpty(), !positionSave);
+        w->showManualWindow();
+        QCOMPARE(w->manualWindowObject()->size(), reopened);
+        closeManual(w);
+        settings->windowPositionSave = true;
+    }
+
+    // The settings reset brings an open manual window back to 640 × 480;
+    // shutting down keeps its geometry.
+    void resetSizeAndShutdown()
+    {
+        Settings *settings = Settings::instance();
+        settings->manualWindowGeometry.clear();
+        MainWindow *w = windowWithEditor(QString(), 0);
+        w->showManualWindow();
+        w->manualWindowObject()->resize(800, 600);
+        w->resetManualWindowSize();
+        QCOMPARE(w->manualWindowObject()->size(), QSize(640, 480));
+        w->persistState();
+        QVERIFY(!settings->manualWindowGeometry.isEmpty());
+        QPointer<ManualWindow> manual = w->manualWindowObject();
+        closeWindow(window);
+        // The manual window goes with its main window.
+        QVERIFY(manual.isNull());
+    }
+
+    // Links outside the manual go to the browser; Backspace goes back,
+    // Escape closes.
+    void manualWindowLinksAndKeys()
+    {
+        UrlCatcher urls;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+        ManualWindow manual;
+        QSignalSpy closed(&manual, &ManualWindow::windowClosed);
+        const QUrl home = manual.source();
+        manual.handleAnchorClick(QUrl(QStringLiteral("functions.html")));
+        QVERIFY(manual.source().path().endsWith(QStringLiteral("/functions.html")));
+        QCOMPARE(manual.windowTitle(), QStringLiteral("Built-in functions - Quarkulator Manual"));
+        manual.handleAnchorClick(QUrl(QStringLiteral("https://quarkulator.org/source.html")));
+        QVERIFY(manual.source().path().endsWith(QStringLiteral("/functions.html")));
+        QCOMPARE(urls.opened, QList<QUrl>{QUrl(QStringLiteral("https://quarkulator.org/source.html"))});
+        QTest::keyClick(&manual, Qt::Key_Backspace);
+        QCOMPARE(manual.source(), home);
+        // Nothing but manual pages loads inside the window.
+        QCOMPARE(manual.loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("file:///etc/passwd"))),
+                 QVariant(QByteArray()));
+        manual.show();
+        QTest::keyClick(&manual, Qt::Key_Escape);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!manual.isVisible());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+};
+
+QUARK_TEST_MAIN(ManualTest)
+
+#include "tst_manual.moc"
