@@ -195,6 +195,8 @@ private slots:
         s->mainPrecision = -1;
         s->numberFormatStyle = Settings::PlainDot;
         s->applyNumberFormatStyle();
+        // The history needs the window's height; no keypad takes it.
+        s->keypadMode = 0;
         window = startRestoredWindow();
     }
 

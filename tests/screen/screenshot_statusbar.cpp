@@ -87,6 +87,8 @@ private slots:
         QVERIFY(seedSettingsFile());
         Settings *s = Settings::instance();
         s->statusBarVisible = true;
+        // A keypad would hold the window wider than the narrow case.
+        s->keypadMode = 0;
         s->menuAppearance = 1;
         s->colorSchemeName = QStringLiteral("One Dark");
         s->mainPrecision = 12;
