@@ -9,7 +9,6 @@
 #include "evaluator.h"
 #include "textrewrites.h"
 #include "engineletters.h"
-#include "settings.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -88,33 +87,6 @@ QString unitDisplayText(const QString &s)
     return u;
 }
 
-// Sets number-format style 1 and radix "both" for one scan and always puts
-// the previous values back.
-class DisplayScanSettingsGuard
-{
-public:
-    DisplayScanSettingsGuard()
-        : settings(Settings::instance())
-        , savedStyle(settings->numberFormatStyle)
-        , savedRadix(storedRadixCharacter())
-    {
-        settings->numberFormatStyle = Settings::PlainDot;
-        setStoredRadixCharacter('*');
-    }
-    ~DisplayScanSettingsGuard()
-    {
-        settings->numberFormatStyle = savedStyle;
-        setStoredRadixCharacter(savedRadix);
-    }
-    DisplayScanSettingsGuard(const DisplayScanSettingsGuard &) = delete;
-    DisplayScanSettingsGuard &operator=(const DisplayScanSettingsGuard &) = delete;
-
-private:
-    Settings *settings;
-    int savedStyle;
-    char savedRadix;
-};
-
 QString listForm(const QString &v)
 {
     QString s;
@@ -154,7 +126,8 @@ struct BracketEntry {
     bool divisionInside = false;
 };
 
-QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *evaluator)
+QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *evaluator,
+                  const EvalContext &context)
 {
     QString w;
     QList<BracketEntry> stack;
@@ -186,7 +159,7 @@ QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *eval
 
         // Units.
         const bool unitToken = t.type == Token::UnitName
-                               || (unitsOnly && t.type == Token::Identifier && isKnownUnitName(t.text)
+                               || (unitsOnly && t.type == Token::Identifier && isKnownUnitName(t.text, evaluator)
                                    && !(evaluator && evaluator->hasVariable(t.text)));
         QString u = s;
         if (unitToken) {
@@ -197,7 +170,7 @@ QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *eval
         }
         // Conversion targets.
         if (t.type == Token::Identifier && prev && opOf(*prev) == Token::Conversion && Units::isUnitName(s)
-            && isKnownUnitName(s))
+            && isKnownUnitName(s, evaluator))
             u = QStringLiteral("[%1]").arg(unitDisplayText(s));
         // A bare unit shown as one unit.
         if (unitToken && unitsOnly && !(prev && prev->text == QLatin1String("[")))
@@ -237,7 +210,7 @@ QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *eval
             if (close == k + 2) {
                 const Token &inner = tokens.at(k + 1);
                 degreeOnly = (inner.type == Token::UnitName
-                              || (inner.type == Token::Identifier && isKnownUnitName(inner.text)))
+                              || (inner.type == Token::Identifier && isKnownUnitName(inner.text, evaluator)))
                              && degreeUnitId() != 0 && unitIdOf(inner.text) == degreeUnitId();
             }
             const bool skip = degreeOnly && !afterConversion && k >= 1 && prev->type == Token::Number
@@ -256,10 +229,10 @@ QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *eval
             if (!entry.skip)
                 w += QLatin1Char(']');
         } else if (candidate && prev && next && endsOperand(*prev) && beginsOperand(*next)) {
-            const bool imaginaryNext = isImaginaryUnit(*next)
+            const bool imaginaryNext = isImaginaryUnit(*next, context)
                                        || (next->type == Token::Number && k + 3 < n
                                            && opOf(tokens.at(k + 2)) == Token::Multiply
-                                           && isImaginaryUnit(tokens.at(k + 3)));
+                                           && isImaginaryUnit(tokens.at(k + 3), context));
             if ((op == Token::Plus || op == Token::Minus) && imaginaryNext) {
                 w += s;
             } else if (op == Token::Plus) {
@@ -269,7 +242,7 @@ QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *eval
             } else if (op == Token::Divide) {
                 w += stack.isEmpty() ? QStringLiteral(" / ") : QStringLiteral("/");
             } else if (op == Token::Multiply) {
-                if (prev->type == Token::Number && isImaginaryUnit(*next))
+                if (prev->type == Token::Number && isImaginaryUnit(*next, context))
                     ;
                 else if (isNumericOperandBefore(tokens, k) && isNumericOperandAfter(tokens, k))
                     w += QStringLiteral(" \u00D7 ");
@@ -338,13 +311,13 @@ bool beginsOperand(const Token &token)
     return op == Token::LeftBracket || op == Token::Plus || op == Token::Minus || op == Token::BitwiseNot;
 }
 
-bool isImaginaryUnit(const Token &token)
+bool isImaginaryUnit(const Token &token, const EvalContext &context)
 {
     if (token.type != Token::Identifier)
         return false;
     if (token.text == QLatin1String("i") || token.text == QLatin1String("j"))
         return true;
-    return token.text.size() == 1 && token.text.at(0) == QLatin1Char(Settings::instance()->imaginaryUnit);
+    return token.text.size() == 1 && token.text.at(0) == QLatin1Char(context.imaginaryUnit);
 }
 
 bool hasTightOperatorBetween(const TokenList &tokens, int first, int last)
@@ -557,13 +530,17 @@ bool closesFunctionCall(const TokenList &tokens, int k)
 
 TokenList tokenizeForDisplay(const QString &text)
 {
-    const DisplayScanSettingsGuard guard;
-    return Evaluator::instance()->tokenize(text);
+    return tokenizeForDisplay(text, EvalContext::current());
 }
 
-bool isKnownUnitName(const QString &name)
+TokenList tokenizeForDisplay(const QString &text, const EvalContext &context)
 {
-    return Units::hasUnitName(name) || (!name.isEmpty() && Evaluator::instance()->hasUserUnit(name));
+    return tokenizeExpression(text, context.forDisplayScan());
+}
+
+bool isKnownUnitName(const QString &name, const Evaluator *evaluator)
+{
+    return Units::hasUnitName(name) || (!name.isEmpty() && evaluator && evaluator->hasUserUnit(name));
 }
 
 QString parenthesizeTightTerms(const QString &text, const TokenList &tokens)
@@ -770,6 +747,12 @@ const QRegularExpression &trigFunctionCallPattern()
 
 QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator)
 {
+    return rewriteExpressionForDisplay(text, simplifying, evaluator, EvalContext::current());
+}
+
+QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator,
+                                    const EvalContext &context)
+{
     if (text.isEmpty())
         return text;
     if (!evaluator)
@@ -795,16 +778,16 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
     if (simplifying)
         simplify = (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']'))) ? trig : true;
 
-    const TokenList tokens1 = tokenizeForDisplay(v);
+    const TokenList tokens1 = tokenizeForDisplay(v, context);
     if (!tokens1.valid || tokens1.isEmpty())
         return v + suffix;
     bool unitsSeen = false;
     for (const Token &t : tokens1)
         unitsSeen = unitsSeen || t.type == Token::UnitName
-                    || (t.type == Token::Identifier && isKnownUnitName(t.text));
+                    || (t.type == Token::Identifier && isKnownUnitName(t.text, evaluator));
 
     const QString o = parenthesizeTightTerms(v, tokens1);
-    const TokenList tokens2 = tokenizeForDisplay(o);
+    const TokenList tokens2 = tokenizeForDisplay(o, context);
     if (!tokens2.valid || tokens2.isEmpty())
         return o + suffix;
 
@@ -813,18 +796,18 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
         n = simplifySum(o, tokens2);
         const QString p = stripTrivialFactors(n);
         if (p != n) {
-            const TokenList list = Evaluator::instance()->tokenize(p);
+            const TokenList list = tokenizeExpression(p, context);
             n = list.isEmpty() ? p : simplifySum(p, list);
         }
     }
 
-    const TokenList tokens4 = tokenizeForDisplay(n);
+    const TokenList tokens4 = tokenizeForDisplay(n, context);
     if (!tokens4.valid || tokens4.isEmpty())
         return n + suffix;
     bool unitsOnly = true;
     bool anyUnit = false;
     for (const Token &t : tokens4) {
-        const bool unit = t.type == Token::UnitName || (t.type == Token::Identifier && isKnownUnitName(t.text));
+        const bool unit = t.type == Token::UnitName || (t.type == Token::Identifier && isKnownUnitName(t.text, evaluator));
         const Token::OperatorType op = opOf(t);
         anyUnit = anyUnit || unit;
         if (!unit && op != Token::Plus && op != Token::Minus)
@@ -832,7 +815,7 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
     }
     unitsOnly = unitsOnly && anyUnit;
 
-    QString w = tokenPass(tokens4, unitsOnly, evaluator);
+    QString w = tokenPass(tokens4, unitsOnly, evaluator, context);
     w = rewriteUnitBrackets(w);
     w = caretExponentsToSuperscripts(w, simplify);
     w = rewriteUnitBrackets(w);
@@ -846,7 +829,19 @@ QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evalu
     return DisplayRewriter::rewriteExpressionForDisplay(text, false, evaluator);
 }
 
+QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator,
+                                                const EvalContext &context)
+{
+    return DisplayRewriter::rewriteExpressionForDisplay(text, false, evaluator, context);
+}
+
 QString Evaluator::simplifyExpressionForDisplayAlternative(const QString &text, const Evaluator *evaluator)
 {
     return DisplayRewriter::rewriteExpressionForDisplay(text, true, evaluator);
+}
+
+QString Evaluator::simplifyExpressionForDisplayAlternative(const QString &text, const Evaluator *evaluator,
+                                                           const EvalContext &context)
+{
+    return DisplayRewriter::rewriteExpressionForDisplay(text, true, evaluator, context);
 }

@@ -43,6 +43,11 @@ const QRegularExpression &wholeNumberRegex()
 
 QString format(const QString &text)
 {
+    return format(text, EvalContext::current());
+}
+
+QString format(const QString &text, const EvalContext &context)
+{
     QString grouped;
     grouped.reserve(text.size() + 8);
     qsizetype copied = 0;
@@ -50,14 +55,14 @@ QString format(const QString &text)
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         grouped += QStringView(text).mid(copied, match.capturedStart() - copied);
-        grouped += NumberFormatting::groupDigitsInText(match.captured());
+        grouped += NumberFormatting::groupDigitsInText(match.captured(), context);
         copied = match.capturedEnd();
     }
     grouped += QStringView(text).mid(copied);
 
     QString result = replacePiSpellings(grouped);
     result = replaceCubeRootSign(result);
-    result = spaceBinaryOperators(result);
+    result = spaceBinaryOperators(result, context);
     result = compactUnitOperators(result);
     result = joinDigitAndUnit(result);
     return insertNoBreakSpaceBeforeUnit(result);
@@ -91,7 +96,12 @@ QString replacePiSpellings(const QString &text)
 
 QString spaceBinaryOperators(const QString &text)
 {
-    const TokenList tokens = Evaluator::instance()->tokenize(text);
+    return spaceBinaryOperators(text, EvalContext::current());
+}
+
+QString spaceBinaryOperators(const QString &text, const EvalContext &context)
+{
+    const TokenList tokens = tokenizeExpression(text, context);
     if (!tokens.valid || tokens.isEmpty())
         return text;
 

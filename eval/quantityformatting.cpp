@@ -5,10 +5,10 @@
 #include "glyphs.h"
 #include "numberformatting.h"
 #include "displayunit.h"
+#include "evalcontext.h"
 #include "quantity.h"
 #include "rational.h"
 #include "realmath.h"
-#include "settings.h"
 #include "textrewrites.h"
 #include "unitnotation.h"
 #include "units.h"
@@ -80,26 +80,62 @@ QString finishText(const QString &text)
     return out;
 }
 
+
+// Lends the context's imaginary unit and angle unit to the number engine and
+// puts the previous letters back when it goes.
+class ComplexLettersScope
+{
+public:
+    explicit ComplexLettersScope(const EvalContext &context)
+        : savedImaginaryUnit(ComplexNumber::imaginaryUnit())
+        , savedAngleUnit(ComplexNumber::angleUnit())
+    {
+        ComplexNumber::setImaginaryUnit(QLatin1Char(context.imaginaryUnit));
+        ComplexNumber::setAngleUnit(context.angleMode);
+    }
+    ~ComplexLettersScope()
+    {
+        ComplexNumber::setImaginaryUnit(savedImaginaryUnit);
+        ComplexNumber::setAngleUnit(savedAngleUnit);
+    }
+    ComplexLettersScope(const ComplexLettersScope &) = delete;
+    ComplexLettersScope &operator=(const ComplexLettersScope &) = delete;
+
+private:
+    QChar savedImaginaryUnit;
+    char savedAngleUnit;
+};
+
 } // namespace
 
 QString formatQuantity(const Quantity &value)
 {
-    const Settings *s = Settings::instance();
-    return formatQuantityAs(value, 0, s->mainPrecision, s->complexNumbers, s->mainComplexForm);
+    return formatQuantity(value, EvalContext::current());
+}
+
+QString formatQuantity(const Quantity &value, const EvalContext &context)
+{
+    return formatQuantityAs(value, 0, context.main.precision, context.complexNumbers, context.main.complexForm,
+                            context);
 }
 
 QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
                          char complexForm)
 {
-    const Settings *settings = Settings::instance();
+    return formatQuantityAs(input, notation, precision, complexNumbers, complexForm, EvalContext::current());
+}
+
+QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
+                         char complexForm, const EvalContext &context)
+{
     Quantity value = input;
 
-    // The imaginary unit and angle unit the number engine writes with.
-    ComplexNumber::setImaginaryUnit(QLatin1Char(settings->imaginaryUnit));
-    ComplexNumber::setAngleUnit(settings->angleMode);
-    // Without a notation of its own the setting's main notation applies.
+    // The imaginary unit and angle unit the number engine writes with, for
+    // this call only.
+    const ComplexLettersScope letters(context);
+    // Without a notation of its own the context's main notation applies.
     if (notation == 0)
-        notation = settings->mainType;
+        notation = context.main.notation;
 
     // The value's own format; the steps below fill unset fields.
     const Quantity::Format own = value.getFormat();
@@ -163,7 +199,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
     if (own.precision == RealNumber::Format::PrecisionUnset)
         format.precision = precision;
     // Trailing zeros go as the settings say.
-    format.trim = settings->removeTrailingZeroes;
+    format.trim = context.removeTrailingZeroes;
     // The complex form from the setting, unless the value has its own.
     if (own.form == ComplexNumber::Format::FormUnset && complexNumbers) {
         switch (complexForm) {
@@ -223,7 +259,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         if (isAngle) {
             value.stripUnits();
             ComplexNumber degrees = value.numericValue();
-            switch (settings->angleMode) {
+            switch (context.angleMode) {
             case 'r':
                 degrees = degrees / (RealMath::pi() / RealNumber(180));
                 break;
@@ -283,7 +319,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
     if (negative)
         text.insert(0, QLatin1Char('-'));
     // The radix character of the number-format style.
-    if (settings->radixCharacterForStyle() == ',')
+    if (context.radixCharacterForStyle() == ',')
         text.replace(QLatin1Char('.'), QLatin1Char(','));
     // A unit name after the value is written in its bracket form.
     if (!value.isArray() && (value.hasUnit() || !value.isDimensionless()))

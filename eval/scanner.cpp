@@ -145,6 +145,11 @@ enum class State {
 // The scanner proper; see token.h for the contract.
 TokenList tokenizeExpression(const QString &input)
 {
+    return tokenizeExpression(input, EvalContext::current());
+}
+
+TokenList tokenizeExpression(const QString &input, const EvalContext &context)
+{
     TokenList result;
 
     // Pre-rewrites, in order.
@@ -215,7 +220,7 @@ TokenList tokenizeExpression(const QString &input)
                 base = 16;
                 ++i;
                 state = State::Number;
-            } else if (isRadixPointCharacter(ch)) {
+            } else if (context.isRadixPointCharacter(ch)) {
                 tokenText += ch;
                 base = 10;
                 ++i;
@@ -302,7 +307,7 @@ TokenList tokenizeExpression(const QString &input)
                 } else {
                     state = State::Failed;
                 }
-            } else if (isRadixPointCharacter(ch)) {
+            } else if (context.isRadixPointCharacter(ch)) {
                 tokenText += ch;
                 ++i;
                 base = 10;
@@ -353,16 +358,16 @@ TokenList tokenizeExpression(const QString &input)
                 exponentText = QString(ch.toUpper());
                 markerPosition = i;
                 ++i;
-                tokenText = normalizeNumberLiteral(tokenText);
+                tokenText = normalizeNumberLiteral(tokenText, context);
                 state = tokenText.isNull() ? State::Failed : State::ExponentStart;
-            } else if (isRadixPointCharacter(ch)) {
+            } else if (context.isRadixPointCharacter(ch)) {
                 tokenText += ch;
                 ++i;
             } else if (!isInvalidExpressionCharacter(ch)) {
                 if (base == 10)
-                    tokenText = parseSexagesimalLiteral(tokenText, &unitText);
+                    tokenText = parseSexagesimalLiteral(tokenText, &unitText, context);
                 else
-                    tokenText = normalizeNumberLiteral(tokenText);
+                    tokenText = normalizeNumberLiteral(tokenText, context);
                 state = tokenText.isNull() ? State::Failed : State::EmitNumber;
             } else {
                 ++i;
@@ -453,7 +458,7 @@ TokenList tokenizeExpression(const QString &input)
                 result.append(Token(Token::UnitName, unitText, i, 0));
                 result.append(Token(Token::ClosingBracket, QStringLiteral("]"), i, 0));
             }
-            if (ch.isDigit() || isRadixPointCharacter(ch) || ch == QLatin1Char('#'))
+            if (ch.isDigit() || context.isRadixPointCharacter(ch) || ch == QLatin1Char('#'))
                 state = State::Failed;
             else
                 state = State::Start;

@@ -5,6 +5,7 @@
 #include "glyphs.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "evalcontext.h"
 #include "token.h"
 #include "units.h"
 
@@ -57,6 +58,11 @@ constexpr int kArcsecond = 44;
 
 RealNumber parseSexagesimalField(const QString &field)
 {
+    return parseSexagesimalField(field, EvalContext::current());
+}
+
+RealNumber parseSexagesimalField(const QString &field, const EvalContext &context)
+{
     if (field.isEmpty())
         return RealNumber(0);
     int end = findFirst(field, 0, [](QChar ch) {
@@ -65,13 +71,18 @@ RealNumber parseSexagesimalField(const QString &field)
     if (end == 0)
         return RealNumber(0);
     const QString digits = end < 0 ? field : field.left(end);
-    const QString normalized = normalizeNumberLiteral(digits);
+    const QString normalized = normalizeNumberLiteral(digits, context);
     if (normalized.isNull())
         return RealNumber(); // NaN
     return RealNumber(normalized.toLatin1().constData());
 }
 
-QString parseSexagesimalLiteral(const QString &text, QString *unitText)
+QString parseSexagesimalLiteral(const QString &literal, QString *unitText)
+{
+    return parseSexagesimalLiteral(literal, unitText, EvalContext::current());
+}
+
+QString parseSexagesimalLiteral(const QString &text, QString *unitText, const EvalContext &context)
 {
     Q_ASSERT(unitText);
     unitText->clear();
@@ -107,7 +118,7 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
     // No marks: a plain literal.
     const bool markForm = degree || minute || second;
     if (!markForm && colons == 0)
-        return normalizeNumberLiteral(text);
+        return normalizeNumberLiteral(text, context);
     // Marks without digits.
     if (digits == 0)
         return QString();
@@ -126,14 +137,14 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
         // Minutes and seconds only.
         const int m = findFirst(text, 0, isMinuteMark);
         if (m < 0) {
-            seconds = parseSexagesimalField(text.left(firstSecondMark));
+            seconds = parseSexagesimalField(text.left(firstSecondMark), context);
             result = seconds;
             unit = kArcsecond;
         } else {
-            minutes = parseSexagesimalField(text.left(m));
+            minutes = parseSexagesimalField(text.left(m), context);
             if (minutes.isNegative())
                 sign = RealNumber(-1);
-            seconds = parseSexagesimalField(text.mid(m + 1));
+            seconds = parseSexagesimalField(text.mid(m + 1), context);
             if (seconds.isZero()) {
                 result = minutes;
                 unit = kArcminute;
@@ -144,18 +155,18 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
         }
     } else {
         // Degrees or hours first.
-        first = parseSexagesimalField(text.left(D));
+        first = parseSexagesimalField(text.left(D), context);
         if (first.isNegative())
             sign = RealNumber(-1);
         const int next = markForm ? findFirst(text, D + 1, isMinuteMark)
                                   : int(text.indexOf(QLatin1Char(':'), D + 1));
         if (next < 0) {
-            minutes = parseSexagesimalField(text.mid(D + 1));
+            minutes = parseSexagesimalField(text.mid(D + 1), context);
             result = first * RealNumber(60) + sign * minutes;
             unit = markForm ? kArcminute : kMinute;
         } else {
-            minutes = parseSexagesimalField(text.mid(D + 1, next - D - 1));
-            seconds = parseSexagesimalField(text.mid(next + 1));
+            minutes = parseSexagesimalField(text.mid(D + 1, next - D - 1), context);
+            seconds = parseSexagesimalField(text.mid(next + 1), context);
             if (seconds.isZero()) {
                 result = first * RealNumber(60) + sign * minutes;
                 unit = markForm ? kArcminute : kMinute;
@@ -173,7 +184,7 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
     // Only the last non-zero field may have a fraction.
     if (first.isNan() || minutes.isNan() || seconds.isNan())
         return QString();
-    if (firstSecondMark >= 0 && !parseSexagesimalField(text.mid(firstSecondMark + 1)).isZero())
+    if (firstSecondMark >= 0 && !parseSexagesimalField(text.mid(firstSecondMark + 1), context).isZero())
         return QString();
     if (!seconds.isZero() && (!minutes.isInteger() || !first.isInteger()))
         return QString();
@@ -222,7 +233,7 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText)
                 }
             }
             const QString field = text.mid(fieldStart, fieldStop - fieldStart);
-            const QString normalized = normalizeNumberLiteral(field);
+            const QString normalized = normalizeNumberLiteral(field, context);
             const bool isRadix = !normalized.isNull() && normalized.contains(QLatin1Char('.'));
             if (isRadix) {
                 const int cut = int(resultText.lastIndexOf(QLatin1Char('.')));
