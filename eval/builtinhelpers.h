@@ -1,6 +1,6 @@
 // Steps shared by the bodies of the built-in functions: the argument-count
-// and domain failures of the call contract, the angle mode of the settings
-// and the two angle rules of the trigonometric functions.
+// and domain failures of the call contract, the angle mode of the running
+// call's context and the two angle rules of the trigonometric functions.
 //
 // Failures follow the contract of functionrepo.h: a wrong count writes
 // NumberErrorWrongArgCount and answers a NaN carrying it; a domain failure
