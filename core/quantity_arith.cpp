@@ -441,23 +441,161 @@ Quantity &Quantity::operator*=(const Quantity &other)
     return *this = *this * other;
 }
 
+namespace {
+
+// A rule that names a product of two operands: the condition, tested with the
+// operands in both orders (a, b and their catalogue ids), and the name.
+struct NamedProductRule
+{
+    bool (*matches)(const Quantity &a, const Quantity &b, int ia, int ib);
+    QString (*name)();
+};
+
+// The named products in the order they are tried: newton metre, pascal
+// cubic metre, watt second, ..., pascal square metre.
+const NamedProductRule namedProductRules[] = {
+    {[](const Quantity &a, const Quantity &b, int ia, int ib) {
+         return (ia == 11 && ib == 2)
+             || (a.matchesDimension(newtonDimension()) && b.matchesDimension(metreDimension()));
+     },
+     [] { return Units::productUnitName(0).toString(); }},
+    {[](const Quantity &, const Quantity &b, int ia, int) { return ia == 12 && b.matchesDimension(cubicMetreDimension()); },
+     [] { return identifierOf(13); }},
+    {[](const Quantity &a, const Quantity &b, int ia, int ib) {
+         return (ia == 14 && ib == 1)
+             || (a.matchesDimension(wattDimension()) && b.matchesDimension(secondDimension()) && !b.hasUnit());
+     },
+     [] { return Units::productUnitName(1).toString(); }},
+    {[](const Quantity &, const Quantity &, int ia, int ib) { return ia == 15 && ib == 16; },
+     [] { return identifierOf(13); }},
+    {[](const Quantity &a, const Quantity &b, int, int) {
+         return a.matchesDimension(voltDimension()) && b.matchesDimension(secondDimension());
+     },
+     [] { return identifierOf(20); }},
+    {[](const Quantity &a, const Quantity &b, int, int) {
+         return a.matchesDimension(voltDimension()) && b.matchesDimension(ampereDimension());
+     },
+     [] { return identifierOf(14); }},
+    {[](const Quantity &a, const Quantity &b, int, int) {
+         return a.matchesDimension(wattDimension()) && b.matchesDimension(voltDimension());
+     },
+     [] { return Units::productUnitName(2).toString(); }},
+    {[](const Quantity &a, const Quantity &b, int, int) {
+         return a.matchesDimension(faradDimension()) && b.matchesDimension(voltDimension());
+     },
+     [] { return identifierOf(15); }},
+    {[](const Quantity &a, const Quantity &b, int, int) {
+         return a.matchesDimension(teslaDimension()) && b.matchesDimension(squareMetreDimension());
+     },
+     [] { return identifierOf(20); }},
+    {[](const Quantity &a, const Quantity &b, int, int) {
+         return a.matchesDimension(pascalDimension()) && b.matchesDimension(squareMetreDimension());
+     },
+     [] { return identifierOf(11); }},
+};
+
+// A display name for a product without one: the first named product whose
+// rule holds (left out when either name holds an angle term), a per-second
+// angle, the joined names of two units, or candela steradian as lumen.
+void nameProduct(Quantity &p, const Quantity &l, const Quantity &r)
+{
+    const QString nameL = l.unitName();
+    const QString nameR = r.unitName();
+    const int idL = unitIdOfName(nameL);
+    const int idR = unitIdOfName(nameR);
+    const bool angleL = l.hasUnit() && Units::isAngleUnitName(nameL);
+    const bool angleR = r.hasUnit() && Units::isAngleUnitName(nameR);
+    static const ComplexNumber one(1);
+    auto either = [&](const NamedProductRule &rule) {
+        return rule.matches(l, r, idL, idR) || rule.matches(r, l, idR, idL);
+    };
+    // The angle-term test runs only once a rule's condition holds.
+    bool skipped = false;
+    for (const NamedProductRule &rule : namedProductRules) {
+        if (!either(rule))
+            continue;
+        if (containsAngleUnitTerm(nameL) || containsAngleUnitTerm(nameR)) {
+            skipped = true;
+            break;
+        }
+        p.setDisplayUnit(one, rule.name());
+        return;
+    }
+    static const NamedProductRule lumen = {
+        [](const Quantity &a, const Quantity &b, int, int) {
+            return unitIdOfName(a.unitName()) == 9 && b.matchesDimension(candelaDimension());
+        },
+        [] { return identifierOf(24); }};
+    if (angleL && isPerSecondDimension(r))
+        p.perSecondDisplayUnit(l);
+    else if (angleR && isPerSecondDimension(l))
+        p.perSecondDisplayUnit(r);
+    else if (l.hasUnit() && r.hasUnit() && !p.isDimensionless()
+             && !(l.matchesDimension(metreDimension()) && r.matchesDimension(metreDimension())))
+        p.setDisplayUnit(l.unit() * r.unit(), Quantity::joinUnitNames(nameL, nameR));
+    else if (!skipped && either(lumen) && !(containsAngleUnitTerm(nameL) || containsAngleUnitTerm(nameR)))
+        p.setDisplayUnit(one, lumen.name());
+}
+
+// A plain angle factor puts its name in front of the other operand's. A
+// partner without a display unit is named by the unit the catalogue finds
+// for it, with that unit's value.
+void prefixPlainAngle(Quantity &p, const Quantity &angle, const Quantity &other, bool angleFirst)
+{
+    if (isPerSecondDimension(other)) {
+        p.perSecondDisplayUnit(angle);
+        return;
+    }
+    QString name = other.unitName();
+    ComplexNumber value = other.unit();
+    if (name.isEmpty())
+        foundDisplayUnit(other, &name, &value);
+    const ComplexNumber unitValue = angleFirst ? angle.unit() * value : value * angle.unit();
+    p.setDisplayUnit(unitValue, Quantity::joinUnitNames(angle.unitName(), name));
+}
+
+// An angle term in one operand's name, the other operand without a unit: the
+// catalogue's unit for that operand joins the name.
+void nameAngleTermProduct(Quantity &p, const Quantity &l, const Quantity &r)
+{
+    QString found;
+    ComplexNumber foundValue;
+    if (l.hasUnit() && !r.hasUnit() && !r.isDimensionless() && containsAngleUnitTerm(l.unitName())) {
+        if (foundDisplayUnit(r, &found, &foundValue))
+            p.setDisplayUnit(l.unit() * foundValue, Quantity::joinUnitNames(l.unitName(), found));
+    } else if (r.hasUnit() && !l.hasUnit() && !l.isDimensionless() && containsAngleUnitTerm(r.unitName())) {
+        if (foundDisplayUnit(l, &found, &foundValue))
+            p.setDisplayUnit(foundValue * r.unit(), Quantity::joinUnitNames(r.unitName(), found));
+    }
+}
+
+// Repeated unit terms merged and joule products folded.
+void tidyProductUnitName(Quantity &p)
+{
+    const QString merged = Quantity::simplifyRepeatedUnitTerms(p.unitName());
+    if (merged != p.unitName())
+        p.setDisplayUnit(p.unit(), merged);
+    const QString folded = Quantity::simplifyJouleUnitName(p.unitName());
+    if (folded != p.unitName())
+        p.setDisplayUnit(p.unit(), folded);
+}
+
+} // namespace
+
 Quantity Quantity::scalarProduct(const Quantity &r) const
 {
     const Quantity &l = *this;
     // Temperatures in degrees Celsius or Fahrenheit scale in their own scale.
-    if (l.getDimension().isEmpty() && l.m_numericValue.isNearReal() && r.hasUnit()
-        && affineTemperatureScale(r.m_unitName) != 0) {
+    const bool scaleRight = l.getDimension().isEmpty() && l.m_numericValue.isNearReal() && r.hasUnit()
+                            && affineTemperatureScale(r.m_unitName) != 0;
+    const bool scaleLeft = !scaleRight && r.isDimensionless() && r.m_numericValue.isNearReal() && l.hasUnit()
+                           && affineTemperatureScale(l.m_unitName) != 0;
+    if (scaleRight || scaleLeft) {
+        const Quantity &temperature = scaleRight ? r : l;
+        const Quantity &factor = scaleRight ? l : r;
         ComplexNumber scaled;
-        if (r.scaledAffineTemperature(l.m_numericValue.re, &scaled)) {
-            Quantity result = r;
-            result.m_numericValue = scaled;
-            return result;
-        }
-    } else if (r.isDimensionless() && r.m_numericValue.isNearReal() && l.hasUnit()
-               && affineTemperatureScale(l.m_unitName) != 0) {
-        ComplexNumber scaled;
-        if (l.scaledAffineTemperature(r.m_numericValue.re, &scaled)) {
-            Quantity result = l;
+        if (temperature.scaledAffineTemperature(factor.m_numericValue.re, &scaled)) {
+            Quantity result = temperature;
             result.m_numericValue = scaled;
             return result;
         }
@@ -465,13 +603,8 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
 
     Quantity p = l;
     p.m_numericValue = l.m_numericValue * r.m_numericValue;
-
-    const QString nameL = l.unitName();
-    const QString nameR = r.unitName();
-    const bool angleL = l.hasUnit() && Units::isAngleUnitName(nameL);
-    const bool angleR = r.hasUnit() && Units::isAngleUnitName(nameR);
-    const bool plainAngleL = angleL && l.isDimensionless();
-    const bool plainAngleR = angleR && r.isDimensionless();
+    const bool angleL = l.hasUnit() && Units::isAngleUnitName(l.unitName());
+    const bool angleR = r.hasUnit() && Units::isAngleUnitName(r.unitName());
 
     if (!r.isDimensionless()) {
         p.stripUnits();
@@ -482,102 +615,8 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
             applyPrefixedDisplayUnit(p, r);
         }
     }
-
-    // Named products.
-    if (!p.hasUnit()) {
-        const int idL = unitIdOfName(nameL);
-        const int idR = unitIdOfName(nameR);
-        // The rules that name the product through set() are skipped when
-        // either name holds an angle term; that test runs only once a rule's
-        // condition holds.
-        int angleTermsState = -1;
-        auto angleTerms = [&]() {
-            if (angleTermsState < 0)
-                angleTermsState = containsAngleUnitTerm(nameL) || containsAngleUnitTerm(nameR);
-            return angleTermsState == 1;
-        };
-        // cond(a, b, idA, idB) tested with L, R first, then exchanged.
-        auto either = [&](auto cond) {
-            return cond(l, r, idL, idR) || cond(r, l, idR, idL);
-        };
-        static const ComplexNumber one(1);
-        bool named = false;
-        bool skipped = false;
-        auto set = [&](const QString &name) {
-            if (angleTerms()) {
-                skipped = true;
-                return;
-            }
-            p.setDisplayUnit(one, name);
-            named = true;
-        };
-        {
-            if (either([](const Quantity &a, const Quantity &b, int ia, int ib) {
-                    return (ia == 11 && ib == 2)
-                        || (a.matchesDimension(newtonDimension()) && b.matchesDimension(metreDimension()));
-                }))
-                set(Units::productUnitName(0).toString());
-            else if (either([](const Quantity &, const Quantity &b, int ia, int) {
-                         return ia == 12 && b.matchesDimension(cubicMetreDimension());
-                     }))
-                set(identifierOf(13));
-            else if (either([](const Quantity &a, const Quantity &b, int ia, int ib) {
-                         return (ia == 14 && ib == 1)
-                             || (a.matchesDimension(wattDimension()) && b.matchesDimension(secondDimension())
-                                 && !b.hasUnit());
-                     }))
-                set(Units::productUnitName(1).toString());
-            else if (either([](const Quantity &, const Quantity &, int ia, int ib) {
-                         return ia == 15 && ib == 16;
-                     }))
-                set(identifierOf(13));
-            else if (either([](const Quantity &a, const Quantity &b, int, int) {
-                         return a.matchesDimension(voltDimension()) && b.matchesDimension(secondDimension());
-                     }))
-                set(identifierOf(20));
-            else if (either([](const Quantity &a, const Quantity &b, int, int) {
-                         return a.matchesDimension(voltDimension()) && b.matchesDimension(ampereDimension());
-                     }))
-                set(identifierOf(14));
-            else if (either([](const Quantity &a, const Quantity &b, int, int) {
-                         return a.matchesDimension(wattDimension()) && b.matchesDimension(voltDimension());
-                     }))
-                set(Units::productUnitName(2).toString());
-            else if (either([](const Quantity &a, const Quantity &b, int, int) {
-                         return a.matchesDimension(faradDimension()) && b.matchesDimension(voltDimension());
-                     }))
-                set(identifierOf(15));
-            else if (either([](const Quantity &a, const Quantity &b, int, int) {
-                         return a.matchesDimension(teslaDimension())
-                             && b.matchesDimension(squareMetreDimension());
-                     }))
-                set(identifierOf(20));
-            else if (either([](const Quantity &a, const Quantity &b, int, int) {
-                         return a.matchesDimension(pascalDimension())
-                             && b.matchesDimension(squareMetreDimension());
-                     }))
-                set(identifierOf(11));
-        }
-        if (!named) {
-            if (angleL && isPerSecondDimension(r)) {
-                p.perSecondDisplayUnit(l);
-                named = true;
-            } else if (angleR && isPerSecondDimension(l)) {
-                p.perSecondDisplayUnit(r);
-                named = true;
-            } else if (l.hasUnit() && r.hasUnit() && !p.isDimensionless()
-                       && !(l.matchesDimension(metreDimension()) && r.matchesDimension(metreDimension()))) {
-                p.setDisplayUnit(*l.m_unit * *r.m_unit, joinUnitNames(nameL, nameR));
-                named = true;
-            } else if (!skipped
-                       && either([](const Quantity &a, const Quantity &b, int, int) {
-                              return unitIdOfName(a.unitName()) == 9
-                                  && b.matchesDimension(candelaDimension());
-                          })) {
-                set(identifierOf(24));
-            }
-        }
-    }
+    if (!p.hasUnit())
+        nameProduct(p, l, r);
 
     // A dimensionless partner hands its display unit through.
     if (!p.hasUnit()) {
@@ -590,52 +629,15 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
         }
     }
 
-    // A plain angle factor puts its name in front of the other operand's.
-    // A partner without a display unit is named by the unit the catalogue
-    // finds for it, with that unit's value.
-    if (plainAngleL && !r.isArray() && !r.getDimension().isEmpty()) {
-        if (isPerSecondDimension(r)) {
-            p.perSecondDisplayUnit(l);
-        } else {
-            QString name2 = nameR;
-            ComplexNumber value2 = r.unit();
-            if (name2.isEmpty())
-                foundDisplayUnit(r, &name2, &value2);
-            p.setDisplayUnit(*l.m_unit * value2, joinUnitNames(nameL, name2));
-        }
-    } else if (plainAngleR && !l.isDimensionless()) {
-        if (isPerSecondDimension(l)) {
-            p.perSecondDisplayUnit(r);
-        } else {
-            QString name2 = nameL;
-            ComplexNumber value2 = l.unit();
-            if (name2.isEmpty())
-                foundDisplayUnit(l, &name2, &value2);
-            p.setDisplayUnit(value2 * *r.m_unit, joinUnitNames(nameR, name2));
-        }
-    }
+    if (angleL && l.isDimensionless() && !r.isArray() && !r.getDimension().isEmpty())
+        prefixPlainAngle(p, l, r, true);
+    else if (angleR && r.isDimensionless() && !l.isDimensionless())
+        prefixPlainAngle(p, r, l, false);
 
-    // An angle term in one operand's name, the other operand without a unit.
-    if (!p.hasUnit() && !p.getDimension().isEmpty()) {
-        QString found;
-        ComplexNumber foundValue;
-        if (l.hasUnit() && !r.hasUnit() && !r.isDimensionless() && containsAngleUnitTerm(nameL)) {
-            if (foundDisplayUnit(r, &found, &foundValue))
-                p.setDisplayUnit(*l.m_unit * foundValue, joinUnitNames(nameL, found));
-        } else if (r.hasUnit() && !l.hasUnit() && !l.isDimensionless() && containsAngleUnitTerm(nameR)) {
-            if (foundDisplayUnit(l, &found, &foundValue))
-                p.setDisplayUnit(foundValue * *r.m_unit, joinUnitNames(nameR, found));
-        }
-    }
-
-    if (p.hasUnit()) {
-        const QString merged = simplifyRepeatedUnitTerms(p.m_unitName);
-        if (merged != p.m_unitName)
-            p.setDisplayUnit(*p.m_unit, merged);
-        const QString folded = simplifyJouleUnitName(p.m_unitName);
-        if (folded != p.m_unitName)
-            p.setDisplayUnit(*p.m_unit, folded);
-    }
+    if (!p.hasUnit() && !p.getDimension().isEmpty())
+        nameAngleTermProduct(p, l, r);
+    if (p.hasUnit())
+        tidyProductUnitName(p);
     return p;
 }
 

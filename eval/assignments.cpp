@@ -2,6 +2,7 @@
 // stored variable, user function or user unit, and the storing of "ans".
 #include "evaluator.h"
 
+#include "quantityformatting.h"
 #include "units.h"
 
 Quantity Evaluator::refuseAssignment(const QString &message)
@@ -12,7 +13,12 @@ Quantity Evaluator::refuseAssignment(const QString &message)
 
 Quantity Evaluator::evaluate()
 {
-    const Quantity value = evaluateWithoutAssignment();
+    return evaluate(EvalContext::current());
+}
+
+Quantity Evaluator::evaluate(const EvalContext &context)
+{
+    const Quantity value = evaluateWithoutAssignment(context);
     if (!errorText.isEmpty())
         return value;
 
@@ -83,13 +89,19 @@ Quantity Evaluator::evaluate()
         return refuseAssignment(
             tr("%1 is a user function name, please choose another or delete the function")
                 .arg(assignmentName));
-    setVariable(assignmentName, value, Variable::UserDefined, variableDescription, QString());
+    setVariable(assignmentName, value, Variable::UserDefined, variableDescription,
+                NumberFormatting::formatQuantity(value, lineContext));
     return value;
 }
 
 Quantity Evaluator::evaluateAndStoreAns()
 {
-    const Quantity result = evaluate();
+    return evaluateAndStoreAns(EvalContext::current());
+}
+
+Quantity Evaluator::evaluateAndStoreAns(const EvalContext &context)
+{
+    const Quantity result = evaluate(context);
     if (errorText.isEmpty() && !functionAssignment && !unitAssignment
         && !isCommentOnly(expressionText) && !result.isNan())
         setVariable(QStringLiteral("ans"), result, Variable::BuiltIn);

@@ -4,7 +4,6 @@
 #include "complexnumber.h"
 #include "functionrepo.h"
 #include "quantitymath.h"
-#include "settings.h"
 #include "units.h"
 
 namespace BuiltinHelpers {
@@ -23,9 +22,10 @@ Quantity domainFailure(Function *function)
     return Quantity::nanWithError(NoNumberError);
 }
 
-char angleMode()
+char angleMode(const Function *function)
 {
-    return Settings::instance()->angleMode;
+    Q_ASSERT(function);
+    return function->context().angleMode;
 }
 
 Quantity fullCircle()
@@ -33,12 +33,12 @@ Quantity fullCircle()
     return Quantity(2) * QuantityMath::pi();
 }
 
-bool angleArgument(Quantity *theta)
+bool angleArgument(const Function *function, Quantity *theta)
 {
     Q_ASSERT(theta);
     if (Units::angleValue(theta))
         return true;
-    switch (angleMode()) {
+    switch (angleMode(function)) {
     case 'd':
         if (!theta->isReal())
             return false;
@@ -60,9 +60,9 @@ bool angleArgument(Quantity *theta)
     }
 }
 
-Quantity angleResult(const Quantity &radians)
+Quantity angleResult(const Function *function, const Quantity &radians)
 {
-    switch (angleMode()) {
+    switch (angleMode(function)) {
     case 'd':
         return QuantityMath::radiansToDegrees(radians);
     case 'g':

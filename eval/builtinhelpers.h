@@ -1,6 +1,6 @@
 // Steps shared by the bodies of the built-in functions: the argument-count
-// and domain failures of the call contract, the angle mode of the settings
-// and the two angle rules of the trigonometric functions.
+// and domain failures of the call contract, the angle mode of the running
+// call's context and the two angle rules of the trigonometric functions.
 //
 // Failures follow the contract of functionrepo.h: a wrong count writes
 // NumberErrorWrongArgCount and answers a NaN carrying it; a domain failure
@@ -22,8 +22,8 @@ Quantity wrongArgumentCount(Function *function);
 // NoNumberError.
 Quantity domainFailure(Function *function);
 
-// The angle-mode letter of the settings, read anew on every call.
-char angleMode();
+// The angle-mode letter of the running call's context.
+char angleMode(const Function *function);
 // One full circle in radians: the quantity product 2 · pi.
 Quantity fullCircle();
 
@@ -31,8 +31,8 @@ Quantity fullCircle();
 // carries an angle unit is converted by its unit, any other value by the
 // angle mode. False (theta unspecified) when the mode is not radian and the
 // value is not real.
-bool angleArgument(Quantity *theta);
+bool angleArgument(const Function *function, Quantity *theta);
 // Turns a result in radians into the current angle unit.
-Quantity angleResult(const Quantity &radians);
+Quantity angleResult(const Function *function, const Quantity &radians);
 
 } // namespace BuiltinHelpers

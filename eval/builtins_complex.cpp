@@ -51,7 +51,7 @@ Quantity functionPhase(Function *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
-    return angleResult(QuantityMath::phase(arguments.at(0)));
+    return angleResult(function, QuantityMath::phase(arguments.at(0)));
 }
 
 Quantity functionRectform(Function *function, const QList<Quantity> &arguments)

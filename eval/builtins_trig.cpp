@@ -42,7 +42,7 @@ Quantity directTrigonometric(Function *function, const QList<Quantity> &argument
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
     Quantity theta = arguments.at(0);
-    if (!angleArgument(&theta))
+    if (!angleArgument(function, &theta))
         return domainFailure(function);
     Quantity result = f(theta);
     result.stripUnits();
@@ -56,7 +56,7 @@ Quantity inverseTrigonometric(Function *function, const QList<Quantity> &argumen
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
-    return angleResult(f(arguments.at(0)));
+    return angleResult(function, f(arguments.at(0)));
 }
 
 } // namespace
@@ -99,7 +99,7 @@ Quantity functionCis(Function *function, const QList<Quantity> &arguments)
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
     Quantity theta = arguments.at(0);
-    if (!angleArgument(&theta))
+    if (!angleArgument(function, &theta))
         return domainFailure(function);
     Quantity result = QuantityMath::cos(theta) + QuantityMath::i() * QuantityMath::sin(theta);
     result.stripUnits();
@@ -126,7 +126,7 @@ Quantity functionArctan2(Function *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return angleResult(QuantityMath::arctan2(arguments.at(0), arguments.at(1)));
+    return angleResult(function, QuantityMath::arctan2(arguments.at(0), arguments.at(1)));
 }
 
 Quantity functionSinh(Function *function, const QList<Quantity> &arguments)

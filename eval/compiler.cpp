@@ -238,6 +238,440 @@ bool Evaluator::isFunctionToken(const Token &token) const
     return FunctionRepo::instance()->find(token.text) != nullptr || hasUserFunction(token.text);
 }
 
+namespace {
+
+// What one run of the compiler produces: postfix code, its constant pool
+// with the literal texts, its identifier pool and the code positions of the
+// Multiply opcodes that stand for implicit multiplications.
+struct CompiledTokens
+{
+    QList<Opcode> opcodes;
+    QList<Quantity> constants;
+    QStringList constantTexts;
+    QStringList identifiers;
+    QSet<int> implicitMultiplications;
+};
+
+// The shift-reduce run over one token list. Each reduce rule is a method that
+// looks at the top of the stack and the incoming token; the rules are tried
+// in their order of the table in run() until none applies, then the token is
+// shifted. Rules emit their opcodes into the program as they reduce.
+class TokenCompiler
+{
+public:
+    enum class Outcome { Complete, Incomplete, SyntaxError, StackError };
+
+    TokenCompiler(const Evaluator &evaluator, const TokenList &tokens, CompiledTokens &program)
+        : evaluator(evaluator)
+        , tokens(tokens)
+        , program(program)
+    {
+    }
+
+    Outcome run();
+    QString stackErrorText() const { return stack.errorText; }
+
+private:
+    // What a rule did with the stack.
+    enum class Step { NoMatch, Reduced, Shifted, Failed };
+    using Rule = Step (TokenCompiler::*)(const Token &next);
+
+    // The reduce rules, one construct each.
+    Step reduceCall(const Token &next);
+    Step saveArgumentCount(const Token &next);
+    Step reducePostfixOperator(const Token &next);
+    Step dropEmptyUnitBracket(const Token &next);
+    Step applyUnitBracket(const Token &next);
+    Step applyParenthesizedUnit(const Token &next);
+    Step reduceParentheses(const Token &next);
+    Step callWithoutParentheses(const Token &next);
+    Step signAfterFunctionName(const Token &next);
+    Step foldArgument(const Token &next);
+    Step dropTrailingSeparator(const Token &next);
+    Step callWithoutArguments(const Token &next);
+    Step reduceBinaryOperation(const Token &next);
+    Step implicitMultiplication(const Token &next);
+    Step prefixSign(const Token &next);
+
+    // Whether the binary operation under the top of the stack binds before next.
+    bool binaryReducesBefore(const Token &next, const Token &op, const Token &right) const;
+    void emitBinaryOperation(const Token &op, const Token &right);
+    // Loads a name or a literal that is shifted.
+    void shift(const Token &next);
+    void emitOp(int type, int index = 0, const QString &text = QString())
+    {
+        program.opcodes.append(Opcode(type, index, text));
+    }
+    void emitSign(const Token &sign);
+    const Token &t(int k) const { return stack.at(k); }
+
+    const Evaluator &evaluator;
+    const TokenList &tokens;
+    CompiledTokens &program;
+    TokenStack stack;
+    int argumentCount = 1;
+    QList<int> savedCounts;
+    // An argument of the call was folded for the token being pushed.
+    bool folded = false;
+};
+
+TokenCompiler::Outcome TokenCompiler::run()
+{
+    static constexpr Rule rules[] = {
+        &TokenCompiler::reduceCall,
+        &TokenCompiler::saveArgumentCount,
+        &TokenCompiler::reducePostfixOperator,
+        &TokenCompiler::dropEmptyUnitBracket,
+        &TokenCompiler::applyUnitBracket,
+        &TokenCompiler::applyParenthesizedUnit,
+        &TokenCompiler::reduceParentheses,
+        &TokenCompiler::callWithoutParentheses,
+        &TokenCompiler::signAfterFunctionName,
+        &TokenCompiler::foldArgument,
+        &TokenCompiler::dropTrailingSeparator,
+        &TokenCompiler::callWithoutArguments,
+        &TokenCompiler::reduceBinaryOperation,
+        &TokenCompiler::implicitMultiplication,
+        &TokenCompiler::prefixSign,
+    };
+
+    QList<Token> input = tokens;
+    // The end marker: an operator without a type.
+    input.append(Token(Token::Operator, QString(), -1, -1));
+    for (const Token &next : std::as_const(input)) {
+        if (stack.hasError() || next.type == Token::None)
+            break;
+        folded = false;
+        Step step = Step::Reduced;
+        while (step == Step::Reduced) {
+            step = Step::NoMatch;
+            for (const Rule rule : rules) {
+                step = (this->*rule)(next);
+                if (step != Step::NoMatch)
+                    break;
+            }
+        }
+        if (step == Step::Failed)
+            return Outcome::SyntaxError;
+        if (stack.hasError())
+            return Outcome::StackError;
+        if (step != Step::Shifted)
+            shift(next);
+    }
+    if (stack.hasError())
+        return Outcome::StackError;
+    const bool complete = stack.size() == 2 && isOperand(stack.at(1)) && isOperatorToken(stack.at(0))
+                          && stack.at(0).operatorType() == Token::NoOperator;
+    return complete ? Outcome::Complete : Outcome::Incomplete;
+}
+
+void TokenCompiler::shift(const Token &next)
+{
+    stack.push(next);
+    if (next.type == Token::Identifier) {
+        program.identifiers.append(next.text);
+        emitOp(Opcode::LoadIdentifier, int(program.identifiers.size() - 1));
+    } else if (next.type == Token::UnitName) {
+        program.identifiers.append(next.text);
+        emitOp(Opcode::LoadUnit, int(program.identifiers.size() - 1));
+    } else if (next.type == Token::Number) {
+        const QByteArray latin1 = next.text.toLatin1();
+        program.constants.append(Quantity(ComplexNumber(latin1.constData())));
+        program.constantTexts.append(next.text);
+        emitOp(Opcode::LoadConstant, int(program.constants.size() - 1));
+    }
+}
+
+void TokenCompiler::emitSign(const Token &sign)
+{
+    const Token::OperatorType type = sign.operatorType();
+    if (type == Token::Minus)
+        emitOp(Opcode::Negate);
+    else if (type == Token::BitwiseNot)
+        emitOp(Opcode::BitwiseNot);
+}
+
+// A function call: name, "(", one operand, ")". Summation, molar-mass and
+// mass calls keep the text of the argument they read again.
+TokenCompiler::Step TokenCompiler::reduceCall(const Token &)
+{
+    if (!(stack.size() >= 4 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
+          && t(3).type == Token::Identifier))
+        return Step::NoMatch;
+    const QString name = t(3).text;
+    const Token argument = t(1);
+    QString text;
+    if (isSummationFunction(name) && argumentCount == 3) {
+        const QStringList pieces = splitTopLevelArguments(spanText(tokens, argument));
+        if (pieces.size() == 3)
+            text = pieces.at(2);
+    } else if (isMolarMassFunction(name) && argumentCount == 1) {
+        text = spanText(tokens, argument);
+    } else if (isMassFunction(name) && argumentCount == 2) {
+        const QStringList pieces = splitTopLevelArguments(spanText(tokens, argument));
+        if (pieces.size() == 2)
+            text = pieces.at(1);
+    }
+    stack.reduce(4, INT_MAX);
+    emitOp(Opcode::CallFunction, argumentCount, text);
+    argumentCount = savedCounts.isEmpty() ? 0 : savedCounts.takeLast();
+    return Step::Reduced;
+}
+
+// Saves the count of a call whose first argument began, and shifts.
+TokenCompiler::Step TokenCompiler::saveArgumentCount(const Token &next)
+{
+    if (!(isOperatorToken(next) && !folded && stack.size() >= 3 && isOperand(t(0))
+          && isText(t(1), u"(") && t(2).type == Token::Identifier))
+        return Step::NoMatch;
+    if (!stack.countSaved(1)) {
+        savedCounts.append(argumentCount);
+        argumentCount = 1;
+        stack.setCountSaved(1);
+    }
+    stack.push(next);
+    return Step::Shifted;
+}
+
+// A postfix factorial or percent sign after an operand.
+TokenCompiler::Step TokenCompiler::reducePostfixOperator(const Token &)
+{
+    if (!(stack.size() >= 2 && isOperand(t(1))
+          && (hasOperatorType(t(0), Token::Factorial) || hasOperatorType(t(0), Token::Percent))))
+        return Step::NoMatch;
+    const bool factorial = t(0).operatorType() == Token::Factorial;
+    stack.reduce(2, TokenStack::ComputedPrecedence);
+    emitOp(factorial ? Opcode::Factorial : Opcode::Percent);
+    return Step::Reduced;
+}
+
+// An empty unit bracket "[]" after an operand is dropped.
+TokenCompiler::Step TokenCompiler::dropEmptyUnitBracket(const Token &)
+{
+    if (!(stack.size() >= 3 && isText(t(0), u"]") && isText(t(1), u"[") && isOperand(t(2))))
+        return Step::NoMatch;
+    const Token x = t(2);
+    stack.reduce(3, INT_MAX, &x, true);
+    return Step::Reduced;
+}
+
+// A unit bracket "[unit]" after an operand applies the unit.
+TokenCompiler::Step TokenCompiler::applyUnitBracket(const Token &)
+{
+    if (!(stack.size() >= 4 && isText(t(0), u"]") && isOperand(t(1)) && isText(t(2), u"[")
+          && isOperand(t(3))))
+        return Step::NoMatch;
+    const Token x = t(3);
+    stack.reduce(4, INT_MAX, &x, true);
+    emitOp(Opcode::ApplyUnit);
+    return Step::Reduced;
+}
+
+// "x * ([unit])": a unit bracket in parentheses after a multiplication sign
+// applies the unit as well.
+TokenCompiler::Step TokenCompiler::applyParenthesizedUnit(const Token &)
+{
+    if (!(stack.size() >= 5 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
+          && hasOperatorType(t(3), Token::Multiply) && isOperand(t(4))))
+        return Step::NoMatch;
+    const QString source = spanText(tokens, t(1)).trimmed();
+    if (!(source.startsWith(u'[') && source.endsWith(u']')))
+        return Step::NoMatch;
+    const Token x = t(4);
+    stack.reduce(5, INT_MAX, &x, true);
+    emitOp(Opcode::ApplyUnit);
+    return Step::Reduced;
+}
+
+// Parentheses around a single operand.
+TokenCompiler::Step TokenCompiler::reduceParentheses(const Token &)
+{
+    if (!(stack.size() >= 3 && isClosingText(t(0)) && isOperand(t(1)) && isOpeningText(t(2))))
+        return Step::NoMatch;
+    stack.reduce(3, INT_MAX);
+    return Step::Reduced;
+}
+
+// A function name followed by an operand without parentheses calls it with
+// that one argument.
+TokenCompiler::Step TokenCompiler::callWithoutParentheses(const Token &next)
+{
+    if (!(stack.size() >= 2 && isOperand(t(0)) && evaluator.isFunctionToken(t(1))
+          && !(isOperatorToken(next) && precedenceOf(next) > 600)))
+        return Step::NoMatch;
+    emitOp(Opcode::CallFunction, 1);
+    stack.reduce(2, TokenStack::ComputedPrecedence);
+    return Step::Reduced;
+}
+
+// A sign between a function name and its operand.
+TokenCompiler::Step TokenCompiler::signAfterFunctionName(const Token &)
+{
+    if (!(stack.size() >= 3 && isOperand(t(0)) && isSignOperator(t(1))
+          && evaluator.isFunctionToken(t(2))))
+        return Step::NoMatch;
+    emitSign(t(1));
+    stack.reduce(2, TokenStack::ComputedPrecedence);
+    return Step::Reduced;
+}
+
+// An argument followed by ";" is counted and folded into the call.
+TokenCompiler::Step TokenCompiler::foldArgument(const Token &next)
+{
+    if (!((hasOperatorType(next, Token::RightBracket) || hasOperatorType(next, Token::Semicolon))
+          && stack.size() >= 5 && isOperand(t(0)) && hasOperatorType(t(1), Token::Semicolon)
+          && isOperand(t(2)) && isText(t(3), u"(") && t(4).type == Token::Identifier))
+        return Step::NoMatch;
+    stack.reduce(3, INT_MAX);
+    ++argumentCount;
+    folded = true;
+    return Step::Reduced;
+}
+
+// A trailing ";" before the closing parenthesis is dropped.
+TokenCompiler::Step TokenCompiler::dropTrailingSeparator(const Token &next)
+{
+    if (!(isOperatorToken(next)
+          && (next.operatorType() == Token::RightBracket || next.operatorType() == Token::NoOperator)
+          && stack.size() >= 4 && hasOperatorType(t(0), Token::Semicolon) && isOperand(t(1))
+          && isText(t(2), u"(") && t(3).type == Token::Identifier))
+        return Step::NoMatch;
+    const Token x = t(1);
+    stack.reduce(2, INT_MAX, &x, x.flag);
+    folded = true;
+    return Step::Reduced;
+}
+
+// A call without arguments: name, "(", ")".
+TokenCompiler::Step TokenCompiler::callWithoutArguments(const Token &)
+{
+    if (!(stack.size() >= 3 && isText(t(0), u")") && isText(t(1), u"(")
+          && t(2).type == Token::Identifier))
+        return Step::NoMatch;
+    stack.reduce(3, INT_MAX);
+    emitOp(Opcode::CallFunction, 0);
+    return Step::Reduced;
+}
+
+bool TokenCompiler::binaryReducesBefore(const Token &next, const Token &op, const Token &right) const
+{
+    const Token::OperatorType opType = op.operatorType();
+    if (isOperand(next))
+        return tokenPrecedence(opType) >= 500;
+    if (isText(next, u"["))
+        return opType == Token::Power && right.type != Token::Identifier;
+    const Token::OperatorType nextType = next.operatorType();
+    const int p = tokenPrecedence(opType);
+    const bool conversionEnd =
+        opType == Token::Conversion && (nextType == Token::Plus || nextType == Token::Minus);
+    if (!conversionEnd && p < precedenceOf(next))
+        return false;
+    if (nextType == Token::LeftBracket && p < 500)
+        return false;
+    if (right.type == Token::Identifier && nextType == Token::LeftBracket)
+        return false;
+    return nextType != Token::Power;
+}
+
+void TokenCompiler::emitBinaryOperation(const Token &op, const Token &right)
+{
+    QList<Opcode> &code = program.opcodes;
+    const Token::OperatorType opType = op.operatorType();
+    if (opType == Token::Divide && right.flag) {
+        // Dividing by a value with a unit bracket: the unit divides too.
+        qsizetype k = code.size();
+        int negations = 0;
+        while (k > 0 && code.at(k - 1).type == Opcode::Negate) {
+            --k;
+            ++negations;
+        }
+        if (k > 0 && code.at(k - 1).type == Opcode::ApplyUnit) {
+            code.resize(k);
+            code.last() = Opcode(Opcode::DivideApplyUnit, negations % 2);
+        } else {
+            emitOp(Opcode::Divide);
+        }
+    } else if (opType == Token::Conversion) {
+        QString target = spanText(tokens, right).simplified();
+        static const QRegularExpression numericEdge(QStringLiteral("(^[0-9e\\+\\-\\.,]|[0-9e\\.,]$)"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        if (right.lowestPrecedence < 500 || numericEdge.match(target).hasMatch())
+            target = wrapInParentheses(target);
+        emitOp(Opcode::Convert, 0, target);
+    } else if (const int opcode = binaryOpcode(opType); opcode != 0) {
+        emitOp(opcode);
+    }
+}
+
+// Two operands around a binary operator; a power of a value with a unit
+// bracket is a syntax error.
+TokenCompiler::Step TokenCompiler::reduceBinaryOperation(const Token &next)
+{
+    if (!(stack.size() >= 3 && isOperand(t(0)) && isOperatorToken(t(1)) && isOperand(t(2))))
+        return Step::NoMatch;
+    const Token left = t(2);
+    const Token op = t(1);
+    const Token right = t(0);
+    if (op.operatorType() == Token::Power && left.flag)
+        return Step::Failed;
+    if (!binaryReducesBefore(next, op, right) || evaluator.isFunctionToken(right))
+        return Step::NoMatch;
+    emitBinaryOperation(op, right);
+    stack.reduce(3, TokenStack::ComputedPrecedence);
+    return Step::Reduced;
+}
+
+// Two operands side by side multiply (an implicit multiplication).
+TokenCompiler::Step TokenCompiler::implicitMultiplication(const Token &next)
+{
+    if (!(stack.size() >= 2 && isOperand(t(0)) && isOperand(t(1)) && !evaluator.isFunctionToken(t(0))
+          && (isOperand(next)
+              || (next.operatorType() != Token::LeftBracket && precedenceOf(next) <= 500))))
+        return Step::NoMatch;
+    stack.reduce(2, 500);
+    program.implicitMultiplications.insert(int(program.opcodes.size()));
+    emitOp(Opcode::Multiply);
+    return Step::Reduced;
+}
+
+// A prefix sign after an operator or at the start of the line.
+TokenCompiler::Step TokenCompiler::prefixSign(const Token &next)
+{
+    const int n = stack.size();
+    if (!(next.operatorType() != Token::LeftBracket && n >= 2 && isOperand(t(0))
+          && isSignOperator(t(1)) && ((n >= 3 && isOperatorToken(t(2))) || n == 2)))
+        return Step::NoMatch;
+    const Token x = t(0);
+    const Token sign = t(1);
+    const bool blocked = (isOperand(next) && evaluator.isFunctionToken(x))
+                         || (isOperatorToken(next) && precedenceOf(next) > 500);
+    if (blocked)
+        return Step::NoMatch;
+    emitSign(sign);
+    stack.reduce(2, TokenStack::ComputedPrecedence, nullptr, x.flag);
+    return Step::Reduced;
+}
+
+// The interpreted text is left out for a plain sexagesimal literal (one
+// that is not converted, not a polar form and multiplies nothing).
+bool showsInterpretedText(const TokenList &tokens, const CompiledTokens &program)
+{
+    bool hasSexagesimal = false;
+    bool hasPolar = false;
+    bool hasConversion = false;
+    for (const Token &token : tokens) {
+        if (isSexagesimalUnitToken(token))
+            hasSexagesimal = true;
+        else if (hasOperatorType(token, Token::Polar))
+            hasPolar = true;
+        else if (hasOperatorType(token, Token::Conversion))
+            hasConversion = true;
+    }
+    return !(hasSexagesimal && !hasConversion && !hasPolar && program.implicitMultiplications.isEmpty());
+}
+
+} // namespace
+
 void Evaluator::compileTokens(const TokenList &tokens)
 {
     // Start of a run.
@@ -250,303 +684,30 @@ void Evaluator::compileTokens(const TokenList &tokens)
     implicitMultiplications.clear();
     errorText.clear();
     interpretedText.clear();
-
-    bool hasSexagesimal = false;
-    bool hasPolar = false;
-    bool hasConversion = false;
-    for (const Token &token : tokens) {
-        if (isSexagesimalUnitToken(token))
-            hasSexagesimal = true;
-        else if (hasOperatorType(token, Token::Polar))
-            hasPolar = true;
-        else if (hasOperatorType(token, Token::Conversion))
-            hasConversion = true;
-    }
     if (tokens.isEmpty())
         return;
 
-    TokenStack stack;
-    int argumentCount = 1;
-    QList<int> savedCounts;
-    bool syntaxError = false;
-
-    auto emitOp = [this](int type, int index = 0, const QString &text = QString()) {
-        code.append(Opcode(type, index, text));
-    };
-    auto emitSign = [&emitOp](const Token &sign) {
-        const Token::OperatorType type = sign.operatorType();
-        if (type == Token::Minus)
-            emitOp(Opcode::Negate);
-        else if (type == Token::BitwiseNot)
-            emitOp(Opcode::BitwiseNot);
-    };
-
-    QList<Token> input = tokens;
-    input.append(Token(Token::Operator, QString(), -1, -1));
-
-    for (const Token &next : std::as_const(input)) {
-        if (stack.hasError() || syntaxError || next.type == Token::None)
-            break;
-        bool folded = false;
-        bool shifted = false;
-
-        while (true) {
-            const int n = stack.size();
-            auto t = [&stack](int k) -> const Token & { return stack.at(k); };
-
-            // A function call: name, "(", one operand, ")".
-            if (n >= 4 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
-                && t(3).type == Token::Identifier) {
-                const Token function = t(3);
-                const Token argument = t(1);
-                QString text;
-                const QString name = function.text;
-                if (isSummationFunction(name) && argumentCount == 3) {
-                    const QStringList pieces = splitTopLevelArguments(spanText(tokens, argument));
-                    if (pieces.size() == 3)
-                        text = pieces.at(2);
-                } else if (isMolarMassFunction(name) && argumentCount == 1) {
-                    text = spanText(tokens, argument);
-                } else if (isMassFunction(name) && argumentCount == 2) {
-                    const QStringList pieces = splitTopLevelArguments(spanText(tokens, argument));
-                    if (pieces.size() == 2)
-                        text = pieces.at(1);
-                }
-                stack.reduce(4, INT_MAX);
-                emitOp(Opcode::CallFunction, argumentCount, text);
-                argumentCount = savedCounts.isEmpty() ? 0 : savedCounts.takeLast();
-                continue;
-            }
-
-            // Save the count of a call whose first argument began.
-            if (isOperatorToken(next) && !folded && n >= 3 && isOperand(t(0)) && isText(t(1), u"(")
-                && t(2).type == Token::Identifier) {
-                if (!stack.countSaved(1)) {
-                    savedCounts.append(argumentCount);
-                    argumentCount = 1;
-                    stack.setCountSaved(1);
-                }
-                stack.push(next);
-                shifted = true;
-                break;
-            }
-
-            // A postfix factorial or percent sign after an operand.
-            if (n >= 2 && isOperand(t(1))
-                && (hasOperatorType(t(0), Token::Factorial) || hasOperatorType(t(0), Token::Percent))) {
-                const bool factorial = t(0).operatorType() == Token::Factorial;
-                stack.reduce(2, TokenStack::ComputedPrecedence);
-                emitOp(factorial ? Opcode::Factorial : Opcode::Percent);
-                continue;
-            }
-
-            // An empty unit bracket "[]" after an operand is dropped.
-            if (n >= 3 && isText(t(0), u"]") && isText(t(1), u"[") && isOperand(t(2))) {
-                const Token x = t(2);
-                stack.reduce(3, INT_MAX, &x, true);
-                continue;
-            }
-
-            // A unit bracket "[unit]" after an operand applies the unit.
-            if (n >= 4 && isText(t(0), u"]") && isOperand(t(1)) && isText(t(2), u"[")
-                && isOperand(t(3))) {
-                const Token x = t(3);
-                stack.reduce(4, INT_MAX, &x, true);
-                emitOp(Opcode::ApplyUnit);
-                continue;
-            }
-
-            // "x * ([unit])": a unit bracket in parentheses after a
-            // multiplication sign applies the unit as well.
-            if (n >= 5 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
-                && hasOperatorType(t(3), Token::Multiply) && isOperand(t(4))) {
-                const QString source = spanText(tokens, t(1)).trimmed();
-                if (source.startsWith(u'[') && source.endsWith(u']')) {
-                    const Token x = t(4);
-                    stack.reduce(5, INT_MAX, &x, true);
-                    emitOp(Opcode::ApplyUnit);
-                    continue;
-                }
-            }
-
-            // Parentheses around a single operand.
-            if (n >= 3 && isClosingText(t(0)) && isOperand(t(1)) && isOpeningText(t(2))) {
-                stack.reduce(3, INT_MAX);
-                continue;
-            }
-
-            // A function name followed by an operand without parentheses
-            // calls it with that one argument.
-            if (n >= 2 && isOperand(t(0)) && isFunctionToken(t(1))
-                && !(isOperatorToken(next) && precedenceOf(next) > 600)) {
-                emitOp(Opcode::CallFunction, 1);
-                stack.reduce(2, TokenStack::ComputedPrecedence);
-                continue;
-            }
-
-            // A sign between a function name and its operand.
-            if (n >= 3 && isOperand(t(0)) && isSignOperator(t(1)) && isFunctionToken(t(2))) {
-                const Token sign = t(1);
-                emitSign(sign);
-                stack.reduce(2, TokenStack::ComputedPrecedence);
-                continue;
-            }
-
-            // An argument followed by ";" is counted and folded into the call.
-            if ((hasOperatorType(next, Token::RightBracket) || hasOperatorType(next, Token::Semicolon))
-                && n >= 5 && isOperand(t(0)) && hasOperatorType(t(1), Token::Semicolon)
-                && isOperand(t(2)) && isText(t(3), u"(") && t(4).type == Token::Identifier) {
-                stack.reduce(3, INT_MAX);
-                ++argumentCount;
-                folded = true;
-                continue;
-            }
-
-            // A trailing ";" before the closing parenthesis is dropped.
-            if (isOperatorToken(next)
-                && (next.operatorType() == Token::RightBracket || next.operatorType() == Token::NoOperator)
-                && n >= 4 && hasOperatorType(t(0), Token::Semicolon) && isOperand(t(1))
-                && isText(t(2), u"(") && t(3).type == Token::Identifier) {
-                const Token x = t(1);
-                stack.reduce(2, INT_MAX, &x, x.flag);
-                folded = true;
-                continue;
-            }
-
-            // A call without arguments: name, "(", ")".
-            if (n >= 3 && isText(t(0), u")") && isText(t(1), u"(") && t(2).type == Token::Identifier) {
-                stack.reduce(3, INT_MAX);
-                emitOp(Opcode::CallFunction, 0);
-                continue;
-            }
-
-            // Two operands around a binary operator.
-            if (n >= 3 && isOperand(t(0)) && isOperatorToken(t(1)) && isOperand(t(2))) {
-                const Token a = t(2);
-                const Token op = t(1);
-                const Token b = t(0);
-                const Token::OperatorType opType = op.operatorType();
-                if (opType == Token::Power && a.flag) {
-                    syntaxError = true;
-                    break;
-                }
-                bool reduce = false;
-                if (isOperand(next)) {
-                    reduce = tokenPrecedence(opType) >= 500;
-                } else if (isText(next, u"[")) {
-                    reduce = opType == Token::Power && b.type != Token::Identifier;
-                } else {
-                    const Token::OperatorType nextType = next.operatorType();
-                    const int p = tokenPrecedence(opType);
-                    const bool conversionEnd = opType == Token::Conversion
-                        && (nextType == Token::Plus || nextType == Token::Minus);
-                    if (!conversionEnd && p < precedenceOf(next))
-                        reduce = false;
-                    else if (nextType == Token::LeftBracket && p < 500)
-                        reduce = false;
-                    else if (b.type == Token::Identifier && nextType == Token::LeftBracket)
-                        reduce = false;
-                    else if (nextType == Token::Power)
-                        reduce = false;
-                    else
-                        reduce = true;
-                }
-                if (reduce && !isFunctionToken(b)) {
-                    const int opcode = binaryOpcode(opType);
-                    if (opType == Token::Divide && b.flag) {
-                        qsizetype k = code.size();
-                        int negations = 0;
-                        while (k > 0 && code.at(k - 1).type == Opcode::Negate) {
-                            --k;
-                            ++negations;
-                        }
-                        if (k > 0 && code.at(k - 1).type == Opcode::ApplyUnit) {
-                            code.resize(k);
-                            code.last() = Opcode(Opcode::DivideApplyUnit, negations % 2);
-                        } else {
-                            emitOp(Opcode::Divide);
-                        }
-                    } else if (opType == Token::Conversion) {
-                        QString target = spanText(tokens, b).simplified();
-                        static const QRegularExpression numericEdge(
-                            QStringLiteral("(^[0-9e\\+\\-\\.,]|[0-9e\\.,]$)"),
-                            QRegularExpression::CaseInsensitiveOption);
-                        if (b.lowestPrecedence < 500 || numericEdge.match(target).hasMatch())
-                            target = wrapInParentheses(target);
-                        emitOp(Opcode::Convert, 0, target);
-                    } else if (opcode != 0) {
-                        emitOp(opcode);
-                    }
-                    stack.reduce(3, TokenStack::ComputedPrecedence);
-                    continue;
-                }
-            }
-
-            // Two operands side by side multiply (an implicit
-            // multiplication).
-            if (n >= 2 && isOperand(t(0)) && isOperand(t(1)) && !isFunctionToken(t(0))
-                && (isOperand(next)
-                    || (next.operatorType() != Token::LeftBracket && precedenceOf(next) <= 500))) {
-                stack.reduce(2, 500);
-                implicitMultiplications.insert(int(code.size()));
-                emitOp(Opcode::Multiply);
-                continue;
-            }
-
-            // A prefix sign after an operator or at the start of the line.
-            if (next.operatorType() != Token::LeftBracket && n >= 2 && isOperand(t(0))
-                && isSignOperator(t(1)) && ((n >= 3 && isOperatorToken(t(2))) || n == 2)) {
-                const Token x = t(0);
-                const Token sign = t(1);
-                const bool blocked = (isOperand(next) && isFunctionToken(x))
-                    || (isOperatorToken(next) && precedenceOf(next) > 500);
-                if (!blocked) {
-                    emitSign(sign);
-                    stack.reduce(2, TokenStack::ComputedPrecedence, nullptr, x.flag);
-                    continue;
-                }
-            }
-            break;
-        }
-
-        if (syntaxError || stack.hasError())
-            break;
-        if (shifted)
-            continue;
-
-        // Shift.
-        stack.push(next);
-        if (next.type == Token::Identifier) {
-            identifiers.append(next.text);
-            emitOp(Opcode::LoadIdentifier, int(identifiers.size() - 1));
-        } else if (next.type == Token::UnitName) {
-            identifiers.append(next.text);
-            emitOp(Opcode::LoadUnit, int(identifiers.size() - 1));
-        } else if (next.type == Token::Number) {
-            const QByteArray latin1 = next.text.toLatin1();
-            constants.append(Quantity(ComplexNumber(latin1.constData())));
-            constantTexts.append(next.text);
-            emitOp(Opcode::LoadConstant, int(constants.size() - 1));
-        }
-    }
-
-    // End of a run.
-    if (syntaxError) {
-        errorText = tr("syntax error");
-    } else if (stack.hasError()) {
-        errorText = stack.errorText;
-    } else if (stack.size() == 2 && isOperand(stack.at(1)) && isOperatorToken(stack.at(0))
-               && stack.at(0).operatorType() == Token::NoOperator) {
+    CompiledTokens compiled;
+    TokenCompiler compiler(*this, tokens, compiled);
+    switch (compiler.run()) {
+    case TokenCompiler::Outcome::Complete:
+        // Only a complete run leaves code behind.
         valid = true;
-        if (!(hasSexagesimal && !hasConversion && !hasPolar && implicitMultiplications.isEmpty()))
+        code = compiled.opcodes;
+        constants = compiled.constants;
+        constantTexts = compiled.constantTexts;
+        identifiers = compiled.identifiers;
+        implicitMultiplications = compiled.implicitMultiplications;
+        if (showsInterpretedText(tokens, compiled))
             interpretedText = renderInterpretedExpression();
-    }
-    if (!valid) {
-        code.clear();
-        constants.clear();
-        constantTexts.clear();
-        identifiers.clear();
-        implicitMultiplications.clear();
-        interpretedText.clear();
+        break;
+    case TokenCompiler::Outcome::SyntaxError:
+        errorText = tr("syntax error");
+        break;
+    case TokenCompiler::Outcome::StackError:
+        errorText = compiler.stackErrorText();
+        break;
+    case TokenCompiler::Outcome::Incomplete:
+        break;
     }
 }

@@ -146,7 +146,12 @@ QStringList Evaluator::allUnitNames() const
 
 bool Evaluator::lookupUnit(const QString &name, Quantity *out) const
 {
-    if (Units::resolveUnit(name, Settings::instance()->angleMode, out))
+    return lookupUnit(name, Settings::instance()->angleMode, out);
+}
+
+bool Evaluator::lookupUnit(const QString &name, char angleMode, Quantity *out) const
+{
+    if (Units::resolveUnit(name, angleMode, out))
         return true;
     const UserUnit *unit = userUnit(name);
     if (!unit)

@@ -12,16 +12,6 @@ const QString octalPrefix = QStringLiteral("0o");
 
 namespace {
 
-const Settings &settings()
-{
-    return *Settings::instance();
-}
-
-QChar styleRadix()
-{
-    return QLatin1Char(settings().radixCharacterForStyle());
-}
-
 // Split keeping empty parts.
 QStringList splitAt(const QString &text, QChar separator)
 {
@@ -66,16 +56,21 @@ const QRegularExpression &exponentSuffixRegex()
 
 QList<int> digitGroupPositions(int length, int groupSize, bool fraction)
 {
+    return digitGroupPositions(length, groupSize, fraction, EvalContext::current());
+}
+
+QList<int> digitGroupPositions(int length, int groupSize, bool fraction, const EvalContext &context)
+{
     QList<int> positions;
-    if (!settings().numberFormatStyleHasGrouping() || groupSize <= 0)
+    if (!context.hasDigitGrouping() || groupSize <= 0)
         return positions;
     if (!fraction) {
-        const int step = (settings().isIndianGroupingStyle() && groupSize == 3) ? 2 : groupSize;
+        const int step = (context.isIndianGrouping() && groupSize == 3) ? 2 : groupSize;
         for (int p = length - groupSize; p > 0; p -= step)
             positions.prepend(p);
         return positions;
     }
-    if (!settings().digitGroupingIntegerPartOnly && groupSize < length) {
+    if (!context.groupIntegerPartOnly && groupSize < length) {
         for (int p = groupSize; p < length; p += groupSize)
             positions.append(p);
     }
@@ -84,10 +79,16 @@ QList<int> digitGroupPositions(int length, int groupSize, bool fraction)
 
 QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart)
 {
-    const QList<int> positions = digitGroupPositions(int(digits.size()), groupSize, !integerPart);
+    return insertDigitGroupSeparators(digits, groupSize, integerPart, EvalContext::current());
+}
+
+QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart,
+                                   const EvalContext &context)
+{
+    const QList<int> positions = digitGroupPositions(int(digits.size()), groupSize, !integerPart, context);
     if (positions.isEmpty())
         return digits;
-    const QString separator = settings().groupSeparatorForStyle();
+    const QString separator = context.groupSeparator();
     QString result;
     result.reserve(digits.size() + positions.size() * separator.size());
     int from = 0;
@@ -113,15 +114,21 @@ QString lettersAndDigitsOnly(const QString &text)
 
 QString numberFormatStyleTag()
 {
-    return QString::number(settings().numberFormatStyle)
-        + QLatin1Char(settings().digitGroupingIntegerPartOnly ? 'i' : 'f');
+    const Settings *settings = Settings::instance();
+    return QString::number(settings->numberFormatStyle)
+        + QLatin1Char(settings->digitGroupingIntegerPartOnly ? 'i' : 'f');
 }
 
 QString groupDigitsInText(const QString &text)
 {
-    const QString separator = settings().groupSeparatorForStyle();
-    const bool grouping = settings().numberFormatStyleHasGrouping() && !separator.isEmpty();
-    const QChar radix = styleRadix();
+    return groupDigitsInText(text, EvalContext::current());
+}
+
+QString groupDigitsInText(const QString &text, const EvalContext &context)
+{
+    const QString separator = context.groupSeparator();
+    const bool grouping = context.hasDigitGrouping() && !separator.isEmpty();
+    const QChar radix = QLatin1Char(context.radixCharacterForStyle());
     const QChar other = radix == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
 
     QString result;
@@ -163,15 +170,15 @@ QString groupDigitsInText(const QString &text)
             QString integerDigits = lettersAndDigitsOnly(digits.left(radixPosition));
             QString fractionDigits = lettersAndDigitsOnly(digits.mid(radixPosition + 1));
             if (grouping) {
-                integerDigits = insertDigitGroupSeparators(integerDigits, groupSize, true);
-                if (!settings().digitGroupingIntegerPartOnly)
-                    fractionDigits = insertDigitGroupSeparators(fractionDigits, groupSize, false);
+                integerDigits = insertDigitGroupSeparators(integerDigits, groupSize, true, context);
+                if (!context.groupIntegerPartOnly)
+                    fractionDigits = insertDigitGroupSeparators(fractionDigits, groupSize, false, context);
             }
             result += prefix + integerDigits + radix + fractionDigits + exponent;
         } else {
             QString plain = lettersAndDigitsOnly(digits);
             if (grouping)
-                plain = insertDigitGroupSeparators(plain, groupSize, true);
+                plain = insertDigitGroupSeparators(plain, groupSize, true, context);
             result += prefix + plain + exponent;
         }
     }
@@ -213,13 +220,18 @@ bool hasValidGroupSeparators(const QString &text, QChar separator, int base, int
 
 bool isGroupedNumberLiteral(const QString &text)
 {
-    if (settings().digitGroupingIntegerPartOnly)
+    return isGroupedNumberLiteral(text, EvalContext::current());
+}
+
+bool isGroupedNumberLiteral(const QString &text, const EvalContext &context)
+{
+    if (context.groupIntegerPartOnly)
         return false;
-    const QString separatorText = settings().groupSeparatorForStyle();
+    const QString separatorText = Settings::groupSeparatorOfStyle(context.numberFormatStyle);
     if (separatorText != QLatin1String(".") && separatorText != QLatin1String(","))
         return false;
     const QChar separator = separatorText.at(0);
-    const QChar radix = styleRadix();
+    const QChar radix = QLatin1Char(context.radixCharacterForStyle());
     if (text.count(radix) != 1)
         return false;
 
@@ -252,7 +264,12 @@ bool isGroupedNumberLiteral(const QString &text)
 
 bool isAmbiguousThousandsLiteral(const QString &text)
 {
-    const QChar other = styleRadix() == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    return isAmbiguousThousandsLiteral(text, EvalContext::current());
+}
+
+bool isAmbiguousThousandsLiteral(const QString &text, const EvalContext &context)
+{
+    const QChar other = context.radixCharacterForStyle() == '.' ? QLatin1Char(',') : QLatin1Char('.');
     const int at = int(text.indexOf(other));
     if (at < 0 || at != text.size() - 4)
         return false;

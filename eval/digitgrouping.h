@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "evalcontext.h"
+
 namespace NumberFormatting {
 
 // The literal prefixes "0b", "0x" and "0o" (compared case-insensitively).
@@ -31,10 +33,14 @@ const QRegularExpression &exponentSuffixRegex();
 
 // Every number literal of the text regrouped, its radix made the style's.
 QString groupDigitsInText(const QString &text);
+QString groupDigitsInText(const QString &text, const EvalContext &context);
 // The digits with the style's separator inserted at digitGroupPositions.
 QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart);
+QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart,
+                                   const EvalContext &context);
 // Positions (from the left of a digit run) before which a separator belongs.
 QList<int> digitGroupPositions(int length, int groupSize, bool fraction);
+QList<int> digitGroupPositions(int length, int groupSize, bool fraction, const EvalContext &context);
 // The letters and digits of the text, in order.
 QString lettersAndDigitsOnly(const QString &text);
 // The style number followed by 'i' (integer part only) or 'f'.
@@ -42,8 +48,10 @@ QString numberFormatStyleTag();
 
 // A literal holding both "." and "," grouped the way the style groups fractions.
 bool isGroupedNumberLiteral(const QString &text);
+bool isGroupedNumberLiteral(const QString &text, const EvalContext &context);
 // A literal with one "other" separator followed by exactly three digits.
 bool isAmbiguousThousandsLiteral(const QString &text);
+bool isAmbiguousThousandsLiteral(const QString &text, const EvalContext &context);
 // Whether the literal's separators may be stripped with that radix (null: none).
 bool stripDigitGroupSeparators(const QString &text, QChar radix, int base);
 // Parts split at the separator: first 1..groupSize long, the rest exactly groupSize.

@@ -9,7 +9,6 @@
 #include "evaluator.h"
 #include "textrewrites.h"
 #include "engineletters.h"
-#include "settings.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -88,33 +87,6 @@ QString unitDisplayText(const QString &s)
     return u;
 }
 
-// Sets number-format style 1 and radix "both" for one scan and always puts
-// the previous values back.
-class DisplayScanSettingsGuard
-{
-public:
-    DisplayScanSettingsGuard()
-        : settings(Settings::instance())
-        , savedStyle(settings->numberFormatStyle)
-        , savedRadix(storedRadixCharacter())
-    {
-        settings->numberFormatStyle = Settings::PlainDot;
-        setStoredRadixCharacter('*');
-    }
-    ~DisplayScanSettingsGuard()
-    {
-        settings->numberFormatStyle = savedStyle;
-        setStoredRadixCharacter(savedRadix);
-    }
-    DisplayScanSettingsGuard(const DisplayScanSettingsGuard &) = delete;
-    DisplayScanSettingsGuard &operator=(const DisplayScanSettingsGuard &) = delete;
-
-private:
-    Settings *settings;
-    int savedStyle;
-    char savedRadix;
-};
-
 QString listForm(const QString &v)
 {
     QString s;
@@ -154,130 +126,179 @@ struct BracketEntry {
     bool divisionInside = false;
 };
 
-QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *evaluator)
+// The operators that get a space on each side between two operands.
+bool isSpacedOperator(Token::OperatorType op)
+{
+    switch (op) {
+    case Token::Plus:
+    case Token::Minus:
+    case Token::Multiply:
+    case Token::Divide:
+    case Token::Polar:
+    case Token::IntegerDivide:
+    case Token::Conversion:
+    case Token::Equals:
+    case Token::ShiftLeft:
+    case Token::ShiftRight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The shared state of one token pass: the tokens, the open unit brackets
+// and the parenthesis depth.
+struct TokenPass
+{
+    TokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *evaluator, const EvalContext &context)
+        : tokens(tokens)
+        , unitsOnly(unitsOnly)
+        , evaluator(evaluator)
+        , context(context)
+    {
+    }
+
+    const TokenList &tokens;
+    bool unitsOnly;
+    const Evaluator *evaluator;
+    const EvalContext &context;
+    QList<BracketEntry> stack;
+    int depth = 0;
+
+    const Token *at(int k) const { return k >= 0 && k < tokens.size() ? &tokens.at(k) : nullptr; }
+    QString run();
+    // The token's own display text: unit symbols, conversion targets in
+    // brackets, a bare unit shown as one of itself.
+    QString displayText(int k, const QString &s) const;
+    // "[": the bracket as shown (or nothing, for a degree bracket folded into
+    // its number); pushes the bracket's entry.
+    QString openBracket(int k);
+    // A spaced operator between two operands.
+    QString binaryOperator(int k, const QString &s, const QString &u) const;
+};
+
+QString TokenPass::displayText(int k, const QString &s) const
+{
+    const Token &t = tokens.at(k);
+    const Token *prev = at(k - 1);
+    const bool unitToken = t.type == Token::UnitName
+                           || (unitsOnly && t.type == Token::Identifier && isKnownUnitName(t.text, evaluator)
+                               && !(evaluator && evaluator->hasVariable(t.text)));
+    QString u = s;
+    if (unitToken) {
+        u = unitDisplayText(s);
+        if (unitIdOf(s) == degreeUnitId() && degreeUnitId() != 0 && !stack.isEmpty()
+            && stack.last().divisionInside)
+            u = QStringLiteral("deg");
+    }
+    // Conversion targets.
+    if (t.type == Token::Identifier && prev && opOf(*prev) == Token::Conversion && Units::isUnitName(s)
+        && isKnownUnitName(s, evaluator))
+        u = QStringLiteral("[%1]").arg(unitDisplayText(s));
+    // A bare unit shown as one unit.
+    if (unitToken && unitsOnly && !(prev && prev->text == QLatin1String("[")))
+        u = QStringLiteral("1") + kNoBreakSpace + QStringLiteral("[%1]").arg(u);
+    return u;
+}
+
+QString TokenPass::openBracket(int k)
+{
+    const int n = int(tokens.size());
+    const Token *prev = at(k - 1);
+    const Token *next = at(k + 1);
+    const bool afterConversion = prev && opOf(*prev) == Token::Conversion;
+    const bool afterOperand = prev
+                              && (prev->type == Token::Number || prev->type == Token::Identifier
+                                  || prev->type == Token::UnitName || closesFunctionCall(tokens, k - 1));
+    const int close = matchingCloseText(tokens, k, QStringLiteral("["), QStringLiteral("]"));
+    // A division at the bracket's own level.
+    bool divisionInside = false;
+    int level = 0;
+    for (int i = k + 1; i < close; ++i) {
+        if (tokens.at(i).text == QLatin1String("["))
+            ++level;
+        else if (tokens.at(i).text == QLatin1String("]"))
+            --level;
+        else if (level == 0 && opOf(tokens.at(i)) == Token::Divide)
+            divisionInside = true;
+    }
+    // A unit bracket after nothing, a sign, "=", ";" or "(" stands for one of its unit.
+    const bool definitionStart =
+        k == 0 && close > k && close + 1 < n && opOf(tokens.at(close + 1)) == Token::Equals;
+    bool bare = false;
+    if (!definitionStart && !afterConversion && !afterOperand && next && next->type == Token::UnitName) {
+        const Token::OperatorType p = prev ? opOf(*prev) : Token::NoOperator;
+        bare = !prev || p == Token::Plus || p == Token::Minus || p == Token::Equals || p == Token::Semicolon
+               || p == Token::LeftBracket;
+    }
+    // "[°]" right after a number at the top level is folded into the number.
+    bool degreeOnly = false;
+    if (close == k + 2) {
+        const Token &inner = tokens.at(k + 1);
+        degreeOnly = (inner.type == Token::UnitName
+                      || (inner.type == Token::Identifier && isKnownUnitName(inner.text, evaluator)))
+                     && degreeUnitId() != 0 && unitIdOf(inner.text) == degreeUnitId();
+    }
+    const bool skip = degreeOnly && !afterConversion && k >= 1 && prev->type == Token::Number && depth == 0;
+    stack.append({skip, divisionInside});
+    if (skip)
+        return QString();
+    if (bare)
+        return QStringLiteral("1") + kNoBreakSpace + QLatin1Char('[');
+    if (afterOperand)
+        return kNoBreakSpace + QStringLiteral("[");
+    return QStringLiteral("[");
+}
+
+QString TokenPass::binaryOperator(int k, const QString &s, const QString &u) const
+{
+    const int n = int(tokens.size());
+    const Token::OperatorType op = opOf(tokens.at(k));
+    const Token &prev = tokens.at(k - 1);
+    const Token &next = tokens.at(k + 1);
+    // "2 + 3i" and "2 + 3·i" keep the sign tight to the imaginary part.
+    const bool imaginaryNext = isImaginaryUnit(next, context)
+                               || (next.type == Token::Number && k + 3 < n
+                                   && opOf(tokens.at(k + 2)) == Token::Multiply
+                                   && isImaginaryUnit(tokens.at(k + 3), context));
+    if ((op == Token::Plus || op == Token::Minus) && imaginaryNext)
+        return s;
+    switch (op) {
+    case Token::Plus:
+        return QStringLiteral(" + ");
+    case Token::Minus:
+        return QStringLiteral(" \u2212 ");
+    case Token::Divide:
+        return stack.isEmpty() ? QStringLiteral(" / ") : QStringLiteral("/");
+    case Token::Multiply:
+        if (prev.type == Token::Number && isImaginaryUnit(next, context))
+            return QString();
+        if (isNumericOperandBefore(tokens, k) && isNumericOperandAfter(tokens, k))
+            return QStringLiteral(" \u00D7 ");
+        return QStringLiteral(" \u00B7 ");
+    default:
+        return QLatin1Char(' ') + u + QLatin1Char(' ');
+    }
+}
+
+QString TokenPass::run()
 {
     QString w;
-    QList<BracketEntry> stack;
-    const int n = int(tokens.size());
-    int depth = 0;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < tokens.size(); ++k) {
         const Token &t = tokens.at(k);
-        const Token *prev = k > 0 ? &tokens.at(k - 1) : nullptr;
-        const Token *next = k + 1 < n ? &tokens.at(k + 1) : nullptr;
+        const Token *prev = at(k - 1);
+        const Token *next = at(k + 1);
         const Token::OperatorType op = opOf(t);
-        bool candidate = false;
-        switch (op) {
-        case Token::Plus:
-        case Token::Minus:
-        case Token::Multiply:
-        case Token::Divide:
-        case Token::Polar:
-        case Token::IntegerDivide:
-        case Token::Conversion:
-        case Token::Equals:
-        case Token::ShiftLeft:
-        case Token::ShiftRight:
-            candidate = true;
-            break;
-        default:
-            break;
-        }
         const QString s = op == Token::Minus ? QString(kMinusSign) : t.text;
-
-        // Units.
-        const bool unitToken = t.type == Token::UnitName
-                               || (unitsOnly && t.type == Token::Identifier && isKnownUnitName(t.text)
-                                   && !(evaluator && evaluator->hasVariable(t.text)));
-        QString u = s;
-        if (unitToken) {
-            u = unitDisplayText(s);
-            if (unitIdOf(s) == degreeUnitId() && degreeUnitId() != 0 && !stack.isEmpty()
-                && stack.last().divisionInside)
-                u = QStringLiteral("deg");
-        }
-        // Conversion targets.
-        if (t.type == Token::Identifier && prev && opOf(*prev) == Token::Conversion && Units::isUnitName(s)
-            && isKnownUnitName(s))
-            u = QStringLiteral("[%1]").arg(unitDisplayText(s));
-        // A bare unit shown as one unit.
-        if (unitToken && unitsOnly && !(prev && prev->text == QLatin1String("[")))
-            u = QStringLiteral("1") + kNoBreakSpace + QStringLiteral("[%1]").arg(u);
+        const QString u = displayText(k, s);
 
         if (t.text == QLatin1String("[")) {
-            const bool afterConversion = prev && opOf(*prev) == Token::Conversion;
-            const bool afterOperand = prev
-                                      && (prev->type == Token::Number || prev->type == Token::Identifier
-                                          || prev->type == Token::UnitName || closesFunctionCall(tokens, k - 1));
-            const int close = matchingCloseText(tokens, k, QStringLiteral("["), QStringLiteral("]"));
-            bool divisionInside = false;
-            if (close > k) {
-                int level = 0;
-                for (int i = k + 1; i < close; ++i) {
-                    if (tokens.at(i).text == QLatin1String("["))
-                        ++level;
-                    else if (tokens.at(i).text == QLatin1String("]"))
-                        --level;
-                    else if (level == 0 && opOf(tokens.at(i)) == Token::Divide)
-                        divisionInside = true;
-                }
-            }
-            const bool definitionStart = k == 0 && close > k && close + 1 < n
-                                         && opOf(tokens.at(close + 1)) == Token::Equals;
-            bool bare = false;
-            if (!definitionStart && !afterConversion && !afterOperand && next && next->type == Token::UnitName) {
-                if (!prev)
-                    bare = true;
-                else {
-                    const Token::OperatorType p = opOf(*prev);
-                    bare = p == Token::Plus || p == Token::Minus || p == Token::Equals
-                           || p == Token::Semicolon || p == Token::LeftBracket;
-                }
-            }
-            bool degreeOnly = false;
-            if (close == k + 2) {
-                const Token &inner = tokens.at(k + 1);
-                degreeOnly = (inner.type == Token::UnitName
-                              || (inner.type == Token::Identifier && isKnownUnitName(inner.text)))
-                             && degreeUnitId() != 0 && unitIdOf(inner.text) == degreeUnitId();
-            }
-            const bool skip = degreeOnly && !afterConversion && k >= 1 && prev->type == Token::Number
-                              && depth == 0;
-            stack.append({skip, divisionInside});
-            if (skip)
-                ;
-            else if (bare)
-                w += QStringLiteral("1") + kNoBreakSpace + QLatin1Char('[');
-            else if (afterOperand)
-                w += kNoBreakSpace + QStringLiteral("[");
-            else
-                w += QLatin1Char('[');
+            w += openBracket(k);
         } else if (t.text == QLatin1String("]") && !stack.isEmpty()) {
-            const BracketEntry entry = stack.takeLast();
-            if (!entry.skip)
+            if (!stack.takeLast().skip)
                 w += QLatin1Char(']');
-        } else if (candidate && prev && next && endsOperand(*prev) && beginsOperand(*next)) {
-            const bool imaginaryNext = isImaginaryUnit(*next)
-                                       || (next->type == Token::Number && k + 3 < n
-                                           && opOf(tokens.at(k + 2)) == Token::Multiply
-                                           && isImaginaryUnit(tokens.at(k + 3)));
-            if ((op == Token::Plus || op == Token::Minus) && imaginaryNext) {
-                w += s;
-            } else if (op == Token::Plus) {
-                w += QStringLiteral(" + ");
-            } else if (op == Token::Minus) {
-                w += QStringLiteral(" \u2212 ");
-            } else if (op == Token::Divide) {
-                w += stack.isEmpty() ? QStringLiteral(" / ") : QStringLiteral("/");
-            } else if (op == Token::Multiply) {
-                if (prev->type == Token::Number && isImaginaryUnit(*next))
-                    ;
-                else if (isNumericOperandBefore(tokens, k) && isNumericOperandAfter(tokens, k))
-                    w += QStringLiteral(" \u00D7 ");
-                else
-                    w += QStringLiteral(" \u00B7 ");
-            } else {
-                w += QLatin1Char(' ') + u + QLatin1Char(' ');
-            }
+        } else if (isSpacedOperator(op) && prev && next && endsOperand(*prev) && beginsOperand(*next)) {
+            w += binaryOperator(k, s, u);
         } else {
             w += u;
         }
@@ -288,6 +309,12 @@ QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *eval
             --depth;
     }
     return w;
+}
+
+QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *evaluator,
+                  const EvalContext &context)
+{
+    return TokenPass(tokens, unitsOnly, evaluator, context).run();
 }
 
 bool isProductSign(QChar c)
@@ -338,13 +365,13 @@ bool beginsOperand(const Token &token)
     return op == Token::LeftBracket || op == Token::Plus || op == Token::Minus || op == Token::BitwiseNot;
 }
 
-bool isImaginaryUnit(const Token &token)
+bool isImaginaryUnit(const Token &token, const EvalContext &context)
 {
     if (token.type != Token::Identifier)
         return false;
     if (token.text == QLatin1String("i") || token.text == QLatin1String("j"))
         return true;
-    return token.text.size() == 1 && token.text.at(0) == QLatin1Char(Settings::instance()->imaginaryUnit);
+    return token.text.size() == 1 && token.text.at(0) == QLatin1Char(context.imaginaryUnit);
 }
 
 bool hasTightOperatorBetween(const TokenList &tokens, int first, int last)
@@ -557,13 +584,17 @@ bool closesFunctionCall(const TokenList &tokens, int k)
 
 TokenList tokenizeForDisplay(const QString &text)
 {
-    const DisplayScanSettingsGuard guard;
-    return Evaluator::instance()->tokenize(text);
+    return tokenizeForDisplay(text, EvalContext::current());
 }
 
-bool isKnownUnitName(const QString &name)
+TokenList tokenizeForDisplay(const QString &text, const EvalContext &context)
 {
-    return Units::hasUnitName(name) || (!name.isEmpty() && Evaluator::instance()->hasUserUnit(name));
+    return tokenizeExpression(text, context.forDisplayScan());
+}
+
+bool isKnownUnitName(const QString &name, const Evaluator *evaluator)
+{
+    return Units::hasUnitName(name) || (!name.isEmpty() && evaluator && evaluator->hasUserUnit(name));
 }
 
 QString parenthesizeTightTerms(const QString &text, const TokenList &tokens)
@@ -770,6 +801,12 @@ const QRegularExpression &trigFunctionCallPattern()
 
 QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator)
 {
+    return rewriteExpressionForDisplay(text, simplifying, evaluator, EvalContext::current());
+}
+
+QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator,
+                                    const EvalContext &context)
+{
     if (text.isEmpty())
         return text;
     if (!evaluator)
@@ -795,16 +832,16 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
     if (simplifying)
         simplify = (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']'))) ? trig : true;
 
-    const TokenList tokens1 = tokenizeForDisplay(v);
+    const TokenList tokens1 = tokenizeForDisplay(v, context);
     if (!tokens1.valid || tokens1.isEmpty())
         return v + suffix;
     bool unitsSeen = false;
     for (const Token &t : tokens1)
         unitsSeen = unitsSeen || t.type == Token::UnitName
-                    || (t.type == Token::Identifier && isKnownUnitName(t.text));
+                    || (t.type == Token::Identifier && isKnownUnitName(t.text, evaluator));
 
     const QString o = parenthesizeTightTerms(v, tokens1);
-    const TokenList tokens2 = tokenizeForDisplay(o);
+    const TokenList tokens2 = tokenizeForDisplay(o, context);
     if (!tokens2.valid || tokens2.isEmpty())
         return o + suffix;
 
@@ -813,18 +850,18 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
         n = simplifySum(o, tokens2);
         const QString p = stripTrivialFactors(n);
         if (p != n) {
-            const TokenList list = Evaluator::instance()->tokenize(p);
+            const TokenList list = tokenizeExpression(p, context);
             n = list.isEmpty() ? p : simplifySum(p, list);
         }
     }
 
-    const TokenList tokens4 = tokenizeForDisplay(n);
+    const TokenList tokens4 = tokenizeForDisplay(n, context);
     if (!tokens4.valid || tokens4.isEmpty())
         return n + suffix;
     bool unitsOnly = true;
     bool anyUnit = false;
     for (const Token &t : tokens4) {
-        const bool unit = t.type == Token::UnitName || (t.type == Token::Identifier && isKnownUnitName(t.text));
+        const bool unit = t.type == Token::UnitName || (t.type == Token::Identifier && isKnownUnitName(t.text, evaluator));
         const Token::OperatorType op = opOf(t);
         anyUnit = anyUnit || unit;
         if (!unit && op != Token::Plus && op != Token::Minus)
@@ -832,7 +869,7 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
     }
     unitsOnly = unitsOnly && anyUnit;
 
-    QString w = tokenPass(tokens4, unitsOnly, evaluator);
+    QString w = tokenPass(tokens4, unitsOnly, evaluator, context);
     w = rewriteUnitBrackets(w);
     w = caretExponentsToSuperscripts(w, simplify);
     w = rewriteUnitBrackets(w);
@@ -846,7 +883,19 @@ QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evalu
     return DisplayRewriter::rewriteExpressionForDisplay(text, false, evaluator);
 }
 
+QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator,
+                                                const EvalContext &context)
+{
+    return DisplayRewriter::rewriteExpressionForDisplay(text, false, evaluator, context);
+}
+
 QString Evaluator::simplifyExpressionForDisplayAlternative(const QString &text, const Evaluator *evaluator)
 {
     return DisplayRewriter::rewriteExpressionForDisplay(text, true, evaluator);
+}
+
+QString Evaluator::simplifyExpressionForDisplayAlternative(const QString &text, const Evaluator *evaluator,
+                                                           const EvalContext &context)
+{
+    return DisplayRewriter::rewriteExpressionForDisplay(text, true, evaluator, context);
 }

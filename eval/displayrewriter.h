@@ -11,13 +11,14 @@
 //   typographic minus and multiplication signs, unit symbols in brackets,
 //   superscript exponents and the comment suffix.
 //
-// Invariants: every function answers a text (never fails, never throws); the
-// global settings are left exactly as found (the display scans run under a
-// guard that restores the number-format style and the radix character). Every
-// double-to-integer conversion is range-checked before the cast.
+// Invariants: every function answers a text (never fails, never throws) and
+// writes no settings: the display scans run under a context of their own
+// (full-stop style, both "." and "," read as the radix character) made from
+// the caller's context. Every double-to-integer conversion is range-checked
+// before the cast.
 //
-// GUI thread only: the scans use the process-wide evaluator and, for the
-// duration of one scan, the process-wide number-format settings.
+// GUI thread only: the evaluator given (or, when none is given, the
+// process-wide one) answers for user units and variables.
 #pragma once
 
 #include "token.h"
@@ -79,7 +80,7 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
 
 bool endsOperand(const Token &token);
 bool beginsOperand(const Token &token);
-bool isImaginaryUnit(const Token &token);
+bool isImaginaryUnit(const Token &token, const EvalContext &context);
 bool hasTightOperatorBetween(const TokenList &tokens, int first, int last);
 bool isNumericOperand(const TokenList &tokens, int first, int last);
 bool isNumericPower(const TokenList &tokens, int first, int last);
@@ -91,10 +92,12 @@ bool closesFunctionCall(const TokenList &tokens, int k);
 
 // ---- display passes -------------------------------------------------------------
 
-// The scan with number-format style 1 and radix "both"; the settings are
-// restored before it returns.
+// The scan under the context's display-scan form: number-format style 1 and
+// radix "both". Without a context, from the settings of the moment.
+TokenList tokenizeForDisplay(const QString &text, const EvalContext &context);
 TokenList tokenizeForDisplay(const QString &text);
-bool isKnownUnitName(const QString &name);
+// A built-in unit name or a user unit of the evaluator (which may be null).
+bool isKnownUnitName(const QString &name, const Evaluator *evaluator);
 QString parenthesizeTightTerms(const QString &text, const TokenList &tokens);
 QString stripTrivialFactors(const QString &text);
 bool unwrapMultipliedGroup(QString &text);
@@ -104,5 +107,7 @@ const class QRegularExpression &trigFunctionCallPattern();
 // The display text; simplifying drops the comment and simplifies terms.
 QString rewriteExpressionForDisplay(const QString &text, bool simplifying,
                                     const Evaluator *evaluator);
+QString rewriteExpressionForDisplay(const QString &text, bool simplifying,
+                                    const Evaluator *evaluator, const EvalContext &context);
 
 } // namespace DisplayRewriter

@@ -99,7 +99,7 @@ bool isMinusText(const QString &op)
 
 TokenList scan(const QString &text)
 {
-    return Evaluator::instance()->tokenize(text);
+    return tokenizeExpression(text);
 }
 
 // The text that token positions index.

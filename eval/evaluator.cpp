@@ -166,3 +166,17 @@ TokenList Evaluator::tokenize(const QString &text) const
 {
     return tokenizeExpression(text);
 }
+
+TokenList Evaluator::tokenize(const QString &text, const EvalContext &context) const
+{
+    return tokenizeExpression(text, context);
+}
+
+void Evaluator::useContext(const EvalContext &context)
+{
+    if (context.numberFormatStyle != lineContext.numberFormatStyle
+        || context.radixCharacter != lineContext.radixCharacter
+        || context.groupIntegerPartOnly != lineContext.groupIntegerPartOnly)
+        dirty = true;
+    lineContext = context;
+}

@@ -32,6 +32,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "evalcontext.h"
 #include "quantity.h"
 #include "token.h"
 
@@ -191,9 +192,13 @@ public:
 
     // ---- scanner, normalisation, compiler, renderer --------------------------
 
-    // The scanner; reads no evaluator state.
+    // The scanner under a context; reads no evaluator state. Without a
+    // context it scans under the settings of the moment.
+    TokenList tokenize(const QString &text, const EvalContext &context) const;
     TokenList tokenize(const QString &text) const;
-    // The typed text normalised for evaluation; reads the user functions.
+    // The typed text normalised for evaluation under a context; reads the
+    // user functions. Without a context, under the settings of the moment.
+    QString normalizeInput(const QString &text, const EvalContext &context) const;
     QString normalizeInput(const QString &text) const;
     // Compiles tokens (indexing tokens.scannedText) into code, constants,
     // constantTexts, identifiers and implicitMultiplications; clears dirty,
@@ -207,22 +212,38 @@ public:
     // ---- display rewriting -----------------------------------------------------
 
     // Display form of a typed text (plain mode); evaluator may be null.
+    // Without a context, under the settings of the moment.
     static QString simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator);
+    static QString simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator,
+                                                const EvalContext &context);
     // Display form with term simplification; evaluator may be null.
     static QString simplifyExpressionForDisplayAlternative(const QString &text,
                                                            const Evaluator *evaluator);
+    static QString simplifyExpressionForDisplayAlternative(const QString &text,
+                                                           const Evaluator *evaluator,
+                                                           const EvalContext &context);
 
     // ---- pipeline and assignments ------------------------------------------
+    //
+    // Each evaluation runs under one context, given or made from the settings
+    // when the call starts; user functions called by the line run under the
+    // same context. A line compiled under another scanning context (style,
+    // radix) is compiled again.
 
     // Scans, recognises the assignment form, compiles (while dirty) and runs.
     // Never changes the stores.
+    Quantity evaluateWithoutAssignment(const EvalContext &context);
     Quantity evaluateWithoutAssignment();
     // Compiles the stored line when dirty (no preprocessing); returns valid.
     bool isValid();
     // evaluateWithoutAssignment, then the assignment with its checks.
+    Quantity evaluate(const EvalContext &context);
     Quantity evaluate();
     // evaluate, then stores a successful non-assignment result as "ans".
+    Quantity evaluateAndStoreAns(const EvalContext &context);
     Quantity evaluateAndStoreAns();
+    // The context of the last evaluation (or compilation).
+    const EvalContext &context() const { return lineContext; }
 
     // ---- error texts ---------------------------------------------------------
 
@@ -256,7 +277,9 @@ public:
     QStringList userUnitNames() const;
     QStringList allUnitNames() const;
     // A built-in unit first, then a user unit; copies the value to out.
+    // Angle units resolve under the angle mode given, or the settings' one.
     bool lookupUnit(const QString &name, Quantity *out) const;
+    bool lookupUnit(const QString &name, char angleMode, Quantity *out) const;
     void unsetVariable(const QString &name, bool force = false);
     void unsetUserFunction(const QString &name);
     void unsetUserUnit(const QString &name);
@@ -337,6 +360,9 @@ private:
     static QString unreportedFailureText(int code);
     // Stores a refusal of an assignment check and answers the NaN result.
     Quantity refuseAssignment(const QString &message);
+    // Makes context the line's context; marks the line dirty when the
+    // scanning fields (style, radix, grouping) differ from the last ones.
+    void useContext(const EvalContext &context);
 
     // Fields, in this order.
     bool dirty = true;
@@ -364,6 +390,9 @@ private:
     QSet<QString> functionsInCall;
     bool evaluatingGlobalDefinitions = false;
     bool functionDefinitionOnly = false;
+
+    // The context the line is evaluated under.
+    EvalContext lineContext;
 
     // Not part of the line's state: the arguments of the user-function calls
     // that are running, innermost last, so that the summand of a summation in

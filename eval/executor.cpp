@@ -364,7 +364,7 @@ bool Evaluator::runStep(ExecutionState &state, int position)
         Quantity unit;
         if (functionArguments.contains(name)) {
             state.push(failed());
-        } else if (lookupUnit(name, &unit)) {
+        } else if (lookupUnit(name, lineContext.angleMode, &unit)) {
             state.push(unit);
         } else {
             errorText = boldPrefix(name) + tr("unknown unit");
@@ -561,7 +561,7 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
         return runSummation(state, op, prefix, arguments);
     }
 
-    const Quantity result = function->call(arguments);
+    const Quantity result = function->call(arguments, lineContext);
     if (function->error() == NoNumberError) {
         state.push(result);
         return true;
@@ -804,7 +804,7 @@ Quantity Evaluator::cisOfAngle(const Quantity &angle) const
     Quantity theta = angle;
     if (!(theta.hasUnit() && Units::isAngleUnitName(theta.unitName()) && Units::angleValue(&theta))) {
         if (theta.isReal()) {
-            switch (Settings::instance()->angleMode) {
+            switch (lineContext.angleMode) {
             case 'd':
                 theta = QuantityMath::degreesToRadians(theta);
                 break;
@@ -834,11 +834,11 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
     const Quantity b = state.pop();
     Quantity a = state.pop();
 
-    const TokenList tokens = tokenize(op.text);
+    const TokenList tokens = tokenize(op.text, lineContext);
     bool namesUnit = false;
     if (tokens.valid) {
         for (const Token &t : tokens) {
-            if (t.type == Token::UnitName || (t.type == Token::Identifier && lookupUnit(t.text, nullptr))) {
+            if (t.type == Token::UnitName || (t.type == Token::Identifier && lookupUnit(t.text, lineContext.angleMode, nullptr))) {
                 namesUnit = true;
                 break;
             }

@@ -43,6 +43,11 @@ const QRegularExpression &wholeNumberRegex()
 
 QString format(const QString &text)
 {
+    return format(text, EvalContext::current());
+}
+
+QString format(const QString &text, const EvalContext &context)
+{
     QString grouped;
     grouped.reserve(text.size() + 8);
     qsizetype copied = 0;
@@ -50,14 +55,14 @@ QString format(const QString &text)
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         grouped += QStringView(text).mid(copied, match.capturedStart() - copied);
-        grouped += NumberFormatting::groupDigitsInText(match.captured());
+        grouped += NumberFormatting::groupDigitsInText(match.captured(), context);
         copied = match.capturedEnd();
     }
     grouped += QStringView(text).mid(copied);
 
     QString result = replacePiSpellings(grouped);
     result = replaceCubeRootSign(result);
-    result = spaceBinaryOperators(result);
+    result = spaceBinaryOperators(result, context);
     result = compactUnitOperators(result);
     result = joinDigitAndUnit(result);
     return insertNoBreakSpaceBeforeUnit(result);
@@ -89,111 +94,61 @@ QString replacePiSpellings(const QString &text)
     return result;
 }
 
-QString spaceBinaryOperators(const QString &text)
+namespace {
+
+// Whether the operator token at i sits between two operands: a value, ")",
+// "!" or "%" before it and a value, "(", a sign or "~" after it.
+bool isBinaryPosition(const TokenList &tokens, qsizetype i)
 {
-    const TokenList tokens = Evaluator::instance()->tokenize(text);
-    if (!tokens.valid || tokens.isEmpty())
-        return text;
+    if (i == 0 || i + 1 >= tokens.size())
+        return false;
+    const Token &before = tokens.at(i - 1);
+    const Token::OperatorType beforeType = before.operatorType();
+    if (!(isOperandToken(before) || beforeType == Token::RightBracket || beforeType == Token::Factorial
+          || beforeType == Token::Percent))
+        return false;
+    const Token &after = tokens.at(i + 1);
+    const Token::OperatorType afterType = after.operatorType();
+    return isOperandToken(after) || afterType == Token::LeftBracket || afterType == Token::Plus
+           || afterType == Token::Minus || afterType == Token::BitwiseNot;
+}
 
-    QString output;
-    output.reserve(text.size() + 16);
-    qsizetype copy = 0;
-    int depth = 0;
-    const qsizetype count = tokens.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const Token &token = tokens.at(i);
-        if (token.position < 0 || token.size < 0 || qsizetype(token.position) + token.size > text.size())
-            return text;
-        // A token's span may carry the white space around it; its source
-        // text is the span without that white space.
-        qsizetype start = token.position;
-        qsizetype end = start + token.size;
-        while (start < end && text.at(start).isSpace())
-            ++start;
-        while (end > start && text.at(end - 1).isSpace())
-            --end;
-        if (start < copy)
-            return text;
-        output += QStringView(text).mid(copy, start - copy);
-        const QString source = text.mid(start, end - start);
-        copy = end;
-
-        if (source == QLatin1String("[")) {
-            ++depth;
-            output += source;
-            continue;
-        }
-        if (source == QLatin1String("]")) {
-            depth = qMax(0, depth - 1);
-            output += source;
-            continue;
-        }
-
-        const Token::OperatorType type = token.operatorType();
-        bool respace = type == Token::Plus || type == Token::Minus || type == Token::Multiply
-                       || type == Token::Divide;
-        if (respace) {
-            if (i == 0) {
-                respace = false;
-            } else {
-                const Token &before = tokens.at(i - 1);
-                const Token::OperatorType beforeType = before.operatorType();
-                respace = isOperandToken(before) || beforeType == Token::RightBracket
-                          || beforeType == Token::Factorial || beforeType == Token::Percent;
-            }
-        }
-        if (respace) {
-            if (i + 1 >= count) {
-                respace = false;
-            } else {
-                const Token &after = tokens.at(i + 1);
-                const Token::OperatorType afterType = after.operatorType();
-                respace = isOperandToken(after) || afterType == Token::LeftBracket
-                          || afterType == Token::Plus || afterType == Token::Minus
-                          || afterType == Token::BitwiseNot;
-            }
-        }
-        if (!respace) {
-            output += source;
-            continue;
-        }
-
-        while (!output.isEmpty() && output.back().isSpace())
-            output.chop(1);
-        qsizetype next = copy;
-        while (next < text.size() && text.at(next).isSpace())
-            ++next;
-        const bool isTimesSign = source == QStringLiteral("\u00D7");
-        if (type == Token::Multiply && next < text.size() && text.at(next) == QLatin1Char('[')) {
-            output += NoBreakSpace;
-        } else if (depth > 0
-                   || ((type == Token::Multiply || type == Token::Divide)
-                       && tokens.at(i - 1).type == Token::UnitName
-                       && tokens.at(i + 1).type == Token::UnitName)) {
-            switch (type) {
-            case Token::Plus: output += QLatin1Char('+'); break;
-            case Token::Minus: output += QChar(Glyph::minusSign); break;
-            case Token::Multiply:
-                output += isTimesSign ? QChar(Glyph::multiplicationSign) : QChar(Glyph::middleDot);
-                break;
-            default: output += QLatin1Char('/'); break;
-            }
-        } else {
-            switch (type) {
-            case Token::Plus: output += QLatin1String(" + "); break;
-            case Token::Minus: output += QStringLiteral(" \u2212 "); break;
-            case Token::Multiply:
-                output += (isTimesSign || source == QLatin1String("*")) ? QStringLiteral(" \u00D7 ")
-                                                                       : QStringLiteral(" \u00B7 ");
-                break;
-            default: output += QLatin1String(" / "); break;
-            }
-        }
-        copy = next;
+// The operator as shown tight (inside unit brackets, or between two unit
+// names): "+", "−", "×" or "·", "/".
+QChar tightOperator(Token::OperatorType type, bool timesSign)
+{
+    switch (type) {
+    case Token::Plus:
+        return QLatin1Char('+');
+    case Token::Minus:
+        return QChar(Glyph::minusSign);
+    case Token::Multiply:
+        return timesSign ? QChar(Glyph::multiplicationSign) : QChar(Glyph::middleDot);
+    default:
+        return QLatin1Char('/');
     }
-    output += QStringView(text).mid(copy);
+}
 
-    // Operators between unit-like characters lose their spaces: "kg × m" to "kg×m".
+// The operator as shown with a space on each side; "*" and "×" show "×",
+// other multiplications "·".
+QString spacedOperator(Token::OperatorType type, const QString &source)
+{
+    switch (type) {
+    case Token::Plus:
+        return QStringLiteral(" + ");
+    case Token::Minus:
+        return QStringLiteral(" \u2212 ");
+    case Token::Multiply:
+        return (source == QStringLiteral("\u00D7") || source == QLatin1String("*")) ? QStringLiteral(" \u00D7 ")
+                                                                                 : QStringLiteral(" \u00B7 ");
+    default:
+        return QStringLiteral(" / ");
+    }
+}
+
+// Operators between unit-like characters lose their spaces: "kg × m" to "kg×m".
+QString tightenUnitOperators(QString output)
+{
     for (qsizetype i = 0; i < output.size(); ++i) {
         const QChar ch = output.at(i);
         if (ch != QLatin1Char('/') && ch != Glyph::middleDot && ch != Glyph::multiplicationSign)
@@ -213,6 +168,75 @@ QString spaceBinaryOperators(const QString &text)
         i = before + 1;
     }
     return output;
+}
+
+} // namespace
+
+QString spaceBinaryOperators(const QString &text)
+{
+    return spaceBinaryOperators(text, EvalContext::current());
+}
+
+QString spaceBinaryOperators(const QString &text, const EvalContext &context)
+{
+    const TokenList tokens = tokenizeExpression(text, context);
+    if (!tokens.valid || tokens.isEmpty())
+        return text;
+
+    QString output;
+    output.reserve(text.size() + 16);
+    qsizetype copy = 0;
+    int depth = 0;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token &token = tokens.at(i);
+        if (token.position < 0 || token.size < 0 || qsizetype(token.position) + token.size > text.size())
+            return text;
+        // A token's span may carry the white space around it; its source
+        // text is the span without that white space.
+        qsizetype start = token.position;
+        qsizetype end = start + token.size;
+        while (start < end && text.at(start).isSpace())
+            ++start;
+        while (end > start && text.at(end - 1).isSpace())
+            --end;
+        if (start < copy)
+            return text;
+        output += QStringView(text).mid(copy, start - copy);
+        const QString source = text.mid(start, end - start);
+        copy = end;
+
+        if (source == QLatin1String("[") || source == QLatin1String("]")) {
+            depth = source == QLatin1String("[") ? depth + 1 : qMax(0, depth - 1);
+            output += source;
+            continue;
+        }
+        const Token::OperatorType type = token.operatorType();
+        const bool arithmetic = type == Token::Plus || type == Token::Minus || type == Token::Multiply
+                                || type == Token::Divide;
+        if (!arithmetic || !isBinaryPosition(tokens, i)) {
+            output += source;
+            continue;
+        }
+
+        // The operator replaces the white space around it.
+        while (!output.isEmpty() && output.back().isSpace())
+            output.chop(1);
+        qsizetype next = copy;
+        while (next < text.size() && text.at(next).isSpace())
+            ++next;
+        const bool betweenUnitNames = (type == Token::Multiply || type == Token::Divide)
+                                      && tokens.at(i - 1).type == Token::UnitName
+                                      && tokens.at(i + 1).type == Token::UnitName;
+        if (type == Token::Multiply && next < text.size() && text.at(next) == QLatin1Char('['))
+            output += NoBreakSpace;
+        else if (depth > 0 || betweenUnitNames)
+            output += tightOperator(type, source == QStringLiteral("\u00D7"));
+        else
+            output += spacedOperator(type, source);
+        copy = next;
+    }
+    output += QStringView(text).mid(copy);
+    return tightenUnitOperators(output);
 }
 
 namespace {

@@ -13,6 +13,8 @@
 // with the process-wide evaluator).
 #pragma once
 
+#include "evalcontext.h"
+
 #include <QRegularExpression>
 #include <QString>
 
@@ -22,10 +24,13 @@ namespace ExpressionDisplay {
 // root and sum signs, operator spacing, compact units, digit-unit joining and
 // no-break spaces before unit brackets, in this order.
 QString format(const QString &text);
+// The same with numbers grouped under the context's number-format style.
+QString format(const QString &text, const EvalContext &context);
 // Mathematical pi letters and the free-standing word "pi" become "π".
 QString replacePiSpellings(const QString &text);
 // " + ", " − ", " × ", " · ", " / " between operands; compact inside units.
 QString spaceBinaryOperators(const QString &text);
+QString spaceBinaryOperators(const QString &text, const EvalContext &context);
 // No white space around "·", "×" and "/" inside brackets and in a conversion target.
 QString compactUnitOperators(const QString &text);
 // "2 * [m]" to "2", U+00A0, "[m]".

@@ -259,10 +259,26 @@ Function::~Function() = default;
 
 Quantity Function::call(const QList<Quantity> &arguments)
 {
+    return call(arguments, EvalContext::current());
+}
+
+const EvalContext &Function::context() const
+{
+    Q_ASSERT(m_context);
+    return *m_context;
+}
+
+Quantity Function::call(const QList<Quantity> &arguments, const EvalContext &context)
+{
     if (!m_implementation)
         return Quantity(ComplexNumber::nan(0));
     m_error = 0;
+    // A body may call another function (or this one) again: the outer
+    // context comes back when the inner call ends.
+    const EvalContext *outer = m_context;
+    m_context = &context;
     Quantity result = m_implementation(this, arguments);
+    m_context = outer;
     const int code = result.error();
     if (code != 0)
         m_error = code;

@@ -101,19 +101,89 @@ RenderedOperand renderPrefixOperation(const QString &sign, const RenderedOperand
     return result;
 }
 
+// "value[unit]": the unit bracket binds tighter than any operator.
+RenderedOperand renderUnitApplication(const RenderedOperand &left, const RenderedOperand &right)
+{
+    RenderedOperand result;
+    const QString lt = left.precedence < 801 ? wrapInParentheses(left.text) : left.text;
+    result.text = lt + u'[' + right.text + u']';
+    result.precedence = 801;
+    result.opcodeType = Opcode::ApplyUnit;
+    result.containsName = left.containsName || right.containsName;
+    result.numericOnly = left.numericOnly && right.numericOnly;
+    return result;
+}
+
+// The parentheses that are not needed for grouping but make an operation
+// easier to read: around quotients in implicit products, around numeric
+// powers in products, around factorial divisors and around non-trivial
+// exponents.
+void addReadabilityParentheses(int type, bool implicit, const RenderedOperand &left,
+                               const RenderedOperand &right, QString *lt, QString *rt)
+{
+    static const QRegularExpression powerOfTen(
+        QStringLiteral(u"^10\\^(?:[\u2212-]?\\d+|\\([\u2212-]?\\d+\\))$"));
+    if (type == Opcode::Multiply && implicit) {
+        if ((left.opcodeType == Opcode::Divide && !right.isPureNumber())
+            || left.opcodeType == Opcode::IntegerDivide)
+            *lt = wrapInParentheses(*lt);
+        if ((right.opcodeType == Opcode::Divide && !left.isPureNumber())
+            || right.opcodeType == Opcode::IntegerDivide)
+            *rt = wrapInParentheses(*rt);
+    } else if (type == Opcode::Multiply) {
+        if (left.opcodeType == Opcode::Power && !left.containsName
+            && !(left.numericOnly && right.isPureNumber()) && !powerOfTen.match(*lt).hasMatch()
+            && !isFullyParenthesized(*lt))
+            *lt = wrapInParentheses(*lt);
+        if (right.opcodeType == Opcode::Power && !right.containsName
+            && !powerOfTen.match(*rt).hasMatch() && !isFullyParenthesized(*rt))
+            *rt = wrapInParentheses(*rt);
+    } else if (type == Opcode::Divide) {
+        if (right.opcodeType == Opcode::Factorial && !isFullyParenthesized(*rt))
+            *rt = wrapInParentheses(*rt);
+    } else if (type == Opcode::Power && !isFullyParenthesized(*rt)) {
+        dropZeroFraction(*rt);
+        if ((right.numericOnly && right.opcodeType == 0 && !isDigitString(*rt))
+            || right.opcodeType == Opcode::Factorial || right.opcodeType == Opcode::Power)
+            *rt = wrapInParentheses(*rt);
+    }
+}
+
+// The operator's sign; a multiplication shows "×" between two numbers (or a
+// number after a text ending in a digit) and "·" otherwise.
+QString operatorSign(int shown, bool implicit, const RenderedOperand &left, const RenderedOperand &right,
+                     const QString &lt)
+{
+    switch (shown) {
+    case Opcode::Add: return QStringLiteral("+");
+    case Opcode::Subtract: return QStringLiteral("-");
+    case Opcode::Divide: return QStringLiteral("/");
+    case Opcode::Power: return QStringLiteral("^");
+    case Opcode::IntegerDivide: return QStringLiteral("\\");
+    case Opcode::ShiftLeft: return QStringLiteral("<<");
+    case Opcode::ShiftRight: return QStringLiteral(">>");
+    case Opcode::BitwiseAnd: return QStringLiteral("&");
+    case Opcode::BitwiseOr: return QStringLiteral("|");
+    case Opcode::Convert: return QStringLiteral(u"\u2192");
+    case Opcode::Polar: return QStringLiteral(u"\u2220");
+    case Opcode::Multiply: {
+        static const QRegularExpression endsWithDigit(
+            QStringLiteral(u"[0-9\u2070\u00B9\u00B2\u00B3\u2074-\u2079]$"));
+        const bool times = !implicit
+            && ((left.isPureNumber() && right.isPureNumber())
+                || (right.isPureNumber() && endsWithDigit.match(lt).hasMatch()));
+        return times ? QStringLiteral(u"\u00D7") : QStringLiteral(u"\u00B7");
+    }
+    default:
+        return QString();
+    }
+}
+
 RenderedOperand renderBinaryOperation(const RenderedOperand &left, const RenderedOperand &right,
                                       int type, bool implicit)
 {
-    RenderedOperand result;
-    if (type == Opcode::ApplyUnit) {
-        const QString lt = left.precedence < 801 ? wrapInParentheses(left.text) : left.text;
-        result.text = lt + u'[' + right.text + u']';
-        result.precedence = 801;
-        result.opcodeType = Opcode::ApplyUnit;
-        result.containsName = left.containsName || right.containsName;
-        result.numericOnly = left.numericOnly && right.numericOnly;
-        return result;
-    }
+    if (type == Opcode::ApplyUnit)
+        return renderUnitApplication(left, right);
 
     // The shown operation: a - -b shows as a+b.
     int shown = type;
@@ -139,68 +209,11 @@ RenderedOperand renderBinaryOperation(const RenderedOperand &left, const Rendere
         && !isFullyParenthesized(lt))
         lt = wrapInParentheses(lt);
 
-    // Readability rules by operation.
-    static const QRegularExpression powerOfTen(
-        QStringLiteral(u"^10\\^(?:[\u2212-]?\\d+|\\([\u2212-]?\\d+\\))$"));
-    if (type == Opcode::Multiply && implicit) {
-        if (left.opcodeType == Opcode::Divide && !right.isPureNumber())
-            lt = wrapInParentheses(lt);
-        else if (left.opcodeType == Opcode::IntegerDivide)
-            lt = wrapInParentheses(lt);
-        if (right.opcodeType == Opcode::Divide && !left.isPureNumber())
-            rt = wrapInParentheses(rt);
-        else if (right.opcodeType == Opcode::IntegerDivide)
-            rt = wrapInParentheses(rt);
-    } else if (type == Opcode::Multiply) {
-        if (left.opcodeType == Opcode::Power && !left.containsName
-            && !(left.numericOnly && right.isPureNumber()) && !powerOfTen.match(lt).hasMatch()
-            && !isFullyParenthesized(lt))
-            lt = wrapInParentheses(lt);
-        if (right.opcodeType == Opcode::Power && !right.containsName
-            && !powerOfTen.match(rt).hasMatch() && !isFullyParenthesized(rt))
-            rt = wrapInParentheses(rt);
-    } else if (type == Opcode::Divide) {
-        if (right.opcodeType == Opcode::Factorial && !isFullyParenthesized(rt))
-            rt = wrapInParentheses(rt);
-    } else if (type == Opcode::Power) {
-        if (!isFullyParenthesized(rt)) {
-            dropZeroFraction(rt);
-            if ((right.numericOnly && right.opcodeType == 0 && !isDigitString(rt))
-                || right.opcodeType == Opcode::Factorial || right.opcodeType == Opcode::Power)
-                rt = wrapInParentheses(rt);
-        }
-    }
-
-    // The operator's sign; a multiplication shows "×" between two numbers
-    // and "·" otherwise.
-    QString sign;
-    switch (shown) {
-    case Opcode::Add: sign = QStringLiteral("+"); break;
-    case Opcode::Subtract: sign = QStringLiteral("-"); break;
-    case Opcode::Divide: sign = QStringLiteral("/"); break;
-    case Opcode::Power: sign = QStringLiteral("^"); break;
-    case Opcode::IntegerDivide: sign = QStringLiteral("\\"); break;
-    case Opcode::ShiftLeft: sign = QStringLiteral("<<"); break;
-    case Opcode::ShiftRight: sign = QStringLiteral(">>"); break;
-    case Opcode::BitwiseAnd: sign = QStringLiteral("&"); break;
-    case Opcode::BitwiseOr: sign = QStringLiteral("|"); break;
-    case Opcode::Convert: sign = QStringLiteral(u"\u2192"); break;
-    case Opcode::Polar: sign = QStringLiteral(u"\u2220"); break;
-    case Opcode::Multiply: {
-        static const QRegularExpression endsWithDigit(
-            QStringLiteral(u"[0-9\u2070\u00B9\u00B2\u00B3\u2074-\u2079]$"));
-        const bool times = !implicit
-            && ((left.isPureNumber() && right.isPureNumber())
-                || (right.isPureNumber() && endsWithDigit.match(lt).hasMatch()));
-        sign = times ? QStringLiteral(u"\u00D7") : QStringLiteral(u"\u00B7");
-        break;
-    }
-    default:
-        break;
-    }
+    addReadabilityParentheses(type, implicit, left, right, &lt, &rt);
 
     // The shown text: left side, operator sign, right side.
-    result.text = lt + sign + rt;
+    RenderedOperand result;
+    result.text = lt + operatorSign(shown, implicit, left, right, lt) + rt;
     result.precedence = p;
     result.opcodeType = shown;
     result.containsName = left.containsName || right.containsName;

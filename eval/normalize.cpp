@@ -57,9 +57,9 @@ bool isNameCharacter(QChar ch)
 }
 
 // "*" between operands that are not both numbers becomes "·".
-void markMultiplications(QString &text, const Evaluator &evaluator)
+void markMultiplications(QString &text, const Evaluator &evaluator, const EvalContext &context)
 {
-    const TokenList tokens = evaluator.tokenize(text);
+    const TokenList tokens = evaluator.tokenize(text, context);
     QString scanned = tokens.scannedText;
     bool changed = false;
     for (qsizetype i = tokens.size() - 2; i >= 1; --i) {
@@ -86,9 +86,9 @@ void markMultiplications(QString &text, const Evaluator &evaluator)
 }
 
 // A unit typed with "u" that the scanner read as micro gets "µ".
-void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
+void writeMicroPrefixes(QString &text, const Evaluator &evaluator, const EvalContext &context)
 {
-    const TokenList tokens = evaluator.tokenize(text);
+    const TokenList tokens = evaluator.tokenize(text, context);
     QString scanned = tokens.scannedText;
     bool changed = false;
     for (const Token &token : tokens) {
@@ -110,7 +110,7 @@ void writeMicroPrefixes(QString &text, const Evaluator &evaluator)
 
 // A blank between two names that are not a function and its
 // argument becomes "·".
-void joinNamePairs(QString &text, const Evaluator &evaluator)
+void joinNamePairs(QString &text, const Evaluator &evaluator, const EvalContext &context)
 {
     static const QRegularExpression pair(
         QStringLiteral("([A-Za-z_][A-Za-z_0-9]*)\\s+([A-Za-z_][A-Za-z_0-9]*)"));
@@ -122,7 +122,7 @@ void joinNamePairs(QString &text, const Evaluator &evaluator)
         const qsizetype start = match.capturedStart();
         const qsizetype end = match.capturedEnd();
         const QString prefix = text.left(end);
-        const TokenList tokens = evaluator.tokenize(prefix);
+        const TokenList tokens = evaluator.tokenize(prefix, context);
         if (!tokens.isEmpty() && tokens.last().type == Token::Number) {
             // The scanner's pre-rewrites lie before the match, so the ends
             // of both texts line up.
@@ -149,9 +149,9 @@ void joinNamePairs(QString &text, const Evaluator &evaluator)
 }
 
 // One rewrite of a shift before an addition: "a << b + c" to "(a << b) + c"; false when none.
-bool groupShift(QString &text, const Evaluator &evaluator)
+bool groupShift(QString &text, const Evaluator &evaluator, const EvalContext &context)
 {
-    const TokenList tokens = evaluator.tokenize(text);
+    const TokenList tokens = evaluator.tokenize(text, context);
     for (qsizetype i = 1; i + 3 < tokens.size(); ++i) {
         const Token &shift = tokens.at(i);
         const Token::OperatorType type = shift.operatorType();
@@ -183,9 +183,9 @@ bool groupShift(QString &text, const Evaluator &evaluator)
 }
 
 // Closers of brackets left open, innermost first.
-void closeOpenBrackets(QString &text, const Evaluator &evaluator)
+void closeOpenBrackets(QString &text, const Evaluator &evaluator, const EvalContext &context)
 {
-    const TokenList tokens = evaluator.tokenize(text);
+    const TokenList tokens = evaluator.tokenize(text, context);
     QList<QChar> closers;
     for (const Token &token : tokens) {
         if (token.type == Token::OpeningBracket && !token.text.isEmpty()) {
@@ -366,14 +366,14 @@ void unwrapParenthesizedUnit(QString &text, const Evaluator *evaluator)
     }
 }
 
-void applyUnitToNumberQuotient(QString &text)
+void applyUnitToNumberQuotient(QString &text, const EvalContext &context)
 {
     static const QRegularExpression divisor(QStringLiteral(
         u"\\G\\s*[+\\-\u2212]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+)\\s*\\["));
     for (int slash = 0; slash < text.size(); ++slash) {
         if (text.at(slash) != u'/')
             continue;
-        const TokenList before = tokenizeExpression(text.left(slash));
+        const TokenList before = tokenizeExpression(text.left(slash), context);
         const bool numberBefore =
             (before.size() == 1 && before.at(0).type == Token::Number)
             || (before.size() == 2 && before.at(0).type == Token::Operator
@@ -391,6 +391,11 @@ void applyUnitToNumberQuotient(QString &text)
         text.insert(open, middleDot);
         slash = open + 1;
     }
+}
+
+void applyUnitToNumberQuotient(QString &text)
+{
+    applyUnitToNumberQuotient(text, EvalContext::current());
 }
 
 QString replaceRootAndSumWords(const QString &input)
@@ -416,6 +421,11 @@ QString replaceCubeRootSign(const QString &input)
 }
 
 QString Evaluator::normalizeInput(const QString &input) const
+{
+    return normalizeInput(input, EvalContext::current());
+}
+
+QString Evaluator::normalizeInput(const QString &input, const EvalContext &context) const
 {
     // The comment is kept aside.
     const qsizetype mark = input.indexOf(u'?');
@@ -463,27 +473,27 @@ QString Evaluator::normalizeInput(const QString &input) const
     text = replaceLookalikeUnitCharacters(text);
     text = replaceCubeRootSign(text);
     unwrapParenthesizedUnit(text, this);
-    applyUnitToNumberQuotient(text);
+    applyUnitToNumberQuotient(text, context);
 
     // Multiplication signs and micro prefixes in their shown form.
-    markMultiplications(text, *this);
-    writeMicroPrefixes(text, *this);
+    markMultiplications(text, *this, context);
+    writeMicroPrefixes(text, *this, context);
     static const QRegularExpression blanksAroundDot(QStringLiteral(u"\\s*\u00B7\\s*"));
     text.replace(blanksAroundDot, QString(middleDot));
 
     // Two names side by side.
-    joinNamePairs(text, *this);
+    joinNamePairs(text, *this, context);
 
     // A shift binds tighter than an addition that follows it.
-    for (int guard = 0; guard < 1000 && groupShift(text, *this); ++guard) {
+    for (int guard = 0; guard < 1000 && groupShift(text, *this, context); ++guard) {
     }
 
     // Closers of brackets left open are added.
-    closeOpenBrackets(text, *this);
+    closeOpenBrackets(text, *this, context);
     unwrapParenthesizedUnit(text, this);
 
     // A bare built-in function name applies to the last result.
-    const TokenList tokens = tokenize(text);
+    const TokenList tokens = tokenize(text, context);
     if (tokens.size() == 1 && tokens.at(0).type == Token::Identifier
         && isBuiltInFunctionName(tokens.at(0).text))
         text += QStringLiteral("(ans)");

@@ -159,6 +159,12 @@ bool mixesAngleAndPlainTerms(const TokenList &tokens)
 
 Quantity Evaluator::evaluateWithoutAssignment()
 {
+    return evaluateWithoutAssignment(EvalContext::current());
+}
+
+Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
+{
+    useContext(context);
     if (dirty) {
         // The assignment fields describe the line being compiled.
         clearAssignmentFields();
@@ -185,7 +191,7 @@ Quantity Evaluator::evaluateWithoutAssignment()
         // Power-of-ten and superscript notation, then the scan.
         timesTenPowerToExponent(line);
         superscriptsToCaret(line);
-        TokenList tokens = tokenize(line);
+        TokenList tokens = tokenize(line, lineContext);
 
         // Scan failure.
         if (!tokens.valid) {
@@ -296,6 +302,7 @@ Quantity Evaluator::evaluateWithoutAssignment()
     // The compiled code runs; a bare function definition has no value.
     if (functionAssignment && functionDefinitionOnly)
         return Quantity::nanWithError(NoNumberError);
+    const ComplexSwitchScope complexSwitch(lineContext.complexNumbers);
     const Quantity result = runCode(code, constants, identifiers);
     // A failed operation always leaves a text, so that a NaN never passes
     // for a result (the placeholders of a definition excepted).
@@ -309,8 +316,9 @@ Quantity Evaluator::evaluateWithoutAssignment()
 
 bool Evaluator::isValid()
 {
+    useContext(EvalContext::current());
     if (dirty) {
-        const TokenList tokens = tokenize(expressionText);
+        const TokenList tokens = tokenize(expressionText, lineContext);
         if (!tokens.valid)
             valid = false;
         else

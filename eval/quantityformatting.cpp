@@ -5,10 +5,10 @@
 #include "glyphs.h"
 #include "numberformatting.h"
 #include "displayunit.h"
+#include "evalcontext.h"
 #include "quantity.h"
 #include "rational.h"
 #include "realmath.h"
-#include "settings.h"
 #include "textrewrites.h"
 #include "unitnotation.h"
 #include "units.h"
@@ -80,30 +80,241 @@ QString finishText(const QString &text)
     return out;
 }
 
+
+// Lends the context's imaginary unit and angle unit to the number engine and
+// puts the previous letters back when it goes.
+class ComplexLettersScope
+{
+public:
+    explicit ComplexLettersScope(const EvalContext &context)
+        : savedImaginaryUnit(ComplexNumber::imaginaryUnit())
+        , savedAngleUnit(ComplexNumber::angleUnit())
+    {
+        ComplexNumber::setImaginaryUnit(QLatin1Char(context.imaginaryUnit));
+        ComplexNumber::setAngleUnit(context.angleMode);
+    }
+    ~ComplexLettersScope()
+    {
+        ComplexNumber::setImaginaryUnit(savedImaginaryUnit);
+        ComplexNumber::setAngleUnit(savedAngleUnit);
+    }
+    ComplexLettersScope(const ComplexLettersScope &) = delete;
+    ComplexLettersScope &operator=(const ComplexLettersScope &) = delete;
+
+private:
+    QChar savedImaginaryUnit;
+    char savedAngleUnit;
+};
+
 } // namespace
 
 QString formatQuantity(const Quantity &value)
 {
-    const Settings *s = Settings::instance();
-    return formatQuantityAs(value, 0, s->mainPrecision, s->complexNumbers, s->mainComplexForm);
+    return formatQuantity(value, EvalContext::current());
 }
+
+QString formatQuantity(const Quantity &value, const EvalContext &context)
+{
+    return formatQuantityAs(value, 0, context.main.precision, context.complexNumbers, context.main.complexForm,
+                            context);
+}
+
+namespace {
+
+// The number base of a notation letter: b binary, h hexadecimal, o octal,
+// anything else decimal.
+RealNumber::Format::Base baseOfNotation(char notation)
+{
+    switch (notation) {
+    case 'b':
+        return RealNumber::Format::BaseBinary;
+    case 'h':
+        return RealNumber::Format::BaseHexadecimal;
+    case 'o':
+        return RealNumber::Format::BaseOctal;
+    default:
+        return RealNumber::Format::BaseDecimal;
+    }
+}
+
+// The decimal display mode of a notation letter: e scientific, f fixed,
+// n engineering, s sexagesimal, anything else general.
+RealNumber::Format::Mode modeOfNotation(char notation)
+{
+    switch (notation) {
+    case 'e':
+        return RealNumber::Format::ModeScientific;
+    case 'f':
+        return RealNumber::Format::ModeFixed;
+    case 'n':
+        return RealNumber::Format::ModeEngineering;
+    case 's':
+        return RealNumber::Format::ModeSexagesimal;
+    default:
+        return RealNumber::Format::ModeGeneral;
+    }
+}
+
+// The complex form of a form letter: r cartesian, e exponential,
+// t trigonometric, c cis, p phasor; unset for anything else.
+ComplexNumber::Format::Form formOfLetter(char complexForm)
+{
+    switch (complexForm) {
+    case 'r':
+        return ComplexNumber::Format::FormCartesian;
+    case 'e':
+        return ComplexNumber::Format::FormExponential;
+    case 't':
+        return ComplexNumber::Format::FormTrigonometric;
+    case 'c':
+        return ComplexNumber::Format::FormCis;
+    case 'p':
+        return ComplexNumber::Format::FormPhasor;
+    default:
+        return ComplexNumber::Format::FormUnset;
+    }
+}
+
+// The value's own format with its unset fields filled from the notation,
+// precision and complex form asked for.
+Quantity::Format resolvedFormat(const Quantity::Format &own, char notation, int precision, bool complexNumbers,
+                                char complexForm, const EvalContext &context)
+{
+    Quantity::Format format = own;
+    if (format.base == RealNumber::Format::BaseUnset)
+        format.base = baseOfNotation(notation);
+    // Other bases show fixed digits.
+    if (format.mode == RealNumber::Format::ModeUnset)
+        format.mode = format.base == RealNumber::Format::BaseDecimal ? modeOfNotation(notation)
+                                                                       : RealNumber::Format::ModeFixed;
+    if (own.precision == RealNumber::Format::PrecisionUnset)
+        format.precision = precision;
+    // Trailing zeros go as the context says.
+    format.trim = context.removeTrailingZeroes;
+    if (own.form == ComplexNumber::Format::FormUnset && complexNumbers)
+        format.form = formOfLetter(complexForm);
+    return format;
+}
+
+// Scientific units: the value shows the unit that takes the decimal prefixes.
+void useScientificUnit(Quantity &value)
+{
+    if (!value.hasUnit() && !value.isDimensionless()) {
+        value.cleanDimension();
+        Units::findDisplayUnit(value);
+    }
+    if (!value.hasUnit())
+        return;
+    const int id = findUnitIdByName(value.unitName());
+    if (!(Units::prefixPolicy(id) & kDecimalPrefixBits))
+        return;
+    const QString symbol = Units::prefixableSymbol(id);
+    const ComplexNumber unitValue = Units::prefixableValue(id);
+    if (!symbol.isEmpty() && isEffectivelyRealValue(unitValue) && !unitValue.re.isNearZero())
+        value.setDisplayUnit(unitValue, symbol);
+}
+
+// A degrees-minutes-seconds or hours-minutes-seconds value as the engine
+// gets it: a time in plain seconds, an angle in arcseconds of the angle
+// mode, a negative value made positive (the sign goes back afterwards).
+struct SexagesimalValue
+{
+    bool isAngle = false;
+    bool isTime = false;
+    bool negative = false;
+};
+
+SexagesimalValue prepareSexagesimal(Quantity &value, char angleMode)
+{
+    SexagesimalValue s;
+    s.isAngle = value.isDimensionless();
+    const Quantity::Dimension dimension = value.getDimension();
+    s.isTime = dimension.size() == 1 && dimension.contains(Quantity::Time)
+               && dimension.value(Quantity::Time).numerator == 1
+               && dimension.value(Quantity::Time).denominator == 1;
+    if (s.isTime) {
+        value.stripUnits();
+        value.clearDimension();
+    }
+    if (s.isAngle) {
+        value.stripUnits();
+        ComplexNumber degrees = value.numericValue();
+        switch (angleMode) {
+        case 'r':
+            degrees = degrees / (RealMath::pi() / RealNumber(180));
+            break;
+        case 'g':
+            degrees = degrees / (RealNumber(200) / RealNumber(180));
+            break;
+        case 't':
+        case 'v':
+            degrees = degrees * RealNumber(360);
+            break;
+        default:
+            break;
+        }
+        value.setNumericValue(degrees * RealNumber(3600));
+    }
+    if (value.numericValue().re.isNegative()) {
+        value.setNumericValue(-value.numericValue());
+        s.negative = true;
+    }
+    return s;
+}
+
+// The engine's seconds as "d°mm′ss″" (angle) or "h:mm:ss" (time), the
+// typed fraction kept; the text unchanged when it holds no number.
+QString sexagesimalMarks(const QString &text, bool isTime)
+{
+    const int dot = int(text.indexOf(QLatin1Char('.')));
+    const QString whole = dot < 1 ? text : text.left(dot);
+    const RealNumber total(whole.toLatin1().constData());
+    if (total.isNan())
+        return text;
+    const RealNumber d = RealMath::floor(total / RealNumber(3600));
+    const RealNumber rest = total - d * RealNumber(3600);
+    const RealNumber m = RealMath::floor(rest / RealNumber(60));
+    const RealNumber sec = rest - m * RealNumber(60);
+    const RealNumber::Format fixed = RealNumber::Format::Fixed();
+    QString out = RealMath::format(d, fixed);
+    out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::degreeSign));
+    if (m < RealNumber(10))
+        out += QLatin1Char('0');
+    out += RealMath::format(m, fixed);
+    out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::prime));
+    if (sec < RealNumber(10))
+        out += QLatin1Char('0');
+    out += RealMath::format(sec, fixed);
+    if (dot > 0)
+        out += text.mid(dot);
+    if (!isTime)
+        out += QChar(Glyph::doublePrime);
+    return out;
+}
+
+} // namespace
 
 QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
                          char complexForm)
 {
-    const Settings *settings = Settings::instance();
+    return formatQuantityAs(input, notation, precision, complexNumbers, complexForm, EvalContext::current());
+}
+
+QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
+                         char complexForm, const EvalContext &context)
+{
     Quantity value = input;
 
-    // The imaginary unit and angle unit the number engine writes with.
-    ComplexNumber::setImaginaryUnit(QLatin1Char(settings->imaginaryUnit));
-    ComplexNumber::setAngleUnit(settings->angleMode);
-    // Without a notation of its own the setting's main notation applies.
+    // The imaginary unit and angle unit the number engine writes with, for
+    // this call only.
+    const ComplexLettersScope letters(context);
+    // Without a notation of its own the context's main notation applies.
     if (notation == 0)
-        notation = settings->mainType;
+        notation = context.main.notation;
 
     // The value's own format; the steps below fill unset fields.
     const Quantity::Format own = value.getFormat();
-    Quantity::Format format = own;
+    const Quantity::Format format = resolvedFormat(own, notation, precision, complexNumbers, complexForm, context);
     QString text;
 
     // A rational notation, or a value that asks for one, is shown as a
@@ -116,174 +327,28 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
             && own.mode != RealNumber::Format::ModeSexagesimal))
         text = rationalApproximationText(value);
 
-    // The number base from the notation, unless the value has its own.
-    if (format.base == RealNumber::Format::BaseUnset) {
-        switch (notation) {
-        case 'b':
-            format.base = RealNumber::Format::BaseBinary;
-            break;
-        case 'h':
-            format.base = RealNumber::Format::BaseHexadecimal;
-            break;
-        case 'o':
-            format.base = RealNumber::Format::BaseOctal;
-            break;
-        default:
-            format.base = RealNumber::Format::BaseDecimal;
-            break;
-        }
-    }
     const bool decimal = format.base == RealNumber::Format::BaseDecimal;
-    // The display mode: fixed for other bases, else from the notation,
-    // unless the value has its own.
-    if (format.mode == RealNumber::Format::ModeUnset) {
-        if (!decimal) {
-            format.mode = RealNumber::Format::ModeFixed;
-        } else {
-            switch (notation) {
-            case 'e':
-                format.mode = RealNumber::Format::ModeScientific;
-                break;
-            case 'f':
-                format.mode = RealNumber::Format::ModeFixed;
-                break;
-            case 'n':
-                format.mode = RealNumber::Format::ModeEngineering;
-                break;
-            case 's':
-                format.mode = RealNumber::Format::ModeSexagesimal;
-                break;
-            default:
-                format.mode = RealNumber::Format::ModeGeneral;
-                break;
-            }
-        }
-    }
-    // The precision asked for, unless the value has its own.
-    if (own.precision == RealNumber::Format::PrecisionUnset)
-        format.precision = precision;
-    // Trailing zeros go as the settings say.
-    format.trim = settings->removeTrailingZeroes;
-    // The complex form from the setting, unless the value has its own.
-    if (own.form == ComplexNumber::Format::FormUnset && complexNumbers) {
-        switch (complexForm) {
-        case 'r':
-            format.form = ComplexNumber::Format::FormCartesian;
-            break;
-        case 'e':
-            format.form = ComplexNumber::Format::FormExponential;
-            break;
-        case 't':
-            format.form = ComplexNumber::Format::FormTrigonometric;
-            break;
-        case 'c':
-            format.form = ComplexNumber::Format::FormCis;
-            break;
-        case 'p':
-            format.form = ComplexNumber::Format::FormPhasor;
-            break;
-        default:
-            format.form = ComplexNumber::Format::FormUnset;
-            break;
-        }
-    }
-
-    // Scientific units: show the unit that takes the prefixes.
-    if (decimal && (format.mode == RealNumber::Format::ModeScientific || notation == 'e') && !value.isArray()) {
-        if (!value.hasUnit() && !value.isDimensionless()) {
-            value.cleanDimension();
-            Units::findDisplayUnit(value);
-        }
-        if (value.hasUnit()) {
-            const int id = findUnitIdByName(value.unitName());
-            if (Units::prefixPolicy(id) & kDecimalPrefixBits) {
-                const QString symbol = Units::prefixableSymbol(id);
-                const ComplexNumber unitValue = Units::prefixableValue(id);
-                if (!symbol.isEmpty() && isEffectivelyRealValue(unitValue) && !unitValue.re.isNearZero())
-                    value.setDisplayUnit(unitValue, symbol);
-            }
-        }
-    }
+    if (decimal && (format.mode == RealNumber::Format::ModeScientific || notation == 'e') && !value.isArray())
+        useScientificUnit(value);
 
     // Degrees-minutes-seconds and hours-minutes-seconds values are prepared
     // for the engine.
     const bool sexagesimal = decimal && format.mode == RealNumber::Format::ModeSexagesimal && !value.isArray();
-    bool isAngle = false;
-    bool isTime = false;
-    bool negative = false;
-    if (sexagesimal) {
-        isAngle = value.isDimensionless();
-        const Quantity::Dimension dimension = value.getDimension();
-        isTime = dimension.size() == 1 && dimension.contains(Quantity::Time)
-            && dimension.value(Quantity::Time).numerator == 1 && dimension.value(Quantity::Time).denominator == 1;
-        if (isTime) {
-            value.stripUnits();
-            value.clearDimension();
-        }
-        if (isAngle) {
-            value.stripUnits();
-            ComplexNumber degrees = value.numericValue();
-            switch (settings->angleMode) {
-            case 'r':
-                degrees = degrees / (RealMath::pi() / RealNumber(180));
-                break;
-            case 'g':
-                degrees = degrees / (RealNumber(200) / RealNumber(180));
-                break;
-            case 't':
-            case 'v':
-                degrees = degrees * RealNumber(360);
-                break;
-            default:
-                break;
-            }
-            value.setNumericValue(degrees * RealNumber(3600));
-        }
-        if (value.numericValue().re.isNegative()) {
-            value.setNumericValue(-value.numericValue());
-            negative = true;
-        }
-    }
+    const SexagesimalValue prepared = sexagesimal ? prepareSexagesimal(value, context.angleMode) : SexagesimalValue();
 
     // The number engine writes the value.
     if (text.isEmpty()) {
         value.setFormat(format);
         text = Quantity::format(value, format);
     }
-
-    // The marks of degrees-minutes-seconds and hours-minutes-seconds.
-    if (sexagesimal && (isAngle || isTime)) {
-        const int dot = int(text.indexOf(QLatin1Char('.')));
-        const QString whole = dot < 1 ? text : text.left(dot);
-        const RealNumber total(whole.toLatin1().constData());
-        if (!total.isNan()) {
-            const RealNumber d = RealMath::floor(total / RealNumber(3600));
-            const RealNumber rest = total - d * RealNumber(3600);
-            const RealNumber m = RealMath::floor(rest / RealNumber(60));
-            const RealNumber sec = rest - m * RealNumber(60);
-            const RealNumber::Format fixed = RealNumber::Format::Fixed();
-            QString out = RealMath::format(d, fixed);
-            out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::degreeSign));
-            if (m < RealNumber(10))
-                out += QLatin1Char('0');
-            out += RealMath::format(m, fixed);
-            out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::prime));
-            if (sec < RealNumber(10))
-                out += QLatin1Char('0');
-            out += RealMath::format(sec, fixed);
-            if (dot > 0)
-                out += text.mid(dot);
-            if (isAngle)
-                out += QChar(Glyph::doublePrime);
-            text = out;
-        }
-    }
+    if (sexagesimal && (prepared.isAngle || prepared.isTime))
+        text = sexagesimalMarks(text, prepared.isTime);
 
     // The sign taken off before formatting goes back in front.
-    if (negative)
+    if (prepared.negative)
         text.insert(0, QLatin1Char('-'));
     // The radix character of the number-format style.
-    if (settings->radixCharacterForStyle() == ',')
+    if (context.radixCharacterForStyle() == ',')
         text.replace(QLatin1Char('.'), QLatin1Char(','));
     // A unit name after the value is written in its bracket form.
     if (!value.isArray() && (value.hasUnit() || !value.isDimensionless()))

@@ -13,21 +13,29 @@
 // setting "RemoveTrailingZeroes".
 //
 // Error discipline: nothing is reported; a value's error prints as the number
-// engine prints it. Each call sets the engine's process-wide imaginary unit
-// and angle unit from the settings first. GUI thread only.
+// engine prints it. Each call lends the engine its context's imaginary unit
+// and angle unit (the settings', when no context is given) and puts the
+// engine's letters back before it returns. GUI thread only.
 #pragma once
 
 #include <QString>
 
 class Quantity;
+struct EvalContext;
 
 namespace NumberFormatting {
 
 // formatQuantityAs with notation 0 and the main precision, complex switch and form.
 QString formatQuantity(const Quantity &value);
+// The same under a context's main line.
+QString formatQuantity(const Quantity &value, const EvalContext &context);
 // The text of one result line for the value (taken by copy).
 QString formatQuantityAs(const Quantity &value, char notation, int precision, bool complexNumbers,
                          char complexForm);
+// The same under a context: its main notation stands for notation 0, its
+// angle mode, imaginary unit, trailing-zero and radix choices apply.
+QString formatQuantityAs(const Quantity &value, char notation, int precision, bool complexNumbers,
+                         char complexForm, const EvalContext &context);
 // The exact or continued-fraction rational text of a real value; empty when none.
 QString rationalApproximationText(const Quantity &value);
 // The unit id of a display-unit name, an SI prefix removed where needed; 0 for none.

@@ -92,7 +92,13 @@ void appendUnique(QStringList &list, const QString &line)
 QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
                         const Evaluator *evaluator, bool plain, bool mainLineOnly)
 {
-    const Settings *settings = Settings::instance();
+    return resultLines(expression, interpretedExpression, result, evaluator, plain, mainLineOnly,
+                       EvalContext::current());
+}
+
+QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
+                        const Evaluator *evaluator, bool plain, bool mainLineOnly, const EvalContext &context)
+{
     const QString prefix = plain ? QString() : QStringLiteral("= ");
     const QString cutExpression = cutAtQuestionMark(expression);
     const QString cutInterpreted = cutAtQuestionMark(interpretedExpression);
@@ -100,66 +106,50 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
 
     if (!plain && !mainLineOnly) {
         const QString simplified = simplifiedExpressionLine(cutInterpreted, cutExpression,
-                                                            settings->simplifyResultExpressions, evaluator);
+                                                            context.simplifyResultExpressions, evaluator, context);
         if (!simplified.isEmpty())
             appendUnique(lines, QStringLiteral("= ") + simplified);
     }
 
-    if (settings->simplifyResultExpressions && isTimeQuantity(result)
+    if (context.simplifyResultExpressions && isTimeQuantity(result)
         && (isSexagesimalNumber(cutExpression) || isSexagesimalLiteral(cutExpression))) {
         Quantity bare(result);
         bare.stripUnits();
-        const QString text = NumberFormatting::formatQuantityAs(bare, 's', settings->mainPrecision,
-                                                                settings->complexNumbers, settings->mainComplexForm);
-        appendUnique(lines, prefix + ExpressionDisplay::format(removeTrailingZeros(text))
+        const QString text = NumberFormatting::formatQuantityAs(bare, 's', context.main.precision,
+                                                                context.complexNumbers, context.main.complexForm,
+                                                                context);
+        appendUnique(lines, prefix + ExpressionDisplay::format(removeTrailingZeros(text), context)
                                 + conversionSuffix(cutExpression));
     }
 
-    appendUnique(lines, prefix + formatResultLine(result, cutExpression, cutInterpreted, settings->mainType,
-                                                  settings->mainPrecision, settings->complexNumbers,
-                                                  settings->mainComplexForm, evaluator));
+    appendUnique(lines, prefix + formatResultLine(result, cutExpression, cutInterpreted, context.main.notation,
+                                                  context.main.precision, context.complexNumbers,
+                                                  context.main.complexForm, evaluator, context));
     if (mainLineOnly)
         return lines;
 
-    struct ExtraLine {
-        bool enabled;
-        char type;
-        int precision;
-        bool complexEnabled;
-        char complexForm;
-    };
-    const ExtraLine extras[4] = {
-        {settings->secondaryEnabled, settings->secondaryType, settings->secondaryPrecision,
-         settings->secondaryComplexEnabled, settings->secondaryComplexForm},
-        {settings->tertiaryEnabled, settings->tertiaryType, settings->tertiaryPrecision,
-         settings->tertiaryComplexEnabled, settings->tertiaryComplexForm},
-        {settings->quaternaryEnabled, settings->quaternaryType, settings->quaternaryPrecision,
-         settings->quaternaryComplexEnabled, settings->quaternaryComplexForm},
-        {settings->quinaryEnabled, settings->quinaryType, settings->quinaryPrecision,
-         settings->quinaryComplexEnabled, settings->quinaryComplexForm},
-    };
     bool rationalExtraLine = false;
-    if (settings->multipleLinesEnabled) {
-        for (const ExtraLine &extra : extras) {
-            if (!extra.enabled || extra.type == 0)
+    if (context.multipleLines) {
+        for (const ResultLineFormat &extra : context.extraLines) {
+            if (!extra.enabled || extra.notation == 0)
                 continue;
-            rationalExtraLine = rationalExtraLine || extra.type == 'r';
-            appendUnique(lines, prefix + formatResultLine(result, cutExpression, cutInterpreted, extra.type,
+            rationalExtraLine = rationalExtraLine || extra.notation == 'r';
+            appendUnique(lines, prefix + formatResultLine(result, cutExpression, cutInterpreted, extra.notation,
                                                           extra.precision,
-                                                          settings->complexNumbers && extra.complexEnabled,
-                                                          extra.complexForm, evaluator));
+                                                          context.complexNumbers && extra.complexEnabled,
+                                                          extra.complexForm, evaluator, context));
         }
     }
 
-    const QString radian = radianLine(cutExpression, cutInterpreted, result, evaluator);
+    const QString radian = radianLine(cutExpression, cutInterpreted, result, evaluator, context);
     if (!radian.isEmpty())
         appendUnique(lines, prefix + radian);
 
-    if (settings->mainType != 'r' && !rationalExtraLine
+    if (context.main.notation != 'r' && !rationalExtraLine
         && expressionUsesTrigFunction(cutExpression, cutInterpreted, evaluator)) {
         const QString exact = NumberFormatting::exactForm(result);
         if (!exact.isEmpty()) {
-            const QString formatted = ExpressionDisplay::format(exact);
+            const QString formatted = ExpressionDisplay::format(exact, context);
             if (!ExpressionDisplay::replacePiSpellings(formatted).contains(QChar(Glyph::greekSmallPi)))
                 appendUnique(lines, prefix + formatted);
         }
@@ -171,7 +161,15 @@ QString formatResultLine(const Quantity &result, const QString &expression, cons
                          char notation, int precision, bool complexNumbers, char complexForm,
                          const Evaluator *evaluator)
 {
-    if (result.isDimensionless() && Settings::instance()->angleMode == 'd'
+    return formatResultLine(result, expression, interpretedExpression, notation, precision, complexNumbers,
+                            complexForm, evaluator, EvalContext::current());
+}
+
+QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
+                         char notation, int precision, bool complexNumbers, char complexForm,
+                         const Evaluator *evaluator, const EvalContext &context)
+{
+    if (result.isDimensionless() && context.angleMode == 'd'
         && isAngleLiteralExpression(expression) && isCompoundAngleLiteral(expression)
         && !expression.contains(QLatin1String("->")) && !expression.contains(Arrow)
         && !expressionUsesTrigFunction(expression, interpretedExpression, evaluator))
@@ -181,8 +179,9 @@ QString formatResultLine(const Quantity &result, const QString &expression, cons
     if (notation == 's' && isTimeQuantity(value))
         value.stripUnits();
 
-    QString line = NumberFormatting::formatQuantityAs(value, notation, precision, complexNumbers, complexForm);
-    line = ExpressionDisplay::format(line);
+    QString line =
+        NumberFormatting::formatQuantityAs(value, notation, precision, complexNumbers, complexForm, context);
+    line = ExpressionDisplay::format(line, context);
     line = NumberFormatting::superscriptExponents(line);
 
     // A zero exponent is not shown; "× 10⁰³" keeps its digits.
@@ -190,7 +189,7 @@ QString formatResultLine(const Quantity &result, const QString &expression, cons
         QStringLiteral(" \\x{00D7} 10\\x{2070}(?![\\x{2070}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2074}-\\x{2079}])"));
     line.remove(zeroExponent);
 
-    line = appendAngleUnit(line, expression, interpretedExpression, result, notation, evaluator);
+    line = appendAngleUnit(line, expression, interpretedExpression, result, notation, evaluator, context);
     return rewriteUnitTail(line);
 }
 
@@ -243,6 +242,12 @@ QString autoCalcHtml(const Quantity &result, const QString &evaluatedText, const
 
 QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator)
 {
+    return expressionLine(expression, interpretedExpression, evaluator, EvalContext::current());
+}
+
+QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator,
+                       const EvalContext &context)
+{
     const qsizetype typedMark = expression.indexOf(QLatin1Char('?'));
     const qsizetype interpretedMark = interpretedExpression.indexOf(QLatin1Char('?'));
     if (typedMark >= 0 || interpretedMark >= 0) {
@@ -251,7 +256,7 @@ QString expressionLine(const QString &expression, const QString &interpretedExpr
         const QString innerTyped = typedMark >= 0 ? expression.left(typedMark).trimmed() : expression;
         const QString innerInterpreted = interpretedMark >= 0 ? interpretedExpression.left(interpretedMark).trimmed()
                                                               : interpretedExpression;
-        const QString inner = expressionLine(innerTyped, innerInterpreted, evaluator);
+        const QString inner = expressionLine(innerTyped, innerInterpreted, evaluator, context);
         QString line = inner.isEmpty() ? QStringLiteral("?") : inner + QStringLiteral(" ?");
         if (!comment.isEmpty())
             line += QLatin1Char(' ') + comment;
@@ -263,17 +268,17 @@ QString expressionLine(const QString &expression, const QString &interpretedExpr
         QString left;
         splitAtConversion(expression, &left);
         if (isAngleLiteralExpression(left) && !left.contains(QLatin1Char('[')) && !left.contains(QLatin1Char(']')))
-            return ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(left)) + suffix;
+            return ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(left), context) + suffix;
     }
     if (isAngleLiteralExpression(expression) && !expression.contains(QLatin1Char('['))
         && !expression.contains(QLatin1Char(']')) && !expression.contains(QLatin1String("->"))
         && !expression.contains(Arrow))
-        return ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(expression.trimmed()));
+        return ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(expression.trimmed()), context);
 
     const QString source = interpretedExpression.isEmpty() ? expression : interpretedExpression;
-    QString line = Evaluator::simplifyExpressionForDisplay(source, effectiveEvaluator(evaluator));
+    QString line = Evaluator::simplifyExpressionForDisplay(source, effectiveEvaluator(evaluator), context);
     line = ExpressionDisplay::replacePiSpellings(line);
-    line = ExpressionDisplay::format(line);
+    line = ExpressionDisplay::format(line, context);
     line = ExpressionDisplay::bracketConversionTarget(line, expression);
     line = symbolicUnitBrackets(line);
     line = restoreBracketedUnits(line, expression);
@@ -602,7 +607,8 @@ bool expressionUsesTrigFunction(const QString &expression, const QString &interp
 }
 
 QString appendAngleUnit(const QString &line, const QString &expression, const QString &interpreted,
-                        const Quantity &result, char notation, const Evaluator *evaluator)
+                        const Quantity &result, char notation, const Evaluator *evaluator,
+                        const EvalContext &context)
 {
     if (notation == 's' || !result.isDimensionless() || line.contains(QLatin1Char('['))
         || line.contains(QLatin1Char(']')))
@@ -619,7 +625,7 @@ QString appendAngleUnit(const QString &line, const QString &expression, const QS
     }
     if (line.endsWith(QChar(Glyph::prime)) || line.endsWith(QChar(Glyph::doublePrime)))
         return line;
-    const char mode = Settings::instance()->angleMode;
+    const char mode = context.angleMode;
     const QString symbol = Units::angleUnitSymbol(mode);
     if (mode != 'd' || endsWithPowerOfTen(line))
         return line + NoBreakSpace + symbol;
@@ -639,13 +645,19 @@ bool containsPolarOperator(const QString &expression, const QString &interpreted
 QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
                    const Evaluator *evaluator)
 {
+    return radianLine(expression, interpreted, result, evaluator, EvalContext::current());
+}
+
+QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
+                   const Evaluator *evaluator, const EvalContext &context)
+{
     if (containsPolarOperator(expression, interpreted))
         return QString();
     if (!(containsBracketedAngleUnit(expression) || containsBracketedAngleUnit(interpreted)
           || containsAngleSign(expression) || containsAngleSign(interpreted)
           || expressionUsesTrigFunction(expression, interpreted, evaluator)))
         return QString();
-    if (Settings::instance()->angleMode != 'r') {
+    if (context.angleMode != 'r') {
         const QString typedTarget = conversionTarget(expression);
         if (typedTarget.isEmpty() || !isRadianUnitText(typedTarget)) {
             const QString interpretedTarget = conversionTarget(interpreted);
@@ -659,7 +671,7 @@ QString radianLine(const QString &expression, const QString &interpreted, const 
     const QString fraction = piFractionText(value);
     if (fraction.isEmpty())
         return QString();
-    return ExpressionDisplay::format(fraction) + NoBreakSpace + QStringLiteral("rad");
+    return ExpressionDisplay::format(fraction, context) + NoBreakSpace + QStringLiteral("rad");
 }
 
 QString conversionTarget(const QString &text)
@@ -737,6 +749,12 @@ QString piFractionText(const RealNumber &x)
 QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
                                  const Evaluator *evaluator)
 {
+    return simplifiedExpressionLine(interpreted, expression, simplify, evaluator, EvalContext::current());
+}
+
+QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
+                                 const Evaluator *evaluator, const EvalContext &context)
+{
     if (!simplify)
         return QString();
     const QString cutInterpreted = cutAtQuestionMark(interpreted);
@@ -762,9 +780,10 @@ QString simplifiedExpressionLine(const QString &interpreted, const QString &expr
         return QString();
 
     const Evaluator *effective = effectiveEvaluator(evaluator);
-    QString primary = ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplay(chosen, effective));
+    QString primary =
+        ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplay(chosen, effective, context), context);
     QString alternative =
-        ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplayAlternative(chosen, effective));
+        ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplayAlternative(chosen, effective, context), context);
     if (!cutExpression.isEmpty()) {
         primary = ExpressionDisplay::bracketConversionTarget(primary, cutExpression);
         alternative = ExpressionDisplay::bracketConversionTarget(alternative, cutExpression);
@@ -806,8 +825,7 @@ QString formatSimplifiedExpression(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    const Evaluator *evaluator = Evaluator::instance();
-    const TokenList tokens = evaluator->tokenize(text);
+    const TokenList tokens = tokenizeExpression(text);
     if (!tokens.valid || tokens.isEmpty())
         return text;
 
@@ -850,7 +868,7 @@ QString formatSimplifiedExpression(const QString &text)
 
         double coefficient = 1;
         QString body = termText;
-        const TokenList termTokens = evaluator->tokenize(termText);
+        const TokenList termTokens = tokenizeExpression(termText);
         if (termTokens.valid && termTokens.size() >= 3 && termTokens.at(0).type == Token::Number
             && termTokens.at(1).operatorType() == Token::Multiply) {
             bool ok = false;
@@ -893,7 +911,7 @@ QString formatSimplifiedExpression(const QString &text)
         if (qAbs(magnitude - 1) <= 1e-12) {
             termText = term.body;
         } else {
-            const TokenList bodyTokens = evaluator->tokenize(term.body);
+            const TokenList bodyTokens = tokenizeExpression(term.body);
             const bool numeric = isNumericText(term.body)
                                  || (bodyTokens.valid && !bodyTokens.isEmpty()
                                      && isNumericPowerTokens(bodyTokens, 0, bodyTokens.size() - 1));

@@ -5,10 +5,12 @@
 // exact trigonometric form; and the HTML of the auto-calculation preview.
 //
 // Invariants: free functions without state; every format choice comes from
-// the process-wide Settings at the time of the call; a composed list holds no
-// empty line and no line twice. Functions that change Settings for a moment
-// restore them before they return. Regular expressions with fixed text are
-// compiled once on first use.
+// the evaluation context given (the overloads without one make it from the
+// settings at the time of the call); nothing here writes the settings; a
+// composed list holds no empty line and no line twice. Regular expressions
+// with fixed text are compiled once on first use. The number engine's own
+// letters (rounding, unit exponent style) are read as they stand: a caller
+// formatting under another context lends them with EngineModeScope.
 // Error discipline: nothing fails; texts that fit no rule come back unchanged
 // and lines that cannot be made are left out. GUI thread only (the evaluator,
 // the unit catalogue and Settings are GUI-thread objects).
@@ -17,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "evalcontext.h"
 #include "textpredicates.h"
 #include "token.h"
 
@@ -31,10 +34,15 @@ namespace ResultLineFormatUtils {
 // The result lines of one calculation under the current settings.
 QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
                         const Evaluator *evaluator, bool plain, bool mainLineOnly);
+QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
+                        const Evaluator *evaluator, bool plain, bool mainLineOnly, const EvalContext &context);
 // One result in one notation, without prefix.
 QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
                          char notation, int precision, bool complexNumbers, char complexForm,
                          const Evaluator *evaluator);
+QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
+                         char notation, int precision, bool complexNumbers, char complexForm,
+                         const Evaluator *evaluator, const EvalContext &context);
 // The preview: the plain lines, HTML-escaped, joined with "<br/>".
 QString autoCalcHtml(const Quantity &result, const QString &evaluatedText, const QString &interpretedExpression,
                      const QString &shownText, const Evaluator *evaluator);
@@ -45,6 +53,8 @@ QString attachTrailingAngleSign(const QString &line, QChar sign);
 // ---- expression line --------------------------------------------------------------
 
 QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator);
+QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator,
+                       const EvalContext &context);
 QString symbolicUnitBrackets(const QString &text);
 QString restoreBracketedUnits(const QString &display, const QString &typed);
 QString restoreQuotientBeforeUnit(const QString &display, const QString &typed);
@@ -60,11 +70,14 @@ bool isTrigFunctionName(const QString &name);
 
 bool expressionUsesTrigFunction(const QString &expression, const QString &interpreted, const Evaluator *evaluator);
 QString appendAngleUnit(const QString &line, const QString &expression, const QString &interpreted,
-                        const Quantity &result, char notation, const Evaluator *evaluator);
+                        const Quantity &result, char notation, const Evaluator *evaluator,
+                        const EvalContext &context);
 bool endsWithUnitSymbol(const QString &line, const QString &symbol);
 bool containsPolarOperator(const QString &expression, const QString &interpreted);
 QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
                    const Evaluator *evaluator);
+QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
+                   const Evaluator *evaluator, const EvalContext &context);
 QString conversionTarget(const QString &text);
 bool isRadianUnitText(const QString &text);
 bool angleInRadians(const Quantity &result, RealNumber *value);
@@ -75,6 +88,8 @@ QString piFractionText(const RealNumber &x);
 
 QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
                                  const Evaluator *evaluator);
+QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
+                                 const Evaluator *evaluator, const EvalContext &context);
 QString formatSimplifiedExpression(const QString &text);
 bool isOperandSwap(const QString &a, const QString &b);
 bool haveSameAdditiveTerms(const QString &a, const QString &b);

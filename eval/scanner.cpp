@@ -140,23 +140,55 @@ enum class State {
     Failed,
 };
 
-} // namespace
-
-// The scanner proper; see token.h for the contract.
-TokenList tokenizeExpression(const QString &input)
+// The base a lower-case prefix letter names: x 16, b 2, o 8, d 10.
+int baseOfPrefix(QChar lower)
 {
-    TokenList result;
-
-    // Pre-rewrites, in order.
-    QString text = replaceLookalikeOperatorCharacters(replaceLookalikeUnitCharacters(input));
-    if (text.contains(QLatin1Char('>'))) {
-        static const QRegularExpression arrow(QStringLiteral("([\\-\\x{2212}])\\s+>"));
-        text.replace(arrow, QStringLiteral("->"));
+    switch (lower.unicode()) {
+    case u'x':
+        return 16;
+    case u'b':
+        return 2;
+    case u'o':
+        return 8;
+    default:
+        return 10;
     }
-    text = rewriteBracketSuperscripts(text);
-    result.scannedText = text;
-    text += kEnd;
+}
 
+// The scanner's state machine: one method per state, each reading the
+// character at the current position and choosing the next state. The text
+// ends in kEnd, so every state sees a character.
+class ExpressionScanner
+{
+public:
+    ExpressionScanner(const QString &input, const EvalContext &context);
+    TokenList run();
+
+private:
+    // Resets the token being read.
+    void start();
+    // Chooses what the next token is.
+    void begin(QChar ch);
+    // One or two characters of an operator (or bracket, or separator).
+    void scanOperator(QChar ch);
+    void numberStart(QChar ch);
+    void number(QChar ch);
+    void exponentStart(QChar ch);
+    void exponentPrefix(QChar ch);
+    void exponentDigits(QChar ch);
+    void identifier(QChar ch);
+    void emitNumber(QChar ch);
+
+    void emitToken(int type, const QString &tokenString);
+    // The name in tokenText: the conversion keyword becomes an operator;
+    // inside brackets a "u" prefix reads as micro when that names a unit.
+    void emitName();
+    QChar at(int position) const { return position < n ? text.at(position) : kEnd; }
+
+    const EvalContext &context;
+    TokenList result;
+    QString text;
+    int n = 0;
     int i = 0;
     int tokenStart = 0;
     QString tokenText;
@@ -167,306 +199,381 @@ TokenList tokenizeExpression(const QString &input)
     int base = 10;
     int depth = 0;
     State state = State::Start;
-    const int n = text.size();
+};
 
-    auto emitToken = [&](int type, const QString &tokenString) {
-        result.append(Token(type, tokenString, tokenStart, i - tokenStart));
-    };
-    // The name in tokenText: the conversion keyword becomes an operator;
-    // inside brackets a "u" prefix reads as micro when that names a unit.
-    auto emitName = [&] {
-        if (depth == 0 && operatorTypeOfText(tokenText) != Token::NoOperator) {
-            emitToken(Token::Operator, tokenText);
-            return;
-        }
-        QString name = tokenText;
-        if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
-            const QString micro = QChar(Glyph::microSign) + name.mid(1);
-            if (Units::hasUnitName(micro))
-                name = micro;
-        }
-        emitToken(depth == 0 ? Token::Identifier : Token::UnitName, name);
-    };
+ExpressionScanner::ExpressionScanner(const QString &input, const EvalContext &context)
+    : context(context)
+{
+    // Pre-rewrites, in order.
+    text = replaceLookalikeOperatorCharacters(replaceLookalikeUnitCharacters(input));
+    if (text.contains(QLatin1Char('>'))) {
+        static const QRegularExpression arrow(QStringLiteral("([\\-\\x{2212}])\\s+>"));
+        text.replace(arrow, QStringLiteral("->"));
+    }
+    text = rewriteBracketSuperscripts(text);
+    result.scannedText = text;
+    text += kEnd;
+    n = int(text.size());
+}
 
+TokenList ExpressionScanner::run()
+{
     while (i < n && state != State::Finished && state != State::Failed) {
         const QChar ch = text.at(i);
         switch (state) {
         case State::Start:
-            tokenStart = i;
-            tokenText.clear();
-            unitText.clear();
-            exponentText.clear();
-            markerPosition = -1;
-            exponentBase = 0;
-            base = 10;
-            state = State::Begin;
+            start();
             break;
-
-        case State::Begin: {
-            const bool outside = depth == 0;
-            if (ch.isSpace()) {
-                ++i;
-            } else if (ch == QLatin1Char('?')) {
-                state = State::Finished;
-            } else if (ch.isDigit()) {
-                state = State::NumberStart;
-            } else if (ch == QLatin1Char('#')) {
-                tokenText = QStringLiteral("0x");
-                base = 16;
-                ++i;
-                state = State::Number;
-            } else if (isRadixPointCharacter(ch)) {
-                tokenText += ch;
-                base = 10;
-                ++i;
-                state = State::Number;
-            } else if (outside && isDegreeSign(ch)) {
-                const QChar next = i + 1 < n ? text.at(i + 1) : kEnd;
-                if (next.isLetter() || next == Glyph::microSign || next == Glyph::greekCapitalOmega) {
-                    tokenText += ch;
-                    ++i;
-                    state = State::Identifier;
-                } else {
-                    state = State::NumberStart;
-                }
-            } else if (outside && isTimeMark(ch)) {
-                state = State::NumberStart;
-            } else if (ch == QLatin1Char('~')) {
-                ++i;
-                emitToken(Token::Operator, QStringLiteral("~"));
-                state = State::Start;
-            } else if (!outside && (isDegreeSign(ch) || ch == Glyph::prime || ch == Glyph::doublePrime
-                                    || ch == QLatin1Char('\'') || ch == QLatin1Char('"'))) {
-                state = State::Identifier;
-            } else if (isInvalidExpressionCharacter(ch)) {
-                state = State::NumberStart;
-            } else if (ch == kEnd) {
-                state = State::Finished;
-            } else if (isIdentifierCharacter(ch)) {
-                state = State::Identifier;
-            } else {
-                // An operator: two characters first, then one.
-                QString opText = QString(ch);
-                if (i + 1 < n)
-                    opText += text.at(i + 1);
-                Token::OperatorType type = operatorTypeOfText(opText);
-                if (type == Token::NoOperator) {
-                    opText = QString(ch);
-                    type = operatorTypeOfText(opText);
-                }
-                if (type == Token::NoOperator) {
-                    state = State::Failed;
-                    break;
-                }
-                i += int(opText.size());
-                int tokenType = Token::Operator;
-                if (type == Token::LeftBracket)
-                    tokenType = Token::OpeningBracket;
-                else if (type == Token::RightBracket)
-                    tokenType = Token::ClosingBracket;
-                else if (type == Token::Semicolon)
-                    tokenType = Token::ArgumentSeparator;
-                emitToken(tokenType, opText);
-                if (opText == QLatin1String("[")) {
-                    ++depth;
-                } else if (opText == QLatin1String("]")) {
-                    if (depth == 0) {
-                        result.valid = false;
-                        state = State::Finished;
-                        break;
-                    }
-                    --depth;
-                }
-                state = State::Start;
-            }
+        case State::Begin:
+            begin(ch);
             break;
-        }
-
         case State::NumberStart:
-            if (ch.isDigit()) {
-                tokenText += ch;
-                ++i;
-                if (tokenText != QLatin1String("0"))
-                    state = State::Number;
-            } else if (isSexagesimalMark(ch)) {
-                tokenText += ch;
-                ++i;
-                base = 10;
-                state = State::Number;
-            } else if (ch == QLatin1Char('e') || ch == QLatin1Char('E')) {
-                if (tokenText.endsWith(QLatin1Char('0'))) {
-                    exponentText = QStringLiteral("E");
-                    markerPosition = i;
-                    ++i;
-                    state = State::ExponentStart;
-                } else {
-                    state = State::Failed;
-                }
-            } else if (isRadixPointCharacter(ch)) {
-                tokenText += ch;
-                ++i;
-                base = 10;
-                state = State::Number;
-            } else if (tokenText == QLatin1String("0")
-                       && QStringLiteral("xXbBoOdD").contains(ch)) {
-                const QChar lower = ch.toLower();
-                tokenText += lower;
-                base = lower == QLatin1Char('x') ? 16 : lower == QLatin1Char('b') ? 2
-                                                     : lower == QLatin1Char('o') ? 8
-                                                                                 : 10;
-                ++i;
-                state = State::Number;
-            } else if (!isInvalidExpressionCharacter(ch)) {
-                if (tokenText.isEmpty() && ch == QLatin1Char('+')) {
-                    ++i;
-                } else if (tokenText.isEmpty() && (ch == QLatin1Char('-') || ch == Glyph::minusSign)) {
-                    tokenText += QLatin1Char('-');
-                    ++i;
-                } else if (tokenText.endsWith(QLatin1Char('0'))) {
-                    state = State::EmitNumber;
-                } else {
-                    state = State::Failed;
-                }
-            } else {
-                ++i;
-            }
+            numberStart(ch);
             break;
-
-        case State::Number: {
-            bool isMarker = false;
-            if (base == 10)
-                isMarker = ch == QLatin1Char('e') || ch == QLatin1Char('E');
-            else if (base == 16)
-                isMarker = ch == QLatin1Char('h') || ch == QLatin1Char('H');
-            else if (base == 2)
-                isMarker = ch == QLatin1Char('b') || ch == QLatin1Char('B');
-            else if (base == 8)
-                isMarker = ch == QLatin1Char('o') || ch == QLatin1Char('O') || ch == QLatin1Char('C');
-
-            if (isDigitOfBase(ch, base)) {
-                tokenText += ch.toUpper();
-                ++i;
-            } else if (isSexagesimalMark(ch)) {
-                tokenText += ch;
-                ++i;
-            } else if (isMarker) {
-                exponentText = QString(ch.toUpper());
-                markerPosition = i;
-                ++i;
-                tokenText = normalizeNumberLiteral(tokenText);
-                state = tokenText.isNull() ? State::Failed : State::ExponentStart;
-            } else if (isRadixPointCharacter(ch)) {
-                tokenText += ch;
-                ++i;
-            } else if (!isInvalidExpressionCharacter(ch)) {
-                if (base == 10)
-                    tokenText = parseSexagesimalLiteral(tokenText, &unitText);
-                else
-                    tokenText = normalizeNumberLiteral(tokenText);
-                state = tokenText.isNull() ? State::Failed : State::EmitNumber;
-            } else {
-                ++i;
-            }
+        case State::Number:
+            number(ch);
             break;
-        }
-
         case State::ExponentStart:
-            if (exponentBase == 0)
-                exponentBase = base;
-            if (exponentText.size() == 1 && (ch == QLatin1Char('+') || ch == QLatin1Char('-'))) {
-                exponentText += ch;
-                ++i;
-            } else if (exponentText.size() == 1 && ch == Glyph::minusSign) {
-                exponentText += QLatin1Char('-');
-                ++i;
-            } else if (isDigitOfBase(ch, exponentBase)) {
-                if (ch == QLatin1Char('0')) {
-                    exponentText += ch;
-                    ++i;
-                    state = State::ExponentPrefix;
-                } else {
-                    tokenText += exponentText;
-                    state = State::ExponentDigits;
-                }
-            } else if (!isInvalidExpressionCharacter(ch)) {
-                i = markerPosition;
-                state = State::EmitNumber;
-            } else {
-                ++i;
-            }
+            exponentStart(ch);
             break;
-
-        case State::ExponentPrefix: {
-            const QChar lower = ch.toLower();
-            if (lower == QLatin1Char('b') || lower == QLatin1Char('d') || lower == QLatin1Char('o')
-                || lower == QLatin1Char('x')) {
-                exponentBase = lower == QLatin1Char('b') ? 2 : lower == QLatin1Char('d') ? 10
-                                                           : lower == QLatin1Char('o')   ? 8
-                                                                                         : 16;
-                tokenText += exponentText;
-                tokenText += lower;
-                ++i;
-            } else {
-                tokenText += exponentText;
-            }
-            state = State::ExponentDigits;
+        case State::ExponentPrefix:
+            exponentPrefix(ch);
             break;
-        }
-
         case State::ExponentDigits:
-            if (isDigitOfBase(ch, exponentBase)) {
-                tokenText += ch;
-                ++i;
-            } else if (isSexagesimalMark(ch)) {
-                tokenText += ch;
-                ++i;
-                state = State::Number;
-            } else if (isInvalidExpressionCharacter(ch)) {
-                ++i;
-            } else {
-                state = State::EmitNumber;
-            }
+            exponentDigits(ch);
             break;
-
         case State::Identifier:
-            if (isRootOrSumSignName(tokenText)) {
-                // "√2", "∛x" and "∑(" read the sign as a name of its own.
-                emitName();
-                state = State::Start;
-            } else if (isIdentifierCharacter(ch) || ch.isDigit() || isSubscriptDigit(ch)) {
-                tokenText += ch;
-                ++i;
-            } else if (depth > 0 && (ch == QLatin1Char('"') || ch == QLatin1Char('\'') || isDegreeSign(ch)
-                                     || ch == Glyph::prime || ch == Glyph::doublePrime)) {
-                tokenText += ch;
-                ++i;
-            } else {
-                emitName();
-                state = State::Start;
-            }
+            identifier(ch);
             break;
-
-        case State::EmitNumber: {
-            emitToken(Token::Number, tokenText);
-            if (!unitText.isEmpty()) {
-                result.append(Token(Token::OpeningBracket, QStringLiteral("["), i, 0));
-                result.append(Token(Token::UnitName, unitText, i, 0));
-                result.append(Token(Token::ClosingBracket, QStringLiteral("]"), i, 0));
-            }
-            if (ch.isDigit() || isRadixPointCharacter(ch) || ch == QLatin1Char('#'))
-                state = State::Failed;
-            else
-                state = State::Start;
+        case State::EmitNumber:
+            emitNumber(ch);
             break;
-        }
-
         case State::Finished:
         case State::Failed:
             break;
         }
     }
-
     if (state == State::Failed || depth != 0)
         result.valid = false;
     return result;
+}
+
+void ExpressionScanner::emitToken(int type, const QString &tokenString)
+{
+    result.append(Token(type, tokenString, tokenStart, i - tokenStart));
+}
+
+void ExpressionScanner::emitName()
+{
+    if (depth == 0 && operatorTypeOfText(tokenText) != Token::NoOperator) {
+        emitToken(Token::Operator, tokenText);
+        return;
+    }
+    QString name = tokenText;
+    if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
+        const QString micro = QChar(Glyph::microSign) + name.mid(1);
+        if (Units::hasUnitName(micro))
+            name = micro;
+    }
+    emitToken(depth == 0 ? Token::Identifier : Token::UnitName, name);
+}
+
+void ExpressionScanner::start()
+{
+    tokenStart = i;
+    tokenText.clear();
+    unitText.clear();
+    exponentText.clear();
+    markerPosition = -1;
+    exponentBase = 0;
+    base = 10;
+    state = State::Begin;
+}
+
+void ExpressionScanner::begin(QChar ch)
+{
+    const bool outside = depth == 0;
+    if (ch.isSpace()) {
+        ++i;
+    } else if (ch == QLatin1Char('?')) {
+        state = State::Finished;
+    } else if (ch.isDigit()) {
+        state = State::NumberStart;
+    } else if (ch == QLatin1Char('#')) {
+        tokenText = QStringLiteral("0x");
+        base = 16;
+        ++i;
+        state = State::Number;
+    } else if (context.isRadixPointCharacter(ch)) {
+        tokenText += ch;
+        base = 10;
+        ++i;
+        state = State::Number;
+    } else if (outside && isDegreeSign(ch)) {
+        const QChar next = at(i + 1);
+        if (next.isLetter() || next == Glyph::microSign || next == Glyph::greekCapitalOmega) {
+            tokenText += ch;
+            ++i;
+            state = State::Identifier;
+        } else {
+            state = State::NumberStart;
+        }
+    } else if (outside && isTimeMark(ch)) {
+        state = State::NumberStart;
+    } else if (ch == QLatin1Char('~')) {
+        ++i;
+        emitToken(Token::Operator, QStringLiteral("~"));
+        state = State::Start;
+    } else if (!outside && (isDegreeSign(ch) || ch == Glyph::prime || ch == Glyph::doublePrime
+                            || ch == QLatin1Char('\'') || ch == QLatin1Char('"'))) {
+        state = State::Identifier;
+    } else if (isInvalidExpressionCharacter(ch)) {
+        state = State::NumberStart;
+    } else if (ch == kEnd) {
+        state = State::Finished;
+    } else if (isIdentifierCharacter(ch)) {
+        state = State::Identifier;
+    } else {
+        scanOperator(ch);
+    }
+}
+
+void ExpressionScanner::scanOperator(QChar ch)
+{
+    // Two characters first, then one.
+    QString opText = QString(ch);
+    if (i + 1 < n)
+        opText += text.at(i + 1);
+    Token::OperatorType type = operatorTypeOfText(opText);
+    if (type == Token::NoOperator) {
+        opText = QString(ch);
+        type = operatorTypeOfText(opText);
+    }
+    if (type == Token::NoOperator) {
+        state = State::Failed;
+        return;
+    }
+    i += int(opText.size());
+    int tokenType = Token::Operator;
+    if (type == Token::LeftBracket)
+        tokenType = Token::OpeningBracket;
+    else if (type == Token::RightBracket)
+        tokenType = Token::ClosingBracket;
+    else if (type == Token::Semicolon)
+        tokenType = Token::ArgumentSeparator;
+    emitToken(tokenType, opText);
+    if (opText == QLatin1String("[")) {
+        ++depth;
+    } else if (opText == QLatin1String("]")) {
+        // A closing unit bracket without its opening one ends the scan.
+        if (depth == 0) {
+            result.valid = false;
+            state = State::Finished;
+            return;
+        }
+        --depth;
+    }
+    state = State::Start;
+}
+
+void ExpressionScanner::numberStart(QChar ch)
+{
+    if (ch.isDigit()) {
+        tokenText += ch;
+        ++i;
+        if (tokenText != QLatin1String("0"))
+            state = State::Number;
+    } else if (isSexagesimalMark(ch)) {
+        tokenText += ch;
+        ++i;
+        base = 10;
+        state = State::Number;
+    } else if (ch == QLatin1Char('e') || ch == QLatin1Char('E')) {
+        if (tokenText.endsWith(QLatin1Char('0'))) {
+            exponentText = QStringLiteral("E");
+            markerPosition = i;
+            ++i;
+            state = State::ExponentStart;
+        } else {
+            state = State::Failed;
+        }
+    } else if (context.isRadixPointCharacter(ch)) {
+        tokenText += ch;
+        ++i;
+        base = 10;
+        state = State::Number;
+    } else if (tokenText == QLatin1String("0") && QStringLiteral("xXbBoOdD").contains(ch)) {
+        // A base prefix after a leading zero.
+        const QChar lower = ch.toLower();
+        tokenText += lower;
+        base = baseOfPrefix(lower);
+        ++i;
+        state = State::Number;
+    } else if (!isInvalidExpressionCharacter(ch)) {
+        // A sign in front of the digits, or the end of a lone zero.
+        if (tokenText.isEmpty() && ch == QLatin1Char('+')) {
+            ++i;
+        } else if (tokenText.isEmpty() && (ch == QLatin1Char('-') || ch == Glyph::minusSign)) {
+            tokenText += QLatin1Char('-');
+            ++i;
+        } else if (tokenText.endsWith(QLatin1Char('0'))) {
+            state = State::EmitNumber;
+        } else {
+            state = State::Failed;
+        }
+    } else {
+        ++i;
+    }
+}
+
+// The exponent marker of a base: e (10), h (16), b (2), o or C (8).
+bool isExponentMarker(QChar ch, int base)
+{
+    switch (base) {
+    case 10:
+        return ch == QLatin1Char('e') || ch == QLatin1Char('E');
+    case 16:
+        return ch == QLatin1Char('h') || ch == QLatin1Char('H');
+    case 2:
+        return ch == QLatin1Char('b') || ch == QLatin1Char('B');
+    case 8:
+        return ch == QLatin1Char('o') || ch == QLatin1Char('O') || ch == QLatin1Char('C');
+    default:
+        return false;
+    }
+}
+
+void ExpressionScanner::number(QChar ch)
+{
+    if (isDigitOfBase(ch, base)) {
+        tokenText += ch.toUpper();
+        ++i;
+    } else if (isSexagesimalMark(ch)) {
+        tokenText += ch;
+        ++i;
+    } else if (isExponentMarker(ch, base)) {
+        exponentText = QString(ch.toUpper());
+        markerPosition = i;
+        ++i;
+        tokenText = normalizeNumberLiteral(tokenText, context);
+        state = tokenText.isNull() ? State::Failed : State::ExponentStart;
+    } else if (context.isRadixPointCharacter(ch)) {
+        tokenText += ch;
+        ++i;
+    } else if (!isInvalidExpressionCharacter(ch)) {
+        if (base == 10)
+            tokenText = parseSexagesimalLiteral(tokenText, &unitText, context);
+        else
+            tokenText = normalizeNumberLiteral(tokenText, context);
+        state = tokenText.isNull() ? State::Failed : State::EmitNumber;
+    } else {
+        ++i;
+    }
+}
+
+void ExpressionScanner::exponentStart(QChar ch)
+{
+    if (exponentBase == 0)
+        exponentBase = base;
+    if (exponentText.size() == 1 && (ch == QLatin1Char('+') || ch == QLatin1Char('-'))) {
+        exponentText += ch;
+        ++i;
+    } else if (exponentText.size() == 1 && ch == Glyph::minusSign) {
+        exponentText += QLatin1Char('-');
+        ++i;
+    } else if (isDigitOfBase(ch, exponentBase)) {
+        if (ch == QLatin1Char('0')) {
+            exponentText += ch;
+            ++i;
+            state = State::ExponentPrefix;
+        } else {
+            tokenText += exponentText;
+            state = State::ExponentDigits;
+        }
+    } else if (!isInvalidExpressionCharacter(ch)) {
+        // No exponent after all: the marker starts the next token.
+        i = markerPosition;
+        state = State::EmitNumber;
+    } else {
+        ++i;
+    }
+}
+
+void ExpressionScanner::exponentPrefix(QChar ch)
+{
+    const QChar lower = ch.toLower();
+    if (lower == QLatin1Char('b') || lower == QLatin1Char('d') || lower == QLatin1Char('o')
+        || lower == QLatin1Char('x')) {
+        exponentBase = baseOfPrefix(lower);
+        tokenText += exponentText;
+        tokenText += lower;
+        ++i;
+    } else {
+        tokenText += exponentText;
+    }
+    state = State::ExponentDigits;
+}
+
+void ExpressionScanner::exponentDigits(QChar ch)
+{
+    if (isDigitOfBase(ch, exponentBase)) {
+        tokenText += ch;
+        ++i;
+    } else if (isSexagesimalMark(ch)) {
+        tokenText += ch;
+        ++i;
+        state = State::Number;
+    } else if (isInvalidExpressionCharacter(ch)) {
+        ++i;
+    } else {
+        state = State::EmitNumber;
+    }
+}
+
+void ExpressionScanner::identifier(QChar ch)
+{
+    if (isRootOrSumSignName(tokenText)) {
+        // "√2", "∛x" and "∑(" read the sign as a name of its own.
+        emitName();
+        state = State::Start;
+    } else if (isIdentifierCharacter(ch) || ch.isDigit() || isSubscriptDigit(ch)) {
+        tokenText += ch;
+        ++i;
+    } else if (depth > 0 && (ch == QLatin1Char('"') || ch == QLatin1Char('\'') || isDegreeSign(ch)
+                             || ch == Glyph::prime || ch == Glyph::doublePrime)) {
+        tokenText += ch;
+        ++i;
+    } else {
+        emitName();
+        state = State::Start;
+    }
+}
+
+void ExpressionScanner::emitNumber(QChar ch)
+{
+    emitToken(Token::Number, tokenText);
+    // A sexagesimal literal carries its unit as a bracketed unit of its own.
+    if (!unitText.isEmpty()) {
+        result.append(Token(Token::OpeningBracket, QStringLiteral("["), i, 0));
+        result.append(Token(Token::UnitName, unitText, i, 0));
+        result.append(Token(Token::ClosingBracket, QStringLiteral("]"), i, 0));
+    }
+    // A number may not run straight into another.
+    if (ch.isDigit() || context.isRadixPointCharacter(ch) || ch == QLatin1Char('#'))
+        state = State::Failed;
+    else
+        state = State::Start;
+}
+
+} // namespace
+
+// The scanner proper; see token.h for the contract.
+TokenList tokenizeExpression(const QString &input)
+{
+    return tokenizeExpression(input, EvalContext::current());
+}
+
+TokenList tokenizeExpression(const QString &input, const EvalContext &context)
+{
+    return ExpressionScanner(input, context).run();
 }

@@ -5,6 +5,7 @@
 #include "glyphs.h"
 #include "realmath.h"
 #include "realnumber.h"
+#include "evalcontext.h"
 #include "token.h"
 #include "units.h"
 
@@ -57,6 +58,11 @@ constexpr int kArcsecond = 44;
 
 RealNumber parseSexagesimalField(const QString &field)
 {
+    return parseSexagesimalField(field, EvalContext::current());
+}
+
+RealNumber parseSexagesimalField(const QString &field, const EvalContext &context)
+{
     if (field.isEmpty())
         return RealNumber(0);
     int end = findFirst(field, 0, [](QChar ch) {
@@ -65,180 +71,226 @@ RealNumber parseSexagesimalField(const QString &field)
     if (end == 0)
         return RealNumber(0);
     const QString digits = end < 0 ? field : field.left(end);
-    const QString normalized = normalizeNumberLiteral(digits);
+    const QString normalized = normalizeNumberLiteral(digits, context);
     if (normalized.isNull())
         return RealNumber(); // NaN
     return RealNumber(normalized.toLatin1().constData());
 }
 
-QString parseSexagesimalLiteral(const QString &text, QString *unitText)
+QString parseSexagesimalLiteral(const QString &literal, QString *unitText)
 {
-    Q_ASSERT(unitText);
-    unitText->clear();
+    return parseSexagesimalLiteral(literal, unitText, EvalContext::current());
+}
 
-    // Mark order.
+namespace {
+
+// The marks and colons of a literal, counted while their order is checked.
+struct SexagesimalMarks
+{
     bool degree = false;
     bool minute = false;
     bool second = false;
     int colons = 0;
     int digits = 0;
+
+    bool markForm() const { return degree || minute || second; }
+};
+
+// Counts the marks; false when they are out of order (a degree mark after a
+// colon or a later mark, a second minute or second mark, seconds after
+// degrees without minutes, a colon mixed with marks or a third colon).
+bool scanSexagesimalMarks(const QString &text, SexagesimalMarks *marks)
+{
+    SexagesimalMarks &m = *marks;
     for (const QChar ch : text) {
         if (isDegreeMark(ch)) {
-            if (colons > 0 || minute || second || degree)
-                return QString();
-            degree = true;
+            if (m.colons > 0 || m.minute || m.second || m.degree)
+                return false;
+            m.degree = true;
         } else if (isMinuteMark(ch)) {
-            if (second || minute)
-                return QString();
-            minute = true;
+            if (m.second || m.minute)
+                return false;
+            m.minute = true;
         } else if (isSecondMark(ch)) {
-            if (second || (degree && !minute))
-                return QString();
-            second = true;
+            if (m.second || (m.degree && !m.minute))
+                return false;
+            m.second = true;
         } else if (ch == QLatin1Char(':')) {
-            if (degree || minute || second || colons >= 2)
-                return QString();
-            ++colons;
+            if (m.degree || m.minute || m.second || m.colons >= 2)
+                return false;
+            ++m.colons;
         } else if (ch.isDigit()) {
-            ++digits;
+            ++m.digits;
         }
     }
+    return true;
+}
 
-    // No marks: a plain literal.
-    const bool markForm = degree || minute || second;
-    if (!markForm && colons == 0)
-        return normalizeNumberLiteral(text);
-    // Marks without digits.
-    if (digits == 0)
-        return QString();
-
-    RealNumber first(0);
-    RealNumber minutes(0);
-    RealNumber seconds(0);
-    RealNumber sign(1);
+// The fields of a literal and the value in its smallest unit.
+struct SexagesimalFields
+{
+    RealNumber first = RealNumber(0);
+    RealNumber minutes = RealNumber(0);
+    RealNumber seconds = RealNumber(0);
     RealNumber result;
     int unit = 0;
+};
+
+// A literal with minute and second marks only ("5'30\"", "12\"").
+SexagesimalFields readMinutesAndSeconds(const QString &text, int firstSecondMark,
+                                        const EvalContext &context)
+{
+    SexagesimalFields f;
+    const int m = findFirst(text, 0, isMinuteMark);
+    if (m < 0) {
+        f.seconds = parseSexagesimalField(text.left(firstSecondMark), context);
+        f.result = f.seconds;
+        f.unit = kArcsecond;
+        return f;
+    }
+    f.minutes = parseSexagesimalField(text.left(m), context);
+    const RealNumber sign(f.minutes.isNegative() ? -1 : 1);
+    f.seconds = parseSexagesimalField(text.mid(m + 1), context);
+    if (f.seconds.isZero()) {
+        f.result = f.minutes;
+        f.unit = kArcminute;
+    } else {
+        f.result = f.minutes * RealNumber(60) + sign * f.seconds;
+        f.unit = kArcsecond;
+    }
+    return f;
+}
+
+// A literal that starts with degrees (marks) or hours (colons) ending at
+// first; the value is in the smallest unit that has a non-zero field.
+SexagesimalFields readDegreesOrHours(const QString &text, int first, bool markForm,
+                                     const EvalContext &context)
+{
+    SexagesimalFields f;
+    f.first = parseSexagesimalField(text.left(first), context);
+    const RealNumber sign(f.first.isNegative() ? -1 : 1);
+    const int next = markForm ? findFirst(text, first + 1, isMinuteMark)
+                              : int(text.indexOf(QLatin1Char(':'), first + 1));
+    if (next < 0) {
+        f.minutes = parseSexagesimalField(text.mid(first + 1), context);
+    } else {
+        f.minutes = parseSexagesimalField(text.mid(first + 1, next - first - 1), context);
+        f.seconds = parseSexagesimalField(text.mid(next + 1), context);
+    }
+    if (f.seconds.isZero() && f.minutes.isZero()) {
+        f.result = f.first;
+        f.unit = markForm ? kDegree : kHour;
+    } else if (f.seconds.isZero()) {
+        f.result = f.first * RealNumber(60) + sign * f.minutes;
+        f.unit = markForm ? kArcminute : kMinute;
+    } else {
+        f.result = f.first * RealNumber(3600) + sign * f.minutes * RealNumber(60) + sign * f.seconds;
+        f.unit = markForm ? kArcsecond : kSecond;
+    }
+    return f;
+}
+
+// Every field scanned, nothing after the second mark, and only the last
+// non-zero field with a fraction.
+bool fieldsAreWellFormed(const SexagesimalFields &f, const QString &text, int firstSecondMark,
+                         const EvalContext &context)
+{
+    if (f.first.isNan() || f.minutes.isNan() || f.seconds.isNan())
+        return false;
+    if (firstSecondMark >= 0
+        && !parseSexagesimalField(text.mid(firstSecondMark + 1), context).isZero())
+        return false;
+    if (!f.seconds.isZero() && (!f.minutes.isInteger() || !f.first.isInteger()))
+        return false;
+    return f.minutes.isZero() || f.first.isInteger();
+}
+
+bool isFieldEnd(QChar ch)
+{
+    return isDegreeMark(ch) || isMinuteMark(ch) || isSecondMark(ch) || ch == QLatin1Char(':');
+}
+
+// The computed text with its fraction replaced by the typed one. Only a radix
+// point that survives literal normalisation counts: digit-group separators do
+// not. A literal with an exponent keeps the computed text.
+QString withTypedFraction(const QString &computed, const QString &text, int firstSecondMark,
+                          const EvalContext &context)
+{
+    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return computed;
+    // The last typed separator.
+    int separator = -1;
+    for (int i = int(text.size()) - 1; i >= 0 && separator < 0; --i) {
+        if (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))
+            separator = i;
+    }
+    if (separator < 0)
+        return computed;
+
+    // Where the marks typed after the fraction end.
+    const int firstMinute = findFirst(text, 0, isMinuteMark);
+    int fieldEnd = int(text.size());
+    if (firstMinute >= 0)
+        fieldEnd = firstMinute;
+    if (firstSecondMark >= 0 && (firstMinute < 0 || firstSecondMark < firstMinute))
+        fieldEnd = firstSecondMark;
+    if (firstMinute < 0 || firstMinute < separator)
+        fieldEnd = int(text.size());
+
+    // The field the separator lies in, normalised: the separator is a radix
+    // point only when normalisation keeps one.
+    int fieldStart = 0;
+    for (int i = separator - 1; i >= 0; --i) {
+        if (isFieldEnd(text.at(i))) {
+            fieldStart = i + 1;
+            break;
+        }
+    }
+    int fieldStop = findFirst(text, separator + 1, isFieldEnd);
+    if (fieldStop < 0)
+        fieldStop = int(text.size());
+    const QString normalized = normalizeNumberLiteral(text.mid(fieldStart, fieldStop - fieldStart), context);
+    if (normalized.isNull() || !normalized.contains(QLatin1Char('.')))
+        return computed;
+
+    QString result = computed;
+    const int cut = int(result.lastIndexOf(QLatin1Char('.')));
+    if (cut >= 0)
+        result.truncate(cut);
+    // The typed fraction digits, without group separators, and any marks
+    // typed after the field up to the end of the appended part.
+    result += QStringLiteral(".") + normalized.mid(normalized.indexOf(QLatin1Char('.')) + 1);
+    if (fieldEnd > fieldStop)
+        result += text.mid(fieldStop, fieldEnd - fieldStop);
+    return result;
+}
+
+} // namespace
+
+QString parseSexagesimalLiteral(const QString &text, QString *unitText, const EvalContext &context)
+{
+    Q_ASSERT(unitText);
+    unitText->clear();
+
+    SexagesimalMarks marks;
+    if (!scanSexagesimalMarks(text, &marks))
+        return QString();
+    // No marks: a plain literal; marks without digits: nothing.
+    const bool markForm = marks.markForm();
+    if (!markForm && marks.colons == 0)
+        return normalizeNumberLiteral(text, context);
+    if (marks.digits == 0)
+        return QString();
 
     const int firstSecondMark = findFirst(text, 0, isSecondMark);
-    const int D = markForm ? findFirst(text, 0, isDegreeMark) : int(text.indexOf(QLatin1Char(':')));
-
-    if (markForm && D < 0) {
-        // Minutes and seconds only.
-        const int m = findFirst(text, 0, isMinuteMark);
-        if (m < 0) {
-            seconds = parseSexagesimalField(text.left(firstSecondMark));
-            result = seconds;
-            unit = kArcsecond;
-        } else {
-            minutes = parseSexagesimalField(text.left(m));
-            if (minutes.isNegative())
-                sign = RealNumber(-1);
-            seconds = parseSexagesimalField(text.mid(m + 1));
-            if (seconds.isZero()) {
-                result = minutes;
-                unit = kArcminute;
-            } else {
-                result = minutes * RealNumber(60) + sign * seconds;
-                unit = kArcsecond;
-            }
-        }
-    } else {
-        // Degrees or hours first.
-        first = parseSexagesimalField(text.left(D));
-        if (first.isNegative())
-            sign = RealNumber(-1);
-        const int next = markForm ? findFirst(text, D + 1, isMinuteMark)
-                                  : int(text.indexOf(QLatin1Char(':'), D + 1));
-        if (next < 0) {
-            minutes = parseSexagesimalField(text.mid(D + 1));
-            result = first * RealNumber(60) + sign * minutes;
-            unit = markForm ? kArcminute : kMinute;
-        } else {
-            minutes = parseSexagesimalField(text.mid(D + 1, next - D - 1));
-            seconds = parseSexagesimalField(text.mid(next + 1));
-            if (seconds.isZero()) {
-                result = first * RealNumber(60) + sign * minutes;
-                unit = markForm ? kArcminute : kMinute;
-            } else {
-                result = first * RealNumber(3600) + sign * minutes * RealNumber(60) + sign * seconds;
-                unit = markForm ? kArcsecond : kSecond;
-            }
-        }
-        if (seconds.isZero() && minutes.isZero()) {
-            result = first;
-            unit = markForm ? kDegree : kHour;
-        }
-    }
-
-    // Only the last non-zero field may have a fraction.
-    if (first.isNan() || minutes.isNan() || seconds.isNan())
-        return QString();
-    if (firstSecondMark >= 0 && !parseSexagesimalField(text.mid(firstSecondMark + 1)).isZero())
-        return QString();
-    if (!seconds.isZero() && (!minutes.isInteger() || !first.isInteger()))
-        return QString();
-    if (!minutes.isZero() && !first.isInteger())
+    const int first = markForm ? findFirst(text, 0, isDegreeMark) : int(text.indexOf(QLatin1Char(':')));
+    const SexagesimalFields fields = markForm && first < 0
+                                         ? readMinutesAndSeconds(text, firstSecondMark, context)
+                                         : readDegreesOrHours(text, first, markForm, context);
+    if (!fieldsAreWellFormed(fields, text, firstSecondMark, context))
         return QString();
 
-    QString resultText = RealMath::format(result, RealNumber::Format::Fixed());
-
-    // The typed fraction replaces the computed one. Only a radix point that
-    // survives literal normalisation counts: digit-group separators do not.
-    if (!text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        const int firstMinute = findFirst(text, 0, isMinuteMark);
-        const int firstSecond = firstSecondMark;
-        int fieldEnd = text.size();
-        if (firstMinute >= 0)
-            fieldEnd = firstMinute;
-        if (firstSecond >= 0 && (firstMinute < 0 || firstSecond < firstMinute))
-            fieldEnd = firstSecond;
-        // The field holding the last typed separator, and where it starts.
-        int separator = -1;
-        for (int i = text.size() - 1; i >= 0; --i) {
-            if (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(',')) {
-                separator = i;
-                break;
-            }
-        }
-        if (separator >= 0) {
-            if (firstMinute < 0 || firstMinute < separator)
-                fieldEnd = text.size();
-            // Find the field the separator lies in and normalise it: the
-            // separator is a radix point only when normalisation keeps one.
-            int fieldStart = 0;
-            for (int i = separator - 1; i >= 0; --i) {
-                const QChar ch = text.at(i);
-                if (isDegreeMark(ch) || isMinuteMark(ch) || isSecondMark(ch) || ch == QLatin1Char(':')) {
-                    fieldStart = i + 1;
-                    break;
-                }
-            }
-            int fieldStop = text.size();
-            for (int i = separator + 1; i < text.size(); ++i) {
-                const QChar ch = text.at(i);
-                if (isDegreeMark(ch) || isMinuteMark(ch) || isSecondMark(ch) || ch == QLatin1Char(':')) {
-                    fieldStop = i;
-                    break;
-                }
-            }
-            const QString field = text.mid(fieldStart, fieldStop - fieldStart);
-            const QString normalized = normalizeNumberLiteral(field);
-            const bool isRadix = !normalized.isNull() && normalized.contains(QLatin1Char('.'));
-            if (isRadix) {
-                const int cut = int(resultText.lastIndexOf(QLatin1Char('.')));
-                if (cut >= 0)
-                    resultText.truncate(cut);
-                // The typed fraction digits, without group separators.
-                const int radixInField = int(normalized.indexOf(QLatin1Char('.')));
-                QString appended = QStringLiteral(".") + normalized.mid(radixInField + 1);
-                // Any marks typed after the field up to the end of the appended part.
-                if (fieldEnd > fieldStop)
-                    appended += text.mid(fieldStop, fieldEnd - fieldStop);
-                resultText += appended;
-            }
-        }
-    }
-
-    *unitText = unitName(unit);
-    return resultText;
+    const QString computed = RealMath::format(fields.result, RealNumber::Format::Fixed());
+    *unitText = unitName(fields.unit);
+    return withTypedFraction(computed, text, firstSecondMark, context);
 }

@@ -155,6 +155,11 @@ bool isInvalidExpressionCharacter(QChar ch)
 
 QString normalizeNumberLiteral(const QString &literal)
 {
+    return normalizeNumberLiteral(literal, EvalContext::current());
+}
+
+QString normalizeNumberLiteral(const QString &literal, const EvalContext &context)
+{
     // Count the separators and note which comes last.
     int dots = 0;
     int commas = 0;
@@ -172,11 +177,11 @@ QString normalizeNumberLiteral(const QString &literal)
     // Choose the radix character (null: none).
     QChar radix;
     if (dots == 1 && commas == 1) {
-        if (NumberFormatting::isGroupedNumberLiteral(literal))
-            radix = QLatin1Char(Settings::instance()->radixCharacterForStyle());
+        if (NumberFormatting::isGroupedNumberLiteral(literal, context))
+            radix = QLatin1Char(context.radixCharacterForStyle());
         else
             radix = last;
-    } else if (dots + commas == 1 && NumberFormatting::isAmbiguousThousandsLiteral(literal)) {
+    } else if (dots + commas == 1 && NumberFormatting::isAmbiguousThousandsLiteral(literal, context)) {
         radix = QChar();
     } else if (dots == 1) {
         radix = QLatin1Char('.');

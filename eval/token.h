@@ -22,6 +22,8 @@
 
 #include <climits>
 
+#include "evalcontext.h"
+
 class Token
 {
 public:
@@ -105,7 +107,13 @@ bool isInvalidExpressionCharacter(QChar ch);
 
 // The literal with its digit-group separators removed and its radix character
 // made "."; a null string when the separators do not form valid groups.
+// The separators are read the way the context's number-format style and radix
+// character say; the overload without one reads them from the settings.
+QString normalizeNumberLiteral(const QString &literal, const EvalContext &context);
 QString normalizeNumberLiteral(const QString &literal);
 
-// The scanner: one line of expression text to tokens. Reads no evaluator state.
+// The scanner: one line of expression text to tokens under a context (its
+// number-format style and radix character). Reads no evaluator state. The
+// overload without a context scans under the settings of the moment.
+TokenList tokenizeExpression(const QString &text, const EvalContext &context);
 TokenList tokenizeExpression(const QString &text);

@@ -114,6 +114,30 @@ void HistoryEntryContext::apply() const
     setResultRoundingLetter(s->resultRoundingMode);
 }
 
+EvalContext HistoryEntryContext::evalContext(const EvalContext &base) const
+{
+    EvalContext c = base;
+    c.main.notation = main.notation;
+    c.main.precision = main.precision;
+    c.main.complexForm = main.complexForm;
+    c.multipleLines = !extra.isEmpty();
+    for (int k = 0; k < EvalContext::MaximumExtraLines; ++k) {
+        ResultLineFormat &line = c.extraLines[k];
+        line.enabled = k < extra.size();
+        if (!line.enabled)
+            continue;
+        line.notation = extra.at(k).notation;
+        line.precision = extra.at(k).precision;
+        line.complexForm = extra.at(k).complexForm;
+    }
+    c.complexNumbers = complexNumbers;
+    c.imaginaryUnit = imaginaryUnit == 'j' ? 'j' : 'i';
+    c.angleMode = angleMode;
+    c.unitExponentStyle = (unitExponentStyle == 's' || unitExponentStyle == 'f') ? unitExponentStyle : 's';
+    c.roundingMode = isRoundingLetter(roundingMode) ? roundingMode : 'a';
+    return c;
+}
+
 // ---- JSON of slots and contexts ---------------------------------------------------------------
 
 QJsonObject resultSlotToJson(const ResultSlot &slot)

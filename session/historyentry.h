@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "evalcontext.h"
+
 // The format of one result line.
 struct ResultSlot
 {
@@ -51,6 +53,11 @@ struct HistoryEntryContext
     // Writes this context into the global Settings and the process-wide
     // letters of the number engine and quantity code (not the engine's angle).
     void apply() const;
+    // The evaluation context of the entry: its own fields over base, which
+    // gives what an entry does not store (number-format style, radix, the
+    // extra lines' complex switches, the display choices). The letters are
+    // checked the way apply() checks them.
+    EvalContext evalContext(const EvalContext &base) const;
 
     bool operator==(const HistoryEntryContext &o) const
     {

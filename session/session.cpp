@@ -622,7 +622,6 @@ void Session::buildEvaluator()
 
 void Session::recoverAns()
 {
-    const HistoryEntryContext snapshot = HistoryEntryContext::current();
     const int size = historySize();
     const bool firstHasContext = size > 0 && peekHistoryEntry(0).hasContext();
     const bool needed = firstHasContext || !evaluator->hasVariable(QStringLiteral("ans"))
@@ -639,16 +638,18 @@ void Session::recoverAns()
         }
     }
     if (candidate.isNan() && firstHasContext) {
+        // Each entry runs again under its own context; the settings stay.
+        const EvalContext base = EvalContext::current();
         const int count = historySize();
         for (int i = 0; i < count; ++i) {
             const HistoryEntry *entry = historyEntryAt(i);
-            entry->context().apply();
-            evaluator->setExpression(evaluator->normalizeInput(entry->expression()));
-            const Quantity r = evaluator->evaluateAndStoreAns();
+            const EvalContext context = entry->context().evalContext(base);
+            const EngineModeScope engine(context);
+            evaluator->setExpression(evaluator->normalizeInput(entry->expression(), context));
+            const Quantity r = evaluator->evaluateAndStoreAns(context);
             if (evaluator->error().isEmpty() && !r.isNan())
                 candidate = r;
         }
-        snapshot.apply();
     }
     if (!candidate.isNan())
         addVariable(Variable(QStringLiteral("ans"), candidate, Variable::BuiltIn));

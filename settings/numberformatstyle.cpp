@@ -57,12 +57,22 @@ void Settings::applyNumberFormatStyle()
 
 char Settings::radixCharacterForStyle() const
 {
-    return traitsOf(numberFormatStyle).radix;
+    return radixCharacterOfStyle(numberFormatStyle);
+}
+
+char Settings::radixCharacterOfStyle(int style)
+{
+    return traitsOf(style).radix;
 }
 
 QString Settings::groupSeparatorForStyle() const
 {
-    const char separator = traitsOf(numberFormatStyle).groupSeparator;
+    return groupSeparatorOfStyle(numberFormatStyle);
+}
+
+QString Settings::groupSeparatorOfStyle(int style)
+{
+    const char separator = traitsOf(style).groupSeparator;
     return separator ? QString(QLatin1Char(separator)) : QString();
 }
 
@@ -88,7 +98,11 @@ bool Settings::isRadixCharacterBoth()
 
 char Settings::radixCharacter()
 {
-    const char stored = storedRadixCharacter();
+    return radixCharacterFor(storedRadixCharacter());
+}
+
+char Settings::radixCharacterFor(char stored)
+{
     if (stored != 0 && stored != '*')
         return stored;
     const QString point = QLocale().decimalPoint();

@@ -104,6 +104,11 @@ public:
     // locale's decimal point; '.' when that point is not a Latin-1 character.
     static char radixCharacter();
     static void setRadixCharacter(char radix);
+    // The same two answers for a style and a stored radix given by value
+    // (0 automatic, '.', ',', '*' both), for readers that carry their own.
+    static char radixCharacterOfStyle(int style);
+    static QString groupSeparatorOfStyle(int style);
+    static char radixCharacterFor(char stored);
 
     // The custom keypad's built-in layout and JSON form.
     static CustomKeypadLayout defaultCustomKeypad();

@@ -64,135 +64,6 @@ const QSet<QString> &numberWords()
     return words;
 }
 
-// The result settings that formatting one entry overwrites, and the
-// process-wide letters that follow them.
-struct ResultSettingsSnapshot
-{
-    bool complexNumbers;
-    char imaginaryUnit;
-    char angleMode;
-    char mainType;
-    int mainPrecision;
-    char mainComplexForm;
-    char unitNegativeExponentStyle;
-    char resultRoundingMode;
-    bool multipleLinesEnabled;
-    bool enabled[4];
-    char type[4];
-    int precision[4];
-    char complexForm[4];
-    char styleLetter;
-    char roundingLetter;
-    QChar imaginaryLetter;
-    char angleLetter;
-};
-
-// Pointers to the four extra result lines of a settings record.
-struct ExtraLineFields
-{
-    bool *enabled;
-    char *type;
-    int *precision;
-    char *complexForm;
-};
-
-void extraLineFields(Settings *s, ExtraLineFields out[4])
-{
-    out[0] = {&s->secondaryEnabled, &s->secondaryType, &s->secondaryPrecision, &s->secondaryComplexForm};
-    out[1] = {&s->tertiaryEnabled, &s->tertiaryType, &s->tertiaryPrecision, &s->tertiaryComplexForm};
-    out[2] = {&s->quaternaryEnabled, &s->quaternaryType, &s->quaternaryPrecision, &s->quaternaryComplexForm};
-    out[3] = {&s->quinaryEnabled, &s->quinaryType, &s->quinaryPrecision, &s->quinaryComplexForm};
-}
-
-ResultSettingsSnapshot saveResultSettings(Settings *s)
-{
-    ResultSettingsSnapshot v{};
-    v.complexNumbers = s->complexNumbers;
-    v.imaginaryUnit = s->imaginaryUnit;
-    v.angleMode = s->angleMode;
-    v.mainType = s->mainType;
-    v.mainPrecision = s->mainPrecision;
-    v.mainComplexForm = s->mainComplexForm;
-    v.unitNegativeExponentStyle = s->unitNegativeExponentStyle;
-    v.resultRoundingMode = s->resultRoundingMode;
-    v.multipleLinesEnabled = s->multipleLinesEnabled;
-    ExtraLineFields lines[4];
-    extraLineFields(s, lines);
-    for (int k = 0; k < 4; ++k) {
-        v.enabled[k] = *lines[k].enabled;
-        v.type[k] = *lines[k].type;
-        v.precision[k] = *lines[k].precision;
-        v.complexForm[k] = *lines[k].complexForm;
-    }
-    v.styleLetter = unitExponentStyleLetter();
-    v.roundingLetter = resultRoundingLetter();
-    v.imaginaryLetter = ComplexNumber::imaginaryUnit();
-    v.angleLetter = ComplexNumber::angleUnit();
-    return v;
-}
-
-void restoreResultSettings(Settings *s, const ResultSettingsSnapshot &v)
-{
-    s->complexNumbers = v.complexNumbers;
-    s->imaginaryUnit = v.imaginaryUnit;
-    s->angleMode = v.angleMode;
-    s->mainType = v.mainType;
-    s->mainPrecision = v.mainPrecision;
-    s->mainComplexForm = v.mainComplexForm;
-    s->unitNegativeExponentStyle = v.unitNegativeExponentStyle;
-    s->resultRoundingMode = v.resultRoundingMode;
-    s->multipleLinesEnabled = v.multipleLinesEnabled;
-    ExtraLineFields lines[4];
-    extraLineFields(s, lines);
-    for (int k = 0; k < 4; ++k) {
-        *lines[k].enabled = v.enabled[k];
-        *lines[k].type = v.type[k];
-        *lines[k].precision = v.precision[k];
-        *lines[k].complexForm = v.complexForm[k];
-    }
-    // The letters go back to what they were, even if they had drifted
-    // from the record, so that the call leaves no trace. Formatting sets
-    // the number engine's imaginary-unit and angle letters too.
-    setUnitExponentStyleLetter(v.styleLetter);
-    setResultRoundingLetter(v.roundingLetter);
-    ComplexNumber::setImaginaryUnit(v.imaginaryLetter);
-    ComplexNumber::setAngleUnit(v.angleLetter);
-}
-
-bool isRoundingLetter(char c)
-{
-    return c == 'a' || c == 'e' || c == 'm' || c == 'p' || c == 'z';
-}
-
-// Writes an entry's context into the settings record and the letters.
-void writeEntryContext(Settings *s, const HistoryEntryContext &context)
-{
-    s->complexNumbers = context.complexNumbers;
-    s->imaginaryUnit = context.imaginaryUnit == 'j' ? 'j' : 'i';
-    s->angleMode = context.angleMode;
-    s->mainType = context.main.notation;
-    s->mainPrecision = context.main.precision;
-    s->mainComplexForm = context.main.complexForm;
-    s->unitNegativeExponentStyle =
-        (context.unitExponentStyle == 's' || context.unitExponentStyle == 'f') ? context.unitExponentStyle : 's';
-    s->resultRoundingMode = isRoundingLetter(context.roundingMode) ? context.roundingMode : 'a';
-    setUnitExponentStyleLetter(s->unitNegativeExponentStyle);
-    setResultRoundingLetter(s->resultRoundingMode);
-
-    s->multipleLinesEnabled = !context.extra.isEmpty();
-    ExtraLineFields lines[4];
-    extraLineFields(s, lines);
-    for (int k = 0; k < 4; ++k)
-        *lines[k].enabled = false;
-    for (int k = 0; k < context.extra.size() && k < HistoryEntryContext::MaximumExtraLines; ++k) {
-        const ResultSlot &slot = context.extra.at(k);
-        *lines[k].enabled = true;
-        *lines[k].type = slot.notation;
-        *lines[k].precision = slot.precision;
-        *lines[k].complexForm = slot.complexForm;
-    }
-}
-
 // The first line an entry shows: its first stored line, else its expression line.
 QString firstShownLine(const HistoryEntry &entry, Evaluator *evaluator)
 {
@@ -491,13 +362,11 @@ QStringList ResultDisplay::entryLines(const HistoryEntry &entry, Evaluator *eval
 
 QStringList ResultDisplay::entryResultLines(const HistoryEntry &entry, Evaluator *evaluator, bool full)
 {
-    Settings *settings = Settings::instance();
-    const ResultSettingsSnapshot saved = saveResultSettings(settings);
-    writeEntryContext(settings, entry.context());
-    const QStringList lines = ResultLineFormatUtils::resultLines(
-        entry.expression(), entry.interpretedExpression(), entry.result(), evaluator, false, !full);
-    restoreResultSettings(settings, saved);
-    return lines;
+    // The entry is written under its own context; the settings stay as they are.
+    const EvalContext context = entry.context().evalContext(EvalContext::current());
+    const EngineModeScope engine(context);
+    return ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(), entry.result(),
+                                              evaluator, false, !full, context);
 }
 
 QString ResultDisplay::markedResultLine(const HistoryEntry &entry, Evaluator *evaluator,

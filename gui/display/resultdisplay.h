@@ -25,8 +25,8 @@
 //   view never drifts from the history, whatever texts the entries hold.
 // - blockEntries and entryBlockRanges are valid only while entryMapDirty is
 //   clear; every change of the document sets it.
-// - Formatting an entry swaps the entry's result settings into the
-//   process-wide Settings and restores them before returning.
+// - An entry is formatted under its own evaluation context; the settings
+//   are never written, and the engine's letters come back as they were.
 // Error discipline: no error messages; a missing session gives an empty
 // view; indexes coming from outside are checked against the shown window
 // and the session's history and ignored when stale. GUI thread only.

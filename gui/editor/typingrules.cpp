@@ -162,16 +162,19 @@ QString spaceTypedOperator(const QString &text, int position, const QString &typ
     return typed;
 }
 
-QString adjustUnitInput(const QString &text, int position, const QString &typed)
+namespace {
+
+// What the unit input has seen so far: the last three non-blank characters
+// inside the innermost open bracket, the depth of parentheses opened after a
+// caret, and whether the current number has its decimal separator.
+struct UnitInputState
 {
-    if (typed.isEmpty())
-        return QString();
-    position = clampPosition(text, position);
-    // P1..P3 are read inside the innermost open bracket; d over the whole text.
-    const int bracket = int(text.lastIndexOf(u'[', position - 1));
     QChar p1, p2, p3;
     int depth = 0;
-    auto push = [&](QChar ch) {
+    bool digitsAfterDot = false;
+
+    void push(QChar ch)
+    {
         if (ch == u'(' && (p1 == u'^' || depth > 0))
             ++depth;
         else if (ch == u')' && depth > 0)
@@ -179,109 +182,171 @@ QString adjustUnitInput(const QString &text, int position, const QString &typed)
         p3 = p2;
         p2 = p1;
         p1 = ch;
-    };
+    }
+    // Right after a caret, or a caret and an opening parenthesis.
+    bool afterCaret() const { return p1 == u'^' || (p1 == u'(' && p2 == u'^'); }
+};
+
+// The state of the text before position.
+UnitInputState unitInputStateBefore(const QString &text, int position)
+{
+    UnitInputState state;
+    const int bracket = int(text.lastIndexOf(u'[', position - 1));
     for (int i = 0; i < position; ++i) {
         const QChar ch = text.at(i);
         if (!ch.isSpace())
-            push(ch);
+            state.push(ch);
         if (i == bracket)
-            p1 = p2 = p3 = QChar();
+            state.p1 = state.p2 = state.p3 = QChar();
     }
+    return state;
+}
 
+// Look-alike characters as the ones unit names use (/, ″, ′, °, µ, Ω).
+QChar unitLookalike(QChar c)
+{
+    switch (c.unicode()) {
+    case Glyph::divisionSign:
+        return QLatin1Char('/');
+    case u'"':
+        return QChar(Glyph::doublePrime);
+    case u'\'':
+        return QChar(Glyph::prime);
+    case Glyph::masculineOrdinal:
+        return QChar(Glyph::degreeSign);
+    case Glyph::greekSmallMu:
+        return QChar(Glyph::microSign);
+    case Glyph::ohmSign:
+        return QChar(Glyph::greekCapitalOmega);
+    default:
+        return c;
+    }
+}
+
+// The rules for one typed character; each either refuses it (false) or
+// may rewrite it.
+bool minusRule(const UnitInputState &s, QChar &c)
+{
+    // A minus only right after a caret or a superscript minus, written as
+    // the minus sign.
+    if (!isMinusSign(c))
+        return true;
+    if (!(s.afterCaret() || s.p1 == superscriptMinus))
+        return false;
+    c = QChar(minusSign);
+    return true;
+}
+
+bool letterRule(const UnitInputState &s, QChar &c)
+{
+    // No unit-name letter right after a caret, and no letter e near a caret
+    // or inside parentheses.
+    if (!Units::isTypedUnitNameCharacter(c) || c.isDigit())
+        return true;
+    if ((c == u'e' || c == u'E') && (s.p1 == u'^' || s.p2 == u'^' || s.depth > 0))
+        return false;
+    return !s.afterCaret();
+}
+
+bool afterSlashRule(const UnitInputState &s, QChar &c)
+{
+    // After a slash: outside parentheses a unit name or "(" (no digit),
+    // inside them digits only.
+    if (s.p1 != u'/')
+        return true;
+    if (s.depth == 0)
+        return !(c.isDigit() || (!Units::isTypedUnitNameCharacter(c) && c != u'('));
+    return c.isDigit();
+}
+
+bool slashRule(const UnitInputState &s, QChar &c)
+{
+    // No slash after a slash, a multiplication sign, a caret or the minus of
+    // an exponent.
+    if (c != u'/')
+        return true;
+    const QChar p1 = s.p1;
+    return !(p1 == u'/' || p1 == middleDot || p1 == multiplicationSign || p1 == superscriptMinus
+             || s.afterCaret() || (isMinusSign(p1) && (s.p2 == u'^' || (s.p2 == u'(' && s.p3 == u'^'))));
+}
+
+bool caretRule(const UnitInputState &s, QChar &c)
+{
+    // A caret only after a unit operand.
+    return c != u'^' || endsUnitOperand(s.p1);
+}
+
+bool blankRule(const UnitInputState &s, QChar &c)
+{
+    // A blank becomes a middle dot; at the start and after "(", a caret or
+    // a multiplication sign it is refused.
+    if (!c.isSpace())
+        return true;
+    const QChar p1 = s.p1;
+    if (p1.isNull() || p1 == u'(' || p1 == u'^' || p1 == middleDot || p1 == multiplicationSign)
+        return false;
+    c = QChar(middleDot);
+    return true;
+}
+
+bool characterRule(const UnitInputState &, QChar &c)
+{
+    // Multiplication signs other than the middle dot become "×"; anything
+    // else that is neither a unit-name character nor a unit operator is refused.
+    if (isMultiplicationSign(c, true))
+        c = QChar(multiplicationSign);
+    return Units::isTypedUnitNameCharacter(c) || QStringView(u"()/]^\u00B7\u00D7\u2212").contains(c);
+}
+
+using UnitInputRule = bool (*)(const UnitInputState &, QChar &);
+// The rules before the decimal separator is looked at, and those after.
+constexpr UnitInputRule firstUnitInputRules[] = {minusRule, letterRule, afterSlashRule};
+constexpr UnitInputRule laterUnitInputRules[] = {slashRule, caretRule, blankRule, characterRule};
+
+// Applies rules in order; false when one refuses c.
+template <std::size_t N>
+bool passesRules(const UnitInputRule (&rules)[N], const UnitInputState &state, QChar &c)
+{
+    for (const UnitInputRule rule : rules) {
+        if (!rule(state, c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString adjustUnitInput(const QString &text, int position, const QString &typed)
+{
+    if (typed.isEmpty())
+        return QString();
+    position = clampPosition(text, position);
+    UnitInputState state = unitInputStateBefore(text, position);
+
+    // Any refused character refuses the whole typed text.
     QString out;
-    bool digitsAfterDot = false;
     for (QChar c : typed) {
-        // Each rule below that returns an empty string refuses the typed
-        // text. A fullwidth plus is refused; look-alike characters become the
-        // ones unit names use (/, ″, ′, °, µ, Ω).
         if (c == fullwidthPlus)
             return QString();
-        switch (c.unicode()) {
-        case Glyph::divisionSign:
-            c = QLatin1Char('/');
-            break;
-        case u'"':
-            c = QChar(Glyph::doublePrime);
-            break;
-        case u'\'':
-            c = QChar(Glyph::prime);
-            break;
-        case Glyph::masculineOrdinal:
-            c = QChar(Glyph::degreeSign);
-            break;
-        case Glyph::greekSmallMu:
-            c = QChar(Glyph::microSign);
-            break;
-        case Glyph::ohmSign:
-            c = QChar(Glyph::greekCapitalOmega);
-            break;
-        default:
-            break;
-        }
-        // A minus only right after a caret (or a caret and an opening
-        // parenthesis) or a superscript minus, written as the minus sign.
-        if (isMinusSign(c)) {
-            if (!(p1 == u'^' || p1 == superscriptMinus || (p1 == u'(' && p2 == u'^')))
-                return QString();
-            c = QChar(minusSign);
-        }
-        // No unit-name letter right after a caret (or a caret and an opening
-        // parenthesis), and no letter e near a caret or inside parentheses.
-        if (Units::isTypedUnitNameCharacter(c) && !c.isDigit()) {
-            if ((c == u'e' || c == u'E') && (p1 == u'^' || p2 == u'^' || depth > 0))
-                return QString();
-            if (p1 == u'^' || (p1 == u'(' && p2 == u'^'))
-                return QString();
-        }
-        // After a slash: outside parentheses a unit name or "(" (no digit),
-        // inside them digits only.
-        if (p1 == u'/') {
-            if (depth == 0 && (c.isDigit() || (!Units::isTypedUnitNameCharacter(c) && c != u'(')))
-                return QString();
-            if (depth > 0 && !c.isDigit())
-                return QString();
-        }
+        c = unitLookalike(c);
+        if (!passesRules(firstUnitInputRules, state, c))
+            return QString();
         // A decimal separator only inside parentheses after a digit, once
         // per number, written as ".".
         if (c == u'.' || c == u',') {
-            if (depth <= 0 || !p1.isDigit() || digitsAfterDot)
+            if (state.depth <= 0 || !state.p1.isDigit() || state.digitsAfterDot)
                 return QString();
             out.append(QLatin1Char('.'));
-            digitsAfterDot = true;
-            push(QLatin1Char('.'));
+            state.digitsAfterDot = true;
+            state.push(QLatin1Char('.'));
             continue;
         }
-        // No slash after a slash, a multiplication sign, a caret or the minus
-        // of an exponent.
-        if (c == u'/') {
-            if (p1 == u'/' || p1 == middleDot || p1 == multiplicationSign || p1 == u'^' || p1 == superscriptMinus
-                || (p1 == u'(' && p2 == u'^')
-                || (isMinusSign(p1) && (p2 == u'^' || (p2 == u'(' && p3 == u'^'))))
-                return QString();
-        }
-        // A caret only after a unit operand.
-        if (c == u'^' && !endsUnitOperand(p1))
-            return QString();
-        // A blank becomes a middle dot; at the start and after "(", a caret
-        // or a multiplication sign it is refused.
-        if (c.isSpace()) {
-            if (p1.isNull() || p1 == u'(' || p1 == u'^' || p1 == middleDot || p1 == multiplicationSign)
-                return QString();
-            c = QChar(middleDot);
-        }
-        // Multiplication signs other than the middle dot become "×".
-        if (isMultiplicationSign(c, true))
-            c = QChar(multiplicationSign);
-        // Anything else that is neither a unit-name character nor a unit
-        // operator refuses the whole text.
-        if (!Units::isTypedUnitNameCharacter(c) && !QStringView(u"()/]^\u00B7\u00D7\u2212").contains(c))
+        if (!passesRules(laterUnitInputRules, state, c))
             return QString();
         out.append(c);
-        if (c == u'.')
-            digitsAfterDot = true;
-        else if (!c.isDigit())
-            digitsAfterDot = false;
-        push(c);
+        if (!c.isDigit())
+            state.digitsAfterDot = false;
+        state.push(c);
     }
     return out;
 }

@@ -865,8 +865,8 @@ private:
 
 // Rendered lines of an entry, formatted under the entry's own settings.
 QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator);
-// Writes an entry's result settings into the settings and the engine state.
-void applyEntryContextToSettings(Settings *settings, const HistoryEntryContext &context);
+// The evaluation context of an entry: its own fields over the settings'.
+EvalContext entryEvalContext(const Settings *settings, const HistoryEntryContext &context);
 // Where a window of the given size, opened from a window whose frame is
 // sourceFrame, goes: 32 pixels right of and below that frame, or centred in
 // area when it would leave a non-empty area there.

@@ -33,24 +33,23 @@
 
 // ---- rendered lines ----------------------------------------------------------------------------
 
-void applyEntryContextToSettings(Settings *settings, const HistoryEntryContext &context)
+EvalContext entryEvalContext(const Settings *settings, const HistoryEntryContext &context)
 {
-    Q_ASSERT(settings == Settings::instance());
-    Q_UNUSED(settings);
-    context.apply();
+    Q_ASSERT(settings);
+    return context.evalContext(EvalContext::fromSettings(*settings));
 }
 
 QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator)
 {
-    const HistoryEntryContext saved = HistoryEntryContext::current();
-    applyEntryContextToSettings(settings, entry.context());
+    // The entry is written under its own context; the settings stay as they are.
+    const EvalContext context = entryEvalContext(settings, entry.context());
+    const EngineModeScope engine(context);
     QStringList lines;
     lines.append(ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(),
-                                                       evaluator));
+                                                       evaluator, context));
     if (!entry.result().isNan())
         lines += ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(),
-                                                    entry.result(), evaluator, false, false);
-    applyEntryContextToSettings(settings, saved);
+                                                    entry.result(), evaluator, false, false, context);
     return lines;
 }
 
@@ -278,22 +277,21 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         autoAnsArmed = false;
     }
 
-    // Replay each entry under the settings it was made with; the first
+    // Replay each entry under the context it was made with; the first
     // failure rolls everything back.
-    const HistoryEntryContext saved = HistoryEntryContext::current();
     for (int i = start; i < entries.size(); ++i) {
         const HistoryEntry &old = entries.at(i);
-        applyEntryContextToSettings(settings, old.context());
-        const QString normalized = evaluator->normalizeInput(old.expression());
+        const EvalContext context = entryEvalContext(settings, old.context());
+        const EngineModeScope engine(context);
+        const QString normalized = evaluator->normalizeInput(old.expression(), context);
         const bool commentOnly = Evaluator::isCommentOnly(normalized);
         evaluator->setExpression(normalized);
-        Quantity result = evaluator->evaluateAndStoreAns();
+        Quantity result = evaluator->evaluateAndStoreAns(context);
         if (!evaluator->error().isEmpty()) {
             if (failedIndex)
                 *failedIndex = i;
             if (errorText)
                 *errorText = evaluator->error();
-            applyEntryContextToSettings(settings, saved);
             *session = backup;
             autoAnsArmed = savedAutoAns;
             return false;
@@ -308,8 +306,7 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         session->addHistoryEntry(fresh);
     }
 
-    // Back to the user's settings; AutoAns follows the replayed ans.
-    applyEntryContextToSettings(settings, saved);
+    // AutoAns follows the replayed ans.
     autoAnsArmed = evaluator->hasVariable(QStringLiteral("ans"))
                    && !evaluator->variable(QStringLiteral("ans")).value.isNan();
     return true;
