@@ -6,6 +6,7 @@
 #include "docks/dockwidget.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QStyleOptionDockWidget>
 
@@ -37,4 +38,17 @@ inline void sendLeftMouse(QWidget *widget, QEvent::Type type, const QPoint &at)
     QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+// A "Formula Book" probe dock in the left area of a 600 × 400 window with
+// an empty centre; the window owns it and is not shown yet.
+inline ProbeDock *addProbeDock(QMainWindow &window, bool wayland)
+{
+    window.setCentralWidget(new QWidget);
+    auto *dock = new ProbeDock(wayland, &window);
+    dock->setWindowTitle(QStringLiteral("Formula Book"));
+    dock->setWidget(new QWidget);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    window.resize(600, 400);
+    return dock;
 }

@@ -164,12 +164,7 @@ private slots:
     {
         QFETCH(bool, wayland);
         QMainWindow window;
-        window.setCentralWidget(new QWidget);
-        auto *dock = new ProbeDock(wayland, &window);
-        dock->setWindowTitle(QStringLiteral("Formula Book"));
-        dock->setWidget(new QWidget);
-        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
-        window.resize(600, 400);
+        ProbeDock *dock = addProbeDock(window, wayland);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect title = dock->titleArea();
