@@ -540,7 +540,7 @@ public slots:
     void handleBitsChanged(const QString &bits);
 
 private:
-    // The bit-field dock's widget; null until that dock exists.
+    // The bit-field dock's widget; null while the window has no bit-field dock.
     BitFieldWidget *bitField = nullptr;
 
     // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
