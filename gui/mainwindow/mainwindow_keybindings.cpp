@@ -10,7 +10,6 @@
 #include "keys/keybindingsdialog.h"
 #include "settings.h"
 #include "windowregistry.h"
-#include <QFileInfo>
 #include <QMenuBar>
 
 QList<KeyBindings::Action> MainWindow::keyBindingDefinitions() const
@@ -51,11 +50,7 @@ void MainWindow::handleShortcutsApplied(const KeyBindings::Overrides &overrides)
 {
     settings->keyBindingOverrides = overrides;
     // Saved at once, so that a crash later does not lose the new bindings.
-    QString errorText;
-    const bool saved = settings->save(&errorText);
-    const QString iniPath = Settings::filePath();
-    noteFileSaveResult(iniPath, saved,
-                       tr("Could not save the settings to %1: %2").arg(QFileInfo(iniPath).fileName(), errorText));
+    saveSettingsNow();
     for (MainWindow *window : WindowRegistry::liveWindows())
         window->applyKeyBindings();
 }

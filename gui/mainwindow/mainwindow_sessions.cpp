@@ -463,9 +463,5 @@ void MainWindow::persistState()
     settings->windowState = saveState(1);
     if (settings->windowPositionSave)
         settings->windowGeometry = saveGeometry();
-    QString errorText;
-    const bool saved = settings->save(&errorText);
-    const QString iniPath = Settings::filePath();
-    noteFileSaveResult(iniPath, saved,
-                       tr("Could not save the settings to %1: %2").arg(QFileInfo(iniPath).fileName(), errorText));
+    saveSettingsNow();
 }
