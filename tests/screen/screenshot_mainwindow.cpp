@@ -122,8 +122,13 @@ bool xdotool(const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
-    const bool ok =
-        tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    const bool finished = tool.waitForFinished(10000);
+    if (!finished) {
+        // A hung call (a focus that never arrives) is ended, so it can be tried again.
+        tool.kill();
+        tool.waitForFinished(2000);
+    }
+    const bool ok = finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     if (output)
         *output = tool.readAllStandardOutput();
     return ok;
@@ -150,16 +155,18 @@ QRect visibleWindowRect(const QString &title)
     return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
 }
 
-// Waits until the calculator's window is on the screen, found by its title
-// (at most a minute), and gives it the keyboard. (The first window exists
-// unmapped while it restores its sessions; only a mapped one takes focus.
-// The title names the session while the window shows a single one.)
+// Waits until the calculator's window is on the screen, found by its title,
+// and gives it the keyboard; search and focus are tried again together for
+// at most a minute. (The first window exists unmapped while it restores its
+// sessions, and a window found a moment too early can be gone or not yet
+// take focus on a loaded machine; only a mapped one takes focus. The title
+// names the session while the window shows a single one.)
 bool focusCalculatorWindow()
 {
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                             QStringLiteral("^Quarkulator( - .+)?$")};
-    return QTest::qWaitFor([&search] { return xdotool(search); }, 60000)
-           && xdotool(search + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync")});
+    const QStringList searchAndFocus{QStringLiteral("search"),      QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--name"),      QStringLiteral("^Quarkulator( - .+)?$"),
+                                     QStringLiteral("windowfocus"), QStringLiteral("--sync")};
+    return QTest::qWaitFor([&searchAndFocus] { return xdotool(searchAndFocus); }, 60000);
 }
 
 // Types line on the keyboard, key by key, and presses Return.
