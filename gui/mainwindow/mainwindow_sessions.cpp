@@ -427,16 +427,21 @@ void MainWindow::persistState()
     if (statePersisted)
         return;
     statePersisted = true;
-    // A pending deferred save is written before the other sessions are queued.
-    if (persistence->isSaveRequested())
+    // A pending deferred save is written before the other sessions are
+    // queued; that session is then done (a second write of the same body
+    // would run whenever the first thread had already started).
+    QSet<Session *> handled;
+    if (persistence->isSaveRequested()) {
         flushDeferredSave();
+        if (session)
+            handled.insert(session);
+    }
     // The open manual window's geometry (empty while positions are not kept).
     if (manualWindow)
         storeManualWindowGeometry();
     // Every loaded session of every window, each once; a session never
     // opened since start-up still has its file as it was.
     ensureSessionsFolder();
-    QSet<Session *> handled;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         // A window still restoring holds only its placeholder session.
         if (w->restoring)
