@@ -25,6 +25,7 @@
 #include "historyentry.h"
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
+#include "token.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -69,6 +70,8 @@ const Line lines[] = {
 // One typed line as the window takes it; false when it did not evaluate.
 bool enterLine(Evaluator &evaluator, Settings *settings, const QString &typed)
 {
+    // Each round starts afresh: nothing of the round before is reused.
+    forgetRecentScans();
     const QString normalized = evaluator.normalizeInput(typed);
     const HistoryEntryContext context = HistoryEntryContext::current();
     evaluator.setExpression(normalized);

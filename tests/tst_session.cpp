@@ -141,6 +141,64 @@ private slots:
         QCOMPARE(s.historyEntry(0).expression(), QStringLiteral("1490"));
     }
 
+    // A view reading the shown entries of a raw history parses only those;
+    // an entry changed in place stays changed when the whole history is
+    // parsed or written, and the first append is the only change seen.
+    void rawEntriesReadOneByOne()
+    {
+        QJsonObject body = header();
+        body.insert(QStringLiteral("session"), QStringLiteral("raw"));
+        QJsonArray h;
+        for (int k = 0; k < 50; ++k)
+            h.append(rawEntry(k));
+        body.insert(QStringLiteral("history"), h);
+
+        Session s;
+        QVERIFY(s.deSerialize(body));
+        const quint64 stamp = s.historyGeneration();
+        QCOMPARE(s.historyEntryAt(45)->expression(), QStringLiteral("45"));
+        QCOMPARE(s.historyEntryAt(45), s.historyEntryAt(45)); // read once, kept
+        QVERIFY(s.history.isEmpty());
+        QCOMPARE(s.historySize(), 50);
+        QCOMPARE(s.historyGeneration(), stamp);
+
+        s.historyEntryAt(46)->setExpression(QStringLiteral("edited"));
+        QCOMPARE(s.historyEntry(46).expression(), QStringLiteral("edited"));
+        QCOMPARE(s.peekHistoryEntry(46).expression(), QStringLiteral("edited"));
+
+        s.addHistoryEntry(entry(QStringLiteral("new"), 1));
+        QCOMPARE(s.lastHistoryChange(), Session::HistoryChange::Append);
+        QCOMPARE(s.previousHistoryGeneration(), stamp);
+        QStringList expected;
+        for (int k = 0; k < 50; ++k)
+            expected << (k == 46 ? QStringLiteral("edited") : QString::number(k));
+        expected << QStringLiteral("new");
+        QCOMPARE(logicalExpressions(s), expected);
+
+        // Written while still raw: the changed entry is written as changed.
+        Session t;
+        QVERIFY(t.deSerialize(body));
+        t.historyEntryAt(3)->setExpression(QStringLiteral("changed"));
+        QJsonObject out;
+        t.serialize(out);
+        const QJsonArray written = out.value(QStringLiteral("history")).toArray();
+        QCOMPARE(written.size(), 50);
+        QCOMPARE(written.at(3).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("changed"));
+        QCOMPARE(written.at(4).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("4"));
+
+        // A full ring takes the entries read on their own as they are.
+        Session r;
+        QVERIFY(r.deSerialize(body));
+        r.setHistorySizeLimit(50);
+        r.historyEntryAt(5)->setExpression(QStringLiteral("fifth"));
+        r.addHistoryEntry(entry(QStringLiteral("last"), 1));
+        QCOMPARE(r.lastHistoryChange(), Session::HistoryChange::AppendRotate);
+        QCOMPARE(r.historySize(), 50);
+        QCOMPARE(r.historyEntry(0).expression(), QStringLiteral("1"));
+        QCOMPARE(r.historyEntry(4).expression(), QStringLiteral("fifth"));
+        QCOMPARE(r.historyEntry(49).expression(), QStringLiteral("last"));
+    }
+
     void copyRunsSourceLoaderAndIsIndependent()
     {
         Session source;
