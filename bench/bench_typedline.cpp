@@ -17,6 +17,7 @@
 // Aim: every line below a ratio of 1, the thirteen together at most half the
 // peer's time. Options beyond Google Benchmark's own: none; --benchmark_filter
 // selects lines.
+#include "alternatingtiming.h"
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
 
@@ -31,10 +32,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -94,35 +93,6 @@ struct Summary
 };
 std::vector<Summary> summaries;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-// Nanoseconds per call of fn over a batch of count calls.
-double timeBatch(const std::function<void()> &fn, int count)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i)
-        fn();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::nano>(t1 - t0).count() / count;
-}
-
-// Batch size that makes one batch last about 2 ms.
-int batchFor(const std::function<void()> &fn)
-{
-    int count = 1;
-    for (;;) {
-        const double ns = timeBatch(fn, count) * count;
-        if (ns > 2000000.0 || count > (1 << 16))
-            return count;
-        count *= 2;
-    }
-}
-
 struct Sides
 {
     std::function<void()> ours;
@@ -131,24 +101,12 @@ struct Sides
 
 void runLine(benchmark::State &state, const std::string &name, const Sides &sides)
 {
-    constexpr int kRounds = 101;
-    std::mt19937 order(12345);
-    const int nOurs = batchFor(sides.ours);
-    const int nPeer = sides.peer ? batchFor(sides.peer) : 0;
-    std::vector<double> ours, peer;
-    for (auto _ : state) {
-        ours.clear();
-        peer.clear();
-        for (int round = 0; round < kRounds; ++round) {
-            const bool oursFirst = !sides.peer || (order() & 1u);
-            if (oursFirst)
-                ours.push_back(timeBatch(sides.ours, nOurs));
-            if (sides.peer)
-                peer.push_back(timeBatch(sides.peer, nPeer));
-            if (!oursFirst)
-                ours.push_back(timeBatch(sides.ours, nOurs));
-        }
-    }
+    // Batches of about 2 ms, 101 rounds.
+    AlternatingTimes times;
+    for (auto _ : state)
+        times = timeAlternating(sides.ours, sides.peer, 101, 2000000.0, 1 << 16);
+    const std::vector<double> &ours = times.ours;
+    const std::vector<double> &peer = times.theirs;
     Summary s{name, *std::min_element(ours.begin(), ours.end()), median(ours), 0, 0};
     state.counters["ours_min_us"] = s.oursMin / 1000;
     state.counters["ours_median_us"] = s.oursMedian / 1000;

@@ -339,7 +339,7 @@ void Session::copyContentFrom(const Session &other)
     ringStart = other.ringStart;
     rawHistory = other.rawHistory;
     rawHistoryStart = other.rawHistoryStart;
-    parsedRawEntries.clear();
+    parsedRawEntries = other.parsedRawEntries;
     name = other.name;
     editorText = other.editorText;
     isPrivate = other.isPrivate;

@@ -51,6 +51,18 @@ QJsonObject rawEntry(int k)
     return o;
 }
 
+// A session body named name with count raw entries rawEntry(0), rawEntry(1), ...
+QJsonObject rawSessionBody(const QString &name, int count)
+{
+    QJsonObject body = header();
+    body.insert(QStringLiteral("session"), name);
+    QJsonArray h;
+    for (int k = 0; k < count; ++k)
+        h.append(rawEntry(k));
+    body.insert(QStringLiteral("history"), h);
+    return body;
+}
+
 } // namespace
 
 class TestSession : public QObject
@@ -97,12 +109,7 @@ private slots:
     void nextEntryFillsHistory()
     {
         Session s;
-        QJsonObject body = header();
-        body.insert(QStringLiteral("session"), QStringLiteral("x"));
-        QJsonArray h;
-        for (int k = 0; k < 999; ++k)
-            h.append(rawEntry(k));
-        body.insert(QStringLiteral("history"), h);
+        const QJsonObject body = rawSessionBody(QStringLiteral("x"), 999);
         QVERIFY(s.deSerialize(body));
         QVERIFY(s.nextEntryFillsHistory());
         s.addHistoryEntry(entry(QStringLiteral("x"), 1));
@@ -113,12 +120,7 @@ private slots:
 
     void rawHistoryBeyondLimitWrittenBackUntouched()
     {
-        QJsonObject body = header();
-        body.insert(QStringLiteral("session"), QStringLiteral("long"));
-        QJsonArray h;
-        for (int k = 0; k < 1500; ++k)
-            h.append(rawEntry(k));
-        body.insert(QStringLiteral("history"), h);
+        const QJsonObject body = rawSessionBody(QStringLiteral("long"), 1500);
         Session s;
         QVERIFY(s.deSerialize(body));
         QCOMPARE(s.rawHistoryStart, 500);
@@ -146,12 +148,7 @@ private slots:
     // parsed or written, and the first append is the only change seen.
     void rawEntriesReadOneByOne()
     {
-        QJsonObject body = header();
-        body.insert(QStringLiteral("session"), QStringLiteral("raw"));
-        QJsonArray h;
-        for (int k = 0; k < 50; ++k)
-            h.append(rawEntry(k));
-        body.insert(QStringLiteral("history"), h);
+        const QJsonObject body = rawSessionBody(QStringLiteral("raw"), 50);
 
         Session s;
         QVERIFY(s.deSerialize(body));
@@ -165,6 +162,8 @@ private slots:
         s.historyEntryAt(46)->setExpression(QStringLiteral("edited"));
         QCOMPARE(s.historyEntry(46).expression(), QStringLiteral("edited"));
         QCOMPARE(s.peekHistoryEntry(46).expression(), QStringLiteral("edited"));
+        const Session copy(s);
+        QCOMPARE(Session(copy).historyEntry(46).expression(), QStringLiteral("edited"));
 
         s.addHistoryEntry(entry(QStringLiteral("new"), 1));
         QCOMPARE(s.lastHistoryChange(), Session::HistoryChange::Append);
