@@ -6,6 +6,7 @@
 #include "evaluator.h"
 #include "historyentry.h"
 #include "session.h"
+#include "sessionfiles.h"
 
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
@@ -16,6 +17,9 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -110,6 +114,57 @@ void BM_ShowRestoredSession(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ShowRestoredSession)->Unit(benchmark::kMillisecond);
+
+// (2b) A saved 10,000-entry session as the window restores it: the file
+// read and checked, the body read into a session and the view filled, the
+// entries carrying their stored lines as saved ones do. Then one new
+// calculation appended to that view, which must not rebuild the 800 shown
+// entries (counter "rebuilt": 1 when it did).
+void BM_RestoredSessionFileToShownHistory(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("restored.json"));
+    {
+        Session source;
+        source.setHistorySizeLimit(0);
+        for (HistoryEntry entry : makeEntries(10000)) {
+            entry.setRenderedLines(ResultDisplay::entryLines(entry, source.evaluator.get()));
+            source.addHistoryEntry(entry);
+        }
+        QJsonObject body;
+        source.serialize(body);
+        if (!writeJsonFileAtomically(body, path, 0)) {
+            state.SkipWithError("the session file was not written");
+            return;
+        }
+    }
+    const HistoryEntry next = makeEntries(1).constFirst();
+    double rebuilt = 0;
+    for (auto _ : state) {
+        QJsonObject body;
+        readSessionFile(path, &body);
+        auto session = std::make_unique<Session>();
+        session->deSerialize(body);
+        auto display = std::make_unique<ResultDisplay>();
+        display->resize(600, 800);
+        display->setSession(session.get());
+        benchmark::DoNotOptimize(display->document()->blockCount());
+        state.PauseTiming();
+        const int blocks = display->document()->blockCount();
+        // A mark inside the shown entries survives only an incremental change.
+        QTextCursor cursor(display->document()->findBlockByNumber(blocks / 2));
+        cursor.insertText(QStringLiteral("marker "));
+        session->addHistoryEntry(next);
+        display->refresh();
+        rebuilt = display->document()->toPlainText().contains(QStringLiteral("marker ")) ? 0 : 1;
+        benchmark::DoNotOptimize(blocks);
+        display.reset();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rebuilt"] = rebuilt;
+}
+BENCHMARK(BM_RestoredSessionFileToShownHistory)->Unit(benchmark::kMillisecond);
 
 // (3) One tick of a page animation on a view of 800 two-line entries: the
 // view moves two lines and repaints at once, with both fading bands and the

@@ -12,6 +12,8 @@
 // Options beyond Google Benchmark's own: none. --benchmark_filter selects pairs.
 #include <benchmark/benchmark.h>
 
+#include "alternatingtiming.h"
+
 #include "dfconst.h"
 #include "dfconv.h"
 #include "dfio.h"
@@ -19,12 +21,10 @@
 #include "dfmath.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -111,55 +111,14 @@ struct Summary
 };
 std::vector<Summary> summaries;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-// Nanoseconds per call of fn over a batch of count calls.
-double timeBatch(const std::function<void()> &fn, int count)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i)
-        fn();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::nano>(t1 - t0).count() / count;
-}
-
-// Batch size that makes one batch last about 200 µs.
-int batchFor(const std::function<void()> &fn)
-{
-    int count = 1;
-    for (;;) {
-        const double ns = timeBatch(fn, count) * count;
-        if (ns > 200000.0 || count > (1 << 20))
-            return count;
-        count *= 2;
-    }
-}
-
 void runPair(benchmark::State &state, const Pair &pair)
 {
-    constexpr int kRounds = 61;
-    std::mt19937 order(12345);
-    const int nOurs = batchFor(pair.ours);
-    const int nTheirs = pair.theirs ? batchFor(pair.theirs) : 0;
-    std::vector<double> ours, theirs;
-    for (auto _ : state) {
-        ours.clear();
-        theirs.clear();
-        for (int round = 0; round < kRounds; ++round) {
-            const bool oursFirst = !pair.theirs || (order() & 1u);
-            if (oursFirst)
-                ours.push_back(timeBatch(pair.ours, nOurs));
-            if (pair.theirs)
-                theirs.push_back(timeBatch(pair.theirs, nTheirs));
-            if (!oursFirst)
-                ours.push_back(timeBatch(pair.ours, nOurs));
-        }
-    }
+    // Batches of about 200 µs, 61 rounds.
+    AlternatingTimes times;
+    for (auto _ : state)
+        times = timeAlternating(pair.ours, pair.theirs, 61, 200000.0, 1 << 20);
+    const std::vector<double> &ours = times.ours;
+    const std::vector<double> &theirs = times.theirs;
     Summary s{pair.name, *std::min_element(ours.begin(), ours.end()), median(ours), 0, 0};
     state.counters["ours_min_ns"] = s.oursMin;
     state.counters["ours_median_ns"] = s.oursMedian;

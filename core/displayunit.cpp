@@ -139,20 +139,36 @@ bool matchSpeedUnit(const Quantity &q, QString *name, ComplexNumber *value)
     return false;
 }
 
-bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension)
+namespace {
+
+// One entry of a dimension's candidate list: a plain SI unit, which only
+// tells whether the number already reads well without a prefix, or a named
+// candidate (a non-SI unit or a prefixed symbol) with its value.
+struct ScaledCandidate
 {
-    const ComplexNumber v = q.numericValue();
-    if (!v.isNearReal() || dimension.isEmpty())
-        return false;
+    bool plainSi = false;
+    QString name;
+    ComplexNumber value;
+};
 
-    DisplayCandidate best;
-    best.unitValue = ComplexNumber(0);
-    best.magnitude = RealNumber(0);
-    DisplayCandidateSearch search{dimension, v.re, &best};
-    bool plainFits = false;
-
+// The units of the table that may show a value of the dimension, in the
+// order of the table scan (ascending id, each unit before its prefixed
+// forms). Only those that pass the dimension and kind tests are kept.
+QList<ScaledCandidate> buildScaledCandidates(const Quantity::Dimension &dimension)
+{
+    QList<ScaledCandidate> list;
     const QHash<int, UnitRecord> &records = unitTable();
     const QList<Prefix> &prefixes = siPrefixTable();
+    // A named candidate as offerDisplayCandidate would take it.
+    const auto offer = [&](const QString &name, const Quantity &value) {
+        if (name.isEmpty())
+            return;
+        Quantity candidate = value;
+        candidate.cleanDimension();
+        if (candidate.getDimension() != dimension || isKindAmbiguousUnit(name, dimension))
+            return;
+        list.append(ScaledCandidate{false, name, candidate.numericValue()});
+    };
     for (int id : sortedUnitIds()) {
         const UnitRecord &record = records.constFind(id).value();
         if (record.prefixPolicy == NoPrefixes || record.toBase || !record.value)
@@ -163,13 +179,10 @@ bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension)
             continue;
         if (isKindAmbiguousUnit(record.identifier, dimension))
             continue;
-        if (record.unitClass == SiBase || record.unitClass == SiDerived) {
-            if (magnitudeClass(v.re, unit.numericValue()).sizeClass == 0)
-                plainFits = true;
-        } else {
-            offerDisplayCandidate(record.symbol.isEmpty() ? record.identifier : record.symbol,
-                                  unit, search);
-        }
+        if (record.unitClass == SiBase || record.unitClass == SiDerived)
+            list.append(ScaledCandidate{true, QString(), unit.numericValue()});
+        else
+            offer(record.symbol.isEmpty() ? record.identifier : record.symbol, unit);
         // The kilogram takes its prefixes through the gram; the square and
         // cubic metre through the metre's powers, never here.
         constexpr int kilogramId = 3;
@@ -190,12 +203,54 @@ bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension)
                 continue;
             // prefix factor times the unit: a scaling keeps the unit's
             // dimension, which is all the candidate test reads besides the value.
-            const Quantity scaled = unit * prefix.value.numericValue();
-            offerDisplayCandidate(prefix.symbol + record.symbol, scaled, search);
+            offer(prefix.symbol + record.symbol, unit * prefix.value.numericValue());
         }
     }
+    return list;
+}
 
-    if (plainFits || best.name.isEmpty())
+// The candidate lists built so far, one per dimension. They are emptied when
+// the angle mode changes; the unit table itself is fixed for the process
+// (units a user defines live in the evaluator and never enter this choice).
+const QList<ScaledCandidate> &scaledCandidates(const Quantity::Dimension &dimension)
+{
+    static QHash<Quantity::Dimension, QList<ScaledCandidate>> lists;
+    static char builtForAngleMode = 0;
+    if (builtForAngleMode != angleMode()) {
+        lists.clear();
+        builtForAngleMode = angleMode();
+    }
+    auto it = lists.constFind(dimension);
+    if (it == lists.constEnd())
+        it = lists.insert(dimension, buildScaledCandidates(dimension));
+    return it.value();
+}
+
+} // namespace
+
+bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension)
+{
+    const ComplexNumber v = q.numericValue();
+    if (!v.isNearReal() || dimension.isEmpty())
+        return false;
+    const QList<ScaledCandidate> &candidates = scaledCandidates(dimension);
+
+    // A plain SI unit that already shows the number in [1, 1000) wins.
+    for (const ScaledCandidate &c : candidates) {
+        if (c.plainSi && magnitudeClass(v.re, c.value).sizeClass == 0)
+            return false;
+    }
+
+    // Otherwise the candidate that shows the smallest number in [1, 1000).
+    DisplayCandidate best;
+    best.unitValue = ComplexNumber(0);
+    best.magnitude = RealNumber(0);
+    DisplayCandidateSearch search{dimension, v.re, &best};
+    for (const ScaledCandidate &c : candidates) {
+        if (!c.plainSi)
+            offerDisplayCandidateValue(c.name, c.value, search);
+    }
+    if (best.name.isEmpty())
         return false;
     q.setDisplayUnit(best.unitValue, best.name);
     return true;

@@ -528,6 +528,10 @@ bool matchPrefixedAngleUnit(const QString &prefixText, const Quantity &prefixVal
 // the displayed number lies in [1, 1000) and is smaller than the best one's.
 void offerDisplayCandidate(const QString &name, const Quantity &unitValue,
                            DisplayCandidateSearch &search);
+// The magnitude step of offerDisplayCandidate alone, for a candidate whose
+// name is not empty and whose dimension and kind are already known to fit.
+void offerDisplayCandidateValue(const QString &name, const ComplexNumber &value,
+                                DisplayCandidateSearch &search);
 // Enters (name, value) into the preferred-unit table under value's cleaned
 // dimension, replacing an entry with the same dimension.
 void addPreferredUnit(const Quantity &value, const QString &name);

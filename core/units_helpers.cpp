@@ -195,7 +195,12 @@ void offerDisplayCandidate(const QString &name, const Quantity &unitValue, Displ
         return;
     if (isKindAmbiguousUnit(name, dimension))
         return;
-    const ComplexNumber value = candidate.numericValue();
+    offerDisplayCandidateValue(name, candidate.numericValue(), search);
+}
+
+void offerDisplayCandidateValue(const QString &name, const ComplexNumber &value, DisplayCandidateSearch &search)
+{
+    Q_ASSERT(search.best && !name.isEmpty());
     const MagnitudeClass m = magnitudeClass(search.value, value);
     if (m.sizeClass != 0)
         return;

@@ -67,6 +67,25 @@ const QRegularExpression &functionCallPattern()
     return regex;
 }
 
+// "digits * name" for one unit name, the name not running on into a longer
+// word. Each name's pattern is compiled once and kept; the table is emptied
+// when it grows past a bound, so that typed names cannot fill it up.
+const QRegularExpression &numberTimesUnitPattern(const QString &name)
+{
+    static QHash<QString, QRegularExpression> patterns;
+    const auto found = patterns.constFind(name);
+    if (found != patterns.constEnd())
+        return found.value();
+    constexpr qsizetype maximumPatterns = 256;
+    if (patterns.size() >= maximumPatterns)
+        patterns.clear();
+    QRegularExpression pattern(
+        QStringLiteral("(\\d(?:[\\d\\.,]*)?)\\s*[*\\x{00B7}\\x{00D7}]\\s*(%1)(?![\\p{L}\\p{N}_])")
+            .arg(QRegularExpression::escape(name)));
+    pattern.optimize();
+    return patterns.insert(name, std::move(pattern)).value();
+}
+
 bool isSpaceOrNoBreak(QChar ch)
 {
     return ch.isSpace() || ch == NoBreakSpace;
@@ -312,6 +331,10 @@ QString restoreBracketedUnits(const QString &display, const QString &typed)
         "[A-Za-z0-9_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]*)\\s*\\]"));
     if (!typed.contains(QLatin1Char('[')))
         return display;
+    // Only a product sign can start a match.
+    if (!display.contains(QLatin1Char('*')) && !display.contains(QChar(Glyph::middleDot))
+        && !display.contains(QChar(Glyph::multiplicationSign)))
+        return display;
     QStringList names;
     QRegularExpressionMatchIterator it = namePattern.globalMatch(typed);
     while (it.hasNext()) {
@@ -320,12 +343,8 @@ QString restoreBracketedUnits(const QString &display, const QString &typed)
             names.append(name);
     }
     QString result = display;
-    for (const QString &name : names) {
-        const QRegularExpression product(
-            QStringLiteral("(\\d(?:[\\d\\.,]*)?)\\s*[*\\x{00B7}\\x{00D7}]\\s*(%1)(?![\\p{L}\\p{N}_])")
-                .arg(QRegularExpression::escape(name)));
-        result.replace(product, QStringLiteral("\\1\u00A0[\\2]"));
-    }
+    for (const QString &name : names)
+        result.replace(numberTimesUnitPattern(name), QStringLiteral("\\1\u00A0[\\2]"));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "glyphs.h"
 #include "lookalike.h"
 #include "sexagesimal.h"
+#include "settings.h"
 #include "units.h"
 
 #include <QRegularExpression>
@@ -573,7 +574,66 @@ TokenList tokenizeExpression(const QString &input)
     return tokenizeExpression(input, EvalContext::current());
 }
 
+namespace {
+
+// The lines scanned last on this thread, with what their scan read besides
+// the text: the context and the settings' radix character (the character
+// classes read it). A line is scanned many times over while it is
+// normalised, evaluated and written as its result lines; the later scans
+// are answered from here. The unit names the scanner looks up are fixed.
+class RecentScans
+{
+public:
+    const TokenList *find(const QString &text, const EvalContext &context, char radix, bool both) const
+    {
+        for (const Entry &e : entries) {
+            if (e.text.size() == text.size() && e.radix == radix && e.both == both && e.text == text
+                && e.context == context)
+                return &e.tokens;
+        }
+        return nullptr;
+    }
+    void add(const QString &text, const EvalContext &context, char radix, bool both, const TokenList &tokens)
+    {
+        if (entries.size() < kCapacity) {
+            entries.append(Entry{text, context, radix, both, tokens});
+            return;
+        }
+        entries[next] = Entry{text, context, radix, both, tokens};
+        next = (next + 1) % kCapacity;
+    }
+
+private:
+    static constexpr qsizetype kCapacity = 24;
+    struct Entry
+    {
+        QString text;
+        EvalContext context;
+        char radix;
+        bool both;
+        TokenList tokens;
+    };
+    QList<Entry> entries;
+    qsizetype next = 0;
+};
+
+thread_local RecentScans recentScans;
+
+} // namespace
+
+void forgetRecentScans()
+{
+    recentScans = RecentScans();
+}
+
 TokenList tokenizeExpression(const QString &input, const EvalContext &context)
 {
-    return ExpressionScanner(input, context).run();
+    RecentScans &recent = recentScans;
+    const char radix = Settings::radixCharacter();
+    const bool both = Settings::isRadixCharacterBoth();
+    if (const TokenList *known = recent.find(input, context, radix, both))
+        return *known;
+    TokenList tokens = ExpressionScanner(input, context).run();
+    recent.add(input, context, radix, both, tokens);
+    return tokens;
 }

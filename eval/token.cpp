@@ -6,8 +6,6 @@
 #include "glyphs.h"
 #include "settings.h"
 
-#include <QRegularExpression>
-
 const Token Token::null;
 
 Token::Token(int type_, const QString &text_, int position_, int size_)
@@ -133,6 +131,9 @@ bool isInvalidExpressionCharacter(QChar ch)
 {
     if (ch.isLetterOrNumber())
         return false;
+    // The signs, operators, brackets and marks an expression is made of, and
+    // the radix characters; anything else that is neither letter nor digit
+    // can never belong to an expression.
     switch (ch.unicode()) {
     case Glyph::narysummation:
     case Glyph::ringOperator:
@@ -142,15 +143,37 @@ bool isInvalidExpressionCharacter(QChar ch)
     case Glyph::degreeSign:
     case Glyph::masculineOrdinal:
     case Glyph::ringAbove:
+    case u'+':
+    case u'-':
+    case Glyph::minusSign:
+    case u'*':
+    case Glyph::multiplicationSign:
+    case Glyph::middleDot:
+    case Glyph::divisionSign:
+    case u'/':
+    case Glyph::bigSolidus:
+    case u'^':
+    case u';':
+    case u'(':
+    case u')':
+    case u'[':
+    case u']':
+    case u'%':
+    case u'!':
+    case u'=':
+    case u'\\':
+    case u'&':
+    case u'|':
+    case u'<':
+    case u'>':
+    case u'?':
+    case u'#':
+    case Glyph::rightArrow:
+    case u'\0':
         return false;
     default:
-        break;
+        return !isRadixPointCharacter(ch);
     }
-    if (isRadixPointCharacter(ch))
-        return false;
-    static const QRegularExpression invalid(QStringLiteral(
-        "[^a-zA-Z0-9\\+\\-\\x{2212}\\*\\x{00D7}\\x{00B7}\\x{00F7}\\/\\x{29F8}\\^;\\(\\)\\[\\]%!=\\\\&\\|<>\\?#\\x{2192}\\x{0000}]"));
-    return invalid.match(QString(ch)).hasMatch();
 }
 
 QString normalizeNumberLiteral(const QString &literal)

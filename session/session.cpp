@@ -339,6 +339,7 @@ void Session::copyContentFrom(const Session &other)
     ringStart = other.ringStart;
     rawHistory = other.rawHistory;
     rawHistoryStart = other.rawHistoryStart;
+    parsedRawEntries = other.parsedRawEntries;
     name = other.name;
     editorText = other.editorText;
     isPrivate = other.isPrivate;
@@ -378,7 +379,9 @@ int Session::historySize()
 
 void Session::addHistoryEntry(const HistoryEntry &entry)
 {
-    materializeHistory();
+    // One append is the only change a view sees, also after a raw history.
+    loadIfDeferred();
+    parsePendingHistory();
     if (historySizeLimit < 1 || history.size() < historySizeLimit) {
         history.append(entry);
         noteHistoryChange(HistoryChange::Append);
@@ -391,7 +394,15 @@ void Session::addHistoryEntry(const HistoryEntry &entry)
 
 HistoryEntry *Session::historyEntryAt(int i)
 {
-    materializeHistory();
+    loadIfDeferred();
+    if (hasPendingRawHistory()) {
+        const qint64 index = rawHistoryStart + i;
+        Q_ASSERT(i >= 0 && index < rawHistory.size());
+        auto found = parsedRawEntries.find(index);
+        if (found == parsedRawEntries.end())
+            found = parsedRawEntries.emplace(index, HistoryEntry(rawHistory.at(index).toObject())).first;
+        return &found->second;
+    }
     Q_ASSERT(i >= 0 && i < history.size());
     return &history[(ringStart + i) % history.size()];
 }
@@ -405,8 +416,12 @@ HistoryEntry Session::peekHistoryEntry(int i)
 {
     loadIfDeferred();
     if (hasPendingRawHistory()) {
-        Q_ASSERT(i >= 0 && rawHistoryStart + i < rawHistory.size());
-        return HistoryEntry(rawHistory.at(rawHistoryStart + i).toObject());
+        const qint64 index = rawHistoryStart + i;
+        Q_ASSERT(i >= 0 && index < rawHistory.size());
+        const auto found = parsedRawEntries.find(index);
+        if (found != parsedRawEntries.end())
+            return found->second;
+        return HistoryEntry(rawHistory.at(index).toObject());
     }
     Q_ASSERT(i >= 0 && i < history.size());
     return history.at((ringStart + i) % history.size());
@@ -426,6 +441,7 @@ void Session::clearHistory()
     loadIfDeferred();
     history.clear();
     rawHistory = QJsonArray();
+    parsedRawEntries.clear();
     ringStart = 0;
     rawHistoryStart = 0;
     noteHistoryChange(HistoryChange::Other);
@@ -471,35 +487,53 @@ void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
     if (k > 0)
         history.reserve(history.size() + k);
     for (qint64 i = std::max<qint64>(from, 0); i < array.size(); ++i) {
-        const QJsonObject object = array.at(i).toObject();
+        // An entry already read on its own is taken over as it is.
+        const auto parsed = parsedRawEntries.find(i);
+        const bool wasParsed = parsed != parsedRawEntries.end();
         if (historySizeLimit > 0 && history.size() == historySizeLimit) {
-            history[ringStart].deSerialize(object);
+            if (wasParsed)
+                history[ringStart] = std::move(parsed->second);
+            else
+                history[ringStart].deSerialize(array.at(i).toObject());
             ringStart = (ringStart + 1) % historySizeLimit;
         } else {
-            history.append(HistoryEntry(object));
+            history.append(wasParsed ? std::move(parsed->second) : HistoryEntry(array.at(i).toObject()));
         }
     }
+    parsedRawEntries.clear();
 }
 
-void Session::materializeHistory()
+void Session::parsePendingHistory()
 {
-    loadIfDeferred();
     if (hasPendingRawHistory()) {
         const QJsonArray pending = rawHistory;
         const qint64 from = rawHistoryStart;
         rawHistory = QJsonArray();
         rawHistoryStart = 0;
         consumeHistoryJson(pending, from);
-        noteHistoryChange(HistoryChange::Other);
     } else {
         rawHistory = QJsonArray();
         rawHistoryStart = 0;
+        parsedRawEntries.clear();
     }
+}
+
+void Session::materializeHistory()
+{
+    loadIfDeferred();
+    const bool pending = hasPendingRawHistory();
+    parsePendingHistory();
+    if (pending)
+        noteHistoryChange(HistoryChange::Other);
 }
 
 QJsonArray Session::serializeHistory()
 {
     loadIfDeferred();
+    // Entries read on their own may have been changed in place: the whole
+    // history is written from parsed entries then.
+    if (!parsedRawEntries.empty())
+        parsePendingHistory();
     if (hasPendingRawHistory()) {
         if (rawHistoryStart == 0)
             return rawHistory;
@@ -783,6 +817,7 @@ bool Session::deserializeContents(const QJsonObject &json)
     evaluator->defineBuiltInVariables();
 
     rawHistory = json.value(QStringLiteral("history")).toArray();
+    parsedRawEntries.clear();
     rawHistoryStart = historySizeLimit > 0
                           ? std::max<qint64>(0, rawHistory.size() - historySizeLimit)
                           : 0;

@@ -10,7 +10,10 @@
 //
 // Invariants:
 // - Raw and parsed entries never coexist: while rawHistoryStart is below the
-//   size of rawHistory, history is empty.
+//   size of rawHistory, history is empty. Single raw entries read through
+//   historyEntryAt meanwhile are kept aside, keyed by their raw index, and are
+//   taken over unparsed again when the whole history is parsed; the ones a
+//   view shows are thus read once and the rest not at all.
 // - Logical entry i lives at (ringStart + i) % history.size(); ringStart is
 //   non-zero only when the ring is full; operations that shorten the history
 //   or change the limit rotate it back to 0 first.
@@ -41,6 +44,7 @@
 #include <QString>
 
 #include <functional>
+#include <unordered_map>
 
 #include <memory>
 
@@ -103,7 +107,8 @@ public:
     // ---- history ----
     int historySize();
     void addHistoryEntry(const HistoryEntry &entry);
-    // i in [0, historySize()).
+    // i in [0, historySize()). Reads only that entry of a raw history; the
+    // pointer stays valid until the history changes.
     HistoryEntry *historyEntryAt(int i);
     HistoryEntry historyEntry(int i);
     HistoryEntry peekHistoryEntry(int i);
@@ -164,11 +169,18 @@ public:
     int historySizeLimit = DefaultHistorySizeLimit;
 
 private:
+    // Raw entries parsed one by one while the raw history is pending, keyed
+    // by raw index (node-based, so that handed-out pointers stay put).
+    std::unordered_map<qint64, HistoryEntry> parsedRawEntries;
+
     // Stamps a new generation and records the kind of change.
     void noteHistoryChange(HistoryChange kind);
 
     bool hasPendingRawHistory() const { return rawHistoryStart < rawHistory.size(); }
     void consumeHistoryJson(const QJsonArray &array, qint64 from);
+    // Parses the raw history into history without a new stamp: the entries
+    // stay what they were, only their form changes.
+    void parsePendingHistory();
     void copyContentFrom(const Session &other);
     void replaceTablesFrom(const Evaluator &source);
 

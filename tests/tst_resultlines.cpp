@@ -113,6 +113,8 @@ private slots:
 
     void typedLineToLines_data();
     void typedLineToLines();
+    void displayUnitOfSumsAndConversions_data();
+    void displayUnitOfSumsAndConversions();
     void mainLineReadsBack_data();
     void mainLineReadsBack();
     void plainAndMainLineOnly();
@@ -270,6 +272,50 @@ void TestResultLines::typedLineToLines()
         QVERIFY2(m_e->error().isEmpty(), qPrintable(line + QStringLiteral(": ") + m_e->error()));
     }
     QCOMPARE(shownLines(*m_e, typed), nbList(lines));
+}
+
+// The unit a sum, a difference or a conversion is shown in: the units typed
+// and the scaled unit that brings the number into [1, 1000) compete, the
+// smallest number in that range winning; masses of 1 to 1000 kg stay in kg,
+// times of a minute or an hour and more go to minutes or hours. The numbers
+// are exact sums of the defined unit values (1 mi = 1609.344 m, 1 ft =
+// 0.3048 m, 1 in = 0.0254 m).
+void TestResultLines::displayUnitOfSumsAndConversions_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    // 5 km + 4.828032 km = 9.828032 km = 6.106855961186669848... mi: the mile
+    // gives the smaller number of the two typed units.
+    QTest::newRow("km + mi") << "5 [km] + 3 [mi]" << "= 6.10685596118666984809{nb}mi";
+    QTest::newRow("m + cm") << "1 [m] + 20 [cm]" << "= 1.2{nb}m";
+    QTest::newRow("g + g into kg") << "300 [g] + 800 [g]" << "= 1.1{nb}kg";
+    QTest::newRow("kg + g") << "3 [kg] + 2000 [g]" << "= 5{nb}kg";
+    QTest::newRow("m + m into mm") << "0.3 [m] + 0.4 [m]" << "= 700{nb}mm";
+    QTest::newRow("h + min") << "2 [h] + 30 [min]" << "= 2.5{nb}h";
+    QTest::newRow("s + s into min") << "90 [s] + 30 [s]" << "= 2{nb}min";
+    // 0.3302 m = 1.08333... ft = 13 in = 330.2 mm: the foot's number is smallest.
+    QTest::newRow("ft + in") << "1 [ft] + 1 [in]" << "= 1.08333333333333333333{nb}ft";
+    QTest::newRow("mL + mL into L") << "500 [mL] + 700 [mL]" << "= 1.2{nb}L";
+    QTest::newRow("J + kJ") << "2000 [J] + 3 [kJ]" << "= 5{nb}kJ";
+    QTest::newRow("km - km") << "5 [km] - 4 [km]" << "= 1{nb}km";
+    QTest::newRow("m - m into mm") << "1 [m] - 0.999 [m]" << "= 1{nb}mm";
+    QTest::newRow("km to mi") << "5 [km] -> [mi]" << "= 3.10685596118666984809{nb}mi";
+    QTest::newRow("mi to m") << "1 [mi] -> [m]" << "= 1609.344{nb}m";
+    QTest::newRow("kg to g") << "0.5 [kg] -> [g]" << "= 500{nb}g";
+    QTest::newRow("h to s") << "3 [h] -> [s]" << "= 10800{nb}s";
+    // 100 km/h = 27.7... m/s: only exactly one named speed unit keeps its name.
+    QTest::newRow("speed") << "100 [km/h]" << "= 27.77777777777777777778{nb}m·s⁻¹";
+    QTest::newRow("product") << "12 [m] * 3 [s]" << "= 36{nb}m·s";
+}
+
+void TestResultLines::displayUnitOfSumsAndConversions()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const QStringList lines = shownLines(*m_e, typed);
+    QVERIFY2(lines.size() >= 2, qPrintable(lines.join(QLatin1Char('|'))));
+    QCOMPARE(lines.constLast(), nb(shown));
 }
 
 void TestResultLines::mainLineReadsBack_data()

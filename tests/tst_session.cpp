@@ -51,6 +51,18 @@ QJsonObject rawEntry(int k)
     return o;
 }
 
+// A session body named name with count raw entries rawEntry(0), rawEntry(1), ...
+QJsonObject rawSessionBody(const QString &name, int count)
+{
+    QJsonObject body = header();
+    body.insert(QStringLiteral("session"), name);
+    QJsonArray h;
+    for (int k = 0; k < count; ++k)
+        h.append(rawEntry(k));
+    body.insert(QStringLiteral("history"), h);
+    return body;
+}
+
 } // namespace
 
 class TestSession : public QObject
@@ -97,12 +109,7 @@ private slots:
     void nextEntryFillsHistory()
     {
         Session s;
-        QJsonObject body = header();
-        body.insert(QStringLiteral("session"), QStringLiteral("x"));
-        QJsonArray h;
-        for (int k = 0; k < 999; ++k)
-            h.append(rawEntry(k));
-        body.insert(QStringLiteral("history"), h);
+        const QJsonObject body = rawSessionBody(QStringLiteral("x"), 999);
         QVERIFY(s.deSerialize(body));
         QVERIFY(s.nextEntryFillsHistory());
         s.addHistoryEntry(entry(QStringLiteral("x"), 1));
@@ -113,12 +120,7 @@ private slots:
 
     void rawHistoryBeyondLimitWrittenBackUntouched()
     {
-        QJsonObject body = header();
-        body.insert(QStringLiteral("session"), QStringLiteral("long"));
-        QJsonArray h;
-        for (int k = 0; k < 1500; ++k)
-            h.append(rawEntry(k));
-        body.insert(QStringLiteral("history"), h);
+        const QJsonObject body = rawSessionBody(QStringLiteral("long"), 1500);
         Session s;
         QVERIFY(s.deSerialize(body));
         QCOMPARE(s.rawHistoryStart, 500);
@@ -139,6 +141,61 @@ private slots:
         s.setHistorySizeLimit(2000);
         QCOMPARE(s.historySize(), 10);
         QCOMPARE(s.historyEntry(0).expression(), QStringLiteral("1490"));
+    }
+
+    // A view reading the shown entries of a raw history parses only those;
+    // an entry changed in place stays changed when the whole history is
+    // parsed or written, and the first append is the only change seen.
+    void rawEntriesReadOneByOne()
+    {
+        const QJsonObject body = rawSessionBody(QStringLiteral("raw"), 50);
+
+        Session s;
+        QVERIFY(s.deSerialize(body));
+        const quint64 stamp = s.historyGeneration();
+        QCOMPARE(s.historyEntryAt(45)->expression(), QStringLiteral("45"));
+        QCOMPARE(s.historyEntryAt(45), s.historyEntryAt(45)); // read once, kept
+        QVERIFY(s.history.isEmpty());
+        QCOMPARE(s.historySize(), 50);
+        QCOMPARE(s.historyGeneration(), stamp);
+
+        s.historyEntryAt(46)->setExpression(QStringLiteral("edited"));
+        QCOMPARE(s.historyEntry(46).expression(), QStringLiteral("edited"));
+        QCOMPARE(s.peekHistoryEntry(46).expression(), QStringLiteral("edited"));
+        const Session copy(s);
+        QCOMPARE(Session(copy).historyEntry(46).expression(), QStringLiteral("edited"));
+
+        s.addHistoryEntry(entry(QStringLiteral("new"), 1));
+        QCOMPARE(s.lastHistoryChange(), Session::HistoryChange::Append);
+        QCOMPARE(s.previousHistoryGeneration(), stamp);
+        QStringList expected;
+        for (int k = 0; k < 50; ++k)
+            expected << (k == 46 ? QStringLiteral("edited") : QString::number(k));
+        expected << QStringLiteral("new");
+        QCOMPARE(logicalExpressions(s), expected);
+
+        // Written while still raw: the changed entry is written as changed.
+        Session t;
+        QVERIFY(t.deSerialize(body));
+        t.historyEntryAt(3)->setExpression(QStringLiteral("changed"));
+        QJsonObject out;
+        t.serialize(out);
+        const QJsonArray written = out.value(QStringLiteral("history")).toArray();
+        QCOMPARE(written.size(), 50);
+        QCOMPARE(written.at(3).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("changed"));
+        QCOMPARE(written.at(4).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("4"));
+
+        // A full ring takes the entries read on their own as they are.
+        Session r;
+        QVERIFY(r.deSerialize(body));
+        r.setHistorySizeLimit(50);
+        r.historyEntryAt(5)->setExpression(QStringLiteral("fifth"));
+        r.addHistoryEntry(entry(QStringLiteral("last"), 1));
+        QCOMPARE(r.lastHistoryChange(), Session::HistoryChange::AppendRotate);
+        QCOMPARE(r.historySize(), 50);
+        QCOMPARE(r.historyEntry(0).expression(), QStringLiteral("1"));
+        QCOMPARE(r.historyEntry(4).expression(), QStringLiteral("fifth"));
+        QCOMPARE(r.historyEntry(49).expression(), QStringLiteral("last"));
     }
 
     void copyRunsSourceLoaderAndIsIndependent()

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ccache
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     qt6-documentation-tools libqt6sql6-sqlite sqlite3
-    libbenchmark-dev libmpfr-dev libgmp-dev
+    libbenchmark-dev libmpfr-dev libgmp-dev libqalculate-dev
     python3 python3-jsonschema
     xvfb xauth xdotool fonts-dejavu-core libxcb1-dev
 )
