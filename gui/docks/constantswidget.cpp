@@ -158,7 +158,9 @@ QString ConstantsWidget::currentSubdomain() const
 
 void ConstantsWidget::applyState(const QString &domain, const QString &subdomain, const QString &text)
 {
-    const QSignalBlocker blocker(searchEdit);
+    // The new text reaches triggerFilter, and the filter below stops the
+    // timer it starts, so nothing waits. The field's signals stay live: with
+    // them blocked its clear button would not learn of the text.
     if (!text.isNull())
         searchEdit->setText(text);
     if (!domain.isEmpty()) {

@@ -94,8 +94,9 @@ FunctionsWidget::FunctionsWidget(QWidget *parent, const InitialState &state) : Q
             updateList();
     });
 
-    // The saved category and search, applied without starting the timer.
-    const QSignalBlocker blocker(searchEdit);
+    // The saved category and search. The update below stops the timer the
+    // new text starts; the field's signals stay live so that its clear
+    // button follows the text.
     const int index = categoryCombo->findText(state.domain, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         categoryCombo->setCurrentIndex(index);
