@@ -74,7 +74,8 @@ HistoryEntry entry(int i)
 
 // A history widget showing a session of `entries` entries; the ring holds
 // `limit` entries at most.
-struct ShownHistory {
+struct ShownHistory
+{
     Session session;
     HistoryWidget widget;
 
@@ -110,7 +111,11 @@ void BM_HistoryUpdateGrowing(benchmark::State &state)
     ShownHistory history(int(state.range(0)), 4 * int(state.range(0)) + 100000);
     timeHistoryUpdates(state, history);
 }
-BENCHMARK(BM_HistoryUpdateGrowing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
+BENCHMARK(BM_HistoryUpdateGrowing)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(withMinimum);
 
 void BM_HistoryUpdateFullRing(benchmark::State &state)
 {
@@ -118,7 +123,11 @@ void BM_HistoryUpdateFullRing(benchmark::State &state)
     ShownHistory history(int(state.range(0)), int(state.range(0)));
     timeHistoryUpdates(state, history);
 }
-BENCHMARK(BM_HistoryUpdateFullRing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
+BENCHMARK(BM_HistoryUpdateFullRing)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(withMinimum);
 
 } // namespace
 

@@ -14,8 +14,8 @@
 
 // The contents (made by the test with the dock as parent, as the window
 // makes them) in a dock tabbed with an empty "Other" dock; not shown yet.
-template <typename Contents>
-struct DockedList {
+template <typename Contents> struct DockedList
+{
     QMainWindow window;
     QDockWidget *dock = new QDockWidget(QStringLiteral("List"), &window);
     QDockWidget *otherDock = new QDockWidget(QStringLiteral("Other"), &window);

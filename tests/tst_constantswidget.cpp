@@ -26,7 +26,8 @@ const QString PlanckLength = QStringLiteral("Planck length");
 const QString Physics = QStringLiteral("Physics (CODATA 2022)");
 
 // Sets the display radix for the life of the guard.
-struct RadixGuard {
+struct RadixGuard
+{
     char saved = Settings::radixCharacter();
     explicit RadixGuard(char radix) { Settings::setRadixCharacter(radix); }
     ~RadixGuard() { Settings::setRadixCharacter(saved); }
@@ -71,22 +72,29 @@ private slots:
         QTest::addColumn<QStringList>("names"); // checked when not empty
 
         QTest::newRow("empty search lists the domain")
-            << "Mathematics" << "" << 4
-            << QStringList{PiName, QStringLiteral("Euler's number (e)"), QStringLiteral(u"golden ratio (\u03C6)"),
+            << "Mathematics"
+            << "" << 4
+            << QStringList{PiName, QStringLiteral("Euler's number (e)"),
+                           QStringLiteral(u"golden ratio (\u03C6)"),
                            QStringLiteral(u"Euler-Mascheroni constant (\u03B3)")};
-        QTest::newRow("All lists everything") << "All" << "" << 394 << QStringList();
-        QTest::newRow("a unit fragment in upper case") << "All" << u"GEV/C\u00B2"_qs << 1
-                                                       << QStringList{QStringLiteral(
-                                                              "Newtonian constant of gravitation over h-bar c")};
-        QTest::newRow("a unit letter in lower case") << "All" << u"\u03C9"_qs << 5
-                                                     << QStringList{QStringLiteral("characteristic impedance of vacuum (Z\u2080)"),
-                                                                    QStringLiteral("conventional value of ohm-90"),
-                                                                    QStringLiteral("inverse of conductance quantum"),
-                                                                    QStringLiteral("conventional value of von Klitzing constant"),
-                                                                    QStringLiteral("von Klitzing constant")};
-        QTest::newRow("a name fragment in the domain") << Physics << "LOSCHMIDT" << 2 << QStringList();
-        QTest::newRow("the name outside the domain") << "Astronomy" << "loschmidt" << 0 << QStringList();
-        QTest::newRow("a value fragment finds nothing") << "All" << "376.7303" << 0 << QStringList();
+        QTest::newRow("All lists everything") << "All"
+                                              << "" << 394 << QStringList();
+        QTest::newRow("a unit fragment in upper case")
+            << "All" << u"GEV/C\u00B2"_qs << 1
+            << QStringList{QStringLiteral("Newtonian constant of gravitation over h-bar c")};
+        QTest::newRow("a unit letter in lower case")
+            << "All" << u"\u03C9"_qs << 5
+            << QStringList{QStringLiteral("characteristic impedance of vacuum (Z\u2080)"),
+                           QStringLiteral("conventional value of ohm-90"),
+                           QStringLiteral("inverse of conductance quantum"),
+                           QStringLiteral("conventional value of von Klitzing constant"),
+                           QStringLiteral("von Klitzing constant")};
+        QTest::newRow("a name fragment in the domain")
+            << Physics << "LOSCHMIDT" << 2 << QStringList();
+        QTest::newRow("the name outside the domain") << "Astronomy"
+                                                     << "loschmidt" << 0 << QStringList();
+        QTest::newRow("a value fragment finds nothing") << "All"
+                                                        << "376.7303" << 0 << QStringList();
     }
 
     void filterTable()
@@ -110,8 +118,8 @@ private slots:
             QCOMPARE(widget.noMatchLabelWidget()->text(), QStringLiteral("No match found"));
             // The empty tree's header spans the viewport.
             QHeaderView *header = tree->header();
-            QTRY_VERIFY(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2)
-                        >= tree->viewport()->width());
+            QTRY_VERIFY(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) >=
+                        tree->viewport()->width());
         } else {
             QCOMPARE(currentRowOf(tree), 0);
         }
@@ -153,8 +161,10 @@ private slots:
 
         QTest::newRow("pi, cut after 15 digits")
             << "Mathematics" << PiName << "3,141592653589793"
-            << QStringLiteral(u"\u200E<b>pi (\u03C0)</b><br>3,14159265358979323846264338327950288419716939937511"
-                              u"\u200E\u200E")
+            << QStringLiteral(
+                   u"\u200E<b>pi "
+                   u"(\u03C0)</b><br>3,14159265358979323846264338327950288419716939937511"
+                   u"\u200E\u200E")
             << QStringLiteral(u"\u03C0");
         QTest::newRow("a constant with unit")
             << Physics << PlanckLength << "1,616255e-35"
@@ -201,16 +211,16 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), search);
         QTreeWidget *tree = widget.treeWidget();
 
-        struct Step {
+        struct Step
+        {
             bool clearFirst;
             Qt::Key key;
             int row;
         };
         const Step steps[] = {
-            {true, Qt::Key_Up, 3},    // no row: Up picks the last
-            {false, Qt::Key_Up, 2},
-            {true, Qt::Key_Down, 0},  // no row: Down picks the first
-            {false, Qt::Key_Up, 0},   // stays at the first
+            {true, Qt::Key_Up, 3},                             // no row: Up picks the last
+            {false, Qt::Key_Up, 2},   {true, Qt::Key_Down, 0}, // no row: Down picks the first
+            {false, Qt::Key_Up, 0},                            // stays at the first
             {false, Qt::Key_Down, 1},
         };
         for (const Step &step : steps) {
@@ -225,7 +235,8 @@ private slots:
         QSignalSpy selected(&widget, &ConstantsWidget::constantSelected);
         QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(selected.count(), 1);
-        QCOMPARE(selected.at(0).at(0).toString(), tree->topLevelItem(1)->data(0, Qt::UserRole).toString());
+        QCOMPARE(selected.at(0).at(0).toString(),
+                 tree->topLevelItem(1)->data(0, Qt::UserRole).toString());
     }
 
     void rightToLeftColumns()
@@ -234,8 +245,9 @@ private slots:
         widget.setLayoutDirection(Qt::RightToLeft);
         QTreeWidget *tree = widget.treeWidget();
         const QTreeWidgetItem *header = tree->headerItem();
-        QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2)}),
-                 (QStringList{QStringLiteral("Name"), QStringLiteral("Unit"), QStringLiteral("Value")}));
+        QCOMPARE(
+            (QStringList{header->text(0), header->text(1), header->text(2)}),
+            (QStringList{QStringLiteral("Name"), QStringLiteral("Unit"), QStringLiteral("Value")}));
         QTreeWidgetItem *item = rowNamed(tree, PlanckLength);
         QVERIFY(item);
         QCOMPARE(item->text(1), QStringLiteral(u"m\u200E"));
@@ -251,8 +263,9 @@ private slots:
 
     void typingInAHiddenTabWaitsUntilItShows()
     {
-        DockedList<ConstantsWidget> docked(
-            [](QWidget *dock) { return new ConstantsWidget(dock, {QStringLiteral("All"), QString(), QString()}); });
+        DockedList<ConstantsWidget> docked([](QWidget *dock) {
+            return new ConstantsWidget(dock, {QStringLiteral("All"), QString(), QString()});
+        });
         QVERIFY(docked.showInFront());
         QTreeWidget *tree = docked.contents->treeWidget();
         QTRY_COMPARE(tree->topLevelItemCount(), 394);
@@ -264,7 +277,6 @@ private slots:
 
         docked.dock->raise();
         QTRY_COMPARE(columnTexts(tree, 0), QStringList{PlanckLength});
-
     }
 
     void typingWaitsForTheLastKey()
@@ -291,13 +303,22 @@ private slots:
         QTest::addColumn<QString>("expectedSubdomain");
         QTest::addColumn<QString>("expectedSearch");
 
-        QTest::newRow("nothing saved: the first domain") << QString() << QString() << QString() << "Mathematics"
-                                                         << "All" << "";
-        QTest::newRow("a saved domain") << "Astronomy" << QString() << QString() << "Astronomy" << "All" << "";
-        QTest::newRow("a vanished domain") << "Alchemy" << "Transmutation" << "lead" << "Mathematics" << "All"
+        QTest::newRow("nothing saved: the first domain")
+            << QString() << QString() << QString() << "Mathematics"
+            << "All"
+            << "";
+        QTest::newRow("a saved domain") << "Astronomy" << QString() << QString() << "Astronomy"
+                                        << "All"
+                                        << "";
+        QTest::newRow("a vanished domain") << "Alchemy"
+                                           << "Transmutation"
+                                           << "lead"
+                                           << "Mathematics"
+                                           << "All"
                                            << "lead";
-        QTest::newRow("domain, subdomain and search")
-            << Physics << "Electromagnetic" << "bohr" << Physics << "Electromagnetic" << "bohr";
+        QTest::newRow("domain, subdomain and search") << Physics << "Electromagnetic"
+                                                      << "bohr" << Physics << "Electromagnetic"
+                                                      << "bohr";
     }
 
     void initialState()
@@ -320,7 +341,8 @@ private slots:
             entries << domains->itemText(i);
         QCOMPARE(entries, (QStringList{"All", "Mathematics", Physics, "Astronomy"}));
         // Mathematics has no subdomains: their combo box stays out of sight.
-        QCOMPARE(widget.subdomainComboBox()->isHidden(), expectedDomain == QStringLiteral("Mathematics"));
+        QCOMPARE(widget.subdomainComboBox()->isHidden(),
+                 expectedDomain == QStringLiteral("Mathematics"));
     }
 
     void combosTakeTwoRowsWhenNarrow()
@@ -359,8 +381,8 @@ private slots:
         QCOMPARE(tree->property("scriptedItemText").toBool(), true);
 
         // A wheel turn hides it.
-        QWheelEvent wheel(QPointF(at), QPointF(tree->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(at), QPointF(tree->viewport()->mapToGlobal(at)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(tree->viewport(), &wheel);
         QVERIFY(!popup->isVisible());
     }

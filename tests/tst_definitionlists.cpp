@@ -94,7 +94,8 @@ bool pressKey(QWidget *widget, Qt::Key key)
 }
 
 // A list of the kind over its own evaluator, shown.
-struct ShownList {
+struct ShownList
+{
     Evaluator evaluator;
     std::unique_ptr<DefinitionListWidget> widget;
 
@@ -149,22 +150,32 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("found");
 
-        const QStringList variables = {QStringLiteral("speed = 3 ? Velocity of the car"), QStringLiteral("x = 42")};
-        QTest::newRow("variable by description") << DefinitionKind::Variable << variables << "VELO"
-                                                 << QStringList{"speed"};
-        QTest::newRow("variable by name") << DefinitionKind::Variable << variables << "SPE" << QStringList{"speed"};
-        QTest::newRow("variable by value") << DefinitionKind::Variable << variables << "42" << QStringList{"x"};
-        QTest::newRow("variable, nothing") << DefinitionKind::Variable << variables << "zzz" << QStringList();
-        const QStringList functions = {QStringLiteral("f(x) = x+pi ? Shifted circle"), QStringLiteral("g(t) = t+1")};
-        QTest::newRow("function body as stored") << DefinitionKind::UserFunction << functions << "PI"
-                                                 << QStringList{"f(x)"};
-        QTest::newRow("function by name") << DefinitionKind::UserFunction << functions << "G(" << QStringList{"g(t)"};
-        QTest::newRow("function by description") << DefinitionKind::UserFunction << functions << "CIRCLE"
-                                                 << QStringList{"f(x)"};
-        const QStringList units = {QStringLiteral("[foo] = 3 [m] ? Comment here"), QStringLiteral("[blip] = 2 [s]")};
-        QTest::newRow("unit by description") << DefinitionKind::UserUnit << units << "COMMENT" << QStringList{"foo"};
-        QTest::newRow("unit by name") << DefinitionKind::UserUnit << units << "BL" << QStringList{"blip"};
-        QTest::newRow("no units at all") << DefinitionKind::UserUnit << QStringList() << "" << QStringList();
+        const QStringList variables = {QStringLiteral("speed = 3 ? Velocity of the car"),
+                                       QStringLiteral("x = 42")};
+        QTest::newRow("variable by description")
+            << DefinitionKind::Variable << variables << "VELO" << QStringList{"speed"};
+        QTest::newRow("variable by name")
+            << DefinitionKind::Variable << variables << "SPE" << QStringList{"speed"};
+        QTest::newRow("variable by value")
+            << DefinitionKind::Variable << variables << "42" << QStringList{"x"};
+        QTest::newRow("variable, nothing")
+            << DefinitionKind::Variable << variables << "zzz" << QStringList();
+        const QStringList functions = {QStringLiteral("f(x) = x+pi ? Shifted circle"),
+                                       QStringLiteral("g(t) = t+1")};
+        QTest::newRow("function body as stored")
+            << DefinitionKind::UserFunction << functions << "PI" << QStringList{"f(x)"};
+        QTest::newRow("function by name")
+            << DefinitionKind::UserFunction << functions << "G(" << QStringList{"g(t)"};
+        QTest::newRow("function by description")
+            << DefinitionKind::UserFunction << functions << "CIRCLE" << QStringList{"f(x)"};
+        const QStringList units = {QStringLiteral("[foo] = 3 [m] ? Comment here"),
+                                   QStringLiteral("[blip] = 2 [s]")};
+        QTest::newRow("unit by description")
+            << DefinitionKind::UserUnit << units << "COMMENT" << QStringList{"foo"};
+        QTest::newRow("unit by name")
+            << DefinitionKind::UserUnit << units << "BL" << QStringList{"blip"};
+        QTest::newRow("no units at all")
+            << DefinitionKind::UserUnit << QStringList() << "" << QStringList();
     }
 
     void searchFindsAnyPartInAnyCase()
@@ -190,10 +201,17 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("description");
 
-        QTest::newRow("variable") << DefinitionKind::Variable << "x = 3 ? speed " << "x" << "3" << "speed";
+        QTest::newRow("variable") << DefinitionKind::Variable << "x = 3 ? speed "
+                                  << "x"
+                                  << "3"
+                                  << "speed";
         QTest::newRow("function shows pi as the letter")
-            << DefinitionKind::UserFunction << "f(x) = x+pi" << "f(x)" << u"x + \u03C0"_qs << "";
-        QTest::newRow("unit") << DefinitionKind::UserUnit << "[foo] = 3 [m] ? comment" << "foo" << "3[m]" << "comment";
+            << DefinitionKind::UserFunction << "f(x) = x+pi"
+            << "f(x)" << u"x + \u03C0"_qs << "";
+        QTest::newRow("unit") << DefinitionKind::UserUnit << "[foo] = 3 [m] ? comment"
+                              << "foo"
+                              << "3[m]"
+                              << "comment";
     }
 
     void displayedValues()
@@ -210,7 +228,8 @@ private slots:
         QCOMPARE(item->text(1), value);
         QCOMPARE(item->text(2).trimmed(), description);
         for (int column = 0; column < 3; ++column)
-            QCOMPARE(Qt::Alignment(item->textAlignment(column)), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+            QCOMPARE(Qt::Alignment(item->textAlignment(column)),
+                     Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         const QTreeWidgetItem *header = shown.tree()->headerItem();
         QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2)}),
                  (QStringList{"Name", "Value", "Description"}));
@@ -242,20 +261,38 @@ private slots:
         QTest::addColumn<QString>("inserted");
         QTest::addColumn<QString>("edited");
 
-        QTest::newRow("variable with description")
-            << DefinitionKind::Variable << "x = 3 ? speed " << "x" << "x" << "x = 3 ? speed";
-        QTest::newRow("variable without description")
-            << DefinitionKind::Variable << "x = 3" << "x" << "x" << "x = 3";
+        QTest::newRow("variable with description") << DefinitionKind::Variable << "x = 3 ? speed "
+                                                   << "x"
+                                                   << "x"
+                                                   << "x = 3 ? speed";
+        QTest::newRow("variable without description") << DefinitionKind::Variable << "x = 3"
+                                                      << "x"
+                                                      << "x"
+                                                      << "x = 3";
         QTest::newRow("variable with a blank description")
-            << DefinitionKind::Variable << "x = 3 ?   " << "x" << "x" << "x = 3";
+            << DefinitionKind::Variable << "x = 3 ?   "
+            << "x"
+            << "x"
+            << "x = 3";
         QTest::newRow("function with two arguments")
-            << DefinitionKind::UserFunction << "f(x;y) = x+y+pi" << "f(x;y)" << "f(x;y)" << "f(x;y) = x+y+pi";
+            << DefinitionKind::UserFunction << "f(x;y) = x+y+pi"
+            << "f(x;y)"
+            << "f(x;y)"
+            << "f(x;y) = x+y+pi";
         QTest::newRow("function with description")
-            << DefinitionKind::UserFunction << "g(t) = t+1 ? next one" << "g(t)" << "g(t)" << "g(t) = t+1 ? next one";
+            << DefinitionKind::UserFunction << "g(t) = t+1 ? next one"
+            << "g(t)"
+            << "g(t)"
+            << "g(t) = t+1 ? next one";
         QTest::newRow("unit with description")
-            << DefinitionKind::UserUnit << "[foo] = 3 [m] ? comment" << "foo" << "[foo]" << "[foo] = 3 [m] ? comment";
-        QTest::newRow("unit without description")
-            << DefinitionKind::UserUnit << "[blip] = 2 [s]" << "blip" << "[blip]" << "[blip] = 2 [s]";
+            << DefinitionKind::UserUnit << "[foo] = 3 [m] ? comment"
+            << "foo"
+            << "[foo]"
+            << "[foo] = 3 [m] ? comment";
+        QTest::newRow("unit without description") << DefinitionKind::UserUnit << "[blip] = 2 [s]"
+                                                  << "blip"
+                                                  << "[blip]"
+                                                  << "[blip] = 2 [s]";
     }
 
     void insertAndEditTexts()
@@ -281,10 +318,13 @@ private slots:
         shown.widget->editItem();
         QCOMPARE(edits.count(), 1);
         QCOMPARE(edits.at(0).at(0).toString(), edited);
-        // E edits, with any modifiers.
+        // E edits, with any modifiers, also while the list has the focus.
         QVERIFY(pressKey(shown.widget.get(), Qt::Key_E));
         QCOMPARE(edits.count(), 2);
         QCOMPARE(edits.at(1).at(0).toString(), edited);
+        QTest::keyClick(shown.tree(), Qt::Key_E, Qt::ShiftModifier);
+        QCOMPARE(edits.count(), 3);
+        QCOMPARE(shown.tree()->currentItem()->text(0), name);
     }
 
     void variableEditsWithItsValueText()
@@ -293,7 +333,8 @@ private slots:
         QVERIFY(define(evaluator, QStringLiteral("third = 1/3")).isEmpty());
         const Quantity value = evaluator.variable(QStringLiteral("third")).value;
         const QString stored = QStringLiteral("0.33333333333333333333333333333333");
-        evaluator.setVariable(QStringLiteral("third"), value, Variable::UserDefined, QString(), stored);
+        evaluator.setVariable(QStringLiteral("third"), value, Variable::UserDefined, QString(),
+                              stored);
         QVERIFY(NumberFormatting::formatQuantity(value) != stored);
 
         VariableListWidget widget;
@@ -350,11 +391,13 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("afterDelete");
-        QTest::newRow("variables") << DefinitionKind::Variable << QStringList{"a = 1", "b = 2"} << "a"
-                                   << QStringList{"b"};
-        QTest::newRow("functions") << DefinitionKind::UserFunction << QStringList{"f(x) = x", "g(x) = 2*x"}
-                                   << "f(x)" << QStringList{"g(x)"};
-        QTest::newRow("units") << DefinitionKind::UserUnit << QStringList{"[foo] = 3 [m]", "[blip] = 2 [s]"} << "foo"
+        QTest::newRow("variables")
+            << DefinitionKind::Variable << QStringList{"a = 1", "b = 2"} << "a" << QStringList{"b"};
+        QTest::newRow("functions")
+            << DefinitionKind::UserFunction << QStringList{"f(x) = x", "g(x) = 2*x"} << "f(x)"
+            << QStringList{"g(x)"};
+        QTest::newRow("units") << DefinitionKind::UserUnit
+                               << QStringList{"[foo] = 3 [m]", "[blip] = 2 [s]"} << "foo"
                                << QStringList{"blip"};
     }
 
@@ -393,12 +436,15 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("variables keep it") << DefinitionKind::Variable << QStringList{"a = 1", "b = 2"} << "b"
-                                           << "b = 5" << true;
-        QTest::newRow("functions lose it") << DefinitionKind::UserFunction << QStringList{"f(x) = x", "g(x) = 2*x"}
-                                           << "g(x)" << "g(x) = 3*x" << false;
-        QTest::newRow("units lose it") << DefinitionKind::UserUnit << QStringList{"[foo] = 3 [m]", "[blip] = 2 [s]"}
-                                       << "foo" << "[foo] = 4 [m]" << false;
+        QTest::newRow("variables keep it")
+            << DefinitionKind::Variable << QStringList{"a = 1", "b = 2"} << "b"
+            << "b = 5" << true;
+        QTest::newRow("functions lose it")
+            << DefinitionKind::UserFunction << QStringList{"f(x) = x", "g(x) = 2*x"} << "g(x)"
+            << "g(x) = 3*x" << false;
+        QTest::newRow("units lose it")
+            << DefinitionKind::UserUnit << QStringList{"[foo] = 3 [m]", "[blip] = 2 [s]"} << "foo"
+            << "[foo] = 4 [m]" << false;
     }
 
     void selectionAcrossRefresh()
@@ -421,7 +467,8 @@ private slots:
 
     void deletedGlobalDefinitionStays()
     {
-        ShownList shown(DefinitionKind::Variable, {QStringLiteral("g0 = 9.81"), QStringLiteral("h = 2")});
+        ShownList shown(DefinitionKind::Variable,
+                        {QStringLiteral("g0 = 9.81"), QStringLiteral("h = 2")});
         Evaluator::registerGlobalVariable(QStringLiteral("g0"));
         QVERIFY(shown.select(QStringLiteral("g0")));
         shown.widget->deleteItem();

@@ -26,9 +26,9 @@ Constants::Constant constant(int domain, const QString &domainName, const QStrin
 
 const Constants::Constant Pi = constant(1, "Mathematics", QString(), u"pi (\u03C0)"_qs, QString(),
                                         "3.14159265358979323846264338327950288419716939937511");
-const Constants::Constant Loschmidt = constant(2, "Physics", "Physicochemical",
-                                               u"Loschmidt constant (n\u2080, 273.15 K, 100 kPa)"_qs,
-                                               u"m\u207B\u00B3"_qs, "2.651645804e25");
+const Constants::Constant Loschmidt =
+    constant(2, "Physics", "Physicochemical", u"Loschmidt constant (n\u2080, 273.15 K, 100 kPa)"_qs,
+             u"m\u207B\u00B3"_qs, "2.651645804e25");
 
 } // namespace
 
@@ -47,15 +47,31 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<bool>("passes");
 
-        QTest::newRow("All, no search") << Loschmidt << "All" << "All" << "" << true;
-        QTest::newRow("its domain and subdomain") << Loschmidt << "Physics" << "Physicochemical" << "" << true;
-        QTest::newRow("another domain") << Loschmidt << "Astronomy" << "All" << "" << false;
-        QTest::newRow("another subdomain") << Loschmidt << "Physics" << "Universal" << "" << false;
-        QTest::newRow("domain in another case") << Loschmidt << "physics" << "All" << "" << false;
-        QTest::newRow("name in upper case") << Loschmidt << "All" << "All" << "LOSCHMIDT" << true;
-        QTest::newRow("unit fragment") << Loschmidt << "All" << "All" << u"M\u207B"_qs << true;
-        QTest::newRow("value fragment") << Loschmidt << "All" << "All" << "2.6516" << false;
-        QTest::newRow("mathematics without subdomain") << Pi << "Mathematics" << "All" << u"\u03A0"_qs << true;
+        QTest::newRow("All, no search") << Loschmidt << "All"
+                                        << "All"
+                                        << "" << true;
+        QTest::newRow("its domain and subdomain") << Loschmidt << "Physics"
+                                                  << "Physicochemical"
+                                                  << "" << true;
+        QTest::newRow("another domain") << Loschmidt << "Astronomy"
+                                        << "All"
+                                        << "" << false;
+        QTest::newRow("another subdomain") << Loschmidt << "Physics"
+                                           << "Universal"
+                                           << "" << false;
+        QTest::newRow("domain in another case") << Loschmidt << "physics"
+                                                << "All"
+                                                << "" << false;
+        QTest::newRow("name in upper case") << Loschmidt << "All"
+                                            << "All"
+                                            << "LOSCHMIDT" << true;
+        QTest::newRow("unit fragment") << Loschmidt << "All"
+                                       << "All" << u"M\u207B"_qs << true;
+        QTest::newRow("value fragment") << Loschmidt << "All"
+                                        << "All"
+                                        << "2.6516" << false;
+        QTest::newRow("mathematics without subdomain") << Pi << "Mathematics"
+                                                       << "All" << u"\u03A0"_qs << true;
     }
 
     void constantPasses()
@@ -65,7 +81,8 @@ private slots:
         QFETCH(QString, subdomain);
         QFETCH(QString, search);
         QFETCH(bool, passes);
-        QCOMPARE(::constantPasses(record, {QStringLiteral("All"), domain, subdomain, search}), passes);
+        QCOMPARE(::constantPasses(record, {QStringLiteral("All"), domain, subdomain, search}),
+                 passes);
     }
 
     void constantRows_data()
@@ -76,21 +93,25 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("toolTip");
 
-        QTest::newRow("pi, cut after 15 digits") << Pi << QChar(u'.') << int(Qt::LeftToRight)
-                                                 << QStringList{u"pi (\u03C0)"_qs, "3.141592653589793", ""}
-                                                 << u"\u200E<b>pi (\u03C0)</b><br>3.14159265358979323846264338327950288419716939937511\u200E\u200E"_qs;
-        QTest::newRow("comma radix") << Pi << QChar(u',') << int(Qt::LeftToRight)
-                                     << QStringList{u"pi (\u03C0)"_qs, "3,141592653589793", ""}
-                                     << u"\u200E<b>pi (\u03C0)</b><br>3,14159265358979323846264338327950288419716939937511\u200E\u200E"_qs;
+        QTest::newRow("pi, cut after 15 digits")
+            << Pi << QChar(u'.') << int(Qt::LeftToRight)
+            << QStringList{u"pi (\u03C0)"_qs, "3.141592653589793", ""}
+            << u"\u200E<b>pi (\u03C0)</b><br>3.14159265358979323846264338327950288419716939937511\u200E\u200E"_qs;
+        QTest::newRow("comma radix")
+            << Pi << QChar(u',') << int(Qt::LeftToRight)
+            << QStringList{u"pi (\u03C0)"_qs, "3,141592653589793", ""}
+            << u"\u200E<b>pi (\u03C0)</b><br>3,14159265358979323846264338327950288419716939937511\u200E\u200E"_qs;
         QTest::newRow("physics keeps all digits, scripts in HTML")
             << Loschmidt << QChar(u'.') << int(Qt::LeftToRight)
             << QStringList{Loschmidt.name, "2.651645804e25", u"m\u207B\u00B3"_qs}
-            << u"\u200E<b>Loschmidt constant (n<sub>0</sub>, 273.15 K, 100 kPa)</b><br>2.651645804e25\u200E"
+            << u"\u200E<b>Loschmidt constant (n<sub>0</sub>, 273.15 K, 100 "
+               u"kPa)</b><br>2.651645804e25\u200E"
                u" m<sup>\u22123</sup>\u200E"_qs;
-        QTest::newRow("right to left") << Loschmidt << QChar(u',') << int(Qt::RightToLeft)
-                                       << QStringList{Loschmidt.name, u"m\u207B\u00B3\u200E"_qs, "2,651645804e25"}
-                                       << u"\u200E<b>Loschmidt constant (n<sub>0</sub>, 273,15 K, 100 kPa)</b><br>"
-                                          u"2,651645804e25\u200E m<sup>\u22123</sup>\u200E"_qs;
+        QTest::newRow("right to left")
+            << Loschmidt << QChar(u',') << int(Qt::RightToLeft)
+            << QStringList{Loschmidt.name, u"m\u207B\u00B3\u200E"_qs, "2,651645804e25"}
+            << u"\u200E<b>Loschmidt constant (n<sub>0</sub>, 273,15 K, 100 kPa)</b><br>"
+               u"2,651645804e25\u200E m<sup>\u22123</sup>\u200E"_qs;
     }
 
     void constantRows()
@@ -110,11 +131,13 @@ private slots:
         const ConstantFilter filter{"All", "All", "All", ""};
         const QStringList base = ::constantsSignature(records, filter, u'.', Qt::LeftToRight);
         QCOMPARE(base.size(), 6 + 2 * 6);
-        QCOMPARE(base.mid(0, 6), (QStringList{"All", "All", "All", "", ".", QString::number(int(Qt::LeftToRight))}));
+        QCOMPARE(base.mid(0, 6), (QStringList{"All", "All", "All", "", ".",
+                                              QString::number(int(Qt::LeftToRight))}));
         QCOMPARE(::constantsSignature(records, filter, u'.', Qt::LeftToRight), base);
         QVERIFY(::constantsSignature(records, filter, u',', Qt::LeftToRight) != base);
         QVERIFY(::constantsSignature(records, filter, u'.', Qt::RightToLeft) != base);
-        QVERIFY(::constantsSignature(records, {"All", "All", "All", "x"}, u'.', Qt::LeftToRight) != base);
+        QVERIFY(::constantsSignature(records, {"All", "All", "All", "x"}, u'.', Qt::LeftToRight) !=
+                base);
         Constants::Constant renamed = Pi;
         renamed.name = "pi";
         QVERIFY(::constantsSignature({renamed, Loschmidt}, filter, u'.', Qt::LeftToRight) != base);
@@ -143,12 +166,18 @@ private slots:
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("search");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("All") << "All" << "" << true;
-        QTest::newRow("its category") << "Trigonometry" << "" << true;
-        QTest::newRow("another category") << "Chemistry" << "" << false;
-        QTest::newRow("identifier in upper case") << "All" << "SINH" << true;
-        QTest::newRow("name fragment") << "All" << "hyperbolic" << true;
-        QTest::newRow("neither") << "All" << "cos" << false;
+        QTest::newRow("All") << "All"
+                             << "" << true;
+        QTest::newRow("its category") << "Trigonometry"
+                                      << "" << true;
+        QTest::newRow("another category") << "Chemistry"
+                                          << "" << false;
+        QTest::newRow("identifier in upper case") << "All"
+                                                  << "SINH" << true;
+        QTest::newRow("name fragment") << "All"
+                                       << "hyperbolic" << true;
+        QTest::newRow("neither") << "All"
+                                 << "cos" << false;
     }
 
     void functionPasses()
@@ -156,7 +185,9 @@ private slots:
         QFETCH(QString, category);
         QFETCH(QString, search);
         QFETCH(bool, passes);
-        QCOMPARE(::functionPasses("sinh", "Hyperbolic Sine", "Trigonometry", {"All", category, search}), passes);
+        QCOMPARE(
+            ::functionPasses("sinh", "Hyperbolic Sine", "Trigonometry", {"All", category, search}),
+            passes);
     }
 
     void functionsSignature()
@@ -164,9 +195,11 @@ private slots:
         FunctionRepo *repo = FunctionRepo::instance();
         const QStringList identifiers{"sin", "cos", "no_such_function"};
         const FunctionFilter filter{"All", "All", ""};
-        const QStringList signature = ::functionsSignature(identifiers, *repo, filter, Qt::LeftToRight);
-        QCOMPARE(signature, (QStringList{"All", "All", "", QString::number(int(Qt::LeftToRight)), "sin", "Sine",
-                                         "Trigonometry", "cos", "Cosine", "Trigonometry"}));
+        const QStringList signature =
+            ::functionsSignature(identifiers, *repo, filter, Qt::LeftToRight);
+        QCOMPARE(signature,
+                 (QStringList{"All", "All", "", QString::number(int(Qt::LeftToRight)), "sin",
+                              "Sine", "Trigonometry", "cos", "Cosine", "Trigonometry"}));
         QVERIFY(::functionsSignature(identifiers, *repo, filter, Qt::RightToLeft) != signature);
     }
 
@@ -179,14 +212,25 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("variable, description trimmed")
-            << int(DefinitionKind::Variable) << "x" << "3" << "" << "speed " << "x = 3 ? speed";
-        QTest::newRow("variable, blank description") << int(DefinitionKind::Variable) << "x" << "3" << "" << "  "
+        QTest::newRow("variable, description trimmed") << int(DefinitionKind::Variable) << "x"
+                                                       << "3"
+                                                       << ""
+                                                       << "speed "
+                                                       << "x = 3 ? speed";
+        QTest::newRow("variable, blank description") << int(DefinitionKind::Variable) << "x"
+                                                     << "3"
+                                                     << ""
+                                                     << "  "
                                                      << "x = 3";
-        QTest::newRow("function, stored body") << int(DefinitionKind::UserFunction) << "f(x;y)" << u"\u03C0 + x"_qs
-                                               << "pi+x" << "" << "f(x;y) = pi+x";
-        QTest::newRow("unit with description") << int(DefinitionKind::UserUnit) << "foo" << "3 m" << "3 [m]"
-                                               << "comment" << "[foo] = 3 [m] ? comment";
+        QTest::newRow("function, stored body")
+            << int(DefinitionKind::UserFunction) << "f(x;y)" << u"\u03C0 + x"_qs << "pi+x"
+            << ""
+            << "f(x;y) = pi+x";
+        QTest::newRow("unit with description") << int(DefinitionKind::UserUnit) << "foo"
+                                               << "3 m"
+                                               << "3 [m]"
+                                               << "comment"
+                                               << "[foo] = 3 [m] ? comment";
     }
 
     void definitionEditText()
@@ -197,14 +241,18 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QString, description);
         QFETCH(QString, text);
-        QCOMPARE(::definitionEditText(DefinitionKind(kind), name, shown, expression, description), text);
+        QCOMPARE(::definitionEditText(DefinitionKind(kind), name, shown, expression, description),
+                 text);
     }
 
     void selectedTexts()
     {
-        QCOMPARE(definitionKindRules(DefinitionKind::Variable).selectedText("x"), QStringLiteral("x"));
-        QCOMPARE(definitionKindRules(DefinitionKind::UserFunction).selectedText("f(x;y)"), QStringLiteral("f(x;y)"));
-        QCOMPARE(definitionKindRules(DefinitionKind::UserUnit).selectedText("foo"), QStringLiteral("[foo]"));
+        QCOMPARE(definitionKindRules(DefinitionKind::Variable).selectedText("x"),
+                 QStringLiteral("x"));
+        QCOMPARE(definitionKindRules(DefinitionKind::UserFunction).selectedText("f(x;y)"),
+                 QStringLiteral("f(x;y)"));
+        QCOMPARE(definitionKindRules(DefinitionKind::UserUnit).selectedText("foo"),
+                 QStringLiteral("[foo]"));
         QVERIFY(definitionKindRules(DefinitionKind::Variable).refreshInPlace);
         QVERIFY(!definitionKindRules(DefinitionKind::UserFunction).refreshInPlace);
         QVERIFY(!definitionKindRules(DefinitionKind::UserUnit).refreshInPlace);
@@ -215,11 +263,21 @@ private slots:
         QTest::addColumn<QString>("interpreted");
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("head and comment removed") << "[foo] = 3 m ? comment" << "3 [m]" << "3 m";
-        QTest::newRow("head with a leading 1") << "1 [foo] = 2 s" << "" << "2 s";
-        QTest::newRow("no interpreted text") << "" << "5 [kg]" << "5 [kg]";
-        QTest::newRow("only a comment") << "[foo] = ? comment" << "" << "";
-        QTest::newRow("no head") << "  7 [m]" << "" << "  7 [m]";
+        QTest::newRow("head and comment removed") << "[foo] = 3 m ? comment"
+                                                  << "3 [m]"
+                                                  << "3 m";
+        QTest::newRow("head with a leading 1") << "1 [foo] = 2 s"
+                                               << ""
+                                               << "2 s";
+        QTest::newRow("no interpreted text") << ""
+                                             << "5 [kg]"
+                                             << "5 [kg]";
+        QTest::newRow("only a comment") << "[foo] = ? comment"
+                                        << ""
+                                        << "";
+        QTest::newRow("no head") << "  7 [m]"
+                                 << ""
+                                 << "  7 [m]";
     }
 
     void userUnitShownText()

@@ -21,8 +21,19 @@
 namespace {
 
 const QStringList SinMatches = {
-    "arccos", "arcosh", "arcsin", "arsinh", "cis", "cos", "cosh", "ieee754_float_residual",
-    "ieee754_round_float", "ieee754_single_decode", "ieee754_single_encode", "sin", "sinh",
+    "arccos",
+    "arcosh",
+    "arcsin",
+    "arsinh",
+    "cis",
+    "cos",
+    "cosh",
+    "ieee754_float_residual",
+    "ieee754_round_float",
+    "ieee754_single_decode",
+    "ieee754_single_encode",
+    "sin",
+    "sinh",
 };
 const QStringList ChemistryFunctions = {"mass", "molarity", "molmass"};
 
@@ -167,10 +178,13 @@ private slots:
         QTest::addColumn<QString>("after");
 
         // The widget's own texts change ("All"), the category's does not: found by text.
-        QTest::newRow("by text") << QByteArray("FunctionsWidget") << "Chemistry" << "Chemistry";
+        QTest::newRow("by text") << QByteArray("FunctionsWidget") << "Chemistry"
+                                 << "Chemistry";
         // The category names change: found by position.
-        QTest::newRow("by position") << QByteArray("FunctionRepo") << "Chemistry" << "T:Chemistry";
-        QTest::newRow("All by position") << QByteArray("FunctionsWidget") << "All" << "T:All";
+        QTest::newRow("by position") << QByteArray("FunctionRepo") << "Chemistry"
+                                     << "T:Chemistry";
+        QTest::newRow("All by position") << QByteArray("FunctionsWidget") << "All"
+                                         << "T:All";
     }
 
     void languageSwitchKeepsTheCategory()
@@ -199,17 +213,21 @@ private slots:
     {
         FunctionsWidget widget;
         QTreeWidget *list = widget.treeWidget();
-        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(0)), Qt::Alignment(Qt::AlignLeft));
+        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(0)),
+                 Qt::Alignment(Qt::AlignLeft));
         markRow(list->topLevelItem(0));
         widget.setLayoutDirection(Qt::RightToLeft);
         QVERIFY(!isMarked(list->topLevelItem(0)));
-        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(0)), Qt::Alignment(Qt::AlignRight));
-        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(1)), Qt::Alignment(Qt::AlignLeft));
+        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(0)),
+                 Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(1)),
+                 Qt::Alignment(Qt::AlignLeft));
     }
 
     void hiddenDockOnlyMarksTheUpdate()
     {
-        DockedList<FunctionsWidget> docked([](QWidget *dock) { return new FunctionsWidget(dock, {}); });
+        DockedList<FunctionsWidget> docked(
+            [](QWidget *dock) { return new FunctionsWidget(dock, {}); });
         QTreeWidget *list = docked.contents->treeWidget();
         // Built before the dock shows: nothing listed yet.
         QCOMPARE(list->topLevelItemCount(), 0);
@@ -235,11 +253,17 @@ private slots:
         QTest::addColumn<QString>("expectedSearch");
         QTest::addColumn<QStringList>("rows"); // checked when not empty
 
-        QTest::newRow("a saved category and search")
-            << "Chemistry" << "MOL" << "Chemistry" << "MOL" << QStringList{"molarity", "molmass"};
-        QTest::newRow("a vanished category") << "Alchemy" << QString() << "All" << "" << QStringList();
-        QTest::newRow("an empty search text") << QString() << "" << "All" << "" << QStringList();
-        QTest::newRow("a category in another case") << "chemistry" << QString() << "All" << "" << QStringList();
+        QTest::newRow("a saved category and search") << "Chemistry"
+                                                     << "MOL"
+                                                     << "Chemistry"
+                                                     << "MOL" << QStringList{"molarity", "molmass"};
+        QTest::newRow("a vanished category") << "Alchemy" << QString() << "All"
+                                             << "" << QStringList();
+        QTest::newRow("an empty search text") << QString() << ""
+                                              << "All"
+                                              << "" << QStringList();
+        QTest::newRow("a category in another case") << "chemistry" << QString() << "All"
+                                                    << "" << QStringList();
     }
 
     void initialState()

@@ -100,6 +100,9 @@ DefinitionListWidget::DefinitionListWidget(DefinitionKind definitionKind, QWidge
         connect(shortcut, &QShortcut::activated, this, &DefinitionListWidget::activateItem);
     }
 
+    // The list would take E as a keyboard search: Delete and E reach keyPressEvent first.
+    list->installEventFilter(this);
+
     watchDockListExposure(this, [this] {
         if (pendingUpdate)
             updateList();
@@ -201,9 +204,12 @@ void DefinitionListWidget::finishRefresh()
 void DefinitionListWidget::retranslateText()
 {
     // Each kind translates in the context of its own class.
-    static const char *const contexts[] = {"VariableListWidget", "UserFunctionListWidget", "UserUnitListWidget"};
+    static const char *const contexts[] = {"VariableListWidget", "UserFunctionListWidget",
+                                           "UserUnitListWidget"};
     const char *context = contexts[int(kind)];
-    const auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
+    const auto text = [context](const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
     list->setHeaderLabels({text("Name"), text("Value"), text("Description")});
     searchLabel->setText(text("Search"));
     noMatchLabel->setText(text("No match found"));
@@ -231,8 +237,8 @@ void DefinitionListWidget::activateItem()
 void DefinitionListWidget::editItem()
 {
     if (const QTreeWidgetItem *item = currentRow()) {
-        emitEdited(definitionEditText(kind, item->text(0), item->text(1), item->data(1, Qt::UserRole).toString(),
-                                      item->text(2)));
+        emitEdited(definitionEditText(kind, item->text(0), item->text(1),
+                                      item->data(1, Qt::UserRole).toString(), item->text(2)));
     }
 }
 
@@ -272,6 +278,18 @@ void DefinitionListWidget::keyPressEvent(QKeyEvent *event)
     }
 }
 
+bool DefinitionListWidget::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == list && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_E) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
+
 void DefinitionListWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -289,7 +307,8 @@ void DefinitionListWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-VariableListWidget::VariableListWidget(QWidget *parent) : DefinitionListWidget(DefinitionKind::Variable, parent)
+VariableListWidget::VariableListWidget(QWidget *parent)
+    : DefinitionListWidget(DefinitionKind::Variable, parent)
 {
 }
 
@@ -298,6 +317,7 @@ UserFunctionListWidget::UserFunctionListWidget(QWidget *parent)
 {
 }
 
-UserUnitListWidget::UserUnitListWidget(QWidget *parent) : DefinitionListWidget(DefinitionKind::UserUnit, parent)
+UserUnitListWidget::UserUnitListWidget(QWidget *parent)
+    : DefinitionListWidget(DefinitionKind::UserUnit, parent)
 {
 }

@@ -97,7 +97,8 @@ FunctionsWidget::FunctionsWidget(QWidget *parent, const InitialState &state) : Q
     // The saved category and search. The update below stops the timer the
     // new text starts; the field's signals stay live so that its clear
     // button follows the text.
-    const int index = categoryCombo->findText(state.domain, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index =
+        categoryCombo->findText(state.domain, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         categoryCombo->setCurrentIndex(index);
     if (!state.searchText.isNull())
@@ -177,10 +178,12 @@ void FunctionsWidget::updateList()
     setUpdatesEnabled(false);
     list->clear();
     QList<QTreeWidgetItem *> items;
-    const Qt::Alignment identifierAlignment = direction == Qt::LeftToRight ? Qt::AlignLeft : Qt::AlignRight;
+    const Qt::Alignment identifierAlignment =
+        direction == Qt::LeftToRight ? Qt::AlignLeft : Qt::AlignRight;
     for (const QString &identifier : identifiers) {
         const Function *function = repo->find(identifier);
-        if (!function || !functionPasses(identifier, function->name(), function->categoryName(), selection))
+        if (!function ||
+            !functionPasses(identifier, function->name(), function->categoryName(), selection))
             continue;
         auto *item = new QTreeWidgetItem({identifier, function->name()});
         item->setTextAlignment(0, identifierAlignment);

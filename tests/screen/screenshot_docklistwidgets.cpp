@@ -8,9 +8,9 @@
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
-#include "screenshotsupport.h"
 #include "docks/constantswidget.h"
 #include "docks/functionswidget.h"
+#include "screenshotsupport.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -101,17 +101,22 @@ private slots:
         const QImage shot = showAndGrab(&widget, QStringLiteral("constants-unit-superscript.png"));
         QVERIFY2(!shot.isNull(), "the constants list never appeared");
         const QRect cell =
-            globalRect(tree->viewport(), tree->visualRect(tree->model()->index(0, 2))).adjusted(1, 1, -1, -1);
+            globalRect(tree->viewport(), tree->visualRect(tree->model()->index(0, 2)))
+                .adjusted(1, 1, -1, -1);
         const QRgb background = shot.pixel(cell.right() - 2, cell.center().y());
         const QList<QPair<int, int>> runs = inkRuns(shot, cell, background);
-        QVERIFY2(runs.size() >= 2, qPrintable(QStringLiteral("%1 glyph runs in the unit cell, background %2")
-                                                  .arg(runs.size())
-                                                  .arg(describe(shot, QPoint(cell.right() - 2, cell.center().y())))));
-        const int mBottom = lowestInk(shot, cell, runs.first().first, runs.first().second, background);
-        const int threeBottom = lowestInk(shot, cell, runs.last().first, runs.last().second, background);
-        QVERIFY2(threeBottom < mBottom - 2, qPrintable(QStringLiteral("the 3 ends at y %1, the m at y %2")
-                                                           .arg(threeBottom)
-                                                           .arg(mBottom)));
+        QVERIFY2(runs.size() >= 2,
+                 qPrintable(QStringLiteral("%1 glyph runs in the unit cell, background %2")
+                                .arg(runs.size())
+                                .arg(describe(shot, QPoint(cell.right() - 2, cell.center().y())))));
+        const int mBottom =
+            lowestInk(shot, cell, runs.first().first, runs.first().second, background);
+        const int threeBottom =
+            lowestInk(shot, cell, runs.last().first, runs.last().second, background);
+        QVERIFY2(
+            threeBottom < mBottom - 2,
+            qPrintable(
+                QStringLiteral("the 3 ends at y %1, the m at y %2").arg(threeBottom).arg(mBottom)));
     }
 
     void functionsWithoutMatch()
@@ -126,7 +131,8 @@ private slots:
         const QImage shot = showAndGrab(&widget, QStringLiteral("functions-no-match.png"));
         QVERIFY2(!shot.isNull(), "the functions list never appeared");
         QVERIFY(widget.noMatchLabelWidget()->isVisible());
-        const QRect viewport = globalRect(list->viewport(), list->viewport()->rect()).adjusted(2, 2, -2, -2);
+        const QRect viewport =
+            globalRect(list->viewport(), list->viewport()->rect()).adjusted(2, 2, -2, -2);
         const QRgb background = shot.pixel(viewport.topLeft() + QPoint(3, 3));
         const QRect text = inkBox(shot, viewport, background);
         QVERIFY2(!text.isEmpty(), "no text over the empty list");
