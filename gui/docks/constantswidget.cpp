@@ -20,15 +20,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Delay between the last keystroke and the filter.
-constexpr int FilterDelayMs = 500;
 // The combo boxes stand side by side from this width on, at the least.
 constexpr int MinimumSideBySideWidth = 560;
 constexpr int ComboSpacing = 6;
@@ -95,16 +92,12 @@ ConstantsWidget::ConstantsWidget(QWidget *parent, const InitialState &state) : Q
             [this](QTreeWidgetItem *item) { handleItem(item); });
 
     // Return and Enter insert the current row, after a filter still waiting.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (filterTimer->isActive())
-                filter();
-            if (QTreeWidgetItem *item = tree->currentItem())
-                handleItem(item);
-        });
-    }
+    addDockListActivationKeys(this, [this] {
+        if (filterTimer->isActive())
+            filter();
+        if (QTreeWidgetItem *item = tree->currentItem())
+            handleItem(item);
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -113,9 +106,7 @@ ConstantsWidget::ConstantsWidget(QWidget *parent, const InitialState &state) : Q
     layout->addWidget(searchRow);
     layout->addWidget(tree);
 
-    filterTimer = new QTimer(this);
-    filterTimer->setInterval(FilterDelayMs);
-    filterTimer->setSingleShot(true);
+    filterTimer = makeDockListFilterTimer(this);
     connect(filterTimer, &QTimer::timeout, this, &ConstantsWidget::filter);
 
     noMatchLabel = new QLabel(this);
@@ -297,21 +288,13 @@ void ConstantsWidget::refreshSubdomains()
 
 void ConstantsWidget::triggerFilter()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this))
-        filterPending = true;
-    else
-        filterTimer->start();
+    restartDockListFilter(this, filterTimer, &filterPending);
 }
 
 void ConstantsWidget::filter()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this)) {
-        filterPending = true;
+    if (holdDockListFilter(this, filterTimer, &filterPending))
         return;
-    }
-    filterPending = false;
 
     const QList<Constants::Constant> &records = Constants::instance()->list();
     const QChar radix = QLatin1Char(Settings::radixCharacter());

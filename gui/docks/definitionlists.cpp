@@ -13,15 +13,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Delay between the last keystroke and the refresh.
-constexpr int FilterDelayMs = 500;
 constexpr int ColumnCount = 3;
 constexpr Qt::Alignment CellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -39,9 +36,7 @@ void setRowTexts(QTreeWidgetItem *item, const DefinitionRow &row)
 DefinitionListWidget::DefinitionListWidget(DefinitionKind definitionKind, QWidget *parent)
     : QWidget(parent), kind(definitionKind)
 {
-    filterTimer = new QTimer(this);
-    filterTimer->setInterval(FilterDelayMs);
-    filterTimer->setSingleShot(true);
+    filterTimer = makeDockListFilterTimer(this);
     list = new QTreeWidget(this);
     auto *menu = new QMenu(list);
     insertAction = new QAction(menu);
@@ -94,11 +89,7 @@ DefinitionListWidget::DefinitionListWidget(DefinitionKind definitionKind, QWidge
     connect(deleteAction, &QAction::triggered, this, &DefinitionListWidget::deleteItem);
     connect(deleteAllAction, &QAction::triggered, this, &DefinitionListWidget::deleteAllItems);
 
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &DefinitionListWidget::activateItem);
-    }
+    addDockListActivationKeys(this, [this] { activateItem(); });
 
     // The list would take E as a keyboard search: Delete and E reach keyPressEvent first.
     list->installEventFilter(this);
@@ -132,11 +123,8 @@ void DefinitionListWidget::setEvaluator(Evaluator *evaluator)
 
 void DefinitionListWidget::updateList()
 {
-    filterTimer->stop();
-    if (!isVisible() || isDockListHidden(this)) {
-        pendingUpdate = true;
+    if (holdDockListFilter(this, filterTimer, &pendingUpdate, !isVisible()))
         return;
-    }
     setUpdatesEnabled(false);
     if (definitionKindRules(kind).refreshInPlace)
         refreshInPlace();
@@ -144,7 +132,6 @@ void DefinitionListWidget::updateList()
         rebuild();
     finishRefresh();
     setUpdatesEnabled(true);
-    pendingUpdate = false;
 }
 
 void DefinitionListWidget::refreshInPlace()
@@ -258,11 +245,7 @@ void DefinitionListWidget::deleteAllItems()
 
 void DefinitionListWidget::triggerFilter()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this))
-        pendingUpdate = true;
-    else
-        filterTimer->start();
+    restartDockListFilter(this, filterTimer, &pendingUpdate);
 }
 
 void DefinitionListWidget::keyPressEvent(QKeyEvent *event)

@@ -10,23 +10,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// Delay between the last keystroke and the update.
-constexpr int FilterDelayMs = 500;
-
-} // namespace
-
 FunctionsWidget::FunctionsWidget(QWidget *parent, const InitialState &state) : QWidget(parent)
 {
-    filterTimer = new QTimer(this);
-    filterTimer->setInterval(FilterDelayMs);
-    filterTimer->setSingleShot(true);
+    filterTimer = makeDockListFilterTimer(this);
     categoryCombo = new QComboBox(this);
     categoryLabel = new QLabel(this);
     list = new QTreeWidget(this);
@@ -80,14 +70,10 @@ FunctionsWidget::FunctionsWidget(QWidget *parent, const InitialState &state) : Q
     connect(list, &QTreeWidget::itemActivated, this, &FunctionsWidget::handleItemActivated);
     connect(searchEdit, &QLineEdit::textChanged, this, &FunctionsWidget::triggerFilter);
 
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (QTreeWidgetItem *item = list->currentItem())
-                emit functionSelected(item->text(0));
-        });
-    }
+    addDockListActivationKeys(this, [this] {
+        if (QTreeWidgetItem *item = list->currentItem())
+            emit functionSelected(item->text(0));
+    });
 
     watchDockListExposure(this, [this] {
         if (pendingUpdate)
@@ -159,12 +145,8 @@ void FunctionsWidget::clearSelection()
 
 void FunctionsWidget::updateList()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this)) {
-        pendingUpdate = true;
+    if (holdDockListFilter(this, filterTimer, &pendingUpdate))
         return;
-    }
-    pendingUpdate = false;
 
     FunctionRepo *repo = FunctionRepo::instance();
     const FunctionFilter selection{tr("All"), categoryCombo->currentText(), searchEdit->text()};
@@ -235,11 +217,7 @@ void FunctionsWidget::applyTexts()
 
 void FunctionsWidget::triggerFilter()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this))
-        pendingUpdate = true;
-    else
-        filterTimer->start();
+    restartDockListFilter(this, filterTimer, &pendingUpdate);
 }
 
 void FunctionsWidget::alignLabelWidths()
