@@ -6,8 +6,10 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QHoverEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -17,6 +19,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include "styling.h"
 #include "text/scriptedlayout.h"
@@ -602,6 +605,32 @@ bool holdDockListFilter(QWidget *contents, QTimer *timer, bool *pending, bool un
     timer->stop();
     *pending = unseen || isDockListHidden(contents);
     return *pending;
+}
+
+void makeDockListTree(QTreeWidget *tree, int columns)
+{
+    Q_ASSERT(tree && columns > 0);
+    tree->setAutoScroll(true);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tree->setColumnCount(columns);
+    tree->setRootIsDecorated(false);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    makeDockList(tree);
+}
+
+QWidget *makeDockSearchRow(QWidget *parent, QLabel *label, QLineEdit *field, int spacing)
+{
+    Q_ASSERT(label && field);
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    return row;
 }
 
 void addDockListActivationKeys(QWidget *contents, const std::function<void()> &activate)

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QHoverEvent>
@@ -58,29 +57,16 @@ ConstantsWidget::ConstantsWidget(QWidget *parent, const InitialState &state) : Q
     searchEdit->setClearButtonEnabled(true);
     searchEdit->setMinimumWidth(10 * fontMetrics().horizontalAdvance(u'X'));
     connect(searchEdit, &QLineEdit::textChanged, this, &ConstantsWidget::triggerFilter);
-    auto *searchRow = new QWidget(this);
-    auto *searchLayout = new QHBoxLayout(searchRow);
-    searchLayout->setSpacing(6);
-    searchLayout->setContentsMargins(8, 6, 8, 6);
-    searchLayout->addWidget(searchLabel);
-    searchLayout->addWidget(searchEdit);
+    QWidget *searchRow = makeDockSearchRow(this, searchLabel, searchEdit, 6);
 
     // The tree.
     tree = new QTreeWidget(this);
-    tree->setAutoScroll(true);
     tree->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    tree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    tree->setColumnCount(3);
-    tree->setRootIsDecorated(false);
     tree->setAttribute(Qt::WA_MouseTracking);
     tree->viewport()->setAttribute(Qt::WA_MouseTracking);
     tree->viewport()->setAttribute(Qt::WA_Hover);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->header()->setStretchLastSection(false);
-    makeDockList(tree);
+    makeDockListTree(tree, 3);
     tree->setProperty("scriptedItemText", true);
     tree->installEventFilter(this);
     tree->viewport()->installEventFilter(this);

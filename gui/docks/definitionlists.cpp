@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,26 +47,15 @@ DefinitionListWidget::DefinitionListWidget(DefinitionKind definitionKind, QWidge
     searchLabel = new QLabel(this);
     listed = Evaluator::instance();
 
-    list->setAutoScroll(true);
-    list->setColumnCount(ColumnCount);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setRootIsDecorated(false);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    makeDockList(list);
+    makeDockListTree(list, ColumnCount);
 
     noMatchLabel->setAlignment(Qt::AlignCenter);
     noMatchLabel->adjustSize();
     noMatchLabel->hide();
     searchEdit->setClearButtonEnabled(true);
 
-    auto *searchRow = new QWidget(this);
-    auto *searchLayout = new QHBoxLayout(searchRow);
-    searchLayout->setContentsMargins(8, 6, 8, 6);
-    searchLayout->addWidget(searchLabel);
-    searchLayout->addWidget(searchEdit);
+    // The style's spacing between the search label and its field.
+    QWidget *searchRow = makeDockSearchRow(this, searchLabel, searchEdit, -1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

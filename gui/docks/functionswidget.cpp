@@ -24,15 +24,7 @@ FunctionsWidget::FunctionsWidget(QWidget *parent, const InitialState &state) : Q
     searchEdit = new ThemedLineEdit(this);
     searchLabel = new QLabel(this);
 
-    list->setAutoScroll(true);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setColumnCount(2);
-    list->setRootIsDecorated(false);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    makeDockList(list);
+    makeDockListTree(list, 2);
 
     noMatchLabel->setAlignment(Qt::AlignCenter);
     noMatchLabel->adjustSize();
@@ -48,12 +40,7 @@ FunctionsWidget::FunctionsWidget(QWidget *parent, const InitialState &state) : Q
     categoryLayout->setContentsMargins(8, 6, 8, 0);
     categoryLayout->addWidget(categoryLabel);
     categoryLayout->addWidget(categoryCombo);
-    auto *searchRow = new QWidget(this);
-    auto *searchLayout = new QHBoxLayout(searchRow);
-    searchLayout->setSpacing(6);
-    searchLayout->setContentsMargins(8, 6, 8, 6);
-    searchLayout->addWidget(searchLabel);
-    searchLayout->addWidget(searchEdit);
+    QWidget *searchRow = makeDockSearchRow(this, searchLabel, searchEdit, 6);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
