@@ -1,7 +1,9 @@
 // Dock lists: the item views of the list docks (constants, functions,
 // history, variables, user functions, user units) made frameless and
 // hover-tracked, painted in the theme's hover and selection colours, and
-// left alone while their dock is closed or tabbed behind another dock.
+// left alone while their dock is closed or tabbed behind another dock; and
+// the parts the list docks share: the tree, the search row, the search
+// that waits for typing to stop, and Return and Enter to activate a row.
 //
 // A view handed to makeDockList gets a delegate and a cursor filter (both
 // children of the view). The delegate reads its colours from dynamic
@@ -28,8 +30,12 @@
 class QAbstractItemView;
 class QDockWidget;
 class QLabel;
+class QLineEdit;
 class QMainWindow;
+class QObject;
+class QTimer;
 class QTreeView;
+class QTreeWidget;
 class QWidget;
 
 // Turns the view into a dock list; call once per view.
@@ -49,3 +55,26 @@ void styleDockListNoMatchLabel(QAbstractItemView *view, QLabel *label);
 // Pixels by which the columns' preferred widths exceed the viewport; never
 // negative.
 int horizontalOverflow(QTreeView *view);
+
+// ---- the parts of a list dock: its tree, its search row and its search ------------------------
+// A list dock filters 500 ms after the last keystroke in its search field,
+// and not at all while its dock is hidden: then it only marks the filter due
+// (*pending), and the dock's exposure catches up.
+
+// The single-shot timer, a child of owner, that waits for typing to stop.
+QTimer *makeDockListFilterTimer(QObject *owner);
+// A keystroke: restarts the timer, or only marks the filter due while the
+// dock holding contents is hidden.
+void restartDockListFilter(QWidget *contents, QTimer *timer, bool *pending);
+// The start of a filter: stops the timer; true, with the filter marked due,
+// while the dock is hidden or the caller's list is unseen; false, with the
+// mark cleared, when the filter is to run now.
+bool holdDockListFilter(QWidget *contents, QTimer *timer, bool *pending, bool unseen = false);
+// A flat list tree of the columns, scrolled per pixel, selected by whole
+// rows and never edited in place, made a dock list.
+void makeDockListTree(QTreeWidget *tree, int columns);
+// The row of a search label and its field (margins 8, 6, 8, 6; a negative
+// spacing is the style's), a child of parent.
+QWidget *makeDockSearchRow(QWidget *parent, QLabel *label, QLineEdit *field, int spacing);
+// Return and Enter anywhere in contents run activate.
+void addDockListActivationKeys(QWidget *contents, const std::function<void()> &activate);

@@ -1,0 +1,142 @@
+// The constants dock's content: the catalogue's constants in a three-column
+// tree (name, value, unit), narrowed by a domain and a subdomain combo box
+// and a search field, one activation away from the editor.
+//
+// Activating a row (double click, Return or Enter anywhere in the widget)
+// emits constantSelected with constantInsertText of its constant: the value
+// as stored, with '.' as radix character whatever the display radix. The
+// rows show the display radix in values and summaries; mathematical values
+// are cut after 15 fraction digits for display only. Hovering a row shows
+// its summary in the "constantsSummaryPopup" (created on first hover).
+//
+// Invariants: the tree is rebuilt only by filter, and only when its
+// signature (everything the rows depend on) changed, so a repeated filter
+// keeps the current row and the scroll position. Typing restarts a 500 ms
+// single-shot timer; a combo box change filters at once. While the dock is
+// closed or a tab behind another, a filter only sets filterPending; the
+// dock's exposure, horizontalOverflow or the next filter catch up. The combo
+// boxes stand in two rows when the widget is narrower than they need (at
+// least 560 pixels). In right-to-left layouts the columns are name, unit
+// (followed by U+200E) and value.
+//
+// Error discipline: nothing fails. A saved domain or subdomain that no
+// longer exists is ignored and the selection falls back by text, then by
+// position, then to the first domain; no passing constant shows "No match
+// found" over the empty tree. GUI thread only.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class PopupFrame;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ThemedLineEdit;
+
+class ConstantsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the window saved of the widget: display names as the combo boxes
+    // show them and the search text. An empty domain or subdomain and a null
+    // search text leave that part as it is.
+    struct InitialState
+    {
+        QString domain;
+        QString subdomain;
+        QString searchText;
+    };
+
+    explicit ConstantsWidget(QWidget *parent = nullptr, const InitialState &state = InitialState());
+    ~ConstantsWidget() override;
+
+    QString searchText() const;
+    QString currentDomain() const;
+    QString currentSubdomain() const;
+    // Puts the search text in (without starting the timer), selects the
+    // domain and subdomain when they exist, then filters.
+    void applyState(const QString &domain, const QString &subdomain, const QString &searchText);
+    // Colours and corner radius of the summary popup; a negative radius is 0.
+    void setToolTipThemeColors(const QColor &background, const QColor &foreground,
+                               const QColor &outline, int cornerRadius);
+    // Pixels by which the columns exceed the tree's viewport, after a pending filter.
+    int horizontalOverflow();
+
+    // The parts a test or the window's styling reaches.
+    QTreeWidget *treeWidget() const { return tree; }
+    ThemedLineEdit *searchField() const { return searchEdit; }
+    QComboBox *domainComboBox() const { return domainCombo; }
+    QComboBox *subdomainComboBox() const { return subdomainCombo; }
+    QLabel *noMatchLabelWidget() const { return noMatchLabel; }
+    bool isNarrowLayout() const { return narrowLayout; }
+
+signals:
+    void constantSelected(const QString &text);
+
+public slots:
+    // The display radix changed: refill and filter.
+    void handleRadixCharacterChange();
+    // Rebuilds the tree when its signature changed (or marks it due while hidden).
+    void filter();
+    void handleDomainChanged();
+    void handleItem(QTreeWidgetItem *item);
+    void refreshSubdomains();
+    void retranslateText();
+    // Restarts the 500 ms timer after a keystroke (or marks a filter due while hidden).
+    void triggerFilter();
+    void updateList();
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+public:
+    QSize minimumSizeHint() const override;
+
+private:
+    void updateTexts(bool andFilter);
+    void reloadDomains(bool andFilter);
+    void updateComboLayout();
+    void updateLabelWidths();
+    void resizeColumns();
+    void fillLastColumn();
+    void scheduleFillLastColumn();
+    void hidePopup();
+    // Moves the current row one up or down from the search field; true when consumed.
+    bool stepCurrentRow(bool up);
+    void showSummaryAt(const QPoint &viewportPosition, const QPoint &globalPosition);
+    void showItemSummary(QTreeWidgetItem *item, int column, const QPoint &globalPosition);
+    void applyPopupColors();
+
+    QComboBox *domainCombo = nullptr;
+    QLabel *domainLabel = nullptr;
+    QComboBox *subdomainCombo = nullptr;
+    QLabel *subdomainLabel = nullptr;
+    ThemedLineEdit *searchEdit = nullptr;
+    QTimer *filterTimer = nullptr;
+    QLabel *searchLabel = nullptr;
+    QTreeWidget *tree = nullptr;
+    QLabel *noMatchLabel = nullptr;
+    QWidget *comboContainer = nullptr;
+    QGridLayout *comboGrid = nullptr;
+    PopupFrame *popup = nullptr;
+    QLabel *popupLabel = nullptr;
+    QColor popupBackground;
+    QColor popupForeground;
+    QColor popupOutline;
+    int popupCornerRadius = 0;
+    bool narrowLayout = false;
+    bool layoutArranged = false;
+    bool fillPending = false;
+    bool columnsPending = false;
+    QStringList filterSignature;
+    bool filterPending = false;
+};
