@@ -30,6 +30,7 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -429,6 +430,22 @@ private slots:
         // A widget outside the docks is not owned.
         QCOMPARE(w->ownsWidget(w->currentEditor()), nullptr);
         QCOMPARE(w->ownsWidget(tree), w->dockOf(DockRow::Variables));
+    }
+
+    void docksFollowTheCurrentSession()
+    {
+        MainWindow *w = newWindow();
+        w->createVariablesDock(false);
+        w->createHistoryDock(false);
+        auto *history = qobject_cast<HistoryWidget *>(w->dockOf(DockRow::History)->widget());
+        auto *variables = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        enter(w, QStringLiteral("1+1"));
+        QTRY_COMPARE(history->listWidget()->count(), 1);
+        Evaluator *before = w->currentEvaluator();
+        w->openNewSessionTab();
+        QVERIFY(w->currentEvaluator() != before);
+        QCOMPARE(history->listWidget()->count(), 0);
+        QCOMPARE(variables->evaluator(), w->currentEvaluator());
     }
 
     void aloneInArea()

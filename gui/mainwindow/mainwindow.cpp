@@ -183,6 +183,7 @@ MainWindow::~MainWindow()
         editor->setSession(nullptr);
     session = nullptr;
     evaluator = nullptr;
+    pointDocksAtSession();
     const SessionTable owned = sessions;
     sessions.clear();
     qDeleteAll(owned);

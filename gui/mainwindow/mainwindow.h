@@ -640,6 +640,9 @@ private:
     void disconnectDocks();
     void hideDocksOnDestruction();
     void copyDockVisibilityFrom(const MainWindow *source);
+    // The history dock shows the current session and the definition lists
+    // list its evaluator (the docks that exist).
+    void pointDocksAtSession();
     // One splitter restyle after any number of dock changes in one pass.
     void scheduleDockRestyle();
 

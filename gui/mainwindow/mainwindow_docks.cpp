@@ -617,6 +617,15 @@ void MainWindow::resizeDockAreaLater(QDockWidget *dock) { dockManager.resizeDock
 
 // ---- the docks of a window that goes, is copied or is reset -------------------------------------
 
+void MainWindow::pointDocksAtSession()
+{
+    if (auto *history = contentsOf<HistoryWidget>(historyDock))
+        history->setSession(session);
+    for (QDockWidget *dock : {variablesDock, userFunctionsDock, userUnitsDock})
+        if (DefinitionListWidget *list = definitionListOf(dock))
+            list->setEvaluator(evaluator);
+}
+
 void MainWindow::disconnectDocks()
 {
     for (QDockWidget *dock : std::as_const(docks))
