@@ -662,6 +662,30 @@ private slots:
         QTRY_COMPARE(bitfield->height(), minimum);
     }
 
+    void loneSideDockWidensTheWindow()
+    {
+        Settings::instance()->keypadMode = 0;
+        MainWindow *w = newWindow(false);
+        w->resize(420, 500);
+        w->move(0, 0);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const int before = w->width();
+        w->toggleDockFromView(DockRow::Constants, true);
+        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        auto *contents = qobject_cast<ConstantsWidget *>(constants->widget());
+        // The three phases run; the dock then shows its columns or the
+        // window has taken all the screen allows.
+        const int available = w->screen()->availableGeometry().width();
+        QTRY_VERIFY_WITH_TIMEOUT(contents->horizontalOverflow() < 1 || w->frameGeometry().width() >= available, 5000);
+        // The window was wider than its minimum with the dock: it grew for the columns.
+        QVERIFY(before >= w->minimumWidth());
+        QVERIFY(w->width() > before);
+        QVERIFY(w->frameGeometry().width() <= available);
+        QVERIFY(w->frameGeometry().left() >= w->screen()->availableGeometry().left());
+        Settings::instance()->keypadMode = 3;
+    }
+
     void deferredSizingWaitsForASizeRestore()
     {
         MainWindow *w = newWindow();
