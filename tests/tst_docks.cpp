@@ -94,14 +94,18 @@ bool *openFlag(DockRow row)
     }
 }
 
-// Every open flag and search text off, no saved state or column order.
+// Every open flag and search text off, no saved geometry, state or column
+// order, the keypad as by default.
 void clearDockSettings()
 {
     Settings *s = Settings::instance();
     for (int i = 0; i < DockRowCount; ++i)
         *openFlag(DockRow(i)) = false;
     s->windowState.clear();
+    s->windowGeometry.clear();
     s->dockColumnOrders.clear();
+    s->keypadMode = 3;
+    s->keypadZoomPercent = 100;
     s->constantsDockDomain.clear();
     s->constantsDockSubdomain.clear();
     s->constantsDockSearchText.clear();
@@ -646,9 +650,11 @@ private slots:
         QDockWidget *history = w->dockOf(DockRow::History);
         QTest::qWait(50);
         DockManager &docks = MainWindowTestAccess::docks(w);
-        docks.dockSizes.append({QPointer<QDockWidget>(history), QSize(333, history->height())});
+        const int width = history->width() - 40;
+        QVERIFY(width > history->minimumWidth());
+        docks.dockSizes.append({QPointer<QDockWidget>(history), QSize(width, history->height())});
         w->restoreDockWidths();
-        QCOMPARE(history->width(), 333);
+        QCOMPARE(history->width(), width);
         QVERIFY(docks.dockSizes.isEmpty());
     }
 
@@ -683,7 +689,6 @@ private slots:
         QVERIFY(w->width() > before);
         QVERIFY(w->frameGeometry().width() <= available);
         QVERIFY(w->frameGeometry().left() >= w->screen()->availableGeometry().left());
-        Settings::instance()->keypadMode = 3;
     }
 
     void deferredSizingWaitsForASizeRestore()
