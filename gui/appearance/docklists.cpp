@@ -12,8 +12,10 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include "styling.h"
@@ -566,4 +568,48 @@ int horizontalOverflow(QTreeView *view)
         if (!header->isSectionHidden(i))
             wanted += qMax(header->sectionSizeHint(i), itemView->sizeHintForColumn(i));
     return qMax(0, wanted - view->viewport()->width());
+}
+
+namespace {
+
+// Delay between the last keystroke in a list dock's search field and its filter.
+constexpr int DockListFilterDelayMs = 500;
+
+} // namespace
+
+QTimer *makeDockListFilterTimer(QObject *owner)
+{
+    Q_ASSERT(owner);
+    auto *timer = new QTimer(owner);
+    timer->setInterval(DockListFilterDelayMs);
+    timer->setSingleShot(true);
+    return timer;
+}
+
+void restartDockListFilter(QWidget *contents, QTimer *timer, bool *pending)
+{
+    Q_ASSERT(timer && pending);
+    timer->stop();
+    if (isDockListHidden(contents))
+        *pending = true;
+    else
+        timer->start();
+}
+
+bool holdDockListFilter(QWidget *contents, QTimer *timer, bool *pending, bool unseen)
+{
+    Q_ASSERT(timer && pending);
+    timer->stop();
+    *pending = unseen || isDockListHidden(contents);
+    return *pending;
+}
+
+void addDockListActivationKeys(QWidget *contents, const std::function<void()> &activate)
+{
+    Q_ASSERT(contents && activate);
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(key, contents);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, contents, activate);
+    }
 }

@@ -29,6 +29,8 @@ class QAbstractItemView;
 class QDockWidget;
 class QLabel;
 class QMainWindow;
+class QObject;
+class QTimer;
 class QTreeView;
 class QWidget;
 
@@ -49,3 +51,20 @@ void styleDockListNoMatchLabel(QAbstractItemView *view, QLabel *label);
 // Pixels by which the columns' preferred widths exceed the viewport; never
 // negative.
 int horizontalOverflow(QTreeView *view);
+
+// ---- the search of a list dock -------------------------------------------------------------------
+// A list dock filters 500 ms after the last keystroke in its search field,
+// and not at all while its dock is hidden: then it only marks the filter due
+// (*pending), and the dock's exposure catches up.
+
+// The single-shot timer, a child of owner, that waits for typing to stop.
+QTimer *makeDockListFilterTimer(QObject *owner);
+// A keystroke: restarts the timer, or only marks the filter due while the
+// dock holding contents is hidden.
+void restartDockListFilter(QWidget *contents, QTimer *timer, bool *pending);
+// The start of a filter: stops the timer; true, with the filter marked due,
+// while the dock is hidden or the caller's list is unseen; false, with the
+// mark cleared, when the filter is to run now.
+bool holdDockListFilter(QWidget *contents, QTimer *timer, bool *pending, bool unseen = false);
+// Return and Enter anywhere in contents run activate.
+void addDockListActivationKeys(QWidget *contents, const std::function<void()> &activate);

@@ -20,15 +20,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Delay between the last keystroke and the filter.
-constexpr int FilterDelayMs = 500;
 // The combo boxes stand side by side from this width on, at the least.
 constexpr int MinimumSideBySideWidth = 560;
 constexpr int ComboSpacing = 6;
@@ -87,21 +84,20 @@ ConstantsWidget::ConstantsWidget(QWidget *parent, const InitialState &state) : Q
     tree->setProperty("scriptedItemText", true);
     tree->installEventFilter(this);
     tree->viewport()->installEventFilter(this);
-    connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, &ConstantsWidget::hidePopup);
-    connect(tree->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ConstantsWidget::hidePopup);
-    connect(tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { handleItem(item); });
+    connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ConstantsWidget::hidePopup);
+    connect(tree->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &ConstantsWidget::hidePopup);
+    connect(tree, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem *item) { handleItem(item); });
 
     // Return and Enter insert the current row, after a filter still waiting.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (filterTimer->isActive())
-                filter();
-            if (QTreeWidgetItem *item = tree->currentItem())
-                handleItem(item);
-        });
-    }
+    addDockListActivationKeys(this, [this] {
+        if (filterTimer->isActive())
+            filter();
+        if (QTreeWidgetItem *item = tree->currentItem())
+            handleItem(item);
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,9 +106,7 @@ ConstantsWidget::ConstantsWidget(QWidget *parent, const InitialState &state) : Q
     layout->addWidget(searchRow);
     layout->addWidget(tree);
 
-    filterTimer = new QTimer(this);
-    filterTimer->setInterval(FilterDelayMs);
-    filterTimer->setSingleShot(true);
+    filterTimer = makeDockListFilterTimer(this);
     connect(filterTimer, &QTimer::timeout, this, &ConstantsWidget::filter);
 
     noMatchLabel = new QLabel(this);
@@ -156,9 +150,12 @@ QString ConstantsWidget::currentSubdomain() const
     return subdomainCombo->currentText();
 }
 
-void ConstantsWidget::applyState(const QString &domain, const QString &subdomain, const QString &text)
+void ConstantsWidget::applyState(const QString &domain, const QString &subdomain,
+                                 const QString &text)
 {
-    const QSignalBlocker blocker(searchEdit);
+    // The new text reaches triggerFilter, and the filter below stops the
+    // timer it starts, so nothing waits. The field's signals stay live: with
+    // them blocked its clear button would not learn of the text.
     if (!text.isNull())
         searchEdit->setText(text);
     if (!domain.isEmpty()) {
@@ -168,7 +165,8 @@ void ConstantsWidget::applyState(const QString &domain, const QString &subdomain
     }
     refreshSubdomains();
     if (!subdomain.isEmpty()) {
-        const int index = subdomainCombo->findText(subdomain, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index =
+            subdomainCombo->findText(subdomain, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0)
             subdomainCombo->setCurrentIndex(index);
     }
@@ -251,11 +249,13 @@ void ConstantsWidget::reloadDomains(bool andFilter)
     if (index < 0 && domainIndex >= 0 && domainIndex < domainCombo->count())
         index = domainIndex;
     if (index < 0 && !constants->domains().isEmpty())
-        index = domainCombo->findText(constants->domains().first(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        index = domainCombo->findText(constants->domains().first(),
+                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
     domainCombo->setCurrentIndex(std::max(index, 0));
 
     refreshSubdomains();
-    int subIndex = subdomainCombo->findText(subdomainText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int subIndex =
+        subdomainCombo->findText(subdomainText, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (subIndex < 0 && subdomainIndex >= 0 && subdomainIndex < subdomainCombo->count())
         subIndex = subdomainIndex;
     if (subIndex >= 0)
@@ -275,7 +275,8 @@ void ConstantsWidget::refreshSubdomains()
         subdomainLabel->show();
         subdomainCombo->show();
     } else {
-        const QStringList subdomains = Constants::instance()->subdomains(domainCombo->currentText());
+        const QStringList subdomains =
+            Constants::instance()->subdomains(domainCombo->currentText());
         subdomainCombo->addItems(subdomains);
         subdomainCombo->insertItem(0, all);
         subdomainCombo->setCurrentIndex(0);
@@ -287,26 +288,18 @@ void ConstantsWidget::refreshSubdomains()
 
 void ConstantsWidget::triggerFilter()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this))
-        filterPending = true;
-    else
-        filterTimer->start();
+    restartDockListFilter(this, filterTimer, &filterPending);
 }
 
 void ConstantsWidget::filter()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this)) {
-        filterPending = true;
+    if (holdDockListFilter(this, filterTimer, &filterPending))
         return;
-    }
-    filterPending = false;
 
     const QList<Constants::Constant> &records = Constants::instance()->list();
     const QChar radix = QLatin1Char(Settings::radixCharacter());
-    const ConstantFilter selection{tr("All"), domainCombo->currentText(), subdomainCombo->currentText(),
-                                   searchEdit->text()};
+    const ConstantFilter selection{tr("All"), domainCombo->currentText(),
+                                   subdomainCombo->currentText(), searchEdit->text()};
     const Qt::LayoutDirection direction = layoutDirection();
     QStringList signature = constantsSignature(records, selection, radix, direction);
     if (signature == filterSignature)
@@ -325,11 +318,13 @@ void ConstantsWidget::filter()
         rowTexts.append(constantRowTexts(record, radix, direction));
     }
     tree->setUniformRowHeights(
-        std::none_of(rowTexts.cbegin(), rowTexts.cend(), [](const QStringList &texts) { return containsLineBreak(texts); }));
+        std::none_of(rowTexts.cbegin(), rowTexts.cend(),
+                     [](const QStringList &texts) { return containsLineBreak(texts); }));
 
     QList<QTreeWidgetItem *> items;
     items.reserve(passing.size());
-    const Qt::Alignment valueAlignment = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment valueAlignment =
+        direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     for (qsizetype i = 0; i < passing.size(); ++i) {
         auto *item = new QTreeWidgetItem(rowTexts.at(i));
         item->setData(0, Qt::UserRole, constantInsertText(*passing.at(i)));
@@ -404,19 +399,22 @@ bool ConstantsWidget::eventFilter(QObject *object, QEvent *event)
         break;
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint position = tree->viewport()->mapFrom(static_cast<QWidget *>(object), mouse->position().toPoint());
+        const QPoint position =
+            tree->viewport()->mapFrom(static_cast<QWidget *>(object), mouse->position().toPoint());
         showSummaryAt(position, mouse->globalPosition().toPoint());
         break;
     }
     case QEvent::ToolTip: {
         const auto *help = static_cast<QHelpEvent *>(event);
-        const QPoint position = tree->viewport()->mapFrom(static_cast<QWidget *>(object), help->pos());
+        const QPoint position =
+            tree->viewport()->mapFrom(static_cast<QWidget *>(object), help->pos());
         showSummaryAt(position, help->globalPos());
         return true;
     }
     case QEvent::HoverMove: {
         const auto *hover = static_cast<QHoverEvent *>(event);
-        const QPoint position = tree->viewport()->mapFrom(static_cast<QWidget *>(object), hover->position().toPoint());
+        const QPoint position =
+            tree->viewport()->mapFrom(static_cast<QWidget *>(object), hover->position().toPoint());
         showSummaryAt(position, tree->viewport()->mapToGlobal(position));
         break;
     }
@@ -440,7 +438,8 @@ void ConstantsWidget::showSummaryAt(const QPoint &viewportPosition, const QPoint
     hidePopup();
 }
 
-void ConstantsWidget::showItemSummary(QTreeWidgetItem *item, int column, const QPoint &globalPosition)
+void ConstantsWidget::showItemSummary(QTreeWidgetItem *item, int column,
+                                      const QPoint &globalPosition)
 {
     Q_ASSERT(item);
     QString text = item->toolTip(column);
@@ -452,8 +451,8 @@ void ConstantsWidget::showItemSummary(QTreeWidgetItem *item, int column, const Q
     }
     if (!popup) {
         popup = Popups::createPopupFrame(this, QStringLiteral("constantsSummaryPopup"),
-                                         QStringLiteral("constantsSummaryPopupLabel"), Qt::RichText, &popupLabel,
-                                         false, QMargins(6, 4, 6, 4));
+                                         QStringLiteral("constantsSummaryPopupLabel"), Qt::RichText,
+                                         &popupLabel, false, QMargins(6, 4, 6, 4));
         applyPopupColors();
     }
     Popups::showPopupText(popup, popupLabel, text, tree, globalPosition, popupCornerRadius);
@@ -463,8 +462,9 @@ void ConstantsWidget::applyPopupColors()
 {
     if (!popup)
         return;
-    Popups::applyPopupTheme(popup, popupLabel, this,
-                            PopupThemeColors{popupBackground, popupForeground, popupOutline, popupCornerRadius});
+    Popups::applyPopupTheme(
+        popup, popupLabel, this,
+        PopupThemeColors{popupBackground, popupForeground, popupOutline, popupCornerRadius});
 }
 
 void ConstantsWidget::hidePopup()
@@ -475,10 +475,11 @@ void ConstantsWidget::hidePopup()
 
 void ConstantsWidget::updateComboLayout()
 {
-    const int needed = std::max(MinimumSideBySideWidth,
-                                subdomainCombo->minimumSizeHint().width() + domainLabel->sizeHint().width()
-                                    + subdomainLabel->sizeHint().width() + domainCombo->minimumSizeHint().width()
-                                    + 3 * comboGrid->spacing());
+    const int needed =
+        std::max(MinimumSideBySideWidth,
+                 subdomainCombo->minimumSizeHint().width() + domainLabel->sizeHint().width() +
+                     subdomainLabel->sizeHint().width() + domainCombo->minimumSizeHint().width() +
+                     3 * comboGrid->spacing());
     const int available = comboContainer->width() > 0 ? comboContainer->width() : width();
     const bool narrow = available < needed;
     comboGrid->setColumnStretch(3, !narrow && !subdomainCombo->isHidden() ? 1 : 0);

@@ -47,7 +47,8 @@ public:
     // What the window saved of the widget: display names as the combo boxes
     // show them and the search text. An empty domain or subdomain and a null
     // search text leave that part as it is.
-    struct InitialState {
+    struct InitialState
+    {
         QString domain;
         QString subdomain;
         QString searchText;
@@ -63,8 +64,8 @@ public:
     // domain and subdomain when they exist, then filters.
     void applyState(const QString &domain, const QString &subdomain, const QString &searchText);
     // Colours and corner radius of the summary popup; a negative radius is 0.
-    void setToolTipThemeColors(const QColor &background, const QColor &foreground, const QColor &outline,
-                               int cornerRadius);
+    void setToolTipThemeColors(const QColor &background, const QColor &foreground,
+                               const QColor &outline, int cornerRadius);
     // Pixels by which the columns exceed the tree's viewport, after a pending filter.
     int horizontalOverflow();
 

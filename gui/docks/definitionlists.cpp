@@ -13,15 +13,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Delay between the last keystroke and the refresh.
-constexpr int FilterDelayMs = 500;
 constexpr int ColumnCount = 3;
 constexpr Qt::Alignment CellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -39,9 +36,7 @@ void setRowTexts(QTreeWidgetItem *item, const DefinitionRow &row)
 DefinitionListWidget::DefinitionListWidget(DefinitionKind definitionKind, QWidget *parent)
     : QWidget(parent), kind(definitionKind)
 {
-    filterTimer = new QTimer(this);
-    filterTimer->setInterval(FilterDelayMs);
-    filterTimer->setSingleShot(true);
+    filterTimer = makeDockListFilterTimer(this);
     list = new QTreeWidget(this);
     auto *menu = new QMenu(list);
     insertAction = new QAction(menu);
@@ -94,11 +89,10 @@ DefinitionListWidget::DefinitionListWidget(DefinitionKind definitionKind, QWidge
     connect(deleteAction, &QAction::triggered, this, &DefinitionListWidget::deleteItem);
     connect(deleteAllAction, &QAction::triggered, this, &DefinitionListWidget::deleteAllItems);
 
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &DefinitionListWidget::activateItem);
-    }
+    addDockListActivationKeys(this, [this] { activateItem(); });
+
+    // The list would take E as a keyboard search: Delete and E reach keyPressEvent first.
+    list->installEventFilter(this);
 
     watchDockListExposure(this, [this] {
         if (pendingUpdate)
@@ -129,11 +123,8 @@ void DefinitionListWidget::setEvaluator(Evaluator *evaluator)
 
 void DefinitionListWidget::updateList()
 {
-    filterTimer->stop();
-    if (!isVisible() || isDockListHidden(this)) {
-        pendingUpdate = true;
+    if (holdDockListFilter(this, filterTimer, &pendingUpdate, !isVisible()))
         return;
-    }
     setUpdatesEnabled(false);
     if (definitionKindRules(kind).refreshInPlace)
         refreshInPlace();
@@ -141,7 +132,6 @@ void DefinitionListWidget::updateList()
         rebuild();
     finishRefresh();
     setUpdatesEnabled(true);
-    pendingUpdate = false;
 }
 
 void DefinitionListWidget::refreshInPlace()
@@ -201,9 +191,12 @@ void DefinitionListWidget::finishRefresh()
 void DefinitionListWidget::retranslateText()
 {
     // Each kind translates in the context of its own class.
-    static const char *const contexts[] = {"VariableListWidget", "UserFunctionListWidget", "UserUnitListWidget"};
+    static const char *const contexts[] = {"VariableListWidget", "UserFunctionListWidget",
+                                           "UserUnitListWidget"};
     const char *context = contexts[int(kind)];
-    const auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
+    const auto text = [context](const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
     list->setHeaderLabels({text("Name"), text("Value"), text("Description")});
     searchLabel->setText(text("Search"));
     noMatchLabel->setText(text("No match found"));
@@ -231,8 +224,8 @@ void DefinitionListWidget::activateItem()
 void DefinitionListWidget::editItem()
 {
     if (const QTreeWidgetItem *item = currentRow()) {
-        emitEdited(definitionEditText(kind, item->text(0), item->text(1), item->data(1, Qt::UserRole).toString(),
-                                      item->text(2)));
+        emitEdited(definitionEditText(kind, item->text(0), item->text(1),
+                                      item->data(1, Qt::UserRole).toString(), item->text(2)));
     }
 }
 
@@ -252,11 +245,7 @@ void DefinitionListWidget::deleteAllItems()
 
 void DefinitionListWidget::triggerFilter()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this))
-        pendingUpdate = true;
-    else
-        filterTimer->start();
+    restartDockListFilter(this, filterTimer, &pendingUpdate);
 }
 
 void DefinitionListWidget::keyPressEvent(QKeyEvent *event)
@@ -270,6 +259,18 @@ void DefinitionListWidget::keyPressEvent(QKeyEvent *event)
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+bool DefinitionListWidget::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == list && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_E) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(object, event);
 }
 
 void DefinitionListWidget::showEvent(QShowEvent *event)
@@ -289,7 +290,8 @@ void DefinitionListWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-VariableListWidget::VariableListWidget(QWidget *parent) : DefinitionListWidget(DefinitionKind::Variable, parent)
+VariableListWidget::VariableListWidget(QWidget *parent)
+    : DefinitionListWidget(DefinitionKind::Variable, parent)
 {
 }
 
@@ -298,6 +300,7 @@ UserFunctionListWidget::UserFunctionListWidget(QWidget *parent)
 {
 }
 
-UserUnitListWidget::UserUnitListWidget(QWidget *parent) : DefinitionListWidget(DefinitionKind::UserUnit, parent)
+UserUnitListWidget::UserUnitListWidget(QWidget *parent)
+    : DefinitionListWidget(DefinitionKind::UserUnit, parent)
 {
 }

@@ -70,6 +70,7 @@ protected:
     DefinitionListWidget(DefinitionKind kind, QWidget *parent);
 
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 

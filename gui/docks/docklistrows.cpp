@@ -41,8 +41,8 @@ bool constantPasses(const Constants::Constant &constant, const ConstantFilter &f
         return false;
     if (filter.subdomain != filter.all && filter.subdomain != constant.subdomainName)
         return false;
-    return filter.search.isEmpty() || containsIgnoringCase(constant.name, filter.search)
-           || containsIgnoringCase(constantUnitText(constant), filter.search);
+    return filter.search.isEmpty() || containsIgnoringCase(constant.name, filter.search) ||
+           containsIgnoringCase(constantUnitText(constant), filter.search);
 }
 
 QString constantValueText(const Constants::Constant &constant, QChar radix)
@@ -56,7 +56,8 @@ QString constantValueText(const Constants::Constant &constant, QChar radix)
     return replaceRadix(value, radix);
 }
 
-QStringList constantRowTexts(const Constants::Constant &constant, QChar radix, Qt::LayoutDirection direction)
+QStringList constantRowTexts(const Constants::Constant &constant, QChar radix,
+                             Qt::LayoutDirection direction)
 {
     const QString value = constantValueText(constant, radix);
     const QString unit = constantUnitText(constant);
@@ -67,25 +68,27 @@ QStringList constantRowTexts(const Constants::Constant &constant, QChar radix, Q
 
 QString constantToolTip(const Constants::Constant &constant, QChar radix)
 {
-    QString tip = LeftToRightMark
-                  + QStringLiteral("<b>%1</b><br>%2").arg(scriptedTextToHtml(constant.name), constant.value)
-                  + LeftToRightMark;
+    QString tip =
+        LeftToRightMark +
+        QStringLiteral("<b>%1</b><br>%2").arg(scriptedTextToHtml(constant.name), constant.value) +
+        LeftToRightMark;
     const QString unit = constantUnitText(constant);
     if (!unit.isEmpty())
         tip += u' ' + scriptedTextToHtml(unit);
     return replaceRadix(tip, radix) + LeftToRightMark;
 }
 
-QStringList constantsSignature(const QList<Constants::Constant> &records, const ConstantFilter &filter,
-                               QChar radix, Qt::LayoutDirection direction)
+QStringList constantsSignature(const QList<Constants::Constant> &records,
+                               const ConstantFilter &filter, QChar radix,
+                               Qt::LayoutDirection direction)
 {
     QStringList signature;
     signature.reserve(6 + 6 * records.size());
     signature << filter.all << filter.domain << filter.subdomain << filter.search << QString(radix)
               << QString::number(int(direction));
     for (const Constants::Constant &record : records) {
-        signature << record.name << record.domainName << record.subdomainName << record.value << record.unit
-                  << QString::number(record.domain);
+        signature << record.name << record.domainName << record.subdomainName << record.value
+                  << record.unit << QString::number(record.domain);
     }
     return signature;
 }
@@ -106,8 +109,8 @@ bool functionPasses(const QString &identifier, const QString &name, const QStrin
 {
     if (filter.category != filter.all && filter.category != categoryName)
         return false;
-    return filter.search.isEmpty() || containsIgnoringCase(identifier, filter.search)
-           || containsIgnoringCase(name, filter.search);
+    return filter.search.isEmpty() || containsIgnoringCase(identifier, filter.search) ||
+           containsIgnoringCase(name, filter.search);
 }
 
 QStringList functionsSignature(const QStringList &identifiers, const FunctionRepo &repo,
@@ -123,7 +126,7 @@ QStringList functionsSignature(const QStringList &identifiers, const FunctionRep
     return signature;
 }
 
-// ---- user definitions ----------------------------------------------------------------------------
+// ---- user definitions ------------------------------------------------------------------------
 
 namespace {
 
@@ -153,8 +156,9 @@ QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
     for (const UserFunction &function : evaluator.userFunctions()) {
         DefinitionRow row;
         row.name = userFunctionHead(function);
-        const QString body =
-            function.interpretedExpression.isEmpty() ? function.expression : function.interpretedExpression;
+        const QString body = function.interpretedExpression.isEmpty()
+                                 ? function.expression
+                                 : function.interpretedExpression;
         row.value = ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(
             Evaluator::simplifyExpressionForDisplay(body, &evaluator)));
         row.description = function.description;
@@ -240,7 +244,8 @@ void deleteAllUserUnits(Evaluator &evaluator)
 // One row per kind, in the order of DefinitionKind.
 const DefinitionKindRules KindRules[] = {
     {true, variableRows, sameText, variableDefinition, deleteVariable, deleteAllVariables},
-    {false, userFunctionRows, sameText, userFunctionDefinition, deleteUserFunction, deleteAllUserFunctions},
+    {false, userFunctionRows, sameText, userFunctionDefinition, deleteUserFunction,
+     deleteAllUserFunctions},
     {false, userUnitRows, bracketedName, userUnitDefinition, deleteUserUnit, deleteAllUserUnits},
 };
 
@@ -257,8 +262,9 @@ bool definitionRowPasses(const DefinitionRow &row, const QString &search)
 {
     if (search.isEmpty())
         return true;
-    return std::any_of(row.searched.cbegin(), row.searched.cend(),
-                       [&search](const QString &text) { return containsIgnoringCase(text, search); });
+    return std::any_of(row.searched.cbegin(), row.searched.cend(), [&search](const QString &text) {
+        return containsIgnoringCase(text, search);
+    });
 }
 
 QString definitionEditText(DefinitionKind kind, const QString &name, const QString &shownValue,

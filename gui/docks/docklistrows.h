@@ -29,7 +29,8 @@ class FunctionRepo;
 // ---- constants ---------------------------------------------------------------------------------
 
 // What the constant list is narrowed by: the translated "All", the combo texts, the search.
-struct ConstantFilter {
+struct ConstantFilter
+{
     QString all;
     QString domain;
     QString subdomain;
@@ -43,20 +44,23 @@ bool constantPasses(const Constants::Constant &constant, const ConstantFilter &f
 // replaced by the radix character.
 QString constantValueText(const Constants::Constant &constant, QChar radix);
 // Name, value, unit left to right; name, unit followed by U+200E, value right to left.
-QStringList constantRowTexts(const Constants::Constant &constant, QChar radix, Qt::LayoutDirection direction);
+QStringList constantRowTexts(const Constants::Constant &constant, QChar radix,
+                             Qt::LayoutDirection direction);
 // U+200E, "<b>name</b><br>value", U+200E, " unit" when there is one (all
 // scripted HTML), '.' replaced by the radix character, U+200E.
 QString constantToolTip(const Constants::Constant &constant, QChar radix);
 // The filter, the radix, the direction and every record's six fields.
-QStringList constantsSignature(const QList<Constants::Constant> &records, const ConstantFilter &filter,
-                               QChar radix, Qt::LayoutDirection direction);
+QStringList constantsSignature(const QList<Constants::Constant> &records,
+                               const ConstantFilter &filter, QChar radix,
+                               Qt::LayoutDirection direction);
 // Whether any text holds a line feed, carriage return, U+2028 or U+2029.
 bool containsLineBreak(const QStringList &texts);
 
 // ---- functions ---------------------------------------------------------------------------------
 
 // What the function list is narrowed by: the translated "All", the category, the search.
-struct FunctionFilter {
+struct FunctionFilter
+{
     QString all;
     QString category;
     QString search;
@@ -71,13 +75,14 @@ bool functionPasses(const QString &identifier, const QString &name, const QStrin
 QStringList functionsSignature(const QStringList &identifiers, const FunctionRepo &repo,
                                const FunctionFilter &filter, Qt::LayoutDirection direction);
 
-// ---- user definitions ----------------------------------------------------------------------------
+// ---- user definitions ------------------------------------------------------------------------
 
 enum class DefinitionKind { Variable, UserFunction, UserUnit };
 
 // One row of a definition list. expression is the stored definition text
 // (empty for variables); searched holds the texts the search looks in.
-struct DefinitionRow {
+struct DefinitionRow
+{
     QString name;
     QString value;
     QString description;
@@ -86,7 +91,8 @@ struct DefinitionRow {
 };
 
 // How one kind of definition is listed, inserted, edited and deleted.
-struct DefinitionKindRules {
+struct DefinitionKindRules
+{
     // Rows are kept by name across a refresh (selection survives), else rebuilt.
     bool refreshInPlace;
     // The kind's definitions as rows, sorted by name.
@@ -94,7 +100,8 @@ struct DefinitionKindRules {
     // What activating a row inserts, from its name column.
     QString (*selectedText)(const QString &name);
     // The definition text before any description: name column, shown value, stored expression.
-    QString (*definitionText)(const QString &name, const QString &shownValue, const QString &expression);
+    QString (*definitionText)(const QString &name, const QString &shownValue,
+                              const QString &expression);
     // Removes the one definition of the row's name column; the evaluator keeps globals.
     void (*deleteOne)(Evaluator &evaluator, const QString &name);
     void (*deleteAll)(Evaluator &evaluator);

@@ -10,23 +10,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// Delay between the last keystroke and the update.
-constexpr int FilterDelayMs = 500;
-
-} // namespace
-
 FunctionsWidget::FunctionsWidget(QWidget *parent, const InitialState &state) : QWidget(parent)
 {
-    filterTimer = new QTimer(this);
-    filterTimer->setInterval(FilterDelayMs);
-    filterTimer->setSingleShot(true);
+    filterTimer = makeDockListFilterTimer(this);
     categoryCombo = new QComboBox(this);
     categoryLabel = new QLabel(this);
     list = new QTreeWidget(this);
@@ -80,23 +70,21 @@ FunctionsWidget::FunctionsWidget(QWidget *parent, const InitialState &state) : Q
     connect(list, &QTreeWidget::itemActivated, this, &FunctionsWidget::handleItemActivated);
     connect(searchEdit, &QLineEdit::textChanged, this, &FunctionsWidget::triggerFilter);
 
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (QTreeWidgetItem *item = list->currentItem())
-                emit functionSelected(item->text(0));
-        });
-    }
+    addDockListActivationKeys(this, [this] {
+        if (QTreeWidgetItem *item = list->currentItem())
+            emit functionSelected(item->text(0));
+    });
 
     watchDockListExposure(this, [this] {
         if (pendingUpdate)
             updateList();
     });
 
-    // The saved category and search, applied without starting the timer.
-    const QSignalBlocker blocker(searchEdit);
-    const int index = categoryCombo->findText(state.domain, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // The saved category and search. The update below stops the timer the
+    // new text starts; the field's signals stay live so that its clear
+    // button follows the text.
+    const int index =
+        categoryCombo->findText(state.domain, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         categoryCombo->setCurrentIndex(index);
     if (!state.searchText.isNull())
@@ -157,12 +145,8 @@ void FunctionsWidget::clearSelection()
 
 void FunctionsWidget::updateList()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this)) {
-        pendingUpdate = true;
+    if (holdDockListFilter(this, filterTimer, &pendingUpdate))
         return;
-    }
-    pendingUpdate = false;
 
     FunctionRepo *repo = FunctionRepo::instance();
     const FunctionFilter selection{tr("All"), categoryCombo->currentText(), searchEdit->text()};
@@ -176,10 +160,12 @@ void FunctionsWidget::updateList()
     setUpdatesEnabled(false);
     list->clear();
     QList<QTreeWidgetItem *> items;
-    const Qt::Alignment identifierAlignment = direction == Qt::LeftToRight ? Qt::AlignLeft : Qt::AlignRight;
+    const Qt::Alignment identifierAlignment =
+        direction == Qt::LeftToRight ? Qt::AlignLeft : Qt::AlignRight;
     for (const QString &identifier : identifiers) {
         const Function *function = repo->find(identifier);
-        if (!function || !functionPasses(identifier, function->name(), function->categoryName(), selection))
+        if (!function ||
+            !functionPasses(identifier, function->name(), function->categoryName(), selection))
             continue;
         auto *item = new QTreeWidgetItem({identifier, function->name()});
         item->setTextAlignment(0, identifierAlignment);
@@ -231,11 +217,7 @@ void FunctionsWidget::applyTexts()
 
 void FunctionsWidget::triggerFilter()
 {
-    filterTimer->stop();
-    if (isDockListHidden(this))
-        pendingUpdate = true;
-    else
-        filterTimer->start();
+    restartDockListFilter(this, filterTimer, &pendingUpdate);
 }
 
 void FunctionsWidget::alignLabelWidths()

@@ -38,7 +38,8 @@ class FunctionsWidget : public QWidget
 
 public:
     // The category text to preselect and the search text (null leaves the field empty).
-    struct InitialState {
+    struct InitialState
+    {
         QString domain;
         QString searchText;
     };
