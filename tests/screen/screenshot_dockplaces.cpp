@@ -16,6 +16,7 @@
 #include "calculatortestmain.h"
 
 #include "../processtestsupport.h"
+#include "xwindowsupport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -48,40 +49,10 @@ struct DockHome : CalculatorProcessHome {
     }
 };
 
-// Runs xdotool; its standard output goes to *output when given.
-bool xdotool(const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = tool.waitForFinished(10000);
-    if (!finished) {
-        tool.kill();
-        tool.waitForFinished(2000);
-    }
-    if (output)
-        *output = tool.readAllStandardOutput();
-    return finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-// Where the calculator's window is on the screen (waiting at most a minute
-// for it to be mapped), or an empty rectangle.
+// Where the calculator's window is on the screen, or an empty rectangle.
 QRect calculatorWindowRect()
 {
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                             QStringLiteral("^Quarkulator( - .+)?$")};
-    QByteArray ids;
-    if (!QTest::qWaitFor([&] { return xdotool(search, &ids); }, 60000))
-        return QRect();
-    QByteArray shell;
-    if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                  QString::fromLatin1(ids.split('\n').first().trimmed())},
-                 &shell))
-        return QRect();
-    QHash<QByteArray, int> values;
-    for (const QByteArray &line : shell.split('\n'))
-        if (const int eq = line.indexOf('='); eq > 0)
-            values.insert(line.left(eq), line.mid(eq + 1).toInt());
-    return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+    return visibleWindowRectMatching(QStringLiteral("^Quarkulator( - .+)?$"));
 }
 
 // What the grab shows of the window: the box of the history area (the
