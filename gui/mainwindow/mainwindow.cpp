@@ -37,10 +37,7 @@ MainWindow::MainWindow(bool restoringArg)
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // The corners belong to the side dock areas.
-    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
-    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
-    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
-    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    applyDockCorners(this);
 
     // Hover and mouse tracking for the hover effects of the window's children.
     setAttribute(Qt::WA_Hover);
@@ -161,6 +158,9 @@ MainWindow::MainWindow(bool restoringArg)
 
 MainWindow::~MainWindow()
 {
+    // The docks outlive this body a little; what they signal meanwhile must
+    // not reach the half-destroyed window.
+    disconnectDocks();
     persistence->cancelSave();
     // The panes die after this body; what they signal while they go (an
     // editor's document emptied by its highlighter) must not reach the
@@ -175,6 +175,7 @@ MainWindow::~MainWindow()
     if (!isShutdownInProgress())
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->updateActivePaneMarker();
+    hideDocksOnDestruction();
     // Panes refer to sessions; take the sessions away from them first.
     if (display)
         display->setSession(nullptr, false);
@@ -182,6 +183,7 @@ MainWindow::~MainWindow()
         editor->setSession(nullptr);
     session = nullptr;
     evaluator = nullptr;
+    pointDocksAtSession();
     const SessionTable owned = sessions;
     sessions.clear();
     qDeleteAll(owned);
@@ -322,6 +324,10 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
 {
     if (!source)
         return;
+    // The dock layout of source: column orders, places and open docks.
+    setDockColumnOrders(source->dockColumnOrders());
+    restoreDockLayout(source->saveState(DockStateVersion), source->openDockObjectNames());
+
     // The status bar is shown or hidden as in source.
     const auto *sourceBar = source->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
     auto *ownBar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
@@ -335,6 +341,9 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     currentAngleUnit = source->currentAngleUnit;
     currentResultFormat = source->currentResultFormat;
     currentPrecision = source->currentPrecision;
+
+    // The docks shown and hidden as in source, and their View actions.
+    copyDockVisibilityFrom(source);
 
     // The keypad of source, at its zoom.
     restoreWindowKeypadLayout(source->keypad != nullptr, source->keypadMode);

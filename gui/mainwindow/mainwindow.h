@@ -31,11 +31,16 @@
 //   mainwindow_keypad.cpp       the keypad: building, presses, its menu,
 //                               the custom keypad, and the restore of a
 //                               window's keypad and geometry
+//   mainwindow_docks.cpp        the docks: creating them, showing and
+//                               hiding, their layout saved and restored,
+//                               and the deferred sizing of docks and window
 // State that forms a concern of its own lives in a class the window owns:
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
 //   keys/actionregistry.h       the actions, groups and menus by id
 //   tabs/panetree.h             the pane registries and their lookups
+//   docks/dockmanager.h         the docks, their column orders, pending
+//                               dock state and the resize guard
 //   windowpersistence.h         the deferred save timer, the scroll memory,
 //                               the start-up read threads and the streaks of
 //                               failed saves
@@ -55,6 +60,7 @@
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
 #include "tabs/panetree.h"
+#include "docks/dockmanager.h"
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -69,6 +75,7 @@
 #include <optional>
 
 class ActionRegistry;
+class QAbstractItemView;
 class BitFieldWidget;
 class Constants;
 class Editor;
@@ -377,9 +384,6 @@ private:
     ResultDisplay *display = nullptr;
     Editor *editor = nullptr;
     Keypad *&keypad = keypadHolder.keypad;
-    QDockWidget *bitfieldDock = nullptr;
-    QList<QDockWidget *> docks;
-    QJsonObject savedDockColumnOrders;
     bool initializing = true;
     char currentAngleUnit = 'd';
     char currentResultFormat = 'g';
@@ -397,7 +401,6 @@ private:
     bool statePersisted = false;
     bool restoringAtStart = false;
     bool geometryRestored = false;
-    QSize rememberedSize;
     bool restoring = false;
     bool showPending = false;
     bool openPrivateTabAfterRestore = false;
@@ -543,6 +546,131 @@ private:
     // The bit-field dock's widget; null while the window has no bit-field dock.
     BitFieldWidget *bitField = nullptr;
 
+    // ---- the docks: creation, registry and visibility, layout persistence
+    // and deferred sizing (mainwindow_docks.cpp) ---------------------------
+    // The docks, their column orders, pending state and sizes live in
+    // dockManager; the members named below refer into it.
+public:
+    // The dock of a row of the dock table, null until created.
+    QDockWidget *dockOf(DockRow row) const { return dockManager.dock(row); }
+    const QList<QDockWidget *> &dockList() const { return docks; }
+    bool isDockStateRestored() const { return dockStateRestored; }
+    const QByteArray &pendingNormalDockState() const { return pendingDockState; }
+    BitFieldWidget *bitFieldWidget() const { return bitField; }
+
+    // Creators: build the dock on first use (contents, connections, place),
+    // else show and raise it; the dock's open flag becomes true.
+    void createConstantsDock(bool takeFocus);
+    void createFunctionsDock(bool takeFocus);
+    // Never takes focus; the argument is accepted for symmetry.
+    void createHistoryDock(bool takeFocus);
+    void createVariablesDock(bool takeFocus);
+    void createUserFunctionsDock(bool takeFocus);
+    void createUserUnitsDock(bool takeFocus);
+    void createBitfieldDock();
+    // Hide paths: hide the dock, uncheck its View action and clear its open
+    // flag; nothing for a dock never created. Docks are never deleted.
+    void deleteBookDock();
+    void deleteConstantsDock();
+    void deleteFunctionsDock();
+    void deleteHistoryDock();
+    void deleteVariablesDock();
+    void deleteUserFunctionsDock();
+    void deleteUserUnitsDock();
+    void deleteBitfieldDock();
+    // Places and wires a newly created dock, shows and raises it.
+    void addDock(QDockWidget *dock, bool takeFocus, Qt::DockWidgetArea area);
+    // What a View dock action does when triggered with on, acting on the
+    // command target window of this one.
+    void toggleDockFromView(DockRow row, bool on);
+    bool isDockAloneInArea(const QDockWidget *dock) const;
+    // The window's dock that contains object, or null.
+    QDockWidget *ownsWidget(const QObject *object) const;
+    // The View actions of every window checked from this window's state.
+    void syncViewActions();
+
+    // Persistence.
+    QStringList openDockObjectNames() const;
+    QJsonObject dockColumnOrders() const;
+    void setDockColumnOrders(const QJsonObject &orders);
+    // Applies a saved state with the given open docks.
+    void restoreDockLayout(const QByteArray &state, const QStringList &openDocks);
+    // Copies the dock contents, the layout and the keypad of the command
+    // target window into the settings and saves the settings file.
+    void saveWindowState();
+
+    // Sizing.
+    void rememberWindowSize(int mode);
+    void restoreDockWidths();
+    void fitDockWidthLater(QDockWidget *dock, Qt::DockWidgetArea area, int phase);
+    void resizeDockAreaLater(QDockWidget *dock);
+
+public slots:
+    void setFormulaBookDockVisible(bool visible, bool takeFocus = true);
+    void setConstantsDockVisible(bool visible, bool takeFocus = true);
+    void setFunctionsDockVisible(bool visible, bool takeFocus = true);
+    void setHistoryDockVisible(bool visible, bool takeFocus = true);
+    void setVariablesDockVisible(bool visible, bool takeFocus = true);
+    void setUserFunctionsDockVisible(bool visible, bool takeFocus = true);
+    void setUserUnitsDockVisible(bool visible, bool takeFocus = true);
+    void setBitfieldVisible(bool visible);
+    void handleDockWidgetVisibilityChanged(bool visible);
+    // Applies a saved state when no list of open docks is known.
+    void restoreWindowLayoutState(const QByteArray &state);
+
+private:
+    // The hide path of a row.
+    void hideDock(DockRow row);
+    // Builds the row's dock on first use, else shows it (the creators).
+    void showDock(DockRow row, bool takeFocus);
+    // The existing dock of the row shown, raised, focused when asked and
+    // flagged open; false when the dock does not exist yet.
+    bool showExistingDock(DockRow row, bool takeFocus);
+    // The list refresh handlers of a definition-list dock.
+    void connectListRefresh(DockRow row, void (MainWindow::*changed)());
+    // The list of the row's definition dock brought up to date, when it exists.
+    void refreshDefinitionList(DockRow row);
+    // Search texts, domains and the book page of this window's docks into
+    // the settings.
+    void saveDockContents();
+    // The docks' filters and the book page as after a reset of the settings.
+    void resetDockContents();
+    // What the window's destruction, a copy of another window and the
+    // settings reset do with the docks.
+    void disconnectDocks();
+    void hideDocksOnDestruction();
+    void copyDockVisibilityFrom(const MainWindow *source);
+    // The history dock shows the current session and the definition lists
+    // list its evaluator (the docks that exist).
+    void pointDocksAtSession();
+    // One splitter restyle after any number of dock changes in one pass.
+    void scheduleDockRestyle();
+
+    DockManager dockManager{this};
+    QList<QDockWidget *> &docks = dockManager.docks;
+    QDockWidget *&formulaBookDock = dockManager.rows[int(DockRow::Book)];
+    QDockWidget *&constantsDock = dockManager.rows[int(DockRow::Constants)];
+    QDockWidget *&functionsDock = dockManager.rows[int(DockRow::Functions)];
+    QDockWidget *&historyDock = dockManager.rows[int(DockRow::History)];
+    QDockWidget *&variablesDock = dockManager.rows[int(DockRow::Variables)];
+    QDockWidget *&userFunctionsDock = dockManager.rows[int(DockRow::UserFunctions)];
+    QDockWidget *&userUnitsDock = dockManager.rows[int(DockRow::UserUnits)];
+    QDockWidget *&bitfieldDock = dockManager.rows[int(DockRow::Bitfield)];
+    QJsonObject &savedDockColumnOrders = dockManager.savedDockColumnOrders;
+    bool &dockStateRestored = dockManager.dockStateRestored;
+    // The window state the dock layout restore leaves for after the geometry
+    // has settled.
+    QByteArray &pendingDockState = dockManager.pendingDockState;
+    QSize &rememberedSize = dockManager.rememberedSize;
+    // A correction of the restored window size is pending: no tab opens for
+    // a launch and no deferred dock step runs until it is done.
+    bool &sizeRestorePending = dockManager.sizeRestorePending;
+
+    friend void restoreOpenDocks(MainWindow *window, const QStringList &names);
+    friend QStringList dockNamesFromSettings(const MainWindow *window);
+    friend void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock);
+    friend QAbstractItemView *itemViewUnderCursor(MainWindow *window, QWidget *start);
+
     // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
     // The keypad, its container, mode and zoom live in keypadHolder; the
     // members `keypad`, `keypadMode`, `keypadZoom`, `keypadContainer` and
@@ -596,9 +724,6 @@ private:
     QWidget *&keypadContainer = keypadHolder.container;
     QHBoxLayout *&keypadLayout = keypadHolder.boxLayout;
     int geometryRestoreGeneration = 0;
-    // The window state the dock layout restore leaves for after the geometry
-    // has settled.
-    QByteArray pendingDockState;
 
     // ---- splits and the session tab commands: new, open, close, reopen and
     // delete (mainwindow_panes.cpp, mainwindow_tabs.cpp) ----------------------
@@ -685,9 +810,6 @@ private:
     void takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget);
 
     QList<ClosedSessionTab> closedSessionTabs;
-    // A correction of the restored window size is pending: no tab opens for
-    // a launch until it is done.
-    bool sizeRestorePending = false;
 
     // ---- help: the manual, the version check, About and diagnostics ------
     // (mainwindow_help.cpp)
@@ -875,3 +997,13 @@ QPoint newWindowPosition(const QRect &sourceFrame, const QSize &size, const QRec
 // in the window the user works in (the active one, the focused one, the last
 // focused or tracked one), else in window.
 void openNewTabInTargetWindow(MainWindow *window);
+// Shows exactly the listed docks of the window (dock object names), hides
+// the others, and brings the View actions in line.
+void restoreOpenDocks(MainWindow *window, const QStringList &names);
+// The dock object names whose open flag the settings hold, in table order.
+QStringList dockNamesFromSettings(const MainWindow *window);
+// The stored column order applied to the dock's tree.
+void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock);
+// The non-empty item view of the window's docks at start or under the
+// pointer, for the focus on a press in a dock; null when none.
+QAbstractItemView *itemViewUnderCursor(MainWindow *window, QWidget *start);

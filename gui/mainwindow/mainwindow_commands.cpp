@@ -205,12 +205,14 @@ void MainWindow::deleteVariables()
 {
     if (session)
         session->clearVariables();
+    refreshDefinitionList(DockRow::Variables);
 }
 
 void MainWindow::deleteUserFunctions()
 {
     if (session)
         session->clearUserFunctions();
+    refreshDefinitionList(DockRow::UserFunctions);
 }
 
 // ---- text into the editor ---------------------------------------------------------------------

@@ -249,8 +249,8 @@ void MainWindow::restoreWindowGeometry(const QByteArray &geometry)
             restoreGeometry(geometry);
             const QByteArray state = pendingDockState;
             pendingDockState.clear();
-            if (!state.isEmpty())
-                restoreState(state, 1);
+            if (!state.isEmpty() && restoreState(state, DockStateVersion))
+                applyDockCorners(this);
         });
     });
 }

@@ -322,6 +322,7 @@ void MainWindow::activateSession(Session *target)
         display->setSession(session, true);
     if (editor)
         editor->setSession(session);
+    pointDocksAtSession();
 
     // The active pane lists the session and shows it.
     if (display && !session->name.isEmpty()) {

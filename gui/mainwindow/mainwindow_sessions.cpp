@@ -112,8 +112,7 @@ void MainWindow::restoreSession(bool restoreHistory)
     if (restoreSessionLayout(restoreHistory))
         return;
 
-    if (!settings->windowState.isEmpty())
-        restoreState(settings->windowState, 1);
+    restoreWindowLayoutState(settings->windowState);
     const QString name = session->name;
     persistence->startSessionFileRead(
         sessionFilePath(name), restoreHistory, [this, name, restoreHistory](bool ok, bool unusable, const QJsonObject &body) {
@@ -256,7 +255,7 @@ LayoutWindow MainWindow::layoutWindowState(bool active, bool editorsCaptured) co
     for (QDockWidget *dock : docks)
         if (!dock->isHidden())
             state.openDocks.append(dock->objectName());
-    state.dockColumnOrders = savedDockColumnOrders;
+    state.dockColumnOrders = dockColumnOrders();
     if (keypad)
         state.keypadMode = keypadMode;
     state.keypadZoom = keypadZoom;
@@ -414,8 +413,7 @@ void MainWindow::restoreWindowUiState(const QJsonObject &window, bool restoreLay
     if (!restoreLayout)
         return;
     const QByteArray state = ui.windowState.isEmpty() ? settings->windowState : ui.windowState;
-    if (!state.isEmpty())
-        restoreState(state, 1);
+    restoreWindowLayoutState(state);
     if (!ui.geometry.isEmpty() && restoreGeometry(ui.geometry))
         geometryRestored = true;
 }
@@ -464,9 +462,6 @@ void MainWindow::persistState()
     // session over the saved layout; the stored layout is kept then.
     if (!isAnyWindowRestoring())
         saveSessionLayout(true, false);
-    // The window state and the whole settings file.
-    settings->windowState = saveState(1);
-    if (settings->windowPositionSave)
-        settings->windowGeometry = saveGeometry();
-    saveSettingsNow();
+    // The window and dock state and the whole settings file.
+    saveWindowState();
 }

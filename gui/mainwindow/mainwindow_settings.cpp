@@ -110,11 +110,14 @@ struct SettingsSteps {
             w->restoreWindowGeometry(w->settings->windowGeometry);
     }
 
-    // The dock and toolbar state of a window that does not restore a layout.
+    // The docks: at construction the saved window state of a window that
+    // does not restore a layout; after a reset the docks the settings mark open.
     static void restoreDockState(MainWindow *w, bool initial)
     {
-        if (initial && !w->restoringAtStart && !w->settings->windowState.isEmpty())
-            w->restoreState(w->settings->windowState, 1);
+        if (!initial)
+            restoreOpenDocks(w, dockNamesFromSettings(w));
+        else if (!w->restoringAtStart)
+            w->restoreWindowLayoutState(w->settings->windowState);
     }
 
     // The keypad mode and zoom actions and the keypad itself.
@@ -385,10 +388,7 @@ struct SettingsSteps {
             previousRight = copy;
         }
         w->restoreState(scratch.saveState(1), 1);
-        w->setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
-        w->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
-        w->setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
-        w->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+        applyDockCorners(w);
     }
 
     // A status choice through its rule: nothing when the setting and the
@@ -410,9 +410,10 @@ struct SettingsSteps {
     static void resetWindow(MainWindow *w)
     {
         Settings *s = w->settings;
-        w->savedDockColumnOrders = QJsonObject();
+        w->setDockColumnOrders(QJsonObject());
         resetDockArrangement(w);
         w->resetKeypadToSettings();
+        w->dockStateRestored = false;
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         w->applySettings(false);
         if (!isWaylandPlatform())
@@ -423,6 +424,8 @@ struct SettingsSteps {
         else
             w->setWindowState(s->windowOnFullScreen ? w->windowState() | Qt::WindowFullScreen
                                                     : w->windowState() & ~Qt::WindowFullScreen);
+        w->rememberWindowSize(0);
+        w->resetDockContents();
         for (ResultDisplay *d : w->paneDisplays())
             d->setHoverHighlightEnabled(s->hoverHighlightResults);
         for (ResultDisplay *d : w->paneDisplays()) {

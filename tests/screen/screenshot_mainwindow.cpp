@@ -13,6 +13,7 @@
 
 #include "../layouttestsupport.h"
 #include "../processtestsupport.h"
+#include "xwindowsupport.h"
 
 #include <QGuiApplication>
 #include <QDeadlineTimer>
@@ -114,45 +115,6 @@ QJsonObject readJson(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
-}
-
-// Runs an xdotool command line against the X server of this test; its
-// standard output goes to *output when given.
-bool xdotool(const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = tool.waitForFinished(10000);
-    if (!finished) {
-        // A hung call (a focus that never arrives) is ended, so it can be tried again.
-        tool.kill();
-        tool.waitForFinished(2000);
-    }
-    const bool ok = finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    if (output)
-        *output = tool.readAllStandardOutput();
-    return ok;
-}
-
-// The place of the first visible window titled exactly title (waiting at
-// most a minute for it), or an empty rectangle.
-QRect visibleWindowRect(const QString &title)
-{
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')};
-    QByteArray ids;
-    if (!QTest::qWaitFor([&] { return xdotool(search, &ids); }, 60000))
-        return QRect();
-    QByteArray shell;
-    if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                  QString::fromLatin1(ids.split('\n').first().trimmed())},
-                 &shell))
-        return QRect();
-    QHash<QByteArray, int> values;
-    for (const QByteArray &line : shell.split('\n'))
-        if (const int eq = line.indexOf('='); eq > 0)
-            values.insert(line.left(eq), line.mid(eq + 1).toInt());
-    return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
 }
 
 // Waits until the calculator's window is on the screen, found by its title,

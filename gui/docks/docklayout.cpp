@@ -1,0 +1,138 @@
+// Dock layout rules without a real window (see docklayout.h).
+#include "docklayout.h"
+
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QTreeWidget>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The object names of the dock table, in table order. They are stored in
+// saved states: never respell them.
+constexpr std::array<const char *, DockRowCount> DockNames = {
+    "BookDock",      "ConstantsDock",     "FunctionsDock", "HistoryDock",
+    "VariablesDock", "UserFunctionsDock", "UserUnitsDock", "BitfieldDock",
+};
+
+} // namespace
+
+QStringList dockObjectNames()
+{
+    QStringList names;
+    names.reserve(DockRowCount);
+    for (const char *name : DockNames)
+        names.append(QString::fromLatin1(name));
+    return names;
+}
+
+QString dockObjectName(DockRow row)
+{
+    const int index = static_cast<int>(row);
+    Q_ASSERT(index >= 0 && index < DockRowCount);
+    return QString::fromLatin1(DockNames[static_cast<size_t>(index)]);
+}
+
+QStringList dockNamesFromFlags(const QList<bool> &flags)
+{
+    Q_ASSERT(flags.size() == DockRowCount);
+    QStringList names;
+    const QStringList all = dockObjectNames();
+    for (int i = 0; i < DockRowCount && i < flags.size(); ++i)
+        if (flags.at(i))
+            names.append(all.at(i));
+    return names;
+}
+
+QStringList openDockNamesFromState(const QByteArray &state, bool *ok)
+{
+    Q_ASSERT(ok);
+    // A window of its own with one plain dock per row, hidden, so that the
+    // state can say which of them it shows without touching a real window.
+    auto scratch = std::make_unique<QMainWindow>();
+    scratch->setAttribute(Qt::WA_DontShowOnScreen);
+    QList<QDockWidget *> scratchDocks;
+    for (const QString &name : dockObjectNames()) {
+        auto *dock = new QDockWidget(scratch.get());
+        dock->setObjectName(name);
+        dock->setAttribute(Qt::WA_DontShowOnScreen);
+        scratch->addDockWidget(Qt::RightDockWidgetArea, dock);
+        dock->hide();
+        scratchDocks.append(dock);
+    }
+    *ok = scratch->restoreState(state, DockStateVersion);
+    QStringList names;
+    if (*ok)
+        for (const QDockWidget *dock : std::as_const(scratchDocks))
+            if (!dock->isHidden())
+                names.append(dock->objectName());
+    return names;
+}
+
+bool isValidColumnOrder(const QJsonArray &order, int count)
+{
+    if (order.size() != count)
+        return false;
+    QList<bool> seen(count, false);
+    for (const QJsonValue &value : order) {
+        const int logical = value.toInt(-1);
+        if (logical < 0 || logical >= count || seen.at(logical))
+            return false;
+        seen[logical] = true;
+    }
+    return true;
+}
+
+QList<int> columnOrderOrNatural(const QJsonArray &order, int count)
+{
+    Q_ASSERT(count >= 0);
+    const bool valid = isValidColumnOrder(order, count);
+    QList<int> logical;
+    logical.reserve(count);
+    for (int i = 0; i < count; ++i)
+        logical.append(valid ? order.at(i).toInt() : i);
+    return logical;
+}
+
+QTreeWidget *dockTree(const QDockWidget *dock)
+{
+    return dock ? dock->findChild<QTreeWidget *>() : nullptr;
+}
+
+QJsonArray headerColumnOrder(const QTreeWidget *tree)
+{
+    Q_ASSERT(tree);
+    const QHeaderView *header = tree->header();
+    QJsonArray order;
+    for (int i = 0; i < header->count(); ++i)
+        order.append(header->logicalIndex(i));
+    return order;
+}
+
+void applyColumnOrder(QDockWidget *dock, const QJsonObject &orders)
+{
+    QTreeWidget *tree = dockTree(dock);
+    if (!tree)
+        return;
+    QHeaderView *header = tree->header();
+    const QList<int> logical = columnOrderOrNatural(orders.value(dock->objectName()).toArray(), header->count());
+    for (int i = 0; i < logical.size(); ++i)
+        header->moveSection(header->visualIndex(logical.at(i)), i);
+}
+
+WindowGrowth windowGrowth(int overflow, const QRect &frame, const QRect &available)
+{
+    WindowGrowth growth;
+    const int grow = qMin(overflow, available.width() - frame.width());
+    if (grow < 1)
+        return growth;
+    growth.grow = grow;
+    // The frame's right edge after growing passes the area's by excess.
+    const int excess = frame.right() + grow - available.right();
+    if (excess > 0)
+        growth.moveLeft = qMin(excess, qMax(0, frame.left() - available.left()));
+    return growth;
+}

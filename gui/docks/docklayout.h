@@ -1,0 +1,76 @@
+// Dock layout rules without a real window: the table of the eight docks a
+// main window can show, which docks a saved window state shows, the check
+// of a stored column order, the tree-header orders of a dock, and the
+// arithmetic of widening a window for a side dock.
+//
+// The dock table has a fixed order (formula book, constants, functions,
+// history, user variables, user functions, user units, bit field); every
+// walk by name follows it. The object names are stored inside saved window
+// states, the layout document and the column-order object, so they never
+// change spelling. A saved state is the QMainWindow state of version
+// `DockStateVersion`.
+// A column order is a JSON array with one logical column index per visual
+// position; it is valid only when its length is the header's section count
+// and it names every column exactly once.
+//
+// Error discipline: nothing throws. A state that cannot be restored gives no
+// names and *ok false; an invalid column order gives the natural order; the
+// widening arithmetic answers "no growth" when there is nothing to do.
+// GUI thread only (the state check builds a hidden scratch window).
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
+class QDockWidget;
+class QTreeWidget;
+
+// The version every saved window state is written and read with.
+constexpr int DockStateVersion = 1;
+
+// The rows of the dock table, in table order.
+enum class DockRow { Book, Constants, Functions, History, Variables, UserFunctions, UserUnits, Bitfield, Count };
+constexpr int DockRowCount = static_cast<int>(DockRow::Count);
+
+// The eight dock object names in table order, built anew on each call.
+QStringList dockObjectNames();
+// The object name of a row.
+QString dockObjectName(DockRow row);
+// The names of the rows whose flag is true, in table order; flags holds one
+// flag per row.
+QStringList dockNamesFromFlags(const QList<bool> &flags);
+
+// The dock names that state shows, in table order, read in a hidden scratch
+// window; *ok tells whether the state could be restored at all (empty list
+// when not).
+QStringList openDockNamesFromState(const QByteArray &state, bool *ok);
+
+// order is a permutation of 0 … count-1 given as JSON numbers.
+bool isValidColumnOrder(const QJsonArray &order, int count);
+// The logical column for each visual position: order when valid, else 0 … count-1.
+QList<int> columnOrderOrNatural(const QJsonArray &order, int count);
+
+// The first tree of the dock (any depth), or null.
+QTreeWidget *dockTree(const QDockWidget *dock);
+// The logical index at each visual position of the tree's header.
+QJsonArray headerColumnOrder(const QTreeWidget *tree);
+// Moves the tree's header sections into the stored order for the dock's
+// object name in orders (the natural order when it is missing or invalid);
+// nothing for a dock without a tree.
+void applyColumnOrder(QDockWidget *dock, const QJsonObject &orders);
+
+// How a window grows so that a side dock gets what it lacks.
+struct WindowGrowth {
+    // pixels the window moves to the left first (never past the available left edge)
+    int moveLeft = 0;
+    // pixels the window becomes wider; 0: no growth
+    int grow = 0;
+};
+// The growth for overflow pixels of a window whose frame is frame, within
+// the available screen area: at most the room the screen leaves beside the
+// frame's width; a frame that would pass the right edge moves left by the
+// excess, as far as the left edge allows.
+WindowGrowth windowGrowth(int overflow, const QRect &frame, const QRect &available);

@@ -1,0 +1,715 @@
+// The eight docks in a calculator window (offscreen, own data folders):
+// each creator builds its dock once and only shows it afterwards, with its
+// open flag, focus rule, area and minimum width; new docks join the tab
+// group of their area or take their saved place; a language change
+// re-titles; a burst of visibility changes restyles once; the item view
+// under the pointer is never an empty list; the layout is read from empty,
+// foreign and saved states, the column orders are checked and kept, a first
+// start opens the constants dock 320 pixels wide and four docks survive
+// saveWindowState into a new window; and the sizing: the resize guard's
+// memory, dock widths put back, a lone bottom dock at its minimum height.
+#include "display/resultdisplay.h"
+#include "docks/bitfieldwidget.h"
+#include "docks/bookdock.h"
+#include "docks/constantswidget.h"
+#include "docks/definitionlists.h"
+#include "docks/functionswidget.h"
+#include "docks/historywidget.h"
+#include "editor/editor.h"
+#include "evaluator.h"
+#include "mainwindow/mainwindow.h"
+#include "markingtranslator.h"
+#include "session.h"
+#include "settings.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <functional>
+
+class MainWindowTestAccess
+{
+public:
+    static DockManager &docks(MainWindow *w) { return w->dockManager; }
+};
+
+namespace {
+
+// Counts the splitter restyles of a window: each sets the dock separator
+// width property, which the counter takes away again so that the next
+// restyle sets it anew.
+class RestyleCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        static const char *const name = "quarkulatorDockSeparatorStrokeWidth";
+        if (event->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == name
+            && watched->property(name).isValid()) {
+            ++count;
+            watched->setProperty(name, QVariant());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+using Creator = std::function<void(MainWindow *, bool)>;
+// Makes the dock's contents ask for an insertion of text.
+using Emitter = std::function<void(QDockWidget *, const QString &)>;
+
+bool *openFlag(DockRow row)
+{
+    Settings *s = Settings::instance();
+    switch (row) {
+    case DockRow::Book:
+        return &s->formulaBookDockVisible;
+    case DockRow::Constants:
+        return &s->constantsDockVisible;
+    case DockRow::Functions:
+        return &s->functionsDockVisible;
+    case DockRow::History:
+        return &s->historyDockVisible;
+    case DockRow::Variables:
+        return &s->variablesDockVisible;
+    case DockRow::UserFunctions:
+        return &s->userFunctionsDockVisible;
+    case DockRow::UserUnits:
+        return &s->userUnitsDockVisible;
+    default:
+        return &s->bitfieldVisible;
+    }
+}
+
+// Every open flag and search text off, no saved geometry, state or column
+// order, the keypad as by default.
+void clearDockSettings()
+{
+    Settings *s = Settings::instance();
+    for (int i = 0; i < DockRowCount; ++i)
+        *openFlag(DockRow(i)) = false;
+    s->windowState.clear();
+    s->windowGeometry.clear();
+    s->dockColumnOrders.clear();
+    s->keypadMode = 3;
+    s->keypadZoomPercent = 100;
+    s->constantsDockDomain.clear();
+    s->constantsDockSubdomain.clear();
+    s->constantsDockSearchText.clear();
+    s->functionsDockDomain.clear();
+    s->functionsDockSearchText.clear();
+    s->variablesDockSearchText.clear();
+    s->userFunctionsDockSearchText.clear();
+    s->userUnitsDockSearchText.clear();
+    s->formulaBookActivePage.clear();
+}
+
+} // namespace
+
+class TestDocks : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QList<MainWindow *> windows;
+
+    MainWindow *newWindow(bool show = true)
+    {
+        auto *w = new MainWindow(false);
+        windows.append(w);
+        if (show) {
+            w->resize(1000, 700);
+            w->show();
+            w->activateWindow();
+            if (!QTest::qWaitForWindowActive(w))
+                qWarning("window did not become active");
+        }
+        return w;
+    }
+
+    void closeAll()
+    {
+        while (!windows.isEmpty()) {
+            MainWindow *w = windows.takeLast();
+            closeWindow(w);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+    }
+
+    void init()
+    {
+        resetWindowTestState();
+        clearDockSettings();
+    }
+
+    void cleanup() { closeAll(); }
+
+    // ---- creation ---------------------------------------------------------------------------
+
+    void creators_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Creator>("create");
+        QTest::addColumn<bool>("takesFocus");
+        QTest::addColumn<int>("area");
+        // the dock's own minimum width (its contents may ask for more); 0:
+        // narrower than the 200 of the others; -1: the book's own rule
+        QTest::addColumn<int>("minimumWidth");
+        QTest::addColumn<Emitter>("insert");
+        QTest::addColumn<QString>("inserted");
+
+        auto slot = [](void (MainWindow::*setVisible)(bool, bool)) {
+            return Creator([setVisible](MainWindow *w, bool focus) { (w->*setVisible)(true, focus); });
+        };
+        const int right = Qt::RightDockWidgetArea;
+        QTest::newRow("formula book")
+            << int(DockRow::Book) << slot(&MainWindow::setFormulaBookDockVisible) << false << right << -1
+            << Emitter([](QDockWidget *d, const QString &t) { emit static_cast<BookDock *>(d)->expressionSelected(t); })
+            << QStringLiteral("7");
+        QTest::newRow("constants")
+            << int(DockRow::Constants) << slot(&MainWindow::setConstantsDockVisible) << true << right << 120
+            << Emitter([](QDockWidget *d, const QString &t) {
+                   emit qobject_cast<ConstantsWidget *>(d->widget())->constantSelected(t);
+               })
+            << QStringLiteral("7");
+        QTest::newRow("functions")
+            << int(DockRow::Functions) << slot(&MainWindow::setFunctionsDockVisible) << true << right << 200
+            << Emitter([](QDockWidget *d, const QString &t) {
+                   emit qobject_cast<FunctionsWidget *>(d->widget())->functionSelected(t);
+               })
+            << QStringLiteral("7()");
+        QTest::newRow("history")
+            << int(DockRow::History) << slot(&MainWindow::setHistoryDockVisible) << false << right << 200
+            << Emitter([](QDockWidget *d, const QString &t) {
+                   emit qobject_cast<HistoryWidget *>(d->widget())->expressionSelected(t);
+               })
+            << QStringLiteral("7");
+        QTest::newRow("variables")
+            << int(DockRow::Variables) << slot(&MainWindow::setVariablesDockVisible) << true << right << 200
+            << Emitter([](QDockWidget *d, const QString &t) {
+                   emit qobject_cast<VariableListWidget *>(d->widget())->variableSelected(t);
+               })
+            << QStringLiteral("7");
+        QTest::newRow("user functions")
+            << int(DockRow::UserFunctions) << slot(&MainWindow::setUserFunctionsDockVisible) << true << right << 200
+            << Emitter([](QDockWidget *d, const QString &t) {
+                   emit qobject_cast<UserFunctionListWidget *>(d->widget())->userFunctionSelected(t);
+               })
+            << QStringLiteral("7");
+        QTest::newRow("user units")
+            << int(DockRow::UserUnits) << slot(&MainWindow::setUserUnitsDockVisible) << true << right << 200
+            << Emitter([](QDockWidget *d, const QString &t) {
+                   emit qobject_cast<UserUnitListWidget *>(d->widget())->userUnitSelected(t);
+               })
+            << QStringLiteral("7");
+        QTest::newRow("bit field")
+            << int(DockRow::Bitfield) << Creator([](MainWindow *w, bool) { w->setBitfieldVisible(true); }) << false
+            << int(Qt::BottomDockWidgetArea) << 0 << Emitter() << QString();
+    }
+
+    void creators()
+    {
+        QFETCH(int, row);
+        QFETCH(Creator, create);
+        QFETCH(bool, takesFocus);
+        QFETCH(int, area);
+        QFETCH(int, minimumWidth);
+        QFETCH(Emitter, insert);
+        QFETCH(QString, inserted);
+        const DockRow dockRow = DockRow(row);
+
+        MainWindow *w = newWindow();
+        w->currentEditor()->setFocus();
+        create(w, true);
+        QDockWidget *dock = w->dockOf(dockRow);
+        QVERIFY(dock);
+        QCOMPARE(dock->objectName(), dockObjectName(dockRow));
+        QCOMPARE(int(w->dockWidgetArea(dock)), area);
+        if (minimumWidth == 0)
+            QVERIFY(dock->minimumWidth() < 200);
+        else if (minimumWidth > 0)
+            QVERIFY2(dock->minimumWidth() >= minimumWidth && dock->minimumWidth() < minimumWidth + 200,
+                     qPrintable(QString::number(dock->minimumWidth())));
+        QVERIFY(*openFlag(dockRow));
+        QVERIFY(dock->isVisible());
+
+        // Focus: the caret in the dock's search field, or left in the editor.
+        QWidget *focused = QApplication::focusWidget();
+        if (takesFocus) {
+            QTRY_VERIFY(w->ownsWidget(QApplication::focusWidget()) == dock);
+            QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        } else {
+            QCOMPARE(focused, static_cast<QWidget *>(w->currentEditor()));
+        }
+
+        // Hidden and asked for again: the same dock, shown, flagged, once in the list.
+        w->currentEditor()->setFocus();
+        dock->hide();
+        *openFlag(dockRow) = false;
+        create(w, true);
+        QCOMPARE(w->dockOf(dockRow), dock);
+        QVERIFY(dock->isVisible());
+        QVERIFY(*openFlag(dockRow));
+        QCOMPARE(w->dockList().count(dock), 1);
+        QCOMPARE(w->dockList().size(), 1);
+
+        // One set of connections: one insertion reaches the editor once.
+        if (insert) {
+            w->currentEditor()->clear();
+            insert(dock, QStringLiteral("7"));
+            QCOMPARE(w->currentEditor()->toPlainText(), inserted);
+        }
+    }
+
+    void bitFieldIsKnownToTheWindow()
+    {
+        MainWindow *w = newWindow();
+        QCOMPARE(w->bitFieldWidget(), nullptr);
+        w->createBitfieldDock();
+        QCOMPARE(w->bitFieldWidget(), qobject_cast<BitFieldWidget *>(w->dockOf(DockRow::Bitfield)->widget()));
+    }
+
+    void storedFunctionsDomainAndSearch()
+    {
+        // The category names come from the functions widget itself.
+        MainWindow *first = newWindow(false);
+        first->createFunctionsDock(false);
+        auto *combo = first->dockOf(DockRow::Functions)->findChild<QComboBox *>();
+        QVERIFY(combo && combo->count() > 2);
+        const QString category = combo->itemText(2);
+
+        Settings::instance()->functionsDockDomain = category;
+        Settings::instance()->functionsDockSearchText = QStringLiteral("sin");
+        MainWindow *w = newWindow(false);
+        w->createFunctionsDock(false);
+        auto *functions = qobject_cast<FunctionsWidget *>(w->dockOf(DockRow::Functions)->widget());
+        QCOMPARE(functions->currentDomain(), category);
+        QCOMPARE(functions->searchText(), QStringLiteral("sin"));
+    }
+
+    void storedListSearchText()
+    {
+        Settings::instance()->variablesDockSearchText = QStringLiteral("abc");
+        MainWindow *w = newWindow();
+        w->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        QCOMPARE(list->searchText(), QStringLiteral("abc"));
+        QCOMPARE(list->evaluator(), w->currentEvaluator());
+    }
+
+    void uncheckingBeforeCreationCreatesNothing()
+    {
+        MainWindow *w = newWindow();
+        Settings::instance()->constantsDockVisible = true;
+        w->toggleDockFromView(DockRow::Constants, false);
+        QCOMPARE(w->dockOf(DockRow::Constants), nullptr);
+        QVERIFY(Settings::instance()->constantsDockVisible);
+        w->deleteConstantsDock();
+        QVERIFY(Settings::instance()->constantsDockVisible);
+        QVERIFY(w->dockList().isEmpty());
+    }
+
+    void viewToggleShowsHidesAndChecks()
+    {
+        MainWindow *w = newWindow();
+        QAction *view = w->action(QStringLiteral("viewHistory"));
+        QVERIFY(view);
+        w->toggleDockFromView(DockRow::History, true);
+        QVERIFY(w->dockOf(DockRow::History)->isVisible());
+        QVERIFY(view->isChecked());
+        w->toggleDockFromView(DockRow::History, false);
+        QVERIFY(w->dockOf(DockRow::History)->isHidden());
+        QVERIFY(!view->isChecked());
+        QVERIFY(!Settings::instance()->historyDockVisible);
+    }
+
+    void secondRightDockTabifiesBesideADockedOne_data()
+    {
+        QTest::addColumn<bool>("firstFloats");
+        QTest::newRow("docked") << false;
+        QTest::newRow("floating") << true;
+    }
+
+    void secondRightDockTabifiesBesideADockedOne()
+    {
+        QFETCH(bool, firstFloats);
+        MainWindow *w = newWindow();
+        w->createConstantsDock(false);
+        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        constants->setFloating(firstFloats);
+        w->createHistoryDock(false);
+        QDockWidget *history = w->dockOf(DockRow::History);
+        QCOMPARE(w->dockWidgetArea(history), Qt::RightDockWidgetArea);
+        QVERIFY(!history->isFloating());
+        QCOMPARE(w->tabifiedDockWidgets(history).contains(constants), !firstFloats);
+    }
+
+    void lateDockTakesItsSavedPlace()
+    {
+        // A saved state in which the history dock sits on the left.
+        MainWindow *source = newWindow();
+        source->createHistoryDock(false);
+        source->addDockWidget(Qt::LeftDockWidgetArea, source->dockOf(DockRow::History));
+        const QByteArray state = source->saveState(DockStateVersion);
+        Settings::instance()->historyDockVisible = false;
+
+        MainWindow *w = newWindow();
+        w->restoreDockLayout(state, QStringList());
+        QVERIFY(w->isDockStateRestored());
+        QCOMPARE(w->dockOf(DockRow::History), nullptr);
+        w->createHistoryDock(false);
+        QCOMPARE(w->dockWidgetArea(w->dockOf(DockRow::History)), Qt::LeftDockWidgetArea);
+    }
+
+    void languageChangeRetitles()
+    {
+        MainWindow *w = newWindow(false);
+        w->createVariablesDock(false);
+        w->createBitfieldDock();
+        QDockWidget *variables = w->dockOf(DockRow::Variables);
+        QCOMPARE(variables->windowTitle(), QStringLiteral("User Variables"));
+        MarkingTranslator translator("MainWindow");
+        QCoreApplication::installTranslator(&translator);
+        QTRY_COMPARE(variables->windowTitle(), QStringLiteral("T:User Variables"));
+        QCOMPARE(w->dockOf(DockRow::Bitfield)->windowTitle(), QStringLiteral("T:Bitfield"));
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(variables->windowTitle(), QStringLiteral("User Variables"));
+    }
+
+    void visibilityBurstRestylesOnce()
+    {
+        MainWindow *w = newWindow();
+        w->createHistoryDock(false);
+        QTest::qWait(50);
+        RestyleCounter counter;
+        w->installEventFilter(&counter);
+        w->setProperty("quarkulatorDockSeparatorStrokeWidth", QVariant());
+        QDockWidget *history = w->dockOf(DockRow::History);
+        for (int i = 0; i < 10; ++i)
+            history->setVisible(i % 2 == 1);
+        QCOMPARE(counter.count, 0);
+        QTRY_COMPARE(counter.count, 1);
+        QTest::qWait(100);
+        QCOMPARE(counter.count, 1);
+        // A dock added afterwards restyles once more.
+        w->createBitfieldDock();
+        QTRY_COMPARE(counter.count, 2);
+        w->removeEventFilter(&counter);
+    }
+
+    void itemViewUnderCursorSkipsEmptyLists()
+    {
+        MainWindow *w = newWindow();
+        w->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        QTreeWidget *tree = list->treeWidget();
+        list->updateList();
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(itemViewUnderCursor(w, tree->viewport()), nullptr);
+        QCOMPARE(itemViewUnderCursor(w, nullptr), nullptr);
+
+        enter(w, QStringLiteral("qq = 5"));
+        list->updateList();
+        QTRY_VERIFY(tree->topLevelItemCount() > 0);
+        QCOMPARE(itemViewUnderCursor(w, tree->viewport()), tree);
+        // A widget outside the docks is not owned.
+        QCOMPARE(w->ownsWidget(w->currentEditor()), nullptr);
+        QCOMPARE(w->ownsWidget(tree), w->dockOf(DockRow::Variables));
+    }
+
+    void docksFollowTheCurrentSession()
+    {
+        MainWindow *w = newWindow();
+        w->createVariablesDock(false);
+        w->createHistoryDock(false);
+        auto *history = qobject_cast<HistoryWidget *>(w->dockOf(DockRow::History)->widget());
+        auto *variables = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        enter(w, QStringLiteral("1+1"));
+        QTRY_COMPARE(history->listWidget()->count(), 1);
+        Evaluator *before = w->currentEvaluator();
+        w->openNewSessionTab();
+        QVERIFY(w->currentEvaluator() != before);
+        QCOMPARE(history->listWidget()->count(), 0);
+        QCOMPARE(variables->evaluator(), w->currentEvaluator());
+    }
+
+    void aloneInArea()
+    {
+        MainWindow *w = newWindow();
+        w->createConstantsDock(false);
+        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        QVERIFY(w->isDockAloneInArea(constants));
+        w->createFunctionsDock(false);
+        // Tabified docks share the area.
+        QVERIFY(!w->isDockAloneInArea(constants));
+        w->createBitfieldDock();
+        QVERIFY(w->isDockAloneInArea(w->dockOf(DockRow::Bitfield)));
+        w->dockOf(DockRow::Functions)->hide();
+        QVERIFY(w->isDockAloneInArea(constants));
+        constants->setFloating(true);
+        QVERIFY(!w->isDockAloneInArea(constants));
+        QVERIFY(!w->isDockAloneInArea(nullptr));
+    }
+
+    void deletingDefinitionsRefreshesTheLists()
+    {
+        MainWindow *w = newWindow();
+        w->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        enter(w, QStringLiteral("qq = 5"));
+        list->updateList();
+        QTRY_VERIFY(list->treeWidget()->topLevelItemCount() > 0);
+        w->deleteVariables();
+        QCOMPARE(list->treeWidget()->topLevelItemCount(), 0);
+    }
+
+    // ---- persistence ------------------------------------------------------------------------
+
+    void emptyStateOpensFlaggedDocks()
+    {
+        Settings::instance()->historyDockVisible = true;
+        Settings::instance()->bitfieldVisible = true;
+        MainWindow *w = newWindow(false);
+        QCOMPARE(w->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QVERIFY(!w->isDockStateRestored());
+        QVERIFY(w->action(QStringLiteral("viewHistory"))->isChecked());
+        QVERIFY(!w->action(QStringLiteral("viewConstants"))->isChecked());
+
+        // A foreign state falls back to the flags too.
+        MainWindow *other = newWindow(false);
+        other->restoreWindowLayoutState(QByteArray("not a window state"));
+        QCOMPARE(other->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QVERIFY(!other->isDockStateRestored());
+    }
+
+    void validStateWithNoDockHidesEveryDock()
+    {
+        MainWindow *source = newWindow(false);
+        const QByteArray state = source->saveState(DockStateVersion);
+        MainWindow *w = newWindow(false);
+        w->createHistoryDock(false);
+        w->restoreWindowLayoutState(state);
+        QVERIFY(w->isDockStateRestored());
+        QVERIFY(w->openDockObjectNames().isEmpty());
+        QVERIFY(w->dockOf(DockRow::History)->isHidden());
+        QVERIFY(!Settings::instance()->historyDockVisible);
+    }
+
+    void constantsColumnOrder_data()
+    {
+        QTest::addColumn<QJsonArray>("stored");
+        QTest::addColumn<QJsonArray>("shown");
+        QTest::newRow("repeated index") << QJsonArray{0, 0, 1} << QJsonArray{0, 1, 2};
+        QTest::newRow("Value first") << QJsonArray{1, 0, 2} << QJsonArray{1, 0, 2};
+        QTest::newRow("wrong length") << QJsonArray{1, 0} << QJsonArray{0, 1, 2};
+    }
+
+    void constantsColumnOrder()
+    {
+        QFETCH(QJsonArray, stored);
+        QFETCH(QJsonArray, shown);
+        MainWindow *w = newWindow(false);
+        w->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), stored}});
+        w->createConstantsDock(false);
+        QTreeWidget *tree = dockTree(w->dockOf(DockRow::Constants));
+        QVERIFY(tree);
+        QCOMPARE(headerColumnOrder(tree), shown);
+        QCOMPARE(w->dockColumnOrders().value(QStringLiteral("ConstantsDock")).toArray(), shown);
+    }
+
+    void ordersOfDocksNotCreatedSurvive()
+    {
+        Settings::instance()->dockColumnOrders = QStringLiteral(R"({"ConstantsDock":[2,1,0]})");
+        MainWindow *w = newWindow(false);
+        w->createFunctionsDock(false);
+        const QJsonObject orders = w->dockColumnOrders();
+        QCOMPARE(orders.value(QStringLiteral("ConstantsDock")).toArray(), (QJsonArray{2, 1, 0}));
+        QVERIFY(orders.contains(QStringLiteral("FunctionsDock")));
+        // Setting orders applies them to the docks there are.
+        QTreeWidget *tree = dockTree(w->dockOf(DockRow::Functions));
+        QVERIFY(tree && tree->header()->count() >= 2);
+        if (tree->header()->count() == 2) {
+            w->setDockColumnOrders(QJsonObject{{QStringLiteral("FunctionsDock"), QJsonArray{1, 0}}});
+            QCOMPARE(headerColumnOrder(tree), (QJsonArray{1, 0}));
+        }
+    }
+
+    void firstStartConstants320Wide()
+    {
+        Settings::instance()->constantsDockVisible = true;
+        auto *w = new MainWindow(false);
+        windows.append(w);
+        // As at start-up, the window is shown before the event loop turns;
+        // it leaves the dock room beside the keypad.
+        w->resize(1400, 700);
+        w->show();
+        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        QVERIFY(constants);
+        QTRY_COMPARE(constants->width(), 320);
+    }
+
+    void fourDocksSurviveIntoANewWindow()
+    {
+        MainWindow *w = newWindow();
+        w->createConstantsDock(false);
+        w->createFunctionsDock(false);
+        w->createHistoryDock(false);
+        w->createBitfieldDock();
+        QDockWidget *history = w->dockOf(DockRow::History);
+        w->addDockWidget(Qt::LeftDockWidgetArea, history);
+        w->dockOf(DockRow::Bitfield)->setFloating(true);
+        w->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), QJsonArray{1, 0, 2}}});
+        QTest::qWait(50);
+        w->saveWindowState();
+        const QStringList open{"ConstantsDock", "FunctionsDock", "HistoryDock", "BitfieldDock"};
+        QCOMPARE(w->openDockObjectNames(), open);
+        Settings *s = Settings::instance();
+        QVERIFY(s->constantsDockVisible && s->functionsDockVisible && s->historyDockVisible && s->bitfieldVisible);
+        QVERIFY(!s->formulaBookDockVisible && !s->variablesDockVisible);
+        QVERIFY(!s->windowState.isEmpty());
+        closeAll();
+
+        // The settings file as the next start reads it.
+        s->load();
+        MainWindow *next = newWindow();
+        QCOMPARE(next->openDockObjectNames().size(), 4);
+        for (const QString &name : open)
+            QVERIFY2(next->openDockObjectNames().contains(name), qPrintable(name));
+        QDockWidget *constants = next->dockOf(DockRow::Constants);
+        QDockWidget *functions = next->dockOf(DockRow::Functions);
+        QCOMPARE(next->dockWidgetArea(constants), Qt::RightDockWidgetArea);
+        QVERIFY(next->tabifiedDockWidgets(constants).contains(functions));
+        QCOMPARE(next->dockWidgetArea(next->dockOf(DockRow::History)), Qt::LeftDockWidgetArea);
+        QVERIFY(next->dockOf(DockRow::Bitfield)->isFloating());
+        QCOMPARE(headerColumnOrder(dockTree(constants)), (QJsonArray{1, 0, 2}));
+    }
+
+    void copiedWindowTakesTheDocks()
+    {
+        MainWindow *w = newWindow();
+        w->createHistoryDock(false);
+        w->createBitfieldDock();
+        MainWindow *copy = w->createNewWindow(false);
+        QVERIFY(copy);
+        windows.append(copy);
+        copy->setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(copy->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QVERIFY(copy->action(QStringLiteral("viewBitfield"))->isChecked());
+    }
+
+    void destructionHidesAndClearsFlags()
+    {
+        MainWindow *w = newWindow(false);
+        w->createHistoryDock(false);
+        w->createBitfieldDock();
+        QVERIFY(Settings::instance()->historyDockVisible);
+        closeAll();
+        QVERIFY(!Settings::instance()->historyDockVisible);
+        // The bit field keeps its flag.
+        QVERIFY(Settings::instance()->bitfieldVisible);
+    }
+
+    // ---- sizing -----------------------------------------------------------------------------
+
+    void resizeGuardRemembers()
+    {
+        MainWindow *w = newWindow();
+        DockManager &docks = MainWindowTestAccess::docks(w);
+        w->rememberWindowSize(1);
+        QCOMPARE(docks.rememberedSize, w->size());
+        QCOMPARE(docks.acceptedSizes, QList<QSize>{w->size()});
+        QVERIFY(!docks.resizeGuard.hasExpired());
+        QVERIFY(docks.resizeGuard.remainingTime() <= 2000);
+        w->rememberWindowSize(0);
+        QVERIFY(docks.acceptedSizes.isEmpty());
+    }
+
+    void dockWidthsPutBack()
+    {
+        MainWindow *w = newWindow();
+        w->createHistoryDock(false);
+        QDockWidget *history = w->dockOf(DockRow::History);
+        QTest::qWait(50);
+        DockManager &docks = MainWindowTestAccess::docks(w);
+        const int width = history->width() - 40;
+        QVERIFY(width > history->minimumWidth());
+        docks.dockSizes.append({QPointer<QDockWidget>(history), QSize(width, history->height())});
+        w->restoreDockWidths();
+        QCOMPARE(history->width(), width);
+        QVERIFY(docks.dockSizes.isEmpty());
+    }
+
+    void loneBottomDockAtItsMinimumHeight()
+    {
+        MainWindow *w = newWindow();
+        w->toggleDockFromView(DockRow::Bitfield, true);
+        QDockWidget *bitfield = w->dockOf(DockRow::Bitfield);
+        QVERIFY(bitfield);
+        const int minimum = qMax(bitfield->minimumHeight(), bitfield->minimumSizeHint().height());
+        QTRY_COMPARE(bitfield->height(), minimum);
+    }
+
+    void loneSideDockWidensTheWindow()
+    {
+        Settings::instance()->keypadMode = 0;
+        MainWindow *w = newWindow(false);
+        w->resize(420, 500);
+        w->move(0, 0);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const int before = w->width();
+        w->toggleDockFromView(DockRow::Constants, true);
+        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        auto *contents = qobject_cast<ConstantsWidget *>(constants->widget());
+        // The three phases run; the dock then shows its columns or the
+        // window has taken all the screen allows.
+        const int available = w->screen()->availableGeometry().width();
+        QTRY_VERIFY_WITH_TIMEOUT(contents->horizontalOverflow() < 1 || w->frameGeometry().width() >= available, 5000);
+        // The window was wider than its minimum with the dock: it grew for the columns.
+        QVERIFY(before >= w->minimumWidth());
+        QVERIFY(w->width() > before);
+        QVERIFY(w->frameGeometry().width() <= available);
+        QVERIFY(w->frameGeometry().left() >= w->screen()->availableGeometry().left());
+    }
+
+    void deferredSizingWaitsForASizeRestore()
+    {
+        MainWindow *w = newWindow();
+        w->createBitfieldDock();
+        QDockWidget *bitfield = w->dockOf(DockRow::Bitfield);
+        QTest::qWait(50);
+        w->resizeDocks({bitfield}, {300}, Qt::Vertical);
+        QTest::qWait(50);
+        const int before = bitfield->height();
+        DockManager &docks = MainWindowTestAccess::docks(w);
+        docks.sizeRestorePending = true;
+        w->resizeDockAreaLater(bitfield);
+        QTest::qWait(100);
+        QCOMPARE(bitfield->height(), before);
+        docks.sizeRestorePending = false;
+        QTRY_VERIFY(bitfield->height() < before);
+    }
+};
+
+QUARK_TEST_MAIN(TestDocks)
+
+#include "tst_docks.moc"
