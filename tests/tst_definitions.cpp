@@ -35,9 +35,9 @@ QStringList namesOf(const QList<Variable> &list)
 UserFunction makeFunction(const QString &name)
 {
     UserFunction f(name, {QStringLiteral("x")}, QStringLiteral("x+1"));
-    f.identifiers = {QStringLiteral("x")};
-    f.constants = {Quantity(1)};
-    f.opcodes = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Add)};
+    f.program.identifiers = {QStringLiteral("x")};
+    f.program.constants = {Quantity(1)};
+    f.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Add)};
     return f;
 }
 
