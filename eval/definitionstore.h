@@ -172,7 +172,6 @@ public:
     bool isGlobalUserUnit(const QString &name) const { return registry->userUnits.contains(name); }
     // The name is global in any of the three sets.
     bool isGlobalName(const QString &name) const;
-    GlobalDefinitionNames &globalNames() const { return *registry; }
 
     // While on, registered names may be redefined and removed.
     void setEvaluatingGlobalDefinitions(bool on) { evaluatingGlobalDefinitions = on; }

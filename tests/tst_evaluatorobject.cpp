@@ -1,6 +1,7 @@
 // The evaluator object and its records: Opcode numbering (a stored format),
 // record defaults, the stored line with its brace conversion, the comment
-// tests, the state after construction and the check of stored code.
+// tests, the state after construction, the check of stored code and the
+// compiled program that a user function keeps.
 #include "testhelper.h"
 
 #include "complexnumber.h"
@@ -29,6 +30,9 @@ private slots:
     void angleModeSetting();
     void storedCode_data();
     void storedCode();
+    void programChecks_data();
+    void programChecks();
+    void userFunctionKeepsLineProgram();
 };
 
 void TestEvaluatorObject::opcodeNumbers_data()
@@ -308,6 +312,68 @@ void TestEvaluatorObject::storedCode()
     for (int i = 0; i < identifiers; ++i)
         f.program.identifiers.append(QStringLiteral("x"));
     QCOMPARE(f.hasValidCode(), valid && !code.isEmpty());
+}
+
+void TestEvaluatorObject::programChecks_data()
+{
+    QTest::addColumn<QList<Opcode>>("code");
+    QTest::addColumn<int>("constants");
+    QTest::addColumn<int>("constantTexts");
+    QTest::addColumn<bool>("canRun");
+    QTest::addColumn<bool>("canRender");
+    using O = Opcode;
+    const QList<O> load{O(O::LoadConstant, 0)};
+    QTest::newRow("empty") << QList<O>{} << 0 << 0 << false << true;
+    QTest::newRow("compiled") << load << 1 << 1 << true << true;
+    // Code read from a session file has constants but no constant texts.
+    QTest::newRow("from a file") << load << 1 << 0 << true << false;
+    QTest::newRow("texts only") << load << 0 << 1 << false << true;
+    QTest::newRow("bad type") << QList<O>{O(O::LoadConstant, 0), O(99)} << 1 << 1 << false << false;
+}
+
+void TestEvaluatorObject::programChecks()
+{
+    QFETCH(QList<Opcode>, code);
+    QFETCH(int, constants);
+    QFETCH(int, constantTexts);
+    QFETCH(bool, canRun);
+    QFETCH(bool, canRender);
+    CompiledProgram program;
+    program.code = code;
+    for (int i = 0; i < constants; ++i)
+        program.constants.append(Quantity(i));
+    for (int i = 0; i < constantTexts; ++i)
+        program.constantTexts.append(QString::number(i));
+    QCOMPARE(program.isEmpty(), code.isEmpty());
+    QCOMPARE(program.canRun(), canRun);
+    QCOMPARE(program.canRender(), canRender);
+}
+
+void TestEvaluatorObject::userFunctionKeepsLineProgram()
+{
+    // The function's body is the program the line compiled to, with the
+    // body's part of the interpreted text.
+    Evaluator e;
+    e.setExpression(QStringLiteral("f(x) = 2x + 1 ? twice plus one"));
+    e.evaluate();
+    QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
+    const CompiledProgram line = e.program();
+    QCOMPARE(line.interpretedText, QStringLiteral(u"f(x)=2·x+1 ? twice plus one"));
+    const QList<UserFunction> functions = e.userFunctions();
+    QCOMPARE(functions.size(), 1);
+    const UserFunction &f = functions.first();
+    QCOMPARE(f.opcodes(), line.code);
+    QCOMPARE(f.identifiers(), line.identifiers);
+    QCOMPARE(f.program.constantTexts, line.constantTexts);
+    QCOMPARE(f.program.implicitMultiplications, line.implicitMultiplications);
+    QCOMPARE(f.constants().size(), line.constants.size());
+    QCOMPARE(f.interpretedExpression(), QStringLiteral(u"2·x+1"));
+    QVERIFY(f.hasValidCode());
+
+    // Running the stored program: 2·5 + 1.
+    e.setExpression(QStringLiteral("f(5)"));
+    QCOMPARE(e.evaluate().numericValue(), ComplexNumber(11));
+    QVERIFY(e.error().isEmpty());
 }
 
 QUARK_TEST_GUILESS_MAIN(TestEvaluatorObject)
