@@ -697,7 +697,8 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
         setTemporaryVariable(QStringLiteral("n"), k);
         Quantity term = arguments.at(2);
         if (hasText) {
-            term = evaluateWithoutAssignment();
+            // The summand runs under the context of the line around it.
+            term = evaluateWithoutAssignment(lineContext);
             if (!errorText.isEmpty()) {
                 const QString inner = errorText;
                 restoreLine();
