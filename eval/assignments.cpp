@@ -26,9 +26,8 @@ Quantity Evaluator::evaluate(const EvalContext &context)
         return refuseAssignment(tr("%1 is a reserved name, please choose another").arg(assignmentName));
     if (assignmentName.isEmpty())
         return value;
-    if (!evaluatingGlobalDefinitions
-        && (isGlobalVariable(assignmentName) || isGlobalUserFunction(assignmentName)
-            || isGlobalUserUnit(assignmentName)))
+    if (!definitionStore.isEvaluatingGlobalDefinitions()
+        && definitionStore.isGlobalName(assignmentName))
         return refuseAssignment(
             tr("%1 is a global user definition and cannot be overridden in this session.")
                 .arg(assignmentName));
@@ -46,15 +45,16 @@ Quantity Evaluator::evaluate(const EvalContext &context)
                 return refuseAssignment(
                     tr("%1 is a reserved name, please choose another").arg(argument));
         }
-        if (code.isEmpty())
+        if (lineProgram.isEmpty())
             return Quantity::nanWithError(NoNumberError);
 
+        // The function keeps the line's program; its interpreted text becomes
+        // the body's.
         UserFunction function(assignmentName, functionArguments, functionBody, functionDescription);
-        function.constants = constants;
-        function.identifiers = identifiers;
-        function.opcodes = code;
-        if (!interpretedText.isEmpty()) {
-            QString text = interpretedText;
+        function.program = lineProgram;
+        function.program.interpretedText.clear();
+        if (!lineProgram.interpretedText.isEmpty()) {
+            QString text = lineProgram.interpretedText;
             const QString head = QStringLiteral("%1(%2)=").arg(
                 assignmentName, functionArguments.join(QLatin1Char(';')));
             if (text.startsWith(head))
@@ -64,7 +64,7 @@ Quantity Evaluator::evaluate(const EvalContext &context)
             const int separator = findCommentSeparator(text);
             if (separator >= 0)
                 text = text.left(separator).trimmed();
-            function.interpretedExpression = text;
+            function.setInterpretedExpression(text);
         }
         setUserFunction(function);
         return value;
@@ -81,7 +81,8 @@ Quantity Evaluator::evaluate(const EvalContext &context)
                 tr("%1 is a built-in unit name, please choose another").arg(assignmentName));
         if (value.isZero())
             return refuseAssignment(tr("unit must not be zero"));
-        setUserUnit(UserUnit(assignmentName, value, unitDefinition, interpretedText, unitDescription));
+        setUserUnit(UserUnit(assignmentName, value, unitDefinition, lineProgram.interpretedText,
+                             unitDescription));
         return value;
     }
 

@@ -240,18 +240,6 @@ bool Evaluator::isFunctionToken(const Token &token) const
 
 namespace {
 
-// What one run of the compiler produces: postfix code, its constant pool
-// with the literal texts, its identifier pool and the code positions of the
-// Multiply opcodes that stand for implicit multiplications.
-struct CompiledTokens
-{
-    QList<Opcode> opcodes;
-    QList<Quantity> constants;
-    QStringList constantTexts;
-    QStringList identifiers;
-    QSet<int> implicitMultiplications;
-};
-
 // The shift-reduce run over one token list. Each reduce rule is a method that
 // looks at the top of the stack and the incoming token; the rules are tried
 // in their order of the table in run() until none applies, then the token is
@@ -261,7 +249,7 @@ class TokenCompiler
 public:
     enum class Outcome { Complete, Incomplete, SyntaxError, StackError };
 
-    TokenCompiler(const Evaluator &evaluator, const TokenList &tokens, CompiledTokens &program)
+    TokenCompiler(const Evaluator &evaluator, const TokenList &tokens, CompiledProgram &program)
         : evaluator(evaluator)
         , tokens(tokens)
         , program(program)
@@ -300,14 +288,14 @@ private:
     void shift(const Token &next);
     void emitOp(int type, int index = 0, const QString &text = QString())
     {
-        program.opcodes.append(Opcode(type, index, text));
+        program.code.append(Opcode(type, index, text));
     }
     void emitSign(const Token &sign);
     const Token &t(int k) const { return stack.at(k); }
 
     const Evaluator &evaluator;
     const TokenList &tokens;
-    CompiledTokens &program;
+    CompiledProgram &program;
     TokenStack stack;
     int argumentCount = 1;
     QList<int> savedCounts;
@@ -575,7 +563,7 @@ bool TokenCompiler::binaryReducesBefore(const Token &next, const Token &op, cons
 
 void TokenCompiler::emitBinaryOperation(const Token &op, const Token &right)
 {
-    QList<Opcode> &code = program.opcodes;
+    QList<Opcode> &code = program.code;
     const Token::OperatorType opType = op.operatorType();
     if (opType == Token::Divide && right.flag) {
         // Dividing by a value with a unit bracket: the unit divides too.
@@ -629,7 +617,7 @@ TokenCompiler::Step TokenCompiler::implicitMultiplication(const Token &next)
               || (next.operatorType() != Token::LeftBracket && precedenceOf(next) <= 500))))
         return Step::NoMatch;
     stack.reduce(2, 500);
-    program.implicitMultiplications.insert(int(program.opcodes.size()));
+    program.implicitMultiplications.insert(int(program.code.size()));
     emitOp(Opcode::Multiply);
     return Step::Reduced;
 }
@@ -654,7 +642,7 @@ TokenCompiler::Step TokenCompiler::prefixSign(const Token &next)
 
 // The interpreted text is left out for a plain sexagesimal literal (one
 // that is not converted, not a polar form and multiplies nothing).
-bool showsInterpretedText(const TokenList &tokens, const CompiledTokens &program)
+bool showsInterpretedText(const TokenList &tokens, const CompiledProgram &program)
 {
     bool hasSexagesimal = false;
     bool hasPolar = false;
@@ -677,29 +665,20 @@ void Evaluator::compileTokens(const TokenList &tokens)
     // Start of a run.
     dirty = false;
     valid = false;
-    code.clear();
-    constants.clear();
-    constantTexts.clear();
-    identifiers.clear();
-    implicitMultiplications.clear();
+    lineProgram = CompiledProgram();
     errorText.clear();
-    interpretedText.clear();
     if (tokens.isEmpty())
         return;
 
-    CompiledTokens compiled;
+    CompiledProgram compiled;
     TokenCompiler compiler(*this, tokens, compiled);
     switch (compiler.run()) {
     case TokenCompiler::Outcome::Complete:
         // Only a complete run leaves code behind.
         valid = true;
-        code = compiled.opcodes;
-        constants = compiled.constants;
-        constantTexts = compiled.constantTexts;
-        identifiers = compiled.identifiers;
-        implicitMultiplications = compiled.implicitMultiplications;
         if (showsInterpretedText(tokens, compiled))
-            interpretedText = renderInterpretedExpression();
+            compiled.interpretedText = renderInterpretedExpression(compiled);
+        lineProgram = compiled;
         break;
     case TokenCompiler::Outcome::SyntaxError:
         errorText = tr("syntax error");

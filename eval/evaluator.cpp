@@ -1,75 +1,10 @@
-// The evaluator object: records, construction, reset, the stored line and
-// the checks of compiled code read from outside.
+// The evaluator object: construction, reset, the stored line and its
+// read-only view.
 #include "evaluator.h"
 
 #include "bracketscan.h"
 #include "settings.h"
 #include "units.h"
-
-// ---- records --------------------------------------------------------------------
-
-Variable::Variable()
-    : value(Quantity(0))
-{
-}
-
-Variable::Variable(const QString &identifier, const Quantity &value, int type,
-                   const QString &description)
-    : identifier(identifier), value(value), type(type), description(description)
-{
-}
-
-UserFunction::UserFunction(const QString &name, const QStringList &arguments,
-                           const QString &expression, const QString &description)
-    : name(name), arguments(arguments), expression(expression), description(description)
-{
-}
-
-bool UserFunction::hasValidCode() const
-{
-    return !opcodes.isEmpty() && isValidStoredCode(opcodes, constants.size(), identifiers.size());
-}
-
-UserUnit::UserUnit(const QString &name, const Quantity &value, const QString &expression,
-                   const QString &interpretedExpression, const QString &description)
-    : name(name), value(value), expression(expression),
-      interpretedExpression(interpretedExpression), description(description)
-{
-}
-
-bool isValidStoredCode(const QList<Opcode> &code, qsizetype constantCount,
-                       qsizetype identifierCount)
-{
-    Q_ASSERT(constantCount >= 0 && identifierCount >= 0);
-    for (const Opcode &op : code) {
-        if (op.type < Opcode::FirstType || op.type > Opcode::LastType)
-            return false;
-        switch (op.type) {
-        case Opcode::LoadConstant:
-            if (op.index < 0 || op.index >= constantCount)
-                return false;
-            break;
-        case Opcode::LoadIdentifier:
-        case Opcode::LoadUnit:
-            if (op.index < 0 || op.index >= identifierCount)
-                return false;
-            break;
-        case Opcode::CallFunction:
-        case Opcode::MakeList:
-            // A count can never exceed the number of values the code pushes.
-            if (op.index < 0 || op.index > code.size())
-                return false;
-            break;
-        case Opcode::DivideApplyUnit:
-            if (op.index != 0 && op.index != 1)
-                return false;
-            break;
-        default:
-            break;
-        }
-    }
-    return true;
-}
 
 // ---- the evaluator object ---------------------------------------------------------
 
@@ -98,16 +33,12 @@ void Evaluator::reset()
 {
     expressionText.clear();
     errorText.clear();
-    interpretedText.clear();
     clearAssignmentFields();
-    code.clear();
-    constants.clear();
-    constantTexts.clear();
-    implicitMultiplications.clear();
+    lineProgram = CompiledProgram();
     functionsInCall.clear();
     dirty = true;
     valid = false;
-    evaluatingGlobalDefinitions = false;
+    definitionStore.setEvaluatingGlobalDefinitions(false);
     functionDefinitionOnly = false;
 }
 
@@ -130,7 +61,7 @@ void Evaluator::setExpression(const QString &text)
     dirty = true;
     valid = false;
     errorText.clear();
-    interpretedText.clear();
+    lineProgram.interpretedText.clear();
     functionDefinitionOnly = false;
 }
 
@@ -142,6 +73,12 @@ bool Evaluator::isCommentOnly(const QString &text)
         return ch == QLatin1Char('?');
     }
     return false;
+}
+
+Evaluator::AssignmentParts Evaluator::assignmentParts() const
+{
+    return {assignmentName, functionArguments, functionBody, functionDescription,
+            variableDescription, unitDescription, unitDefinition};
 }
 
 bool Evaluator::isVariableAssignment() const

@@ -1,21 +1,20 @@
-// The expression evaluator: one line of text to one Quantity, and the
-// definition stores (variables, user functions, user units) of one session.
+// The expression evaluator: one line of text to one Quantity, over the
+// definition stores of one session.
 //
-// An Evaluator holds the current line, its compiled form (code, constant pool,
-// identifier pool), the last error text and the interpreted text of the line.
-// The pipeline normalises, scans, recognises assignments, compiles and runs;
-// the assignment checks store definitions. Each session owns one evaluator;
-// one more, process-wide instance serves code that has no session.
+// An Evaluator holds the current line, the parsed assignment of that line,
+// its compiled program (a CompiledProgram value: code, pools, interpreted
+// text), the last error text and one DefinitionStore (variables, user
+// functions, user units and the registry of global names it honours). The
+// pipeline normalises, scans, recognises assignments, compiles and runs; the
+// assignment checks store definitions. The store operations of Evaluator are
+// a facade over its DefinitionStore. Each session owns one evaluator; one
+// more, process-wide instance serves code that has no session.
 //
 // Invariants:
-// - The three stores are keyed by the exact, case-sensitive name; a record's
-//   own name equals its key; the stores are separate name spaces.
 // - The stores survive reset(), setExpression() and every evaluation; only the
 //   store operations and the assignments change them.
-// - Opcode::Type numbers 1 to 24 are a stored format (session files keep the
-//   compiled bodies of user functions): never renumber them.
-// - Code from outside (a session file) is checked with isValidStoredCode()
-//   before it is run or rendered: every index lies inside its pool.
+// - A program from outside (a session file) is checked (CompiledProgram::
+//   canRun, canRender) before it is run or rendered.
 //
 // Error discipline: nothing throws. Failures leave a translated text (context
 // "Evaluator") in error() and a NaN (or, for the refusals of the pipeline, a
@@ -32,134 +31,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "compiledprogram.h"
+#include "definitionstore.h"
 #include "evalcontext.h"
 #include "quantity.h"
 #include "token.h"
 
 class Function;
-
-// One compiled instruction: a plain copyable value.
-class Opcode
-{
-public:
-    // The numbers are stored in session files ("t" of an opcode object).
-    enum Type {
-        LoadConstant = 1,
-        LoadIdentifier = 2,
-        CallFunction = 3,
-        MakeList = 4,
-        Add = 5,
-        Subtract = 6,
-        Negate = 7,
-        BitwiseNot = 8,
-        Multiply = 9,
-        Divide = 10,
-        Power = 11,
-        Factorial = 12,
-        Modulo = 13,
-        IntegerDivide = 14,
-        ShiftLeft = 15,
-        ShiftRight = 16,
-        BitwiseAnd = 17,
-        BitwiseOr = 18,
-        Convert = 19,
-        Percent = 20,
-        Polar = 21,
-        LoadUnit = 22,
-        ApplyUnit = 23,
-        DivideApplyUnit = 24,
-    };
-    static constexpr int FirstType = LoadConstant;
-    static constexpr int LastType = DivideApplyUnit;
-
-    Opcode() = default;
-    Opcode(int type, int index = 0, const QString &text = QString())
-        : type(type), index(index), text(text)
-    {
-    }
-
-    bool operator==(const Opcode &other) const
-    {
-        return type == other.type && index == other.index && text == other.text;
-    }
-    bool operator!=(const Opcode &other) const { return !(*this == other); }
-
-    int type = 0;
-    // Pool position (LoadConstant, LoadIdentifier, LoadUnit), argument or
-    // element count (CallFunction, MakeList), negation parity
-    // (DivideApplyUnit); 0 for the others.
-    int index = 0;
-    // Argument source of summation/molmass/mass calls, conversion target.
-    QString text;
-};
-
-// True when every opcode of stored code can be run and rendered safely: type
-// 1 to 24; LoadConstant inside the constant pool; LoadIdentifier and LoadUnit
-// inside the identifier pool; CallFunction and MakeList counts not negative
-// and not above the code length; DivideApplyUnit parity 0 or 1.
-bool isValidStoredCode(const QList<Opcode> &code, qsizetype constantCount,
-                       qsizetype identifierCount);
-
-// A variable: a plain copyable record.
-class Variable
-{
-public:
-    enum Type { BuiltIn = 0, UserDefined = 1 };
-
-    // Empty identifier, value 0, user type, empty description and value text.
-    Variable();
-    // The value text stays empty.
-    Variable(const QString &identifier, const Quantity &value, int type = UserDefined,
-             const QString &description = QString());
-
-    QString identifier;
-    Quantity value;
-    int type = UserDefined;
-    QString description;
-    // User variables: the value as formatted when it was defined.
-    QString valueText;
-};
-
-// A user function: a plain copyable record. An empty opcode list means that
-// the record has not been compiled.
-class UserFunction
-{
-public:
-    UserFunction() = default;
-    UserFunction(const QString &name, const QStringList &arguments, const QString &expression,
-                 const QString &description = QString());
-
-    void setDescription(const QString &text) { description = text; }
-    void setInterpretedExpression(const QString &text) { interpretedExpression = text; }
-
-    // The compiled body is present and passes isValidStoredCode.
-    bool hasValidCode() const;
-
-    QString name;
-    QStringList arguments;
-    QString expression;
-    QString interpretedExpression;
-    QString description;
-    QList<Quantity> constants;
-    QStringList identifiers;
-    QList<Opcode> opcodes;
-};
-
-// A user unit: a plain copyable record; its value is never zero.
-class UserUnit
-{
-public:
-    UserUnit() = default;
-    UserUnit(const QString &name, const Quantity &value, const QString &expression = QString(),
-             const QString &interpretedExpression = QString(),
-             const QString &description = QString());
-
-    QString name;
-    Quantity value;
-    QString expression;
-    QString interpretedExpression;
-    QString description;
-};
 
 class Evaluator : public QObject
 {
@@ -179,7 +57,7 @@ public:
     // interpreted text and the define-only mode.
     void setExpression(const QString &text);
     QString error() const { return errorText; }
-    QString interpretedExpression() const { return interpretedText; }
+    QString interpretedExpression() const { return lineProgram.interpretedText; }
 
     static bool isCommentOnly(const QString &text);
     bool isUserFunctionAssignment() const { return functionAssignment; }
@@ -200,14 +78,18 @@ public:
     // user functions. Without a context, under the settings of the moment.
     QString normalizeInput(const QString &text, const EvalContext &context) const;
     QString normalizeInput(const QString &text) const;
-    // Compiles tokens (indexing tokens.scannedText) into code, constants,
-    // constantTexts, identifiers and implicitMultiplications; clears dirty,
-    // sets valid and interpretedText, may set errorText.
+    // Compiles tokens (indexing tokens.scannedText) into the line's program
+    // (kept only when the compilation is complete); clears dirty, sets valid,
+    // may set errorText.
     void compileTokens(const TokenList &tokens);
     // An Identifier token naming a built-in (any case) or user function.
     bool isFunctionToken(const Token &token) const;
-    // The interpreted text of the compiled code; changes nothing.
+    // The interpreted text of the line's compiled code; changes nothing.
     QString renderInterpretedExpression() const;
+    // The interpreted text of program, with the names this evaluator knows;
+    // empty when its code does not pass CompiledProgram::canRender or does
+    // not reduce to one operand.
+    QString renderInterpretedExpression(const CompiledProgram &program) const;
 
     // ---- display rewriting -----------------------------------------------------
 
@@ -254,7 +136,40 @@ public:
     // empty when the code is 0.
     static QString functionErrorText(const Function &function);
 
+    // ---- read-only view of the line --------------------------------------------
+
+    // What the last compiled line assigns, as the pipeline recognised it;
+    // every text empty for a line without assignment.
+    struct AssignmentParts
+    {
+        QString name;
+        QStringList functionArguments;
+        QString functionBody;
+        QString functionDescription;
+        QString variableDescription;
+        QString unitDescription;
+        QString unitDefinition;
+    };
+
+    // The line as stored by setExpression.
+    QString expression() const { return expressionText; }
+    // The line changed since it was last compiled.
+    bool isDirty() const { return dirty; }
+    // The last compilation succeeded (read without compiling, unlike isValid).
+    bool lastCompilationValid() const { return valid; }
+    // The line's compiled program (empty before a complete compilation).
+    const CompiledProgram &program() const { return lineProgram; }
+    AssignmentParts assignmentParts() const;
+    bool isFunctionDefinitionOnly() const { return functionDefinitionOnly; }
+    bool isEvaluatingGlobalDefinitions() const
+    {
+        return definitionStore.isEvaluatingGlobalDefinitions();
+    }
+
     // ---- definition stores ---------------------------------------------------
+
+    // The stores the operations below work on.
+    const DefinitionStore &definitions() const { return definitionStore; }
 
     static Evaluator *instance();
     static void destroyInstance();
@@ -300,12 +215,7 @@ public:
     static void clearGlobalDefinitionNames();
 
     // The three sets of global names (variables, user functions, user units).
-    struct GlobalDefinitionNames
-    {
-        QSet<QString> variables;
-        QSet<QString> userFunctions;
-        QSet<QString> userUnits;
-    };
+    using GlobalDefinitionNames = ::GlobalDefinitionNames;
     // A copy of the registry, to be put back after a trial run of the global
     // definitions (which clears and refills it).
     static GlobalDefinitionNames globalDefinitionNamesSnapshot();
@@ -322,7 +232,6 @@ public:
     bool recompileUserFunction(UserFunction *function, QString *errorMessage = nullptr);
 
 private:
-    friend class EvaluatorTestAccess;
     struct ExecutionState;
 
     // Empties what the last line defined (name, arguments, body, descriptions)
@@ -332,18 +241,35 @@ private:
     static GlobalDefinitionNames &globalDefinitionNames();
 
     // ---- executor ------------------------------------------------------------
-    Quantity runCode(const QList<Opcode> &code, const QList<Quantity> &constants,
-                     const QStringList &identifiers);
+    Quantity runCode(const CompiledProgram &program);
     Quantity callUserFunction(const UserFunction &function, const QList<Quantity> &arguments);
     // Reports the value's error code, unless it comes from a placeholder
     // (placeholderOperand: an operand was one) inside a summation, molmass or
     // mass argument; the value is returned unchanged.
     Quantity checkResult(const Quantity &value, const ExecutionState &state,
                          bool placeholderOperand = false);
-    // One opcode; false when it ended the run (errorText set).
+    // One opcode through the step of its type; false when it ended the run
+    // (errorText set).
     bool runStep(ExecutionState &state, int position);
+    // Sets "invalid expression" and answers false.
+    bool invalidExpression();
+    // At least count values on the stack; otherwise invalidExpression().
+    bool hasOperands(const ExecutionState &state, qsizetype count);
+    // The steps, one per kind of opcode; each answers false when it ended the
+    // run (errorText set).
+    bool loadConstant(ExecutionState &state, const Opcode &op);
     bool loadIdentifier(ExecutionState &state, const Opcode &op);
     bool callFunction(ExecutionState &state, const Opcode &op);
+    bool makeList(ExecutionState &state, const Opcode &op);
+    bool addOrSubtract(ExecutionState &state, const Opcode &op);
+    // Negate, BitwiseNot, Factorial, Percent.
+    bool unaryOperation(ExecutionState &state, const Opcode &op);
+    // Multiply, Divide, Power, Modulo, IntegerDivide, the shifts, the bit
+    // operations and Polar.
+    bool binaryOperation(ExecutionState &state, const Opcode &op);
+    bool loadUnit(ExecutionState &state, const Opcode &op);
+    bool applyUnitBracket(ExecutionState &state, const Opcode &op);
+    bool divideApplyUnit(ExecutionState &state, const Opcode &op);
     bool callBuiltIn(ExecutionState &state, const Opcode &op, Function *function,
                      const QString &name, const QList<Quantity> &arguments);
     bool runSummation(ExecutionState &state, const Opcode &op, const QString &prefix,
@@ -358,6 +284,11 @@ private:
     // NumberErrorOutOfDomain "undefined for argument domain", any other
     // "error".
     static QString unreportedFailureText(int code);
+    // The interpreted text of the line just compiled (the compiler's, or the
+    // typed line when it gave none), completed with the assignment's left
+    // side and the comment.
+    QString completedInterpretedText(const QString &line, const QString &comment,
+                                     bool hasTokens) const;
     // Stores a refusal of an assignment check and answers the NaN result.
     Quantity refuseAssignment(const QString &message);
     // Makes context the line's context; marks the line dirty when the
@@ -368,7 +299,6 @@ private:
     bool dirty = true;
     QString errorText;
     QString expressionText;
-    QString interpretedText;
     bool valid = false;
     QString assignmentName;
     bool functionAssignment = false;
@@ -379,16 +309,14 @@ private:
     QString unitDefinition;
     QString functionDescription;
     bool unitAssignment = false;
-    QList<Opcode> code;
-    QList<Quantity> constants;
-    QStringList constantTexts;
-    QStringList identifiers;
-    QSet<int> implicitMultiplications;
-    QHash<QString, Variable> variableStore;
-    QHash<QString, UserFunction> userFunctionStore;
-    QHash<QString, UserUnit> userUnitStore;
+    // The compiled line: code, constants, constantTexts, identifiers,
+    // implicitMultiplications and the interpreted text (interpretedText,
+    // completed by the pipeline for assignments and comments).
+    CompiledProgram lineProgram;
+    // Variables, user functions, user units, the registry they honour and
+    // the evaluatingGlobalDefinitions mode.
+    DefinitionStore definitionStore;
     QSet<QString> functionsInCall;
-    bool evaluatingGlobalDefinitions = false;
     bool functionDefinitionOnly = false;
 
     // The context the line is evaluated under.

@@ -193,9 +193,11 @@ struct Evaluator::ExecutionState
         bool percent = false;
     };
 
-    QList<Opcode> code;
-    QList<Quantity> constants;
-    QStringList identifiers;
+    // A copy (shared until written): a step may blank a later opcode, and a
+    // summation may replace the evaluator's own program while this run goes on.
+    CompiledProgram program;
+    // The position of the opcode being run.
+    int position = 0;
     QList<StackValue> stack;
     // Stack size after a function name's placeholder -> the name.
     QHash<int, QString> pendingCalls;
@@ -220,6 +222,13 @@ struct Evaluator::ExecutionState
     bool hasPendingSummation(int position) const { return hasPending(position, isSummationFunction); }
     bool hasPendingMolarMass(int position) const { return hasPending(position, isMolarMassFunction); }
     bool hasPendingMass(int position) const { return hasPending(position, isMassFunction); }
+    // A summation, molmass or mass call below the given stack height waits
+    // for its arguments.
+    bool hasPendingTextArgument(int position) const
+    {
+        return hasPendingSummation(position) || hasPendingMolarMass(position)
+               || hasPendingMass(position);
+    }
 };
 
 Quantity Evaluator::checkResult(const Quantity &value, const ExecutionState &state,
@@ -230,22 +239,16 @@ Quantity Evaluator::checkResult(const Quantity &value, const ExecutionState &sta
     // of them gives is not reported, as a call on one is not made.
     const int position = int(state.stack.size());
     if ((placeholderOperand || value.error() == NumberErrorNanOperand)
-        && (state.hasPendingSummation(position) || state.hasPendingMolarMass(position)
-            || state.hasPendingMass(position)))
+        && state.hasPendingTextArgument(position))
         return value;
     return setMathErrorText(value);
 }
 
-Quantity Evaluator::runCode(const QList<Opcode> &code, const QList<Quantity> &constants,
-                            const QStringList &identifiers)
+Quantity Evaluator::runCode(const CompiledProgram &program)
 {
-    // Copies (shared until written), so that a summation may replace the
-    // evaluator's own pools while this run goes on.
     ExecutionState state;
-    state.code = code;
-    state.constants = constants;
-    state.identifiers = identifiers;
-    for (int position = 0; position < state.code.size(); ++position) {
+    state.program = program;
+    for (int position = 0; position < state.program.code.size(); ++position) {
         if (!runStep(state, position))
             return failed();
     }
@@ -258,173 +261,203 @@ Quantity Evaluator::runCode(const QList<Opcode> &code, const QList<Quantity> &co
 
 bool Evaluator::runStep(ExecutionState &state, int position)
 {
-    const Opcode op = state.code.at(position);
-    const auto needs = [&](qsizetype count) {
-        if (count >= 0 && state.stack.size() >= count)
-            return true;
-        errorText = tr("invalid expression");
-        return false;
+    using Step = bool (Evaluator::*)(ExecutionState &, const Opcode &);
+    // One step per opcode type, indexed by the type's stored number.
+    static constexpr Step steps[Opcode::LastType + 1] = {
+        nullptr,
+        &Evaluator::loadConstant,    // LoadConstant
+        &Evaluator::loadIdentifier,  // LoadIdentifier
+        &Evaluator::callFunction,    // CallFunction
+        &Evaluator::makeList,        // MakeList
+        &Evaluator::addOrSubtract,   // Add
+        &Evaluator::addOrSubtract,   // Subtract
+        &Evaluator::unaryOperation,  // Negate
+        &Evaluator::unaryOperation,  // BitwiseNot
+        &Evaluator::binaryOperation, // Multiply
+        &Evaluator::binaryOperation, // Divide
+        &Evaluator::binaryOperation, // Power
+        &Evaluator::unaryOperation,  // Factorial
+        &Evaluator::binaryOperation, // Modulo
+        &Evaluator::binaryOperation, // IntegerDivide
+        &Evaluator::binaryOperation, // ShiftLeft
+        &Evaluator::binaryOperation, // ShiftRight
+        &Evaluator::binaryOperation, // BitwiseAnd
+        &Evaluator::binaryOperation, // BitwiseOr
+        &Evaluator::convertUnit,     // Convert
+        &Evaluator::unaryOperation,  // Percent
+        &Evaluator::binaryOperation, // Polar
+        &Evaluator::loadUnit,        // LoadUnit
+        &Evaluator::applyUnitBracket, // ApplyUnit
+        &Evaluator::divideApplyUnit, // DivideApplyUnit
     };
+    Q_ASSERT(position >= 0 && position < state.program.code.size());
+    state.position = position;
+    const Opcode op = state.program.code.at(position);
+    // Types outside the table (and opcodes blanked by an earlier step) are
+    // skipped.
+    if (op.type < Opcode::FirstType || op.type > Opcode::LastType)
+        return true;
+    return (this->*steps[op.type])(state, op);
+}
 
+bool Evaluator::invalidExpression()
+{
+    errorText = tr("invalid expression");
+    return false;
+}
+
+bool Evaluator::hasOperands(const ExecutionState &state, qsizetype count)
+{
+    if (count >= 0 && state.stack.size() >= count)
+        return true;
+    return invalidExpression();
+}
+
+bool Evaluator::loadConstant(ExecutionState &state, const Opcode &op)
+{
+    if (op.index < 0 || op.index >= state.program.constants.size())
+        return invalidExpression();
+    state.push(state.program.constants.at(op.index));
+    return true;
+}
+
+bool Evaluator::makeList(ExecutionState &state, const Opcode &op)
+{
+    if (!hasOperands(state, op.index))
+        return false;
+    QList<Quantity> elements(op.index);
+    for (int k = op.index - 1; k >= 0; --k)
+        elements[k] = state.pop();
+    state.push(setMathErrorText(Quantity::fromList(elements)));
+    return true;
+}
+
+bool Evaluator::addOrSubtract(ExecutionState &state, const Opcode &op)
+{
+    if (!hasOperands(state, 2))
+        return false;
+    bool percent = false;
+    Quantity b = state.pop(&percent);
+    const Quantity a = state.pop();
+    const bool placeholder = a.isNan() || b.isNan();
+    // "a + b%" adds b percent of a.
+    if (percent)
+        b = checkResult(a * b, state, placeholder);
+    state.push(checkResult(op.type == Opcode::Add ? a + b : a - b, state, placeholder));
+    return true;
+}
+
+bool Evaluator::unaryOperation(ExecutionState &state, const Opcode &op)
+{
+    if (!hasOperands(state, 1))
+        return false;
+    bool percent = false;
+    const Quantity a = state.pop(&percent);
+    Quantity r;
     switch (op.type) {
-    case Opcode::LoadConstant:
-        if (op.index < 0 || op.index >= state.constants.size()) {
-            errorText = tr("invalid expression");
-            return false;
-        }
-        state.push(state.constants.at(op.index));
-        return true;
-    case Opcode::LoadIdentifier:
-        return loadIdentifier(state, op);
-    case Opcode::CallFunction:
-        return callFunction(state, op);
-    case Opcode::MakeList: {
-        if (!needs(op.index))
-            return false;
-        QList<Quantity> elements(op.index);
-        for (int k = op.index - 1; k >= 0; --k)
-            elements[k] = state.pop();
-        state.push(setMathErrorText(Quantity::fromList(elements)));
-        return true;
+    case Opcode::Negate: r = -a; break;
+    case Opcode::BitwiseNot: r = ~a; break;
+    case Opcode::Factorial: r = QuantityMath::factorial(a, Quantity(1)); break;
+    default: r = a / 100; break;
     }
-    case Opcode::Add:
-    case Opcode::Subtract: {
-        if (!needs(2))
-            return false;
-        bool percent = false;
-        Quantity b = state.pop(&percent);
-        const Quantity a = state.pop();
-        const bool placeholder = a.isNan() || b.isNan();
-        if (percent)
-            b = checkResult(a * b, state, placeholder);
-        state.push(checkResult(op.type == Opcode::Add ? a + b : a - b, state, placeholder));
-        return true;
+    // A negation keeps the operand's percent flag; a percent sets it.
+    const bool flag = op.type == Opcode::Percent || (op.type == Opcode::Negate && percent);
+    state.push(checkResult(r, state, a.isNan()), flag);
+    return true;
+}
+
+bool Evaluator::binaryOperation(ExecutionState &state, const Opcode &op)
+{
+    if (!hasOperands(state, 2))
+        return false;
+    const Quantity b = state.pop();
+    const Quantity a = state.pop();
+    const bool placeholder = a.isNan() || b.isNan();
+    Quantity r;
+    switch (op.type) {
+    case Opcode::Multiply: r = a * b; break;
+    case Opcode::Divide: r = a / b; break;
+    case Opcode::Power: r = QuantityMath::raise(a, b); break;
+    case Opcode::Modulo: r = a % b; break;
+    case Opcode::IntegerDivide: r = QuantityMath::integer(checkResult(a / b, state, placeholder)); break;
+    // Shifts and bit operations are checked like every other operator,
+    // so that their failures are reported too.
+    case Opcode::ShiftLeft: r = a << b; break;
+    case Opcode::ShiftRight: r = a >> b; break;
+    case Opcode::BitwiseAnd: r = a & b; break;
+    case Opcode::BitwiseOr: r = a | b; break;
+    default: r = a * cisOfAngle(b); break;
     }
-    case Opcode::Negate:
-    case Opcode::BitwiseNot:
-    case Opcode::Factorial:
-    case Opcode::Percent: {
-        if (!needs(1))
-            return false;
-        bool percent = false;
-        const Quantity a = state.pop(&percent);
-        Quantity r;
-        switch (op.type) {
-        case Opcode::Negate: r = -a; break;
-        case Opcode::BitwiseNot: r = ~a; break;
-        case Opcode::Factorial: r = QuantityMath::factorial(a, Quantity(1)); break;
-        default: r = a / 100; break;
-        }
-        // A negation keeps the operand's percent flag; a percent sets it.
-        const bool flag = op.type == Opcode::Percent || (op.type == Opcode::Negate && percent);
-        state.push(checkResult(r, state, a.isNan()), flag);
-        return true;
+    state.push(op.type == Opcode::IntegerDivide ? r : checkResult(r, state, placeholder));
+    return true;
+}
+
+bool Evaluator::loadUnit(ExecutionState &state, const Opcode &op)
+{
+    if (op.index < 0 || op.index >= state.program.identifiers.size())
+        return invalidExpression();
+    const QString name = state.program.identifiers.at(op.index);
+    Quantity unit;
+    if (functionArguments.contains(name)) {
+        state.push(failed());
+    } else if (lookupUnit(name, lineContext.angleMode, &unit)) {
+        state.push(unit);
+    } else {
+        errorText = boldPrefix(name) + tr("unknown unit");
+        return false;
     }
-    case Opcode::Multiply:
-    case Opcode::Divide:
-    case Opcode::Power:
-    case Opcode::Modulo:
-    case Opcode::IntegerDivide:
-    case Opcode::ShiftLeft:
-    case Opcode::ShiftRight:
-    case Opcode::BitwiseAnd:
-    case Opcode::BitwiseOr:
-    case Opcode::Polar: {
-        if (!needs(2))
-            return false;
-        const Quantity b = state.pop();
-        const Quantity a = state.pop();
-        const bool placeholder = a.isNan() || b.isNan();
-        Quantity r;
-        switch (op.type) {
-        case Opcode::Multiply: r = a * b; break;
-        case Opcode::Divide: r = a / b; break;
-        case Opcode::Power: r = QuantityMath::raise(a, b); break;
-        case Opcode::Modulo: r = a % b; break;
-        case Opcode::IntegerDivide: r = QuantityMath::integer(checkResult(a / b, state, placeholder)); break;
-        // Shifts and bit operations are checked like every other operator,
-        // so that their failures are reported too.
-        case Opcode::ShiftLeft: r = a << b; break;
-        case Opcode::ShiftRight: r = a >> b; break;
-        case Opcode::BitwiseAnd: r = a & b; break;
-        case Opcode::BitwiseOr: r = a | b; break;
-        default: r = a * cisOfAngle(b); break;
-        }
-        state.push(op.type == Opcode::IntegerDivide ? r : checkResult(r, state, placeholder));
-        return true;
+    return true;
+}
+
+bool Evaluator::applyUnitBracket(ExecutionState &state, const Opcode &)
+{
+    if (!hasOperands(state, 2))
+        return false;
+    const Quantity unit = state.pop();
+    Quantity value = state.pop();
+    // "-40[°C]" means minus forty degrees on that scale: a negation that
+    // follows the application of an affine scale directly is applied to
+    // the number before the conversion.
+    QList<Opcode> &code = state.program.code;
+    const int next = state.position + 1;
+    const bool negateFirst = next < code.size() && code.at(next).type == Opcode::Negate
+                             && !value.hasDimension() && !value.hasUnit() && !value.isArray()
+                             && value.numericValue().isNearReal() && isAffineScale(unit);
+    if (negateFirst) {
+        value = -value;
+        code[next] = Opcode(); // consumed; type 0 is skipped
     }
-    case Opcode::Convert:
-        return convertUnit(state, op);
-    case Opcode::LoadUnit: {
-        if (op.index < 0 || op.index >= state.identifiers.size()) {
-            errorText = tr("invalid expression");
-            return false;
-        }
-        const QString name = state.identifiers.at(op.index);
-        Quantity unit;
-        if (functionArguments.contains(name)) {
-            state.push(failed());
-        } else if (lookupUnit(name, lineContext.angleMode, &unit)) {
-            state.push(unit);
-        } else {
-            errorText = boldPrefix(name) + tr("unknown unit");
-            return false;
-        }
-        return true;
+    state.push(applyUnit(value, unit, state));
+    return true;
+}
+
+bool Evaluator::divideApplyUnit(ExecutionState &state, const Opcode &op)
+{
+    if (!hasOperands(state, 3))
+        return false;
+    const Quantity unit = state.pop();
+    Quantity b = state.pop();
+    const Quantity a = state.pop();
+    const bool odd = (op.index % 2) != 0;
+    if (a.hasUnit() || a.hasDimension()) {
+        b = applyUnit(b, unit, state);
+        if (odd)
+            b = -b;
+        state.push(checkResult(a / b, state, a.isNan() || b.isNan()));
+    } else {
+        if (odd)
+            b = -b;
+        const Quantity q = checkResult(a / b, state, a.isNan() || b.isNan());
+        state.push(applyUnit(q, unit, state));
     }
-    case Opcode::ApplyUnit: {
-        if (!needs(2))
-            return false;
-        const Quantity unit = state.pop();
-        Quantity value = state.pop();
-        // "-40[°C]" means minus forty degrees on that scale: a negation that
-        // follows the application of an affine scale directly is applied to
-        // the number before the conversion.
-        const bool negateFirst = position + 1 < state.code.size()
-                                 && state.code.at(position + 1).type == Opcode::Negate
-                                 && !value.hasDimension() && !value.hasUnit() && !value.isArray()
-                                 && value.numericValue().isNearReal()
-                                 && isAffineScale(unit);
-        if (negateFirst) {
-            value = -value;
-            state.code[position + 1] = Opcode(); // consumed; type 0 is skipped
-        }
-        state.push(applyUnit(value, unit, state));
-        return true;
-    }
-    case Opcode::DivideApplyUnit: {
-        if (!needs(3))
-            return false;
-        const Quantity unit = state.pop();
-        Quantity b = state.pop();
-        const Quantity a = state.pop();
-        const bool odd = (op.index % 2) != 0;
-        if (a.hasUnit() || a.hasDimension()) {
-            b = applyUnit(b, unit, state);
-            if (odd)
-                b = -b;
-            state.push(checkResult(a / b, state, a.isNan() || b.isNan()));
-        } else {
-            if (odd)
-                b = -b;
-            const Quantity q = checkResult(a / b, state, a.isNan() || b.isNan());
-            state.push(applyUnit(q, unit, state));
-        }
-        return true;
-    }
-    default:
-        // Types outside the table are skipped.
-        return true;
-    }
+    return true;
 }
 
 bool Evaluator::loadIdentifier(ExecutionState &state, const Opcode &op)
 {
-    if (op.index < 0 || op.index >= state.identifiers.size()) {
-        errorText = tr("invalid expression");
-        return false;
-    }
-    const QString name = state.identifiers.at(op.index);
+    if (op.index < 0 || op.index >= state.program.identifiers.size())
+        return invalidExpression();
+    const QString name = state.program.identifiers.at(op.index);
     const auto pushPlaceholder = [&] {
         state.push(failed());
         state.pendingCalls.insert(int(state.stack.size()), name);
@@ -433,8 +466,8 @@ bool Evaluator::loadIdentifier(ExecutionState &state, const Opcode &op)
 
     if (functionArguments.contains(name)) {
         state.push(failed());
-    } else if (!name.isEmpty() && variableStore.contains(name)) {
-        state.push(variableStore.value(name).value);
+    } else if (definitionStore.hasVariable(name)) {
+        state.push(definitionStore.variable(name).value);
     } else if (FunctionRepo::instance()->find(name) || functionAssignment || hasUserFunction(name)) {
         pushPlaceholder();
     } else if (name.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0
@@ -453,25 +486,22 @@ bool Evaluator::callFunction(ExecutionState &state, const Opcode &op)
 {
     const int k = op.index;
     const int key = int(state.stack.size()) - k;
-    if (k < 0 || !state.pendingCalls.contains(key)) {
-        errorText = tr("invalid expression");
-        return false;
-    }
+    if (k < 0 || !state.pendingCalls.contains(key))
+        return invalidExpression();
     const QString name = state.pendingCalls.take(key);
 
     Function *function = FunctionRepo::instance()->find(name);
     UserFunction userFunction;
-    const bool isUser = !function && userFunctionStore.contains(name);
+    const UserFunction *stored = function ? nullptr : definitionStore.userFunction(name);
+    const bool isUser = stored != nullptr;
     if (isUser)
-        userFunction = userFunctionStore.value(name);
+        userFunction = *stored;
     if (!function && !isUser && !functionAssignment) {
         errorText = boldPrefix(name) + tr("unknown function or variable");
         return false;
     }
-    if (state.stack.size() < k + 1) {
-        errorText = tr("invalid expression");
-        return false;
-    }
+    if (state.stack.size() < k + 1)
+        return invalidExpression();
     QList<Quantity> arguments(k);
     for (int i = k - 1; i >= 0; --i)
         arguments[i] = state.pop();
@@ -493,8 +523,7 @@ bool Evaluator::callFunction(ExecutionState &state, const Opcode &op)
     // its text for every index value).
     const int position = int(state.stack.size());
     if (std::any_of(arguments.cbegin(), arguments.cend(), [](const Quantity &q) { return q.isNan(); })
-        && (state.hasPendingSummation(position) || state.hasPendingMolarMass(position)
-            || state.hasPendingMass(position))) {
+        && state.hasPendingTextArgument(position)) {
         state.push(failed());
         return true;
     }
@@ -575,7 +604,7 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
 
 void Evaluator::setTemporaryVariable(const QString &name, const Quantity &value)
 {
-    variableStore.insert(name, Variable(name, value, Variable::UserDefined));
+    definitionStore.insertVariable(Variable(name, value, Variable::UserDefined));
 }
 
 bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QString &prefix,
@@ -614,10 +643,10 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
             const QString &name = names.at(i);
             if (saved.at(i)) {
                 const Variable &v = *saved.at(i);
-                variableStore.remove(name);
+                definitionStore.eraseVariable(name);
                 setVariable(name, v.value, v.type, v.description, QString());
             } else {
-                variableStore.remove(name);
+                definitionStore.eraseVariable(name);
             }
         }
     };
@@ -627,22 +656,19 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
     struct Saved
     {
         bool dirty, valid, functionAssignment, unitAssignment, functionDefinitionOnly;
-        QString errorText, expressionText, interpretedText, assignmentName;
+        QString errorText, expressionText, assignmentName;
         QString variableDescription, unitDescription, functionBody, unitDefinition,
             functionDescription;
-        QStringList functionArguments, constantTexts, identifiers;
-        QList<Opcode> code;
-        QList<Quantity> constants;
-        QSet<int> implicitMultiplications;
+        QStringList functionArguments;
+        CompiledProgram program;
     };
     const bool hasText = !op.text.isEmpty();
     Saved line;
     if (hasText) {
         line = {dirty, valid, functionAssignment, unitAssignment, functionDefinitionOnly,
-                errorText, expressionText, interpretedText, assignmentName,
+                errorText, expressionText, assignmentName,
                 variableDescription, unitDescription, functionBody, unitDefinition,
-                functionDescription, functionArguments, constantTexts, identifiers,
-                code, constants, implicitMultiplications};
+                functionDescription, functionArguments, lineProgram};
         setExpression(op.text);
     }
     const auto restoreLine = [&] {
@@ -655,7 +681,6 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
         functionDefinitionOnly = line.functionDefinitionOnly;
         errorText = line.errorText;
         expressionText = line.expressionText;
-        interpretedText = line.interpretedText;
         assignmentName = line.assignmentName;
         variableDescription = line.variableDescription;
         unitDescription = line.unitDescription;
@@ -663,11 +688,7 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
         unitDefinition = line.unitDefinition;
         functionDescription = line.functionDescription;
         functionArguments = line.functionArguments;
-        constantTexts = line.constantTexts;
-        identifiers = line.identifiers;
-        code = line.code;
-        constants = line.constants;
-        implicitMultiplications = line.implicitMultiplications;
+        lineProgram = line.program;
     };
 
     Quantity sum(0);
@@ -676,7 +697,8 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
         setTemporaryVariable(QStringLiteral("n"), k);
         Quantity term = arguments.at(2);
         if (hasText) {
-            term = evaluateWithoutAssignment();
+            // The summand runs under the context of the line around it.
+            term = evaluateWithoutAssignment(lineContext);
             if (!errorText.isEmpty()) {
                 const QString inner = errorText;
                 restoreLine();
@@ -714,25 +736,28 @@ Quantity Evaluator::callUserFunction(const UserFunction &function, const QList<Q
             errorText = prefix + tr("the stored definition is damaged; please define the function again");
             return failed();
         }
-        if (userFunctionStore.contains(body.name))
-            userFunctionStore.insert(body.name, body);
+        if (definitionStore.hasUserFunction(body.name))
+            definitionStore.setUserFunction(body);
     }
 
     functionsInCall.insert(body.name);
-    QList<Quantity> constantCopy = body.constants;
-    QList<Opcode> boundCode;
-    boundCode.reserve(body.opcodes.size());
+    // The body with every load of an argument turned into a load of the
+    // argument's value, appended to a copy of the constant pool.
+    CompiledProgram bound = body.program;
+    QList<Opcode> &boundCode = bound.code;
+    boundCode.clear();
+    boundCode.reserve(body.opcodes().size());
     QHash<QString, Quantity> scope;
     for (qsizetype a = 0; a < body.arguments.size(); ++a) {
         if (!scope.contains(body.arguments.at(a)))
             scope.insert(body.arguments.at(a), arguments.at(a));
     }
-    for (const Opcode &op : body.opcodes) {
+    for (const Opcode &op : body.opcodes()) {
         if (op.type == Opcode::LoadIdentifier) {
-            const qsizetype a = body.arguments.indexOf(body.identifiers.at(op.index));
+            const qsizetype a = body.arguments.indexOf(body.identifiers().at(op.index));
             if (a >= 0) {
-                boundCode.append(Opcode(Opcode::LoadConstant, int(constantCopy.size())));
-                constantCopy.append(arguments.at(a));
+                boundCode.append(Opcode(Opcode::LoadConstant, int(bound.constants.size())));
+                bound.constants.append(arguments.at(a));
                 continue;
             }
         }
@@ -740,7 +765,7 @@ Quantity Evaluator::callUserFunction(const UserFunction &function, const QList<Q
     }
 
     argumentScopes.append(scope);
-    const Quantity result = runCode(boundCode, constantCopy, body.identifiers);
+    const Quantity result = runCode(bound);
     argumentScopes.removeLast();
     if (!errorText.isEmpty())
         errorText = prefix + errorText;
@@ -759,27 +784,24 @@ bool Evaluator::recompileUserFunction(UserFunction *function, QString *errorMess
     // A scratch evaluator that knows the same names compiles the definition
     // line without running it.
     Evaluator scratch;
-    scratch.variableStore = variableStore;
-    scratch.userFunctionStore = userFunctionStore;
-    scratch.userUnitStore = userUnitStore;
-    scratch.userFunctionStore.remove(function->name);
+    scratch.definitionStore = definitionStore;
     scratch.setEvaluatingGlobalDefinitions(true);
+    scratch.definitionStore.unsetUserFunction(function->name);
     scratch.setExpression(QStringLiteral("%1(%2)=%3").arg(
         function->name, function->arguments.join(QLatin1Char(';')), function->expression));
     scratch.setFunctionDefinitionOnly(true);
     scratch.evaluate();
-    const auto compiled = scratch.userFunctionStore.constFind(function->name);
-    if (!scratch.errorText.isEmpty() || compiled == scratch.userFunctionStore.constEnd()
-        || compiled->arguments != function->arguments || !compiled->hasValidCode()) {
+    const UserFunction *compiled = scratch.definitionStore.userFunction(function->name);
+    if (!scratch.errorText.isEmpty() || !compiled || compiled->arguments != function->arguments || !compiled->hasValidCode()) {
         if (errorMessage)
             *errorMessage = scratch.errorText.isEmpty() ? tr("syntax error") : scratch.errorText;
         return false;
     }
-    function->constants = compiled->constants;
-    function->identifiers = compiled->identifiers;
-    function->opcodes = compiled->opcodes;
-    if (function->interpretedExpression.isEmpty())
-        function->interpretedExpression = compiled->interpretedExpression;
+    // The new program; the function's own interpreted text wins when it has one.
+    const QString interpreted = function->interpretedExpression();
+    function->program = compiled->program;
+    if (!interpreted.isEmpty())
+        function->setInterpretedExpression(interpreted);
     return true;
 }
 
@@ -827,10 +849,8 @@ Quantity Evaluator::cisOfAngle(const Quantity &angle) const
 
 bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
 {
-    if (state.stack.size() < 2) {
-        errorText = tr("invalid expression");
+    if (!hasOperands(state, 2))
         return false;
-    }
     const Quantity b = state.pop();
     Quantity a = state.pop();
 

@@ -223,10 +223,16 @@ RenderedOperand renderBinaryOperation(const RenderedOperand &left, const Rendere
 
 QString Evaluator::renderInterpretedExpression() const
 {
+    return renderInterpretedExpression(lineProgram);
+}
+
+QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) const
+{
     // The code may come from outside (a stored function body): every index
     // must lie inside its pool before anything is read.
-    if (!isValidStoredCode(code, constantTexts.size(), identifiers.size()))
+    if (!program.canRender())
         return QString();
+    const QList<Opcode> &code = program.code;
 
     QList<RenderedOperand> stack;
     QHash<int, QString> pendingNames;
@@ -235,7 +241,7 @@ QString Evaluator::renderInterpretedExpression() const
         switch (op.type) {
         case Opcode::LoadConstant: {
             RenderedOperand atom;
-            atom.text = constantTexts.at(op.index);
+            atom.text = program.constantTexts.at(op.index);
             atom.numericOnly = true;
             stack.append(atom);
             break;
@@ -243,7 +249,7 @@ QString Evaluator::renderInterpretedExpression() const
         case Opcode::LoadIdentifier:
         case Opcode::LoadUnit: {
             RenderedOperand atom;
-            atom.text = identifiers.at(op.index);
+            atom.text = program.identifiers.at(op.index);
             atom.containsName = true;
             stack.append(atom);
             if (op.type == Opcode::LoadIdentifier) {
@@ -338,7 +344,7 @@ QString Evaluator::renderInterpretedExpression() const
             const RenderedOperand right = stack.takeLast();
             const RenderedOperand left = stack.takeLast();
             stack.append(renderBinaryOperation(left, right, op.type,
-                                               implicitMultiplications.contains(int(position))));
+                                               program.implicitMultiplications.contains(int(position))));
             break;
         }
         }

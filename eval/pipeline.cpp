@@ -157,6 +157,33 @@ bool mixesAngleAndPlainTerms(const TokenList &tokens)
     return angleTerm && plainTerm;
 }
 
+QString Evaluator::completedInterpretedText(const QString &line, const QString &comment,
+                                           bool hasTokens) const
+{
+    QString text = lineProgram.interpretedText;
+    if (text.isEmpty() && hasTokens) {
+        // Lines with sexagesimal or degree literals are shown as typed;
+        // an assignment then shows its right-hand side as typed.
+        text = assignmentName.isEmpty() ? line.trimmed() : rightOfEquals(line);
+    }
+    if (!assignmentName.isEmpty() && !text.isEmpty()) {
+        if (functionAssignment) {
+            text = QStringLiteral("%1(%2)").arg(assignmentName,
+                                                functionArguments.join(QLatin1Char(';')))
+                   + QLatin1Char('=') + text;
+        } else if (unitAssignment) {
+            if (isBracketedUnitExpression(unitDefinition) && !isBracketedUnitExpression(text))
+                text = QStringLiteral("[%1]").arg(text.trimmed());
+            text = QStringLiteral("[%1]=%2").arg(assignmentName, text);
+        } else {
+            text = assignmentName + QLatin1Char('=') + text;
+        }
+    }
+    if (!text.isEmpty() && !comment.isEmpty())
+        text += QStringLiteral(" ? ") + comment;
+    return text;
+}
+
 Quantity Evaluator::evaluateWithoutAssignment()
 {
     return evaluateWithoutAssignment(EvalContext::current());
@@ -168,7 +195,7 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
     if (dirty) {
         // The assignment fields describe the line being compiled.
         clearAssignmentFields();
-        interpretedText.clear();
+        lineProgram.interpretedText.clear();
 
         // Working line, comment and description.
         QString line = expressionText;
@@ -196,18 +223,14 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
         // Scan failure.
         if (!tokens.valid) {
             errorText = tr("invalid expression");
-            interpretedText.clear();
+            lineProgram.interpretedText.clear();
             return Quantity(0);
         }
 
         // A line that is only a comment.
         if (tokens.isEmpty() && isCommentOnly(expressionText)) {
             valid = true;
-            code.clear();
-            constants.clear();
-            constantTexts.clear();
-            identifiers.clear();
-            interpretedText.clear();
+            lineProgram = CompiledProgram();
             return Quantity::nanWithError(NoNumberError);
         }
 
@@ -262,7 +285,7 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
         if (mixesAngleAndPlainTerms(tokens)) {
             errorText = tr("dimension mismatch - quantities with different dimensions cannot be "
                            "compared, added, etc.");
-            interpretedText.clear();
+            lineProgram.interpretedText.clear();
             return Quantity(0);
         }
 
@@ -271,39 +294,18 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
         if (!valid) {
             if (errorText.isEmpty())
                 errorText = tr("syntax error");
-            interpretedText.clear();
+            lineProgram.interpretedText.clear();
             return Quantity(0);
         }
 
-        // The interpreted text.
-        if (interpretedText.isEmpty() && !tokens.isEmpty()) {
-            // Lines with sexagesimal or degree literals are shown as typed;
-            // an assignment then shows its right-hand side as typed.
-            interpretedText = assignmentName.isEmpty() ? line.trimmed() : rightOfEquals(line);
-        }
-        if (!assignmentName.isEmpty() && !interpretedText.isEmpty()) {
-            if (functionAssignment) {
-                interpretedText = QStringLiteral("%1(%2)").arg(
-                                      assignmentName, functionArguments.join(QLatin1Char(';')))
-                                  + QLatin1Char('=') + interpretedText;
-            } else if (unitAssignment) {
-                QString text = interpretedText;
-                if (isBracketedUnitExpression(unitDefinition) && !isBracketedUnitExpression(text))
-                    text = QStringLiteral("[%1]").arg(text.trimmed());
-                interpretedText = QStringLiteral("[%1]=%2").arg(assignmentName, text);
-            } else {
-                interpretedText = assignmentName + QLatin1Char('=') + interpretedText;
-            }
-        }
-        if (!interpretedText.isEmpty() && !comment.isEmpty())
-            interpretedText += QStringLiteral(" ? ") + comment;
+        lineProgram.interpretedText = completedInterpretedText(line, comment, !tokens.isEmpty());
     }
 
     // The compiled code runs; a bare function definition has no value.
     if (functionAssignment && functionDefinitionOnly)
         return Quantity::nanWithError(NoNumberError);
     const ComplexSwitchScope complexSwitch(lineContext.complexNumbers);
-    const Quantity result = runCode(code, constants, identifiers);
+    const Quantity result = runCode(lineProgram);
     // A failed operation always leaves a text, so that a NaN never passes
     // for a result (the placeholders of a definition excepted).
     if (errorText.isEmpty() && result.isNan() && !functionAssignment) {

@@ -608,7 +608,7 @@ bool expressionUsesTrigFunction(const QString &expression, const QString &interp
     const QList<UserFunction> functions = effectiveEvaluator(evaluator)->userFunctions();
     TrigSearch search;
     for (const UserFunction &function : functions) {
-        QString body = function.interpretedExpression.trimmed();
+        QString body = function.interpretedExpression().trimmed();
         if (body.isEmpty())
             body = function.expression.trimmed();
         if (!body.isEmpty())

@@ -158,8 +158,8 @@ void serializeUserFunction(const UserFunction &function, QJsonObject &json)
     json.insert(QStringLiteral("id"), function.name);
     json.insert(QStringLiteral("args"), QJsonArray::fromStringList(function.arguments));
     json.insert(QStringLiteral("xpr"), function.expression);
-    if (!function.interpretedExpression.isEmpty())
-        json.insert(QStringLiteral("itp"), function.interpretedExpression);
+    if (!function.interpretedExpression().isEmpty())
+        json.insert(QStringLiteral("itp"), function.interpretedExpression());
     if (!function.description.isEmpty())
         json.insert(QStringLiteral("dsc"), function.description);
 }
@@ -167,7 +167,7 @@ void serializeUserFunction(const UserFunction &function, QJsonObject &json)
 void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json)
 {
     QJsonArray opcodes;
-    for (const Opcode &op : function.opcodes) {
+    for (const Opcode &op : function.opcodes()) {
         QJsonObject o;
         o.insert(QStringLiteral("t"), op.type);
         o.insert(QStringLiteral("i"), op.index);
@@ -176,13 +176,13 @@ void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json)
     }
     json.insert(QStringLiteral("opcodes"), opcodes);
     QJsonArray constants;
-    for (const Quantity &q : function.constants) {
+    for (const Quantity &q : function.constants()) {
         QJsonObject o;
         q.numericValue().toJson(o);
         constants.append(o);
     }
     json.insert(QStringLiteral("constants"), constants);
-    json.insert(QStringLiteral("identifiers"), QJsonArray::fromStringList(function.identifiers));
+    json.insert(QStringLiteral("identifiers"), QJsonArray::fromStringList(function.identifiers()));
 }
 
 UserFunction userFunctionFromJson(const QJsonObject &json)
@@ -190,14 +190,14 @@ UserFunction userFunctionFromJson(const QJsonObject &json)
     UserFunction f;
     f.name = json.value(QStringLiteral("id")).toString();
     f.expression = json.value(QStringLiteral("xpr")).toString();
-    f.interpretedExpression = json.value(QStringLiteral("itp")).toString();
+    f.setInterpretedExpression(json.value(QStringLiteral("itp")).toString());
     f.description = json.value(QStringLiteral("dsc")).toString();
     const QJsonArray args = json.value(QStringLiteral("args")).toArray();
     for (const QJsonValue &v : args)
         f.arguments.append(v.toString());
     if (json.contains(QStringLiteral("opcodes"))) {
         const QJsonArray ops = json.value(QStringLiteral("opcodes")).toArray();
-        f.opcodes.reserve(ops.size());
+        f.program.code.reserve(ops.size());
         for (const QJsonValue &v : ops) {
             const QJsonObject o = v.toObject();
             // Out-of-range numbers become 0 (an invalid type) rather than
@@ -206,16 +206,16 @@ UserFunction userFunctionFromJson(const QJsonObject &json)
                 const double d = x.toDouble(0);
                 return (std::isfinite(d) && d >= -2147483648.0 && d <= 2147483647.0) ? int(d) : 0;
             };
-            f.opcodes.append(Opcode(toInt(o.value(QStringLiteral("t"))),
-                                    toInt(o.value(QStringLiteral("i"))),
-                                    o.value(QStringLiteral("text")).toString()));
+            f.program.code.append(Opcode(toInt(o.value(QStringLiteral("t"))),
+                                         toInt(o.value(QStringLiteral("i"))),
+                                         o.value(QStringLiteral("text")).toString()));
         }
         const QJsonArray constants = json.value(QStringLiteral("constants")).toArray();
         for (const QJsonValue &v : constants)
-            f.constants.append(Quantity(ComplexNumber::fromJson(v.toObject())));
+            f.program.constants.append(Quantity(ComplexNumber::fromJson(v.toObject())));
         const QJsonArray identifiers = json.value(QStringLiteral("identifiers")).toArray();
         for (const QJsonValue &v : identifiers)
-            f.identifiers.append(v.toString());
+            f.program.identifiers.append(v.toString());
     }
     return f;
 }
@@ -580,7 +580,7 @@ void Session::addUserFunction(const UserFunction &function)
     // damaged code falls back to the definition text, like a record
     // without code.
     m_storedCodeFunctions.remove(function.name);
-    if (!function.opcodes.isEmpty() && function.hasValidCode()) {
+    if (!function.opcodes().isEmpty() && function.hasValidCode()) {
         evaluator->setUserFunction(function);
         m_storedCodeFunctions.insert(function.name, function);
         return;
@@ -630,8 +630,8 @@ bool Session::keepsStoredCode(const UserFunction &function) const
         return false;
     // A redefinition (or a recompilation of damaged code) changes the record.
     return it->arguments == function.arguments && it->expression == function.expression
-           && it->opcodes == function.opcodes && it->identifiers == function.identifiers
-           && it->constants.size() == function.constants.size();
+           && it->opcodes() == function.opcodes() && it->identifiers() == function.identifiers()
+           && it->constants().size() == function.constants().size();
 }
 
 void Session::clearUserFunctions()

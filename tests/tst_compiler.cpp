@@ -7,21 +7,7 @@
 #include "evaluator.h"
 #include "textrewrites.h"
 
-class EvaluatorTestAccess
-{
-public:
-    static const QList<Opcode> &code(const Evaluator &e) { return e.code; }
-    static const QStringList &constantTexts(const Evaluator &e) { return e.constantTexts; }
-    static const QStringList &identifiers(const Evaluator &e) { return e.identifiers; }
-    static const QSet<int> &implicitMultiplications(const Evaluator &e) { return e.implicitMultiplications; }
-    static const QList<Quantity> &constants(const Evaluator &e) { return e.constants; }
-    static bool valid(const Evaluator &e) { return e.valid; }
-    static bool dirty(const Evaluator &e) { return e.dirty; }
-};
-
 namespace {
-
-using Access = EvaluatorTestAccess;
 
 QString opcodeName(int type)
 {
@@ -54,7 +40,7 @@ QString listing(const QList<Opcode> &code)
 QString compile(Evaluator &evaluator, const QString &text)
 {
     evaluator.compileTokens(evaluator.tokenize(text));
-    return listing(Access::code(evaluator));
+    return listing(evaluator.program().code);
 }
 
 } // namespace
@@ -167,20 +153,20 @@ private slots:
         QFETCH(QString, expected);
         Evaluator evaluator;
         QCOMPARE(compile(evaluator, input), expected);
-        QVERIFY(Access::valid(evaluator));
+        QVERIFY(evaluator.lastCompilationValid());
         QVERIFY(evaluator.error().isEmpty());
-        QVERIFY(!Access::dirty(evaluator));
+        QVERIFY(!evaluator.isDirty());
     }
 
     void pools()
     {
         Evaluator evaluator;
         compile(evaluator, QStringLiteral("x + 2.5 * x [m]"));
-        QCOMPARE(Access::identifiers(evaluator), (QStringList{QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("m")}));
-        QCOMPARE(Access::constantTexts(evaluator), QStringList{QStringLiteral("2.5")});
-        QCOMPARE(Access::constants(evaluator).size(), 1);
-        QVERIFY(Access::constants(evaluator).at(0).numericValue() == ComplexNumber("2.5"));
-        QVERIFY(Access::constants(evaluator).at(0).isDimensionless());
+        QCOMPARE(evaluator.program().identifiers, (QStringList{QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("m")}));
+        QCOMPARE(evaluator.program().constantTexts, QStringList{QStringLiteral("2.5")});
+        QCOMPARE(evaluator.program().constants.size(), 1);
+        QVERIFY(evaluator.program().constants.at(0).numericValue() == ComplexNumber("2.5"));
+        QVERIFY(evaluator.program().constants.at(0).isDimensionless());
     }
 
     void implicitMultiplications_data()
@@ -200,7 +186,7 @@ private slots:
         Evaluator evaluator;
         compile(evaluator, input);
         const QSet<int> expected(positions.cbegin(), positions.cend());
-        QCOMPARE(Access::implicitMultiplications(evaluator), expected);
+        QCOMPARE(evaluator.program().implicitMultiplications, expected);
     }
 
     void invalid_data()
@@ -220,11 +206,11 @@ private slots:
         QFETCH(QString, error);
         Evaluator evaluator;
         QCOMPARE(compile(evaluator, input), QString());
-        QVERIFY(!Access::valid(evaluator));
+        QVERIFY(!evaluator.lastCompilationValid());
         QCOMPARE(evaluator.error(), error);
-        QVERIFY(Access::constants(evaluator).isEmpty());
-        QVERIFY(Access::identifiers(evaluator).isEmpty());
-        QVERIFY(Access::implicitMultiplications(evaluator).isEmpty());
+        QVERIFY(evaluator.program().constants.isEmpty());
+        QVERIFY(evaluator.program().identifiers.isEmpty());
+        QVERIFY(evaluator.program().implicitMultiplications.isEmpty());
         QVERIFY(evaluator.interpretedExpression().isEmpty());
     }
 
@@ -232,9 +218,9 @@ private slots:
     {
         Evaluator evaluator;
         evaluator.compileTokens(TokenList());
-        QVERIFY(!Access::valid(evaluator));
+        QVERIFY(!evaluator.lastCompilationValid());
         QVERIFY(evaluator.error().isEmpty());
-        QVERIFY(!Access::dirty(evaluator));
+        QVERIFY(!evaluator.isDirty());
     }
 
     void recompileStartsAfresh()
@@ -244,18 +230,18 @@ private slots:
         QCOMPARE(evaluator.error(), QStringLiteral("syntax error"));
         QCOMPARE(compile(evaluator, QStringLiteral("2x")), QStringLiteral("Lc(0) Li(0) Multiply"));
         QVERIFY(evaluator.error().isEmpty());
-        QCOMPARE(Access::constantTexts(evaluator), QStringList{QStringLiteral("2")});
+        QCOMPARE(evaluator.program().constantTexts, QStringList{QStringLiteral("2")});
     }
 
     void interpretedTextOfAngleLiteral()
     {
         Evaluator evaluator;
         compile(evaluator, QStringLiteral(u"12°30′"));
-        QVERIFY(Access::valid(evaluator));
-        QCOMPARE(listing(Access::code(evaluator)), QStringLiteral("Lc(0) Lu(0) ApplyUnit"));
+        QVERIFY(evaluator.lastCompilationValid());
+        QCOMPARE(listing(evaluator.program().code), QStringLiteral("Lc(0) Lu(0) ApplyUnit"));
         QVERIFY(evaluator.interpretedExpression().isEmpty());
         compile(evaluator, QStringLiteral(u"12°30′ -> [°]"));
-        QVERIFY(Access::valid(evaluator));
+        QVERIFY(evaluator.lastCompilationValid());
         QVERIFY(!evaluator.interpretedExpression().isEmpty());
         compile(evaluator, QStringLiteral("1+2"));
         QCOMPARE(evaluator.interpretedExpression(), QStringLiteral("1+2"));

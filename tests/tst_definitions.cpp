@@ -35,9 +35,9 @@ QStringList namesOf(const QList<Variable> &list)
 UserFunction makeFunction(const QString &name)
 {
     UserFunction f(name, {QStringLiteral("x")}, QStringLiteral("x+1"));
-    f.identifiers = {QStringLiteral("x")};
-    f.constants = {Quantity(1)};
-    f.opcodes = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Add)};
+    f.program.identifiers = {QStringLiteral("x")};
+    f.program.constants = {Quantity(1)};
+    f.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Add)};
     return f;
 }
 
@@ -64,6 +64,7 @@ private slots:
     void reservedNames();
     void globalRegistry();
     void globalNamesProtected();
+    void storeWithItsOwnRegistry();
     void processWideInstance();
 
 private:
@@ -386,6 +387,39 @@ void TestDefinitions::globalNamesProtected()
     QVERIFY(!second.hasUserFunction(QStringLiteral("g")));
     QVERIFY(!second.hasVariable(QStringLiteral("v")));
     QVERIFY(!second.hasUserUnit(QStringLiteral("u")));
+}
+
+void TestDefinitions::storeWithItsOwnRegistry()
+{
+    // A store given a registry of its own honours that one and leaves the
+    // process-wide registry alone.
+    GlobalDefinitionNames own;
+    own.variables.insert(QStringLiteral("v"));
+    own.userFunctions.insert(QStringLiteral("g"));
+    DefinitionStore store(&own);
+    store.setVariable(QStringLiteral("v"), Quantity(1));
+    store.setVariable(QStringLiteral("w"), Quantity(2));
+    store.setUserFunction(makeFunction(QStringLiteral("g")));
+    QVERIFY(store.isGlobalName(QStringLiteral("v")));
+    QVERIFY(!Evaluator::isGlobalVariable(QStringLiteral("v")));
+    store.unsetVariable(QStringLiteral("v"));
+    store.removeUserFunctions();
+    store.removeUserDefinedVariables();
+    QVERIFY(store.hasVariable(QStringLiteral("v")));
+    QVERIFY(store.hasUserFunction(QStringLiteral("g")));
+    QVERIFY(!store.hasVariable(QStringLiteral("w")));
+
+    // A name global only in the process-wide registry is not protected here.
+    Evaluator::registerGlobalVariable(QStringLiteral("w"));
+    store.setVariable(QStringLiteral("w"), Quantity(2));
+    store.unsetVariable(QStringLiteral("w"));
+    QVERIFY(!store.hasVariable(QStringLiteral("w")));
+
+    store.setEvaluatingGlobalDefinitions(true);
+    store.unsetVariable(QStringLiteral("v"));
+    store.unsetUserFunction(QStringLiteral("g"));
+    QVERIFY(!store.hasVariable(QStringLiteral("v")));
+    QVERIFY(!store.hasUserFunction(QStringLiteral("g")));
 }
 
 void TestDefinitions::processWideInstance()

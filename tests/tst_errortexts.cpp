@@ -8,21 +8,31 @@
 #include "numbererror.h"
 #include "quantity.h"
 
-class EvaluatorTestAccess
-{
-public:
-    static void setDefining(Evaluator &e, bool defining, const QStringList &arguments)
-    {
-        e.functionAssignment = defining;
-        e.functionArguments = arguments;
-    }
-    static void setErrorText(Evaluator &e, const QString &text) { e.errorText = text; }
-};
-
 namespace {
 
 const QString dimensionMismatch = QStringLiteral(
     "dimension mismatch - quantities with different dimensions cannot be compared, added, etc.");
+
+// An evaluator in the middle of defining a user function with the given
+// arguments, as the pipeline leaves it after a define-only evaluation.
+void startDefining(Evaluator &e, const QStringList &arguments)
+{
+    e.setExpression(QStringLiteral("f(%1) = 1").arg(arguments.join(QLatin1Char(';'))));
+    e.setFunctionDefinitionOnly(true);
+    e.evaluate();
+    QVERIFY(e.error().isEmpty());
+    QVERIFY(e.isUserFunctionAssignment());
+    QCOMPARE(e.assignmentParts().functionArguments, arguments);
+}
+
+// Gives the evaluator an earlier error text through an operator error that
+// is always reported, one whose text differs from that of code.
+QString setEarlierText(Evaluator &e, int code)
+{
+    const int earlier = code == NumberErrorZeroDivide ? NumberErrorOverflow : NumberErrorZeroDivide;
+    e.setMathErrorText(Quantity::nanWithError(earlier));
+    return e.error();
+}
 
 Quantity dummyBody(Function *, const QList<Quantity> &)
 {
@@ -74,23 +84,23 @@ void TestErrorTexts::mathErrorText()
     QFETCH(QString, text);
     QFETCH(bool, whileDefiningNoArguments);
     QFETCH(bool, whileDefiningWithArguments);
-    const QString previous = QStringLiteral("earlier text");
     const Quantity value = code == 0 ? Quantity(1) : Quantity::nanWithError(code);
 
     Evaluator e;
-    EvaluatorTestAccess::setErrorText(e, previous);
+    QString previous = setEarlierText(e, code);
+    QVERIFY(!previous.isEmpty() && previous != text);
     e.setMathErrorText(value);
     QCOMPARE(e.error(), text.isEmpty() ? previous : text);
 
     Evaluator defining;
-    EvaluatorTestAccess::setDefining(defining, true, {});
-    EvaluatorTestAccess::setErrorText(defining, previous);
+    startDefining(defining, {});
+    previous = setEarlierText(defining, code);
     defining.setMathErrorText(value);
     QCOMPARE(defining.error(), whileDefiningNoArguments ? text : previous);
 
     Evaluator withArguments;
-    EvaluatorTestAccess::setDefining(withArguments, true, {QStringLiteral("x")});
-    EvaluatorTestAccess::setErrorText(withArguments, previous);
+    startDefining(withArguments, {QStringLiteral("x")});
+    previous = setEarlierText(withArguments, code);
     withArguments.setMathErrorText(value);
     QCOMPARE(withArguments.error(), whileDefiningWithArguments ? text : previous);
 }

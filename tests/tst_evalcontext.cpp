@@ -136,6 +136,8 @@ void TestEvalContext::angleModes_data()
     QTest::newRow("sin") << "sin(90)" << 1.0 << 0.89399666360055789;
     QTest::newRow("arctan") << "arctan(1)" << 45.0 << M_PI / 4;
     QTest::newRow("user function") << "f(x) = cos(x)\nf(180)" << -1.0 << -0.59846006905785809;
+    // The summand is a line of its own, run under the context of the line.
+    QTest::newRow("summation") << "summation(1; 2; sin(90))" << 2.0 << 2 * 0.89399666360055789;
 }
 
 // The same line under degrees and under radians, one after the other.

@@ -20,19 +20,6 @@
 #include "resultlines.h"
 #include "units.h"
 
-class EvaluatorTestAccess
-{
-public:
-    static QString assignmentName(const Evaluator &e) { return e.assignmentName; }
-    static QStringList functionArguments(const Evaluator &e) { return e.functionArguments; }
-    static QString functionBody(const Evaluator &e) { return e.functionBody; }
-    static QString functionDescription(const Evaluator &e) { return e.functionDescription; }
-    static QString variableDescription(const Evaluator &e) { return e.variableDescription; }
-    static QString unitDefinition(const Evaluator &e) { return e.unitDefinition; }
-    static bool dirty(const Evaluator &e) { return e.dirty; }
-};
-using A = EvaluatorTestAccess;
-
 namespace {
 
 // The main window's path: normalise, set, evaluate with assignment and ans.
@@ -659,26 +646,26 @@ void TestEvaluate::assignmentForms()
 {
     run(*m_e, QStringLiteral("x = 5 ? length"));
     QVERIFY(m_e->isVariableAssignment());
-    QCOMPARE(A::assignmentName(*m_e), QStringLiteral("x"));
-    QCOMPARE(A::variableDescription(*m_e), QStringLiteral("length"));
+    QCOMPARE(m_e->assignmentParts().name, QStringLiteral("x"));
+    QCOMPARE(m_e->assignmentParts().variableDescription, QStringLiteral("length"));
     QCOMPARE(m_e->variable(QStringLiteral("x")).description, QStringLiteral("length"));
     QCOMPARE(m_e->variable(QStringLiteral("x")).valueText, QStringLiteral("5"));
     QCOMPARE(m_e->variable(QStringLiteral("x")).type, int(Variable::UserDefined));
 
     run(*m_e, QStringLiteral("f(x;y) = x*y ? product"));
     QVERIFY(m_e->isUserFunctionAssignment());
-    QCOMPARE(A::functionArguments(*m_e), (QStringList{"x", "y"}));
-    QCOMPARE(A::functionDescription(*m_e), QStringLiteral("product"));
+    QCOMPARE(m_e->assignmentParts().functionArguments, (QStringList{"x", "y"}));
+    QCOMPARE(m_e->assignmentParts().functionDescription, QStringLiteral("product"));
     QVERIFY(m_e->hasUserFunction(QStringLiteral("f")));
     const UserFunction f = m_e->userFunctions().first();
     QCOMPARE(f.arguments, (QStringList{"x", "y"}));
     QCOMPARE(f.description, QStringLiteral("product"));
-    QCOMPARE(f.interpretedExpression, QStringLiteral("x\u00B7y"));
-    QVERIFY(!f.opcodes.isEmpty());
+    QCOMPARE(f.interpretedExpression(), QStringLiteral("x\u00B7y"));
+    QVERIFY(!f.opcodes().isEmpty());
 
     run(*m_e, QStringLiteral("[uu] = 3 [m]"));
     QVERIFY(m_e->isUserUnitAssignment());
-    QCOMPARE(A::assignmentName(*m_e), QStringLiteral("uu"));
+    QCOMPARE(m_e->assignmentParts().name, QStringLiteral("uu"));
     QVERIFY(m_e->hasUserUnit(QStringLiteral("uu")));
 
     // No arguments: a definition only with "=" and a body.
@@ -846,21 +833,21 @@ void TestEvaluate::dirtySemantics()
 {
     run(*m_e, QStringLiteral("x = 1"));
     m_e->setExpression(QStringLiteral("x + 1"));
-    QVERIFY(A::dirty(*m_e));
+    QVERIFY(m_e->isDirty());
     QVERIFY(sameValue(m_e->evaluateWithoutAssignment(), QStringLiteral("2")));
-    QVERIFY(!A::dirty(*m_e));
+    QVERIFY(!m_e->isDirty());
     // The compiled line runs again against the current values.
     m_e->setVariable(QStringLiteral("x"), Quantity(10));
     QVERIFY(sameValue(m_e->evaluateWithoutAssignment(), QStringLiteral("11")));
-    QVERIFY(!A::dirty(*m_e));
+    QVERIFY(!m_e->isDirty());
 
     // A scan failure leaves the line dirty; a compile failure does not.
     m_e->setExpression(QStringLiteral("0b102"));
     m_e->evaluateWithoutAssignment();
-    QVERIFY(A::dirty(*m_e));
+    QVERIFY(m_e->isDirty());
     m_e->setExpression(QStringLiteral("1 + * 2"));
     m_e->evaluateWithoutAssignment();
-    QVERIFY(!A::dirty(*m_e));
+    QVERIFY(!m_e->isDirty());
 
     m_e->setExpression(QStringLiteral("2 * (3 + 4)"));
     QVERIFY(m_e->isValid());
@@ -902,7 +889,7 @@ void TestEvaluate::summationKeepsOuterLine()
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(m_e->hasUserUnit(QStringLiteral("uu")));
     QVERIFY(!m_e->hasVariable(QStringLiteral("uu")));
-    QCOMPARE(A::unitDefinition(*m_e), QStringLiteral("summation(1; 3; n) * 1 [m]").replace(QStringLiteral("summation"), QStringLiteral("\u2211")).replace(QStringLiteral(" * "), QStringLiteral("\u00B7")));
+    QCOMPARE(m_e->assignmentParts().unitDefinition, QStringLiteral("summation(1; 3; n) * 1 [m]").replace(QStringLiteral("summation"), QStringLiteral("\u2211")).replace(QStringLiteral(" * "), QStringLiteral("\u00B7")));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("1 [uu]")), QStringLiteral("6")));
 
     run(*m_e, QStringLiteral("y = summation(1; 3; n) ? a note"));
@@ -980,7 +967,7 @@ void TestEvaluate::damagedStoredCode()
 {
     // A function read from a damaged file: indexes outside the pools.
     UserFunction f(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x*2 + 1"));
-    f.opcodes = {Opcode(Opcode::LoadIdentifier, 7), Opcode(Opcode::LoadConstant, 99), Opcode(Opcode::Add)};
+    f.program.code = {Opcode(Opcode::LoadIdentifier, 7), Opcode(Opcode::LoadConstant, 99), Opcode(Opcode::Add)};
     m_e->setUserFunction(f);
     QVERIFY(sameValue(run(*m_e, QStringLiteral("f(5)")), QStringLiteral("11")));
     // The store now holds the code compiled from the text.
@@ -993,7 +980,7 @@ void TestEvaluate::damagedStoredCode()
 
     // Damaged code and a text that does not compile: refused with a text.
     UserFunction h(QStringLiteral("h"), {QStringLiteral("x")}, QStringLiteral("x + * 2"));
-    h.opcodes = {Opcode(42, -5)};
+    h.program.code = {Opcode(42, -5)};
     m_e->setUserFunction(h);
     const Quantity q = run(*m_e, QStringLiteral("h(1)"));
     QVERIFY(q.isNan());
@@ -1001,8 +988,8 @@ void TestEvaluate::damagedStoredCode()
 
     // Valid indexes but code that does not balance: an ordinary error.
     UserFunction k(QStringLiteral("k"), {QStringLiteral("x")}, QStringLiteral("x"));
-    k.identifiers = {QStringLiteral("x")};
-    k.opcodes = {Opcode(Opcode::Add), Opcode(Opcode::CallFunction, 2), Opcode(Opcode::MakeList, 3)};
+    k.program.identifiers = {QStringLiteral("x")};
+    k.program.code = {Opcode(Opcode::Add), Opcode(Opcode::CallFunction, 2), Opcode(Opcode::MakeList, 3)};
     m_e->setUserFunction(k);
     run(*m_e, QStringLiteral("k(1)"));
     QCOMPARE(m_e->error(), QStringLiteral("<b>k</b>: invalid expression"));
@@ -1018,13 +1005,13 @@ void TestEvaluate::damagedStoredCodeFuzz()
         UserFunction f(QStringLiteral("f"), {QStringLiteral("x")}, texts.at(round % texts.size()));
         const int constants = random.bounded(3);
         for (int i = 0; i < constants; ++i)
-            f.constants.append(Quantity(random.bounded(10)));
+            f.program.constants.append(Quantity(random.bounded(10)));
         const int identifiers = random.bounded(3);
         for (int i = 0; i < identifiers; ++i)
-            f.identifiers.append(i % 2 ? QStringLiteral("x") : QStringLiteral("sin"));
+            f.program.identifiers.append(i % 2 ? QStringLiteral("x") : QStringLiteral("sin"));
         const int length = random.bounded(8);
         for (int i = 0; i < length; ++i)
-            f.opcodes.append(Opcode(random.bounded(-2, 27), random.bounded(-3, 6)));
+            f.program.code.append(Opcode(random.bounded(-2, 27), random.bounded(-3, 6)));
         m_e->setUserFunction(f);
         const Quantity q = run(*m_e, QStringLiteral("f(2)"));
         QVERIFY(!q.isNan() || !m_e->error().isEmpty());
@@ -1036,9 +1023,9 @@ void TestEvaluate::storedOnlyOpcodes()
     // MakeList and Modulo are never compiled from text but run when a stored
     // function body carries them.
     UserFunction pair(QStringLiteral("pair"), {QStringLiteral("x")}, QStringLiteral("list(x; 1)"));
-    pair.constants = {Quantity(1), Quantity(10)};
-    pair.identifiers = {QStringLiteral("x")};
-    pair.opcodes = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0),
+    pair.program.constants = {Quantity(1), Quantity(10)};
+    pair.program.identifiers = {QStringLiteral("x")};
+    pair.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0),
                     Opcode(Opcode::MakeList, 2), Opcode(Opcode::LoadConstant, 1),
                     Opcode(Opcode::Multiply)};
     m_e->setUserFunction(pair);
@@ -1051,9 +1038,9 @@ void TestEvaluate::storedOnlyOpcodes()
 
     // Two stored lists added element by element.
     UserFunction sums(QStringLiteral("sums"), {QStringLiteral("x")}, QStringLiteral("x"));
-    sums.constants = {Quantity(1), Quantity(2)};
-    sums.identifiers = {QStringLiteral("x")};
-    sums.opcodes = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0),
+    sums.program.constants = {Quantity(1), Quantity(2)};
+    sums.program.identifiers = {QStringLiteral("x")};
+    sums.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0),
                     Opcode(Opcode::MakeList, 2), Opcode(Opcode::LoadConstant, 1),
                     Opcode(Opcode::LoadConstant, 1), Opcode(Opcode::MakeList, 2), Opcode(Opcode::Add)};
     m_e->setUserFunction(sums);
@@ -1064,9 +1051,9 @@ void TestEvaluate::storedOnlyOpcodes()
     QVERIFY(sameValue(q.elements().at(1), QStringLiteral("3")));
 
     UserFunction mod(QStringLiteral("remainder3"), {QStringLiteral("x")}, QStringLiteral("x"));
-    mod.constants = {Quantity(3)};
-    mod.identifiers = {QStringLiteral("x")};
-    mod.opcodes = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Modulo)};
+    mod.program.constants = {Quantity(3)};
+    mod.program.identifiers = {QStringLiteral("x")};
+    mod.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Modulo)};
     m_e->setUserFunction(mod);
     const Quantity r = run(*m_e, QStringLiteral("remainder3(10)"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));

@@ -1,37 +1,13 @@
 // The evaluator object and its records: Opcode numbering (a stored format),
 // record defaults, the stored line with its brace conversion, the comment
-// tests, the state after construction and the check of stored code.
+// tests, the state after construction, the check of stored code and the
+// compiled program that a user function keeps.
 #include "testhelper.h"
 
 #include "complexnumber.h"
 #include "evaluator.h"
 #include "settings.h"
 #include "units.h"
-
-class EvaluatorTestAccess
-{
-public:
-    static QString expressionText(const Evaluator &e) { return e.expressionText; }
-    static bool dirty(const Evaluator &e) { return e.dirty; }
-    static bool valid(const Evaluator &e) { return e.valid; }
-    static bool functionDefinitionOnly(const Evaluator &e) { return e.functionDefinitionOnly; }
-    static bool evaluatingGlobalDefinitions(const Evaluator &e) { return e.evaluatingGlobalDefinitions; }
-    static void setDirty(Evaluator &e, bool on) { e.dirty = on; }
-    static void setValid(Evaluator &e, bool on) { e.valid = on; }
-    static void setTexts(Evaluator &e, const QString &error, const QString &interpreted)
-    {
-        e.errorText = error;
-        e.interpretedText = interpreted;
-    }
-    static void setAssignment(Evaluator &e, const QString &name, bool function, bool unit)
-    {
-        e.assignmentName = name;
-        e.functionAssignment = function;
-        e.unitAssignment = unit;
-    }
-};
-
-using A = EvaluatorTestAccess;
 
 class TestEvaluatorObject : public QObject
 {
@@ -54,6 +30,9 @@ private slots:
     void angleModeSetting();
     void storedCode_data();
     void storedCode();
+    void programChecks_data();
+    void programChecks();
+    void userFunctionKeepsLineProgram();
 };
 
 void TestEvaluatorObject::opcodeNumbers_data()
@@ -131,13 +110,13 @@ void TestEvaluatorObject::recordDefaults()
 
     UserFunction f;
     QVERIFY(f.name.isEmpty() && f.arguments.isEmpty() && f.expression.isEmpty());
-    QVERIFY(f.interpretedExpression.isEmpty() && f.description.isEmpty());
-    QVERIFY(f.constants.isEmpty() && f.identifiers.isEmpty() && f.opcodes.isEmpty());
+    QVERIFY(f.interpretedExpression().isEmpty() && f.description.isEmpty());
+    QVERIFY(f.constants().isEmpty() && f.identifiers().isEmpty() && f.opcodes().isEmpty());
     QVERIFY(!f.hasValidCode());
     f.setDescription(QStringLiteral("d"));
     f.setInterpretedExpression(QStringLiteral("x+1"));
     QCOMPARE(f.description, QStringLiteral("d"));
-    QCOMPARE(f.interpretedExpression, QStringLiteral("x+1"));
+    QCOMPARE(f.interpretedExpression(), QStringLiteral("x+1"));
 
     const UserUnit u;
     QVERIFY(u.name.isEmpty() && u.expression.isEmpty() && u.interpretedExpression.isEmpty());
@@ -147,16 +126,16 @@ void TestEvaluatorObject::recordDefaults()
 void TestEvaluatorObject::freshEvaluator()
 {
     Evaluator e;
-    QVERIFY(A::dirty(e));
-    QVERIFY(!A::valid(e));
+    QVERIFY(e.isDirty());
+    QVERIFY(!e.lastCompilationValid());
     QVERIFY(e.error().isEmpty());
     QVERIFY(e.interpretedExpression().isEmpty());
-    QVERIFY(A::expressionText(e).isEmpty());
+    QVERIFY(e.expression().isEmpty());
     QVERIFY(!e.isUserFunctionAssignment());
     QVERIFY(!e.isUserUnitAssignment());
     QVERIFY(!e.isVariableAssignment());
-    QVERIFY(!A::functionDefinitionOnly(e));
-    QVERIFY(!A::evaluatingGlobalDefinitions(e));
+    QVERIFY(!e.isFunctionDefinitionOnly());
+    QVERIFY(!e.isEvaluatingGlobalDefinitions());
     QVERIFY(e.variables().isEmpty());
     QVERIFY(e.parent() == nullptr);
 }
@@ -181,28 +160,32 @@ void TestEvaluatorObject::setExpression()
     QFETCH(QString, stored);
     Evaluator e;
     e.setExpression(text);
-    QCOMPARE(A::expressionText(e), stored);
+    QCOMPARE(e.expression(), stored);
 }
 
 void TestEvaluatorObject::setExpressionResetsState()
 {
+    // A line that compiles and then fails leaves every field set.
     Evaluator e;
-    A::setDirty(e, false);
-    A::setValid(e, true);
-    A::setTexts(e, QStringLiteral("old error"), QStringLiteral("old text"));
+    e.setExpression(QStringLiteral("1/0"));
+    e.evaluate();
+    QVERIFY(!e.isDirty());
+    QVERIFY(e.lastCompilationValid());
+    QCOMPARE(e.error(), QStringLiteral("division by zero"));
+    QCOMPARE(e.interpretedExpression(), QStringLiteral("1/0"));
     e.setFunctionDefinitionOnly(true);
     e.setEvaluatingGlobalDefinitions(true);
     e.setExpression(QStringLiteral("1"));
-    QVERIFY(A::dirty(e));
-    QVERIFY(!A::valid(e));
+    QVERIFY(e.isDirty());
+    QVERIFY(!e.lastCompilationValid());
     QVERIFY(e.error().isEmpty());
     QVERIFY(e.interpretedExpression().isEmpty());
     // Define-only mode must be switched on after the expression is set.
-    QVERIFY(!A::functionDefinitionOnly(e));
+    QVERIFY(!e.isFunctionDefinitionOnly());
     e.setFunctionDefinitionOnly(true);
-    QVERIFY(A::functionDefinitionOnly(e));
+    QVERIFY(e.isFunctionDefinitionOnly());
     // The global mode is not touched by a new line.
-    QVERIFY(A::evaluatingGlobalDefinitions(e));
+    QVERIFY(e.isEvaluatingGlobalDefinitions());
 }
 
 void TestEvaluatorObject::isCommentOnly_data()
@@ -248,14 +231,28 @@ void TestEvaluatorObject::findCommentSeparator()
 
 void TestEvaluatorObject::assignmentKinds()
 {
+    // The kinds as the pipeline recognises them from assignment lines.
     Evaluator e;
-    A::setAssignment(e, QStringLiteral("x"), false, false);
+    const auto assign = [&](const char *line) {
+        e.setExpression(QString::fromUtf8(line));
+        e.evaluate();
+        QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
+    };
+    assign("x = 1");
+    QCOMPARE(e.assignmentParts().name, QStringLiteral("x"));
     QVERIFY(e.isVariableAssignment());
-    A::setAssignment(e, QStringLiteral("f"), true, false);
+    QVERIFY(!e.isUserFunctionAssignment());
+    QVERIFY(!e.isUserUnitAssignment());
+    assign("f(y) = y");
+    QCOMPARE(e.assignmentParts().name, QStringLiteral("f"));
     QVERIFY(e.isUserFunctionAssignment());
     QVERIFY(!e.isVariableAssignment());
-    A::setAssignment(e, QStringLiteral("u"), false, true);
+    assign("[uu] = 2 [m]");
+    QCOMPARE(e.assignmentParts().name, QStringLiteral("uu"));
     QVERIFY(e.isUserUnitAssignment());
+    QVERIFY(!e.isVariableAssignment());
+    assign("1 + 2");
+    QVERIFY(e.assignmentParts().name.isEmpty());
     QVERIFY(!e.isVariableAssignment());
 }
 
@@ -309,12 +306,74 @@ void TestEvaluatorObject::storedCode()
 
     UserFunction f;
     f.name = QStringLiteral("f");
-    f.opcodes = code;
+    f.program.code = code;
     for (int i = 0; i < constants; ++i)
-        f.constants.append(Quantity(i));
+        f.program.constants.append(Quantity(i));
     for (int i = 0; i < identifiers; ++i)
-        f.identifiers.append(QStringLiteral("x"));
+        f.program.identifiers.append(QStringLiteral("x"));
     QCOMPARE(f.hasValidCode(), valid && !code.isEmpty());
+}
+
+void TestEvaluatorObject::programChecks_data()
+{
+    QTest::addColumn<QList<Opcode>>("code");
+    QTest::addColumn<int>("constants");
+    QTest::addColumn<int>("constantTexts");
+    QTest::addColumn<bool>("canRun");
+    QTest::addColumn<bool>("canRender");
+    using O = Opcode;
+    const QList<O> load{O(O::LoadConstant, 0)};
+    QTest::newRow("empty") << QList<O>{} << 0 << 0 << false << true;
+    QTest::newRow("compiled") << load << 1 << 1 << true << true;
+    // Code read from a session file has constants but no constant texts.
+    QTest::newRow("from a file") << load << 1 << 0 << true << false;
+    QTest::newRow("texts only") << load << 0 << 1 << false << true;
+    QTest::newRow("bad type") << QList<O>{O(O::LoadConstant, 0), O(99)} << 1 << 1 << false << false;
+}
+
+void TestEvaluatorObject::programChecks()
+{
+    QFETCH(QList<Opcode>, code);
+    QFETCH(int, constants);
+    QFETCH(int, constantTexts);
+    QFETCH(bool, canRun);
+    QFETCH(bool, canRender);
+    CompiledProgram program;
+    program.code = code;
+    for (int i = 0; i < constants; ++i)
+        program.constants.append(Quantity(i));
+    for (int i = 0; i < constantTexts; ++i)
+        program.constantTexts.append(QString::number(i));
+    QCOMPARE(program.isEmpty(), code.isEmpty());
+    QCOMPARE(program.canRun(), canRun);
+    QCOMPARE(program.canRender(), canRender);
+}
+
+void TestEvaluatorObject::userFunctionKeepsLineProgram()
+{
+    // The function's body is the program the line compiled to, with the
+    // body's part of the interpreted text.
+    Evaluator e;
+    e.setExpression(QStringLiteral("f(x) = 2x + 1 ? twice plus one"));
+    e.evaluate();
+    QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
+    const CompiledProgram line = e.program();
+    QCOMPARE(line.interpretedText, QStringLiteral(u"f(x)=2·x+1 ? twice plus one"));
+    const QList<UserFunction> functions = e.userFunctions();
+    QCOMPARE(functions.size(), 1);
+    const UserFunction &f = functions.first();
+    QCOMPARE(f.opcodes(), line.code);
+    QCOMPARE(f.identifiers(), line.identifiers);
+    QCOMPARE(f.program.constantTexts, line.constantTexts);
+    QCOMPARE(f.program.implicitMultiplications, line.implicitMultiplications);
+    QCOMPARE(f.constants().size(), line.constants.size());
+    QCOMPARE(f.interpretedExpression(), QStringLiteral(u"2·x+1"));
+    QVERIFY(f.hasValidCode());
+
+    // Running the stored program: 2·5 + 1.
+    e.setExpression(QStringLiteral("f(5)"));
+    QCOMPARE(e.evaluate().numericValue(), ComplexNumber(11));
+    QVERIFY(e.error().isEmpty());
 }
 
 QUARK_TEST_GUILESS_MAIN(TestEvaluatorObject)

@@ -6,14 +6,6 @@
 #include "evaluator.h"
 #include "textrewrites.h"
 
-class EvaluatorTestAccess
-{
-public:
-    static QList<Opcode> &code(Evaluator &e) { return e.code; }
-    static QStringList &constantTexts(Evaluator &e) { return e.constantTexts; }
-    static QStringList &identifiers(Evaluator &e) { return e.identifiers; }
-};
-
 namespace {
 
 QString interpreted(const QString &text, Evaluator &evaluator)
@@ -113,27 +105,31 @@ private slots:
     {
         Evaluator evaluator;
         QCOMPARE(interpreted(QStringLiteral("1+x"), evaluator), QStringLiteral("1+x"));
-        EvaluatorTestAccess::code(evaluator)[0].index = 7; // past the constant pool
-        QCOMPARE(evaluator.renderInterpretedExpression(), QString());
-        EvaluatorTestAccess::code(evaluator)[0].index = 0;
-        EvaluatorTestAccess::code(evaluator)[1].index = -1; // before the identifier pool
-        QCOMPARE(evaluator.renderInterpretedExpression(), QString());
-        EvaluatorTestAccess::code(evaluator)[1] = Opcode(99);
-        QCOMPARE(evaluator.renderInterpretedExpression(), QString());
-        EvaluatorTestAccess::code(evaluator) = {Opcode(Opcode::Add)}; // stack too short
-        QCOMPARE(evaluator.renderInterpretedExpression(), QString());
-        EvaluatorTestAccess::code(evaluator) = {Opcode(Opcode::LoadConstant), Opcode(Opcode::CallFunction, 5)};
-        QCOMPARE(evaluator.renderInterpretedExpression(), QString());
+        CompiledProgram damaged = evaluator.program();
+        QCOMPARE(evaluator.renderInterpretedExpression(damaged), QStringLiteral("1+x"));
+        damaged.code[0].index = 7; // past the constant pool
+        QCOMPARE(evaluator.renderInterpretedExpression(damaged), QString());
+        damaged.code[0].index = 0;
+        damaged.code[1].index = -1; // before the identifier pool
+        QCOMPARE(evaluator.renderInterpretedExpression(damaged), QString());
+        damaged.code[1] = Opcode(99);
+        QCOMPARE(evaluator.renderInterpretedExpression(damaged), QString());
+        damaged.code = {Opcode(Opcode::Add)}; // stack too short
+        QCOMPARE(evaluator.renderInterpretedExpression(damaged), QString());
+        damaged.code = {Opcode(Opcode::LoadConstant), Opcode(Opcode::CallFunction, 5)};
+        QCOMPARE(evaluator.renderInterpretedExpression(damaged), QString());
+        // The line's own program is left as it was.
+        QCOMPARE(evaluator.renderInterpretedExpression(), QStringLiteral("1+x"));
     }
 
     void storedListOpcode()
     {
         Evaluator evaluator;
-        EvaluatorTestAccess::constantTexts(evaluator) = {QStringLiteral("1"), QStringLiteral("2")};
-        EvaluatorTestAccess::code(evaluator) = {Opcode(Opcode::LoadConstant, 0),
-                                                Opcode(Opcode::LoadConstant, 1),
-                                                Opcode(Opcode::MakeList, 2)};
-        QCOMPARE(evaluator.renderInterpretedExpression(), QStringLiteral("{1; 2}"));
+        CompiledProgram stored;
+        stored.constantTexts = {QStringLiteral("1"), QStringLiteral("2")};
+        stored.code = {Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::LoadConstant, 1),
+                       Opcode(Opcode::MakeList, 2)};
+        QCOMPARE(evaluator.renderInterpretedExpression(stored), QStringLiteral("{1; 2}"));
     }
 
     void textTests()

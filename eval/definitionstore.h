@@ -1,0 +1,186 @@
+// The definition records (variables, user functions, user units) and the
+// store that holds one session's definitions together with the registry of
+// global definition names it honours.
+//
+// An Evaluator holds one DefinitionStore; the evaluator's store operations
+// are a facade over it. The registry of global names is one process-wide
+// record shared by every store (processRegistry()); a store may be given a
+// registry of its own, which it does not own.
+//
+// Invariants:
+// - The three maps are keyed by the exact, case-sensitive name; a record's
+//   own name equals its key; the maps are separate name spaces.
+// - Built-in variables are removed only by a forced unsetVariable (and by the
+//   raw eraseVariable of the executor's summation bookkeeping).
+// - A name in the registry is neither unset nor removed while
+//   evaluatingGlobalDefinitions is off.
+// - The list getters sort by name, case-insensitively; the name lists sort
+//   case-sensitively.
+//
+// Error discipline: nothing throws; refused removals are silent, lookups of
+// unknown names answer empty records, null or false. GUI thread only.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "compiledprogram.h"
+#include "quantity.h"
+
+// A variable: a plain copyable record.
+class Variable
+{
+public:
+    enum Type { BuiltIn = 0, UserDefined = 1 };
+
+    // Empty identifier, value 0, user type, empty description and value text.
+    Variable();
+    // The value text stays empty.
+    Variable(const QString &identifier, const Quantity &value, int type = UserDefined,
+             const QString &description = QString());
+
+    QString identifier;
+    Quantity value;
+    int type = UserDefined;
+    QString description;
+    // User variables: the value as formatted when it was defined.
+    QString valueText;
+};
+
+// A user function: a plain copyable record. The compiled body is a program
+// whose interpreted text is the body as the compiler interpreted it; an empty
+// program means that the record has not been compiled.
+class UserFunction
+{
+public:
+    UserFunction() = default;
+    UserFunction(const QString &name, const QStringList &arguments, const QString &expression,
+                 const QString &description = QString());
+
+    void setDescription(const QString &text) { description = text; }
+    void setInterpretedExpression(const QString &text) { program.interpretedText = text; }
+    QString interpretedExpression() const { return program.interpretedText; }
+
+    // The pools and code of the compiled body.
+    const QList<Quantity> &constants() const { return program.constants; }
+    const QStringList &identifiers() const { return program.identifiers; }
+    const QList<Opcode> &opcodes() const { return program.code; }
+
+    // The compiled body is present and passes isValidStoredCode.
+    bool hasValidCode() const { return program.canRun(); }
+
+    QString name;
+    QStringList arguments;
+    QString expression;
+    QString description;
+    CompiledProgram program;
+};
+
+// A user unit: a plain copyable record; its value is never zero.
+class UserUnit
+{
+public:
+    UserUnit() = default;
+    UserUnit(const QString &name, const Quantity &value, const QString &expression = QString(),
+             const QString &interpretedExpression = QString(),
+             const QString &description = QString());
+
+    QString name;
+    Quantity value;
+    QString expression;
+    QString interpretedExpression;
+    QString description;
+};
+
+// The three sets of global names (variables, user functions, user units).
+struct GlobalDefinitionNames
+{
+    QSet<QString> variables;
+    QSet<QString> userFunctions;
+    QSet<QString> userUnits;
+};
+
+class DefinitionStore
+{
+public:
+    // A store that honours the process-wide registry.
+    DefinitionStore();
+    // A store that honours registry, which must outlive it.
+    explicit DefinitionStore(GlobalDefinitionNames *registry);
+
+    // The process-wide registry, created on first use.
+    static GlobalDefinitionNames &processRegistry();
+
+    // ---- records ---------------------------------------------------------------
+
+    // Inserts or replaces; a user variable's value text is the given one or,
+    // when empty, the value formatted under the settings; a built-in's is empty.
+    void setVariable(const QString &name, const Quantity &value, int type = Variable::UserDefined,
+                     const QString &description = QString(),
+                     const QString &valueText = QString());
+    // Inserts or replaces the record exactly as given (no value text made).
+    void insertVariable(const Variable &record);
+    // Removes the variable whatever its type and the registry say.
+    void eraseVariable(const QString &name);
+    void setUserFunction(const UserFunction &function);
+    void setUserUnit(const UserUnit &unit);
+
+    // A copy, or a default Variable for an empty or unknown name.
+    Variable variable(const QString &name) const;
+    bool hasVariable(const QString &name) const;
+    bool hasUserFunction(const QString &name) const;
+    bool hasUserUnit(const QString &name) const;
+    // Valid until the next change of the matching map; null when unknown.
+    const UserFunction *userFunction(const QString &name) const;
+    const UserUnit *userUnit(const QString &name) const;
+
+    QList<Variable> variables() const;
+    QList<Variable> userDefinedVariables() const;
+    QList<UserFunction> userFunctions() const;
+    QList<UserUnit> userUnits() const;
+    QStringList userUnitNames() const;
+    // The built-in unit names and the user unit names, sorted.
+    QStringList allUnitNames() const;
+    // A built-in unit (angle units under angleMode) first, then a user unit;
+    // copies the value to out when out is not null.
+    bool lookupUnit(const QString &name, char angleMode, Quantity *out) const;
+
+    // Removals that honour built-in types (unless forced) and the registry.
+    void unsetVariable(const QString &name, bool force = false);
+    void unsetUserFunction(const QString &name);
+    void unsetUserUnit(const QString &name);
+    void removeUserDefinedVariables();
+    void removeUserFunctions();
+    void removeUserUnits();
+
+    // e, ℯ, pi and π; with complex numbers on also i and j, with them off i
+    // and j removed (forced, user variables of those names too).
+    void defineBuiltInVariables(bool complexNumbers);
+    // A built-in function of that name (any case) or a built-in variable.
+    bool isReservedName(const QString &name) const;
+
+    // ---- registry of global names ------------------------------------------------
+
+    bool isGlobalVariable(const QString &name) const { return registry->variables.contains(name); }
+    bool isGlobalUserFunction(const QString &name) const
+    {
+        return registry->userFunctions.contains(name);
+    }
+    bool isGlobalUserUnit(const QString &name) const { return registry->userUnits.contains(name); }
+    // The name is global in any of the three sets.
+    bool isGlobalName(const QString &name) const;
+
+    // While on, registered names may be redefined and removed.
+    void setEvaluatingGlobalDefinitions(bool on) { evaluatingGlobalDefinitions = on; }
+    bool isEvaluatingGlobalDefinitions() const { return evaluatingGlobalDefinitions; }
+
+private:
+    QHash<QString, Variable> variableStore;
+    QHash<QString, UserFunction> userFunctionStore;
+    QHash<QString, UserUnit> userUnitStore;
+    GlobalDefinitionNames *registry;
+    bool evaluatingGlobalDefinitions = false;
+};
