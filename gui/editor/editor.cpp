@@ -1,3 +1,10 @@
+// The editor widget itself: construction, text and cursor, the session and
+// its history recall, colours and flags set by the main window, height and
+// zoom, mouse and focus, the caret, the auto-calculation slots, commands and
+// the static text helpers. Key and input-method handling is in
+// editor_input.cpp, the insertion operations in editor_typing.cpp, bracket
+// matching in editor_matching.cpp, completion in editor_completion.cpp and
+// painting in editor_paint.cpp.
 #include "editor.h"
 
 #include "appearance/colorutils.h"
@@ -5,12 +12,10 @@
 #include "editorcompletion.h"
 #include "editortext.h"
 #include "evaluator.h"
-#include "expressiondisplay.h"
 #include "functionrepo.h"
 #include "glyphs.h"
 #include "quantityformatting.h"
 #include "units.h"
-#include "keys/keybindings.h"
 #include "session.h"
 #include "settings.h"
 #include "syntaxhighlighter.h"
@@ -23,10 +28,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
-#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>

@@ -677,11 +677,6 @@ bool eitherContains(const TypingState &s, QChar ch)
     return s.key.eventText.contains(ch) || s.key.typed.contains(ch);
 }
 
-bool isProductSign(QChar ch)
-{
-    return ch == middleDot || ch == multiplicationSign || isMultiplicationSign(ch);
-}
-
 // Comments are typed verbatim.
 Action commentRule(const TypingState &s)
 {
@@ -763,7 +758,7 @@ Action tildeRule(const TypingState &s)
         return refuse();
     const QChar p = s.previous;
     if (p.isNull() || p == u'(' || p == u'+' || p == u'[' || isFullwidthPlusSign(p) || isMinusSign(p)
-        || isDivisionSign(p) || isProductSign(p) || isCaretVariant(p))
+        || isDivisionSign(p) || isMultiplicationCharacter(p) || isCaretVariant(p))
         return insertText(QStringLiteral("~"));
     return refuse();
 }
@@ -865,7 +860,7 @@ Action closingBracketRule(const TypingState &s)
 Action unitMultiplicationRule(const TypingState &s)
 {
     const QString &typed = s.key.typed;
-    if (!s.inUnit || typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(), isProductSign))
+    if (!s.inUnit || typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(), isMultiplicationCharacter))
         return std::nullopt;
     return replaceAndGoOn(caretExponentEdit(s.text, s.position, QString()));
 }
@@ -952,11 +947,11 @@ Action operatorSequenceRule(const TypingState &s)
     }
     if (isCaretVariant(previous))
         return operandStart || op.isDigit() || isMinusSign(op) ? std::nullopt : refuse();
-    if (!isProductSign(previous))
+    if (!isMultiplicationCharacter(previous))
         return std::nullopt;
     if (operandStart || (!s.inUnit && (op.isDigit() || isMinusSign(op))))
         return std::nullopt;
-    if (!isProductSign(op) || isInsideExponent(s.text, lastNonBlankIndexBefore(s.text, s.previousIndex)))
+    if (!isMultiplicationCharacter(op) || isInsideExponent(s.text, lastNonBlankIndexBefore(s.text, s.previousIndex)))
         return refuse();
     return replaceOrRefuse(multiplicationToPowerEdit(s.text, s.position));
 }
