@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -446,165 +447,203 @@ bool continuedFraction(double c, qint64 *numerator, qint64 *denominator)
 
 // ---- term simplification ------------------------------------------------------
 
+namespace {
+
+// The split points of a sum: the indexes of "+" and "-" tokens at depth 0
+// between two operands.
+QList<int> sumSplitPoints(const TokenList &tokens)
+{
+    const int n = int(tokens.size());
+    QList<int> splits;
+    int depth = 0;
+    for (int i = 0; i < n; ++i) {
+        const Token::OperatorType op = tokens.at(i).operatorType();
+        if (op == Token::LeftBracket) {
+            ++depth;
+        } else if (op == Token::RightBracket) {
+            depth = qMax(0, depth - 1);
+        } else if (depth == 0 && (op == Token::Plus || op == Token::Minus) && i > 0 && i + 1 < n
+                   && endsOperand(tokens.at(i - 1)) && beginsOperand(tokens.at(i + 1))) {
+            splits.append(i);
+        }
+    }
+    return splits;
+}
+
+// The terms of a sum, each simplified, and the operators between them:
+// operators[i] stands between terms[i] and terms[i + 1].
+struct SumTerms
+{
+    QStringList terms;
+    QStringList operators;
+};
+
+SumTerms cutSumTerms(const TokenList &tokens, const QString &source, const QList<int> &splits)
+{
+    SumTerms sum;
+    int first = 0;
+    for (int s = 0; s <= splits.size(); ++s) {
+        const int last = s < splits.size() ? splits.at(s) - 1 : int(tokens.size()) - 1;
+        // Token spans carry the blanks before a token; a term starts at its
+        // first character.
+        sum.terms.append(first <= last ? simplifyTerm(tokenRangeText(tokens, source, first, last).trimmed())
+                                       : QString());
+        if (s < splits.size()) {
+            sum.operators.append(tokens.at(splits.at(s)).text);
+            first = splits.at(s) + 1;
+        }
+    }
+    return sum;
+}
+
+// A sum with percentages: every term without '%' folded to a number where it
+// is one, then neighbouring numeric terms added from the left.
+QString foldPercentSum(SumTerms sum)
+{
+    for (QString &t : sum.terms) {
+        if (t.contains(QLatin1Char('%')))
+            continue;
+        t = t.trimmed();
+        if (isFullyParenthesized(t)) {
+            const QString inside = t.mid(1, t.size() - 2);
+            const TokenList list = scan(inside);
+            if (!list.isEmpty())
+                t = QStringLiteral("(%1)").arg(simplifySum(inside, list));
+        }
+        double v = 0;
+        if (evaluateNumericTerm(t, &v))
+            t = formatDoubleForDisplay(v);
+    }
+    QString result;
+    QString current = sum.terms.at(0).trimmed();
+    for (int i = 0; i < sum.operators.size(); ++i) {
+        const QString next = sum.terms.at(i + 1).trimmed();
+        double a = 0, b = 0;
+        if (!current.contains(QLatin1Char('%')) && !next.contains(QLatin1Char('%'))
+            && evaluateNumericTerm(current, &a) && evaluateNumericTerm(next, &b)) {
+            current = formatDoubleForDisplay(isMinusText(sum.operators.at(i)) ? a - b : a + b);
+        } else {
+            result += current + sum.operators.at(i);
+            current = next;
+        }
+    }
+    return result + current;
+}
+
+// Signed entries of a sum: signs[i] ("+" or a minus) goes before entries[i].
+struct SignedEntries
+{
+    QStringList entries;
+    QStringList signs;
+
+    void append(const QString &entry, const QString &sign)
+    {
+        entries.append(entry);
+        signs.append(sign);
+    }
+};
+
+// The plain numbers of a sum added into one entry at the end (dropped when
+// they cancel beside symbolic terms); the symbolic terms as entries.
+SignedEntries sumNumbers(const SumTerms &sum)
+{
+    SignedEntries signedEntries;
+    double numericSum = 0;
+    bool anyNumeric = false;
+    for (int i = 0; i < sum.terms.size(); ++i) {
+        const QString t = sum.terms.at(i).trimmed();
+        const QString sign = i == 0 ? QStringLiteral("+") : sum.operators.at(i - 1);
+        double v = 0;
+        if (isExactDecimalText(t) && toDouble(t, &v)) {
+            numericSum += isMinusText(sign) ? -v : v;
+            anyNumeric = true;
+        } else if (signedEntries.entries.isEmpty()) {
+            signedEntries.append(isMinusText(sign) ? QStringLiteral("-") + t : t, QStringLiteral("+"));
+        } else {
+            signedEntries.append(t, sign);
+        }
+    }
+    if (!anyNumeric)
+        return signedEntries;
+    if (signedEntries.entries.isEmpty() || numericSum > 0)
+        signedEntries.append(formatDoubleForDisplay(numericSum), QStringLiteral("+"));
+    else if (numericSum < 0)
+        signedEntries.append(formatDoubleForDisplay(-numericSum), QStringLiteral("-"));
+    return signedEntries;
+}
+
+// The entry without its leading signs; *sign flipped once per minus among them.
+QString stripLeadingSigns(const QString &entry, QString *sign)
+{
+    QString rest = entry.trimmed();
+    int minuses = 0;
+    while (!rest.isEmpty()
+           && (rest.at(0) == QLatin1Char('+') || rest.at(0) == QLatin1Char('-') || rest.at(0) == kMinusSign)) {
+        if (rest.at(0) != QLatin1Char('+'))
+            ++minuses;
+        rest = rest.mid(1).trimmed();
+    }
+    if (minuses % 2 == 1)
+        *sign = isMinusText(*sign) ? QStringLiteral("+") : QStringLiteral("-");
+    return rest;
+}
+
+// Like terms (equal up to their numeric coefficient) added in the order of
+// their first appearance; terms that cancel are left out.
+QString combineLikeTerms(const SignedEntries &signedEntries)
+{
+    QStringList keyOrder;
+    QHash<QString, double> totals;
+    QHash<QString, QString> displays;
+    for (int i = 0; i < signedEntries.entries.size(); ++i) {
+        QString sign = signedEntries.signs.at(i);
+        const QString entry = stripLeadingSigns(signedEntries.entries.at(i), &sign);
+        if (entry.isEmpty())
+            continue;
+        double c = 1;
+        QString rest;
+        if (!splitNumericCoefficient(entry, &c, &rest)) {
+            c = 1;
+            rest = entry;
+        }
+        const QString key = likeTermKey(rest);
+        if (!totals.contains(key)) {
+            keyOrder.append(key);
+            displays.insert(key, rest);
+            totals.insert(key, 0.0);
+        }
+        totals[key] += isMinusText(sign) ? -c : c;
+    }
+    QString result;
+    for (const QString &key : keyOrder) {
+        const double total = totals.value(key);
+        if (!(std::fabs(total) >= 1e-12))
+            continue;
+        const double m = std::fabs(total);
+        QString term = displays.value(key);
+        if (!(std::fabs(m - 1) < 1e-12))
+            term = formatDoubleForDisplay(m) + kMiddleDot + term;
+        if (result.isEmpty())
+            result = (total < 0 ? QStringLiteral("-") : QString()) + term;
+        else
+            result += (total < 0 ? QStringLiteral("-") : QStringLiteral("+")) + term;
+    }
+    return result;
+}
+
+} // namespace
+
 QString simplifySum(const QString &text, const TokenList &tokens)
 {
     if (tokens.isEmpty())
         return text;
-    const QString &source = sourceOf(tokens, text);
-    const int n = int(tokens.size());
-
-    // Split points: + and - at depth 0 between operands.
-    QList<int> splits;
-    int depth = 0;
-    for (int i = 0; i < n; ++i) {
-        const Token &t = tokens.at(i);
-        const Token::OperatorType op = t.operatorType();
-        if (op == Token::LeftBracket) {
-            ++depth;
-            continue;
-        }
-        if (op == Token::RightBracket) {
-            depth = qMax(0, depth - 1);
-            continue;
-        }
-        if (depth == 0 && (op == Token::Plus || op == Token::Minus) && i > 0 && i + 1 < n
-            && endsOperand(tokens.at(i - 1)) && beginsOperand(tokens.at(i + 1)))
-            splits.append(i);
-    }
+    const QList<int> splits = sumSplitPoints(tokens);
     if (splits.isEmpty())
         return simplifyTerm(text);
-
-    QStringList terms;
-    QStringList operators;
-    int first = 0;
-    for (int s = 0; s <= splits.size(); ++s) {
-        const int last = s < splits.size() ? splits.at(s) - 1 : n - 1;
-        // Token spans carry the blanks before a token; a term starts at its
-        // first character.
-        terms.append(first <= last ? simplifyTerm(tokenRangeText(tokens, source, first, last).trimmed())
-                                   : QString());
-        if (s < splits.size()) {
-            operators.append(tokens.at(splits.at(s)).text);
-            first = splits.at(s) + 1;
-        }
-    }
-
-    bool percent = false;
-    for (const QString &t : terms)
-        percent = percent || t.contains(QLatin1Char('%'));
-
-    QString result;
-    if (percent) {
-        for (QString &t : terms) {
-            if (t.contains(QLatin1Char('%')))
-                continue;
-            t = t.trimmed();
-            if (isFullyParenthesized(t)) {
-                const QString inside = t.mid(1, t.size() - 2);
-                const TokenList list = scan(inside);
-                if (!list.isEmpty())
-                    t = QStringLiteral("(%1)").arg(simplifySum(inside, list));
-            }
-            double v = 0;
-            if (evaluateNumericTerm(t, &v))
-                t = formatDoubleForDisplay(v);
-        }
-        QString current = terms.at(0).trimmed();
-        for (int i = 0; i < operators.size(); ++i) {
-            const QString next = terms.at(i + 1).trimmed();
-            double a = 0, b = 0;
-            if (!current.contains(QLatin1Char('%')) && !next.contains(QLatin1Char('%'))
-                && evaluateNumericTerm(current, &a) && evaluateNumericTerm(next, &b)) {
-                current = formatDoubleForDisplay(isMinusText(operators.at(i)) ? a - b : a + b);
-            } else {
-                result += current + operators.at(i);
-                current = next;
-            }
-        }
-        result += current;
-    } else {
-        // Numbers summed; symbolic terms become entries.
-        QStringList entries;
-        QStringList entryOperators;
-        double numericSum = 0;
-        bool anyNumeric = false;
-        for (int i = 0; i < terms.size(); ++i) {
-            const QString t = terms.at(i).trimmed();
-            const QString sign = i == 0 ? QStringLiteral("+") : operators.at(i - 1);
-            double v = 0;
-            if (isExactDecimalText(t) && toDouble(t, &v)) {
-                numericSum += isMinusText(sign) ? -v : v;
-                anyNumeric = true;
-                continue;
-            }
-            if (entries.isEmpty()) {
-                entries.append(isMinusText(sign) ? QStringLiteral("-") + t : t);
-                entryOperators.append(QStringLiteral("+"));
-            } else {
-                entries.append(t);
-                entryOperators.append(sign);
-            }
-        }
-        if (anyNumeric) {
-            if (entries.isEmpty()) {
-                entries.append(formatDoubleForDisplay(numericSum));
-                entryOperators.append(QStringLiteral("+"));
-            } else if (numericSum > 0) {
-                entries.append(formatDoubleForDisplay(numericSum));
-                entryOperators.append(QStringLiteral("+"));
-            } else if (numericSum < 0) {
-                entries.append(formatDoubleForDisplay(-numericSum));
-                entryOperators.append(QStringLiteral("-"));
-            }
-        }
-
-        // Like terms.
-        QStringList keyOrder;
-        QHash<QString, double> totals;
-        QHash<QString, QString> displays;
-        for (int i = 0; i < entries.size(); ++i) {
-            QString entry = entries.at(i).trimmed();
-            QString op = entryOperators.at(i);
-            int minuses = 0;
-            while (!entry.isEmpty()
-                   && (entry.at(0) == QLatin1Char('+') || entry.at(0) == QLatin1Char('-')
-                       || entry.at(0) == kMinusSign)) {
-                if (entry.at(0) != QLatin1Char('+'))
-                    ++minuses;
-                entry = entry.mid(1).trimmed();
-            }
-            if (minuses % 2 == 1)
-                op = isMinusText(op) ? QStringLiteral("+") : QStringLiteral("-");
-            if (entry.isEmpty())
-                continue;
-            double c = 1;
-            QString rest;
-            if (!splitNumericCoefficient(entry, &c, &rest)) {
-                c = 1;
-                rest = entry;
-            }
-            const QString key = likeTermKey(rest);
-            if (!totals.contains(key)) {
-                keyOrder.append(key);
-                displays.insert(key, rest);
-                totals.insert(key, 0.0);
-            }
-            totals[key] += isMinusText(op) ? -c : c;
-        }
-        for (const QString &key : keyOrder) {
-            const double total = totals.value(key);
-            if (!(std::fabs(total) >= 1e-12))
-                continue;
-            const double m = std::fabs(total);
-            QString term = displays.value(key);
-            if (!(std::fabs(m - 1) < 1e-12))
-                term = formatDoubleForDisplay(m) + kMiddleDot + term;
-            if (result.isEmpty())
-                result = (total < 0 ? QStringLiteral("-") : QString()) + term;
-            else
-                result += (total < 0 ? QStringLiteral("-") : QStringLiteral("+")) + term;
-        }
-    }
+    const SumTerms sum = cutSumTerms(tokens, sourceOf(tokens, text), splits);
+    const bool percent = std::any_of(sum.terms.cbegin(), sum.terms.cend(),
+                                     [](const QString &t) { return t.contains(QLatin1Char('%')); });
+    const QString result = percent ? foldPercentSum(sum) : combineLikeTerms(sumNumbers(sum));
     return result.isEmpty() ? text : result;
 }
 
@@ -819,6 +858,195 @@ QString simplifyParenthesizedDivisors(const QString &text)
     return out;
 }
 
+namespace {
+
+// The factors of a product gathered by base: the product of the numeric
+// factors, and for every other base its total exponent.
+struct PowerCollection
+{
+    double coefficient = 1.0;
+    int numericCount = 0;
+    // Every base so far is made of unit names, numbers and arithmetic only.
+    bool unitOnly = true;
+    // The collected form differs from the text as written.
+    bool changed = false;
+    QStringList keyOrder;
+    QHash<QString, qint64> totals;
+    QHash<QString, QString> displays;
+};
+
+// A '+' or a minus stands outside parentheses.
+bool hasSumAtDepth0(const QString &text)
+{
+    int depth = 0;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('('))
+            ++depth;
+        else if (ch == QLatin1Char(')'))
+            depth = qMax(0, depth - 1);
+        else if (depth == 0 && (ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == kMinusSign))
+            return true;
+    }
+    return false;
+}
+
+// The base scans to unit names (at least one), numbers, arithmetic operators and parentheses.
+bool isUnitOnlyBase(const QString &base)
+{
+    const TokenList list = scan(base);
+    if (!list.valid || list.isEmpty())
+        return false;
+    bool anyUnit = false;
+    for (const Token &t : list) {
+        if (t.type == Token::UnitName) {
+            anyUnit = true;
+        } else if (t.type == Token::Number) {
+            continue;
+        } else if (t.type < Token::Operator) {
+            return false;
+        } else {
+            switch (t.operatorType()) {
+            case Token::Plus:
+            case Token::Minus:
+            case Token::Multiply:
+            case Token::Divide:
+            case Token::Power:
+            case Token::LeftBracket:
+            case Token::RightBracket:
+                break;
+            default:
+                return false;
+            }
+        }
+    }
+    return anyUnit;
+}
+
+// factor after the inner separator, inside a piece after the outer one,
+// into the collection; false when it is no power of a name or a number.
+bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer, const QString &inner)
+{
+    QString folded;
+    if (foldNumericSum(factor, &folded)) {
+        if (folded != factor)
+            c.changed = true;
+        factor = folded;
+    }
+    QString base;
+    int n = 0;
+    if (!parsePowerFactor(factor, &base, &n))
+        return false;
+    QString effective = inner;
+    if (isDivisionSign(outer))
+        effective = isDivisionSign(inner) ? QStringLiteral("*") : QStringLiteral("/");
+    const int a = isDivisionSign(effective) ? -1 : 1;
+
+    if (isUnsignedDecimalText(base)) {
+        double value = 0;
+        if (countDigits(base) > 15 || !toDouble(base, &value))
+            return false;
+        ++c.numericCount;
+        if (c.numericCount >= 2 || value == 1 || n != 1)
+            c.changed = true;
+        c.coefficient *= std::pow(value, double(a) * double(n));
+        return true;
+    }
+    const QString key = prettifyConstantNames(base);
+    if (c.totals.contains(key)) {
+        c.changed = true;
+    } else {
+        c.keyOrder.append(key);
+        c.displays.insert(key, base);
+        c.totals.insert(key, 0);
+    }
+    c.totals[key] += qint64(a) * n;
+    if (c.unitOnly)
+        c.unitOnly = isUnitOnlyBase(base);
+    return true;
+}
+
+// One piece of the product (after the outer separator) into the
+// collection, its sign counted in negations; false when a factor is no power.
+bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &outer, int &negations)
+{
+    static const QString subSeparators = QStringLiteral("*/\\") + kMiddleDot + kTimesSign + kDivisionSign
+                                         + kDivisionSlash + kBigSolidus;
+    QString core;
+    int sign = 1;
+    if (!stripFactorSign(piece, &core, &sign))
+        return false;
+    QString folded;
+    if (foldNumericSum(core, &folded)) {
+        if (folded != core)
+            c.changed = true;
+        core = folded;
+    }
+    if (sign < 0)
+        ++negations;
+
+    Cut sub;
+    if (hasSumAtDepth0(core))
+        sub.pieces.append(core);
+    else
+        sub = cutAtDepth0(core, subSeparators);
+    for (int s = 0; s < sub.pieces.size(); ++s) {
+        const QString inner = s == 0 ? QStringLiteral("*") : sub.separators.at(s - 1);
+        if (!collectPowerFactor(c, sub.pieces.at(s).trimmed(), outer, inner))
+            return false;
+    }
+    return true;
+}
+
+// The numeric coefficient as text: a fraction h/k when it is one within
+// 1e-12 with k up to 10^6, else the decimal form.
+QString coefficientText(double coefficient)
+{
+    qint64 h = 0, k = 0;
+    if (std::isfinite(coefficient) && continuedFraction(coefficient, &h, &k) && k != 1
+        && std::fabs(coefficient - double(h) / double(k)) < 1e-12)
+        return QStringLiteral("%1/%2").arg(h).arg(k);
+    return formatDoubleForDisplay(coefficient);
+}
+
+// The collection written out: coefficient, the bases with positive total
+// exponents joined by '*', then '/' and each base with a negative one.
+QString renderPowers(const PowerCollection &c)
+{
+    QStringList numerator;
+    QStringList denominator;
+    for (const QString &key : std::as_const(c.keyOrder)) {
+        const qint64 e = c.totals.value(key);
+        const QString &b = c.displays.value(key);
+        if (e == 1)
+            numerator.append(b);
+        else if (e >= 2)
+            numerator.append(QStringLiteral("%1^%2").arg(b).arg(e));
+        else if (e == -1)
+            denominator.append(b);
+        else if (e <= -2)
+            denominator.append(QStringLiteral("%1^%2").arg(b).arg(-e));
+    }
+    QString out;
+    const bool skipCoefficient = std::fabs(c.coefficient - 1) < 1e-12
+                                 && (!c.unitOnly || (numerator.isEmpty() && denominator.isEmpty()))
+                                 && (!numerator.isEmpty() || denominator.isEmpty());
+    if (!skipCoefficient)
+        out = coefficientText(c.coefficient);
+    if (!numerator.isEmpty()) {
+        if (!out.isEmpty())
+            out += QLatin1Char('*');
+        out += numerator.join(QLatin1Char('*'));
+    }
+    for (const QString &d : std::as_const(denominator)) {
+        if (out.isEmpty())
+            out = QStringLiteral("1");
+        out += QLatin1Char('/') + d;
+    }
+    return out;
+}
+
+} // namespace
+
 QString collectPowers(const QString &text, int &negations, const QString &wholeTerm)
 {
     const int entryNegations = negations;
@@ -836,163 +1064,20 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
     if (cutAtDepth0(text, QStringLiteral("\\")).pieces.size() > 1 || cut.pieces.size() < 2)
         return unchanged();
 
-    double coefficient = 1.0;
-    int numericCount = 0;
-    bool unitOnly = true;
-    bool changed = text != wholeTerm;
-    QStringList keyOrder;
-    QHash<QString, qint64> totals;
-    QHash<QString, QString> displays;
-
-    static const QString subSeparators = QStringLiteral("*/\\") + kMiddleDot + kTimesSign + kDivisionSign
-                                         + kDivisionSlash + kBigSolidus;
+    PowerCollection collection;
+    collection.changed = text != wholeTerm;
     for (int p = 0; p < cut.pieces.size(); ++p) {
         const QString outer = p == 0 ? QStringLiteral("*") : cut.separators.at(p - 1);
-        QString core;
-        int sign = 1;
-        if (!stripFactorSign(cut.pieces.at(p), &core, &sign))
+        if (!collectPowerPiece(collection, cut.pieces.at(p), outer, negations))
             return unchanged();
-        QString folded;
-        if (foldNumericSum(core, &folded)) {
-            if (folded != core)
-                changed = true;
-            core = folded;
-        }
-        if (sign < 0)
-            ++negations;
-
-        bool hasSum = false;
-        {
-            int depth = 0;
-            for (const QChar ch : std::as_const(core)) {
-                if (ch == QLatin1Char('('))
-                    ++depth;
-                else if (ch == QLatin1Char(')'))
-                    depth = qMax(0, depth - 1);
-                else if (depth == 0
-                         && (ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == kMinusSign))
-                    hasSum = true;
-            }
-        }
-        Cut sub;
-        if (hasSum)
-            sub.pieces.append(core);
-        else
-            sub = cutAtDepth0(core, subSeparators);
-
-        for (int s = 0; s < sub.pieces.size(); ++s) {
-            const QString inner = s == 0 ? QStringLiteral("*") : sub.separators.at(s - 1);
-            QString factor = sub.pieces.at(s).trimmed();
-            if (foldNumericSum(factor, &folded)) {
-                if (folded != factor)
-                    changed = true;
-                factor = folded;
-            }
-            QString base;
-            int n = 0;
-            if (!parsePowerFactor(factor, &base, &n))
-                return unchanged();
-            QString effective = inner;
-            if (isDivisionSign(outer))
-                effective = isDivisionSign(inner) ? QStringLiteral("*") : QStringLiteral("/");
-            const int a = isDivisionSign(effective) ? -1 : 1;
-
-            if (isUnsignedDecimalText(base)) {
-                if (countDigits(base) > 15)
-                    return unchanged();
-                double value = 0;
-                if (!toDouble(base, &value))
-                    return unchanged();
-                ++numericCount;
-                if (numericCount >= 2 || value == 1 || n != 1)
-                    changed = true;
-                coefficient *= std::pow(value, double(a) * double(n));
-                continue;
-            }
-            const QString key = prettifyConstantNames(base);
-            if (totals.contains(key)) {
-                changed = true;
-            } else {
-                keyOrder.append(key);
-                displays.insert(key, base);
-                totals.insert(key, 0);
-            }
-            totals[key] += qint64(a) * n;
-            if (unitOnly) {
-                const TokenList list = scan(base);
-                bool anyUnit = false;
-                bool ok = list.valid && !list.isEmpty();
-                for (const Token &t : list) {
-                    if (!ok)
-                        break;
-                    if (t.type == Token::UnitName) {
-                        anyUnit = true;
-                    } else if (t.type == Token::Number) {
-                    } else if (t.type >= Token::Operator) {
-                        switch (t.operatorType()) {
-                        case Token::Plus:
-                        case Token::Minus:
-                        case Token::Multiply:
-                        case Token::Divide:
-                        case Token::Power:
-                        case Token::LeftBracket:
-                        case Token::RightBracket:
-                            break;
-                        default:
-                            ok = false;
-                        }
-                    } else {
-                        ok = false;
-                    }
-                }
-                unitOnly = ok && anyUnit;
-            }
-        }
     }
 
-    if (keyOrder.isEmpty())
-        return formatDoubleForDisplay(coefficient);
-    if (!changed)
+    if (collection.keyOrder.isEmpty())
+        return formatDoubleForDisplay(collection.coefficient);
+    if (!collection.changed)
         return unchanged();
-
-    QStringList numerator;
-    QStringList denominator;
-    for (const QString &key : std::as_const(keyOrder)) {
-        const qint64 e = totals.value(key);
-        const QString &b = displays.value(key);
-        if (e == 1)
-            numerator.append(b);
-        else if (e >= 2)
-            numerator.append(QStringLiteral("%1^%2").arg(b).arg(e));
-        else if (e == -1)
-            denominator.append(b);
-        else if (e <= -2)
-            denominator.append(QStringLiteral("%1^%2").arg(b).arg(-e));
-    }
-    QString out;
-    const bool skipCoefficient = std::fabs(coefficient - 1) < 1e-12
-                                 && (!unitOnly || (numerator.isEmpty() && denominator.isEmpty()))
-                                 && (!numerator.isEmpty() || denominator.isEmpty());
-    if (!skipCoefficient) {
-        out = formatDoubleForDisplay(coefficient);
-        qint64 h = 0, k = 0;
-        if (std::isfinite(coefficient) && continuedFraction(coefficient, &h, &k) && k != 1
-            && std::fabs(coefficient - double(h) / double(k)) < 1e-12)
-            out = QStringLiteral("%1/%2").arg(h).arg(k);
-    }
-    if (!numerator.isEmpty()) {
-        if (!out.isEmpty())
-            out += QLatin1Char('*');
-        out += numerator.join(QLatin1Char('*'));
-    }
-    for (const QString &d : std::as_const(denominator)) {
-        if (out.isEmpty())
-            out = QStringLiteral("1");
-        out += QLatin1Char('/') + d;
-    }
-    if (out.isEmpty())
-        return unchanged();
-    return out;
+    const QString out = renderPowers(collection);
+    return out.isEmpty() ? unchanged() : out;
 }
 
 } // namespace DisplayRewriter

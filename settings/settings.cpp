@@ -395,211 +395,224 @@ bool Settings::migrateLegacySettings(QSettings *settings, const QString &product
     return true;
 }
 
+namespace {
+
+// The keypad mode of the layout group, from "KeypadMode" or the older
+// "KeypadVisible"; an unknown mode is the default scientific keypad.
+int keypadModeOf(const GroupReader &layout)
+{
+    int mode = 3;
+    if (layout.contains("KeypadMode"))
+        mode = layout.readInt("KeypadMode", 3);
+    else if (layout.contains("KeypadVisible"))
+        mode = layout.readBool("KeypadVisible", false) ? 3 : 0;
+    switch (mode) {
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+        return mode;
+    case 2:
+        // The former basic narrow layout is now the basic wide one.
+        return 1;
+    default:
+        return 3;
+    }
+}
+
+} // namespace
+
 void Settings::load()
 {
     std::unique_ptr<QSettings> file(openSettingsFile(productName));
     const bool existingFile = file->childGroups().contains(productName, Qt::CaseSensitive);
-
-    {
-        const GroupReader general(*file, QStringLiteral("/General/"));
-        angleMode = general.readLetter("AngleMode", "rdgtv", 'r', 'r');
-        autoAns = general.readBool("AutoAns", false);
-        autoCalc = general.readBool("AutoCalc", true);
-        autoCompletion = general.readBool("AutoCompletion", true);
-        autoCompletionAcceptWithEnter = general.readBool("AutoCompletionAcceptWithEnter", false);
-        autoCompletionBuiltInFunctions = general.readBool("AutoCompletionBuiltInFunctions", true);
-        autoCompletionBuiltInVariables =
-            general.readBool("AutoCompletionBuiltInVariables", autoCompletionBuiltInFunctions);
-        autoCompletionLongFormUnits = general.readBool("AutoCompletionLongFormUnits", true);
-        autoCompletionUserFunctions = general.readBool("AutoCompletionUserFunctions", true);
-        autoCompletionUserVariables = general.readBool("AutoCompletionUserVariables", true);
-        if (general.contains("UpDownArrowBehavior"))
-            upDownArrowBehavior = general.readInt("UpDownArrowBehavior", 1);
-        else
-            upDownArrowBehavior = general.readBool("HistoryNavigationWithUpDown", true) ? 1 : 0;
-        if (upDownArrowBehavior < 0 || upDownArrowBehavior > 2)
-            upDownArrowBehavior = 1;
-        leaveLastExpression = general.readBool("LeaveLastExpression", false);
-        language = general.readString("Language", QStringLiteral("C"));
-        syntaxHighlighting = general.readBool("SyntaxHighlighting", true);
-        automaticInputAdjustments = general.readBool("AutomaticInputAdjustments", true);
-        inputDigitGrouping = general.readBool("InputDigitGrouping", true);
-        cursorBlinking = general.readBool("CursorBlinking", true);
-        escapeClearsEditor = general.readBool("EscapeClearsEditor", false);
-        hoverHighlightResults = general.readBool("HoverHighlightResults", true);
-        autoResultToClipboard = general.readBool("AutoResultToClipboard", false);
-        skipClearSessionConfirmation = general.readBool("SkipClearSessionConfirmation", false);
-        simplifyResultExpressions = general.readBool("SimplifyResultExpressions", true);
-        windowPositionSave = general.readBool("WindowPositionSave", true);
-        openPrivateTabOnStartup = general.readBool("OpenPrivateTabOnStartup", false);
-        subsequentLaunchAction = general.readInt("SubsequentLaunchAction", 0);
-        if (subsequentLaunchAction < 0 || subsequentLaunchAction > 2)
-            subsequentLaunchAction = 0;
-        complexNumbers = true;
-        imaginaryUnit = general.readLetter("ImaginaryUnit", "ij", 'i', 'i');
-        numberFormatStyleStored = general.contains("NumberFormatStyle");
-        numberFormatStyle = general.readInt("NumberFormatStyle", -1);
-        if (numberFormatStyle < FirstNumberFormatStyle || numberFormatStyle > LastNumberFormatStyle)
-            numberFormatStyle = PlainDot;
-    }
-
+    loadGeneral(*file);
     // The style decides the radix character and the grouping on every load;
     // the grouping keys in the file are not read.
     applyNumberFormatStyle();
+    loadFormat(*file);
+    loadLayout(*file);
+    loadDisplay(*file, existingFile);
+    loadKeyBindings(*file);
+}
 
-    {
-        const GroupReader format(*file, QStringLiteral("/Format/"));
-        mainType = format.readLetter("MainType", notationLetters, 'g', 'f');
-        const auto readExtraLine = [&format](const char *typeKey, const char *enabledKey,
-                                             char &type, bool &enabled) {
-            type = acceptedLetter(format.readString(typeKey), notationLetters);
-            enabled = format.readBool(enabledKey, type != 0);
-        };
-        readExtraLine("SecondaryType", "SecondaryEnabled", secondaryType, secondaryEnabled);
-        readExtraLine("TertiaryType", "TertiaryEnabled", tertiaryType, tertiaryEnabled);
-        readExtraLine("QuaternaryType", "QuaternaryEnabled", quaternaryType, quaternaryEnabled);
-        readExtraLine("QuinaryType", "QuinaryEnabled", quinaryType, quinaryEnabled);
-        multipleLinesEnabled = format.readBool("MultipleLinesEnabled", false);
-        mainComplexForm = parseComplexForm(format.readString("MainComplexForm", QStringLiteral("r")), 'r');
-        removeTrailingZeroes = format.readBool("RemoveTrailingZeroes", false);
-        if (format.contains("MainPrecision"))
-            mainPrecision = format.readInt("MainPrecision", -1);
-        else
-            mainPrecision = format.readInt("Precision", -1);
-        resultRoundingMode = format.readLetter("ResultRoundingMode", "aempz", 'a', 'a');
-        setResultRoundingLetter(resultRoundingMode);
-        secondaryPrecision = format.readInt("SecondaryPrecision", -1);
-        unitNegativeExponentStyle = format.readLetter("UnitNegativeExponentStyle", "sf", 's', 's');
-        setUnitExponentStyleLetter(unitNegativeExponentStyle);
-        tertiaryPrecision = format.readInt("TertiaryPrecision", -1);
-        quaternaryPrecision = format.readInt("QuaternaryPrecision", -1);
-        quinaryPrecision = format.readInt("QuinaryPrecision", -1);
-        secondaryComplexEnabled = true;
-        tertiaryComplexEnabled = true;
-        quaternaryComplexEnabled = true;
-        quinaryComplexEnabled = true;
-        const auto readComplexForm = [&format](const char *key) {
-            return parseComplexForm(format.readString(key, QStringLiteral("r")), 'r');
-        };
-        secondaryComplexForm = readComplexForm("SecondaryComplexForm");
-        tertiaryComplexForm = readComplexForm("TertiaryComplexForm");
-        quaternaryComplexForm = readComplexForm("QuaternaryComplexForm");
-        quinaryComplexForm = readComplexForm("QuinaryComplexForm");
-        mainPrecision = clampPrecision(mainPrecision);
-        secondaryPrecision = clampPrecision(secondaryPrecision);
-        tertiaryPrecision = clampPrecision(tertiaryPrecision);
-        quaternaryPrecision = clampPrecision(quaternaryPrecision);
-        quinaryPrecision = clampPrecision(quinaryPrecision);
+void Settings::loadGeneral(QSettings &file)
+{
+    const GroupReader general(file, QStringLiteral("/General/"));
+    angleMode = general.readLetter("AngleMode", "rdgtv", 'r', 'r');
+    autoAns = general.readBool("AutoAns", false);
+    autoCalc = general.readBool("AutoCalc", true);
+    autoCompletion = general.readBool("AutoCompletion", true);
+    autoCompletionAcceptWithEnter = general.readBool("AutoCompletionAcceptWithEnter", false);
+    autoCompletionBuiltInFunctions = general.readBool("AutoCompletionBuiltInFunctions", true);
+    autoCompletionBuiltInVariables =
+        general.readBool("AutoCompletionBuiltInVariables", autoCompletionBuiltInFunctions);
+    autoCompletionLongFormUnits = general.readBool("AutoCompletionLongFormUnits", true);
+    autoCompletionUserFunctions = general.readBool("AutoCompletionUserFunctions", true);
+    autoCompletionUserVariables = general.readBool("AutoCompletionUserVariables", true);
+    if (general.contains("UpDownArrowBehavior"))
+        upDownArrowBehavior = general.readInt("UpDownArrowBehavior", 1);
+    else
+        upDownArrowBehavior = general.readBool("HistoryNavigationWithUpDown", true) ? 1 : 0;
+    if (upDownArrowBehavior < 0 || upDownArrowBehavior > 2)
+        upDownArrowBehavior = 1;
+    leaveLastExpression = general.readBool("LeaveLastExpression", false);
+    language = general.readString("Language", QStringLiteral("C"));
+    syntaxHighlighting = general.readBool("SyntaxHighlighting", true);
+    automaticInputAdjustments = general.readBool("AutomaticInputAdjustments", true);
+    inputDigitGrouping = general.readBool("InputDigitGrouping", true);
+    cursorBlinking = general.readBool("CursorBlinking", true);
+    escapeClearsEditor = general.readBool("EscapeClearsEditor", false);
+    hoverHighlightResults = general.readBool("HoverHighlightResults", true);
+    autoResultToClipboard = general.readBool("AutoResultToClipboard", false);
+    skipClearSessionConfirmation = general.readBool("SkipClearSessionConfirmation", false);
+    simplifyResultExpressions = general.readBool("SimplifyResultExpressions", true);
+    windowPositionSave = general.readBool("WindowPositionSave", true);
+    openPrivateTabOnStartup = general.readBool("OpenPrivateTabOnStartup", false);
+    subsequentLaunchAction = general.readInt("SubsequentLaunchAction", 0);
+    if (subsequentLaunchAction < 0 || subsequentLaunchAction > 2)
+        subsequentLaunchAction = 0;
+    complexNumbers = true;
+    imaginaryUnit = general.readLetter("ImaginaryUnit", "ij", 'i', 'i');
+    numberFormatStyleStored = general.contains("NumberFormatStyle");
+    numberFormatStyle = general.readInt("NumberFormatStyle", -1);
+    if (numberFormatStyle < FirstNumberFormatStyle || numberFormatStyle > LastNumberFormatStyle)
+        numberFormatStyle = PlainDot;}
+
+void Settings::loadFormat(QSettings &file)
+{
+    const GroupReader format(file, QStringLiteral("/Format/"));
+    mainType = format.readLetter("MainType", notationLetters, 'g', 'f');
+    const auto readExtraLine = [&format](const char *typeKey, const char *enabledKey,
+                                         char &type, bool &enabled) {
+        type = acceptedLetter(format.readString(typeKey), notationLetters);
+        enabled = format.readBool(enabledKey, type != 0);
+    };
+    readExtraLine("SecondaryType", "SecondaryEnabled", secondaryType, secondaryEnabled);
+    readExtraLine("TertiaryType", "TertiaryEnabled", tertiaryType, tertiaryEnabled);
+    readExtraLine("QuaternaryType", "QuaternaryEnabled", quaternaryType, quaternaryEnabled);
+    readExtraLine("QuinaryType", "QuinaryEnabled", quinaryType, quinaryEnabled);
+    multipleLinesEnabled = format.readBool("MultipleLinesEnabled", false);
+    mainComplexForm = parseComplexForm(format.readString("MainComplexForm", QStringLiteral("r")), 'r');
+    removeTrailingZeroes = format.readBool("RemoveTrailingZeroes", false);
+    if (format.contains("MainPrecision"))
+        mainPrecision = format.readInt("MainPrecision", -1);
+    else
+        mainPrecision = format.readInt("Precision", -1);
+    resultRoundingMode = format.readLetter("ResultRoundingMode", "aempz", 'a', 'a');
+    setResultRoundingLetter(resultRoundingMode);
+    secondaryPrecision = format.readInt("SecondaryPrecision", -1);
+    unitNegativeExponentStyle = format.readLetter("UnitNegativeExponentStyle", "sf", 's', 's');
+    setUnitExponentStyleLetter(unitNegativeExponentStyle);
+    tertiaryPrecision = format.readInt("TertiaryPrecision", -1);
+    quaternaryPrecision = format.readInt("QuaternaryPrecision", -1);
+    quinaryPrecision = format.readInt("QuinaryPrecision", -1);
+    secondaryComplexEnabled = true;
+    tertiaryComplexEnabled = true;
+    quaternaryComplexEnabled = true;
+    quinaryComplexEnabled = true;
+    const auto readComplexForm = [&format](const char *key) {
+        return parseComplexForm(format.readString(key, QStringLiteral("r")), 'r');
+    };
+    secondaryComplexForm = readComplexForm("SecondaryComplexForm");
+    tertiaryComplexForm = readComplexForm("TertiaryComplexForm");
+    quaternaryComplexForm = readComplexForm("QuaternaryComplexForm");
+    quinaryComplexForm = readComplexForm("QuinaryComplexForm");
+    mainPrecision = clampPrecision(mainPrecision);
+    secondaryPrecision = clampPrecision(secondaryPrecision);
+    tertiaryPrecision = clampPrecision(tertiaryPrecision);
+    quaternaryPrecision = clampPrecision(quaternaryPrecision);
+    quinaryPrecision = clampPrecision(quinaryPrecision);}
+
+void Settings::loadLayout(QSettings &file)
+{
+    const GroupReader layout(file, QStringLiteral("/Layout/"));
+    customKeypad = defaultCustomKeypad();
+    windowOnFullScreen = layout.readBool("WindowOnFullScreen", false);
+    historyDockVisible = layout.readBool("HistoryDockVisible", false);
+    keypadMode = keypadModeOf(layout);
+    keypadVisible = keypadMode != 0;
+    keypadZoomPercent = layout.readInt("KeypadZoomPercent", 100);
+    if (keypadZoomPercent != 50 && keypadZoomPercent != 75 && keypadZoomPercent != 100
+        && keypadZoomPercent != 150 && keypadZoomPercent != 200)
+        keypadZoomPercent = 100;
+    const QString keypadText = layout.readString("CustomKeypad");
+    if (!keypadText.isEmpty()) {
+        const QJsonDocument document = QJsonDocument::fromJson(keypadText.toUtf8());
+        if (document.isObject())
+            customKeypadFromJson(document.object(), &customKeypad);
     }
+    statusBarVisible = layout.readBool("StatusBarVisible", false);
+    menuBarVisible = layout.readBool("MenuBarVisible", true);
+    functionsDockVisible = layout.readBool("FunctionsDockVisible", false);
+    variablesDockVisible = layout.readBool("VariablesDockVisible", false);
+    userFunctionsDockVisible = layout.readBool("UserFunctionsDockVisible", false);
+    userUnitsDockVisible = layout.readBool("UserUnitsDockVisible", false);
+    formulaBookDockVisible = layout.readBool("FormulaBookDockVisible", false);
+    constantsDockVisible = layout.readBool("ConstantsDockVisible", false);
+    windowAlwaysOnTop = layout.readBool("WindowAlwaysOnTop", false);
+    bitfieldVisible = layout.readBool("BitfieldVisible", false);
+    constantsDockDomain = layout.readString("ConstantsDockDomain");
+    constantsDockSubdomain = layout.readString("ConstantsDockSubdomain");
+    constantsDockSearchText = layout.readString("ConstantsDockSearchText");
+    functionsDockDomain = layout.readString("FunctionsDockDomain");
+    functionsDockSearchText = layout.readString("FunctionsDockSearchText");
+    userFunctionsDockSearchText = layout.readString("UserFunctionsDockSearchText");
+    userUnitsDockSearchText = layout.readString("UserUnitsDockSearchText");
+    variablesDockSearchText = layout.readString("VariablesDockSearchText");
+    formulaBookActivePage = layout.readString("FormulaBookActivePage", QStringLiteral("index"));
+    dockColumnOrders = layout.readString("DockColumnOrders");
+    windowState = layout.value("State").toByteArray();
+    windowGeometry = layout.value("WindowGeometry").toByteArray();
+    manualWindowGeometry = layout.value("ManualWindowGeometry").toByteArray();
+    sessionLayoutJson = layout.readString("SessionLayoutJson");}
 
-    {
-        const GroupReader layout(*file, QStringLiteral("/Layout/"));
-        customKeypad = defaultCustomKeypad();
-        windowOnFullScreen = layout.readBool("WindowOnFullScreen", false);
-        historyDockVisible = layout.readBool("HistoryDockVisible", false);
-        int mode = 3;
-        if (layout.contains("KeypadMode"))
-            mode = layout.readInt("KeypadMode", 3);
-        else if (layout.contains("KeypadVisible"))
-            mode = layout.readBool("KeypadVisible", false) ? 3 : 0;
-        switch (mode) {
-        case 0:
-            keypadMode = 0;
-            break;
-        case 1:
-        case 3:
-        case 4:
-        case 5:
-            keypadMode = mode;
-            break;
-        case 2:
-            // The former basic narrow layout is now the basic wide one.
-            keypadMode = 1;
-            break;
-        default:
-            keypadMode = 3;
-            break;
+void Settings::loadDisplay(QSettings &file, bool existingFile)
+{
+    const GroupReader display(file, QStringLiteral("/Display/"));
+    displayFont = display.readString("DisplayFont", QFont().toString());
+    colorSchemeName = display.readString("ColorSchemeName", QStringLiteral("One Dark"));
+    systemColorMode = display.readInt("SystemColorMode", 0);
+    if (systemColorMode < 0 || systemColorMode > 2)
+        systemColorMode = 0;
+
+    if (existingFile) {
+        menuAppearance = display.readInt("MenuAppearance", 1) != 0 ? 1 : 0;
+        dockAppearance = display.readInt("DockAppearance", 1) != 0 ? 1 : 0;
+        statusBarAppearance = display.readInt("StatusBarAppearance", 1) != 0 ? 1 : 0;
+        editorDisplayStyle = display.readInt("EditorDisplayStyle", 0) == 1 ? 1 : 0;
+        keypadAppearance = display.readInt("KeypadAppearance", 0) == 1 ? 1 : 0;
+        toolTipAppearance = display.readInt("ToolTipAppearance", 1) != 0 ? 1 : 0;
+    } else {
+        // A new file starts with the system look for the chrome and the
+        // classic editor and keypad, and remembers that choice at once.
+        menuAppearance = 0;
+        dockAppearance = 0;
+        statusBarAppearance = 0;
+        toolTipAppearance = 0;
+        editorDisplayStyle = 1;
+        keypadAppearance = 1;
+        if (canWrite(file)) {
+            GroupWriter writer(file, QStringLiteral("/Display/"));
+            writer.writeInt("MenuAppearance", menuAppearance);
+            writer.writeInt("DockAppearance", dockAppearance);
+            writer.writeInt("StatusBarAppearance", statusBarAppearance);
+            writer.writeInt("ToolTipAppearance", toolTipAppearance);
+            writer.writeInt("EditorDisplayStyle", editorDisplayStyle);
+            writer.writeInt("KeypadAppearance", keypadAppearance);
         }
-        keypadVisible = keypadMode != 0;
-        keypadZoomPercent = layout.readInt("KeypadZoomPercent", 100);
-        if (keypadZoomPercent != 50 && keypadZoomPercent != 75 && keypadZoomPercent != 100
-            && keypadZoomPercent != 150 && keypadZoomPercent != 200)
-            keypadZoomPercent = 100;
-        const QString keypadText = layout.readString("CustomKeypad");
-        if (!keypadText.isEmpty()) {
-            const QJsonDocument document = QJsonDocument::fromJson(keypadText.toUtf8());
-            if (document.isObject())
-                customKeypadFromJson(document.object(), &customKeypad);
-        }
-        statusBarVisible = layout.readBool("StatusBarVisible", false);
-        menuBarVisible = layout.readBool("MenuBarVisible", true);
-        functionsDockVisible = layout.readBool("FunctionsDockVisible", false);
-        variablesDockVisible = layout.readBool("VariablesDockVisible", false);
-        userFunctionsDockVisible = layout.readBool("UserFunctionsDockVisible", false);
-        userUnitsDockVisible = layout.readBool("UserUnitsDockVisible", false);
-        formulaBookDockVisible = layout.readBool("FormulaBookDockVisible", false);
-        constantsDockVisible = layout.readBool("ConstantsDockVisible", false);
-        windowAlwaysOnTop = layout.readBool("WindowAlwaysOnTop", false);
-        bitfieldVisible = layout.readBool("BitfieldVisible", false);
-        constantsDockDomain = layout.readString("ConstantsDockDomain");
-        constantsDockSubdomain = layout.readString("ConstantsDockSubdomain");
-        constantsDockSearchText = layout.readString("ConstantsDockSearchText");
-        functionsDockDomain = layout.readString("FunctionsDockDomain");
-        functionsDockSearchText = layout.readString("FunctionsDockSearchText");
-        userFunctionsDockSearchText = layout.readString("UserFunctionsDockSearchText");
-        userUnitsDockSearchText = layout.readString("UserUnitsDockSearchText");
-        variablesDockSearchText = layout.readString("VariablesDockSearchText");
-        formulaBookActivePage = layout.readString("FormulaBookActivePage", QStringLiteral("index"));
-        dockColumnOrders = layout.readString("DockColumnOrders");
-        windowState = layout.value("State").toByteArray();
-        windowGeometry = layout.value("WindowGeometry").toByteArray();
-        manualWindowGeometry = layout.value("ManualWindowGeometry").toByteArray();
-        sessionLayoutJson = layout.readString("SessionLayoutJson");
     }
+    customColorSchemeJson = display.readString("CustomColorSchemeJson");}
 
-    {
-        const GroupReader display(*file, QStringLiteral("/Display/"));
-        displayFont = display.readString("DisplayFont", QFont().toString());
-        colorSchemeName = display.readString("ColorSchemeName", QStringLiteral("One Dark"));
-        systemColorMode = display.readInt("SystemColorMode", 0);
-        if (systemColorMode < 0 || systemColorMode > 2)
-            systemColorMode = 0;
-
-        if (existingFile) {
-            menuAppearance = display.readInt("MenuAppearance", 1) != 0 ? 1 : 0;
-            dockAppearance = display.readInt("DockAppearance", 1) != 0 ? 1 : 0;
-            statusBarAppearance = display.readInt("StatusBarAppearance", 1) != 0 ? 1 : 0;
-            editorDisplayStyle = display.readInt("EditorDisplayStyle", 0) == 1 ? 1 : 0;
-            keypadAppearance = display.readInt("KeypadAppearance", 0) == 1 ? 1 : 0;
-            toolTipAppearance = display.readInt("ToolTipAppearance", 1) != 0 ? 1 : 0;
-        } else {
-            // A new file starts with the system look for the chrome and the
-            // classic editor and keypad, and remembers that choice at once.
-            menuAppearance = 0;
-            dockAppearance = 0;
-            statusBarAppearance = 0;
-            toolTipAppearance = 0;
-            editorDisplayStyle = 1;
-            keypadAppearance = 1;
-            if (canWrite(*file)) {
-                GroupWriter writer(*file, QStringLiteral("/Display/"));
-                writer.writeInt("MenuAppearance", menuAppearance);
-                writer.writeInt("DockAppearance", dockAppearance);
-                writer.writeInt("StatusBarAppearance", statusBarAppearance);
-                writer.writeInt("ToolTipAppearance", toolTipAppearance);
-                writer.writeInt("EditorDisplayStyle", editorDisplayStyle);
-                writer.writeInt("KeypadAppearance", keypadAppearance);
-            }
-        }
-        customColorSchemeJson = display.readString("CustomColorSchemeJson");
-    }
-
+void Settings::loadKeyBindings(QSettings &file)
+{
     keyBindingOverrides.clear();
-    file->beginGroup(productName + QStringLiteral("/KeyBindings"));
-    const QStringList actionIds = file->childKeys();
+    file.beginGroup(productName + QStringLiteral("/KeyBindings"));
+    const QStringList actionIds = file.childKeys();
     for (const QString &id : actionIds)
-        keyBindingOverrides.insert(id, file->value(id).toStringList());
-    file->endGroup();
+        keyBindingOverrides.insert(id, file.value(id).toStringList());
+    file.endGroup();
 }
 
 bool Settings::save(QString *errorText)

@@ -238,6 +238,12 @@ private:
     // true once the file holds the copy on disk and the old store has been
     // cleared; false leaves the old store as it was.
     static bool migrateLegacySettings(QSettings *settings, const QString &productName);
+    // The groups of the settings file, read by load() in this order.
+    void loadGeneral(QSettings &file);
+    void loadFormat(QSettings &file);
+    void loadLayout(QSettings &file);
+    void loadDisplay(QSettings &file, bool existingFile);
+    void loadKeyBindings(QSettings &file);
 };
 
 // True when the file exists and is a symbolic link or has more than one hard

@@ -189,6 +189,79 @@ private slots:
         QTest::newRow("unit times after exponent") << "[m^2" << -1 << "*" << u"[m\u00B2\u00B7"_qs << -1;
         QTest::newRow("unit blank after exponent") << "[m^2" << -1 << " " << u"[m\u00B2\u00B7"_qs << -1;
         QTest::newRow("backspace removes spaced plus") << "" << -1 << "2+\b" << "2" << -1;
+        // Operators right after an opening unit bracket are refused.
+        QTest::newRow("times after bracket refused") << u"5\u00A0[]"_qs << 3 << "*" << u"5\u00A0[]"_qs << 3;
+        QTest::newRow("minus after bracket refused") << u"5\u00A0[]"_qs << 3 << "-" << u"5\u00A0[]"_qs << 3;
+        // A tilde only where an operand may start, never inside unit brackets.
+        QTest::newRow("tilde inside unit refused") << u"5\u00A0[m]"_qs << 4 << "~" << u"5\u00A0[m]"_qs << 4;
+        QTest::newRow("tilde after parenthesis") << "(" << -1 << "~" << "(~" << -1;
+        QTest::newRow("tilde after plus") << "2 + " << -1 << "~" << "2 + ~" << -1;
+        // A fullwidth plus is refused where a plus is.
+        QTest::newRow("fullwidth plus after plus refused") << "2 + " << -1 << u"\uFF0B"_qs << "2 + " << -1;
+        QTest::newRow("fullwidth plus inside unit refused") << u"5\u00A0[m]"_qs << 4 << u"\uFF0B"_qs
+                                                            << u"5\u00A0[m]"_qs << 4;
+        // A caret only after an operand.
+        QTest::newRow("caret after unit dot refused") << u"[m\u00B7"_qs << -1 << "^" << u"[m\u00B7"_qs << -1;
+        QTest::newRow("caret after plus refused") << "2 + " << -1 << "^" << "2 + " << -1;
+        // Division inside unit brackets; a division right after a caret is taken back.
+        QTest::newRow("unit division") << "[m" << -1 << "/" << "[m/" << -1;
+        QTest::newRow("unit division after caret removed") << "[m^/" << -1 << "/" << "[m^" << -1;
+        // Decimal separators after a closer, a caret and a blank after a name.
+        QTest::newRow("point after closing parenthesis") << "(1)" << -1 << "." << u"(1) \u00D7 0."_qs << -1;
+        QTest::newRow("point after caret") << "2^" << -1 << "." << "2^0." << -1;
+        QTest::newRow("point after name and blank") << "x " << -1 << "." << u"x \u00D7 0."_qs << -1;
+        // Operators that cannot follow the operator before them.
+        QTest::newRow("slash after caret refused") << "2^" << -1 << "/" << "2^" << -1;
+        QTest::newRow("times after plus refused") << "2 + " << -1 << "*" << "2 + " << -1;
+        QTest::newRow("minus after division") << "2 / " << -1 << "-" << u"2 / \u2212"_qs << -1;
+        QTest::newRow("slash after times refused") << u"2 \u00D7 "_qs << -1 << "/" << u"2 \u00D7 "_qs << -1;
+        QTest::newRow("power of an exponent refused") << u"x\u00B2 \u00D7 "_qs << -1 << "*" << u"x\u00B2 \u00D7 "_qs
+                                                      << -1;
+        QTest::newRow("equals after equals refused") << "a = " << -1 << "=" << "a = " << -1;
+        // Opening a unit bracket.
+        QTest::newRow("bracket after closed unit refused") << u"5\u00A0[m]"_qs << -1 << "[" << u"5\u00A0[m]"_qs << -1;
+        QTest::newRow("bracket after parenthesis") << "(1)" << -1 << "[" << u"(1)\u00A0[]"_qs << 5;
+    }
+
+    // Keys that the character keys of play() cannot give: dead keys, the
+    // keypad and the AutoAns setting.
+    void keyEvents_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("eventText");
+        QTest::addColumn<bool>("autoAns");
+        QTest::addColumn<QString>("after");
+
+        const int none = Qt::NoModifier;
+        QTest::newRow("dead circumflex after unit bracket refused")
+            << u"5\u00A0["_qs << int(Qt::Key_Dead_Circumflex) << none << "" << false << u"5\u00A0["_qs;
+        QTest::newRow("dead circumflex after unit name") << "[m" << int(Qt::Key_Dead_Circumflex) << none << ""
+                                                         << false << "[m^";
+        QTest::newRow("plus at start with AutoAns") << "" << int(Qt::Key_Plus) << none << "+" << true << "+";
+        QTest::newRow("dead circumflex at start with AutoAns") << "" << int(Qt::Key_Dead_Circumflex) << none << ""
+                                                               << true << "^";
+        QTest::newRow("dead grave at start refused") << "" << int(Qt::Key_Dead_Grave) << none << "" << false << "";
+        QTest::newRow("keypad point after digit") << "1" << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "."
+                                                  << false << "1.";
+    }
+
+    void keyEvents()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, eventText);
+        QFETCH(bool, autoAns);
+        QFETCH(QString, after);
+        Settings::instance()->autoAns = autoAns;
+        ShownEditor shown;
+        prepare(shown.editor, before, -1);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), eventText);
+        QCoreApplication::sendEvent(shown.editor, &press);
+        QVERIFY(press.isAccepted());
+        QCOMPARE(shown.editor->text(), after);
     }
 
     void keys()
