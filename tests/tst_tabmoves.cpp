@@ -30,7 +30,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +56,14 @@ public:
         w->sessions.insert(name, s);
         w->paneTabNames.insert(d, w->paneSessionNames(d) << name);
         w->updatePaneChrome();
+        return s;
+    }
+    // A loaded session that no pane lists, as a closed regular tab leaves it.
+    static Session *addLoaded(MainWindow *w, const QString &name)
+    {
+        auto *s = new Session;
+        s->setName(name);
+        w->sessions.insert(name, s);
         return s;
     }
     static void setSizeRestorePending(MainWindow *w, bool pending) { w->sizeRestorePending = pending; }
@@ -556,6 +566,45 @@ private slots:
         QCOMPARE(window->paneDisplays().size(), 2);
         QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Beta"}));
         QCOMPARE(window->paneSessionNames(second), QStringList{"Untitled-2"});
+    }
+
+    // Open Session on a session that another window holds without a tab
+    // (ignoring case) shows it there: no second object of it is made.
+    void openHeldByAnotherWindow_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("same name") << "Gamma";
+        QTest::newRow("differing in case") << "gamma";
+    }
+
+    void openHeldByAnotherWindow()
+    {
+        QFETCH(QString, held);
+        MainWindow *other = otherWindow();
+        Session *loaded = Access::addLoaded(other, held);
+        Session file;
+        file.setName(QStringLiteral("Gamma"));
+        QJsonObject body;
+        file.serialize(body);
+        QVERIFY(writeJsonFileAtomically(body, sessionFilePath(QStringLiteral("Gamma")), 0));
+        ModalDriver driver({[](QWidget *w) {
+            auto *list = w->findChild<QListWidget *>();
+            const QList<QListWidgetItem *> found =
+                list ? list->findItems(QStringLiteral("Gamma"), Qt::MatchExactly) : QList<QListWidgetItem *>();
+            if (found.isEmpty()) {
+                w->close();
+                return;
+            }
+            list->setCurrentItem(found.first());
+            w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+        }});
+        window->showOpenSessionDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(holders(QStringLiteral("Gamma")), 1);
+        QVERIFY(!window->sessionTable().contains(QStringLiteral("Gamma")));
+        QCOMPARE(other->sessionTable().value(held), loaded);
+        QCOMPARE(other->currentSession(), loaded);
+        QVERIFY(other->paneSessionNames(other->currentDisplay()).contains(held));
     }
 
     // ---- rename --------------------------------------------------------------------------------

@@ -13,7 +13,11 @@
 //                               the layout restore and writer, shutdown
 //                               persistence
 //   mainwindow_tabs.cpp         the session tab commands: new, open, close,
-//                               reopen and delete
+//                               reopen and delete; rename, clone, privacy
+//                               and the tab context menu
+//   mainwindow_tabmoves.cpp     session tabs moved by drag and drop between
+//                               panes and windows, and torn off into a new
+//                               window
 //   mainwindow_panes.cpp        the pane tree, switching between panes and
 //                               sessions, the session tabs, the active-pane
 //                               marker and the window title; splitting and
