@@ -75,23 +75,6 @@ using Access = MainWindowTestAccess;
 
 namespace {
 
-// The tree under node: "H[...]" / "V[...]" for splitters, the shown
-// session's name for a pane.
-QString treeOf(QWidget *node)
-{
-    if (auto *splitter = qobject_cast<QSplitter *>(node)) {
-        QStringList children;
-        for (int i = 0; i < splitter->count(); ++i)
-            children.append(treeOf(splitter->widget(i)));
-        return QString(splitter->orientation() == Qt::Horizontal ? u'H' : u'V') + u'[' + children.join(u',') + u']';
-    }
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(node, displays);
-    if (displays.size() == 1 && displays.first()->currentSession())
-        return displays.first()->currentSession()->name;
-    return node->objectName();
-}
-
 // A point in the zone of the display's pane, in pane coordinates, once the
 // splitters have laid out their panes.
 QPoint pointIn(ResultDisplay *d, DropZone zone)
@@ -153,21 +136,6 @@ ModalDriver::Handler answerName(const QString &name, QStringList *seen = nullptr
     };
 }
 
-// Records a message box's title and text and presses the button.
-ModalDriver::Handler answerBox(QStringList *seen, QMessageBox::StandardButton button)
-{
-    return [seen, button](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (!box) {
-            w->close();
-            return;
-        }
-        if (seen)
-            seen->append(box->windowTitle() + u'|' + box->text());
-        box->button(button)->click();
-    };
-}
-
 // The texts of a menu's entries ("-" for a separator, ">" before a sub-menu).
 QStringList entriesOf(const QMenu *menu)
 {
@@ -185,13 +153,12 @@ class TestTabMoves : public QObject
 
     QTemporaryDir home;
     MainWindow *window = nullptr;
-    QList<QPointer<MainWindow>> extra;
+    FurtherWindows extra;
 
     MainWindow *otherWindow()
     {
-        MainWindow *w = window->createNewWindow(false);
+        MainWindow *w = extra.open(window);
         w->resize(800, 600);
-        extra.append(w);
         return w;
     }
     SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) const { return w->paneTabBar(d); }
@@ -216,15 +183,11 @@ private slots:
     void cleanup()
     {
         setAtomicWriteFailure(AtomicWriteFailure::None);
+        // Windows the moves opened are closed with the others.
         for (MainWindow *w : WindowRegistry::liveWindows())
-            if (w != window && !extra.contains(w))
-                extra.append(w);
-        for (const QPointer<MainWindow> &w : std::as_const(extra))
-            if (w) {
-                waitForPendingSaves();
-                delete w.data();
-            }
-        extra.clear();
+            if (w != window)
+                extra.adopt(w);
+        extra.closeAll();
         if (window)
             closeWindow(window);
         Evaluator::clearGlobalDefinitionNames();
@@ -329,7 +292,7 @@ private slots:
         window->moveSessionTabToNewSplit(barOf(window, upper), lower, QStringLiteral("Beta"),
                                          pointIn(lower, DropZone::Top));
         settle();
-        QCOMPARE(treeOf(Access::root(window)), QStringLiteral("H[V[Untitled-1,Beta,Untitled-2]]"));
+        QCOMPARE(paneTreeText(Access::root(window)), QStringLiteral("H[V[Untitled-1,Beta,Untitled-2]]"));
         // The new handle takes one pixel of the pair; the upper pane gets
         // the smaller half.
         const QList<int> after = root->sizes();
@@ -374,7 +337,7 @@ private slots:
         settle();
         window->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone(zone)));
         settle();
-        QCOMPARE(treeOf(Access::root(window)), tree);
+        QCOMPARE(paneTreeText(Access::root(window)), tree);
         QCOMPARE(window->sessionTable().value(moving), object);
         QCOMPARE(window->currentSession()->name, moving);
         QCOMPARE(window->currentDisplay()->currentSession(), object);
@@ -418,7 +381,7 @@ private slots:
         QCOMPARE(copy->editorText, QStringLiteral("2+"));
         QCOMPARE(other->currentSession(), copy);
         QCOMPARE(other->currentEditor()->text(), QStringLiteral("2+"));
-        QCOMPARE(treeOf(Access::root(other)), targetTree);
+        QCOMPARE(paneTreeText(Access::root(other)), targetTree);
         if (how == QLatin1String("bar"))
             QCOMPARE(other->paneSessionNames(target), (QStringList{"Beta", "Untitled-2"}));
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
@@ -504,7 +467,7 @@ private slots:
         MainWindow *target = nullptr;
         if (tearOff) {
             target = window->tearOffSessionTab(barOf(window, source), QStringLiteral("Untitled-1"), QPoint(500, 400));
-            extra.append(target);
+            extra.adopt(target);
         } else {
             target = otherWindow();
             QVERIFY(target->moveSessionTab(barOf(window, source), barOf(target, target->currentDisplay()),
@@ -535,7 +498,7 @@ private slots:
         Access::addTab(window, source, QStringLiteral("Beta"), {QStringLiteral("9-3")});
         const QPoint pointer(600, 420);
         MainWindow *torn = window->tearOffSessionTab(barOf(window, source), QStringLiteral("Beta"), pointer);
-        extra.append(torn);
+        extra.adopt(torn);
         settle();
         QVERIFY(torn);
         QVERIFY(torn->isVisible());
@@ -1000,7 +963,7 @@ private slots:
         QVERIFY(pane);
         pane->onTabDropped(firstBar, QStringLiteral("Gamma"), pointIn(second, DropZone::Bottom));
         settle();
-        QCOMPARE(treeOf(Access::root(window)), QStringLiteral("H[Untitled-1,V[Beta,Gamma]]"));
+        QCOMPARE(paneTreeText(Access::root(window)), QStringLiteral("H[Untitled-1,V[Beta,Gamma]]"));
         const int windows = int(WindowRegistry::liveWindows().size());
         firstBar->onTabDroppedOutside(QStringLiteral("Untitled-1"), QPoint(300, 300));
         settle();
