@@ -1,17 +1,23 @@
 // What the tests of panes and session tabs share: a calculation as a history
 // entry, the deferred deletions carried out, the bytes and the expressions of
-// a session file, and a driver that answers the dialogs, message boxes and
-// menus a command opens.
+// a session file, the pane tree as text, and a driver that answers the
+// dialogs, message boxes and menus a command opens.
 #pragma once
 
+#include "display/resultdisplay.h"
 #include "historyentry.h"
 #include "quantity.h"
+#include "session.h"
 #include "sessionfiles.h"
+#include "tabs/panetree.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,3 +87,36 @@ private:
     QPointer<QWidget> last;
     QTimer timer;
 };
+
+// The pane tree under node: "H[...]" / "V[...]" for splitters, the shown
+// session's name for a pane.
+inline QString paneTreeText(QWidget *node)
+{
+    if (auto *splitter = qobject_cast<QSplitter *>(node)) {
+        QStringList children;
+        for (int i = 0; i < splitter->count(); ++i)
+            children.append(paneTreeText(splitter->widget(i)));
+        return QString(splitter->orientation() == Qt::Horizontal ? u'H' : u'V') + u'[' + children.join(u',') + u']';
+    }
+    QList<ResultDisplay *> displays;
+    collectResultDisplays(node, displays);
+    if (displays.size() == 1 && displays.first()->currentSession())
+        return displays.first()->currentSession()->name;
+    return node->objectName();
+}
+
+// A handler that records a message box's "title|text" (when seen is given)
+// and presses its button.
+inline ModalDriver::Handler answerBox(QStringList *seen, QMessageBox::StandardButton button)
+{
+    return [seen, button](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            w->close();
+            return;
+        }
+        if (seen)
+            seen->append(box->windowTitle() + u'|' + box->text());
+        box->button(button)->click();
+    };
+}

@@ -65,23 +65,6 @@ using Access = MainWindowTestAccess;
 
 namespace {
 
-// The tree under node: "H[...]" / "V[...]" for splitters, the shown
-// session's name for a pane.
-QString describe(QWidget *node)
-{
-    if (auto *splitter = qobject_cast<QSplitter *>(node)) {
-        QStringList children;
-        for (int i = 0; i < splitter->count(); ++i)
-            children.append(describe(splitter->widget(i)));
-        return QString(splitter->orientation() == Qt::Horizontal ? u'H' : u'V') + u'[' + children.join(u',') + u']';
-    }
-    QList<ResultDisplay *> displays;
-    collectResultDisplays(node, displays);
-    if (displays.size() == 1 && displays.first()->currentSession())
-        return displays.first()->currentSession()->name;
-    return node->objectName();
-}
-
 // No splitter below the root holds fewer than two children.
 bool treeIsMinimal(QSplitter *splitter, bool isRoot = true)
 {
@@ -227,7 +210,7 @@ private slots:
         std::unique_ptr<QSplitter> root(qobject_cast<QSplitter *>(build()));
         collapseSingleChildSplitters(root.get());
         settle();
-        QCOMPARE(describe(root.get()), expected);
+        QCOMPARE(paneTreeText(root.get()), expected);
         QVERIFY(treeIsMinimal(root.get()));
     }
 
@@ -252,7 +235,7 @@ private slots:
         QFETCH(QString, tree);
         window->show();
         split(window, letters);
-        QCOMPARE(describe(Access::root(window)), tree);
+        QCOMPARE(paneTreeText(Access::root(window)), tree);
         QVERIFY(treeIsMinimal(Access::root(window)));
 
         // The new pane is active with a fresh session and an empty editor.
@@ -314,7 +297,7 @@ private slots:
         split(window, letters);
         window->action(QStringLiteral("viewClosePane"))->trigger();
         settle();
-        QCOMPARE(describe(Access::root(window)), tree);
+        QCOMPARE(paneTreeText(Access::root(window)), tree);
         QVERIFY(treeIsMinimal(Access::root(window)));
         QCOMPARE(window->currentSession()->name, current);
         QCOMPARE(window->currentDisplay()->currentSession(), window->currentSession());

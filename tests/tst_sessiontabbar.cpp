@@ -5,6 +5,7 @@
 // buttons on the current and the hovered tab only, the "Close Session" and
 // name tool tips, the accent underline, separators and the drop marker.
 #include "testhelper.h"
+#include "tabbartestsupport.h"
 
 #include "appearance/styling.h"
 #include "tabs/sessionpane.h"
@@ -20,33 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A bar of the given tabs in a row widget, shown at a fixed size.
-struct BarFixture {
-    QWidget row;
-    SessionTabBar *bar = nullptr;
-
-    explicit BarFixture(const QStringList &names, int width = 600)
-    {
-        row.setObjectName(QStringLiteral("SessionTabBarRow"));
-        auto *layout = new QVBoxLayout(&row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        bar = new SessionTabBar(&row);
-        layout->addWidget(bar);
-        for (const QString &n : names)
-            bar->addTab(n);
-        row.resize(width, 40);
-        row.show();
-        bar->refreshCloseButtons();
-        QApplication::processEvents();
-    }
-
-    QToolButton *button(int i) const
-    {
-        return qobject_cast<QToolButton *>(bar->tabButton(i, QTabBar::RightSide));
-    }
-    bool buttonShown(int i) const { return button(i) && button(i)->isVisibleTo(bar); }
-};
 
 void hoverTo(SessionTabBar *bar, const QPoint &pos)
 {

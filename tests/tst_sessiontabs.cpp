@@ -111,19 +111,6 @@ ModalDriver::Handler chooseEntry(const QString &name, std::function<void()> befo
     };
 }
 
-// Records a message box's text and presses its button `button`.
-ModalDriver::Handler answerBox(QString *text, QMessageBox::StandardButton button)
-{
-    return [text, button](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (!box)
-            return;
-        if (text)
-            *text = box->windowTitle() + u'|' + box->text();
-        box->button(button)->click();
-    };
-}
-
 } // namespace
 
 class TestSessionTabs : public QObject
@@ -132,14 +119,9 @@ class TestSessionTabs : public QObject
 
     QTemporaryDir home;
     MainWindow *window = nullptr;
-    QList<QPointer<MainWindow>> extra;
+    FurtherWindows extra;
 
-    MainWindow *otherWindow()
-    {
-        MainWindow *w = window->createNewWindow(false);
-        extra.append(w);
-        return w;
-    }
+    MainWindow *otherWindow() { return extra.open(window); }
 
 private slots:
     void initTestCase()
@@ -158,12 +140,7 @@ private slots:
 
     void cleanup()
     {
-        for (const QPointer<MainWindow> &w : std::as_const(extra))
-            if (w) {
-                waitForPendingSaves();
-                delete w.data();
-            }
-        extra.clear();
+        extra.closeAll();
         if (window)
             closeWindow(window);
         Evaluator::clearGlobalDefinitionNames();
@@ -327,11 +304,12 @@ private slots:
         enter(window, QStringLiteral("1+1"));
         const QString path = QDir(sessionsFolderPath()).filePath(QStringLiteral("Alpha.json"));
         QVERIFY(writeSession(QStringLiteral("Alpha"), sessionBody(QStringLiteral("Alpha"), {"4+4"})));
-        QString told;
+        QStringList seen;
         ModalDriver driver({chooseEntry(QStringLiteral("Alpha"), [path] { writeFile(path, "{\"$schema\": 1"); }),
-                       answerBox(&told, QMessageBox::Ok)});
+                       answerBox(&seen, QMessageBox::Ok)});
         window->showOpenSessionDialog();
         QTRY_VERIFY(driver.done());
+        const QString told = seen.value(0);
         QVERIFY(told.startsWith(QStringLiteral("Open Session|Could not open session file")));
         QVERIFY(told.contains(QStringLiteral("Alpha.json")));
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));

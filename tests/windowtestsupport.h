@@ -1,7 +1,8 @@
 // What the tests of whole windows share: a home of the test's own whose
 // settings file already holds the number format style, so that no window
 // asks its first-run question; a window started as at start-up and waited
-// for until restored; and a line entered as a user enters it.
+// for until restored; further windows closed again after each test; and a
+// line entered as a user enters it.
 #pragma once
 
 #include "editor/editor.h"
@@ -11,6 +12,8 @@
 #include "themetestsupport.h"
 
 #include <QDir>
+#include <QList>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
@@ -76,6 +79,39 @@ inline void closeWindow(MainWindow *&w)
     delete w;
     w = nullptr;
 }
+
+// The further windows a test opens beside its main window; closeAll, in the
+// test's cleanup, waits for the writes they started and deletes those still
+// open.
+class FurtherWindows
+{
+public:
+    // A window opened beside from, not activated.
+    MainWindow *open(MainWindow *from)
+    {
+        MainWindow *w = from->createNewWindow(false);
+        adopt(w);
+        return w;
+    }
+    // A window the test got otherwise, closed with the others.
+    void adopt(MainWindow *w)
+    {
+        if (w && !windows.contains(w))
+            windows.append(w);
+    }
+    void closeAll()
+    {
+        for (const QPointer<MainWindow> &w : std::as_const(windows))
+            if (w) {
+                waitForPendingSaves();
+                delete w.data();
+            }
+        windows.clear();
+    }
+
+private:
+    QList<QPointer<MainWindow>> windows;
+};
 
 // Puts a line into the window's editor as a paste of one line does and
 // presses Return. (Typing key by key follows the typing rules, which the

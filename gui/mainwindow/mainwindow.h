@@ -13,7 +13,11 @@
 //                               the layout restore and writer, shutdown
 //                               persistence
 //   mainwindow_tabs.cpp         the session tab commands: new, open, close,
-//                               reopen and delete
+//                               reopen and delete; rename, clone, privacy
+//                               and the tab context menu
+//   mainwindow_tabmoves.cpp     session tabs moved by drag and drop between
+//                               panes and windows, and torn off into a new
+//                               window
 //   mainwindow_panes.cpp        the pane tree, switching between panes and
 //                               sessions, the session tabs, the active-pane
 //                               marker and the window title; splitting and
@@ -73,6 +77,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class ActionRegistry;
 class QAbstractItemView;
@@ -746,8 +751,9 @@ public:
     // before it, shows a fresh untitled session and becomes active.
     void splitActivePane(Qt::Orientation orientation, bool after);
     // Takes the session out of the pane's tabs because its tab moves
-    // elsewhere; the emptied pane is removed (removeEmptyPane) or gets an
-    // untitled session. The session stays loaded; the caller refreshes.
+    // elsewhere; the emptied pane is removed (removeEmptyPane, unless it is
+    // the window's only pane) or gets an untitled session. The session stays
+    // loaded; the caller refreshes.
     void removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane);
     // Removes a pane whose sessions have gone elsewhere (never the last one).
     void removePane(ResultDisplay *paneDisplay);
@@ -983,6 +989,62 @@ private:
 
     // The steps of applySettings (mainwindow_settings.cpp).
     friend struct SettingsSteps;
+
+    // ---- rename, clone and private sessions, the tab context menu
+    // (mainwindow_tabs.cpp); moving session tabs by drag and drop between
+    // panes and windows (mainwindow_tabmoves.cpp) ------------------------------
+public:
+    // A session tab dropped on targetBar at index (the handler of a drop on
+    // a tab bar of this window). Within the window the tab moves (or is
+    // reordered on its own bar); from another window this window takes a
+    // copy of the session and the source window lets its own object go.
+    // Refused while the restored size is corrected, and when another
+    // window than the source holds a session of that name (ignoring case).
+    // True when the tab moved.
+    bool moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index);
+    // A session tab dropped on the content of target's pane at position
+    // (pane coordinates): the centre moves it into the pane, an edge splits
+    // a new pane off on that side.
+    void moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
+                                  const QPoint &position);
+    // A new pane beside target's pane (before or after it along orientation)
+    // shows the session `name`, which leaves the pane of sourceBar.
+    void splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
+                          Qt::Orientation orientation, bool after);
+    // A tab of bar dragged out of every window: a new window at globalPos
+    // takes the session. Answers the new window (null when none was made).
+    MainWindow *tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos);
+    // The context menu of the tab `name` of the pane at globalPos.
+    void showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name,
+                                   const QPoint &globalPos);
+
+public slots:
+    // Asks for a new name of the current session; the new file is written
+    // before the old one goes, and every window follows the name.
+    void showRenameSessionDialog();
+    // Asks for a name and opens a copy of the current session under it.
+    void showDuplicateSessionDialog();
+    // Make Private (asks first; the file goes) or Keep (a new "Untitled-N"
+    // file) for the current session.
+    void convertSessionPrivacy();
+
+private:
+    // The text of the pane's editor becomes the draft of the session the
+    // pane shows.
+    void capturePaneDraft(ResultDisplay *paneDisplay);
+    // The session `name` (a session of source, listed in its pane
+    // sourcePane) copied into this window under the same name; null, with
+    // nothing changed, when it is not there or a window other than source
+    // holds that name.
+    Session *adoptSessionCopy(MainWindow *source, ResultDisplay *sourcePane, const QString &name);
+    // The session `name` moved to another window leaves the pane; once no
+    // pane lists it the window forgets and deletes it.
+    void releaseMovedSession(ResultDisplay *paneDisplay, const QString &name);
+    // A display and an editor for a new pane, looking like the given pane's.
+    std::pair<ResultDisplay *, Editor *> createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor);
+    // Writes body (named `name`) to the session file of name through the
+    // checked atomic writer; false, with nothing on disk changed, on failure.
+    bool writeSessionBody(QJsonObject body, const QString &name);
 };
 
 // Rendered lines of an entry, formatted under the entry's own settings.

@@ -111,5 +111,3 @@ void MainWindow::syncEditActions()
     if (QAction *copyAction = actions.value(QStringLiteral("editCopy")))
         copyAction->setEnabled(copySource != nullptr);
 }
-
-void MainWindow::syncPrivacyAction() {}

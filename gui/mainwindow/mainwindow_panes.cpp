@@ -193,6 +193,29 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
         saveSessionLayout(false, false);
     });
     bar->windowProvider = [this] { return this; };
+    // A double click renames the tab's session, the context menu acts on
+    // it; drops move tabs here, and a drag nobody took opens a window.
+    connect(bar, &QTabBar::tabBarDoubleClicked, this, [this, d, e, bar](int index) {
+        if (!d || !e || index < 0 || index >= bar->count())
+            return;
+        setActivePane(d, e, false);
+        showSessionByName(d, bar->tabText(index));
+        showRenameSessionDialog();
+    });
+    bar->onContextMenuRequested = [this, d, e](const QString &sessionName, const QPoint &globalPos) {
+        if (d && e)
+            showSessionTabContextMenu(d, e, sessionName, globalPos);
+    };
+    bar->onTabDropped = [this, bar](SessionTabBar *sourceBar, const QString &sessionName, int index) {
+        moveSessionTab(sourceBar, bar, sessionName, index);
+    };
+    bar->onTabDroppedOutside = [this, bar](const QString &sessionName, const QPoint &globalPos) {
+        tearOffSessionTab(bar, sessionName, globalPos);
+    };
+    pane->onTabDropped = [this, d](SessionTabBar *sourceBar, const QString &sessionName, const QPoint &position) {
+        if (d)
+            moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
+    };
     pane->canAcceptTab = [this, d](SessionTabBar *sourceBar) {
         ResultDisplay *source = displayForTabBar(sourceBar);
         if (!source || source != d)
@@ -714,34 +737,34 @@ void MainWindow::splitActivePaneRight() { splitActivePane(Qt::Horizontal, true);
 void MainWindow::splitActivePaneUp() { splitActivePane(Qt::Vertical, false); }
 void MainWindow::splitActivePaneDown() { splitActivePane(Qt::Vertical, true); }
 
+std::pair<ResultDisplay *, Editor *> MainWindow::createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor)
+{
+    Q_ASSERT(likeDisplay && likeEditor);
+    auto *newDisplay = new ResultDisplay(nullptr);
+    newDisplay->setFrameStyle(QFrame::NoFrame);
+    newDisplay->setFont(likeDisplay->font());
+    newDisplay->setHoverHighlightEnabled(settings->hoverHighlightResults);
+    newDisplay->rehighlight();
+    auto *newEditor = new Editor(nullptr);
+    newEditor->setFrameStyle(QFrame::NoFrame);
+    newEditor->setFont(likeEditor->font());
+    newEditor->setAutoCalcEnabled(settings->autoCalc);
+    newEditor->setAutoCompletionEnabled(settings->autoCompletion);
+    newEditor->rehighlight();
+    return {newDisplay, newEditor};
+}
+
 void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
 {
     if (!centralSplitter || !display || !editor)
         return;
     QWidget *pane = paneWidget(display);
     auto *parentSplitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
-    if (!parentSplitter)
+    if (!parentSplitter || parentSplitter->indexOf(pane) < 0)
         return;
-    const int i = parentSplitter->indexOf(pane);
-    if (i < 0)
-        return;
-    // The old pane's size along the split, shared by the two panes below.
-    const QList<int> sizes = parentSplitter->sizes();
-    const int size = i < sizes.size() ? sizes.at(i)
-                                      : qMax(1, orientation == Qt::Horizontal ? pane->width() : pane->height());
 
     // The new pane's widgets, looking like the active pane's.
-    auto *newDisplay = new ResultDisplay(nullptr);
-    newDisplay->setFrameStyle(QFrame::NoFrame);
-    newDisplay->setFont(display->font());
-    newDisplay->setHoverHighlightEnabled(settings->hoverHighlightResults);
-    newDisplay->rehighlight();
-    auto *newEditor = new Editor(nullptr);
-    newEditor->setFrameStyle(QFrame::NoFrame);
-    newEditor->setFont(editor->font());
-    newEditor->setAutoCalcEnabled(settings->autoCalc);
-    newEditor->setAutoCompletionEnabled(settings->autoCompletion);
-    newEditor->rehighlight();
+    const auto [newDisplay, newEditor] = createPaneWidgets(display, editor);
     Session *fresh = createNewSession(false);
     newEditor->setText(QString());
     newEditor->setCursorPosition(0);
@@ -749,21 +772,9 @@ void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
     connectPaneSignals(newDisplay, newEditor);
 
     // Along the splitter the pane joins it; across it a two-pane splitter
-    // takes the old pane's place.
-    QSplitter *nested = nullptr;
-    if (parentSplitter->orientation() == orientation) {
-        parentSplitter->insertWidget(after ? i + 1 : i, newPane);
-    } else {
-        nested = new QSplitter(orientation);
-        nested->setChildrenCollapsible(false);
-        nested->setHandleWidth(1);
-        nested->setStyleSheet(centralSplitter->styleSheet());
-        parentSplitter->insertWidget(i, nested);
-        nested->addWidget(after ? pane : newPane);
-        nested->addWidget(after ? newPane : pane);
-        if (parentSplitter->count() == sizes.size())
-            parentSplitter->setSizes(sizes);
-    }
+    // takes the old pane's place. The pane that comes first takes the first
+    // share of the old pane's size.
+    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, centralSplitter->styleSheet());
 
     if (fresh) {
         paneShownSession.insert(newDisplay, fresh->name);
@@ -772,18 +783,6 @@ void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
         newEditor->setSession(fresh);
     } else {
         newDisplay->setSession(nullptr, true);
-    }
-
-    // The pane that comes first takes the first share.
-    const SplitShare share = shareSplitSize(size);
-    if (nested) {
-        nested->setSizes({share.first, share.second});
-    } else if (i < sizes.size()) {
-        QList<int> shared = sizes;
-        shared[i] = after ? share.first : share.second;
-        shared.insert(after ? i + 1 : i, after ? share.second : share.first);
-        if (shared.size() == parentSplitter->count())
-            parentSplitter->setSizes(shared);
     }
 
     newDisplay->refresh();
@@ -934,7 +933,9 @@ void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString
     QStringList names = paneSessionNames(paneDisplay);
     names.removeAll(name);
     if (names.isEmpty()) {
-        if (removeEmptyPane) {
+        // A window keeps its last pane: it gets an untitled session instead,
+        // so that the session that left is listed nowhere in this window.
+        if (removeEmptyPane && paneDisplays().size() > 1) {
             removePane(paneDisplay);
             return;
         }
@@ -946,16 +947,25 @@ void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString
     if (paneShownSession.value(paneDisplay).compare(name, Qt::CaseInsensitive) != 0)
         return;
     // The pane shows its first remaining tab; the active pane through the
-    // session switch, which keeps the leaving session's draft.
+    // session switch, which keeps the leaving session's draft; a pane in
+    // the background keeps it here, and its display and editor are both
+    // re-pointed, so that neither keeps the session that left (which may be
+    // deleted next).
     const QString first = names.value(0);
     Session *s = sessions.value(first);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
-    if (s && paneEditorWidget && paneDisplay == display && paneEditorWidget == editor)
+    if (s && paneEditorWidget && paneDisplay == display && paneEditorWidget == editor) {
         activateSession(s);
-    else if (s && paneEditorWidget)
+    } else if (s && paneEditorWidget) {
+        capturePaneDraft(paneDisplay);
         showSessionInBackgroundPane(paneDisplay, paneEditorWidget, s);
-    else
+    } else {
+        capturePaneDraft(paneDisplay);
         paneShownSession.insert(paneDisplay, first);
+        paneDisplay->setSession(s, true);
+        if (paneEditorWidget)
+            paneEditorWidget->setSession(s);
+    }
 }
 
 void MainWindow::removePane(ResultDisplay *paneDisplay)

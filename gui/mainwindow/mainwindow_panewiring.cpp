@@ -298,7 +298,16 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(d, &ResultDisplay::newPrivateSessionRequested, w, &MainWindow::showNewPrivateSession);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::convertSessionPrivacyRequested, w, &MainWindow::convertSessionPrivacy);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::openSessionRequested, w, &MainWindow::showOpenSessionDialog);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::duplicateSessionRequested, w, &MainWindow::showDuplicateSessionDialog);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::renameSessionRequested, w, &MainWindow::showRenameSessionDialog);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::splitLeftRequested, w, &MainWindow::splitActivePaneLeft);

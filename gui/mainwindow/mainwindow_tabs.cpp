@@ -3,17 +3,22 @@
 // and the menu of the active pane's loaded sessions; closing a tab (the next
 // tab by sorted name, the pane or the window when it was the last one),
 // reopening closed tabs where they were, and deleting a session with its
-// file; renaming a session object in every window.
+// file; renaming a session in every window, cloning it, making it private
+// or keeping a private one, the states of the privacy-dependent actions, and
+// the context menu of a session tab.
 //
 // Every command acts on the current session and the active pane. Sessions
-// are written only through the asynchronous atomic writer; a file is removed
+// are written only through the checked atomic writer; a file is removed
 // only after the deferred save is cancelled and every write on its way has
-// ended, so no save can bring it back.
+// ended, so no save can bring it back. A name counts as taken when any open
+// window holds a session of that name or its file exists (ignoring case);
+// no session is registered under a name whose file was not written.
 #include "mainwindow.h"
 
 #include "appearance/menuappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "keys/actionregistry.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
@@ -27,6 +32,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QInputDialog>
+#include <QJsonDocument>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -37,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -99,6 +108,36 @@ void connectToTargetWindow(MainWindow *owner, const QString &id, void (MainWindo
 MainWindow *mainWindowOf(QWidget *widget)
 {
     return widget ? qobject_cast<MainWindow *>(widget->window()) : nullptr;
+}
+
+// The key of table equal to name ignoring case, or empty.
+QString sessionKeyIgnoringCase(const SessionTable &table, const QString &name)
+{
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.key();
+    return QString();
+}
+
+// Whether name is taken: a session of any open window holds it, or a file
+// is saved under it (both ignoring case).
+bool isNameTakenAnywhere(const QString &name)
+{
+    return isSessionNameTaken(name, openSessionNames(nullptr));
+}
+
+// Asks for a session name in a one-line dialog; false on Cancel. *name is
+// the trimmed answer made a session name.
+bool askSessionName(QWidget *parent, const QString &title, const QString &proposal, QString *name)
+{
+    Q_ASSERT(name);
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, QCoreApplication::translate("MainWindow", "Session name:"),
+                                                 QLineEdit::Normal, proposal, &ok);
+    if (!ok)
+        return false;
+    *name = normalizedSessionName(answer.trimmed());
+    return true;
 }
 
 } // namespace
@@ -305,8 +344,23 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
     Q_ASSERT(!name.isEmpty());
     if (activateOpenSessionFile(name))
         return true;
+    // A session of that name that another window holds without a tab is
+    // shown there: a second object of it would save over the same file.
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        const QString key = w == this ? QString() : sessionKeyIgnoringCase(w->sessions, name);
+        if (key.isEmpty() || !w->display)
+            continue;
+        w->showSessionByName(w->display, key);
+        w->saveSessionLayout(false, false);
+        if (w->isMinimized())
+            w->showNormal();
+        w->raise();
+        w->activateWindow();
+        return true;
+    }
 
-    Session *target = sessions.value(name);
+    const QString ownKey = sessionKeyIgnoringCase(sessions, name);
+    Session *target = ownKey.isEmpty() ? nullptr : sessions.value(ownKey);
     if (!target || target == session) {
         // The file is read again as it is now, into a session of its own;
         // only a body that reads as a whole replaces anything.
@@ -321,7 +375,7 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
             // The current session takes the file's content in place, so
             // that every pane and dock keeps its session.
             target->deSerialize(body);
-            target->setName(name);
+            target->setName(ownKey);
             delete read;
             applyGlobalDefinitions();
             emit historyChanged();
@@ -630,4 +684,240 @@ void MainWindow::deleteCurrentSession()
     delete old;
     updatePaneChrome();
     saveSessionLayout(false, false);
+}
+
+// ---- rename, clone and privacy -----------------------------------------------------------------
+
+bool MainWindow::writeSessionBody(QJsonObject body, const QString &name)
+{
+    body.insert(QStringLiteral("session"), name);
+    ensureSessionsFolder();
+    return writeJsonFileAtomically(body, sessionFilePath(name), 0);
+}
+
+void MainWindow::showRenameSessionDialog()
+{
+    if (!session)
+        return;
+    Session *target = session;
+    const QString old = target->name;
+    const QString title = tr("Rename Session");
+    // Every refusal asks again, proposing the old name.
+    for (;;) {
+        QString name;
+        if (!askSessionName(this, title, old, &name) || name == old || session != target)
+            return;
+        if (isNameTakenAnywhere(name)) {
+            QMessageBox::warning(this, title, tr("A session named %1 already exists.").arg(name), QMessageBox::Ok);
+            continue;
+        }
+        captureEditorText();
+        if (!target->isPrivate) {
+            // No save of the old name may land after the change; the new
+            // file is in place before the old one goes.
+            persistence->cancelSave();
+            waitForPendingSaves();
+            QJsonObject body;
+            target->serialize(body);
+            const QString newPath = sessionFilePath(name);
+            if (!writeSessionBody(body, name)) {
+                QMessageBox::warning(this, title,
+                                     tr("Could not save session file %1.").arg(QDir::toNativeSeparators(newPath)),
+                                     QMessageBox::Ok);
+                continue;
+            }
+            const QString oldPath = sessionFilePath(old);
+            if (QFile::exists(oldPath) && !QFile::remove(oldPath)) {
+                QFile::remove(newPath);
+                QMessageBox::warning(this, title,
+                                     tr("Could not delete session file %1.").arg(QDir::toNativeSeparators(oldPath)),
+                                     QMessageBox::Ok);
+                continue;
+            }
+        }
+        renameSessionEverywhere(target, name);
+        saveSessionLayout(true, false);
+        return;
+    }
+}
+
+void MainWindow::showDuplicateSessionDialog()
+{
+    if (!session)
+        return;
+    captureEditorText();
+    Session *current = session;
+    const QString base = normalizedSessionName(current->name);
+    const QString title = tr("Clone Session");
+    for (;;) {
+        const QString proposal = current->isPrivate ? newSessionName(true, openSessionNames(nullptr))
+                                                    : base + QStringLiteral(" (copy)");
+        QString name;
+        if (!askSessionName(this, title, proposal, &name) || session != current)
+            return;
+        if (isNameTakenAnywhere(name)) {
+            QMessageBox::warning(this, title, tr("A session named %1 already exists.").arg(name), QMessageBox::Ok);
+            continue;
+        }
+
+        // A private session's clone stays private and has no file.
+        if (current->isPrivate) {
+            auto *copy = new Session(*current);
+            copy->setName(name);
+            sessions.insert(name, copy);
+            activateSession(copy);
+            saveSessionLayout(false, false);
+            return;
+        }
+
+        // A regular clone is registered only once its file is complete.
+        QJsonObject body;
+        current->serialize(body);
+        body.insert(QStringLiteral("session"), name);
+        if (!writeSessionBody(body, name)) {
+            QMessageBox::warning(
+                this, title,
+                tr("Could not write session file %1.").arg(QDir::toNativeSeparators(sessionFilePath(name))),
+                QMessageBox::Ok);
+            continue;
+        }
+        auto *copy = new Session;
+        copy->deSerialize(body);
+        copy->setName(name);
+        copy->setEditorText(current->editorText);
+        sessions.insert(name, copy);
+        updatePaneChrome();
+        activateSession(copy);
+        saveSessionLayout(false, false);
+        return;
+    }
+}
+
+void MainWindow::convertSessionPrivacy()
+{
+    if (!session)
+        return;
+    Session *p = session;
+    const bool makePrivate = !p->isPrivate;
+    if (makePrivate) {
+        QMessageBox box(QMessageBox::Warning, tr("Make Session Private"),
+                        tr("The saved session %1 will be deleted. Its contents will stay open in a private session "
+                           "and will be discarded when that session is closed or Quarkulator exits.")
+                            .arg(p->name),
+                        QMessageBox::Yes | QMessageBox::Cancel, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.button(QMessageBox::Yes)->setText(tr("Make Private"));
+        box.exec();
+        if (box.clickedButton() != box.button(QMessageBox::Yes) || session != p)
+            return;
+    }
+
+    // No save of the old name may land after the change.
+    captureEditorText();
+    persistence->cancelSave();
+    waitForPendingSaves();
+    const QString name = newSessionName(makePrivate, openSessionNames(nullptr));
+    if (makePrivate) {
+        const QString path = sessionFilePath(p->name);
+        if (QFile::exists(path) && !QFile::remove(path)) {
+            QMessageBox::warning(this, tr("Make Session Private"),
+                                 tr("Could not delete the saved session %1.").arg(QDir::toNativeSeparators(path)),
+                                 QMessageBox::Ok);
+            startDeferredSave();
+            return;
+        }
+    } else {
+        QJsonObject body;
+        p->serialize(body);
+        if (!writeSessionBody(body, name)) {
+            QMessageBox::warning(this, tr("Keep Session"), tr("Could not save the session. It remains private."),
+                                 QMessageBox::Ok);
+            return;
+        }
+    }
+    p->loadIfDeferred();
+    p->isPrivate = makePrivate;
+    renameSessionEverywhere(p, name);
+    saveSessionLayout(true, !makePrivate);
+}
+
+void MainWindow::syncPrivacyAction()
+{
+    MainWindow *target = commandTargetWindow(this);
+    const QList<MainWindow *> windows = WindowRegistry::liveWindows();
+    if (!target || !windows.contains(target))
+        return;
+    const bool isPrivate = target->session && target->session->isPrivate;
+    for (MainWindow *w : windows) {
+        if (QAction *close = w->action(QStringLiteral("sessionClose")))
+            close->setEnabled(target->session != nullptr);
+        if (QAction *reopen = w->action(QStringLiteral("sessionReopen")))
+            reopen->setEnabled(!target->closedSessionTabs.isEmpty());
+        if (w->actionsAndMenus)
+            w->actionsAndMenus->updatePrivacyText(isPrivate);
+    }
+}
+
+// ---- the tab context menu ----------------------------------------------------------------------
+
+void MainWindow::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name,
+                                           const QPoint &globalPos)
+{
+    if (!paneDisplay || !paneEditorWidget)
+        return;
+    const QPointer<ResultDisplay> paneGuard(paneDisplay);
+    const QPointer<Editor> editorGuard(paneEditorWidget);
+    showSessionByName(paneDisplay, name);
+
+    // The menu's own entries and what each does; the shared window actions
+    // run their own handlers.
+    QMenu menu(this);
+    QHash<QAction *, std::function<void()>> effects;
+    auto entry = [&effects](QMenu *in, const QString &text, std::function<void()> effect) {
+        QAction *added = in->addAction(text);
+        effects.insert(added, std::move(effect));
+        return added;
+    };
+    entry(&menu, tr("Rename..."), [this] { showRenameSessionDialog(); });
+    entry(&menu, tr("Clone..."), [this] { showDuplicateSessionDialog(); });
+    entry(&menu, session && session->isPrivate ? tr("Keep") : tr("Make Private..."),
+          [this] { convertSessionPrivacy(); });
+    entry(&menu, tr("Close Tab"), [this] { closeCurrentSession(); });
+    menu.addSeparator();
+    entry(&menu, tr("New Tab"), [this] {
+        createNewSession(true);
+        saveSessionLayout(false, false);
+    });
+    entry(&menu, tr("New Private Tab"), [this] { showNewPrivateSession(); });
+    entry(&menu, tr("Open..."), [this] { showOpenSessionDialog(); });
+    entry(&menu, tr("Reopen Closed Tab"), [this] { restoreClosedSessionTab(); })
+        ->setEnabled(!closedSessionTabs.isEmpty());
+    menu.addSeparator();
+    if (QAction *import = action(QStringLiteral("sessionImport")))
+        menu.addAction(import);
+    QMenu *exportEntries = menu.addMenu(exportMenu() ? exportMenu()->title() : QString());
+    for (const char *id : {"sessionExportJson", "sessionExportPlainText", "sessionExportHtml"})
+        if (QAction *exportAction = action(QString::fromLatin1(id)))
+            exportEntries->addAction(exportAction);
+    menu.addSeparator();
+    QMenu *split = menu.addMenu(tr("Split"));
+    entry(split, tr("Left"), [this] { splitActivePane(Qt::Horizontal, false); });
+    entry(split, tr("Right"), [this] { splitActivePane(Qt::Horizontal, true); });
+    entry(split, tr("Up"), [this] { splitActivePane(Qt::Vertical, false); });
+    entry(split, tr("Down"), [this] { splitActivePane(Qt::Vertical, true); });
+    entry(&menu, tr("Close Pane"), [this] { closeCurrentPane(); });
+    menu.addSeparator();
+    entry(&menu, tr("Clear History"), [this] { clearHistory(); });
+    entry(&menu, tr("Delete"), [this] { deleteCurrentSession(); });
+
+    applyMenuAppearance(&menu);
+    QAction *chosen = menu.exec(globalPos);
+    const std::function<void()> effect = effects.value(chosen);
+    if (!effect)
+        return;
+    // The pane the menu belongs to acts, unless it went meanwhile.
+    if (paneGuard && editorGuard && paneTabBars.contains(paneGuard))
+        setActivePane(paneGuard, editorGuard, false);
+    effect();
 }

@@ -88,3 +88,42 @@ void collapseSingleChildSplitters(QSplitter *root)
             root->setSizes(sizes);
     }
 }
+
+QSplitter *insertPaneBeside(QSplitter *parent, QWidget *pane, QWidget *newPane, Qt::Orientation orientation,
+                            bool after, const QString &styleSheet)
+{
+    Q_ASSERT(newPane);
+    const int i = parent && pane ? parent->indexOf(pane) : -1;
+    if (i < 0)
+        return nullptr;
+    // The old pane's size along the split, shared by the two panes.
+    const QList<int> sizes = parent->sizes();
+    const int size = i < sizes.size() ? sizes.at(i)
+                                      : std::max(1, orientation == Qt::Horizontal ? pane->width() : pane->height());
+    const SplitShare share = shareSplitSize(size);
+
+    if (parent->orientation() == orientation) {
+        parent->insertWidget(after ? i + 1 : i, newPane);
+        if (i < sizes.size()) {
+            QList<int> shared = sizes;
+            shared[i] = after ? share.first : share.second;
+            shared.insert(after ? i + 1 : i, after ? share.second : share.first);
+            if (shared.size() == parent->count())
+                parent->setSizes(shared);
+        }
+        return parent;
+    }
+
+    // Across the splitter a two-pane splitter takes the old pane's place.
+    auto *nested = new QSplitter(orientation);
+    nested->setChildrenCollapsible(false);
+    nested->setHandleWidth(1);
+    nested->setStyleSheet(styleSheet);
+    parent->insertWidget(i, nested);
+    nested->addWidget(after ? pane : newPane);
+    nested->addWidget(after ? newPane : pane);
+    if (parent->count() == sizes.size())
+        parent->setSizes(sizes);
+    nested->setSizes({share.first, share.second});
+    return nested;
+}

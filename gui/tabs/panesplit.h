@@ -12,8 +12,10 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QSplitter;
+class QWidget;
 class ResultDisplay;
 
 // The two parts of a pane's size after a split: the pane that comes first in
@@ -26,6 +28,16 @@ struct SplitShare {
 
 // first = max(1, size / 2), second = max(1, size − first), integer division.
 SplitShare shareSplitSize(int size);
+
+// Puts newPane beside pane, a child of parent, along orientation: after it
+// (right, below) or before it. Along parent's orientation newPane joins
+// parent; across it a new splitter of that orientation (children not
+// collapsible, 1 px handles, the style sheet given) takes pane's place and
+// holds both. pane's former size is shared between the two, the first share
+// to the one that comes first. Answers the splitter that holds them; null,
+// with nothing changed, when pane is not a child of parent.
+QSplitter *insertPaneBeside(QSplitter *parent, QWidget *pane, QWidget *newPane, Qt::Orientation orientation,
+                            bool after, const QString &styleSheet);
 
 // The pane that takes over when the pane at position `active` of `panes`
 // (tree order) goes away: the one after it, else the one before it; when

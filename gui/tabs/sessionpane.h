@@ -5,6 +5,9 @@
 // event filter), so that a press anywhere in it activates the pane before
 // the child handles the press. Its drop indicator is a translucent overlay
 // over the content area, hidden unless a session tab is dragged over it.
+// A session tab dragged over the content marks the zone a drop there takes
+// (the whole area: the tab moves into the pane; an edge: a new pane is split
+// off on that side); drags of anything else are left to the children.
 // Invariants: `dropIndicator` exists from construction and stays outside the
 // layout; `contentArea` is null until the window has built the content.
 // Unset callbacks are skipped; nothing reports an error. GUI thread only.
@@ -16,6 +19,9 @@
 
 #include <functional>
 
+#include "tabdrag.h"
+
+class QDropEvent;
 class QStackedWidget;
 class SessionTabBar;
 
@@ -37,6 +43,30 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The content area in pane coordinates, or the whole pane without one.
+    QRect dropArea() const;
+    DropZone dropZoneAt(const QPoint &p) const { return ::dropZoneAt(dropArea(), p); }
+    QRect dropZoneRect(DropZone zone) const { return ::dropZoneRect(dropArea(), zone); }
+    // Marks the zone under position (the event's own position when (0, 0))
+    // for a session-tab drag and accepts it; false for any other drag.
+    bool updateDropIndicator(QDropEvent *event, const QPoint &position);
+    // Hands a session-tab drop from a tab bar of this process to
+    // onTabDropped; false for any other drop.
+    bool handleTabDrop(QDropEvent *event, const QPoint &position);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // Calls onActivated once per press, however many watched widgets and
+    // the pane itself see it while it propagates.
+    void activateFor(const QMouseEvent *press);
+    quint64 lastPressTime = 0;
+    QPointF lastPressPosition;
+    bool pressSeen = false;
 };

@@ -1,18 +1,30 @@
 // SessionTabBar: painting, close buttons, tool tips and pointer handling of
-// a pane's tab row, and the colour set-up of a bar.
+// a pane's tab row, its drags (in-bar reorder, the platform drag of a tab and
+// drops on the bar), and the colour set-up of a bar.
 #include "sessiontabbar.h"
 
 #include "glyphs.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowregistry.h"
 #include "popups/popups.h"
+#include "tabdrag.h"
 #include "tabgeometry.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHoverEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -381,6 +393,127 @@ void SessionTabBar::mouseReleaseEvent(QMouseEvent *event)
         refreshCloseButtons();
         update();
     }
+}
+
+// ---- drags ------------------------------------------------------------------------------------
+
+bool SessionTabBar::pointerLeftBar(const QPoint &pos, const QPoint &globalPos) const
+{
+    // Horizontal movement alone never leaves the bar.
+    const int distance = QApplication::startDragDistance();
+    if (count() == 0 || pos.y() < -distance || pos.y() >= height() + distance)
+        return true;
+    const QWidget *top = window();
+    return top && top != this && !top->frameGeometry().contains(globalPos);
+}
+
+void SessionTabBar::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QPoint globalPos = event->globalPosition().toPoint();
+    updateHoveredTab(pos);
+    showTabToolTip(pos, globalPos);
+    if ((event->buttons() & Qt::LeftButton) && pressedIndex >= 0) {
+        if (pointerLeftBar(pos, globalPos)) {
+            runExternalDrag(pos);
+            return;
+        }
+        updateReorderDrag(pos);
+        event->accept();
+    } else {
+        QTabBar::mouseMoveEvent(event);
+    }
+    refreshCloseButtons();
+}
+
+void SessionTabBar::updateReorderDrag(const QPoint &pos)
+{
+    const int dragged = indexOfSession();
+    if (dragged < 0 || dragged >= count())
+        return;
+    QList<QRect> rects;
+    for (int i = 0; i < count(); ++i)
+        rects.append(tabRect(i));
+    reordering = true;
+    reorderX = reorderPosition(rects, dragged, pos.x(), pressOffset);
+    reorderTargetIndex = reorderTarget(rects, dragged, reorderX);
+    update();
+}
+
+void SessionTabBar::runExternalDrag(const QPoint &pos)
+{
+    // The tab goes back in place before its picture is taken.
+    reordering = false;
+    reorderTargetIndex = -1;
+    refreshCloseButtons();
+    repaint();
+
+    QString windowId;
+    if (windowProvider)
+        if (MainWindow *source = windowProvider())
+            windowId = source->objectName();
+    auto *data = new QMimeData;
+    data->setData(sessionTabMimeType(), sessionTabPayload(pressedSessionName, windowId));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QRect tab = tabRect(std::max(indexOfSession(), 0));
+    drag->setPixmap(grab(tab));
+    drag->setHotSpot(clampToTabStrip(this, pos) - tab.topLeft());
+
+    // The drag runs its own event loop; the bar may be retired meanwhile,
+    // but it is deleted only once the drag has returned.
+    QPointer<SessionTabBar> self(this);
+    ++paneFocus().tabDragDepth;
+    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    if (self) {
+        if (result != Qt::MoveAction && onTabDroppedOutside && !pressedSessionName.isEmpty())
+            onTabDroppedOutside(pressedSessionName, QCursor::pos());
+        pressedIndex = -1;
+        pressedSessionName.clear();
+        dropIndicatorIndex = -1;
+        update();
+    }
+    --paneFocus().tabDragDepth;
+    flushPendingDeletions();
+}
+
+void SessionTabBar::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void SessionTabBar::dragMoveEvent(QDragMoveEvent *event)
+{
+    // Other drags stay unaccepted: the bar refuses them.
+    if (!event->mimeData() || !event->mimeData()->hasFormat(sessionTabMimeType()))
+        return;
+    updateDropIndicator(event->position().toPoint());
+    event->acceptProposedAction();
+}
+
+void SessionTabBar::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    dropIndicatorIndex = -1;
+    update();
+    QTabBar::dragLeaveEvent(event);
+}
+
+void SessionTabBar::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasFormat(sessionTabMimeType()))
+        return;
+    const QString name = sessionNameFromPayload(event->mimeData()->data(sessionTabMimeType()));
+    auto *sourceBar = qobject_cast<SessionTabBar *>(event->source());
+    // The tab under the pointer, whatever the marker showed; past the last
+    // tab, the end of the bar.
+    int index = tabAt(event->position().toPoint());
+    if (index < 0)
+        index = count();
+    if (onTabDropped)
+        onTabDropped(sourceBar, name, index);
+    dropIndicatorIndex = -1;
+    update();
+    event->acceptProposedAction();
 }
 
 void SessionTabBar::contextMenuEvent(QContextMenuEvent *event)

@@ -10,6 +10,14 @@
 // sessions: the owning window installs the callbacks, fills the tabs and
 // sets the colours (applyTabBarColors, the accent).
 //
+// Dragging a tab along the bar slides it between the others and moves it on
+// release; dragging it out of the bar (beyond the drag distance above or
+// below it, or out of its window) starts a platform drag carrying the
+// session-tab payload (tabdrag.h), which other bars and panes of any window
+// of the process take. A drag that nobody takes is handed to
+// `onTabDroppedOutside`. While such a drag runs, `tabDragDepth` is raised,
+// so that widgets retired meanwhile outlive it.
+//
 // Invariants: `pressedIndex`, `pressedSessionName` and `pressOffset` are set
 // by a left press and cleared by the left release; `hoveredIndex` is -1 once
 // the pointer has left; every colour is valid after construction except
@@ -90,6 +98,8 @@ public:
     int indexOfSession() const;
     // Marks the insertion point of an external drag at pos.
     void updateDropIndicator(const QPoint &pos);
+    // One step of the in-bar reorder with the pointer at pos.
+    void updateReorderDrag(const QPoint &pos);
     // Sets the accent underline; true when it changed (the bar is then
     // restyled and repainted).
     bool setAccentColor(const QColor &colour);
@@ -99,6 +109,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -112,6 +127,10 @@ private:
     void handleCloseClicked();
     void resetPress();
     void hideToolTipPopup();
+    // Whether a held pointer at pos (global: globalPos) has left the bar.
+    bool pointerLeftBar(const QPoint &pos, const QPoint &globalPos) const;
+    // Runs the platform drag of the pressed tab, from the pointer at pos.
+    void runExternalDrag(const QPoint &pos);
 };
 
 // The colours of one tab row; every invalid colour falls back as

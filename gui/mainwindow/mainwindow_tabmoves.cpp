@@ -1,0 +1,301 @@
+// Main window: moving session tabs by drag and drop. A drop on a tab bar
+// moves the tab there (moveSessionTab); a drop on a pane's content moves it
+// into that pane or splits a new pane off beside it (moveSessionTabToNewSplit,
+// splitPaneForDrop); a drag that nobody took opens a new window holding the
+// session (tearOffSessionTab).
+//
+// Within a window only the pane lists and the pane tree change and the
+// session object stays. Between windows the target window takes a copy and
+// the source window deletes its own object once no pane of it lists the
+// session, so that a session lives in one window only; a window whose last
+// tab leaves keeps its pane with a fresh untitled session. A move never
+// replaces a session of the same name (ignoring case) that another window
+// holds. The operations run inside the source bar's drag: panes and windows
+// they retire are deleted once the drag has returned (deleteLaterSafely).
+#include "mainwindow.h"
+
+#include "appearance/styling.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "session.h"
+#include "settings.h"
+#include "tabs/panesplit.h"
+#include "tabs/sessionpane.h"
+#include "tabs/sessiontabbar.h"
+#include "tabs/tabdrag.h"
+#include "windowpersistence.h"
+#include "windowregistry.h"
+#include <QPointer>
+#include <QSplitter>
+
+#include <algorithm>
+
+namespace {
+
+// The main window that holds the bar, or null (also for a bar whose pane
+// was retired and waits for its deletion).
+MainWindow *mainWindowOfBar(SessionTabBar *bar)
+{
+    return bar ? qobject_cast<MainWindow *>(bar->window()) : nullptr;
+}
+
+// Inserts name at index (kept within the list) unless it is listed already,
+// ignoring case.
+void insertTabName(QStringList &names, const QString &name, int index)
+{
+    if (!names.contains(name, Qt::CaseInsensitive))
+        names.insert(std::clamp(index, 0, int(names.size())), name);
+}
+
+} // namespace
+
+// ---- helpers -----------------------------------------------------------------------------------
+
+void MainWindow::capturePaneDraft(ResultDisplay *paneDisplay)
+{
+    Editor *paneEditorWidget = paneEditor(paneDisplay);
+    Session *shown = sessions.value(paneShownSession.value(paneDisplay));
+    if (!paneEditorWidget || !shown)
+        return;
+    shown->loadIfDeferred();
+    shown->setEditorText(paneEditorWidget->text());
+}
+
+Session *MainWindow::adoptSessionCopy(MainWindow *source, ResultDisplay *sourcePane, const QString &name)
+{
+    Q_ASSERT(source && source != this);
+    Session *original = source->sessions.value(name);
+    if (!original)
+        return nullptr;
+    // No window but the source may hold the name: a move never replaces
+    // another session.
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        if (w == source)
+            continue;
+        for (auto it = w->sessions.cbegin(); it != w->sessions.cend(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                return nullptr;
+    }
+    // The copy takes what the source pane's editor holds as its draft.
+    if (source->paneShownSession.value(sourcePane) == name)
+        source->capturePaneDraft(sourcePane);
+    auto *copy = new Session(*original);
+    copy->setName(name);
+    sessions.insert(name, copy);
+    applyGlobalDefinitions();
+    return copy;
+}
+
+void MainWindow::releaseMovedSession(ResultDisplay *paneDisplay, const QString &name)
+{
+    removeSessionFromPane(paneDisplay, name, true);
+    if (!isSessionShownInWindow(name)) {
+        Session *moved = sessions.value(name);
+        if (moved && moved != session) {
+            forgetSession(name);
+            delete moved;
+        }
+    }
+    updatePaneChrome();
+    updateSessionTabs();
+}
+
+// ---- drops on a tab bar ------------------------------------------------------------------------
+
+bool MainWindow::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index)
+{
+    if (sizeRestorePending)
+        return false;
+    ResultDisplay *source = displayForTabBar(sourceBar);
+    ResultDisplay *target = displayForTabBar(targetBar);
+    if (!target || name.isEmpty())
+        return false;
+    MainWindow *sourceWindow = this;
+    if (!source) {
+        sourceWindow = sourceBar ? mainWindowOfBar(sourceBar) : this;
+        source = sourceWindow ? sourceWindow->displayForTabBar(sourceBar) : nullptr;
+        if (!source)
+            return false;
+    }
+    if (!sourceWindow->sessions.contains(name)
+        || !sourceWindow->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+        return false;
+
+    QStringList targetNames = paneSessionNames(target);
+    if (sourceWindow == this && source == target) {
+        // Back on its own bar: a new place among the pane's tabs, whose
+        // index counts the tab's old place out.
+        QStringList names = targetNames;
+        const int p = int(names.indexOf(name));
+        if (p >= 0)
+            names.removeAt(p);
+        names.insert(sameListDropIndex(p, index, int(names.size())), name);
+        paneTabNames.insert(source, names);
+    } else if (sourceWindow == this) {
+        // Another pane of this window: the session object stays.
+        insertTabName(targetNames, name, index);
+        paneTabNames.insert(target, targetNames);
+        removeSessionFromPane(source, name, true);
+        showSessionByName(target, name);
+        updatePaneChrome();
+    } else {
+        // Another window: this window takes a copy, the source lets go.
+        if (!adoptSessionCopy(sourceWindow, source, name))
+            return false;
+        insertTabName(targetNames, name, index);
+        paneTabNames.insert(target, targetNames);
+        showSessionByName(target, name);
+        sourceWindow->releaseMovedSession(source, name);
+        sourceWindow->saveSessionLayout(false, false);
+        updatePaneChrome();
+    }
+    updateSessionTabs();
+    saveSessionLayout(false, false);
+    return true;
+}
+
+// ---- drops on a pane's content -------------------------------------------------------------
+
+void MainWindow::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
+                                          const QPoint &position)
+{
+    if (!sourceBar || !target || name.isEmpty() || sizeRestorePending)
+        return;
+    MainWindow *sourceWindow = mainWindowOfBar(sourceBar);
+    ResultDisplay *source = displayForTabBar(sourceBar);
+    if (source)
+        sourceWindow = this;
+    else if (sourceWindow)
+        source = sourceWindow->displayForTabBar(sourceBar);
+    if (!sourceWindow || !source)
+        return;
+    QWidget *pane = paneWidget(target);
+    if (!pane)
+        return;
+    auto *sessionPane = qobject_cast<SessionPane *>(pane);
+    const DropZone zone = sessionPane ? sessionPane->dropZoneAt(position) : DropZone::Centre;
+    const DropSplit split = dropZoneSplit(zone);
+
+    if (sourceWindow != this) {
+        // The tab joins the target pane first; an edge then splits it off
+        // beside that pane, with the target pane's own bar as the source.
+        SessionTabBar *bar = paneTabBar(target);
+        if (!bar || !moveSessionTab(sourceBar, bar, name, int(paneSessionNames(target).size())))
+            return;
+        if (zone == DropZone::Centre)
+            return;
+        if (SessionTabBar *own = paneTabBar(target))
+            splitPaneForDrop(own, target, name, split.orientation, split.after);
+        return;
+    }
+
+    if (zone != DropZone::Centre) {
+        splitPaneForDrop(sourceBar, target, name, split.orientation, split.after);
+        return;
+    }
+    if (target == source)
+        return;
+    QStringList names = paneSessionNames(target);
+    insertTabName(names, name, int(names.size()));
+    paneTabNames.insert(target, names);
+    removeSessionFromPane(source, name, true);
+    showSessionByName(target, name);
+    updatePaneChrome();
+    saveSessionLayout(false, false);
+}
+
+void MainWindow::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
+                                  Qt::Orientation orientation, bool after)
+{
+    ResultDisplay *source = displayForTabBar(sourceBar);
+    Session *moved = sessions.value(name);
+    if (!source || !target || !moved || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+        return;
+    QWidget *targetPane = paneWidget(target);
+    auto *splitter = targetPane ? qobject_cast<QSplitter *>(targetPane->parentWidget()) : nullptr;
+    Editor *targetEditor = paneEditor(target);
+    if (!splitter || !targetEditor || splitter->indexOf(targetPane) < 0)
+        return;
+
+    // The new pane, looking like the target pane, with the session's draft.
+    if (paneShownSession.value(source) == name)
+        capturePaneDraft(source);
+    const auto [newDisplay, newEditor] = createPaneWidgets(target, targetEditor);
+    moved->loadIfDeferred();
+    newEditor->setText(moved->editorText);
+    newEditor->setCursorPosition(int(newEditor->text().size()));
+    newEditor->rehighlight();
+    QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
+    connectPaneSignals(newDisplay, newEditor);
+    insertPaneBeside(splitter, targetPane, newPane, orientation, after, centralSplitter->styleSheet());
+
+    paneShownSession.insert(newDisplay, name);
+    paneTabNames.insert(newDisplay, {name});
+    newDisplay->setSession(moved, true);
+    newEditor->setSession(moved);
+    newDisplay->refresh();
+    newEditor->updateHistory();
+    newEditor->refreshAutoCalc();
+
+    // The session leaves its source pane, which goes when it is left empty.
+    removeSessionFromPane(source, name, true);
+    applySplitterColors(this);
+    updatePaneChrome();
+    setActivePane(newDisplay, newEditor, false);
+    updateSessionTabs();
+    saveSessionLayout(false, false);
+}
+
+// ---- a drag that nobody took ---------------------------------------------------------------
+
+MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos)
+{
+    ResultDisplay *source = displayForTabBar(bar);
+    if (name.isEmpty() || !source || statePersisted
+        || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+        return nullptr;
+
+    // A window that restores nothing: the saved layout is held aside while
+    // it is built.
+    const QString heldLayout = settings->sessionLayoutJson;
+    settings->sessionLayoutJson.clear();
+    auto *torn = new MainWindow(false);
+    settings->sessionLayoutJson = heldLayout;
+    torn->setAttribute(Qt::WA_DeleteOnClose);
+    torn->show();
+    // Its top-left corner a quarter of its width left of the pointer and
+    // 18 pixels above it.
+    torn->move(globalPos.x() - torn->width() / 4, globalPos.y() - 18);
+
+    Session *original = sessions.value(name);
+    if (!original)
+        return torn;
+
+    // The new window holds the session alone: its own first session goes.
+    if (paneShownSession.value(source) == name)
+        capturePaneDraft(source);
+    auto *copy = new Session(*original);
+    copy->setName(name);
+    if (torn->display)
+        torn->display->setSession(nullptr, false);
+    if (torn->editor)
+        torn->editor->setSession(nullptr);
+    const SessionTable own = std::exchange(torn->sessions, SessionTable());
+    torn->session = nullptr;
+    torn->evaluator = nullptr;
+    torn->persistence->replaceScrollMemory({}, {});
+    qDeleteAll(own);
+    torn->sessions.insert(name, copy);
+    torn->paneTabNames.insert(torn->display, {name});
+    torn->paneShownSession.insert(torn->display, name);
+    torn->activateSession(copy);
+    torn->applyGlobalDefinitions();
+    torn->updatePaneChrome();
+    torn->updateSessionTabs();
+
+    // This window lets the session go.
+    releaseMovedSession(source, name);
+    torn->saveSessionLayout(false, false);
+    saveSessionLayout(false, false);
+    return torn;
+}

@@ -1,0 +1,158 @@
+// What a person sees of a session tab dragged onto the right edge of another
+// pane, under a real X server (Xvfb) with the pointer driven by xdotool: a
+// shot taken while the pointer rests over that edge shows the right half of
+// the pane darkened by the drop marker, and after the release the session
+// sits in a new pane at the right.
+//
+// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
+#include "../windowtestsupport.h"
+#include "screenshotsupport.h"
+#include "display/resultdisplay.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowregistry.h"
+#include "session.h"
+#include "settings.h"
+#include "tabs/panetree.h"
+#include "tabs/sessionpane.h"
+#include "tabs/sessiontabbar.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSplitter>
+#include <QTimer>
+
+namespace {
+
+// The mean grey level of the area, inner pixels only.
+double meanGrey(const QImage &image, const QRect &area)
+{
+    const QRect r = area.adjusted(4, 4, -4, -4).intersected(image.rect());
+    double sum = 0;
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2, ++n)
+            sum += qGray(image.pixel(x, y));
+    return n > 0 ? sum / n : 0;
+}
+
+QString pointText(const QPoint &p) { return QString::number(p.x()) + u' ' + QString::number(p.y()); }
+
+} // namespace
+
+class ScreenshotTabDrag : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        const QString missing = startOnXServer(home);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(seedSettingsFile());
+    }
+
+    void dragOntoRightEdge()
+    {
+        MainWindow *window = startRestoredWindow(60000);
+        QVERIFY(!window->isRestoring());
+        window->resize(760, 480);
+        window->move(40, 40);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->activateWindow();
+
+        // The left pane with two tabs, the right pane with one.
+        enter(window, QStringLiteral("1+1"));
+        window->action(QStringLiteral("sessionNewTab"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->paneSessionNames(window->currentDisplay()).size(), 2, 10000);
+        const QString moving = window->currentSession()->name;
+        enter(window, QStringLiteral("20+2"));
+        ResultDisplay *left = window->currentDisplay();
+        window->action(QStringLiteral("viewSplitRight"))->trigger();
+        ResultDisplay *right = window->currentDisplay();
+        QVERIFY(right != left);
+        const QString rightName = window->currentSession()->name;
+        QTest::qWait(500);
+
+        SessionTabBar *bar = window->paneTabBar(left);
+        QVERIFY(bar && bar->isVisible());
+        int tab = -1;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == moving)
+                tab = i;
+        QVERIFY(tab >= 0);
+        auto *pane = qobject_cast<SessionPane *>(paneWidget(right));
+        QVERIFY(pane);
+        const QRect content(pane->mapToGlobal(pane->dropArea().topLeft()), pane->dropArea().size());
+        const QPoint start = bar->mapToGlobal(bar->tabRect(tab).center());
+        const QPoint target(content.right() - 12, content.center().y());
+        QCOMPARE(pane->dropZoneAt(pane->mapFromGlobal(target)), DropZone::Right);
+
+        // While the pointer rests over the edge the marker shows; the shot
+        // is taken then, inside the drag.
+        QImage during;
+        QTimer watch;
+        watch.setInterval(50);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!during.isNull() || !pane->dropIndicator->isVisible() || paneFocus().tabDragDepth <= 0
+                || (QCursor::pos() - target).manhattanLength() > 2)
+                return;
+            QTest::qWait(300);
+            during = grabScreen();
+        });
+        watch.start();
+
+        // One xdotool run presses, leaves the bar downwards, rests over the
+        // edge and releases; this program keeps handling its events meanwhile.
+        QProcess tool;
+        tool.start(QStringLiteral("sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("xdotool mousemove %1 sleep 0.3 mousedown 1 sleep 0.3 "
+                                   "mousemove %2 sleep 0.3 mousemove %3 sleep 0.3 mousemove %4 sleep 0.3 "
+                                   "mousemove %5 sleep 1.5 mouseup 1")
+                        .arg(pointText(start), pointText(start + QPoint(0, 12)), pointText(start + QPoint(0, 60)),
+                             pointText(target - QPoint(30, 0)), pointText(target))});
+        QVERIFY(tool.waitForStarted(10000));
+        QVERIFY(QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(tool.exitCode(), 0);
+        watch.stop();
+        QTest::qWait(500);
+
+        QVERIFY2(!during.isNull(), "the drop marker never showed over the right edge");
+        saveShot(during, QStringLiteral("tab-drag-right-edge.png"));
+        // The right half of the content darker than its left half.
+        const QRect leftHalf(content.left(), content.top(), content.width() / 2, content.height());
+        const QRect rightHalf(content.left() + content.width() / 2, content.top(), content.width() / 2,
+                              content.height());
+        const double plain = meanGrey(during, leftHalf);
+        const double marked = meanGrey(during, rightHalf);
+        QVERIFY2(marked < plain - 8,
+                 qPrintable(QStringLiteral("left %1, right %2 (%3)").arg(plain).arg(marked).arg(describe(during, rightHalf.center()))));
+
+        // After the release: a new pane at the right shows the session; the
+        // left pane keeps its other tab.
+        const QImage after = grabScreen();
+        saveShot(after, QStringLiteral("tab-drag-dropped.png"));
+        const QList<ResultDisplay *> panes = window->paneDisplays();
+        QCOMPARE(panes.size(), 3);
+        QCOMPARE(panes.at(0), left);
+        QCOMPARE(panes.at(1), right);
+        QCOMPARE(panes.at(2)->currentSession()->name, moving);
+        QVERIFY(!window->paneSessionNames(left).contains(moving));
+        QCOMPARE(window->paneSessionNames(right), QStringList{rightName});
+        QVERIFY2(panes.at(2)->document()->toPlainText().contains(QStringLiteral("22")),
+                 qPrintable(panes.at(2)->document()->toPlainText()));
+        QVERIFY(!pane->dropIndicator->isVisible());
+        closeWindow(window);
+    }
+};
+
+QUARK_SCREENSHOT_MAIN(ScreenshotTabDrag)
+
+#include "screenshot_tabdrag.moc"
