@@ -7,7 +7,10 @@
 // per call: the minimum and the median over the rounds for each side, and the
 // ratio of the medians (ours / MPFR). Each operation runs with 81-digit
 // arguments (what the real layer hands over after rounding) and with short
-// ones. At the end a table of all pairs is printed.
+// ones. The pairs named real-… time the same operation through RealNumber's
+// operators (the value type around the core: its record, the error it
+// carries and the rounding to 81 digits), assigned into a kept variable, as
+// the evaluator uses them. At the end a table of all pairs is printed.
 //
 // Options beyond Google Benchmark's own: none. --benchmark_filter selects pairs.
 #include <benchmark/benchmark.h>
@@ -17,6 +20,7 @@
 #include "dfio.h"
 #include "dfloat.h"
 #include "dfmath.h"
+#include "realnumber.h"
 
 #include <algorithm>
 #include <chrono>
@@ -142,7 +146,7 @@ int batchFor(const std::function<void()> &fn)
 
 void runPair(benchmark::State &state, const Pair &pair)
 {
-    constexpr int kRounds = 61;
+    constexpr int kRounds = 201;
     std::mt19937 order(12345);
     const int nOurs = batchFor(pair.ours);
     const int nTheirs = pair.theirs ? batchFor(pair.theirs) : 0;
@@ -253,6 +257,44 @@ std::vector<Pair> makePairs(Workspace &w)
             p.name = std::string(c.name) + (shortArgs ? "/short" : "/81");
             OursBinary f = c.ours;
             p.ours = [=] { f(r, a, b, kDigits); };
+#ifdef QUARK_HAVE_MPFR
+            mpfr_srcptr ma = w.mpfr(ta);
+            mpfr_srcptr mb = w.mpfr(tb);
+            mpfr_ptr mr = w.mr;
+            MpfrBinary g = c.theirs;
+            p.theirs = [=] { g(mr, ma, mb, MPFR_RNDN); };
+#endif
+            pairs.push_back(std::move(p));
+        }
+    }
+    struct RealCase
+    {
+        const char *name;
+        RealNumber (*ours)(const RealNumber &, const RealNumber &);
+#ifdef QUARK_HAVE_MPFR
+        MpfrBinary theirs;
+#endif
+        const char *a81, *b81, *aShort, *bShort;
+    };
+    const RealCase reals[] = {
+        {"real-add", [](const RealNumber &a, const RealNumber &b) { return a + b; }
+         THEIRS(mpfr_add), kA, kB, "1.5", "0.25"},
+        {"real-mul", [](const RealNumber &a, const RealNumber &b) { return a * b; }
+         THEIRS(mpfr_mul), kA, kB, "1.5", "0.25"},
+        {"real-div", [](const RealNumber &a, const RealNumber &b) { return a / b; }
+         THEIRS(mpfr_div), kA, kB, "1.5", "7"},
+    };
+    for (const RealCase &c : reals) {
+        for (int shortArgs = 0; shortArgs < 2; ++shortArgs) {
+            const char *ta = shortArgs ? c.aShort : c.a81;
+            const char *tb = shortArgs ? c.bShort : c.b81;
+            auto a = std::make_shared<RealNumber>(ta);
+            auto b = std::make_shared<RealNumber>(tb);
+            auto kept = std::make_shared<RealNumber>();
+            Pair p;
+            p.name = std::string(c.name) + (shortArgs ? "/short" : "/81");
+            auto f = c.ours;
+            p.ours = [=] { *kept = f(*a, *b); };
 #ifdef QUARK_HAVE_MPFR
             mpfr_srcptr ma = w.mpfr(ta);
             mpfr_srcptr mb = w.mpfr(tb);
