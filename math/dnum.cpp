@@ -91,9 +91,10 @@ inline size_t class_of(BufferHeader *h)
     return cls;
 }
 
-// A zero-filled buffer of at least bytes bytes (null when the allocator
-// has none to give).
-uint8_t *take_buffer(size_t bytes)
+// A buffer of at least bytes bytes (null when the allocator has none to
+// give), zero-filled when zeroed is set; otherwise only its last byte is 0
+// and the caller writes the others.
+uint8_t *take_buffer(size_t bytes, bool zeroed = true)
 {
     if (bytes > kPoolLimit) {
         auto *h = static_cast<BufferHeader *>(std::calloc(kHeaderBytes + bytes, 1));
@@ -117,7 +118,10 @@ uint8_t *take_buffer(size_t bytes)
     }
     uint8_t *storage = reinterpret_cast<uint8_t *>(h) + kHeaderBytes;
     DNUM_UNPOISON(storage, capacity);
-    std::memset(storage, 0, bytes);
+    if (zeroed)
+        std::memset(storage, 0, bytes);
+    else
+        storage[bytes - 1] = 0;
     // The capacity beyond the requested size stays out of bounds for the
     // sanitizer, as with a buffer of exactly that size.
     DNUM_POISON(storage + bytes, capacity - bytes);
@@ -484,15 +488,28 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
     uint64_t carry = 0;
     if (std::min(lx, ly) <= 16) {
         // At most 16 products per column: their sum and the carry stay
-        // below 16 * 10^18 + 2 * 10^10 < 2^64 without folding.
+        // below 16 * 10^18 + 2 * 10^10 < 2^64 without folding. The products
+        // are summed row by row (each limb of the shorter operand times the
+        // whole longer one, a loop over consecutive limbs that the compiler
+        // turns into vector multiplications), the carries taken once at the
+        // end.
+        const uint32_t *S = lx <= ly ? X : Y; // the shorter operand
+        const uint32_t *L = lx <= ly ? Y : X;
+        const int32_t ls = std::min(lx, ly);
+        const int32_t ll = std::max(lx, ly);
+        Scratch<uint64_t, 64> columns{size_t(lr)};
+        uint64_t *C = columns.get();
+        std::memset(C, 0, sizeof(uint64_t) * size_t(lr));
+        for (int32_t i = 0; i < ls; ++i) {
+            const uint64_t s = S[i];
+            uint64_t *row = C + i;
+            for (int32_t j = 0; j < ll; ++j)
+                row[j] += s * L[j];
+        }
         for (int32_t k = 0; k < lr - 1; ++k) {
-            const int32_t ilo = std::max(0, k - (ly - 1));
-            const int32_t ihi = std::min(k, lx - 1);
-            uint64_t acc = carry;
-            for (int32_t i = ilo; i <= ihi; ++i)
-                acc += uint64_t(X[i]) * Y[k - i];
-            R[k] = uint32_t(acc % kLimbBase);
+            const uint64_t acc = C[k] + carry;
             carry = acc / kLimbBase;
+            R[k] = uint32_t(acc - carry * kLimbBase);
         }
     } else {
         for (int32_t k = 0; k < lr - 1; ++k) {
@@ -1146,6 +1163,17 @@ DigitNumber *dnum_new(int32_t int_digits, int32_t frac_digits)
     return r;
 }
 
+DigitNumber *dnum_new_unfilled(int32_t int_digits, int32_t frac_digits)
+{
+    DigitNumber *r = take_record();
+    const size_t bytes = size_t(int_digits) + size_t(frac_digits) + 1;
+    r->storage = take_buffer(bytes, false);
+    r->first = r->storage;
+    r->int_digits = int_digits;
+    r->frac_digits = frac_digits;
+    return r;
+}
+
 DigitNumber *dnum_from_digits(int32_t int_digits, int32_t frac_digits, uint8_t *first)
 {
     DigitNumber *r = take_record();
@@ -1235,11 +1263,14 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
     } else if (lo + 8 <= 0 || lo >= n) {
         return 0;
     } else {
-        uint8_t w[8] = {};
+        // A word across an end of the operand, built in a register: going
+        // through a stack copy would stall the load on the byte stores.
         const int32_t from = std::max(lo, 0);
         const int32_t to = std::min(lo + 8, n);
-        std::memcpy(w + (from - lo), s + from, size_t(to - from));
-        std::memcpy(&v, w, 8);
+        uint64_t w = 0;
+        for (int32_t i = from; i < to; ++i)
+            w = (w << 8) | s[i];
+        return w << (8 * (lo + 8 - to));
     }
     return __builtin_bswap64(v);
 }
@@ -1263,7 +1294,7 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
     const int32_t F = std::max({a->frac_digits, b->frac_digits, frac});
     // An addition gets one more integer digit for its carry.
     const int32_t I = std::max(a->int_digits, b->int_digits) + (Subtract ? 0 : 1);
-    DigitNumber *r = dnum_new(I, F);
+    DigitNumber *r = dnum_new_unfilled(I, F); // every digit is written below
     uint8_t *out = r->first;
     const int32_t oa = I - a->int_digits;
     const int32_t ob = I - b->int_digits;
@@ -1273,22 +1304,44 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
         constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
         constexpr uint64_t kLow = 0x0101010101010101ull;
         uint64_t carry = 0;
+        // The eight result digits of the operand words x and y (last digit
+        // in the lowest byte), in memory order; the carry goes on.
+        auto eight = [&carry](uint64_t x, uint64_t y) {
+            uint64_t d;
+            if constexpr (Subtract) {
+                const bool b1 = __builtin_sub_overflow(x, y, &d);
+                const bool b2 = __builtin_sub_overflow(d, carry, &d);
+                carry = uint64_t(b1 | b2);
+            } else {
+                // x + y has no byte above 18, so only the lift can carry out.
+                carry = uint64_t(__builtin_add_overflow(x + y, kLift + carry, &d));
+            }
+            d -= ((d >> 7) & kLow) * 246u;
+            return __builtin_bswap64(d);
+        };
+        // Words at g .. g + 7 with g >= bottom and g + 8 <= top lie wholly
+        // inside both operands: they are read straight, without the edge
+        // checks of digit_word.
+        const int32_t top = std::min(oa + na, ob + nb);
+        const int32_t bottom = std::max(oa, ob);
         int32_t e = I + F;
         while (e > 0) {
-            const int32_t g = e - 8; // may be negative for the leading group
-            const uint64_t x = digit_word(a->first, oa, na, g);
-            const uint64_t y = digit_word(b->first, ob, nb, g);
-            unsigned __int128 t;
-            if constexpr (Subtract) {
-                t = (unsigned __int128)x - y - carry;
-                carry = uint64_t(t >> 64) & 1u;
-            } else {
-                t = (unsigned __int128)(x + y) + kLift + carry;
-                carry = uint64_t(t >> 64);
+            int32_t g = e - 8; // may be negative for the leading group
+            if (g >= bottom && g + 8 <= top) {
+                do {
+                    uint64_t x;
+                    uint64_t y;
+                    std::memcpy(&x, a->first + (g - oa), 8);
+                    std::memcpy(&y, b->first + (g - ob), 8);
+                    const uint64_t d = eight(__builtin_bswap64(x), __builtin_bswap64(y));
+                    std::memcpy(out + g, &d, 8);
+                    e = g;
+                    g = e - 8;
+                } while (g >= bottom);
+                continue;
             }
-            uint64_t d = uint64_t(t);
-            d -= ((d >> 7) & kLow) * 246u;
-            d = __builtin_bswap64(d);
+            const uint64_t d = eight(digit_word(a->first, oa, na, g),
+                                     digit_word(b->first, ob, nb, g));
             if (g >= 0) {
                 std::memcpy(out + g, &d, 8);
             } else {
@@ -1416,7 +1469,7 @@ void dnum_shift_add(DigitNumber *target, const DigitNumber *addend, int32_t shif
 void dnum_mul_recursive(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
                         DigitNumber **slot)
 {
-    DigitNumber *r = dnum_new(m + n + 1, 0);
+    DigitNumber *r = dnum_new_unfilled(m + n + 1, 0);
     product_digits(x, m, y, n, r->first);
     store(slot, r);
 }
@@ -1427,7 +1480,7 @@ void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slo
                                std::max({a->frac_digits, b->frac_digits, frac}));
     // The exact product has a.frac + b.frac fraction digits; the rest is cut,
     // so those digits are never written out.
-    DigitNumber *p = dnum_new(a->int_digits + b->int_digits + 1, F);
+    DigitNumber *p = dnum_new_unfilled(a->int_digits + b->int_digits + 1, F);
     product_digits(a->first, len_of(a), b->first, len_of(b), p->first,
                    a->frac_digits + b->frac_digits - F);
     trim_front(p);
