@@ -488,28 +488,15 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
     uint64_t carry = 0;
     if (std::min(lx, ly) <= 16) {
         // At most 16 products per column: their sum and the carry stay
-        // below 16 * 10^18 + 2 * 10^10 < 2^64 without folding. The products
-        // are summed row by row (each limb of the shorter operand times the
-        // whole longer one, a loop over consecutive limbs that the compiler
-        // turns into vector multiplications), the carries taken once at the
-        // end.
-        const uint32_t *S = lx <= ly ? X : Y; // the shorter operand
-        const uint32_t *L = lx <= ly ? Y : X;
-        const int32_t ls = std::min(lx, ly);
-        const int32_t ll = std::max(lx, ly);
-        Scratch<uint64_t, 64> columns{size_t(lr)};
-        uint64_t *C = columns.get();
-        std::memset(C, 0, sizeof(uint64_t) * size_t(lr));
-        for (int32_t i = 0; i < ls; ++i) {
-            const uint64_t s = S[i];
-            uint64_t *row = C + i;
-            for (int32_t j = 0; j < ll; ++j)
-                row[j] += s * L[j];
-        }
+        // below 16 * 10^18 + 2 * 10^10 < 2^64 without folding.
         for (int32_t k = 0; k < lr - 1; ++k) {
-            const uint64_t acc = C[k] + carry;
+            const int32_t ilo = std::max(0, k - (ly - 1));
+            const int32_t ihi = std::min(k, lx - 1);
+            uint64_t acc = carry;
+            for (int32_t i = ilo; i <= ihi; ++i)
+                acc += uint64_t(X[i]) * Y[k - i];
+            R[k] = uint32_t(acc % kLimbBase);
             carry = acc / kLimbBase;
-            R[k] = uint32_t(acc - carry * kLimbBase);
         }
     } else {
         for (int32_t k = 0; k < lr - 1; ++k) {
