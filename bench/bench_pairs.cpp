@@ -222,6 +222,31 @@ struct Workspace
 #endif
 };
 
+// Adds the pair with 81-digit operands and the pair with short ones of each
+// binary case; makeOurs(case, a text, b text) gives our side.
+template<typename Case, size_t N, typename MakeOurs>
+void addBinaryPairs(std::vector<Pair> &pairs, [[maybe_unused]] Workspace &w,
+                    const Case (&cases)[N], MakeOurs makeOurs)
+{
+    for (const Case &c : cases) {
+        for (int shortArgs = 0; shortArgs < 2; ++shortArgs) {
+            const char *ta = shortArgs ? c.aShort : c.a81;
+            const char *tb = shortArgs ? c.bShort : c.b81;
+            Pair p;
+            p.name = std::string(c.name) + (shortArgs ? "/short" : "/81");
+            p.ours = makeOurs(c, ta, tb);
+#ifdef QUARK_HAVE_MPFR
+            mpfr_srcptr ma = w.mpfr(ta);
+            mpfr_srcptr mb = w.mpfr(tb);
+            mpfr_ptr mr = w.mr;
+            const auto g = c.theirs;
+            p.theirs = [=] { g(mr, ma, mb, MPFR_RNDN); };
+#endif
+            pairs.push_back(std::move(p));
+        }
+    }
+}
+
 std::vector<Pair> makePairs(Workspace &w)
 {
     std::vector<Pair> pairs;
@@ -247,26 +272,13 @@ std::vector<Pair> makePairs(Workspace &w)
         {"div", dfloat_div THEIRS(mpfr_div), kA, kB, "1.5", "7"},
         {"pow", powChecked THEIRS(mpfr_pow), kPowBase, kPowExp, "1.5", "2.5"},
     };
-    for (const BinaryCase &c : binaries) {
-        for (int shortArgs = 0; shortArgs < 2; ++shortArgs) {
-            const char *ta = shortArgs ? c.aShort : c.a81;
-            const char *tb = shortArgs ? c.bShort : c.b81;
-            const DecimalFloat *a = w.value(ta);
-            const DecimalFloat *b = w.value(tb);
-            Pair p;
-            p.name = std::string(c.name) + (shortArgs ? "/short" : "/81");
-            OursBinary f = c.ours;
-            p.ours = [=] { f(r, a, b, kDigits); };
-#ifdef QUARK_HAVE_MPFR
-            mpfr_srcptr ma = w.mpfr(ta);
-            mpfr_srcptr mb = w.mpfr(tb);
-            mpfr_ptr mr = w.mr;
-            MpfrBinary g = c.theirs;
-            p.theirs = [=] { g(mr, ma, mb, MPFR_RNDN); };
-#endif
-            pairs.push_back(std::move(p));
-        }
-    }
+    addBinaryPairs(pairs, w, binaries,
+                   [&w, r](const BinaryCase &c, const char *ta, const char *tb) {
+        const DecimalFloat *a = w.value(ta);
+        const DecimalFloat *b = w.value(tb);
+        const OursBinary f = c.ours;
+        return std::function<void()>([=] { f(r, a, b, kDigits); });
+    });
     struct RealCase
     {
         const char *name;
@@ -284,27 +296,13 @@ std::vector<Pair> makePairs(Workspace &w)
         {"real-div", [](const RealNumber &a, const RealNumber &b) { return a / b; }
          THEIRS(mpfr_div), kA, kB, "1.5", "7"},
     };
-    for (const RealCase &c : reals) {
-        for (int shortArgs = 0; shortArgs < 2; ++shortArgs) {
-            const char *ta = shortArgs ? c.aShort : c.a81;
-            const char *tb = shortArgs ? c.bShort : c.b81;
-            auto a = std::make_shared<RealNumber>(ta);
-            auto b = std::make_shared<RealNumber>(tb);
-            auto kept = std::make_shared<RealNumber>();
-            Pair p;
-            p.name = std::string(c.name) + (shortArgs ? "/short" : "/81");
-            auto f = c.ours;
-            p.ours = [=] { *kept = f(*a, *b); };
-#ifdef QUARK_HAVE_MPFR
-            mpfr_srcptr ma = w.mpfr(ta);
-            mpfr_srcptr mb = w.mpfr(tb);
-            mpfr_ptr mr = w.mr;
-            MpfrBinary g = c.theirs;
-            p.theirs = [=] { g(mr, ma, mb, MPFR_RNDN); };
-#endif
-            pairs.push_back(std::move(p));
-        }
-    }
+    addBinaryPairs(pairs, w, reals, [](const RealCase &c, const char *ta, const char *tb) {
+        auto a = std::make_shared<RealNumber>(ta);
+        auto b = std::make_shared<RealNumber>(tb);
+        auto kept = std::make_shared<RealNumber>();
+        const auto f = c.ours;
+        return std::function<void()>([=] { *kept = f(*a, *b); });
+    });
     struct UnaryCase
     {
         const char *name;
