@@ -7,7 +7,10 @@
 // per call: the minimum and the median over the rounds for each side, and the
 // ratio of the medians (ours / MPFR). Each operation runs with 81-digit
 // arguments (what the real layer hands over after rounding) and with short
-// ones. At the end a table of all pairs is printed.
+// ones. The pairs named real-… time the same operation through RealNumber's
+// operators (the value type around the core: its record, the error it
+// carries and the rounding to 81 digits), assigned into a kept variable, as
+// the evaluator uses them. At the end a table of all pairs is printed.
 //
 // Options beyond Google Benchmark's own: none. --benchmark_filter selects pairs.
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 #include "dfio.h"
 #include "dfloat.h"
 #include "dfmath.h"
+#include "realnumber.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -113,10 +117,10 @@ std::vector<Summary> summaries;
 
 void runPair(benchmark::State &state, const Pair &pair)
 {
-    // Batches of about 200 µs, 61 rounds.
+    // Batches of about 200 µs, 201 rounds.
     AlternatingTimes times;
     for (auto _ : state)
-        times = timeAlternating(pair.ours, pair.theirs, 61, 200000.0, 1 << 20);
+        times = timeAlternating(pair.ours, pair.theirs, 201, 200000.0, 1 << 20);
     const std::vector<double> &ours = times.ours;
     const std::vector<double> &theirs = times.theirs;
     Summary s{pair.name, *std::min_element(ours.begin(), ours.end()), median(ours), 0, 0};
@@ -177,6 +181,31 @@ struct Workspace
 #endif
 };
 
+// Adds the pair with 81-digit operands and the pair with short ones of each
+// binary case; makeOurs(case, a text, b text) gives our side.
+template<typename Case, size_t N, typename MakeOurs>
+void addBinaryPairs(std::vector<Pair> &pairs, [[maybe_unused]] Workspace &w,
+                    const Case (&cases)[N], MakeOurs makeOurs)
+{
+    for (const Case &c : cases) {
+        for (int shortArgs = 0; shortArgs < 2; ++shortArgs) {
+            const char *ta = shortArgs ? c.aShort : c.a81;
+            const char *tb = shortArgs ? c.bShort : c.b81;
+            Pair p;
+            p.name = std::string(c.name) + (shortArgs ? "/short" : "/81");
+            p.ours = makeOurs(c, ta, tb);
+#ifdef QUARK_HAVE_MPFR
+            mpfr_srcptr ma = w.mpfr(ta);
+            mpfr_srcptr mb = w.mpfr(tb);
+            mpfr_ptr mr = w.mr;
+            const auto g = c.theirs;
+            p.theirs = [=] { g(mr, ma, mb, MPFR_RNDN); };
+#endif
+            pairs.push_back(std::move(p));
+        }
+    }
+}
+
 std::vector<Pair> makePairs(Workspace &w)
 {
     std::vector<Pair> pairs;
@@ -202,26 +231,37 @@ std::vector<Pair> makePairs(Workspace &w)
         {"div", dfloat_div THEIRS(mpfr_div), kA, kB, "1.5", "7"},
         {"pow", powChecked THEIRS(mpfr_pow), kPowBase, kPowExp, "1.5", "2.5"},
     };
-    for (const BinaryCase &c : binaries) {
-        for (int shortArgs = 0; shortArgs < 2; ++shortArgs) {
-            const char *ta = shortArgs ? c.aShort : c.a81;
-            const char *tb = shortArgs ? c.bShort : c.b81;
-            const DecimalFloat *a = w.value(ta);
-            const DecimalFloat *b = w.value(tb);
-            Pair p;
-            p.name = std::string(c.name) + (shortArgs ? "/short" : "/81");
-            OursBinary f = c.ours;
-            p.ours = [=] { f(r, a, b, kDigits); };
+    addBinaryPairs(pairs, w, binaries,
+                   [&w, r](const BinaryCase &c, const char *ta, const char *tb) {
+        const DecimalFloat *a = w.value(ta);
+        const DecimalFloat *b = w.value(tb);
+        const OursBinary f = c.ours;
+        return std::function<void()>([=] { f(r, a, b, kDigits); });
+    });
+    struct RealCase
+    {
+        const char *name;
+        RealNumber (*ours)(const RealNumber &, const RealNumber &);
 #ifdef QUARK_HAVE_MPFR
-            mpfr_srcptr ma = w.mpfr(ta);
-            mpfr_srcptr mb = w.mpfr(tb);
-            mpfr_ptr mr = w.mr;
-            MpfrBinary g = c.theirs;
-            p.theirs = [=] { g(mr, ma, mb, MPFR_RNDN); };
+        MpfrBinary theirs;
 #endif
-            pairs.push_back(std::move(p));
-        }
-    }
+        const char *a81, *b81, *aShort, *bShort;
+    };
+    const RealCase reals[] = {
+        {"real-add", [](const RealNumber &a, const RealNumber &b) { return a + b; }
+         THEIRS(mpfr_add), kA, kB, "1.5", "0.25"},
+        {"real-mul", [](const RealNumber &a, const RealNumber &b) { return a * b; }
+         THEIRS(mpfr_mul), kA, kB, "1.5", "0.25"},
+        {"real-div", [](const RealNumber &a, const RealNumber &b) { return a / b; }
+         THEIRS(mpfr_div), kA, kB, "1.5", "7"},
+    };
+    addBinaryPairs(pairs, w, reals, [](const RealCase &c, const char *ta, const char *tb) {
+        auto a = std::make_shared<RealNumber>(ta);
+        auto b = std::make_shared<RealNumber>(tb);
+        auto kept = std::make_shared<RealNumber>();
+        const auto f = c.ours;
+        return std::function<void()>([=] { *kept = f(*a, *b); });
+    });
     struct UnaryCase
     {
         const char *name;

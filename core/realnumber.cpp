@@ -70,17 +70,16 @@ void RealNumber::ensureTables()
 }
 
 RealNumber::RealNumber()
-    : d(new Record)
 {
     ensureTables();
-    dfloat_init(&d->number);
-    d->error = NoNumberError;
+    dfloat_init(&d.number);
+    d.error = NoNumberError;
 }
 
 RealNumber::RealNumber(int32_t n)
     : RealNumber()
 {
-    dfloat_set_int(&d->number, n);
+    dfloat_set_int(&d.number, n);
 }
 
 RealNumber::RealNumber(const char *text)
@@ -92,48 +91,66 @@ RealNumber::RealNumber(const char *text)
     const char *cursor = text;
     DfioScan scan;
     std::memset(&scan, 0, sizeof scan);
-    d->error = dfio_scan(&scan, &cursor);
+    d.error = dfio_scan(&scan, &cursor);
     // The parenthesised exponent form "1(5)" leaves the scanner on its closer;
     // a whole text of that form is still one complete number.
-    if (d->error == NoNumberError && *cursor == ')'
+    if (d.error == NoNumberError && *cursor == ')'
         && std::memchr(text, '(', size_t(cursor - text)) != nullptr)
         ++cursor;
-    if (d->error == NoNumberError && *cursor == '\0')
-        d->error = dfconv_scan_to_float(&d->number, &scan);
-    else if (d->error == NoNumberError)
-        dfloat_set_nan(&d->number); // trailing characters: NaN without a cause
+    if (d.error == NoNumberError && *cursor == '\0')
+        d.error = dfconv_scan_to_float(&d.number, &scan);
+    else if (d.error == NoNumberError)
+        dfloat_set_nan(&d.number); // trailing characters: NaN without a cause
     dfloat_get_error();
-    if (d->error != NoNumberError)
-        dfloat_free(&d->number);
+    if (d.error != NoNumberError)
+        dfloat_free(&d.number);
 }
 
 RealNumber::RealNumber(const RealNumber &other)
     : RealNumber()
 {
-    d->error = other.d->error;
-    dfloat_copy(&d->number, &other.d->number, DFLOAT_EXACT);
+    d.error = other.d.error;
+    dfloat_copy(&d.number, &other.d.number, DFLOAT_EXACT);
+}
+
+RealNumber::RealNumber(RealNumber &&other) noexcept
+{
+    // The token tables exist already: other was made by a constructor.
+    d = other.d;
+    dfloat_init(&other.d.number);
+    other.d.error = NoNumberError;
 }
 
 RealNumber::~RealNumber()
 {
-    dfloat_free(&d->number);
-    delete d;
+    dfloat_free(&d.number);
 }
 
 RealNumber &RealNumber::operator=(const RealNumber &other)
 {
     if (this == &other)
         return *this;
-    d->error = other.d->error;
-    dfloat_free(&d->number);
-    dfloat_copy(&d->number, &other.d->number, DFLOAT_EXACT);
+    d.error = other.d.error;
+    dfloat_free(&d.number);
+    dfloat_copy(&d.number, &other.d.number, DFLOAT_EXACT);
+    return *this;
+}
+
+RealNumber &RealNumber::operator=(RealNumber &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    dfloat_free(&d.number);
+    d = other.d;
+    dfloat_init(&other.d.number);
+    other.d.error = NoNumberError;
     return *this;
 }
 
 RealNumber RealNumber::nan(NumberError code)
 {
     RealNumber result;
-    result.d->error = code;
+    result.d.error = code;
     return result;
 }
 
@@ -146,11 +163,11 @@ RealNumber RealNumber::parse(const char *text, const char **end)
         return result;
     }
     NumberError code = NoNumberError;
-    const char *cursor = scanInto(&result.d->number, &code, text);
+    const char *cursor = scanInto(&result.d.number, &code, text);
     dfloat_get_error();
-    result.d->error = code;
+    result.d.error = code;
     if (code != NoNumberError)
-        dfloat_free(&result.d->number);
+        dfloat_free(&result.d.number);
     if (end)
         *end = cursor;
     return result;
@@ -158,61 +175,61 @@ RealNumber RealNumber::parse(const char *text, const char **end)
 
 NumberError RealNumber::error() const
 {
-    return d->error;
+    return d.error;
 }
 
 bool RealNumber::isNan() const
 {
-    return dfloat_is_nan(&d->number);
+    return dfloat_is_nan(&d.number);
 }
 
 bool RealNumber::isZero() const
 {
-    return dfloat_is_zero(&d->number);
+    return dfloat_is_zero(&d.number);
 }
 
 bool RealNumber::isNearZero() const
 {
-    if (dfloat_is_nan(&d->number))
+    if (dfloat_is_nan(&d.number))
         return false;
-    return dfloat_is_zero(&d->number) || dfloat_exponent(&d->number) < NearZeroExponent;
+    return dfloat_is_zero(&d.number) || dfloat_exponent(&d.number) < NearZeroExponent;
 }
 
 bool RealNumber::isInteger() const
 {
-    return dfutil_is_integer(&d->number);
+    return dfutil_is_integer(&d.number);
 }
 
 bool RealNumber::isPositive() const
 {
-    return dfloat_sign(&d->number) == 1;
+    return dfloat_sign(&d.number) == 1;
 }
 
 bool RealNumber::isNegative() const
 {
-    return dfloat_sign(&d->number) == -1;
+    return dfloat_sign(&d.number) == -1;
 }
 
 int32_t RealNumber::toInt() const
 {
-    return dfutil_to_int(&d->number);
+    return dfutil_to_int(&d.number);
 }
 
 const DecimalFloat *RealNumber::number() const
 {
-    return &d->number;
+    return &d.number;
 }
 
 DecimalFloat *RealNumber::number()
 {
-    return &d->number;
+    return &d.number;
 }
 
 void RealNumber::setError(NumberError code)
 {
-    d->error = code;
+    d.error = code;
     if (code != NoNumberError)
-        dfloat_free(&d->number);
+        dfloat_free(&d.number);
 }
 
 RealNumber RealNumber::operator-() const

@@ -1,9 +1,10 @@
 // RealNumber: the arbitrary-precision real number that every layer above the
 // decimal float library passes around.
 //
-// A RealNumber is a handle that owns one heap record: a DecimalFloat and the
-// NumberError code of the computation that produced it. Copies are deep (the
-// digits are copied exactly); a value whose code is not 0 is always NaN.
+// A RealNumber holds one record in place: a DecimalFloat and the NumberError
+// code of the computation that produced it. Copies are deep (the digits are
+// copied exactly); a move hands the digits over and leaves the source NaN
+// with no code. A value whose code is not 0 is always NaN.
 //
 // Precision discipline of the whole real layer:
 // - every library operation works at RealNumber::WorkingDigits (83)
@@ -97,8 +98,11 @@ public:
     // converter rejects is NaN with their code.
     RealNumber(const char *text);
     RealNumber(const RealNumber &other);
+    // Takes other's digits; other is left NaN with NoNumberError.
+    RealNumber(RealNumber &&other) noexcept;
     ~RealNumber();
     RealNumber &operator=(const RealNumber &other);
+    RealNumber &operator=(RealNumber &&other) noexcept;
 
     // A NaN carrying the given code.
     static RealNumber nan(NumberError code);
@@ -168,5 +172,8 @@ private:
         DecimalFloat number;
         NumberError error;
     };
-    Record *d;
+    // Held inside the handle: making, moving and dropping a value never
+    // goes to the heap for the record, only the digits do (and those come
+    // from the kernel's recycled buffers).
+    Record d;
 };

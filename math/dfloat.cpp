@@ -85,7 +85,7 @@ void assign(DecimalFloat *r, DigitNumber *m, int32_t e)
 // and sign. Used where a value would otherwise share a record.
 DigitNumber *clone_digits(const DigitNumber *v)
 {
-    DigitNumber *c = dnum_new(v->int_digits, v->frac_digits);
+    DigitNumber *c = dnum_new_unfilled(v->int_digits, v->frac_digits);
     std::memcpy(c->first, v->first, size_t(v->int_digits + v->frac_digits));
     c->sign = v->sign;
     return c;
@@ -157,7 +157,7 @@ DigitNumber *cut_copy(const DigitNumber *v, int64_t n)
 {
     const int32_t len = v->int_digits + v->frac_digits;
     const int32_t keep = int32_t(std::min<int64_t>(len, n));
-    DigitNumber *c = dnum_new(1, keep - 1);
+    DigitNumber *c = dnum_new_unfilled(1, keep - 1);
     std::memcpy(c->first, v->first, size_t(keep));
     c->sign = v->sign;
     return c;
@@ -918,21 +918,37 @@ int32_t dfloat_get_digits(char *buf, int32_t n, const DecimalFloat *x)
 
 bool dfloat_set_int(DecimalFloat *x, int32_t n)
 {
-    char text[16];
-    // "%d" by hand: the magnitude of INT32_MIN needs 64 bits.
-    int64_t v = n;
-    int pos = 15;
-    text[pos] = '\0';
-    const bool neg = v < 0;
-    if (neg)
-        v = -v;
+    // The digits straight into a mantissa, exactly as reading the decimal
+    // text of n would give them: the first max_digits digits kept, trailing
+    // zeros dropped, the exponent one less than the digit count, NaN
+    // without a code when that exponent lies outside the range. The
+    // magnitude of INT32_MIN needs 64 bits.
+    if (n == 0) {
+        make_zero(x);
+        return true;
+    }
+    uint64_t v = n < 0 ? uint64_t(-int64_t(n)) : uint64_t(n);
+    uint8_t digits[10]; // least significant first
+    int32_t count = 0;
     do {
-        text[--pos] = char('0' + v % 10);
+        digits[count++] = uint8_t(v % 10);
         v /= 10;
     } while (v != 0);
-    if (neg)
-        text[--pos] = '-';
-    return dfloat_set_scientific(x, text + pos, DFLOAT_NUL_TERMINATED);
+    const int32_t e = count - 1;
+    if (e < min_exponent || e > max_exponent) {
+        make_nan(x);
+        return false;
+    }
+    int32_t low = std::max(0, count - max_digits); // digits cut off below
+    while (digits[low] == 0)
+        ++low;
+    const int32_t kept = count - low;
+    DigitNumber *m = dnum_new_unfilled(1, kept - 1);
+    for (int32_t i = 0; i < kept; ++i)
+        m->first[i] = digits[count - 1 - i];
+    m->sign = n < 0 ? 1u : 0u;
+    assign(x, m, e);
+    return true;
 }
 
 int32_t dfloat_set_digits(DecimalFloat *x, int32_t *lead, const char *text, int32_t len)

@@ -91,9 +91,10 @@ inline size_t class_of(BufferHeader *h)
     return cls;
 }
 
-// A zero-filled buffer of at least bytes bytes (null when the allocator
-// has none to give).
-uint8_t *take_buffer(size_t bytes)
+// A buffer of at least bytes bytes (null when the allocator has none to
+// give), zero-filled when zeroed is set; otherwise only its last byte is 0
+// and the caller writes the others.
+uint8_t *take_buffer(size_t bytes, bool zeroed = true)
 {
     if (bytes > kPoolLimit) {
         auto *h = static_cast<BufferHeader *>(std::calloc(kHeaderBytes + bytes, 1));
@@ -117,7 +118,10 @@ uint8_t *take_buffer(size_t bytes)
     }
     uint8_t *storage = reinterpret_cast<uint8_t *>(h) + kHeaderBytes;
     DNUM_UNPOISON(storage, capacity);
-    std::memset(storage, 0, bytes);
+    if (zeroed)
+        std::memset(storage, 0, bytes);
+    else
+        storage[bytes - 1] = 0;
     // The capacity beyond the requested size stays out of bounds for the
     // sanitizer, as with a buffer of exactly that size.
     DNUM_POISON(storage + bytes, capacity - bytes);
@@ -680,103 +684,187 @@ int compare_limbs(const uint32_t *a, int32_t na, const uint32_t *b, int32_t nb)
     return 0;
 }
 
-// One step of Newton's iteration for the integer square root,
-// X <- (X + A div X) div 2, with X in X[0..nx) (not zero) and scratch for the
-// step: U (la + 1 limbs), D (nx), Q and Y (la + 2 each).
-void isqrt_step(const uint32_t *A, int32_t la, uint32_t *X, int32_t nx, uint32_t *U, uint32_t *D,
-                uint32_t *Q, uint32_t *Y)
+// r[0..nr) += v[0..nv) (nv <= nr); returns the carry out of r's top limb.
+uint32_t add_limbs(uint32_t *r, int32_t nr, const uint32_t *v, int32_t nv)
 {
-    const int32_t lx = trimmed_limbs(X, nx);
-    // Zero limbs at the bottom of x (a seed from the leading limbs has k of
-    // them) come off both: A div (y B^z) = (A div B^z) div y.
-    int32_t z = 0;
-    while (z < lx - 1 && X[z] == 0)
-        ++z;
-    std::memcpy(U, A + z, sizeof(uint32_t) * size_t(la - z));
-    U[la - z] = 0;
-    std::memcpy(D, X + z, sizeof(uint32_t) * size_t(lx - z));
-    divide_limbs(U, la - z, D, lx - z, Q);
-    const int32_t lq = trimmed_limbs(Q, std::max(1, la - lx + 1));
-    const int32_t ly = std::max(lq, lx) + 1;
-    uint32_t carry = 0;
-    for (int32_t i = 0; i < ly; ++i) {
-        uint32_t v = (i < lq ? Q[i] : 0u) + (i < lx ? X[i] : 0u) + carry;
-        carry = v >= kLimbBase;
-        if (carry)
-            v -= kLimbBase;
-        Y[i] = v;
+    uint32_t c = 0;
+    int32_t i = 0;
+    for (; i < nv; ++i) {
+        uint32_t t = r[i] + v[i] + c;
+        c = t >= kLimbBase;
+        if (c)
+            t -= kLimbBase;
+        r[i] = t;
     }
-    uint64_t rem = 0;
-    for (int32_t i = ly - 1; i >= 0; --i) {
-        const uint64_t cur = rem * kLimbBase + Y[i];
-        Y[i] = uint32_t(cur / 2);
-        rem = cur % 2;
+    for (; c && i < nr; ++i) {
+        c = r[i] == kLimbBase - 1;
+        r[i] = c ? 0 : r[i] + 1;
     }
-    const int32_t lyt = trimmed_limbs(Y, ly);
-    assert(lyt <= nx);
-    std::memset(X, 0, sizeof(uint32_t) * size_t(nx));
-    std::memcpy(X, Y, sizeof(uint32_t) * size_t(std::min(lyt, nx)));
+    return c;
 }
 
-// S[0..(la + 1) / 2) = floor(sqrt(A)) for the limb number A[0..la)
-// (A[la - 1] != 0). Up to four limbs in 128-bit integers; beyond, the root
-// r of the leading la - 2k limbs (k = (la - 1) div 4, so r >= B^k) gives
-// x = (r + 1) B^k, which is not below the root and one Newton step of the
-// integer iteration x <- (x + A div x) div 2 (Crandall & Pomerance, Prime
-// Numbers, Algorithm 9.2.11) brings within about B^k / (2r) <= 1/2 of it
-// from above; x is walked down until x^2 <= A. Each level doubles the
-// digits, so the divisions are short except for the last.
-void isqrt_limbs(const uint32_t *A, int32_t la, uint32_t *S)
+// r[0..nr) -= v[0..nv) for r >= v (nv <= nr).
+void sub_limbs(uint32_t *r, int32_t nr, const uint32_t *v, int32_t nv)
 {
-    const int32_t ls = (la + 1) / 2;
-    if (la <= 4) {
+    uint32_t b = 0;
+    int32_t i = 0;
+    for (; i < nv; ++i) {
+        int64_t t = int64_t(r[i]) - v[i] - b;
+        b = t < 0;
+        if (b)
+            t += kLimbBase;
+        r[i] = uint32_t(t);
+    }
+    for (; b && i < nr; ++i) {
+        b = r[i] == 0;
+        r[i] = b ? kLimbBase - 1 : r[i] - 1;
+    }
+}
+
+// Square root with remainder of a normalised limb number: for A[0..n)
+// with A[n - 1] >= B / 4, S[0..(n + 1) / 2) = s = floor(sqrt(A)) and
+// R[0..(n + 1) / 2 + 1) = A - s^2 (at most 2s); returns the limbs of R
+// without its zero top limbs. Karatsuba square root (Zimmermann,
+// "Karatsuba Square Root", INRIA RR-3805, 1999; Brent & Zimmermann, Modern
+// Computer Arithmetic, Algorithm 1.12 SqrtRem): the root s' and remainder
+// r' of the leading limbs give the next l limbs of the root as the
+// quotient of r' B^l + a1 by 2s', and one subtraction of the square of
+// that quotient (corrected at most once) gives the remainder. The
+// divisions and the squares are half as long as the root.
+int32_t sqrtrem_limbs(const uint32_t *A, int32_t n, uint32_t *S, uint32_t *R)
+{
+    assert(n >= 1 && A[n - 1] >= kLimbBase / 4);
+    const int32_t ns = (n + 1) / 2;
+    if (n <= 4) {
         unsigned __int128 v = 0;
-        for (int32_t i = la - 1; i >= 0; --i)
+        for (int32_t i = n - 1; i >= 0; --i)
             v = v * kLimbBase + A[i];
         uint64_t r = uint64_t(std::sqrt((long double)v));
         while ((unsigned __int128)r * r > v)
             --r;
         while ((unsigned __int128)(r + 1) * (r + 1) <= v)
             ++r;
-        for (int32_t i = 0; i < ls; ++i) {
+        uint64_t rem = uint64_t(v - (unsigned __int128)r * r); // at most 2r < 2^64
+        for (int32_t i = 0; i < ns; ++i) {
             S[i] = uint32_t(r % kLimbBase);
             r /= kLimbBase;
         }
-        return;
-    }
-    const int32_t k = (la - 1) / 4;
-    const int32_t lhi = la - 2 * k;
-    const int32_t nx = ls + 2;
-    const int32_t nq = la + 2;
-    Scratch<uint32_t, 256> buf(size_t(nx + (la + 1) + nx + 2 * nq + 2 * nx));
-    uint32_t *X = buf.get();
-    uint32_t *U = X + nx;
-    uint32_t *D = U + la + 1;
-    uint32_t *Q = D + nx;
-    uint32_t *Y = Q + nq;
-    uint32_t *P = Y + nq;
-    std::memset(X, 0, sizeof(uint32_t) * size_t(nx));
-    isqrt_limbs(A + 2 * k, lhi, X + k);
-    // + B^k
-    for (int32_t i = k; ++X[i] == kLimbBase; ++i)
-        X[i] = 0;
-    isqrt_step(A, la, X, nx, U, D, Q, Y);
-    for (int tries = 0;; ++tries) {
-        const int32_t lx = trimmed_limbs(X, nx);
-        limb_product(X, lx, X, lx, P);
-        if (compare_limbs(P, 2 * lx, A, la) <= 0)
-            break;
-        if (tries >= 3) {
-            // Not reached with the bound above; a further step is still right.
-            isqrt_step(A, la, X, nx, U, D, Q, Y);
-            tries = 0;
-            continue;
+        for (int32_t i = 0; i <= ns; ++i) {
+            R[i] = uint32_t(rem % kLimbBase);
+            rem /= kLimbBase;
         }
-        // x - 1 (x exceeds the root, so x >= 1)
-        for (int32_t i = 0; X[i]-- == 0; ++i)
-            X[i] = kLimbBase - 1;
+        return trimmed_limbs(R, ns + 1);
     }
-    std::memcpy(S, X, sizeof(uint32_t) * size_t(ls));
+    // A = a3 b^3 + a2 b^2 + a1 b + a0 with b = B^l; a3 b + a2 are the
+    // leading n - 2l limbs.
+    const int32_t l = (n - 1) / 4;
+    const int32_t nh = n - 2 * l;
+    const int32_t ns1 = (nh + 1) / 2;
+    // Scratch: s' (ns1), r' (ns1 + 1), N and its working copy (l + ns1 + 2
+    // each), D and its copy (ns1 + 1 each), q (l + ns1 + 2), q D and then
+    // q^2 (2 (l + ns1 + 2)), T (l + ns1 + 2), s (ns + 1).
+    const int32_t nN = l + ns1 + 1;
+    Scratch<uint32_t, 256> buf{size_t(ns1 + (ns1 + 1) + 2 * (nN + 1) + 2 * (ns1 + 1) + (nN + 1)
+                                      + 2 * (nN + 1) + (nN + 1) + (ns + 1))};
+    uint32_t *S1 = buf.get();
+    uint32_t *R1 = S1 + ns1;
+    uint32_t *N = R1 + ns1 + 1;
+    uint32_t *U = N + nN + 1;
+    uint32_t *D = U + nN + 1;
+    uint32_t *V = D + ns1 + 1;
+    uint32_t *Q = V + ns1 + 1;
+    uint32_t *P = Q + nN + 1;
+    uint32_t *T = P + 2 * (nN + 1);
+    const int32_t nr1 = sqrtrem_limbs(A + 2 * l, nh, S1, R1);
+
+    // N = r' b + a1, D = 2 s'.
+    std::memcpy(N, A + l, sizeof(uint32_t) * size_t(l));
+    std::memset(N + l, 0, sizeof(uint32_t) * size_t(ns1 + 1));
+    std::memcpy(N + l, R1, sizeof(uint32_t) * size_t(nr1));
+    const int32_t lN = trimmed_limbs(N, nN);
+    std::memcpy(D, S1, sizeof(uint32_t) * size_t(ns1));
+    D[ns1] = add_limbs(D, ns1, S1, ns1);
+    const int32_t lD = trimmed_limbs(D, ns1 + 1);
+
+    // q = N div D, u = N - q D (u < D).
+    std::memcpy(U, N, sizeof(uint32_t) * size_t(lN));
+    U[lN] = 0;
+    std::memcpy(V, D, sizeof(uint32_t) * size_t(lD));
+    divide_limbs(U, lN, V, lD, Q);
+    const int32_t lq = trimmed_limbs(Q, std::max(1, lN - lD + 1));
+    limb_product(Q, lq, D, lD, P);
+    sub_limbs(N, lN, P, std::min(lq + lD, lN));
+    const int32_t lu = trimmed_limbs(N, lN);
+    assert(compare_limbs(N, lu, D, lD) < 0);
+
+    // s = s' b + q, in ns + 1 limbs: with q = b it may be b^(ns) before the
+    // correction below lowers it.
+    uint32_t *SS = T + nN + 1;
+    std::memset(SS, 0, sizeof(uint32_t) * size_t(ns + 1));
+    std::memcpy(SS + l, S1, sizeof(uint32_t) * size_t(ns1));
+    add_limbs(SS, ns + 1, Q, std::min(lq, ns + 1));
+
+    // T = u b + a0; r = T - q^2, or T + 2s - 1 - q^2 with s lowered by one
+    // when q^2 is the larger.
+    const int32_t nT = ns + 1;
+    std::memset(T, 0, sizeof(uint32_t) * size_t(nT + 1));
+    std::memcpy(T, A, sizeof(uint32_t) * size_t(l));
+    std::memcpy(T + l, N, sizeof(uint32_t) * size_t(lu));
+    limb_product(Q, lq, Q, lq, P);
+    const int32_t lp = trimmed_limbs(P, 2 * lq);
+    if (compare_limbs(T, nT + 1, P, lp) < 0) {
+        add_limbs(T, nT + 1, SS, ns + 1);
+        add_limbs(T, nT + 1, SS, ns + 1);
+        const uint32_t one = 1;
+        sub_limbs(T, nT + 1, &one, 1);
+        sub_limbs(SS, ns + 1, &one, 1);
+    }
+    assert(compare_limbs(T, nT + 1, P, lp) >= 0); // one correction always suffices
+    assert(SS[ns] == 0);
+    sub_limbs(T, nT + 1, P, lp);
+    std::memcpy(S, SS, sizeof(uint32_t) * size_t(ns));
+    std::memcpy(R, T, sizeof(uint32_t) * size_t(ns + 1));
+    return trimmed_limbs(R, ns + 1);
+}
+
+// S[0..(la + 1) / 2) = floor(sqrt(A)) for the limb number A[0..la)
+// (A[la - 1] != 0). A is scaled by c^2, c = floor(sqrt(B / (top + 1))) for
+// its leading limb top, which keeps it within la limbs and brings the
+// leading limb to at least B / 4, as the Karatsuba square root wants; the
+// root of the scaled number is divided by c again:
+// floor(floor(c sqrt A) / c) = floor(sqrt A).
+void isqrt_limbs(const uint32_t *A, int32_t la, uint32_t *S)
+{
+    assert(la >= 1 && A[la - 1] != 0);
+    const uint64_t top = A[la - 1];
+    uint64_t c = 1;
+    if (top < kLimbBase / 4) {
+        c = uint64_t(std::sqrt(double(kLimbBase) / double(top + 1)));
+        while (c * c * (top + 1) > kLimbBase)
+            --c;
+        while ((c + 1) * (c + 1) * (top + 1) <= kLimbBase)
+            ++c;
+    }
+    assert(c * c * top >= kLimbBase / 4);
+    const uint64_t c2 = c * c;
+    const int32_t ls = (la + 1) / 2;
+    Scratch<uint32_t, 256> buf{size_t(la + ls + ls + 1)};
+    uint32_t *W = buf.get();
+    uint32_t *R = W + la;
+    uint64_t carry = 0;
+    for (int32_t i = 0; i < la; ++i) {
+        const uint64_t v = uint64_t(A[i]) * c2 + carry;
+        carry = v / kLimbBase;
+        W[i] = uint32_t(v - carry * kLimbBase);
+    }
+    assert(carry == 0);
+    sqrtrem_limbs(W, la, S, R);
+    uint64_t rem = 0;
+    for (int32_t i = ls - 1; i >= 0; --i) {
+        const uint64_t cur = rem * kLimbBase + S[i];
+        S[i] = uint32_t(cur / c);
+        rem = cur - uint64_t(S[i]) * c;
+    }
 }
 
 // Adds (subtracts) the digit string s[0..len) into t[0..tlen) with its last
@@ -1146,6 +1234,17 @@ DigitNumber *dnum_new(int32_t int_digits, int32_t frac_digits)
     return r;
 }
 
+DigitNumber *dnum_new_unfilled(int32_t int_digits, int32_t frac_digits)
+{
+    DigitNumber *r = take_record();
+    const size_t bytes = size_t(int_digits) + size_t(frac_digits) + 1;
+    r->storage = take_buffer(bytes, false);
+    r->first = r->storage;
+    r->int_digits = int_digits;
+    r->frac_digits = frac_digits;
+    return r;
+}
+
 DigitNumber *dnum_from_digits(int32_t int_digits, int32_t frac_digits, uint8_t *first)
 {
     DigitNumber *r = take_record();
@@ -1235,11 +1334,14 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
     } else if (lo + 8 <= 0 || lo >= n) {
         return 0;
     } else {
-        uint8_t w[8] = {};
+        // A word across an end of the operand, built in a register: going
+        // through a stack copy would stall the load on the byte stores.
         const int32_t from = std::max(lo, 0);
         const int32_t to = std::min(lo + 8, n);
-        std::memcpy(w + (from - lo), s + from, size_t(to - from));
-        std::memcpy(&v, w, 8);
+        uint64_t w = 0;
+        for (int32_t i = from; i < to; ++i)
+            w = (w << 8) | s[i];
+        return w << (8 * (lo + 8 - to));
     }
     return __builtin_bswap64(v);
 }
@@ -1263,7 +1365,7 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
     const int32_t F = std::max({a->frac_digits, b->frac_digits, frac});
     // An addition gets one more integer digit for its carry.
     const int32_t I = std::max(a->int_digits, b->int_digits) + (Subtract ? 0 : 1);
-    DigitNumber *r = dnum_new(I, F);
+    DigitNumber *r = dnum_new_unfilled(I, F); // every digit is written below
     uint8_t *out = r->first;
     const int32_t oa = I - a->int_digits;
     const int32_t ob = I - b->int_digits;
@@ -1273,22 +1375,44 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
         constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
         constexpr uint64_t kLow = 0x0101010101010101ull;
         uint64_t carry = 0;
+        // The eight result digits of the operand words x and y (last digit
+        // in the lowest byte), in memory order; the carry goes on.
+        auto eight = [&carry](uint64_t x, uint64_t y) {
+            uint64_t d;
+            if constexpr (Subtract) {
+                const bool b1 = __builtin_sub_overflow(x, y, &d);
+                const bool b2 = __builtin_sub_overflow(d, carry, &d);
+                carry = uint64_t(b1 | b2);
+            } else {
+                // x + y has no byte above 18, so only the lift can carry out.
+                carry = uint64_t(__builtin_add_overflow(x + y, kLift + carry, &d));
+            }
+            d -= ((d >> 7) & kLow) * 246u;
+            return __builtin_bswap64(d);
+        };
+        // Words at g .. g + 7 with g >= bottom and g + 8 <= top lie wholly
+        // inside both operands: they are read straight, without the edge
+        // checks of digit_word.
+        const int32_t top = std::min(oa + na, ob + nb);
+        const int32_t bottom = std::max(oa, ob);
         int32_t e = I + F;
         while (e > 0) {
-            const int32_t g = e - 8; // may be negative for the leading group
-            const uint64_t x = digit_word(a->first, oa, na, g);
-            const uint64_t y = digit_word(b->first, ob, nb, g);
-            unsigned __int128 t;
-            if constexpr (Subtract) {
-                t = (unsigned __int128)x - y - carry;
-                carry = uint64_t(t >> 64) & 1u;
-            } else {
-                t = (unsigned __int128)(x + y) + kLift + carry;
-                carry = uint64_t(t >> 64);
+            int32_t g = e - 8; // may be negative for the leading group
+            if (g >= bottom && g + 8 <= top) {
+                do {
+                    uint64_t x;
+                    uint64_t y;
+                    std::memcpy(&x, a->first + (g - oa), 8);
+                    std::memcpy(&y, b->first + (g - ob), 8);
+                    const uint64_t d = eight(__builtin_bswap64(x), __builtin_bswap64(y));
+                    std::memcpy(out + g, &d, 8);
+                    e = g;
+                    g = e - 8;
+                } while (g >= bottom);
+                continue;
             }
-            uint64_t d = uint64_t(t);
-            d -= ((d >> 7) & kLow) * 246u;
-            d = __builtin_bswap64(d);
+            const uint64_t d = eight(digit_word(a->first, oa, na, g),
+                                     digit_word(b->first, ob, nb, g));
             if (g >= 0) {
                 std::memcpy(out + g, &d, 8);
             } else {
@@ -1416,7 +1540,7 @@ void dnum_shift_add(DigitNumber *target, const DigitNumber *addend, int32_t shif
 void dnum_mul_recursive(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
                         DigitNumber **slot)
 {
-    DigitNumber *r = dnum_new(m + n + 1, 0);
+    DigitNumber *r = dnum_new_unfilled(m + n + 1, 0);
     product_digits(x, m, y, n, r->first);
     store(slot, r);
 }
@@ -1427,7 +1551,7 @@ void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slo
                                std::max({a->frac_digits, b->frac_digits, frac}));
     // The exact product has a.frac + b.frac fraction digits; the rest is cut,
     // so those digits are never written out.
-    DigitNumber *p = dnum_new(a->int_digits + b->int_digits + 1, F);
+    DigitNumber *p = dnum_new_unfilled(a->int_digits + b->int_digits + 1, F);
     product_digits(a->first, len_of(a), b->first, len_of(b), p->first,
                    a->frac_digits + b->frac_digits - F);
     trim_front(p);

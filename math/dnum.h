@@ -46,6 +46,10 @@ DigitNumber *dnum_ref(DigitNumber *a);
 // spare), sign 0, reference count 1.
 DigitNumber *dnum_new(int32_t int_digits, int32_t frac_digits);
 
+// As dnum_new, but only the spare byte is set: the caller writes all
+// int + frac digits before the record is read.
+DigitNumber *dnum_new_unfilled(int32_t int_digits, int32_t frac_digits);
+
 // View over existing digits: reference count 1, owns no buffer.
 DigitNumber *dnum_from_digits(int32_t int_digits, int32_t frac_digits, uint8_t *first);
 

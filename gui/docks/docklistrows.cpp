@@ -156,9 +156,9 @@ QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
     for (const UserFunction &function : evaluator.userFunctions()) {
         DefinitionRow row;
         row.name = userFunctionHead(function);
-        const QString body = function.interpretedExpression.isEmpty()
+        const QString body = function.interpretedExpression().isEmpty()
                                  ? function.expression
-                                 : function.interpretedExpression;
+                                 : function.interpretedExpression();
         row.value = ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(
             Evaluator::simplifyExpressionForDisplay(body, &evaluator)));
         row.description = function.description;
