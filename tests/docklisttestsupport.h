@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QTest>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <functional>
@@ -56,6 +57,16 @@ inline QStringList columnTexts(const QTreeWidget *tree, int column)
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         texts.append(tree->topLevelItem(i)->text(column));
     return texts;
+}
+
+// Makes the row the tree's current row, scrolled to the middle of the view;
+// answers the scroll bar's value then.
+inline int selectRowAtCentre(QTreeWidget *tree, int row)
+{
+    QTreeWidgetItem *item = tree->topLevelItem(row);
+    tree->setCurrentItem(item);
+    tree->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    return tree->verticalScrollBar()->value();
 }
 
 // The row of the tree's current item, -1 for none.

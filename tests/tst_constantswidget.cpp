@@ -132,10 +132,8 @@ private slots:
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTreeWidget *tree = widget.treeWidget();
+        const int scroll = selectRowAtCentre(tree, 200);
         QTreeWidgetItem *chosen = tree->topLevelItem(200);
-        tree->setCurrentItem(chosen);
-        tree->scrollToItem(chosen, QAbstractItemView::PositionAtCenter);
-        const int scroll = tree->verticalScrollBar()->value();
         QVERIFY(scroll > 0);
 
         widget.filter();

@@ -155,10 +155,8 @@ private slots:
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTreeWidget *list = widget.treeWidget();
+        const int scroll = selectRowAtCentre(list, 100);
         QTreeWidgetItem *chosen = list->topLevelItem(100);
-        list->setCurrentItem(chosen);
-        list->scrollToItem(chosen, QAbstractItemView::PositionAtCenter);
-        const int scroll = list->verticalScrollBar()->value();
         QVERIFY(scroll > 0);
 
         widget.updateList();
