@@ -481,11 +481,12 @@ TokenCompiler::Step TokenCompiler::reduceParentheses(const Token &)
 }
 
 // A function name followed by an operand without parentheses calls it with
-// that one argument.
+// that one argument. A second function name is no argument yet: in "√√16"
+// the inner call is reduced first.
 TokenCompiler::Step TokenCompiler::callWithoutParentheses(const Token &next)
 {
-    if (!(stack.size() >= 2 && isOperand(t(0)) && evaluator.isFunctionToken(t(1))
-          && !(isOperatorToken(next) && precedenceOf(next) > 600)))
+    if (!(stack.size() >= 2 && isOperand(t(0)) && !evaluator.isFunctionToken(t(0))
+          && evaluator.isFunctionToken(t(1)) && !(isOperatorToken(next) && precedenceOf(next) > 600)))
         return Step::NoMatch;
     emitOp(Opcode::CallFunction, 1);
     stack.reduce(2, TokenStack::ComputedPrecedence);

@@ -173,6 +173,10 @@ void TestEvaluate::values_data()
     QTest::newRow("or") << "12 | 3" << "15";
     QTest::newRow("sqrt") << "sqrt(16)" << "4";
     QTest::newRow("sqrt sign") << QStringLiteral("\u221A(2.25)") << "1.5";
+    QTest::newRow("sqrt sign without brackets") << QStringLiteral(u"√16") << "4";
+    QTest::newRow("sqrt sign twice") << QStringLiteral(u"√√16") << "2";
+    QTest::newRow("sqrt sign of sqrt sign of a sum") << QStringLiteral(u"√√(10+6)") << "2";
+    QTest::newRow("function of function without brackets") << QStringLiteral("abs floor -2.5") << "3";
     QTest::newRow("function of function") << "abs(-3) + floor(2.7)" << "5";
     QTest::newRow("sin 30 degrees") << "sin(pi/6)" << "0.5";
     QTest::newRow("ln e") << "ln(e)" << "1";
