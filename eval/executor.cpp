@@ -691,6 +691,8 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
         lineProgram = line.program;
     };
 
+    // The sum starts from its first term, so terms with a unit add up ("n [m]"
+    // gives metres) instead of meeting a dimensionless zero.
     Quantity sum(0);
     Quantity k = start;
     for (int i = 0; i < count; ++i) {
@@ -707,7 +709,7 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
                 return false;
             }
         }
-        sum = sum + term;
+        sum = i == 0 ? term : sum + term;
         k = k + step;
     }
     restoreLine();

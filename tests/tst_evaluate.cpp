@@ -189,6 +189,7 @@ void TestEvaluate::values_data()
     QTest::newRow("summation sign") << QStringLiteral("\u2211(1; 4; n)") << "10";
     QTest::newRow("summation constant term") << "summation(1; 5; 2)" << "10";
     QTest::newRow("nested summation") << "summation(1; 3; summation(1; n; 1))" << "6";
+    QTest::newRow("summation of lengths") << "summation(1; 3; n [m])" << "6";
     QTest::newRow("summation of function of n") << "summation(0; 2; abs(n - 1))" << "2";
     QTest::newRow("summation of user function") << "summation(1; 3; sqr(n))" << "14";
     QTest::newRow("summation of fractions") << "summation(1; 4; 1/n)" << "2.0833333333333333333333333333333333333333333333333333333333333333333333333333333333";
