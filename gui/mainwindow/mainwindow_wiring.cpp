@@ -198,6 +198,71 @@ using R = ActionWiring::Route;
 bool notWayland() { return !isWaylandPlatform(); }
 } // namespace
 
+// The handlers of the View menu. Each acts on the command target window of
+// the owner and ends with that window's view actions shown in every window.
+struct ViewHandlers {
+    // Full screen or normal, kept in the settings.
+    static void fullScreen(MainWindow *owner, bool on)
+    {
+        MainWindow *target = commandTargetWindow(owner);
+        if (!target)
+            return;
+        target->setFullScreenEnabled(on);
+        target->syncViewActions();
+    }
+
+    // The keypad of the chosen mode, or none.
+    static void keypadMode(MainWindow *owner, QAction *chosen)
+    {
+        MainWindow *target = commandTargetWindow(owner);
+        if (!target)
+            return;
+        target->rememberWindowSize(1);
+        target->setKeypadMode(chosen);
+        target->syncViewActions();
+    }
+
+    // The chosen zoom (one of 50, 75, 100, 150 and 200) stored in the window
+    // and the settings; a shown keypad is built anew at that size.
+    static void keypadZoom(MainWindow *owner, QAction *chosen)
+    {
+        MainWindow *target = commandTargetWindow(owner);
+        if (!target)
+            return;
+        target->rememberWindowSize(1);
+        target->setKeypadZoom(chosen);
+        target->syncViewActions();
+    }
+
+    static void statusBar(MainWindow *owner, bool on)
+    {
+        MainWindow *target = commandTargetWindow(owner);
+        if (!target)
+            return;
+        target->rememberWindowSize(1);
+        target->setStatusBarVisible(on);
+        target->syncViewActions();
+    }
+
+    // The menu bar shown or hidden, kept in the settings.
+    static void menuBar(MainWindow *owner, bool on)
+    {
+        MainWindow *target = commandTargetWindow(owner);
+        if (!target)
+            return;
+        target->rememberWindowSize(1);
+        target->setMenuBarVisible(on);
+        target->syncViewActions();
+    }
+
+    // The dock of the row shown or hidden (the target is resolved there).
+    template<DockRow row>
+    static void dock(MainWindow *owner, bool on)
+    {
+        owner->toggleDockFromView(row, on);
+    }
+};
+
 // clang-format off
 const ActionWiring::Row ActionWiring::menuRows[] = {
     // The session menu.
@@ -247,8 +312,116 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "viewClosePane", G::Triggered, R::Target, Slot(&MainWindow::closeCurrentPane)},
     {S::Clipboard, "", G::DataChanged, R::Owner, Slot(&MainWindow::syncEditActions)},
 
-    // The settings menu.
+    // The view menu: its handlers act on the command target window and end
+    // with its view actions shown in every window.
+    {S::Action, "viewFullScreenMode", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::fullScreen)},
+    {S::Group, "keypadModeGroup", G::GroupTriggered, R::Handler, ActionHandler(&ViewHandlers::keypadMode)},
+    // The keypad's disable entry names a state while checked, a command
+    // while not.
+    {S::Action, "viewKeypadDisabled", G::Toggled, R::Handler, BoolHandler([](MainWindow *w, bool) { w->updateKeypadDisabledText(); })},
+    {S::Group, "keypadZoomGroup", G::GroupTriggered, R::Handler, ActionHandler(&ViewHandlers::keypadZoom)},
+    {S::Action, "viewStatusBar", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::statusBar)},
+    {S::Action, "viewMenuBar", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::menuBar)},
+    {S::Action, "viewBitfield", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Bitfield>)},
+    {S::Action, "viewConstants", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Constants>)},
+    {S::Action, "viewFunctions", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Functions>)},
+    {S::Action, "viewHistory", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::History>)},
+    {S::Action, "viewFormulaBook", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Book>)},
+    {S::Action, "viewVariables", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Variables>)},
+    {S::Action, "viewUserFunctions", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::UserFunctions>)},
+    {S::Action, "viewUserUnits", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::UserUnits>)},
+    {S::Menu, "viewMenu", G::AboutToShow, R::Handler, Handler([](MainWindow *w) {
+        if (MainWindow *target = commandTargetWindow(w))
+            target->syncViewActions();
+    })},
+
+    // The settings menu. The angle unit, the notation and the precision are
+    // the status choices of the window the user works in.
+    {S::Action, "settingsAngleUnitDegree", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeDegree)},
+    {S::Action, "settingsAngleUnitRadian", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeRadian)},
+    {S::Action, "settingsAngleUnitGradian", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeGradian)},
+    {S::Action, "settingsAngleUnitTurn", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeTurn)},
+    {S::Action, "settingsAngleUnitRevolution", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeRevolution)},
+    // The compositor owns the stacking of windows on Wayland.
     {S::Action, "settingsBehaviorAlwaysOnTop", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAlwaysOnTopEnabled), nullptr, notWayland},
+    {S::Action, "settingsBehaviorAutoCompletion", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionEnabled)},
+    {S::Action, "settingsBehaviorAutoCompletionAcceptWithEnter", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionAcceptWithEnterEnabled)},
+    {S::Action, "settingsBehaviorAutoCompletionBuiltInFunctions", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionBuiltInFunctionsEnabled)},
+    {S::Action, "settingsBehaviorAutoCompletionBuiltInVariables", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionBuiltInVariablesEnabled)},
+    {S::Action, "settingsBehaviorAutoCompletionLongFormUnits", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionLongFormUnitsEnabled)},
+    {S::Action, "settingsBehaviorAutoCompletionUserFunctions", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionUserFunctionsEnabled)},
+    {S::Action, "settingsBehaviorAutoCompletionUserVariables", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionUserVariablesEnabled)},
+    {S::Action, "settingsBehaviorAutoAns", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoAnsEnabled)},
+    {S::Action, "settingsBehaviorPartialResults", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCalcEnabled)},
+    {S::Action, "settingsBehaviorHistorySizeLimit", G::Triggered, R::Owner, Slot(&MainWindow::setHistorySizeLimit)},
+    {S::Action, "settingsBehaviorSaveWindowPositionOnExit", G::Toggled, R::Owner, BoolSlot(&MainWindow::setWindowPositionSaveEnabled)},
+    {S::Action, "settingsOpenPrivateTabOnStartup", G::Toggled, R::Owner, BoolSlot(&MainWindow::setOpenPrivateTabOnStartupEnabled)},
+    {S::Group, "subsequentLaunchGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setSubsequentLaunchAction)},
+    {S::Action, "settingsBehaviorSyntaxHighlighting", G::Toggled, R::Owner, BoolSlot(&MainWindow::setSyntaxHighlightingEnabled)},
+    {S::Action, "settingsEditingInputDigitGrouping", G::Toggled, R::Owner, BoolSlot(&MainWindow::setInputDigitGroupingEnabled)},
+    {S::Action, "settingsEditingAutomaticInputAdjustments", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutomaticInputAdjustmentsEnabled)},
+    {S::Action, "settingsEditingCursorBlinking", G::Toggled, R::Owner, BoolSlot(&MainWindow::setCursorBlinkingEnabled)},
+    {S::Action, "settingsEditingEscapeClearsEditor", G::Toggled, R::Owner, BoolSlot(&MainWindow::setEscapeClearsEditorEnabled)},
+    {S::Action, "settingsBehaviorHoverHighlightResults", G::Toggled, R::Owner, BoolSlot(&MainWindow::setHoverHighlightResultsEnabled)},
+    {S::Group, "digitGroupingGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setDigitGrouping)},
+    {S::Action, "settingsBehaviorDigitGroupingIntegerPartOnly", G::Toggled, R::Owner, BoolSlot(&MainWindow::setDigitGroupingIntegerPartOnlyEnabled)},
+    {S::Action, "settingsBehaviorLeaveLastExpression", G::Toggled, R::Owner, BoolSlot(&MainWindow::setLeaveLastExpressionEnabled)},
+    {S::Action, "settingsBehaviorNumberFormat", G::Triggered, R::Owner, Slot(&MainWindow::showNumberFormatDialog)},
+    {S::Action, "settingsBehaviorResultSlots", G::Triggered, R::Target, Slot(&MainWindow::showResultSlotsDialog)},
+    {S::Group, "upDownArrowGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setUpDownArrowBehavior)},
+    {S::Action, "settingsBehaviorAutoResultToClipboard", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoResultToClipboardEnabled)},
+    {S::Action, "settingsSkipClearSessionConfirmation", G::Toggled, R::Owner, BoolSlot(&MainWindow::setSkipClearSessionConfirmationEnabled)},
+    {S::Action, "settingsBehaviorSimplifyResultExpressions", G::Toggled, R::Owner, BoolSlot(&MainWindow::setSimplifyResultExpressionsEnabled)},
+    {S::Action, "settingsRadixCharComma", G::Triggered, R::Owner, Slot(&MainWindow::setRadixCharacterComma)},
+    {S::Action, "settingsRadixCharDefault", G::Triggered, R::Owner, Slot(&MainWindow::setRadixCharacterAutomatic)},
+    {S::Action, "settingsRadixCharDot", G::Triggered, R::Owner, Slot(&MainWindow::setRadixCharacterDot)},
+    {S::Action, "settingsRadixCharBoth", G::Triggered, R::Owner, Slot(&MainWindow::setRadixCharacterBoth)},
+    // No precision at all: nothing happens when both the settings and the
+    // window hold 0 already.
+    {S::Action, "settingsResultFormat0Digits", G::Triggered, R::Handler, Handler([](MainWindow *w) {
+        if (MainWindow *target = commandTargetWindow(w))
+            target->setResultPrecision(0);
+    })},
+    {S::Action, "settingsResultFormat15Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision15Digits)},
+    {S::Action, "settingsResultFormat2Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision2Digits)},
+    {S::Action, "settingsResultFormat3Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision3Digits)},
+    {S::Action, "settingsResultFormat50Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision50Digits)},
+    {S::Action, "settingsResultFormat8Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision8Digits)},
+    {S::Action, "settingsResultFormatCustomDigits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecisionCustom)},
+    {S::Action, "settingsResultFormatAutoPrecision", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecisionAutomatic)},
+    {S::Action, "settingsResultFormatBinary", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatBinary)},
+    {S::Action, "settingsResultFormatEngineering", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatEngineering)},
+    {S::Action, "settingsResultFormatFixed", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatFixed)},
+    {S::Action, "settingsResultFormatGeneral", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatGeneral)},
+    {S::Action, "settingsResultFormatHexadecimal", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatHexadecimal)},
+    {S::Action, "settingsResultFormatOctal", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatOctal)},
+    {S::Action, "settingsResultFormatRational", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatRational)},
+    {S::Action, "settingsResultFormatSexagesimal", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatSexagesimal)},
+    {S::Action, "settingsResultFormatScientific", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatScientific)},
+    {S::Action, "settingsResultFormatCartesian", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatCartesian)},
+    {S::Action, "settingsResultFormatPolar", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatPolar)},
+    {S::Action, "settingsResultFormatTrigonometric", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatTrigonometric)},
+    {S::Action, "settingsResultFormatCis", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatCis)},
+    {S::Action, "settingsResultFormatPolarAngle", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatPolarAngle)},
+    {S::Action, "settingsImaginaryUnitI", G::Triggered, R::Owner, Slot(&MainWindow::setImaginaryUnitI)},
+    {S::Action, "settingsImaginaryUnitJ", G::Triggered, R::Owner, Slot(&MainWindow::setImaginaryUnitJ)},
+    {S::Group, "unitNotationGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setUnitNegativeExponentStyle)},
+    {S::Group, "roundingModeGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setResultRoundingMode)},
+    {S::Action, "settingsRemoveTrailingZeroes", G::Toggled, R::Owner, BoolSlot(&MainWindow::setRemoveTrailingZeroesEnabled)},
+    {S::Action, "settingsResetAll", G::Triggered, R::Target, Slot(&MainWindow::resetAllSettings)},
+    {S::Action, "settingsKeyBindings", G::Triggered, R::Target, Slot(&MainWindow::showKeyBindingsDialog)},
+    {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Slot(&MainWindow::editCustomKeypad)},
+
+    // The help menu.
+    {S::Action, "helpManual", G::Triggered, R::Owner, Slot(&MainWindow::showManualWindow)},
+    {S::Action, "contextHelp", G::Triggered, R::Owner, Slot(&MainWindow::showContextHelp)},
+    {S::Action, "helpUpdates", G::Triggered, R::Owner, Slot(&MainWindow::checkForUpdates)},
+    {S::Action, "helpFeedback", G::Triggered, R::Owner, Slot(&MainWindow::openFeedbackURL)},
+    {S::Action, "helpCommunity", G::Triggered, R::Owner, Slot(&MainWindow::openCommunityURL)},
+    {S::Action, "helpSource", G::Triggered, R::Owner, Slot(&MainWindow::openSourceURL)},
+    {S::Action, "helpDonate", G::Triggered, R::Owner, Slot(&MainWindow::openDonateURL)},
+    {S::Action, "helpAbout", G::Triggered, R::Owner, Slot(&MainWindow::showAboutDialog)},
+    {S::Action, "helpDiagnostics", G::Triggered, R::Owner, Slot(&MainWindow::showDiagnosticsDialog)},
 };
 // clang-format on
 const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows);
