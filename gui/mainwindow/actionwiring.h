@@ -23,6 +23,7 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <span>
 #include <variant>
 
@@ -96,8 +97,10 @@ struct ActionWiring {
     // Makes the connections of rows for owner, in table order.
     static void connectRows(MainWindow *owner, std::span<const Row> rows);
 
-    // The route helpers, by action id: the slot on the command target
-    // window, and the editor slot on that window's current editor.
+    // The target and editor routes of one action (nothing for a null
+    // action): the slot on the command target window of owner, and the
+    // editor slot on that window's current editor, followed by its edit
+    // actions' states.
     static void connectToTargetWindow(MainWindow *owner, QAction *action, Slot slot);
     static void connectToTargetEditor(MainWindow *owner, QAction *action, EditorSlot slot);
 

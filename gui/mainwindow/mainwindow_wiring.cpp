@@ -201,58 +201,48 @@ bool notWayland() { return !isWaylandPlatform(); }
 // The handlers of the View menu. Each acts on the command target window of
 // the owner and ends with that window's view actions shown in every window.
 struct ViewHandlers {
-    // Full screen or normal, kept in the settings.
-    static void fullScreen(MainWindow *owner, bool on)
+    // The step on the command target window of owner, after remembering
+    // its size when asked, then its view actions in every window.
+    template<typename Step>
+    static void onTarget(MainWindow *owner, bool rememberSize, Step step)
     {
         MainWindow *target = commandTargetWindow(owner);
         if (!target)
             return;
-        target->setFullScreenEnabled(on);
+        if (rememberSize)
+            target->rememberWindowSize(1);
+        step(target);
         target->syncViewActions();
+    }
+
+    // Full screen or normal, kept in the settings.
+    static void fullScreen(MainWindow *owner, bool on)
+    {
+        onTarget(owner, false, [on](MainWindow *target) { target->setFullScreenEnabled(on); });
     }
 
     // The keypad of the chosen mode, or none.
     static void keypadMode(MainWindow *owner, QAction *chosen)
     {
-        MainWindow *target = commandTargetWindow(owner);
-        if (!target)
-            return;
-        target->rememberWindowSize(1);
-        target->setKeypadMode(chosen);
-        target->syncViewActions();
+        onTarget(owner, true, [chosen](MainWindow *target) { target->setKeypadMode(chosen); });
     }
 
     // The chosen zoom (one of 50, 75, 100, 150 and 200) stored in the window
     // and the settings; a shown keypad is built anew at that size.
     static void keypadZoom(MainWindow *owner, QAction *chosen)
     {
-        MainWindow *target = commandTargetWindow(owner);
-        if (!target)
-            return;
-        target->rememberWindowSize(1);
-        target->setKeypadZoom(chosen);
-        target->syncViewActions();
+        onTarget(owner, true, [chosen](MainWindow *target) { target->setKeypadZoom(chosen); });
     }
 
     static void statusBar(MainWindow *owner, bool on)
     {
-        MainWindow *target = commandTargetWindow(owner);
-        if (!target)
-            return;
-        target->rememberWindowSize(1);
-        target->setStatusBarVisible(on);
-        target->syncViewActions();
+        onTarget(owner, true, [on](MainWindow *target) { target->setStatusBarVisible(on); });
     }
 
     // The menu bar shown or hidden, kept in the settings.
     static void menuBar(MainWindow *owner, bool on)
     {
-        MainWindow *target = commandTargetWindow(owner);
-        if (!target)
-            return;
-        target->rememberWindowSize(1);
-        target->setMenuBarVisible(on);
-        target->syncViewActions();
+        onTarget(owner, true, [on](MainWindow *target) { target->setMenuBarVisible(on); });
     }
 
     // The dock of the row shown or hidden (the target is resolved there).

@@ -58,22 +58,6 @@ QString calculatorWindowId()
     return QString::fromLatin1(ids.split('\n').first().trimmed());
 }
 
-// The box of the history area (the scheme's background) within the window.
-QRect historyBox(const QImage &image, const QRect &within)
-{
-    const QRgb background = SchemeBackground.rgb() & 0xffffff;
-    int left = within.right() + 1, top = within.bottom() + 1, right = -1, bottom = -1;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) == background) {
-                left = qMin(left, x);
-                top = qMin(top, y);
-                right = qMax(right, x);
-                bottom = qMax(bottom, y);
-            }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // The room beside the history area inside the window (what the docks take),
 // once it has stopped changing (or after 20 s); the last grab is kept as name.
 int roomBesideHistory(const QString &name)
@@ -91,7 +75,7 @@ int roomBesideHistory(const QString &name)
     while (!deadline.hasExpired() && steady < 5) {
         QTest::qWait(200);
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect history = historyBox(shot, within);
+        const QRect history = colourBox(shot, within, SchemeBackground);
         room = history.isEmpty() ? -1 : within.width() - history.width();
         steady = (room >= 0 && room == last) ? steady + 1 : 0;
         last = room;
@@ -132,13 +116,7 @@ class ScreenshotActionShortcuts : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("xdotool is not installed");
-    }
+    void initTestCase() { QUARK_REQUIRE_X_SERVER_AND_XDOTOOL(); }
 
     void dockShortcutsShowAndHide()
     {
