@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -196,7 +197,6 @@ using G = ActionWiring::Signal;
 using R = ActionWiring::Route;
 
 bool notWayland() { return !isWaylandPlatform(); }
-} // namespace
 
 // The handlers of the View menu. Each acts on the command target window of
 // the owner and ends with that window's view actions shown in every window.
@@ -252,6 +252,7 @@ struct ViewHandlers {
         owner->toggleDockFromView(row, on);
     }
 };
+} // namespace
 
 // clang-format off
 const ActionWiring::Row ActionWiring::menuRows[] = {
