@@ -76,21 +76,6 @@ int lightRows(const QImage &image, int x, const QRect &box)
     return rows;
 }
 
-QRect backgroundBox(const QImage &image, const QRect &within)
-{
-    const QRgb background = SchemeBackground.rgb() & 0xffffff;
-    int left = within.right() + 1, top = within.bottom() + 1, right = -1, bottom = -1;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) == background) {
-                left = qMin(left, x);
-                top = qMin(top, y);
-                right = qMax(right, x);
-                bottom = qMax(bottom, y);
-            }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // Grabs until the window's dock column stops changing (or 20 s passed) and
 // keeps the shot as name.
 DockPlaces grabDockPlaces(const QString &name)
@@ -108,7 +93,7 @@ DockPlaces grabDockPlaces(const QString &name)
     while (!deadline.hasExpired() && steady < 5) {
         QTest::qWait(200);
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        places.history = backgroundBox(shot, within);
+        places.history = colourBox(shot, within, SchemeBackground);
         places.rightColumn = within.right() - places.history.right();
         places.bottomBand = places.history.isEmpty() ? 0 : lightRows(shot, places.history.left() + 3, within);
         steady = (!places.history.isEmpty() && places.rightColumn == lastColumn) ? steady + 1 : 0;
@@ -141,13 +126,7 @@ class ScreenshotDockPlaces : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("xdotool is not installed");
-    }
+    void initTestCase() { QUARK_REQUIRE_X_SERVER_AND_XDOTOOL(); }
 
     void docksComeBackWhereTheyWere()
     {

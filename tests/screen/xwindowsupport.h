@@ -1,17 +1,31 @@
 // What the screen tests of the calculator binary share to reach its windows
-// on the X server: xdotool runs with their output, and the place of a
-// visible window found by its title. Header-only, Qt Core, Gui and Test; for
+// on the X server: xdotool runs with their output, the place of a visible
+// window found by its title, and the box of one colour in a grab. Header-only, Qt Core, Gui and Test; for
 // the tests that start the binary (the widget screen tests have their own
 // xdotool in screenshotsupport.h and do not include this one).
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QtTest/QtTest>
+
+// In a test's initTestCase: fails without an X server (the test runs
+// through xvfb-run), skips without xdotool.
+#define QUARK_REQUIRE_X_SERVER_AND_XDOTOOL()                                                        \
+    do {                                                                                            \
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),                          \
+                 "this test needs an X server (run it through xvfb-run)");                        \
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())                   \
+            QSKIP("xdotool is not installed");                                                      \
+    } while (false)
 
 // Runs an xdotool command line against the X server of this test; its
 // standard output goes to *output when given.
@@ -56,4 +70,21 @@ inline QRect visibleWindowRectMatching(const QString &pattern)
 inline QRect visibleWindowRect(const QString &title)
 {
     return visibleWindowRectMatching(QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$'));
+}
+
+// The bounding box of the pixels of image within `within` that have exactly
+// the colour's RGB value, or an empty rectangle when there is none.
+inline QRect colourBox(const QImage &image, const QRect &within, const QColor &colour)
+{
+    const QRgb wanted = colour.rgb() & 0xffffff;
+    int left = within.right() + 1, top = within.bottom() + 1, right = -1, bottom = -1;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == wanted) {
+                left = qMin(left, x);
+                top = qMin(top, y);
+                right = qMax(right, x);
+                bottom = qMax(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
