@@ -126,7 +126,9 @@ MainWindow::MainWindow(bool restoringArg)
     applySettings(true);
     initializing = false;
 
-    // The theme on the panes (a restoring window themes them once restored).
+    // The whole window in the theme, then the panes (a restoring window
+    // themes them once restored).
+    refreshWindowAppearance();
     if (!restoring)
         applyThemeToPanes();
     updatePaneChrome();
@@ -349,7 +351,8 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     restoreWindowKeypadLayout(source->keypad != nullptr, source->keypadMode);
     restoreWindowKeypadZoom(source->keypadZoom);
 
-    // The theme on the panes.
+    // The theme on the whole window and the panes.
+    refreshWindowAppearance();
     applyThemeToPanes();
 }
 

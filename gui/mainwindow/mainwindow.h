@@ -91,6 +91,8 @@ class Quantity;
 class QAction;
 class QActionGroup;
 class QDockWidget;
+class QEvent;
+class QFont;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -1045,6 +1047,63 @@ private:
     // Writes body (named `name`) to the session file of name through the
     // checked atomic writer; false, with nothing on disk changed, on failure.
     bool writeSessionBody(QJsonObject body, const QString &name);
+
+    // ---- window appearance, the appearance settings and their presets
+    // (mainwindow_appearance.cpp) ------------------------------------------
+public:
+    // The style presets of the Appearance menu.
+    enum AppearancePreset { Classic = 0, Modern = 1, Hybrid = 2 };
+    Q_ENUM(AppearancePreset)
+
+    // The whole window in the theme again: background, menus, central area,
+    // keypad, status bar and docks, then one deferred appearance pass.
+    void refreshWindowAppearance();
+    // Every popup of the window in the look of "ToolTipAppearance".
+    void applyToolTipAppearance();
+    // Checks the preset action that the six appearance settings form.
+    void updateAppearancePresetActions();
+    // Brings the window in line with "EditorDisplayStyle".
+    void applyEditorDisplayStyle();
+    // Checked states of the colour-scheme actions and the theme action.
+    void updateCustomThemeAction();
+    // Stores the display font and sets it on the panes of every window.
+    void applyDisplayFont(const QFont &font);
+    // The deferred refreshes after a system palette, theme or style change
+    // (for the window's event handler): each posts one refresh per burst;
+    // true when the event asked for one.
+    bool scheduleStatusBarRefresh(const QEvent *event);
+    bool scheduleToolTipRefresh(const QEvent *event);
+    QWidget *keypadContainerWidget() const { return keypadContainer; }
+    QPushButton *stateLabelCloseButtonWidget() const { return stateLabelCloseButton; }
+
+public slots:
+    // Applies the preset's six choices; any value but Classic and Modern is Hybrid.
+    void setAppearancePreset(MainWindow::AppearancePreset preset);
+    // The colour mode of the action's data (0 to 2; other values are ignored).
+    void setSystemColorMode(QAction *action);
+    // The area choices of the action's data, stored and applied to every window.
+    void setMenuAppearance(QAction *action);
+    void setDockAppearance(QAction *action);
+    void setStatusBarAppearance(QAction *action);
+    void setToolTipAppearance(QAction *action);
+    void setKeypadAppearance(QAction *action);
+    void setEditorDisplayStyle(QAction *action);
+    // The keypad and its actions in line with "KeypadAppearance".
+    void applyKeypadAppearance();
+    // The active display's font one point smaller or larger (8 to 96), then
+    // stored and set in every window.
+    void decreaseDisplayFontPointSize();
+    void increaseDisplayFontPointSize();
+
+private:
+    // The keypad's palette and colours from the theme.
+    void applyKeypadThemeColors();
+    // The appearance rows of the fixed connections and the display zoom rows.
+    void connectAppearanceSignals();
+    // The docks' part of the whole-window refresh.
+    void refreshDockAppearance();
+    // The theme again once a restored layout has rebuilt the panes.
+    void applyRestoredLayoutAppearance();
 };
 
 // Rendered lines of an entry, formatted under the entry's own settings.

@@ -92,6 +92,8 @@ void MainWindow::createFixedConnections()
 {
     // The first pane's activations run before its other effects.
     connectFirstPaneActivation();
+    // The window's appearance signals and the display zoom.
+    connectAppearanceSignals();
     connect(actions.value(QStringLiteral("sessionQuit")), &QAction::triggered, this, [] { requestShutdown(); });
     connect(actions.value(QStringLiteral("editCopy")), &QAction::triggered, this, &MainWindow::copy);
     // The keypad's disable entry names a state while checked, a command

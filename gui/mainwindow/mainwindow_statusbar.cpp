@@ -8,6 +8,7 @@
 #include "appearance/colorscheme.h"
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowstyling.h"
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"
 #include "statusbar/statusindicators.h"
@@ -97,6 +98,7 @@ void MainWindow::createStatusBar()
 {
     QStatusBar *bar = statusBar();
     if (angleIndicator) {
+        applyStatusBarStyle(bar, themeColorsFromSettings(settings));
         bar->show();
         refreshStatusIndicators();
         fitStatusBar();
@@ -143,6 +145,7 @@ void MainWindow::createStatusBar()
                                                          precisionSeparator, angleIndicator})
         bar->addWidget(w, 0);
 
+    applyStatusBarStyle(bar, themeColorsFromSettings(settings));
     bar->show();
     refreshStatusIndicators();
     // The widths are known once the bar is laid out.
