@@ -3,6 +3,7 @@
 // several, or the last one, which ends the program).
 #include "mainwindow.h"
 
+#include "appearance/dockchromestyle.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "complexnumber.h"
@@ -129,6 +130,8 @@ MainWindow::MainWindow(bool restoringArg)
     // The theme on the panes (a restoring window themes them once restored).
     if (!restoring)
         applyThemeToPanes();
+    // The application style wraps itself in the dock chrome style once.
+    installDockChromeStyle();
     updatePaneChrome();
 
     // Typing goes to the editor from the start.
