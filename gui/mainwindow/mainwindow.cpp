@@ -3,6 +3,7 @@
 // several, or the last one, which ends the program).
 #include "mainwindow.h"
 
+#include "appearance/dockchromestyle.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "complexnumber.h"
@@ -131,6 +132,8 @@ MainWindow::MainWindow(bool restoringArg)
     refreshWindowAppearance();
     if (!restoring)
         applyThemeToPanes();
+    // The application style wraps itself in the dock chrome style once.
+    installDockChromeStyle();
     updatePaneChrome();
 
     // Typing goes to the editor from the start.

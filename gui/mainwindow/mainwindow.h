@@ -678,6 +678,27 @@ private:
     friend void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock);
     friend QAbstractItemView *itemViewUnderCursor(MainWindow *window, QWidget *start);
 
+    // ---- dock appearance: the deferred refresh of the docks' look and the
+    // restyle after dock visibility changes (mainwindow_docks.cpp) ----------
+    // The flags live in dockManager.
+public:
+    // Requests the zero-delay appearance refresh of every dock (forced when
+    // asked); any number of requests before it runs give one run. Nothing
+    // while the window is being built.
+    void scheduleAppearanceRefresh(bool force);
+    // A refresh is queued and has not applied its splitter colours yet.
+    bool &appearanceRefreshScheduled = dockManager.appearanceRefreshScheduled;
+    // The queued refresh is to run with force.
+    bool &appearanceRefreshForce = dockManager.appearanceRefreshForce;
+    // A restyle after dock visibility changes is queued.
+    bool &dockVisibilityRestyleScheduled = dockManager.dockVisibilityRestyleScheduled;
+
+private slots:
+    // A dock activated in its tab group gets its pending look.
+    void applyPendingAppearanceOfDock(QDockWidget *dock);
+
+private:
+
     // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
     // The keypad, its container, mode and zoom live in keypadHolder; the
     // members `keypad`, `keypadMode`, `keypadZoom`, `keypadContainer` and
@@ -1105,6 +1126,14 @@ private:
     // The theme again once a restored layout has rebuilt the panes.
     void applyRestoredLayoutAppearance();
 };
+
+
+// The body of the deferred appearance refresh: every dock without the
+// pending mark in the look of the settings, then the dock tab bars and the
+// splitters; one more forced run when force was asked for meanwhile.
+void runScheduledAppearanceRefresh(MainWindow *window);
+// The tab bars and splitters restyled after dock visibility changes.
+void restyleAfterDockVisibilityChange(MainWindow *window);
 
 // Rendered lines of an entry, formatted under the entry's own settings.
 QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator);
