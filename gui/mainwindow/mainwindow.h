@@ -23,8 +23,10 @@
 //                               marker and the window title; splitting and
 //                               closing panes
 //   mainwindow_panewiring.cpp   the signal wiring of every pane
-//   mainwindow_actions.cpp      actions, menus, their texts and the fixed
-//                               connections
+//   mainwindow_actions.cpp      actions, menus and their texts
+//   mainwindow_wiring.cpp       the fixed connections of the actions, groups
+//                               and menus as tables of rows (actionwiring.h),
+//                               and the edit actions kept in line
 //   mainwindow_keybindings.cpp  shortcuts: overrides in force, the dialog
 //   mainwindow_settings.cpp     applySettings and the settings slots
 //   mainwindow_statusbar.cpp    the status bar, its indicators and the
@@ -817,8 +819,6 @@ public slots:
     void deleteCurrentSession();
 
 private:
-    // The menu actions of the tab and pane commands.
-    void connectTabCommandActions();
     // Shows the session `name` stored at path: where a pane lists it, else
     // read anew from the file (into the current session only when that is
     // `name`); false, with nothing changed, when the file does not read as a
@@ -1125,6 +1125,14 @@ private:
     void refreshDockAppearance();
     // The theme again once a restored layout has rebuilt the panes.
     void applyRestoredLayoutAppearance();
+
+    // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
+    // The connection tables and their walker reach the window's slots.
+    friend struct ActionWiring;
+
+public slots:
+    // Hands a manual version check to the window's version check.
+    void checkForUpdates();
 };
 
 

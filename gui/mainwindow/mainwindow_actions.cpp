@@ -1,5 +1,5 @@
-// Main window: its actions, groups and menus, their texts, and the fixed
-// connections. The actions, groups and menus are built from the command
+// Main window: its actions, groups and menus, and their texts (what the
+// actions do is wired in mainwindow_wiring.cpp). The actions, groups and menus are built from the command
 // table by the window's ActionRegistry, which keeps them by id and name;
 // the window's members of those names read them from there.
 #include "mainwindow.h"
@@ -86,30 +86,4 @@ void MainWindow::retranslateActions()
 void MainWindow::updateKeypadDisabledText()
 {
     actionsAndMenus->updateKeypadDisabledText();
-}
-
-void MainWindow::createFixedConnections()
-{
-    // The first pane's activations run before its other effects.
-    connectFirstPaneActivation();
-    // The window's appearance signals and the display zoom.
-    connectAppearanceSignals();
-    connect(actions.value(QStringLiteral("sessionQuit")), &QAction::triggered, this, [] { requestShutdown(); });
-    connect(actions.value(QStringLiteral("editCopy")), &QAction::triggered, this, &MainWindow::copy);
-    // The keypad's disable entry names a state while checked, a command
-    // while not.
-    connect(actions.value(QStringLiteral("viewKeypadDisabled")), &QAction::toggled, this,
-            &MainWindow::updateKeypadDisabledText);
-
-    // New, open, close and reopen tabs; split and close panes.
-    connectTabCommandActions();
-
-    // The first pane's connections follow the menus' actions.
-    connectFirstPaneSignals();
-}
-
-void MainWindow::syncEditActions()
-{
-    if (QAction *copyAction = actions.value(QStringLiteral("editCopy")))
-        copyAction->setEnabled(copySource != nullptr);
 }

@@ -14,6 +14,7 @@
 #include "shell/diagnosticsreport.h"
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
+#include "shell/versioncheck.h"
 #include "windowregistry.h"
 #include <QDesktopServices>
 #include <QUrl>
@@ -81,6 +82,14 @@ void MainWindow::resetManualWindowSize()
 {
     if (manualWindow)
         manualWindow->resize(manualWindowDefaultSize);
+}
+
+void MainWindow::checkForUpdates()
+{
+    // A window built without a version check (never in the program) has
+    // nothing to ask.
+    if (versionCheck)
+        versionCheck->checkForUpdates();
 }
 
 void MainWindow::showAboutDialog()

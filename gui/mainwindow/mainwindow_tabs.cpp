@@ -92,18 +92,6 @@ QList<OpenableSessionFile> openableSessionFiles()
     return entries;
 }
 
-// Connects the action so that the slot runs on the command target window.
-void connectToTargetWindow(MainWindow *owner, const QString &id, void (MainWindow::*slot)())
-{
-    QAction *action = owner->action(id);
-    if (!action)
-        return;
-    QObject::connect(action, &QAction::triggered, owner, [owner, slot] {
-        if (MainWindow *target = commandTargetWindow(owner))
-            (target->*slot)();
-    });
-}
-
 // The main window that holds the widget, or null.
 MainWindow *mainWindowOf(QWidget *widget)
 {
@@ -141,30 +129,6 @@ bool askSessionName(QWidget *parent, const QString &title, const QString &propos
 }
 
 } // namespace
-
-// ---- the actions -------------------------------------------------------------------------------
-
-void MainWindow::connectTabCommandActions()
-{
-    if (QAction *newTab = action(QStringLiteral("sessionNewTab")))
-        connect(newTab, &QAction::triggered, this, [this] { openNewTabInTargetWindow(this); });
-    connectToTargetWindow(this, QStringLiteral("sessionOpen"), &MainWindow::showOpenSessionDialog);
-    connectToTargetWindow(this, QStringLiteral("sessionClose"), &MainWindow::closeCurrentSession);
-    // Reopen runs once the shortcut or menu that fired it has finished.
-    if (QAction *reopen = action(QStringLiteral("sessionReopen")))
-        connect(reopen, &QAction::triggered, this, [this] {
-            QPointer<MainWindow> target = commandTargetWindow(this);
-            QTimer::singleShot(0, this, [target] {
-                if (target)
-                    target->restoreClosedSessionTab();
-            });
-        });
-    connectToTargetWindow(this, QStringLiteral("viewSplitLeft"), &MainWindow::splitActivePaneLeft);
-    connectToTargetWindow(this, QStringLiteral("viewSplitRight"), &MainWindow::splitActivePaneRight);
-    connectToTargetWindow(this, QStringLiteral("viewSplitUp"), &MainWindow::splitActivePaneUp);
-    connectToTargetWindow(this, QStringLiteral("viewSplitDown"), &MainWindow::splitActivePaneDown);
-    connectToTargetWindow(this, QStringLiteral("viewClosePane"), &MainWindow::closeCurrentPane);
-}
 
 // ---- new tabs ----------------------------------------------------------------------------------
 

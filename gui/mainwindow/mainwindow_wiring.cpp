@@ -1,0 +1,306 @@
+// Main window: what each action, group and menu does when it fires. The
+// connections are rows of tables (actionwiring.h) walked once by
+// createFixedConnections; this file also holds the route functions, the
+// handlers of the View and Settings menus, and syncEditActions, which keeps
+// the edit actions of every window in line with the window the commands go
+// to.
+//
+// Most commands act on the command target window (the window the user works
+// in), not necessarily on the window whose menu or shortcut fired them: on a
+// platform with one shared menu bar, or with a floating dock focused, the
+// two differ. Owner rows are the switches and choices that are global
+// anyway, or that belong to the window whose menu shows them.
+#include "actionwiring.h"
+#include "mainwindow.h"
+
+#include "editor/editor.h"
+#include "windowregistry.h"
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Calls the effect on window with the signal's argument.
+void callEffect(MainWindow *window, const ActionWiring::Effect &effect, bool on, QAction *chosen)
+{
+    Q_ASSERT(window);
+    using W = ActionWiring;
+    if (const auto *slot = std::get_if<W::Slot>(&effect))
+        (window->**slot)();
+    else if (const auto *boolSlot = std::get_if<W::BoolSlot>(&effect))
+        (window->**boolSlot)(on);
+    else if (const auto *actionSlot = std::get_if<W::ActionSlot>(&effect))
+        (window->**actionSlot)(chosen);
+    else if (const auto *handler = std::get_if<W::Handler>(&effect))
+        (*handler)(window);
+    else if (const auto *boolHandler = std::get_if<W::BoolHandler>(&effect))
+        (*boolHandler)(window, on);
+    else if (const auto *actionHandler = std::get_if<W::ActionHandler>(&effect))
+        (*actionHandler)(window, chosen);
+    else
+        Q_ASSERT_X(false, "callEffect", "an editor or application effect on the window");
+}
+
+// The effect's type fits the row's signal and route.
+bool effectFitsRow(const ActionWiring::Row &row)
+{
+    using W = ActionWiring;
+    const bool handsOnState = row.signal == W::Signal::TriggeredOn || row.signal == W::Signal::Toggled;
+    const bool handsOnAction = row.signal == W::Signal::GroupTriggered;
+    const bool windowRoute = row.route == W::Route::Owner || row.route == W::Route::Target;
+    return std::visit(
+        [&](auto effect) {
+            using E = decltype(effect);
+            if constexpr (std::is_same_v<E, W::Slot>)
+                return windowRoute || row.route == W::Route::Handler;
+            else if constexpr (std::is_same_v<E, W::BoolSlot>)
+                return windowRoute && handsOnState;
+            else if constexpr (std::is_same_v<E, W::ActionSlot>)
+                return windowRoute && handsOnAction;
+            else if constexpr (std::is_same_v<E, W::EditorSlot>)
+                return row.route == W::Route::Editor;
+            else if constexpr (std::is_same_v<E, W::Handler>)
+                return row.route == W::Route::Handler;
+            else if constexpr (std::is_same_v<E, W::BoolHandler>)
+                return row.route == W::Route::Handler && handsOnState;
+            else if constexpr (std::is_same_v<E, W::ActionHandler>)
+                return row.route == W::Route::Handler && handsOnAction;
+            else
+                return row.route == W::Route::Application;
+        },
+        row.effect);
+}
+
+} // namespace
+
+// ---- the walker and the routes -----------------------------------------------------------------
+
+void ActionWiring::connectRows(MainWindow *owner, std::span<const Row> rows)
+{
+    Q_ASSERT(owner);
+    for (const Row &row : rows)
+        connectRow(owner, row);
+}
+
+void ActionWiring::connectToTargetWindow(MainWindow *owner, QAction *action, Slot slot)
+{
+    Q_ASSERT(owner && slot);
+    if (!action)
+        return;
+    QObject::connect(action, &QAction::triggered, owner, [owner, slot] {
+        if (MainWindow *target = commandTargetWindow(owner))
+            (target->*slot)();
+    });
+}
+
+void ActionWiring::connectToTargetEditor(MainWindow *owner, QAction *action, EditorSlot slot)
+{
+    Q_ASSERT(owner && slot);
+    if (!action)
+        return;
+    QObject::connect(action, &QAction::triggered, owner, [owner, slot] {
+        MainWindow *target = commandTargetWindow(owner);
+        if (!target)
+            return;
+        if (QPlainTextEdit *edit = target->editor)
+            std::invoke(slot, edit);
+        target->syncEditActions();
+    });
+}
+
+void ActionWiring::connectRow(MainWindow *owner, const Row &row)
+{
+    Q_ASSERT(effectFitsRow(row));
+    if (row.when && !row.when())
+        return;
+    const QString id = QString::fromLatin1(row.id);
+
+    // The target and editor routes have their own helpers (action rows).
+    if (row.route == Route::Target && row.signal == Signal::Triggered && std::holds_alternative<Slot>(row.effect)) {
+        Q_ASSERT(row.sender == Sender::Action);
+        connectToTargetWindow(owner, owner->action(id), std::get<Slot>(row.effect));
+        return;
+    }
+    if (row.route == Route::Editor) {
+        Q_ASSERT(row.sender == Sender::Action && row.signal == Signal::Triggered);
+        connectToTargetEditor(owner, owner->action(id), std::get<EditorSlot>(row.effect));
+        return;
+    }
+    if (row.route == Route::Application) {
+        Q_ASSERT(row.sender == Sender::Action && row.signal == Signal::Triggered);
+        if (QAction *action = owner->action(id))
+            QObject::connect(action, &QAction::triggered, QCoreApplication::instance(),
+                             std::get<ApplicationSlot>(row.effect));
+        return;
+    }
+
+    // Owner, target (with an argument) and handler routes: the effect on the
+    // owner, or on the command target window.
+    const Effect effect = row.effect;
+    const bool toTarget = row.route == Route::Target;
+    auto fire = [owner, effect, toTarget](bool on, QAction *chosen) {
+        MainWindow *window = toTarget ? commandTargetWindow(owner) : owner;
+        if (window)
+            callEffect(window, effect, on, chosen);
+    };
+    switch (row.signal) {
+    case Signal::Triggered:
+        if (QAction *action = owner->action(id))
+            QObject::connect(action, &QAction::triggered, owner, [fire] { fire(false, nullptr); });
+        break;
+    case Signal::TriggeredOn:
+        if (QAction *action = owner->action(id))
+            QObject::connect(action, &QAction::triggered, owner, [fire](bool on) { fire(on, nullptr); });
+        break;
+    case Signal::Toggled:
+        if (QAction *action = owner->action(id))
+            QObject::connect(action, &QAction::toggled, owner, [fire](bool on) { fire(on, nullptr); });
+        break;
+    case Signal::GroupTriggered:
+        Q_ASSERT(row.sender == Sender::Group);
+        if (QActionGroup *group = owner->groupNamed(id))
+            QObject::connect(group, &QActionGroup::triggered, owner,
+                             [fire](QAction *chosen) { fire(chosen ? chosen->isChecked() : false, chosen); });
+        break;
+    case Signal::AboutToShow:
+        Q_ASSERT(row.sender == Sender::Menu);
+        if (QMenu *menu = owner->menuNamed(id))
+            QObject::connect(menu, &QMenu::aboutToShow, owner, [fire] { fire(false, nullptr); });
+        break;
+    case Signal::WindowSignal:
+        Q_ASSERT(row.sender == Sender::Window && row.windowSignal);
+        QObject::connect(owner, row.windowSignal, owner, [fire] { fire(false, nullptr); });
+        break;
+    case Signal::DataChanged:
+        Q_ASSERT(row.sender == Sender::Clipboard);
+        if (QClipboard *clipboard = QGuiApplication::clipboard())
+            QObject::connect(clipboard, &QClipboard::dataChanged, owner, [fire] { fire(false, nullptr); });
+        break;
+    }
+}
+
+// ---- the tables --------------------------------------------------------------------------------
+
+namespace {
+using Row = ActionWiring::Row;
+using S = ActionWiring::Sender;
+using G = ActionWiring::Signal;
+using R = ActionWiring::Route;
+
+bool notWayland() { return !isWaylandPlatform(); }
+} // namespace
+
+// clang-format off
+const ActionWiring::Row ActionWiring::menuRows[] = {
+    // The session menu.
+    {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Slot(&MainWindow::showUserDefinitionsImportDialog)},
+    {S::Action, "sessionNewTab", G::Triggered, R::Handler, Handler([](MainWindow *w) { openNewTabInTargetWindow(w); })},
+    {S::Action, "sessionNewWindow", G::Triggered, R::Owner, Slot(&MainWindow::showNewSessionWindow)},
+    {S::Action, "sessionNewPrivate", G::Triggered, R::Handler, Handler([](MainWindow *w) {
+        if (MainWindow *target = commandTargetWindow(w))
+            target->showNewPrivateSession();
+    })},
+    {S::Action, "sessionConvertPrivacy", G::Triggered, R::Handler, Handler([](MainWindow *w) {
+        if (MainWindow *target = commandTargetWindow(w))
+            target->convertSessionPrivacy();
+    })},
+    {S::Action, "sessionOpen", G::Triggered, R::Target, Slot(&MainWindow::showOpenSessionDialog)},
+    {S::Action, "sessionRename", G::Triggered, R::Target, Slot(&MainWindow::showRenameSessionDialog)},
+    {S::Action, "sessionClone", G::Triggered, R::Target, Slot(&MainWindow::showDuplicateSessionDialog)},
+    // "Clear History" (in the Edit menu) clears the history; "Reset" (in the
+    // Session menu, editClearHistory below) resets the whole session.
+    {S::Action, "sessionClear", G::Triggered, R::Target, Slot(&MainWindow::clearHistory)},
+    {S::Action, "sessionClose", G::Triggered, R::Target, Slot(&MainWindow::closeCurrentSession)},
+    // Reopen runs once the shortcut or menu that fired it has finished.
+    {S::Action, "sessionReopen", G::Triggered, R::Handler, Handler([](MainWindow *w) {
+        QPointer<MainWindow> target = commandTargetWindow(w);
+        QTimer::singleShot(0, w, [target] {
+            if (target)
+                target->restoreClosedSessionTab();
+        });
+    })},
+    {S::Action, "sessionQuit", G::Triggered, R::Application, ApplicationSlot(&QCoreApplication::quit)},
+
+    // The edit menu, the splits and the clipboard.
+    {S::Action, "editClearExpression", G::Triggered, R::Target, Slot(&MainWindow::clearEditorAndBitfield)},
+    {S::Action, "editClearHistory", G::Triggered, R::Target, Slot(&MainWindow::clearSession)},
+    {S::Action, "editCopyLastResult", G::Triggered, R::Target, Slot(&MainWindow::copyResultToClipboard)},
+    {S::Action, "editCopy", G::Triggered, R::Target, Slot(&MainWindow::copy)},
+    {S::Action, "editSelectExpression", G::Triggered, R::Target, Slot(&MainWindow::selectEditorExpression)},
+    {S::Action, "editWrapSelection", G::Triggered, R::Target, Slot(&MainWindow::wrapSelection)},
+    {S::Action, "editUndo", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::undo)},
+    {S::Action, "editRedo", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::redo)},
+    {S::Action, "editCut", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::cut)},
+    {S::Action, "editPaste", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::paste)},
+    {S::Action, "viewSplitLeft", G::Triggered, R::Target, Slot(&MainWindow::splitActivePaneLeft)},
+    {S::Action, "viewSplitRight", G::Triggered, R::Target, Slot(&MainWindow::splitActivePaneRight)},
+    {S::Action, "viewSplitUp", G::Triggered, R::Target, Slot(&MainWindow::splitActivePaneUp)},
+    {S::Action, "viewSplitDown", G::Triggered, R::Target, Slot(&MainWindow::splitActivePaneDown)},
+    {S::Action, "viewClosePane", G::Triggered, R::Target, Slot(&MainWindow::closeCurrentPane)},
+    {S::Clipboard, "", G::DataChanged, R::Owner, Slot(&MainWindow::syncEditActions)},
+
+    // The settings menu.
+    {S::Action, "settingsBehaviorAlwaysOnTop", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAlwaysOnTopEnabled), nullptr, notWayland},
+};
+// clang-format on
+const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows);
+
+// clang-format off
+const ActionWiring::Row ActionWiring::closingRows[] = {
+    {S::Action, "navigationNextTab", G::Triggered, R::Owner, Slot(&MainWindow::activateNextChild)},
+    {S::Action, "navigationPreviousTab", G::Triggered, R::Owner, Slot(&MainWindow::activatePreviousChild)},
+};
+// clang-format on
+const std::size_t ActionWiring::closingRowCount = std::size(ActionWiring::closingRows);
+
+// ---- the window's side -------------------------------------------------------------------------
+
+void MainWindow::createFixedConnections()
+{
+    // The first pane's activations run before its other effects.
+    connectFirstPaneActivation();
+    ActionWiring::connectRows(this, ActionWiring::menuTable());
+    // The first pane's connections follow the menus' actions.
+    connectFirstPaneSignals();
+    ActionWiring::connectRows(this, ActionWiring::closingTable());
+}
+
+void MainWindow::syncEditActions()
+{
+    MainWindow *target = commandTargetWindow(this);
+    if (!target || !WindowRegistry::liveWindows().contains(target) || !target->editor)
+        return;
+    Editor *targetEditor = target->editor;
+    // While a dock's text field has the keyboard, the edit commands would
+    // not reach it: they act on the editor.
+    const bool dockInput = target->isDockTextInputFocused(QApplication::focusWidget());
+    const bool editable = !targetEditor->isReadOnly() && !dockInput;
+    const auto *copyEdit = qobject_cast<const QPlainTextEdit *>(target->copySource);
+    const bool canCopy = copyEdit && !dockInput && copyEdit->textCursor().hasSelection();
+    const QMimeData *clipboardData = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
+    const bool canPaste = editable && clipboardData && clipboardData->hasText();
+    const QTextDocument *document = targetEditor->document();
+    const bool canUndo = editable && document->isUndoAvailable();
+    const bool canRedo = editable && document->isRedoAvailable();
+    const bool canCut = editable && targetEditor->textCursor().hasSelection();
+
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        if (!w->editor)
+            continue;
+        const std::pair<const char *, bool> states[] = {
+            {"editUndo", canUndo}, {"editRedo", canRedo}, {"editCut", canCut},
+            {"editCopy", canCopy}, {"editPaste", canPaste},
+        };
+        for (const auto &[id, enabled] : states)
+            if (QAction *a = w->action(QString::fromLatin1(id)))
+                a->setEnabled(enabled);
+    }
+}
