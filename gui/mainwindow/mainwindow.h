@@ -1193,6 +1193,10 @@ private:
     void refreshDockAppearance();
     // The theme again once a restored layout has rebuilt the panes.
     void applyRestoredLayoutAppearance();
+    // Branches of the window's event handler: the deferred refreshes after
+    // a system change; they never consume the event.
+    bool refreshStatusBarAfterSystemChange(QEvent *e);
+    bool refreshToolTipsAfterSystemChange(QEvent *e);
 
     // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
     // The connection tables and their walker reach the window's slots.

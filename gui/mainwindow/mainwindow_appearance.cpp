@@ -247,6 +247,18 @@ bool MainWindow::scheduleToolTipRefresh(const QEvent *event)
     return true;
 }
 
+bool MainWindow::refreshStatusBarAfterSystemChange(QEvent *e)
+{
+    scheduleStatusBarRefresh(e);
+    return false;
+}
+
+bool MainWindow::refreshToolTipsAfterSystemChange(QEvent *e)
+{
+    scheduleToolTipRefresh(e);
+    return false;
+}
+
 // ---- presets and the checked states of the appearance actions -----------------------------------
 
 void MainWindow::updateAppearancePresetActions()

@@ -39,6 +39,8 @@ bool MainWindow::event(QEvent *e)
     static constexpr Branch branches[] = {
         &MainWindow::settleDockLayoutOnEvent,
         // (window appearance: status bar and tool-tip refresh after a palette, theme or style change)
+        &MainWindow::refreshStatusBarAfterSystemChange,
+        &MainWindow::refreshToolTipsAfterSystemChange,
 
         // (dock appearance: refresh after a palette, theme or style change)
 
