@@ -7,6 +7,7 @@
 // Expected colours come from the theme files through the colour arithmetic
 // (themetestsupport.h) or from the preset table as documented.
 #include "appearance/appearancepresets.h"
+#include "appearance/dockappearance.h"
 #include "appearance/docklists.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
@@ -306,6 +307,8 @@ private slots:
         window->createConstantsDock(false);
         window->deleteHistoryDock();
         QVERIFY(!window->isVisible());
+        // A theme change while the window is hidden.
+        Settings::instance()->colorSchemeName = QStringLiteral("Solarized Light");
         window->refreshWindowAppearance();
         const char *pending = "quarkulatorDockAppearancePending";
         // The hidden dock waits; a dock in front of its area is styled now.
@@ -313,6 +316,10 @@ private slots:
         QDockWidget *constants = window->dockOf(DockRow::Constants);
         QVERIFY(!isDockHiddenOrBehindTab(window, constants));
         QVERIFY(!constants->property(pending).toBool());
+        // Themed docks take the new title; the waiting one keeps its old look.
+        const QString title = dockTitleStyleSheet(themeColorsFromSettings(Settings::instance()));
+        QCOMPARE(constants->styleSheet() == title, dockAppearance == 1);
+        QVERIFY(window->dockOf(DockRow::History)->styleSheet() != title);
     }
 
     // Palette, theme and style changes in a burst give one status-bar

@@ -1,5 +1,6 @@
 #include "appearancepresets.h"
 
+#include "dockchromestyle.h"
 #include "settings.h"
 
 #include <QGuiApplication>
@@ -69,4 +70,5 @@ void applyInitialColorMode()
 {
     const Settings *settings = Settings::instance();
     applyColorModeHint(isValidColorMode(settings->systemColorMode) ? settings->systemColorMode : 0);
+    installDockChromeStyle();
 }

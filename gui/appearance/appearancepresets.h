@@ -56,5 +56,6 @@ bool isValidColorMode(int mode);
 // settable colour scheme keep the system's.
 void applyColorModeHint(int mode);
 // At start-up, before the first window: the stored "SystemColorMode" as the
-// application's colour scheme hint.
+// application's colour scheme hint, then the dock chrome style over the
+// application style.
 void applyInitialColorMode();

@@ -1187,8 +1187,10 @@ public slots:
 private:
     // The keypad's palette and colours from the theme.
     void applyKeypadThemeColors();
-    // The appearance rows of the fixed connections and the display zoom rows.
+    // The appearance rows of the fixed connections, and the display zoom rows
+    // of the Settings menu.
     void connectAppearanceSignals();
+    void connectDisplayZoomActions();
     // The docks' part of the whole-window refresh.
     void refreshDockAppearance();
     // The theme again once a restored layout has rebuilt the panes.

@@ -10,7 +10,13 @@
 // The appearance rows of the fixed connections live here too.
 #include "mainwindow.h"
 
+#include "actionwiring.h"
+
 #include "appearance/appearancepresets.h"
+#include "appearance/dockappearance.h"
+#include "appearance/dockchromestyle.h"
+#include "appearance/dockcontent.h"
+#include "appearance/docksurfaces.h"
 #include "appearance/docklists.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
@@ -42,7 +48,6 @@
 
 namespace {
 
-const char *const DockAppearancePendingProperty = "quarkulatorDockAppearancePending";
 const char *const StatusBarRefreshPendingProperty = "quarkulatorStatusBarRefreshPending";
 const char *const ToolTipRefreshPendingProperty = "quarkulatorToolTipRefreshPending";
 
@@ -163,6 +168,7 @@ void MainWindow::applyRestoredLayoutAppearance()
     applyWindowBackground(this, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
     applyThemeSurface(centralHost, colors.surface0);
+    scheduleAppearanceRefresh(false);
     applyThemeToPanes();
 }
 
@@ -171,6 +177,7 @@ void MainWindow::refreshDockAppearance()
     // A hidden window with themed docks leaves its hidden and tabbed-away
     // docks for when they are shown.
     const bool deferHidden = !isVisible() && settings->dockAppearance == 1;
+    const ThemeColors colors = themeColorsFromSettings(settings);
     for (QDockWidget *dock : std::as_const(docks)) {
         if (!dock)
             continue;
@@ -182,7 +189,16 @@ void MainWindow::refreshDockAppearance()
                 continue;
             }
         }
+        applyDockAppearance(this, dock, colors, true);
     }
+    applyDockTabBarStyle(this);
+    // Every dock was just themed with force: a pass already queued runs
+    // without it, and one is queued otherwise.
+    appearanceRefreshForce = false;
+    if (initializing || appearanceRefreshScheduled)
+        return;
+    appearanceRefreshScheduled = true;
+    QTimer::singleShot(0, this, [this] { runScheduledAppearanceRefresh(this); });
 }
 
 void MainWindow::applyKeypadThemeColors()
@@ -211,6 +227,9 @@ void MainWindow::applyToolTipAppearance()
         const PopupThemeColors outer = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
         keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
     }
+    for (QDockWidget *dock : std::as_const(docks))
+        if (dock)
+            applyDockToolTipColors(dock->widget(), colors);
     if (stateLabel)
         styleStateLabel();
 }
@@ -219,7 +238,8 @@ void MainWindow::applyToolTipAppearance()
 
 bool MainWindow::scheduleStatusBarRefresh(const QEvent *event)
 {
-    if (!event || settings->statusBarAppearance != 0 || !isSystemLookChange(event->type()))
+    // Events that reach the window before it has its settings ask for nothing.
+    if (!event || !isSystemLookChange(event->type()) || !settings || settings->statusBarAppearance != 0)
         return false;
     if (property(StatusBarRefreshPendingProperty).toBool())
         return true;
@@ -234,8 +254,8 @@ bool MainWindow::scheduleStatusBarRefresh(const QEvent *event)
 
 bool MainWindow::scheduleToolTipRefresh(const QEvent *event)
 {
-    if (!event || initializing || settings->toolTipAppearance != 0
-        || (event->type() != QEvent::ApplicationPaletteChange && event->type() != QEvent::ThemeChange))
+    if (!event || (event->type() != QEvent::ApplicationPaletteChange && event->type() != QEvent::ThemeChange)
+        || initializing || !settings || settings->toolTipAppearance != 0)
         return false;
     if (property(ToolTipRefreshPendingProperty).toBool())
         return true;
@@ -320,6 +340,7 @@ void MainWindow::setSystemColorMode(QAction *chosen)
             for (QAction *a : group->actions())
                 a->setChecked(a->data().toInt() == mode);
     applyColorModeHint(mode);
+    installDockChromeStyle();
     refreshMenuAppearance();
     // Every window follows on the next turn of the event loop, once the
     // platform has applied the new palette.
@@ -356,11 +377,15 @@ void MainWindow::setDockAppearance(QAction *chosen)
     if (!chosen)
         return;
     settings->dockAppearance = nonZeroValue(chosen->data().toInt());
+    const ThemeColors colors = themeColorsFromSettings(settings);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsDockAppearanceSystem", "settingsDockAppearanceQuarkulator",
                            settings->dockAppearance);
         w->updateAppearancePresetActions();
-        w->refreshDockAppearance();
+        for (QDockWidget *dock : std::as_const(w->docks))
+            if (dock)
+                applyDockAppearance(w, dock, colors, true);
+        applyDockTabBarStyle(w);
         applySplitterColors(w);
         w->update();
     }
@@ -474,35 +499,55 @@ void MainWindow::applyDisplayFont(const QFont &font)
     }
 }
 
-// ---- the appearance rows of the fixed connections -----------------------------------------------
+// ---- the appearance rows of the fixed connections ----------------------------------------------
 
 void MainWindow::connectAppearanceSignals()
 {
-    connect(this, &MainWindow::colorSchemeChanged, this, [this] { applySplitterColors(this); });
-    connect(this, &MainWindow::colorSchemeChanged, this, &MainWindow::refreshWindowAppearance);
-    connect(this, &MainWindow::colorSchemeChanged, this, &MainWindow::applyThemeToPanes);
-    connect(groupNamed(u"menuAppearanceGroup"), &QActionGroup::triggered, this, &MainWindow::setMenuAppearance);
-    const std::pair<const char *, AppearancePreset> presets[] = {
-        {"settingsAppearancePresetClassic", Classic},
-        {"settingsAppearancePresetModern", Modern},
-        {"settingsAppearancePresetHybrid", Hybrid},
+    using W = ActionWiring;
+    using S = W::Sender;
+    using G = W::Signal;
+    using R = W::Route;
+    // The window's appearance signals and the Appearance menu's choices.
+    static const W::Row appearanceRows[] = {
+        {S::Window, "", G::WindowSignal, R::Handler, W::Handler([](MainWindow *w) { applySplitterColors(w); }),
+         &MainWindow::colorSchemeChanged},
+        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::refreshWindowAppearance),
+         &MainWindow::colorSchemeChanged},
+        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::applyThemeToPanes),
+         &MainWindow::colorSchemeChanged},
+        {S::Group, "menuAppearanceGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setMenuAppearance)},
+        {S::Action, "settingsAppearancePresetClassic", G::Triggered, R::Handler,
+         W::Handler([](MainWindow *w) { w->setAppearancePreset(Classic); })},
+        {S::Action, "settingsAppearancePresetModern", G::Triggered, R::Handler,
+         W::Handler([](MainWindow *w) { w->setAppearancePreset(Modern); })},
+        {S::Action, "settingsAppearancePresetHybrid", G::Triggered, R::Handler,
+         W::Handler([](MainWindow *w) { w->setAppearancePreset(Hybrid); })},
+        {S::Menu, "appearancePresetMenu", G::AboutToShow, R::Owner,
+         W::Slot(&MainWindow::updateAppearancePresetActions)},
+        {S::Group, "systemColorModeGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setSystemColorMode)},
+        {S::Group, "dockAppearanceGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setDockAppearance)},
+        {S::Group, "statusBarAppearanceGroup", G::GroupTriggered, R::Owner,
+         W::ActionSlot(&MainWindow::setStatusBarAppearance)},
+        {S::Group, "toolTipAppearanceGroup", G::GroupTriggered, R::Owner,
+         W::ActionSlot(&MainWindow::setToolTipAppearance)},
+        {S::Group, "keypadAppearanceGroup", G::GroupTriggered, R::Owner,
+         W::ActionSlot(&MainWindow::setKeypadAppearance)},
+        {S::Group, "editorDisplayGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setEditorDisplayStyle)},
+        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::applyThemeToPanes),
+         &MainWindow::syntaxHighlightingChanged},
     };
-    for (const auto &[id, preset] : presets)
-        connect(action(QString::fromLatin1(id)), &QAction::triggered, this,
-                [this, value = preset] { setAppearancePreset(value); });
-    connect(appearancePresetMenu(), &QMenu::aboutToShow, this, &MainWindow::updateAppearancePresetActions);
-    connect(groupNamed(u"systemColorModeGroup"), &QActionGroup::triggered, this, &MainWindow::setSystemColorMode);
-    connect(groupNamed(u"dockAppearanceGroup"), &QActionGroup::triggered, this, &MainWindow::setDockAppearance);
-    connect(groupNamed(u"statusBarAppearanceGroup"), &QActionGroup::triggered, this,
-            &MainWindow::setStatusBarAppearance);
-    connect(groupNamed(u"toolTipAppearanceGroup"), &QActionGroup::triggered, this,
-            &MainWindow::setToolTipAppearance);
-    connect(groupNamed(u"keypadAppearanceGroup"), &QActionGroup::triggered, this, &MainWindow::setKeypadAppearance);
-    connect(groupNamed(u"editorDisplayGroup"), &QActionGroup::triggered, this, &MainWindow::setEditorDisplayStyle);
-    connect(this, &MainWindow::syntaxHighlightingChanged, this, &MainWindow::applyThemeToPanes);
+    W::connectRows(this, appearanceRows);
+}
+
+void MainWindow::connectDisplayZoomActions()
+{
+    using W = ActionWiring;
     // The display zoom acts on the window the user works in.
-    connect(action(QStringLiteral("settingsDisplayZoomIn")), &QAction::triggered, this,
-            [this] { commandTargetWindow(this)->increaseDisplayFontPointSize(); });
-    connect(action(QStringLiteral("settingsDisplayZoomOut")), &QAction::triggered, this,
-            [this] { commandTargetWindow(this)->decreaseDisplayFontPointSize(); });
+    static const W::Row zoomRows[] = {
+        {W::Sender::Action, "settingsDisplayZoomIn", W::Signal::Triggered, W::Route::Target,
+         W::Slot(&MainWindow::increaseDisplayFontPointSize)},
+        {W::Sender::Action, "settingsDisplayZoomOut", W::Signal::Triggered, W::Route::Target,
+         W::Slot(&MainWindow::decreaseDisplayFontPointSize)},
+    };
+    W::connectRows(this, zoomRows);
 }
