@@ -15,6 +15,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
+#include "popups/popups.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QtTest/QtTest>
@@ -429,6 +431,42 @@ private slots:
         QTRY_VERIFY(second->paneTabBar(second->currentDisplay())->accentColor == primary);
         for (ResultDisplay *d : window->paneDisplays())
             QVERIFY(!window->paneTabBar(d)->accentColor.isValid());
+    }
+
+    // The state label: a themed popup with the level 4 border and a close
+    // button in its text colour, or the native tool-tip palette with the
+    // button in its tool-tip text colour.
+    void stateLabelFollowsToolTips_data()
+    {
+        QTest::addColumn<int>("toolTipAppearance");
+        QTest::newRow("themed tool tips") << 1;
+        QTest::newRow("system tool tips") << 0;
+    }
+
+    void stateLabelFollowsToolTips()
+    {
+        QFETCH(int, toolTipAppearance);
+        Settings::instance()->toolTipAppearance = toolTipAppearance;
+        window->showStateLabel(QStringLiteral("Error"));
+        QLabel *label = window->stateLabelWidget();
+        auto *button = label->findChild<QPushButton *>();
+        QVERIFY(button);
+        const QList<QColor> tones = tonesOf(QStringLiteral("One Dark"));
+        QColor buttonColor;
+        if (toolTipAppearance == 1) {
+            QCOMPARE(label->styleSheet(),
+                     QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid %3; "
+                                    "border-radius: 8px;}")
+                         .arg(tones.at(3).name(), textOn(tones.at(3)).name(), tones.at(4).name()));
+            buttonColor = textOn(tones.at(3));
+        } else {
+            const QPalette native = Popups::nativeToolTipPalette();
+            QVERIFY(label->styleSheet().isEmpty());
+            QCOMPARE(label->palette().color(QPalette::ToolTipBase).rgb(), native.color(QPalette::ToolTipBase).rgb());
+            buttonColor = native.color(QPalette::ToolTipText);
+        }
+        QVERIFY(button->styleSheet().startsWith(QStringLiteral("\n        QPushButton {\n            border: none;")));
+        QCOMPARE(button->styleSheet().count(QStringLiteral("color: %1;").arg(buttonColor.name())), 3);
     }
 
     // The same theme again leaves the keypad alone; a tool-tip change alters
