@@ -5,6 +5,7 @@
 // controller that serves later starts, and the event loop. At the end the
 // windows persist their state and the objects go in a fixed order.
 #include "launchcontroller.h"
+#include "appearance/appearancepresets.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "projectwebsite.h"
@@ -79,6 +80,9 @@ int main(int argc, char *argv[])
     default:
         break;
     }
+
+    // The saved colour mode before the first window is built.
+    applyInitialColorMode();
 
     // The first window is built while the font database warms up.
     std::optional<StartupFontPreparation> fonts(std::in_place);

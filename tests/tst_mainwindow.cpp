@@ -20,6 +20,8 @@
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
 #include "appearance/menuappearance.h"
+#include "appearance/themecolors.h"
+#include "popups/popups.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -582,7 +585,10 @@ private slots:
     {
         QFETCH(QString, scheme);
         QFETCH(QString, file);
-        const QColor expected = schemeFileBackground(file);
+        const QColor background = schemeFileBackground(file);
+        QVERIFY(background.isValid());
+        // The history stands on the pane surface, level 1 of the scheme's tones.
+        const QColor expected = themeColor(resolveThemeColors(ColorScheme::load(scheme)), 1).background;
         QVERIFY(expected.isValid());
         Settings::instance()->colorSchemeName = scheme;
         MainWindowTestAccess::applyTheme(window);
@@ -594,9 +600,14 @@ private slots:
         QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), expected.rgb());
         // The editor's field stands out from the scheme's background: lighter
         // on a dark scheme, darker on a light one, by factor 115.
-        const QColor field = expected.lightnessF() < 0.5 ? expected.lighter(115) : expected.darker(115);
-        const QImage typing = window->currentEditor()->viewport()->grab().toImage();
-        QCOMPARE(typing.pixelColor(typing.width() - 3, typing.height() / 2).rgb(), field.rgb());
+        const QColor field =
+            background.lightnessF() < 0.5 ? background.lighter(115) : background.darker(115);
+        // The editor as painted, at a point of its typing area away from text
+        // (its viewport itself is transparent over the field).
+        Editor *typingEditor = window->currentEditor();
+        const QImage typing = typingEditor->grab().toImage();
+        const QRect area = typingEditor->viewport()->geometry();
+        QCOMPARE(typing.pixelColor(area.right() - 3, area.center().y()).rgb(), field.rgb());
         Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
     }
 
@@ -620,10 +631,34 @@ private slots:
         QVERIFY2(hits > 10, "no pixel of the number colour in the history");
     }
 
+    // The state label as painted: a themed popup on level 3 of the scheme,
+    // or the native tool-tip colours with system tool tips; its text reads
+    // at 4.5:1 or more on its fill either way.
+    void stateLabelIsReadable_data()
+    {
+        QTest::addColumn<int>("toolTipAppearance");
+        QTest::newRow("themed tool tips") << 1;
+        QTest::newRow("system tool tips") << 0;
+    }
+
     void stateLabelIsReadable()
     {
+        QFETCH(int, toolTipAppearance);
+        const int previous = Settings::instance()->toolTipAppearance;
+        const auto restore = qScopeGuard([previous] { Settings::instance()->toolTipAppearance = previous; });
+        Settings::instance()->toolTipAppearance = toolTipAppearance;
+        window->resize(640, 480);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         enter(window, QStringLiteral("1/0"));
-        const QPalette p = window->stateLabelWidget()->palette();
+        QLabel *label = window->stateLabelWidget();
+        QTRY_VERIFY(label->isVisible());
+        const QColor fill = toolTipAppearance == 1
+                                ? themeColor(themeColorsFromSettings(Settings::instance()), 3).background
+                                : Popups::nativeToolTipPalette().color(QPalette::ToolTipBase);
+        const QImage image = label->grab().toImage();
+        // The fill inside the border, left of the text's middle row.
+        QCOMPARE(image.pixelColor(4, image.height() / 2).rgb(), fill.rgb());
         // WCAG 2 contrast ratio, computed here from the sRGB formula.
         auto luminance = [](const QColor &c) {
             auto channel = [](double v) {
@@ -631,9 +666,16 @@ private slots:
             };
             return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
         };
-        const double a = luminance(p.color(QPalette::Window)), b = luminance(p.color(QPalette::WindowText));
-        const double ratio = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
-        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        auto ratio = [&luminance](const QColor &x, const QColor &y) {
+            const double a = luminance(x), b = luminance(y);
+            return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+        };
+        // The text: the painted colour that stands out most from the fill.
+        double best = 1.0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                best = qMax(best, ratio(image.pixelColor(x, y), fill));
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 
     // A new window stands on the scheme's deepest tone and keeps no style

@@ -89,6 +89,10 @@ public:
     bool dockStateRestored = false;
     // A restyle after visibility changes is queued.
     bool dockVisibilityRestyleScheduled = false;
+    // The deferred appearance refresh of the docks is queued and has not
+    // finished yet; it is to run with force.
+    bool appearanceRefreshScheduled = false;
+    bool appearanceRefreshForce = false;
     // The window state the dock layout restore leaves for after the geometry
     // has settled.
     QByteArray pendingDockState;

@@ -1,8 +1,9 @@
-// Main window: construction, destruction, showing, the resize handling,
+// Main window: construction, destruction, showing,
 // further windows opened beside this one, and closing (one window of
 // several, or the last one, which ends the program).
 #include "mainwindow.h"
 
+#include "appearance/dockchromestyle.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "complexnumber.h"
@@ -95,6 +96,11 @@ MainWindow::MainWindow(bool restoringArg)
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
             &MainWindow::handleSessionSaveFinished);
 
+    // The window follows the application's focus and filters the events of
+    // its widgets, docks and indicators (and the application's quit).
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::handleApplicationFocusChanged);
+    qApp->installEventFilter(this);
+
     // The window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
 
@@ -126,9 +132,13 @@ MainWindow::MainWindow(bool restoringArg)
     applySettings(true);
     initializing = false;
 
-    // The theme on the panes (a restoring window themes them once restored).
+    // The whole window in the theme, then the panes (a restoring window
+    // themes them once restored).
+    refreshWindowAppearance();
     if (!restoring)
         applyThemeToPanes();
+    // The application style wraps itself in the dock chrome style once.
+    installDockChromeStyle();
     updatePaneChrome();
 
     // Typing goes to the editor from the start.
@@ -158,6 +168,9 @@ MainWindow::MainWindow(bool restoringArg)
 
 MainWindow::~MainWindow()
 {
+    // No focus change or event of the process reaches the window any more.
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::handleApplicationFocusChanged);
+    qApp->removeEventFilter(this);
     // The docks outlive this body a little; what they signal meanwhile must
     // not reach the half-destroyed window.
     disconnectDocks();
@@ -215,15 +228,6 @@ void MainWindow::setVisible(bool visible)
 {
     showPending = false;
     QMainWindow::setVisible(visible);
-}
-
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (stateLabel && stateLabel->isVisible())
-        showStateLabelOfKind(stateLabel->text(), stateLabelKind);
-    // The status indicators that fit the new width.
-    fitStatusBar();
 }
 
 // ---- further windows, forwarded launches and closing ------------------------------------------
@@ -349,7 +353,8 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     restoreWindowKeypadLayout(source->keypad != nullptr, source->keypadMode);
     restoreWindowKeypadZoom(source->keypadZoom);
 
-    // The theme on the panes.
+    // The theme on the whole window and the panes.
+    refreshWindowAppearance();
     applyThemeToPanes();
 }
 

@@ -93,8 +93,12 @@ class Quantity;
 class QAction;
 class QActionGroup;
 class QDockWidget;
+class QEvent;
+class QFont;
 class QKeyEvent;
+class QColor;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -313,6 +317,72 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+    // ---- window events, the application event filter and focus navigation
+    //      (mainwindow_events.cpp, mainwindow_focus.cpp) -----------------------
+    // `event` and `eventFilter` run their branches in a fixed order; a
+    // branch returns true when it consumed the event, which ends the run.
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+public:
+    // The resize guard wants the window put back to `rememberedSize` after
+    // the window system gave it `size`.
+    bool isSizeRestoreNeeded(QSize size) const;
+    // The editors of all panes, in pane order.
+    QList<Editor *> paneEditors() const;
+    // The widgets focus cycling visits: pane editors, then the line edits and
+    // item views of the shown docks.
+    QList<QWidget *> focusChain() const;
+    // Moves the focus one step along focusChain (+1 forward, -1 back), with
+    // wrap-around; nothing with fewer than two widgets.
+    void cycleFocus(int direction);
+    // Takes the active look off the active pane (thin cursor, plain frame).
+    void releaseActivePaneMarker();
+
+public slots:
+    void cycleFocusForward();
+    void cycleFocusBackward();
+    // Follows the application's focus changes (connected at construction).
+    void handleApplicationFocusChanged(QWidget *previous, QWidget *focused);
+
+private:
+    // Branches of `event`, in the order they run.
+    bool settleDockLayoutOnEvent(QEvent *e);
+    bool repaintDockSeparatorsOnPointer(QEvent *e);
+    bool hideStateLabelOnSeparatorDrag(QEvent *e);
+    bool cycleFocusOnKey(QEvent *e);
+    bool dismissCurrentResultOnEscape(QEvent *e);
+    bool followWindowActivation(QEvent *e);
+    // Branches of `eventFilter`, in the order they run.
+    bool recordDockSizesBeforeResize(QObject *watched, QEvent *e);
+    bool routeWindowShortcut(QObject *watched, QEvent *e);
+    bool paintStateLabelPanel(QObject *watched, QEvent *e);
+    bool persistStateOnQuit(QObject *watched, QEvent *e);
+    bool cycleFocusOnWidgetKey(QObject *watched, QEvent *e);
+    bool hideStateLabelOnSplitterDrag(QObject *watched, QEvent *e);
+    bool keepFocusInDocks(QObject *watched, QEvent *e);
+    bool followEditorEvent(QObject *watched, QEvent *e);
+    bool hideStateLabelOnPress(QObject *watched, QEvent *e);
+    bool openIndicatorMenuFromCaption(QObject *watched, QEvent *e);
+    bool hideDockOnClose(QObject *watched, QEvent *e);
+    // The object is a widget of this window or of one of its docks.
+    bool isOwnWidget(const QObject *object) const;
+    // The key is F6 or Shift+F6 as bound, with no modal widget and no popup;
+    // direction gets +1 or -1.
+    bool isFocusCycleKey(const QKeyEvent *key, int *direction) const;
+    // The focus capture when the window loses the activation, and the
+    // restore when it gets it back.
+    void captureFocusOnDeactivation();
+    void restoreFocusOnActivation();
+    // The focus branches of the filter for dock inputs, other dock widgets
+    // and editors.
+    bool keepFocusOnDockInputPress(QLineEdit *input);
+    bool keepFocusOnDockPress(QWidget *pressed);
+    bool followDockInputFocus(QObject *watched, QEvent *e);
+    bool followEditorFocus(Editor *paneEditorWidget, QEvent *e);
+    // The frame colour of the theme in force, for a pane that is not active.
+    QColor inactiveEditorFrameColor() const;
 
 private:
     // construction pieces
@@ -677,6 +747,27 @@ private:
     friend QStringList dockNamesFromSettings(const MainWindow *window);
     friend void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock);
     friend QAbstractItemView *itemViewUnderCursor(MainWindow *window, QWidget *start);
+
+    // ---- dock appearance: the deferred refresh of the docks' look and the
+    // restyle after dock visibility changes (mainwindow_docks.cpp) ----------
+    // The flags live in dockManager.
+public:
+    // Requests the zero-delay appearance refresh of every dock (forced when
+    // asked); any number of requests before it runs give one run. Nothing
+    // while the window is being built.
+    void scheduleAppearanceRefresh(bool force);
+    // A refresh is queued and has not applied its splitter colours yet.
+    bool &appearanceRefreshScheduled = dockManager.appearanceRefreshScheduled;
+    // The queued refresh is to run with force.
+    bool &appearanceRefreshForce = dockManager.appearanceRefreshForce;
+    // A restyle after dock visibility changes is queued.
+    bool &dockVisibilityRestyleScheduled = dockManager.dockVisibilityRestyleScheduled;
+
+private slots:
+    // A dock activated in its tab group gets its pending look.
+    void applyPendingAppearanceOfDock(QDockWidget *dock);
+
+private:
 
     // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
     // The keypad, its container, mode and zoom live in keypadHolder; the
@@ -1046,6 +1137,69 @@ private:
     // checked atomic writer; false, with nothing on disk changed, on failure.
     bool writeSessionBody(QJsonObject body, const QString &name);
 
+    // ---- window appearance, the appearance settings and their presets
+    // (mainwindow_appearance.cpp) ------------------------------------------
+public:
+    // The style presets of the Appearance menu.
+    enum AppearancePreset { Classic = 0, Modern = 1, Hybrid = 2 };
+    Q_ENUM(AppearancePreset)
+
+    // The whole window in the theme again: background, menus, central area,
+    // keypad, status bar and docks, then one deferred appearance pass.
+    void refreshWindowAppearance();
+    // Every popup of the window in the look of "ToolTipAppearance".
+    void applyToolTipAppearance();
+    // Checks the preset action that the six appearance settings form.
+    void updateAppearancePresetActions();
+    // Brings the window in line with "EditorDisplayStyle".
+    void applyEditorDisplayStyle();
+    // Checked states of the colour-scheme actions and the theme action.
+    void updateCustomThemeAction();
+    // Stores the display font and sets it on the panes of every window.
+    void applyDisplayFont(const QFont &font);
+    // The deferred refreshes after a system palette, theme or style change
+    // (for the window's event handler): each posts one refresh per burst;
+    // true when the event asked for one.
+    bool scheduleStatusBarRefresh(const QEvent *event);
+    bool scheduleToolTipRefresh(const QEvent *event);
+    QWidget *keypadContainerWidget() const { return keypadContainer; }
+    QPushButton *stateLabelCloseButtonWidget() const { return stateLabelCloseButton; }
+
+public slots:
+    // Applies the preset's six choices; any value but Classic and Modern is Hybrid.
+    void setAppearancePreset(MainWindow::AppearancePreset preset);
+    // The colour mode of the action's data (0 to 2; other values are ignored).
+    void setSystemColorMode(QAction *action);
+    // The area choices of the action's data, stored and applied to every window.
+    void setMenuAppearance(QAction *action);
+    void setDockAppearance(QAction *action);
+    void setStatusBarAppearance(QAction *action);
+    void setToolTipAppearance(QAction *action);
+    void setKeypadAppearance(QAction *action);
+    void setEditorDisplayStyle(QAction *action);
+    // The keypad and its actions in line with "KeypadAppearance".
+    void applyKeypadAppearance();
+    // The active display's font one point smaller or larger (8 to 96), then
+    // stored and set in every window.
+    void decreaseDisplayFontPointSize();
+    void increaseDisplayFontPointSize();
+
+private:
+    // The keypad's palette and colours from the theme.
+    void applyKeypadThemeColors();
+    // The appearance rows of the fixed connections, and the display zoom rows
+    // of the Settings menu.
+    void connectAppearanceSignals();
+    void connectDisplayZoomActions();
+    // The docks' part of the whole-window refresh.
+    void refreshDockAppearance();
+    // The theme again once a restored layout has rebuilt the panes.
+    void applyRestoredLayoutAppearance();
+    // Branches of the window's event handler: the deferred refreshes after
+    // a system change; they never consume the event.
+    bool refreshStatusBarAfterSystemChange(QEvent *e);
+    bool refreshToolTipsAfterSystemChange(QEvent *e);
+
     // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
     // The connection tables and their walker reach the window's slots.
     friend struct ActionWiring;
@@ -1054,6 +1208,14 @@ public slots:
     // Hands a manual version check to the window's version check.
     void checkForUpdates();
 };
+
+
+// The body of the deferred appearance refresh: every dock without the
+// pending mark in the look of the settings, then the dock tab bars and the
+// splitters; one more forced run when force was asked for meanwhile.
+void runScheduledAppearanceRefresh(MainWindow *window);
+// The tab bars and splitters restyled after dock visibility changes.
+void restyleAfterDockVisibilityChange(MainWindow *window);
 
 // Rendered lines of an entry, formatted under the entry's own settings.
 QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator);

@@ -1,74 +1,553 @@
-// Main window: theme colours of the window and its panes. The colour scheme
-// named by the settings ("ColorSchemeName") colours the history, the editor
-// and the floating state label; the window's own background takes the
-// scheme's deepest tone, and the rest of the window keeps the platform palette.
+// Main window: the window in the theme and the appearance settings.
+//
+// The pane tree (root splitter, pane surfaces, result displays and editors)
+// and the whole window (background, menus, central area, keypad, status bar,
+// docks) take their colours from the colour scheme that the settings name,
+// resolved afresh at every call. The appearance slots store one of the six
+// appearance choices (menus, docks, status bar, tool tips on the system look
+// or the theme; keypad and editor style Classic or Modern), the system colour
+// mode or the display font, and apply it to every window in creation order.
+// The appearance rows of the fixed connections live here too.
 #include "mainwindow.h"
 
-#include "appearance/colorutils.h"
+#include "actionwiring.h"
+
+#include "appearance/appearancepresets.h"
+#include "appearance/dockappearance.h"
+#include "appearance/dockchromestyle.h"
+#include "appearance/dockcontent.h"
+#include "appearance/docksurfaces.h"
+#include "appearance/docklists.h"
+#include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowstyling.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "keypad/keypad.h"
 #include "settings.h"
+#include "windowregistry.h"
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFont>
 #include <QLabel>
-#include <QSplitter>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+
+#ifdef Q_OS_WIN
+#include <QOperatingSystemVersion>
+#include <qt_windows.h>
+#endif
+
+namespace {
+
+const char *const StatusBarRefreshPendingProperty = "quarkulatorStatusBarRefreshPending";
+const char *const ToolTipRefreshPendingProperty = "quarkulatorToolTipRefreshPending";
+
+// The pane widget of a display: the display itself or its nearest ancestor
+// whose parent is a splitter; null when there is none.
+QWidget *paneWidgetOf(ResultDisplay *display)
+{
+    for (QWidget *w = display; w; w = w->parentWidget())
+        if (qobject_cast<QSplitter *>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+// The window's status bar: the first one among its children.
+QStatusBar *statusBarOf(const MainWindow *window)
+{
+    return window->findChild<QStatusBar *>();
+}
+
+// The two actions of an area: `first` checked exactly when on, `second` otherwise.
+void checkPair(const MainWindow *window, const char *first, const char *second, bool on)
+{
+    if (QAction *a = window->action(QString::fromLatin1(first)))
+        a->setChecked(on);
+    if (QAction *a = window->action(QString::fromLatin1(second)))
+        a->setChecked(!on);
+}
+
+// The area actions of the four system-or-theme areas: the system action
+// checked exactly when the value is 0.
+void checkSystemOrTheme(const MainWindow *window, const char *systemId, const char *themeId, int value)
+{
+    checkPair(window, systemId, themeId, value == 0);
+}
+
+// A system palette, theme or style change.
+bool isSystemLookChange(QEvent::Type type)
+{
+    return type == QEvent::ApplicationPaletteChange || type == QEvent::ThemeChange || type == QEvent::StyleChange;
+}
+
+#ifdef Q_OS_WIN
+// Title bars of older Windows versions keep their colours after a change of
+// the colour mode until the window is activated again: every eligible
+// top-level window gets the activation message twice, ending in its state.
+void repaintTitleBars()
+{
+    if (QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11)
+        return;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isVisible() || !w->testAttribute(Qt::WA_WState_Created)
+            || w->windowFlags().testFlag(Qt::FramelessWindowHint)
+            || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+            continue;
+        const HWND handle = reinterpret_cast<HWND>(w->winId());
+        const bool active = w->isActiveWindow();
+        SendMessageW(handle, WM_NCACTIVATE, active ? FALSE : TRUE, 0);
+        SendMessageW(handle, WM_NCACTIVATE, active ? TRUE : FALSE, 0);
+    }
+}
+#endif
+
+} // namespace
+
+// ---- the pane tree and the whole window ---------------------------------------------------------
 
 void MainWindow::applyThemeToPanes()
 {
-    // Each pane's surface is the scheme's background with readable text on
-    // it; the display and the editor lie on that surface and colour their
-    // tokens by the scheme's roles.
+    if (initializing)
+        return;
     const ThemeColors colors = themeColorsFromSettings(settings);
+    applyThemeSurface(centralSplitter, colors.surface0);
+    const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
+
     const QList<ResultDisplay *> displays = paneDisplays();
-    // The central host and the root splitter on the window tone, each pane,
-    // its content area and page on the pane tone.
-    applyThemeSurface(centralHost, themeColor(colors, WindowSurfaceLevel).background);
-    applyThemeSurface(centralSplitter, themeColor(colors, WindowSurfaceLevel).background);
     for (ResultDisplay *d : displays) {
-        const QColor paneSurface = themeColor(colors, PaneSurfaceLevel).background;
-        for (QWidget *w = d->parentWidget(); w && !qobject_cast<QSplitter *>(w); w = w->parentWidget())
-            applyThemeSurface(w, paneSurface);
-    }
-    for (ResultDisplay *d : displays) {
-        // Under the splitters' style sheet a widget keeps the palette it was
-        // polished with rather than its parent's, so the page, the views and
-        // their viewports each take the surface palette themselves.
-        Editor *e = paneEditor(d);
-        const QList<QWidget *> surfaces{d->parentWidget(), d, d->viewport(), e, e ? e->viewport() : nullptr};
-        for (QWidget *w : surfaces) {
-            if (!w)
-                continue;
-            QPalette palette = w->palette();
-            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
-                palette.setColor(role, colors.background);
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-                palette.setColor(role, colors.onSurface1);
-            w->setPalette(palette);
+        if (QWidget *pane = paneWidgetOf(d))
+            applyThemeSurface(pane, colors.surface1);
+        if (QWidget *parent = d->parentWidget()) {
+            applyThemeSurface(parent->parentWidget(), colors.surface1);
+            applyThemeSurface(parent, colors.surface1);
         }
-        if (QWidget *page = d->parentWidget())
-            page->setAutoFillBackground(true);
+        d->setBackgroundColor(colors.surface1);
+        d->setActionPopupColors(popup.background, popup.text, popup.border, popup.cornerRadius);
+        d->setHoverColors(colors.surface2, colors.primary, colors.surface3, colors.onSurface3, colors.surface4,
+                          colors.onSurface4);
         d->rehighlight();
-        if (e)
-            e->rehighlight();
-        d->viewport()->setPalette(d->palette());
     }
-    styleStateLabel();
+    for (ResultDisplay *d : displays) {
+        Editor *e = paneEditor(d);
+        if (!e)
+            continue;
+        e->setSelectionColors(colors.surface2, colors.surface1);
+        applyEditorPopupColors(e, colors);
+        e->rehighlight();
+    }
+    updateActivePaneMarker();
+    updateSessionTabs();
+    applySplitterColors(this);
+}
+
+void MainWindow::refreshWindowAppearance()
+{
+    const ThemeColors colors = themeColorsFromSettings(settings);
+    applyWindowBackground(this, themeColor(colors, WindowSurfaceLevel));
+    refreshMenuAppearance();
+    if (centralHost)
+        applyThemeSurface(centralHost, colors.surface0);
+    applyKeypadThemeColors();
+    applyStatusBarStyle(statusBarOf(this), colors);
+    refreshDockAppearance();
+}
+
+void MainWindow::applyRestoredLayoutAppearance()
+{
+    const ThemeColors colors = themeColorsFromSettings(settings);
+    applyWindowBackground(this, themeColor(colors, WindowSurfaceLevel));
+    refreshMenuAppearance();
+    applyThemeSurface(centralHost, colors.surface0);
+    scheduleAppearanceRefresh(false);
+    applyThemeToPanes();
+}
+
+void MainWindow::refreshDockAppearance()
+{
+    // A hidden window with themed docks leaves its hidden and tabbed-away
+    // docks for when they are shown.
+    const bool deferHidden = !isVisible() && settings->dockAppearance == 1;
+    const ThemeColors colors = themeColorsFromSettings(settings);
+    for (QDockWidget *dock : std::as_const(docks)) {
+        if (!dock)
+            continue;
+        if (deferHidden) {
+            if (dock->property(DockAppearancePendingProperty).toBool())
+                continue;
+            if (isDockHiddenOrBehindTab(this, dock)) {
+                dock->setProperty(DockAppearancePendingProperty, true);
+                continue;
+            }
+        }
+        applyDockAppearance(this, dock, colors, true);
+    }
+    applyDockTabBarStyle(this);
+    // Every dock was just themed with force: a pass already queued runs
+    // without it, and one is queued otherwise.
+    appearanceRefreshForce = false;
+    if (initializing || appearanceRefreshScheduled)
+        return;
+    appearanceRefreshScheduled = true;
+    QTimer::singleShot(0, this, [this] { runScheduledAppearanceRefresh(this); });
+}
+
+void MainWindow::applyKeypadThemeColors()
+{
+    if (!keypad)
+        return;
+    ::applyKeypadThemeColors(keypad, keypadContainer, palette(), themeColorsFromSettings(settings), this);
 }
 
 void MainWindow::styleStateLabel()
 {
-    if (!stateLabel)
-        return;
-    // The label is a raised surface of the scheme with readable text on it.
+    ::styleStateLabel(stateLabel, stateLabelCloseButton, themeColorsFromSettings(settings));
+}
+
+void MainWindow::applyToolTipAppearance()
+{
     const ThemeColors colors = themeColorsFromSettings(settings);
-    const ThemeColorPair pair = themeColor(colors, 3);
-    QPalette palette = stateLabel->palette();
-    palette.setColor(QPalette::Window, pair.background);
-    palette.setColor(QPalette::WindowText, pair.foreground);
-    palette.setColor(QPalette::ButtonText, pair.foreground);
-    stateLabel->setAutoFillBackground(true);
-    stateLabel->setPalette(palette);
-    if (stateLabelCloseButton)
-        stateLabelCloseButton->setPalette(palette);
+    const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
+    const QList<ResultDisplay *> displays = paneDisplays();
+    for (ResultDisplay *d : displays)
+        d->setActionPopupColors(popup.background, popup.text, popup.border, popup.cornerRadius);
+    for (ResultDisplay *d : displays)
+        applyEditorPopupColors(paneEditor(d), colors);
+    updateSessionTabs();
+    if (keypad) {
+        const PopupThemeColors outer = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
+        keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
+    }
+    for (QDockWidget *dock : std::as_const(docks))
+        if (dock)
+            applyDockToolTipColors(dock->widget(), colors);
+    if (stateLabel)
+        styleStateLabel();
+}
+
+// ---- deferred refreshes after system changes ----------------------------------------------------
+
+bool MainWindow::scheduleStatusBarRefresh(const QEvent *event)
+{
+    // Events that reach the window before it has its settings ask for nothing.
+    if (!event || !isSystemLookChange(event->type()) || !settings || settings->statusBarAppearance != 0)
+        return false;
+    if (property(StatusBarRefreshPendingProperty).toBool())
+        return true;
+    setProperty(StatusBarRefreshPendingProperty, true);
+    QTimer::singleShot(0, this, [this] {
+        applyStatusBarStyle(statusBarOf(this), themeColorsFromSettings(settings));
+        fitStatusBar();
+        setProperty(StatusBarRefreshPendingProperty, false);
+    });
+    return true;
+}
+
+bool MainWindow::scheduleToolTipRefresh(const QEvent *event)
+{
+    if (!event || (event->type() != QEvent::ApplicationPaletteChange && event->type() != QEvent::ThemeChange)
+        || initializing || !settings || settings->toolTipAppearance != 0)
+        return false;
+    if (property(ToolTipRefreshPendingProperty).toBool())
+        return true;
+    setProperty(ToolTipRefreshPendingProperty, true);
+    QTimer::singleShot(0, this, [this] {
+        applyToolTipAppearance();
+        setProperty(ToolTipRefreshPendingProperty, false);
+    });
+    return true;
+}
+
+bool MainWindow::refreshStatusBarAfterSystemChange(QEvent *e)
+{
+    scheduleStatusBarRefresh(e);
+    return false;
+}
+
+bool MainWindow::refreshToolTipsAfterSystemChange(QEvent *e)
+{
+    scheduleToolTipRefresh(e);
+    return false;
+}
+
+// ---- presets and the checked states of the appearance actions -----------------------------------
+
+void MainWindow::updateAppearancePresetActions()
+{
+    const PresetMatch match = matchPreset(choicesFromSettings(settings));
+    const std::pair<const char *, PresetMatch> rows[] = {
+        {"settingsAppearancePresetClassic", PresetMatch::Classic},
+        {"settingsAppearancePresetModern", PresetMatch::Modern},
+        {"settingsAppearancePresetHybrid", PresetMatch::Hybrid},
+        {"settingsAppearancePresetCustom", PresetMatch::Custom},
+    };
+    for (const auto &[id, preset] : rows)
+        if (QAction *a = action(QString::fromLatin1(id)))
+            a->setChecked(match == preset);
+}
+
+void MainWindow::updateCustomThemeAction()
+{
+    bool anyChecked = false;
+    for (QAction *a : colorSchemeActions()) {
+        const bool on = a->data().toString() == settings->colorSchemeName;
+        a->setChecked(on);
+        anyChecked = anyChecked || on;
+    }
+    if (QAction *themeAction = action(QStringLiteral("settingsDisplayColorSchemeCustom")))
+        themeAction->setChecked(!anyChecked && settings->colorSchemeName == QLatin1String("Custom"));
+}
+
+void MainWindow::setAppearancePreset(MainWindow::AppearancePreset preset)
+{
+    // The Modern actions for Modern, the themed docks for every preset but
+    // Classic, the system and Classic actions otherwise.
+    const bool modern = preset == Modern;
+    const auto pick = [this](bool theme, const char *themeId, const char *systemId) {
+        return action(QString::fromLatin1(theme ? themeId : systemId));
+    };
+    setMenuAppearance(pick(modern, "settingsMenuAppearanceQuarkulator", "settingsMenuAppearanceSystem"));
+    setDockAppearance(pick(preset != Classic, "settingsDockAppearanceQuarkulator", "settingsDockAppearanceSystem"));
+    setStatusBarAppearance(
+        pick(modern, "settingsStatusBarAppearanceQuarkulator", "settingsStatusBarAppearanceSystem"));
+    setToolTipAppearance(pick(modern, "settingsToolTipAppearanceQuarkulator", "settingsToolTipAppearanceSystem"));
+    setKeypadAppearance(pick(modern, "settingsKeypadAppearanceModern", "settingsKeypadAppearanceClassic"));
+    setEditorDisplayStyle(pick(modern, "settingsEditorDisplayModern", "settingsEditorDisplayClassic"));
+}
+
+// ---- the system colour mode ---------------------------------------------------------------------
+
+void MainWindow::setSystemColorMode(QAction *chosen)
+{
+    if (!chosen)
+        return;
+    const int mode = chosen->data().toInt();
+    if (!isValidColorMode(mode))
+        return;
+    settings->systemColorMode = mode;
+    const QList<MainWindow *> windows = WindowRegistry::liveWindows();
+    for (MainWindow *w : windows)
+        if (QActionGroup *group = w->groupNamed(u"systemColorModeGroup"))
+            for (QAction *a : group->actions())
+                a->setChecked(a->data().toInt() == mode);
+    applyColorModeHint(mode);
+    installDockChromeStyle();
+    refreshMenuAppearance();
+    // Every window follows on the next turn of the event loop, once the
+    // platform has applied the new palette.
+    for (MainWindow *w : windows)
+        QTimer::singleShot(0, w, [guarded = QPointer<MainWindow>(w)] {
+            if (!guarded)
+                return;
+            guarded->refreshWindowAppearance();
+            applySplitterColors(guarded);
+        });
+#ifdef Q_OS_WIN
+    QTimer::singleShot(0, qApp, repaintTitleBars);
+#endif
+}
+
+// ---- the area slots -----------------------------------------------------------------------------
+
+void MainWindow::setMenuAppearance(QAction *chosen)
+{
+    if (!chosen)
+        return;
+    settings->menuAppearance = exactOneValue(chosen->data().toInt());
+    refreshMenuAppearance();
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        checkSystemOrTheme(w, "settingsMenuAppearanceSystem", "settingsMenuAppearanceQuarkulator",
+                           settings->menuAppearance);
+        w->updateAppearancePresetActions();
+        emit w->menuAppearanceChanged();
+    }
+}
+
+void MainWindow::setDockAppearance(QAction *chosen)
+{
+    if (!chosen)
+        return;
+    settings->dockAppearance = nonZeroValue(chosen->data().toInt());
+    const ThemeColors colors = themeColorsFromSettings(settings);
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        checkSystemOrTheme(w, "settingsDockAppearanceSystem", "settingsDockAppearanceQuarkulator",
+                           settings->dockAppearance);
+        w->updateAppearancePresetActions();
+        for (QDockWidget *dock : std::as_const(w->docks))
+            if (dock)
+                applyDockAppearance(w, dock, colors, true);
+        applyDockTabBarStyle(w);
+        applySplitterColors(w);
+        w->update();
+    }
+}
+
+void MainWindow::setStatusBarAppearance(QAction *chosen)
+{
+    if (!chosen)
+        return;
+    settings->statusBarAppearance = nonZeroValue(chosen->data().toInt());
+    const ThemeColors colors = themeColorsFromSettings(settings);
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        checkSystemOrTheme(w, "settingsStatusBarAppearanceSystem", "settingsStatusBarAppearanceQuarkulator",
+                           settings->statusBarAppearance);
+        w->updateAppearancePresetActions();
+        applyStatusBarStyle(statusBarOf(w), colors);
+        w->fitStatusBar();
+    }
+}
+
+void MainWindow::setToolTipAppearance(QAction *chosen)
+{
+    if (!chosen)
+        return;
+    settings->toolTipAppearance = nonZeroValue(chosen->data().toInt());
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        checkSystemOrTheme(w, "settingsToolTipAppearanceSystem", "settingsToolTipAppearanceQuarkulator",
+                           settings->toolTipAppearance);
+        w->updateAppearancePresetActions();
+        w->applyToolTipAppearance();
+    }
+}
+
+void MainWindow::setKeypadAppearance(QAction *chosen)
+{
+    if (!chosen)
+        return;
+    settings->keypadAppearance = exactOneValue(chosen->data().toInt());
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        w->applyKeypadAppearance();
+}
+
+void MainWindow::setEditorDisplayStyle(QAction *chosen)
+{
+    if (!chosen)
+        return;
+    settings->editorDisplayStyle = exactOneValue(chosen->data().toInt());
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        w->applyEditorDisplayStyle();
+    updateActivePaneMarker();
+}
+
+void MainWindow::applyKeypadAppearance()
+{
+    const bool classic = settings->keypadAppearance == 1;
+    checkPair(this, "settingsKeypadAppearanceClassic", "settingsKeypadAppearanceModern", classic);
+    updateAppearancePresetActions();
+    if (keypad)
+        keypad->setAppearance(classic ? 1 : 0);
+}
+
+void MainWindow::applyEditorDisplayStyle()
+{
+    checkPair(this, "settingsEditorDisplayClassic", "settingsEditorDisplayModern", settings->editorDisplayStyle == 1);
+    updateAppearancePresetActions();
+    const QList<ResultDisplay *> displays = paneDisplays();
+    for (ResultDisplay *d : displays)
+        d->updateViewportMargins();
+    for (ResultDisplay *d : displays)
+        if (Editor *e = paneEditor(d))
+            e->rehighlight();
+    applySplitterColors(this);
+    // The label is laid out again in the new style.
+    if (stateLabel && stateLabel->isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (stateLabel && stateLabel->isVisible())
+                showStateLabelOfKind(stateLabel->text(), stateLabelKind);
+        });
+}
+
+// ---- the display font ---------------------------------------------------------------------------
+
+void MainWindow::decreaseDisplayFontPointSize()
+{
+    if (!display)
+        return;
+    display->decreaseFontPointSize();
+    applyDisplayFont(display->font());
+}
+
+void MainWindow::increaseDisplayFontPointSize()
+{
+    if (!display)
+        return;
+    display->increaseFontPointSize();
+    applyDisplayFont(display->font());
+}
+
+void MainWindow::applyDisplayFont(const QFont &font)
+{
+    settings->displayFont = font.toString();
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        const QList<ResultDisplay *> displays = w->paneDisplays();
+        for (ResultDisplay *d : displays)
+            d->setFont(font);
+        for (ResultDisplay *d : displays)
+            if (Editor *e = paneEditor(d))
+                e->setFont(font);
+        if (w->stateLabel && w->stateLabel->isVisible())
+            w->showStateLabelOfKind(w->stateLabel->text(), w->stateLabelKind);
+    }
+}
+
+// ---- the appearance rows of the fixed connections ----------------------------------------------
+
+void MainWindow::connectAppearanceSignals()
+{
+    using W = ActionWiring;
+    using S = W::Sender;
+    using G = W::Signal;
+    using R = W::Route;
+    // The window's appearance signals and the Appearance menu's choices.
+    static const W::Row appearanceRows[] = {
+        {S::Window, "", G::WindowSignal, R::Handler, W::Handler([](MainWindow *w) { applySplitterColors(w); }),
+         &MainWindow::colorSchemeChanged},
+        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::refreshWindowAppearance),
+         &MainWindow::colorSchemeChanged},
+        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::applyThemeToPanes),
+         &MainWindow::colorSchemeChanged},
+        {S::Group, "menuAppearanceGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setMenuAppearance)},
+        {S::Action, "settingsAppearancePresetClassic", G::Triggered, R::Handler,
+         W::Handler([](MainWindow *w) { w->setAppearancePreset(Classic); })},
+        {S::Action, "settingsAppearancePresetModern", G::Triggered, R::Handler,
+         W::Handler([](MainWindow *w) { w->setAppearancePreset(Modern); })},
+        {S::Action, "settingsAppearancePresetHybrid", G::Triggered, R::Handler,
+         W::Handler([](MainWindow *w) { w->setAppearancePreset(Hybrid); })},
+        {S::Menu, "appearancePresetMenu", G::AboutToShow, R::Owner,
+         W::Slot(&MainWindow::updateAppearancePresetActions)},
+        {S::Group, "systemColorModeGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setSystemColorMode)},
+        {S::Group, "dockAppearanceGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setDockAppearance)},
+        {S::Group, "statusBarAppearanceGroup", G::GroupTriggered, R::Owner,
+         W::ActionSlot(&MainWindow::setStatusBarAppearance)},
+        {S::Group, "toolTipAppearanceGroup", G::GroupTriggered, R::Owner,
+         W::ActionSlot(&MainWindow::setToolTipAppearance)},
+        {S::Group, "keypadAppearanceGroup", G::GroupTriggered, R::Owner,
+         W::ActionSlot(&MainWindow::setKeypadAppearance)},
+        {S::Group, "editorDisplayGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setEditorDisplayStyle)},
+        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::applyThemeToPanes),
+         &MainWindow::syntaxHighlightingChanged},
+    };
+    W::connectRows(this, appearanceRows);
+}
+
+void MainWindow::connectDisplayZoomActions()
+{
+    using W = ActionWiring;
+    // The display zoom acts on the window the user works in.
+    static const W::Row zoomRows[] = {
+        {W::Sender::Action, "settingsDisplayZoomIn", W::Signal::Triggered, W::Route::Target,
+         W::Slot(&MainWindow::increaseDisplayFontPointSize)},
+        {W::Sender::Action, "settingsDisplayZoomOut", W::Signal::Triggered, W::Route::Target,
+         W::Slot(&MainWindow::decreaseDisplayFontPointSize)},
+    };
+    W::connectRows(this, zoomRows);
 }

@@ -6,7 +6,12 @@
 // sizing of docks and window, which dockManager carries out.
 #include "mainwindow.h"
 
+#include "appearance/colorscheme.h"
+#include "appearance/dockappearance.h"
+#include "appearance/docksurfaces.h"
+#include "appearance/menuappearance.h"
 #include "appearance/styling.h"
+#include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
@@ -248,7 +253,6 @@ void MainWindow::setFormulaBookDockVisible(bool visible, bool takeFocus)
         auto *book = new BookDock(this);
         formulaBookDock = book;
         book->setObjectName(dockObjectName(DockRow::Book));
-        book->installEventFilter(this);
         book->setAllowedAreas(Qt::AllDockWidgetAreas);
         connect(book, &BookDock::expressionSelected, this, &MainWindow::insertTextIntoEditor);
         addDock(book, false, Qt::RightDockWidgetArea);
@@ -297,6 +301,11 @@ void MainWindow::addDock(QDockWidget *dock, bool takeFocus, Qt::DockWidgetArea a
 {
     Q_ASSERT(dock);
     connect(dock, &QDockWidget::visibilityChanged, this, &MainWindow::handleDockWidgetVisibilityChanged);
+    // A dock whose look waited gets it when activated in its tab group, or
+    // floated or docked.
+    connect(this, &QMainWindow::tabifiedDockWidgetActivated, this, &MainWindow::applyPendingAppearanceOfDock,
+            Qt::UniqueConnection);
+    connect(dock, &QDockWidget::topLevelChanged, dock, [this, dock] { refreshDockHeaderButtonIcons(this, dock); });
     dockManager.place(dock, area);
     // The window's shortcuts also work while a floating dock has the focus.
     for (QAction *action : keyBindingActions())
@@ -305,8 +314,17 @@ void MainWindow::addDock(QDockWidget *dock, bool takeFocus, Qt::DockWidgetArea a
     dockManager.restoreDockColumnOrders(dock);
     dock->show();
     dock->raise();
-    if (!initializing)
-        scheduleDockRestyle();
+    // A dock added after the window is built takes the look at once; the
+    // window's closing refresh styles the docks added while it is built.
+    if (!initializing) {
+        applyDockAppearance(this, dock, resolveThemeColors(activeColorScheme(settings)), true);
+        applyDockTabBarStyle(this);
+        applySplitterColors(this);
+        if (!appearanceRefreshScheduled) {
+            appearanceRefreshScheduled = true;
+            QTimer::singleShot(0, this, [this] { runScheduledAppearanceRefresh(this); });
+        }
+    }
     if (takeFocus)
         dock->setFocus(Qt::OtherFocusReason);
 }
@@ -393,6 +411,9 @@ void MainWindow::handleDockWidgetVisibilityChanged(bool visible)
     auto *dock = qobject_cast<QDockWidget *>(sender());
     if (!dock)
         return;
+    // A dock seen for the first time since its look was deferred gets it now.
+    if (visible)
+        applyPendingDockAppearance(this, dock);
     // A dock that goes away with the focus hands it to the editor.
     if (!visible) {
         QWidget *focused = dock->focusWidget();
@@ -406,13 +427,57 @@ void MainWindow::handleDockWidgetVisibilityChanged(bool visible)
 
 void MainWindow::scheduleDockRestyle()
 {
-    if (dockManager.dockVisibilityRestyleScheduled)
+    if (dockVisibilityRestyleScheduled)
         return;
-    dockManager.dockVisibilityRestyleScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        dockManager.dockVisibilityRestyleScheduled = false;
-        applySplitterColors(this);
-    });
+    dockVisibilityRestyleScheduled = true;
+    QTimer::singleShot(0, this, [this] { restyleAfterDockVisibilityChange(this); });
+}
+
+void restyleAfterDockVisibilityChange(MainWindow *window)
+{
+    Q_ASSERT(window);
+    window->dockVisibilityRestyleScheduled = false;
+    applySplitterColors(window);
+    applyDockTabBarStyle(window);
+}
+
+// ---- the deferred appearance refresh ------------------------------------------------------------
+
+void MainWindow::scheduleAppearanceRefresh(bool force)
+{
+    if (initializing)
+        return;
+    appearanceRefreshForce = appearanceRefreshForce || force;
+    // A queued or running refresh serves this request; a forced request
+    // during a run is served by its follow-up run.
+    if (appearanceRefreshScheduled)
+        return;
+    appearanceRefreshScheduled = true;
+    QTimer::singleShot(0, this, [this] { runScheduledAppearanceRefresh(this); });
+}
+
+void runScheduledAppearanceRefresh(MainWindow *window)
+{
+    Q_ASSERT(window);
+    const bool force = window->appearanceRefreshForce;
+    window->appearanceRefreshForce = false;
+    const ThemeColors colors = resolveThemeColors(activeColorScheme(Settings::instance()));
+    refreshMenuAppearance();
+    // Marked docks wait for their first sight, even with force.
+    const QList<QDockWidget *> docks = window->dockList();
+    for (QDockWidget *dock : docks)
+        if (dock && !dock->property(DockAppearancePendingProperty).toBool())
+            applyDockAppearance(window, dock, colors, force);
+    applyDockTabBarStyle(window);
+    applySplitterColors(window);
+    window->appearanceRefreshScheduled = false;
+    if (window->appearanceRefreshForce)
+        window->scheduleAppearanceRefresh(true);
+}
+
+void MainWindow::applyPendingAppearanceOfDock(QDockWidget *dock)
+{
+    applyPendingDockAppearance(this, dock);
 }
 
 void MainWindow::refreshDefinitionList(DockRow row)

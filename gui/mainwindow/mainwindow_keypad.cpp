@@ -32,8 +32,10 @@ void MainWindow::createKeypad()
         connect(created, &Keypad::buttonPressed, this, &MainWindow::handleKeypadButtonPress);
         connect(this, &MainWindow::radixCharacterChanged, created, &Keypad::handleRadixCharacterChange);
     }
-    created->setAppearance(settings->keypadAppearance == 1 ? 1 : 0);
     connect(created, &QWidget::customContextMenuRequested, this, &MainWindow::showKeypadContextMenu);
+    // The keypad's colours, its style and its actions.
+    applyKeypadThemeColors();
+    applyKeypadAppearance();
 }
 
 void MainWindow::removeKeypad(bool deferred) { keypadHolder.remove(this, centralLayout, deferred); }

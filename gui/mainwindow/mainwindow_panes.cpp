@@ -85,8 +85,6 @@ void MainWindow::createCentralWidget()
     display->setFrameStyle(QFrame::NoFrame);
     editor = new Editor(nullptr);
     editor->setFrameStyle(QFrame::NoFrame);
-    editor->installEventFilter(this);
-    editor->viewport()->installEventFilter(this);
     centralSplitter->addWidget(createEditorDisplayPane(display, editor));
     const QString name = session ? session->name : QString();
     paneShownSession.insert(display, name);
@@ -104,7 +102,6 @@ void MainWindow::createCentralWidget()
     stateLabel->setFrameShape(QFrame::NoFrame);
     stateLabel->setTextFormat(Qt::AutoText);
     stateLabel->setWordWrap(false);
-    stateLabel->installEventFilter(this);
     stateLabelCloseButton = new QPushButton(stateLabel);
     stateLabelCloseButton->setText(QString(QChar(Glyph::multiplicationSign)));
     stateLabelCloseButton->setFocusPolicy(Qt::NoFocus);
@@ -574,12 +571,21 @@ void MainWindow::updateSessionTabs()
     // One pane with one session names it in the title instead of a tab row.
     const bool showTabs = !(panes.size() == 1 && paneSessionNames(panes.first()).size() == 1);
     const ThemeColors colors = themeColorsFromSettings(settings);
-    // The rows stand on the pane surface, the current tab in its tone.
-    const ThemeColorPair paneTone = themeColor(colors, PaneSurfaceLevel);
+    // The rows stand on the window tone; the current tab is raised to level
+    // 3, the hovered one to level 2, a hovered close button to level 5.
+    const ThemeColorPair selected = themeColor(colors, 3);
+    const ThemeColorPair hovered = themeColor(colors, 2);
+    const ThemeColorPair row = themeColor(colors, WindowSurfaceLevel);
+    const ThemeColorPair closeHover = themeColor(colors, 5);
     TabBarColors tabColours;
-    tabColours.currentTab = paneTone.background;
-    tabColours.currentText = paneTone.foreground;
-    tabColours.text = paneTone.foreground;
+    tabColours.currentText = selected.foreground;
+    tabColours.currentTab = selected.background;
+    tabColours.hoverText = hovered.foreground;
+    tabColours.hoverTab = hovered.background;
+    tabColours.background = row.background;
+    tabColours.text = row.foreground;
+    tabColours.closeHoverText = closeHover.foreground;
+    tabColours.closeHoverBackground = closeHover.background;
     tabColours.toolTip = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
     const QColor iconColour = themeColor(colors, PrivateIconLevel).foreground;
 

@@ -94,12 +94,12 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(e, &Editor::autoCalcQuantityAvailable, w, &MainWindow::handleAutoCalcQuantityAvailable);
     }},
-    // Zoom keys of the editor change the font of its pane's history.
-    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
-        QObject::connect(e, &Editor::shiftDownPressed, d, &ResultDisplay::decreaseFontPointSize);
+    // Zoom keys of the editor change the display font of every window.
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::shiftDownPressed, w, &MainWindow::decreaseDisplayFontPointSize);
     }},
-    {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
-        QObject::connect(e, &Editor::shiftUpPressed, d, &ResultDisplay::increaseFontPointSize);
+    {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
+        QObject::connect(e, &Editor::shiftUpPressed, w, &MainWindow::increaseDisplayFontPointSize);
     }},
     // Scroll keys of the editor scroll its pane's history.
     {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
@@ -237,6 +237,19 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(w, &MainWindow::syntaxHighlightingChanged, e, &Editor::rehighlight);
     }},
+    // Shift or Ctrl with the wheel over the history changes the display font.
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::shiftWheelUp, w, &MainWindow::increaseDisplayFontPointSize);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::shiftWheelDown, w, &MainWindow::decreaseDisplayFontPointSize);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::controlWheelUp, w, &MainWindow::increaseDisplayFontPointSize);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::controlWheelDown, w, &MainWindow::decreaseDisplayFontPointSize);
+    }},
     // Shift+Ctrl with the wheel over the history changes the window's opacity.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::shiftControlWheelDown, w, &MainWindow::decreaseOpacity);
@@ -348,8 +361,6 @@ void MainWindow::connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEdit
 {
     if (!paneDisplay || !paneEditorWidget)
         return;
-    paneEditorWidget->installEventFilter(this);
-    paneEditorWidget->viewport()->installEventFilter(this);
     PaneWiring::run(this, paneDisplay, paneEditorWidget, PaneWiring::AddedPane);
 }
 

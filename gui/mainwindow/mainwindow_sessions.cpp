@@ -371,7 +371,7 @@ void MainWindow::applyWindowLayout(const QJsonObject &root, const QString &activ
     autoAnsArmed = restoreHistory && session->historySize() > 0;
 
     updateActivePaneMarker();
-    applyThemeToPanes();
+    applyRestoredLayoutAppearance();
     emit historyChanged();
     emit variablesChanged();
     emit functionsChanged();

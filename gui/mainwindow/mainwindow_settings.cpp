@@ -8,7 +8,9 @@
 // unchanged does nothing.
 #include "mainwindow.h"
 
+#include "appearance/appearancepresets.h"
 #include "appearance/menuappearance.h"
+#include "appearance/styling.h"
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -90,6 +92,51 @@ QList<Editor *> editorsOf(const MainWindow *window)
 // the rule of the status choices live here too.
 struct SettingsSteps {
     static void applyShortcuts(MainWindow *w) { w->applyKeyBindings(); }
+
+    // The system colour mode: its action checked, the application's colour
+    // scheme hint set.
+    static void applyColorMode(MainWindow *w)
+    {
+        const int mode = w->settings->systemColorMode;
+        if (QAction *a = groupActionWithData(w->groupNamed(u"systemColorModeGroup"), mode))
+            a->setChecked(true);
+        applyColorModeHint(isValidColorMode(mode) ? mode : 0);
+    }
+
+    // The keypad style: its actions, the presets and the keypad.
+    static void applyKeypadAppearance(MainWindow *w) { w->applyKeypadAppearance(); }
+
+    // The dock, status bar and tool tip looks: the system action checked
+    // for 0, the theme action for 1.
+    static void checkAreaAppearances(MainWindow *w)
+    {
+        const Settings *s = w->settings;
+        checkAction(w->action(QStringLiteral("settingsDockAppearanceSystem")), s->dockAppearance == 0);
+        checkAction(w->action(QStringLiteral("settingsDockAppearanceQuarkulator")), s->dockAppearance != 0);
+        checkAction(w->action(QStringLiteral("settingsStatusBarAppearanceSystem")), s->statusBarAppearance == 0);
+        checkAction(w->action(QStringLiteral("settingsStatusBarAppearanceQuarkulator")),
+                    s->statusBarAppearance != 0);
+        checkAction(w->action(QStringLiteral("settingsToolTipAppearanceSystem")), s->toolTipAppearance == 0);
+        checkAction(w->action(QStringLiteral("settingsToolTipAppearanceQuarkulator")), s->toolTipAppearance != 0);
+    }
+
+    // The editor display style on every pane.
+    static void applyEditorDisplayStyle(MainWindow *w) { w->applyEditorDisplayStyle(); }
+
+    // The menu look: the system action checked for 0, the theme action for 1.
+    static void checkMenuAppearance(MainWindow *w)
+    {
+        checkAction(w->action(QStringLiteral("settingsMenuAppearanceSystem")), w->settings->menuAppearance == 0);
+        checkAction(w->action(QStringLiteral("settingsMenuAppearanceQuarkulator")), w->settings->menuAppearance != 0);
+    }
+
+    // The colour-scheme and theme actions checked by the scheme name, and
+    // the splitters in the theme.
+    static void refreshThemeActions(MainWindow *w)
+    {
+        w->updateCustomThemeAction();
+        applySplitterColors(w);
+    }
 
     // The texts of the menus and actions in the current language.
     static void applyLanguage(MainWindow *w) { emit w->languageChanged(); }
@@ -416,6 +463,7 @@ struct SettingsSteps {
         w->dockStateRestored = false;
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         w->applySettings(false);
+        w->applyToolTipAppearance();
         if (!isWaylandPlatform())
             w->applyStaysOnTopHint(s->windowAlwaysOnTop);
         // A window still waiting for its restore is not shown early.
@@ -444,6 +492,11 @@ struct SettingsSteps {
 void MainWindow::applySettings(bool initial)
 {
     SettingsSteps::applyShortcuts(this);
+    SettingsSteps::applyColorMode(this);
+    SettingsSteps::applyKeypadAppearance(this);
+    SettingsSteps::checkAreaAppearances(this);
+    SettingsSteps::applyEditorDisplayStyle(this);
+    SettingsSteps::checkMenuAppearance(this);
     SettingsSteps::applyLanguage(this);
     SettingsSteps::copyStatusChoices(this);
     SettingsSteps::restoreSavedGeometry(this);
@@ -471,6 +524,7 @@ void MainWindow::applySettings(bool initial)
     SettingsSteps::applySimplifyResultExpressions(this);
     SettingsSteps::applyDisplayFont(this);
     SettingsSteps::scrollToNewest(this, initial);
+    SettingsSteps::refreshThemeActions(this);
 }
 
 // ---- resetting every preference -------------------------------------------------------------

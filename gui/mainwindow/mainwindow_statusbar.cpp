@@ -8,6 +8,7 @@
 #include "appearance/colorscheme.h"
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowstyling.h"
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"
 #include "statusbar/statusindicators.h"
@@ -97,6 +98,7 @@ void MainWindow::createStatusBar()
 {
     QStatusBar *bar = statusBar();
     if (angleIndicator) {
+        applyStatusBarStyle(bar, themeColorsFromSettings(settings));
         bar->show();
         refreshStatusIndicators();
         fitStatusBar();
@@ -115,8 +117,6 @@ void MainWindow::createStatusBar()
     for (QLabel *caption : {formatCaption, precisionCaption, angleCaption}) {
         caption->setFont(captionFont);
         caption->setCursor(Qt::PointingHandCursor);
-        // A click on a caption opens its menu (the window's event filter).
-        caption->installEventFilter(this);
     }
     for (QLabel *separator : {formatSeparator, precisionSeparator})
         separator->setContentsMargins(2, 0, 2, 0);
@@ -143,6 +143,7 @@ void MainWindow::createStatusBar()
                                                          precisionSeparator, angleIndicator})
         bar->addWidget(w, 0);
 
+    applyStatusBarStyle(bar, themeColorsFromSettings(settings));
     bar->show();
     refreshStatusIndicators();
     // The widths are known once the bar is laid out.

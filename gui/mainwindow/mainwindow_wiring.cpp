@@ -431,7 +431,9 @@ void MainWindow::createFixedConnections()
 {
     // The first pane's activations run before its other effects.
     connectFirstPaneActivation();
+    connectAppearanceSignals();
     ActionWiring::connectRows(this, ActionWiring::menuTable());
+    connectDisplayZoomActions();
     // The first pane's connections follow the menus' actions.
     connectFirstPaneSignals();
     ActionWiring::connectRows(this, ActionWiring::closingTable());

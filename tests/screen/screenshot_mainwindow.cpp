@@ -13,6 +13,7 @@
 
 #include "../layouttestsupport.h"
 #include "../processtestsupport.h"
+#include "../themetestsupport.h"
 #include "xwindowsupport.h"
 
 #include <QGuiApplication>
@@ -34,8 +35,18 @@ namespace {
 QString calculatorBinary;
 QString screenshotFolder;
 
-// The One Dark scheme's background: the default colour scheme.
-const QColor SchemeBackground(0x28, 0x2c, 0x34);
+// The One Dark scheme's background as its theme file states it.
+QColor schemeBackground()
+{
+    return schemeFileBackground(QStringLiteral("One Dark"));
+}
+
+// The pane surface the history stands on: the second tone of the scheme's
+// ramp, from the colour arithmetic.
+QColor paneSurface()
+{
+    return surfaceTones(schemeBackground()).at(1);
+}
 
 struct ScreenFacts {
     bool uniform = true;
@@ -47,7 +58,7 @@ ScreenFacts examine(const QImage &image)
 {
     ScreenFacts facts;
     const QRgb first = image.pixel(0, 0);
-    const QRgb background = SchemeBackground.rgb();
+    const QRgb background = paneSurface().rgb();
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -138,16 +149,16 @@ bool typeLineAndReturn(const QString &line)
            && xdotool({QStringLiteral("key"), QStringLiteral("Return")});
 }
 
-// The longest run of one colour other than the scheme's background along a
-// row inside box: the state label is such a run (its filled background
+// The longest run of one colour other than the pane surface along a row
+// inside box: the state label is such a run (its filled background
 // around the text), while the history and the editor show text on the
-// background. The editor's field is the background lightened by factor 115
-// (a dark scheme) and counts as background too; so do the menu bar and thin
+// surface. The editor's field is the scheme's background lightened by factor
+// 115 (a dark scheme) and counts as background too; so do the menu bar and thin
 // frame lines.
 int longestForeignRun(const QImage &image, const QRect &box)
 {
-    const QRgb background = SchemeBackground.rgb() & 0xffffff;
-    const QRgb editorField = SchemeBackground.lighter(115).rgb() & 0xffffff;
+    const QRgb background = paneSurface().rgb() & 0xffffff;
+    const QRgb editorField = schemeBackground().lighter(115).rgb() & 0xffffff;
     int longest = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         int run = 0;

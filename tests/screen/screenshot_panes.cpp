@@ -1,8 +1,9 @@
 // What a person sees of a pane with two sessions, under a real X server
-// (Xvfb): the tab row with both session names, the current tab's body on
-// the row's tone and the accent line under it. The row tone comes from the
-// theme file's background through the colour arithmetic; the accent is the
-// theme's primary colour.
+// (Xvfb): the tab row with both session names, the current tab's body
+// raised to the fourth tone of the scheme's ramp on a row of the deepest
+// tone, and the accent line under it. The tones come from the theme file's
+// background through the colour arithmetic; the accent is the theme's
+// primary colour.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -86,18 +87,21 @@ private slots:
         const QImage shot = grabScreen();
         saveShot(shot, QStringLiteral("session-tabs.png"));
 
-        // The row stands on the pane tone, the second of the scheme's ramp.
-        const QColor row = surfaceTones(schemeFileBackground(QStringLiteral("One Dark"))).at(1);
+        // The row stands on the deepest tone of the scheme's ramp, the current
+        // tab on the fourth.
+        const QList<QColor> tones = surfaceTones(schemeFileBackground(QStringLiteral("One Dark")));
+        const QColor row = tones.at(0);
+        const QColor raised = tones.at(3);
         const QColor accent = themeColorsFromSettings(s).primary;
-        QVERIFY(accent.isValid() && accent.rgb() != row.rgb());
+        QVERIFY(accent.isValid() && accent.rgb() != raised.rgb());
         auto global = [bar](const QRect &r) { return QRect(bar->mapToGlobal(r.topLeft()), r.size()); };
         const int current = bar->currentIndex();
         const QRect tab = bar->tabRect(current);
         const QRect body = global(tabBodyRect(tab));
 
-        // The current tab's body stands on the row's tone.
-        QVERIFY2(hasSolidBlock(shot, QRect(body.left() + 2, body.top() + 6, 10, body.height() - 12), row, 5),
-                 "no current tab body in the row tone");
+        // The current tab's body stands on the raised tone.
+        QVERIFY2(hasSolidBlock(shot, QRect(body.left() + 2, body.top() + 6, 10, body.height() - 12), raised, 5),
+                 "no current tab body in the raised tone");
         // The accent line runs along the body's bottom.
         int accentRun = 0;
         for (int x = body.left() + 2; x <= body.right() - 2; ++x)
@@ -105,11 +109,12 @@ private slots:
         QVERIFY2(accentRun >= body.width() - 8, qPrintable(QStringLiteral("accent run %1 of %2")
                                                                .arg(accentRun)
                                                                .arg(body.width())));
-        // Both session names are drawn in the text colour of the tone.
-        const QColor text = textOn(row);
+        // Both session names are drawn in the text colour of their tab's tone.
         for (int i = 0; i < bar->count(); ++i) {
+            const QColor tone = i == current ? raised : row;
+            const QColor text = textOn(tone);
             const QRect content = global(sessionTabContentRect(bar->tabRect(i), false, -1));
-            QVERIFY2(countOther(shot, content, row) > 20, qPrintable(bar->tabText(i)));
+            QVERIFY2(countOther(shot, content, tone) > 20, qPrintable(bar->tabText(i)));
             int inks = 0;
             for (int y = content.top(); y <= content.bottom(); ++y)
                 for (int x = content.left(); x <= content.right(); ++x)

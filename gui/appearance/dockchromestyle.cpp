@@ -1,0 +1,272 @@
+#include "dockchromestyle.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QDockWidget>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleHints>
+#include <QStyleOptionDockWidget>
+#include <QVariant>
+
+#include "menuappearance.h"
+
+namespace {
+
+constexpr const char *InstalledProperty = "quarkulatorDockChromeStyleInstalled";
+constexpr const char *HeaderButtonProperty = "quarkulatorDockHeaderButton";
+constexpr const char *CloseButtonName = "qt_dockwidget_closebutton";
+constexpr const char *FloatButtonName = "qt_dockwidget_floatbutton";
+constexpr int DefaultStrokeWidth = 2;
+
+// What the hidden native style answers while a substitute draws.
+constexpr std::array SubstitutedMetrics = {
+    QStyle::PM_ScrollBarExtent,       QStyle::PM_DockWidgetSeparatorExtent, QStyle::PM_DockWidgetHandleExtent,
+    QStyle::PM_DockWidgetFrameWidth,  QStyle::PM_SplitterWidth,             QStyle::PM_TitleBarHeight,
+    QStyle::PM_MenuHMargin,           QStyle::PM_MenuVMargin,               QStyle::PM_MenuPanelWidth,
+    QStyle::PM_MenuBarPanelWidth,     QStyle::PM_MenuBarItemSpacing,        QStyle::PM_MenuBarVMargin,
+    QStyle::PM_MenuBarHMargin,        QStyle::PM_HeaderMargin,              QStyle::PM_ListViewIconSize,
+    QStyle::PM_DockWidgetTitleMargin, QStyle::PM_DockWidgetTitleBarButtonMargin,
+    QStyle::PM_ScrollView_ScrollBarSpacing, QStyle::PM_SubMenuOverlap,
+};
+constexpr std::array SubstitutedSizes = {QStyle::CT_MenuItem, QStyle::CT_MenuBarItem, QStyle::CT_MenuBar,
+                                         QStyle::CT_HeaderSection, QStyle::CT_ItemViewItem};
+constexpr std::array SubstitutedHints = {
+    QStyle::SH_MainWindow_SpaceBelowMenuBar, QStyle::SH_Menu_AllowActiveAndDisabled,
+    QStyle::SH_Menu_SubMenuPopupDelay,       QStyle::SH_UnderlineShortcut,
+    QStyle::SH_ScrollBar_Transient,          QStyle::SH_Menu_SubMenuSloppySelectOtherActions,
+};
+
+template <class Container, class Value>
+bool contains(const Container &container, Value value)
+{
+    return std::find(container.begin(), container.end(), value) != container.end();
+}
+
+// The first valid value of the property on the widget or up its parents.
+QVariant inheritedProperty(const QWidget *widget, const char *name)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QVariant value = w->property(name);
+        if (value.isValid())
+            return value;
+    }
+    return {};
+}
+
+// The dock's own title button of that name when it carries the themed mark.
+QAbstractButton *markedTitleButton(const QWidget *widget, const char *name)
+{
+    auto *dock = qobject_cast<const QDockWidget *>(widget);
+    if (!dock)
+        return nullptr;
+    auto *button = dock->findChild<QAbstractButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    return button && button->property(HeaderButtonProperty).toBool() ? button : nullptr;
+}
+
+QStyle *innermostStyle(QStyle *style)
+{
+    while (auto *proxy = qobject_cast<QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style;
+}
+
+// The name of the first base style, recorded at the first installation.
+QString &dockChromeBaseStyleName()
+{
+    static QString name;
+    return name;
+}
+
+// The base style last created under another name than the recorded one.
+QPointer<QStyle> &dockChromeSubstituteStyle()
+{
+    static QPointer<QStyle> style;
+    return style;
+}
+
+// The base style the recorded name calls for now: only the Windows native
+// style cannot draw a dark scheme and gives way to "fusion".
+QString recordedTargetName()
+{
+    const QString &recorded = dockChromeBaseStyleName();
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (recorded.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0
+        && QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark)
+        return QStringLiteral("fusion");
+#endif
+    return recorded;
+}
+
+StyleInstalledHook &styleInstalledHook()
+{
+    static StyleInstalledHook hook = nullptr;
+    return hook;
+}
+
+// A platform colour scheme change re-installs the style, after the signal.
+void connectColorSchemeChanges()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, qApp,
+                     [] { installDockChromeStyle(); }, Qt::QueuedConnection);
+#endif
+}
+
+} // namespace
+
+DockChromeStyle::DockChromeStyle(QStyle *base, QStyle *metricsStyle) : QProxyStyle(base), metrics(metricsStyle)
+{
+    if (metricsStyle)
+        metricsStyle->setParent(this);
+}
+
+SeparatorStroke separatorStroke(int centre, int strokeWidth)
+{
+    const int thickness = std::max(1, strokeWidth);
+    return {centre - (thickness - 1) / 2, thickness};
+}
+
+void DockChromeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    if (element != PE_IndicatorDockWidgetResizeHandle || !option || !widget) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QColor normal = inheritedProperty(widget, "quarkulatorDockSeparatorNormalColor").value<QColor>();
+    const QColor active = inheritedProperty(widget, "quarkulatorDockSeparatorActiveColor").value<QColor>();
+    if (!normal.isValid() || !active.isValid()) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QColor background = inheritedProperty(widget, "quarkulatorDockSeparatorBackgroundColor").value<QColor>();
+    if (background.isValid())
+        painter->fillRect(option->rect, background);
+
+    const QVariant width = inheritedProperty(widget, "quarkulatorDockSeparatorStrokeWidth");
+    QRect r = option->rect;
+    if (r.width() > r.height()) {
+        const SeparatorStroke stroke = separatorStroke(r.center().y(), width.isValid() ? width.toInt() : DefaultStrokeWidth);
+        r.setTop(stroke.start);
+        r.setHeight(stroke.thickness);
+    } else {
+        const SeparatorStroke stroke = separatorStroke(r.center().x(), width.isValid() ? width.toInt() : DefaultStrokeWidth);
+        r.setLeft(stroke.start);
+        r.setWidth(stroke.thickness);
+    }
+    const bool hot = r.contains(widget->mapFromGlobal(QCursor::pos()))
+                     || (option->state & (State_MouseOver | State_Sunken));
+    painter->fillRect(r, hot ? active : normal);
+}
+
+QRect DockChromeStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    QRect r = QProxyStyle::subElementRect(element, option, widget);
+    if (element != SE_DockWidgetCloseButton && element != SE_DockWidgetFloatButton)
+        return r;
+    const auto *dockOption = qstyleoption_cast<const QStyleOptionDockWidget *>(option);
+    if (!dockOption || !qobject_cast<const QDockWidget *>(widget) || r.isEmpty())
+        return r;
+    const QAbstractButton *button =
+        markedTitleButton(widget, element == SE_DockWidgetCloseButton ? CloseButtonName : FloatButtonName);
+    if (!button)
+        return r;
+    const QRect title = option->rect;
+    if (dockOption->verticalTitleBar) {
+        r.moveLeft(title.left() + (title.width() - button->width()) / 2);
+        r.setWidth(button->width());
+    } else {
+        r.moveTop(title.top() + (title.height() - button->height()) / 2);
+        r.setHeight(button->height());
+    }
+    return r;
+}
+
+int DockChromeStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metrics && contains(SubstitutedMetrics, metric))
+        return metrics->pixelMetric(metric, option, widget);
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize DockChromeStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                        const QWidget *widget) const
+{
+    if (!metrics || !contains(SubstitutedSizes, type))
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    const QSize computed = metrics->sizeFromContents(type, option, size, widget);
+    return type == CT_MenuItem ? menuSizeHint(option, size, computed, widget) : computed;
+}
+
+int DockChromeStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                               QStyleHintReturn *returnData) const
+{
+    if (metrics && contains(SubstitutedHints, hint))
+        return metrics->styleHint(hint, option, widget, returnData);
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QIcon DockChromeStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    const char *name = icon == SP_TitleBarCloseButton ? CloseButtonName
+                       : icon == SP_TitleBarNormalButton ? FloatButtonName
+                                                         : nullptr;
+    if (name)
+        if (const QAbstractButton *button = markedTitleButton(widget, name))
+            return button->icon();
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void setDockChromeStyleInstalledHook(StyleInstalledHook hook)
+{
+    styleInstalledHook() = hook;
+}
+
+void installDockChromeStyle()
+{
+    QString &recorded = dockChromeBaseStyleName();
+    QPointer<QStyle> &substitute = dockChromeSubstituteStyle();
+    if (recorded.isEmpty())
+        recorded = innermostStyle(QApplication::style())->objectName();
+
+    const bool installed = QApplication::style()->property(InstalledProperty).toBool();
+    QStyle *base = innermostStyle(QApplication::style());
+    const bool known = (substitute && base == substitute.data())
+                       || base->objectName().compare(recorded, Qt::CaseInsensitive) == 0;
+    const QString target = known ? recordedTargetName() : base->objectName();
+    const bool same = base->objectName().compare(target, Qt::CaseInsensitive) == 0;
+    if (installed && same)
+        return;
+
+    QStyle *style = QApplication::style();
+    if (!same) {
+        if (QStyle *created = QStyleFactory::create(target)) {
+            substitute = target == recorded ? nullptr : created;
+            style = created;
+        } else if (installed) {
+            return;
+        }
+    }
+    QStyle *metrics = nullptr;
+    if (substitute && style == substitute.data()) {
+        metrics = QStyleFactory::create(recorded);
+        if (metrics)
+            qApp->installEventFilter(metrics);
+    }
+    auto *chrome = new DockChromeStyle(style, metrics);
+    chrome->setProperty(InstalledProperty, true);
+    QApplication::setStyle(chrome);
+    // The user's interface font family follows every new style.
+    if (StyleInstalledHook hook = styleInstalledHook())
+        hook();
+    connectColorSchemeChanges();
+}

@@ -1,0 +1,65 @@
+// The dock chrome style: the proxy style that always wraps the application
+// style. It draws the separators between docks as a thin stroke in the
+// colours that the splitter colouring puts on the window, keeps the themed
+// icons of a dock's marked close and float buttons and centres them in the
+// title bar, and (on Windows with a dark colour scheme, where the native
+// style cannot draw dark) answers a fixed set of metrics, sizes and hints
+// from a hidden native style while "fusion" draws.
+//
+// Invariants: the application style carries "quarkulatorDockChromeStyleInstalled";
+// the name of the first base style is recorded once per process; the
+// metrics style, when there is one, is a child of the proxy and dies with it.
+//
+// Error discipline: nothing fails. A style name that cannot be created keeps
+// the installed wrapper, or wraps the current style when none is installed;
+// missing separator colours or unmarked buttons leave the base style's
+// answer. GUI thread only.
+#pragma once
+
+#include <QPointer>
+#include <QProxyStyle>
+
+class DockChromeStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // Wraps base (taking ownership); metrics, when given, answers the fixed
+    // metrics, sizes and hints and becomes a child of this style.
+    explicit DockChromeStyle(QStyle *base, QStyle *metrics = nullptr);
+
+    QStyle *metricsStyle() const { return metrics.data(); }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+
+private:
+    QPointer<QStyle> metrics;
+};
+
+// The span of a separator stroke of the given width across a separator
+// whose centre coordinate is centre: first covered pixel and thickness.
+struct SeparatorStroke {
+    int start;
+    int thickness;
+};
+SeparatorStroke separatorStroke(int centre, int strokeWidth);
+
+// Installs the dock chrome style over the application style, or re-installs
+// it when the base style has to change; a second call with nothing changed
+// does nothing.
+void installDockChromeStyle();
+
+// Runs after every installation that set a new style: the application font
+// of the user's interface font family is applied again there. Null: none.
+using StyleInstalledHook = void (*)();
+void setDockChromeStyleInstalledHook(StyleInstalledHook hook);

@@ -1,0 +1,129 @@
+// The whole window in the theme as a person sees it, under a real X server
+// (Xvfb): a window with a dock, the keypad, the themed status bar and two
+// panes, in a light and in a dark scheme, grabbed from the server into PNGs
+// kept with the test output. The status bar stands on the deepest tone of
+// the scheme's ramp, the histories and the keypad's surface on the pane
+// tone, and only the active pane's current tab carries the accent line.
+// The tones come from the theme file's background through the colour
+// arithmetic (themetestsupport.h); the accent is the theme's primary colour.
+//
+// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
+#include "../themetestsupport.h"
+#include "../windowtestsupport.h"
+#include "screenshotsupport.h"
+#include "appearance/themecolors.h"
+#include "display/resultdisplay.h"
+#include "keypad/keypad.h"
+#include "mainwindow/mainwindow.h"
+#include "settings.h"
+#include "tabs/sessiontabbar.h"
+#include "tabs/tabgeometry.h"
+
+#include <QApplication>
+#include <QStatusBar>
+
+namespace {
+
+// The number of pixels of the colour along the row y between left and right.
+int runOf(const QImage &image, int y, int left, int right, const QColor &color)
+{
+    int n = 0;
+    for (int x = left; x <= right; ++x)
+        n += image.pixel(x, y) == color.rgb();
+    return n;
+}
+
+} // namespace
+
+class ScreenshotWindowAppearance : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        const QString missing = startOnXServer(home);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(seedSettingsFile());
+    }
+
+    void windowFollowsTheScheme_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("light") << QStringLiteral("Solarized Light");
+        QTest::newRow("dark") << QStringLiteral("One Dark");
+    }
+
+    void windowFollowsTheScheme()
+    {
+        QFETCH(QString, scheme);
+        Settings *s = Settings::instance();
+        s->colorSchemeName = scheme;
+        s->keypadMode = 3;
+        s->keypadZoomPercent = 100;
+        s->statusBarVisible = true;
+        s->statusBarAppearance = 1;
+        s->dockAppearance = 1;
+        s->toolTipAppearance = 1;
+        MainWindow *window = startRestoredWindow(60000);
+        QVERIFY(!window->isRestoring());
+        window->createHistoryDock(false);
+        window->splitActivePane(Qt::Horizontal, true);
+        window->resize(1000, 760);
+        window->move(40, 40);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->activateWindow();
+        window->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        QTest::qWait(800);
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("window-appearance-%1.png").arg(scheme.toLower().replace(QLatin1Char(' '), QLatin1Char('-'))));
+
+        const QList<QColor> tones = surfaceTones(schemeFileBackground(scheme));
+        const QColor accent = themeColorsFromSettings(s).primary;
+
+        // The status bar on the deepest tone.
+        QStatusBar *bar = window->findChild<QStatusBar *>();
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY2(hasSolidBlock(shot, screenRect(bar), tones.at(0), 6),
+                 qPrintable(QStringLiteral("status bar not in %1").arg(tones.at(0).name())));
+
+        // Each history on the pane tone.
+        const QList<ResultDisplay *> panes = window->paneDisplays();
+        QCOMPARE(panes.size(), 2);
+        for (ResultDisplay *d : panes)
+            QVERIFY2(hasSolidBlock(shot, screenRect(d->viewport()), tones.at(1), 12),
+                     qPrintable(QStringLiteral("history not in %1").arg(tones.at(1).name())));
+
+        // The keypad's surface on the pane tone.
+        Keypad *keypad = window->currentKeypad();
+        QVERIFY(keypad && window->keypadContainerWidget());
+        QVERIFY2(hasSolidBlock(shot, screenRect(window->keypadContainerWidget()), tones.at(1), 6),
+                 qPrintable(QStringLiteral("keypad surface not in %1").arg(tones.at(1).name())));
+
+        // The accent line under the active pane's current tab only.
+        ResultDisplay *active = window->currentDisplay();
+        for (ResultDisplay *d : panes) {
+            SessionTabBar *tabs = window->paneTabBar(d);
+            QVERIFY(tabs && tabs->isVisible());
+            const QRect tab = tabs->tabRect(tabs->currentIndex());
+            const QRect body(tabs->mapToGlobal(tabBodyRect(tab).topLeft()), tabBodyRect(tab).size());
+            const int run = runOf(shot, body.bottom() - 1, body.left() + 2, body.right() - 2, accent);
+            if (d == active)
+                QVERIFY2(run >= body.width() - 8, qPrintable(QStringLiteral("accent run %1").arg(run)));
+            else
+                QVERIFY2(run == 0, qPrintable(QStringLiteral("accent on an inactive pane: %1").arg(run)));
+        }
+        closeWindow(window);
+    }
+};
+
+QUARK_SCREENSHOT_MAIN(ScreenshotWindowAppearance)
+
+#include "screenshot_windowappearance.moc"

@@ -1,0 +1,503 @@
+// The window in the theme and the appearance settings, on whole windows:
+// presets and area choices reach every window, a scheme change recolours
+// the panes, status bars, tab rows and keypads of every window, hidden docks
+// of a hidden window wait, system changes are refreshed once per burst, the
+// accent marks only the active pane, the keypad is re-themed only when its
+// colours change, and the display font steps stop at 8 and 96 points.
+// Expected colours come from the theme files through the colour arithmetic
+// (themetestsupport.h) or from the preset table as documented.
+#include "appearance/appearancepresets.h"
+#include "appearance/dockappearance.h"
+#include "appearance/docklists.h"
+#include "appearance/styling.h"
+#include "appearance/themecolors.h"
+#include "appearance/windowstyling.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "keypad/keypad.h"
+#include "popups/popups.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowregistry.h"
+#include "settings.h"
+#include "tabs/sessiontabbar.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QtTest/QtTest>
+
+class MainWindowTestAccess
+{
+public:
+    static void setInitializing(MainWindow *w, bool on) { w->initializing = on; }
+    static void applyKeypadTheme(MainWindow *w) { w->applyKeypadThemeColors(); }
+};
+
+Q_DECLARE_METATYPE(AppearanceChoices)
+
+namespace {
+
+// Counts the palette-change events a widget receives.
+class PaletteChangeCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            ++count;
+        return false;
+    }
+};
+
+// The appearance choices as the settings hold them now.
+AppearanceChoices storedChoices()
+{
+    const Settings *s = Settings::instance();
+    return AppearanceChoices{s->menuAppearance,   s->dockAppearance, s->statusBarAppearance,
+                             s->toolTipAppearance, s->keypadAppearance, s->editorDisplayStyle};
+}
+
+// The theme colours of a built-in scheme, through the colour arithmetic.
+QList<QColor> tonesOf(const QString &scheme)
+{
+    return surfaceTones(schemeFileBackground(scheme));
+}
+
+QAction *actionWithData(QObject *parent, int data)
+{
+    auto *a = new QAction(parent);
+    a->setData(data);
+    return a;
+}
+
+} // namespace
+
+class TestWindowAppearance : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+    MainWindow *second = nullptr;
+    AppearanceChoices savedChoices;
+
+    void openSecondWindow()
+    {
+        second = window->createNewWindow(false);
+        QVERIFY(second);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+        savedChoices = storedChoices();
+    }
+
+    void init()
+    {
+        resetWindowTestState();
+        Settings *s = Settings::instance();
+        s->keypadMode = 3;
+        s->keypadZoomPercent = 100;
+        s->statusBarVisible = true;
+        s->colorSchemeName = QStringLiteral("One Dark");
+        window = startRestoredWindow();
+    }
+
+    void cleanup()
+    {
+        if (second)
+            closeWindow(second);
+        if (window)
+            closeWindow(window);
+        Settings *s = Settings::instance();
+        s->menuAppearance = savedChoices.menus;
+        s->dockAppearance = savedChoices.docks;
+        s->statusBarAppearance = savedChoices.statusBar;
+        s->toolTipAppearance = savedChoices.toolTips;
+        s->keypadAppearance = savedChoices.keypad;
+        s->editorDisplayStyle = savedChoices.editorStyle;
+        s->systemColorMode = 0;
+        s->colorSchemeName = QStringLiteral("One Dark");
+    }
+
+    // A preset sets the six choices and checks its action in every window.
+    void presetReachesEveryWindow_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<AppearanceChoices>("expected");
+        QTest::addColumn<QString>("checkedId");
+        QTest::newRow("Classic") << 0 << AppearanceChoices{0, 0, 0, 0, 1, 1}
+                                 << QStringLiteral("settingsAppearancePresetClassic");
+        QTest::newRow("Modern") << 1 << AppearanceChoices{1, 1, 1, 1, 0, 0}
+                                << QStringLiteral("settingsAppearancePresetModern");
+        QTest::newRow("Hybrid") << 2 << AppearanceChoices{0, 1, 0, 0, 1, 1}
+                                << QStringLiteral("settingsAppearancePresetHybrid");
+        QTest::newRow("5 is Hybrid") << 5 << AppearanceChoices{0, 1, 0, 0, 1, 1}
+                                     << QStringLiteral("settingsAppearancePresetHybrid");
+    }
+
+    void presetReachesEveryWindow()
+    {
+        QFETCH(int, preset);
+        QFETCH(AppearanceChoices, expected);
+        QFETCH(QString, checkedId);
+        openSecondWindow();
+        window->setAppearancePreset(MainWindow::AppearancePreset(preset));
+        QCOMPARE(storedChoices(), expected);
+        const QStringList ids{QStringLiteral("settingsAppearancePresetClassic"),
+                              QStringLiteral("settingsAppearancePresetModern"),
+                              QStringLiteral("settingsAppearancePresetHybrid"),
+                              QStringLiteral("settingsAppearancePresetCustom")};
+        for (MainWindow *w : {window, second}) {
+            for (const QString &id : ids)
+                QCOMPARE(w->action(id)->isChecked(), id == checkedId);
+            QCOMPARE(w->action(QStringLiteral("settingsDockAppearanceQuarkulator"))->isChecked(),
+                     expected.docks == 1);
+            QCOMPARE(w->action(QStringLiteral("settingsKeypadAppearanceClassic"))->isChecked(),
+                     expected.keypad == 1);
+            QCOMPARE(w->currentKeypad()->appearanceValue(), expected.keypad);
+        }
+    }
+
+    // Hybrid, then the themed status bar chosen from the menu: Custom.
+    void hybridThenThemedStatusBarIsCustom()
+    {
+        openSecondWindow();
+        window->action(QStringLiteral("settingsAppearancePresetHybrid"))->trigger();
+        QVERIFY(second->action(QStringLiteral("settingsAppearancePresetHybrid"))->isChecked());
+        window->action(QStringLiteral("settingsStatusBarAppearanceQuarkulator"))->trigger();
+        QCOMPARE(Settings::instance()->statusBarAppearance, 1);
+        for (MainWindow *w : {window, second}) {
+            QVERIFY(w->action(QStringLiteral("settingsAppearancePresetCustom"))->isChecked());
+            QVERIFY(!w->action(QStringLiteral("settingsAppearancePresetHybrid"))->isChecked());
+            QVERIFY(w->action(QStringLiteral("settingsStatusBarAppearanceQuarkulator"))->isChecked());
+        }
+        // The Custom entry is never a choice of its own.
+        QVERIFY(!window->action(QStringLiteral("settingsAppearancePresetCustom"))->isEnabled());
+    }
+
+    // Action data 2: docks store 1, menus store 0; a colour mode of 3 is ignored.
+    void actionDataIsNormalised()
+    {
+        Settings *s = Settings::instance();
+        QAction *two = actionWithData(this, 2);
+        window->setDockAppearance(two);
+        QCOMPARE(s->dockAppearance, 1);
+        window->setMenuAppearance(two);
+        QCOMPARE(s->menuAppearance, 0);
+        window->setSystemColorMode(actionWithData(this, 3));
+        QCOMPARE(s->systemColorMode, 0);
+        QVERIFY(window->action(QStringLiteral("settingsSystemColorModeFollowSystem"))->isChecked());
+        window->setSystemColorMode(two);
+        QCOMPARE(s->systemColorMode, 2);
+        QVERIFY(window->action(QStringLiteral("settingsSystemColorModeDark"))->isChecked());
+        // Null actions change nothing.
+        window->setDockAppearance(nullptr);
+        window->setSystemColorMode(nullptr);
+        QCOMPARE(s->dockAppearance, 1);
+        QCOMPARE(s->systemColorMode, 2);
+        QTest::qWait(0);
+    }
+
+    // The font steps stop at 8 and 96 points; the font is stored and set in
+    // every window anyway.
+    void fontStepsStopAtTheLimits_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("larger");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("8 minus one") << 8 << false << 8;
+        QTest::newRow("96 plus one") << 96 << true << 96;
+        QTest::newRow("12 minus one") << 12 << false << 11;
+        QTest::newRow("12 plus one") << 12 << true << 13;
+    }
+
+    void fontStepsStopAtTheLimits()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, larger);
+        QFETCH(int, expected);
+        openSecondWindow();
+        QFont font = window->currentDisplay()->font();
+        font.setPointSize(start);
+        window->applyDisplayFont(font);
+        Settings::instance()->displayFont.clear();
+        larger ? window->increaseDisplayFontPointSize() : window->decreaseDisplayFontPointSize();
+        QFont stored;
+        QVERIFY(stored.fromString(Settings::instance()->displayFont));
+        QCOMPARE(stored.pointSize(), expected);
+        for (MainWindow *w : {window, second}) {
+            QCOMPARE(w->currentDisplay()->font().pointSize(), expected);
+            QCOMPARE(w->currentEditor()->font().pointSize(), expected);
+        }
+    }
+
+    // A new scheme recolours the panes, status bars, tab rows and keypads of
+    // every window.
+    void schemeChangeRecoloursEveryWindow_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("light") << QStringLiteral("Solarized Light");
+        QTest::newRow("dark") << QStringLiteral("Gruvbox Dark");
+    }
+
+    void schemeChangeRecoloursEveryWindow()
+    {
+        QFETCH(QString, scheme);
+        Settings *s = Settings::instance();
+        s->statusBarAppearance = 1;
+        s->toolTipAppearance = 1;
+        openSecondWindow();
+        window->splitActivePane(Qt::Horizontal, true);
+        s->colorSchemeName = scheme;
+        for (MainWindow *w : {window, second})
+            emit w->colorSchemeChanged();
+        QTest::qWait(0);
+
+        const QList<QColor> tones = tonesOf(scheme);
+        const ThemeColors colors = themeColorsFromSettings(s);
+        for (MainWindow *w : {window, second}) {
+            for (ResultDisplay *d : w->paneDisplays()) {
+                const QImage history = d->viewport()->grab().toImage();
+                QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), tones.at(1).rgb());
+                SessionTabBar *bar = w->paneTabBar(d);
+                QVERIFY(bar);
+                QCOMPARE(bar->backgroundColor.rgb(), tones.at(0).rgb());
+                QCOMPARE(bar->currentTabColor.rgb(), tones.at(3).rgb());
+                QCOMPARE(bar->hoverTabColor.rgb(), tones.at(2).rgb());
+            }
+            QStatusBar *bar = w->findChild<QStatusBar *>();
+            QVERIFY(bar);
+            QCOMPARE(bar->palette().color(QPalette::Window).rgb(), tones.at(0).rgb());
+            QVERIFY(bar->styleSheet().contains(tones.at(0).name()));
+            Keypad *keypad = w->currentKeypad();
+            QVERIFY(keypad);
+            QCOMPARE(keypad->palette().color(QPalette::Window).rgb(), tones.at(1).rgb());
+            const PopupThemeColors popup = popupThemeColors(colors, 1, OuterPopupBorderLevel);
+            QCOMPARE(keypad->property("quarkulatorKeypadThemeKey").toString(), keypadThemeKey(colors, popup));
+        }
+    }
+
+    // A hidden window with themed docks marks its docks pending instead of
+    // styling them; with system docks nothing is marked.
+    void hiddenWindowMarksHiddenDocks_data()
+    {
+        QTest::addColumn<int>("dockAppearance");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("themed docks") << 1 << true;
+        QTest::newRow("system docks") << 0 << false;
+    }
+
+    void hiddenWindowMarksHiddenDocks()
+    {
+        QFETCH(int, dockAppearance);
+        QFETCH(bool, marked);
+        Settings::instance()->dockAppearance = dockAppearance;
+        window->hide();
+        window->createHistoryDock(false);
+        window->createConstantsDock(false);
+        window->deleteHistoryDock();
+        QVERIFY(!window->isVisible());
+        // A theme change while the window is hidden.
+        Settings::instance()->colorSchemeName = QStringLiteral("Solarized Light");
+        window->refreshWindowAppearance();
+        const char *pending = "quarkulatorDockAppearancePending";
+        // The hidden dock waits; a dock in front of its area is styled now.
+        QCOMPARE(window->dockOf(DockRow::History)->property(pending).toBool(), marked);
+        QDockWidget *constants = window->dockOf(DockRow::Constants);
+        QVERIFY(!isDockHiddenOrBehindTab(window, constants));
+        QVERIFY(!constants->property(pending).toBool());
+        // Themed docks take the new title; the waiting one keeps its old look.
+        const QString title = dockTitleStyleSheet(themeColorsFromSettings(Settings::instance()));
+        QCOMPARE(constants->styleSheet() == title, dockAppearance == 1);
+        QVERIFY(window->dockOf(DockRow::History)->styleSheet() != title);
+    }
+
+    // Palette, theme and style changes in a burst give one status-bar
+    // refresh with a system status bar, none with a themed one.
+    void statusBarRefreshOncePerBurst_data()
+    {
+        QTest::addColumn<int>("appearance");
+        QTest::addColumn<bool>("posted");
+        QTest::newRow("system status bar") << 0 << true;
+        QTest::newRow("themed status bar") << 1 << false;
+    }
+
+    void statusBarRefreshOncePerBurst()
+    {
+        QFETCH(int, appearance);
+        QFETCH(bool, posted);
+        Settings::instance()->statusBarAppearance = appearance;
+        QTest::qWait(0);
+        const char *pending = "quarkulatorStatusBarRefreshPending";
+        QEvent palette(QEvent::ApplicationPaletteChange), theme(QEvent::ThemeChange), style(QEvent::StyleChange);
+        QCOMPARE(window->scheduleStatusBarRefresh(&palette), posted);
+        QCOMPARE(window->property(pending).toBool(), posted);
+        QCOMPARE(window->scheduleStatusBarRefresh(&theme), posted);
+        QCOMPARE(window->scheduleStatusBarRefresh(&style), posted);
+        QTRY_VERIFY(!window->property(pending).toBool());
+        QEvent other(QEvent::FontChange);
+        QVERIFY(!window->scheduleStatusBarRefresh(&other));
+    }
+
+    // System tool tips are refreshed after a palette or theme change, not
+    // after a style change alone, and not while the window is initializing.
+    void toolTipRefreshOnPaletteAndThemeOnly_data()
+    {
+        QTest::addColumn<int>("eventType");
+        QTest::addColumn<bool>("initializing");
+        QTest::addColumn<bool>("posted");
+        QTest::newRow("palette change") << int(QEvent::ApplicationPaletteChange) << false << true;
+        QTest::newRow("theme change") << int(QEvent::ThemeChange) << false << true;
+        QTest::newRow("style change") << int(QEvent::StyleChange) << false << false;
+        QTest::newRow("palette change while initializing") << int(QEvent::ApplicationPaletteChange) << true << false;
+    }
+
+    void toolTipRefreshOnPaletteAndThemeOnly()
+    {
+        QFETCH(int, eventType);
+        QFETCH(bool, initializing);
+        QFETCH(bool, posted);
+        Settings::instance()->toolTipAppearance = 0;
+        MainWindowTestAccess::setInitializing(window, initializing);
+        const auto restore = qScopeGuard([this] { MainWindowTestAccess::setInitializing(window, false); });
+        QEvent event{QEvent::Type(eventType)};
+        QCOMPARE(window->scheduleToolTipRefresh(&event), posted);
+        QCOMPARE(window->property("quarkulatorToolTipRefreshPending").toBool(), posted);
+        QTRY_VERIFY(!window->property("quarkulatorToolTipRefreshPending").toBool());
+    }
+
+    // Themed then system: the bar's own styled-background attribute comes
+    // back and its style sheet goes.
+    void statusBarSystemLookRestoresItsAttribute_data()
+    {
+        QTest::addColumn<bool>("styledBackground");
+        QTest::newRow("without styled background") << false;
+        QTest::newRow("with styled background") << true;
+    }
+
+    void statusBarSystemLookRestoresItsAttribute()
+    {
+        QFETCH(bool, styledBackground);
+        QStatusBar bar;
+        auto *label = new QLabel(QStringLiteral("caption"), &bar);
+        bar.addWidget(label);
+        bar.setAttribute(Qt::WA_StyledBackground, styledBackground);
+        Settings *s = Settings::instance();
+        const ThemeColors colors = themeColorsFromSettings(s);
+        const QColor tone = tonesOf(QStringLiteral("One Dark")).at(0);
+        s->statusBarAppearance = 1;
+        applyStatusBarStyle(&bar, colors);
+        QVERIFY(bar.testAttribute(Qt::WA_StyledBackground));
+        QVERIFY(bar.styleSheet().startsWith(QStringLiteral("QStatusBar { background-color: %1;").arg(tone.name())));
+        QCOMPARE(label->palette().color(QPalette::Window).rgb(), tone.rgb());
+        s->statusBarAppearance = 0;
+        applyStatusBarStyle(&bar, colors);
+        QCOMPARE(bar.testAttribute(Qt::WA_StyledBackground), styledBackground);
+        QVERIFY(bar.styleSheet().isEmpty());
+        QVERIFY(bar.autoFillBackground());
+    }
+
+    // The accent line is on the active pane's tab bar only, and on none of
+    // this window's bars when another window holds the active pane.
+    void accentOnlyOnTheActivePane()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->splitActivePane(Qt::Horizontal, true);
+        const QColor primary = themeColorsFromSettings(Settings::instance()).primary;
+        ResultDisplay *active = window->currentDisplay();
+        const QList<ResultDisplay *> panes = window->paneDisplays();
+        QCOMPARE(panes.size(), 2);
+        for (ResultDisplay *d : panes)
+            QCOMPARE(window->paneTabBar(d)->accentColor, d == active ? primary : QColor());
+
+        openSecondWindow();
+        second->show();
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QApplication::setActiveWindow(second);
+        second->setActivePane(second->currentDisplay(), second->currentEditor(), true);
+        QTRY_VERIFY(second->paneTabBar(second->currentDisplay())->accentColor == primary);
+        for (ResultDisplay *d : window->paneDisplays())
+            QVERIFY(!window->paneTabBar(d)->accentColor.isValid());
+    }
+
+    // The state label: a themed popup with the level 4 border and a close
+    // button in its text colour, or the native tool-tip palette with the
+    // button in its tool-tip text colour.
+    void stateLabelFollowsToolTips_data()
+    {
+        QTest::addColumn<int>("toolTipAppearance");
+        QTest::newRow("themed tool tips") << 1;
+        QTest::newRow("system tool tips") << 0;
+    }
+
+    void stateLabelFollowsToolTips()
+    {
+        QFETCH(int, toolTipAppearance);
+        Settings::instance()->toolTipAppearance = toolTipAppearance;
+        window->showStateLabel(QStringLiteral("Error"));
+        QLabel *label = window->stateLabelWidget();
+        auto *button = label->findChild<QPushButton *>();
+        QVERIFY(button);
+        const QList<QColor> tones = tonesOf(QStringLiteral("One Dark"));
+        QColor buttonColor;
+        if (toolTipAppearance == 1) {
+            QCOMPARE(label->styleSheet(),
+                     QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid %3; "
+                                    "border-radius: 8px;}")
+                         .arg(tones.at(3).name(), textOn(tones.at(3)).name(), tones.at(4).name()));
+            buttonColor = textOn(tones.at(3));
+        } else {
+            const QPalette native = Popups::nativeToolTipPalette();
+            QVERIFY(label->styleSheet().isEmpty());
+            QCOMPARE(label->palette().color(QPalette::ToolTipBase).rgb(), native.color(QPalette::ToolTipBase).rgb());
+            buttonColor = native.color(QPalette::ToolTipText);
+        }
+        QVERIFY(button->styleSheet().startsWith(QStringLiteral("\n        QPushButton {\n            border: none;")));
+        QCOMPARE(button->styleSheet().count(QStringLiteral("color: %1;").arg(buttonColor.name())), 3);
+    }
+
+    // The same theme again leaves the keypad alone; a tool-tip change alters
+    // its colour key and re-themes it.
+    void keypadReThemedOnlyOnChange()
+    {
+        Settings *s = Settings::instance();
+        s->toolTipAppearance = 1;
+        MainWindowTestAccess::applyKeypadTheme(window);
+        QTest::qWait(0);
+        Keypad *keypad = window->currentKeypad();
+        QVERIFY(keypad);
+        const QString themedKey = keypad->property("quarkulatorKeypadThemeKey").toString();
+        PaletteChangeCounter counter;
+        keypad->installEventFilter(&counter);
+        MainWindowTestAccess::applyKeypadTheme(window);
+        QTest::qWait(0);
+        QCOMPARE(counter.count, 0);
+        QCOMPARE(keypad->property("quarkulatorKeypadThemeKey").toString(), themedKey);
+
+        s->toolTipAppearance = 0;
+        MainWindowTestAccess::applyKeypadTheme(window);
+        QVERIFY(counter.count > 0);
+        const QString systemKey = keypad->property("quarkulatorKeypadThemeKey").toString();
+        QVERIFY(systemKey != themedKey);
+        // The popup colours of system tool tips are invalid and the radius 0.
+        QVERIFY(systemKey.endsWith(QStringLiteral(" 0")));
+        QCOMPARE(keypad->toolTipRadius(), 0);
+        keypad->removeEventFilter(&counter);
+    }
+};
+
+QTEST_MAIN(TestWindowAppearance)
+#include "tst_windowappearance.moc"
