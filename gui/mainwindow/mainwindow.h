@@ -691,6 +691,13 @@ public:
     // A restyle after dock visibility changes is queued.
     bool &dockVisibilityRestyleScheduled = dockManager.dockVisibilityRestyleScheduled;
 
+    // The event branches of the dock appearance. A system palette, theme
+    // or style change asks the docks in the system look for a forced refresh.
+    void refreshDocksOnSystemChange(const QEvent *event);
+    // A themed dock's search field shows its clear icon in the focus colours
+    // while it has the focus.
+    void followDockTextInputFocus(QObject *watched, const QEvent *event);
+
 private slots:
     // A dock activated in its tab group gets its pending look.
     void applyPendingAppearanceOfDock(QDockWidget *dock);
