@@ -1,4 +1,4 @@
-// Main window: construction, destruction, showing, the resize handling,
+// Main window: construction, destruction, showing,
 // further windows opened beside this one, and closing (one window of
 // several, or the last one, which ends the program).
 #include "mainwindow.h"
@@ -96,6 +96,11 @@ MainWindow::MainWindow(bool restoringArg)
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
             &MainWindow::handleSessionSaveFinished);
 
+    // The window follows the application's focus and filters the events of
+    // its widgets, docks and indicators (and the application's quit).
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::handleApplicationFocusChanged);
+    qApp->installEventFilter(this);
+
     // The window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
 
@@ -161,6 +166,9 @@ MainWindow::MainWindow(bool restoringArg)
 
 MainWindow::~MainWindow()
 {
+    // No focus change or event of the process reaches the window any more.
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::handleApplicationFocusChanged);
+    qApp->removeEventFilter(this);
     // The docks outlive this body a little; what they signal meanwhile must
     // not reach the half-destroyed window.
     disconnectDocks();
@@ -218,15 +226,6 @@ void MainWindow::setVisible(bool visible)
 {
     showPending = false;
     QMainWindow::setVisible(visible);
-}
-
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (stateLabel && stateLabel->isVisible())
-        showStateLabelOfKind(stateLabel->text(), stateLabelKind);
-    // The status indicators that fit the new width.
-    fitStatusBar();
 }
 
 // ---- further windows, forwarded launches and closing ------------------------------------------

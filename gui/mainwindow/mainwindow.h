@@ -92,7 +92,9 @@ class QAction;
 class QActionGroup;
 class QDockWidget;
 class QKeyEvent;
+class QColor;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -311,6 +313,72 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+    // ---- window events, the application event filter and focus navigation
+    //      (mainwindow_events.cpp, mainwindow_focus.cpp) -----------------------
+    // `event` and `eventFilter` run their branches in a fixed order; a
+    // branch returns true when it consumed the event, which ends the run.
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+public:
+    // The resize guard wants the window put back to `rememberedSize` after
+    // the window system gave it `size`.
+    bool isSizeRestoreNeeded(QSize size) const;
+    // The editors of all panes, in pane order.
+    QList<Editor *> paneEditors() const;
+    // The widgets focus cycling visits: pane editors, then the line edits and
+    // item views of the shown docks.
+    QList<QWidget *> focusChain() const;
+    // Moves the focus one step along focusChain (+1 forward, -1 back), with
+    // wrap-around; nothing with fewer than two widgets.
+    void cycleFocus(int direction);
+    // Takes the active look off the active pane (thin cursor, plain frame).
+    void releaseActivePaneMarker();
+
+public slots:
+    void cycleFocusForward();
+    void cycleFocusBackward();
+    // Follows the application's focus changes (connected at construction).
+    void handleApplicationFocusChanged(QWidget *previous, QWidget *focused);
+
+private:
+    // Branches of `event`, in the order they run.
+    bool settleDockLayoutOnEvent(QEvent *e);
+    bool repaintDockSeparatorsOnPointer(QEvent *e);
+    bool hideStateLabelOnSeparatorDrag(QEvent *e);
+    bool cycleFocusOnKey(QEvent *e);
+    bool dismissCurrentResultOnEscape(QEvent *e);
+    bool followWindowActivation(QEvent *e);
+    // Branches of `eventFilter`, in the order they run.
+    bool recordDockSizesBeforeResize(QObject *watched, QEvent *e);
+    bool routeWindowShortcut(QObject *watched, QEvent *e);
+    bool paintStateLabelPanel(QObject *watched, QEvent *e);
+    bool persistStateOnQuit(QObject *watched, QEvent *e);
+    bool cycleFocusOnWidgetKey(QObject *watched, QEvent *e);
+    bool hideStateLabelOnSplitterDrag(QObject *watched, QEvent *e);
+    bool keepFocusInDocks(QObject *watched, QEvent *e);
+    bool followEditorEvent(QObject *watched, QEvent *e);
+    bool hideStateLabelOnPress(QObject *watched, QEvent *e);
+    bool openIndicatorMenuFromCaption(QObject *watched, QEvent *e);
+    bool hideDockOnClose(QObject *watched, QEvent *e);
+    // The object is a widget of this window or of one of its docks.
+    bool isOwnWidget(const QObject *object) const;
+    // The key is F6 or Shift+F6 as bound, with no modal widget and no popup;
+    // direction gets +1 or -1.
+    bool isFocusCycleKey(const QKeyEvent *key, int *direction) const;
+    // The focus capture when the window loses the activation, and the
+    // restore when it gets it back.
+    void captureFocusOnDeactivation();
+    void restoreFocusOnActivation();
+    // The focus branches of the filter for dock inputs, other dock widgets
+    // and editors.
+    bool keepFocusOnDockInputPress(QLineEdit *input);
+    bool keepFocusOnDockPress(QWidget *pressed);
+    bool followDockInputFocus(QObject *watched, QEvent *e);
+    bool followEditorFocus(Editor *paneEditorWidget, QEvent *e);
+    // The frame colour of the theme in force, for a pane that is not active.
+    QColor inactiveEditorFrameColor() const;
 
 private:
     // construction pieces

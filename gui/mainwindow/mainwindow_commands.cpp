@@ -252,6 +252,9 @@ void MainWindow::insertConstantIntoEditor(const QString &value)
 {
     if (value.isEmpty())
         return;
+    // The constant goes to the editor: a dock no longer holds the focus.
+    setFocusCycleTarget(nullptr);
+    setFocusedDockInput(nullptr);
     insertTextIntoEditor(withDisplayRadix(value, QLatin1Char(Settings::radixCharacter())));
 }
 

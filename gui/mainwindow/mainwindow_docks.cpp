@@ -255,7 +255,6 @@ void MainWindow::setFormulaBookDockVisible(bool visible, bool takeFocus)
         auto *book = new BookDock(this);
         formulaBookDock = book;
         book->setObjectName(dockObjectName(DockRow::Book));
-        book->installEventFilter(this);
         book->setAllowedAreas(Qt::AllDockWidgetAreas);
         connect(book, &BookDock::expressionSelected, this, &MainWindow::insertTextIntoEditor);
         addDock(book, false, Qt::RightDockWidgetArea);

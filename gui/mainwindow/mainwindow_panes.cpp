@@ -85,8 +85,6 @@ void MainWindow::createCentralWidget()
     display->setFrameStyle(QFrame::NoFrame);
     editor = new Editor(nullptr);
     editor->setFrameStyle(QFrame::NoFrame);
-    editor->installEventFilter(this);
-    editor->viewport()->installEventFilter(this);
     centralSplitter->addWidget(createEditorDisplayPane(display, editor));
     const QString name = session ? session->name : QString();
     paneShownSession.insert(display, name);
@@ -104,7 +102,6 @@ void MainWindow::createCentralWidget()
     stateLabel->setFrameShape(QFrame::NoFrame);
     stateLabel->setTextFormat(Qt::AutoText);
     stateLabel->setWordWrap(false);
-    stateLabel->installEventFilter(this);
     stateLabelCloseButton = new QPushButton(stateLabel);
     stateLabelCloseButton->setText(QString(QChar(Glyph::multiplicationSign)));
     stateLabelCloseButton->setFocusPolicy(Qt::NoFocus);

@@ -348,8 +348,6 @@ void MainWindow::connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEdit
 {
     if (!paneDisplay || !paneEditorWidget)
         return;
-    paneEditorWidget->installEventFilter(this);
-    paneEditorWidget->viewport()->installEventFilter(this);
     PaneWiring::run(this, paneDisplay, paneEditorWidget, PaneWiring::AddedPane);
 }
 

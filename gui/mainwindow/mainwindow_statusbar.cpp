@@ -115,8 +115,6 @@ void MainWindow::createStatusBar()
     for (QLabel *caption : {formatCaption, precisionCaption, angleCaption}) {
         caption->setFont(captionFont);
         caption->setCursor(Qt::PointingHandCursor);
-        // A click on a caption opens its menu (the window's event filter).
-        caption->installEventFilter(this);
     }
     for (QLabel *separator : {formatSeparator, precisionSeparator})
         separator->setContentsMargins(2, 0, 2, 0);

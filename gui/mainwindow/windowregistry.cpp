@@ -114,7 +114,8 @@ static MainWindow *owningMainWindow(QWidget *candidate)
 
 MainWindow *commandTargetWindow(MainWindow *fallback)
 {
-    const QList<QWidget *> candidates = {QApplication::activeWindow(), QApplication::focusWidget()};
+    const QList<QWidget *> candidates = {QApplication::activeWindow(), QApplication::focusWidget(),
+                                         paneFocus().lastFocusedWidget.data()};
     for (QWidget *c : candidates)
         if (MainWindow *w = owningMainWindow(c))
             return w;
@@ -182,6 +183,44 @@ PaneFocusRecord &paneFocus()
 {
     static PaneFocusRecord record;
     return record;
+}
+
+int setFocusCycleTarget(QWidget *target)
+{
+    PaneFocusRecord &focus = paneFocus();
+    focus.focusCycleTarget = target;
+    return ++focus.focusCycleGeneration;
+}
+
+int setFocusedDockInput(QWidget *input)
+{
+    PaneFocusRecord &focus = paneFocus();
+    focus.focusedDockInput = input;
+    return ++focus.dockInputGeneration;
+}
+
+bool holdsFocusCycleTarget(const QWidget *target, int generation)
+{
+    const PaneFocusRecord &focus = paneFocus();
+    return target && focus.focusCycleTarget == target && focus.focusCycleGeneration == generation;
+}
+
+bool holdsFocusedDockInput(const QWidget *input, int generation)
+{
+    const PaneFocusRecord &focus = paneFocus();
+    return input && focus.focusedDockInput == input && focus.dockInputGeneration == generation;
+}
+
+void releaseFocusCycleTarget(const QWidget *target, int generation)
+{
+    if (holdsFocusCycleTarget(target, generation))
+        setFocusCycleTarget(nullptr);
+}
+
+void releaseFocusedDockInput(const QWidget *input, int generation)
+{
+    if (holdsFocusedDockInput(input, generation))
+        setFocusedDockInput(nullptr);
 }
 
 void deleteLaterSafely(QWidget *widget)

@@ -43,7 +43,9 @@ void markLastWindowClosing();
 bool isShutdownInProgress();
 // The common shutdown step: mark, persist the primary window, quit.
 void requestShutdown();
-// The main window a menu command or launch addresses; `fallback` when none.
+// The main window a menu command or launch addresses: that of the active
+// window, of the focus widget or of the last widget focused in a main window
+// (a floating dock counts for its owner); `fallback` when none resolves.
 MainWindow *commandTargetWindow(MainWindow *fallback);
 
 // ---- launches, further windows and the primary role ----------------------
@@ -103,6 +105,18 @@ struct PaneFocusRecord {
 
 // The process-wide record.
 PaneFocusRecord &paneFocus();
+// The writers of the two dock pointers: each change, clearing included
+// (null), increments the pointer's generation; the new generation is
+// returned so that a deferred step can tell whether a later action changed
+// the pointer since.
+int setFocusCycleTarget(QWidget *target);
+int setFocusedDockInput(QWidget *input);
+// The pointer still holds the widget with that generation.
+bool holdsFocusCycleTarget(const QWidget *target, int generation);
+bool holdsFocusedDockInput(const QWidget *input, int generation);
+// Clears the pointer when it still holds the widget with that generation.
+void releaseFocusCycleTarget(const QWidget *target, int generation);
+void releaseFocusedDockInput(const QWidget *input, int generation);
 // Hides and unparents the widget, then deletes it later: at once when no tab
 // drag runs, else once the last drag has returned. Nothing for null.
 void deleteLaterSafely(QWidget *widget);
