@@ -8,7 +8,6 @@
 
 #include "appearance/colorscheme.h"
 #include "appearance/dockappearance.h"
-#include "appearance/dockcontent.h"
 #include "appearance/docksurfaces.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
@@ -28,7 +27,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QJsonDocument>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -480,27 +478,6 @@ void runScheduledAppearanceRefresh(MainWindow *window)
 void MainWindow::applyPendingAppearanceOfDock(QDockWidget *dock)
 {
     applyPendingDockAppearance(this, dock);
-}
-
-void MainWindow::refreshDocksOnSystemChange(const QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    const bool systemChange = type == QEvent::ApplicationPaletteChange || type == QEvent::ThemeChange
-                              || type == QEvent::StyleChange;
-    // Themed docks keep their colours; native ones follow the system.
-    if (systemChange && !docks.isEmpty() && settings->dockAppearance == 0)
-        scheduleAppearanceRefresh(true);
-}
-
-void MainWindow::followDockTextInputFocus(QObject *watched, const QEvent *event)
-{
-    auto *edit = qobject_cast<QLineEdit *>(watched);
-    if (!edit || settings->dockAppearance != 1 || !isDockTextInputFocused(edit))
-        return;
-    if (event->type() == QEvent::FocusIn && edit->hasFocus())
-        applyDockSearchClearIcon(edit, themeColorsFromSettings(settings), true);
-    else if (event->type() == QEvent::FocusOut)
-        applyDockSearchClearIcon(edit, resolveThemeColors(activeColorScheme(settings)), false);
 }
 
 void MainWindow::refreshDefinitionList(DockRow row)
