@@ -18,6 +18,7 @@
 #include "appearance/styling.h"
 #include "settings.h"
 #include "testhelper.h"
+#include "dockwindowtestsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,20 +72,6 @@ ThemeColors madeUpColors()
     c.onSurface5 = c.rampText[5];
     return c;
 }
-
-// Counts the polishes of the widgets that use it.
-class CountingStyle : public QProxyStyle
-{
-public:
-    CountingStyle() : QProxyStyle(QStringLiteral("fusion")) {}
-    void polish(QWidget *widget) override
-    {
-        ++polishes;
-        QProxyStyle::polish(widget);
-    }
-    using QProxyStyle::polish;
-    int polishes = 0;
-};
 
 // Hands a header button's events to the dock appearance's filter branch,
 // as the window's event filter does, counting the consumed paints.
@@ -524,7 +511,7 @@ private slots:
     // A second restore without force does not re-polish; with force it does.
     void nativeRestoreRepolishesOnlyWhenNeeded()
     {
-        CountingStyle style;
+        PolishCountingStyle style;
         QWidget widget;
         widget.setStyle(&style);
         rememberNativeDockSurface(&widget);

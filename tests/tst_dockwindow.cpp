@@ -17,15 +17,12 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "dockwindowtestsupport.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
 #include <QLineEdit>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTabBar>
-
-#include <functional>
 
 class MainWindowTestAccess
 {
@@ -35,64 +32,9 @@ public:
 
 namespace {
 
-// Counts the runs of the deferred refresh by the splitter colours each run
-// sets last: the separator width property is taken away after each, so the
-// next run sets it anew. onRun, when set, runs inside the first run.
-class RunCounter : public QObject
-{
-public:
-    int runs = 0;
-    std::function<void()> onRun;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        static const char *const name = "quarkulatorDockSeparatorStrokeWidth";
-        if (event->type() == QEvent::DynamicPropertyChange
-            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == name
-            && watched->property(name).isValid()) {
-            ++runs;
-            watched->setProperty(name, QVariant());
-            if (onRun) {
-                auto once = std::move(onRun);
-                onRun = nullptr;
-                once();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Counts the polishes of the widgets that use it: a forced system-look pass
-// re-polishes every dock, an unforced one with nothing changed none.
-class CountingStyle : public QProxyStyle
-{
-public:
-    CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
-    void polish(QWidget *widget) override
-    {
-        ++polishes;
-        QProxyStyle::polish(widget);
-    }
-    using QProxyStyle::polish;
-    int polishes = 0;
-};
-
 QAbstractButton *titleButton(QDockWidget *dock, const char *name)
 {
     return dock->findChild<QAbstractButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
-
-void clearDockSettings()
-{
-    Settings *s = Settings::instance();
-    for (bool *flag : {&s->formulaBookDockVisible, &s->constantsDockVisible, &s->functionsDockVisible,
-                       &s->historyDockVisible, &s->variablesDockVisible, &s->userFunctionsDockVisible,
-                       &s->userUnitsDockVisible, &s->bitfieldVisible})
-        *flag = false;
-    s->windowState.clear();
-    s->windowGeometry.clear();
-    s->dockColumnOrders.clear();
 }
 
 // The disc colour of a clear icon: its pixel left of the centre.
@@ -130,7 +72,7 @@ class TestDockWindow : public QObject
 
     // A shown window with a dock in the system look whose polishes are
     // counted, a first forced refresh behind it and the run counter on.
-    MainWindow *countingWindow(CountingStyle &style, RunCounter &counter, QDockWidget **dock)
+    MainWindow *countingWindow(PolishCountingStyle &style, RestyleCounter &counter, QDockWidget **dock)
     {
         Settings::instance()->dockAppearance = 0;
         MainWindow *w = newWindow(true);
@@ -144,7 +86,7 @@ class TestDockWindow : public QObject
         w->installEventFilter(&counter);
         // Taken away, so that the next run sets it anew.
         w->setProperty("quarkulatorDockSeparatorStrokeWidth", QVariant());
-        counter.runs = 0;
+        counter.count = 0;
         style.polishes = 0;
         return w;
     }
@@ -253,8 +195,8 @@ private slots:
     {
         QFETCH(QList<bool>, requests);
         QFETCH(bool, forced);
-        CountingStyle style;
-        RunCounter counter;
+        PolishCountingStyle style;
+        RestyleCounter counter;
         QDockWidget *dock = nullptr;
         MainWindow *w = countingWindow(style, counter, &dock);
         for (bool force : requests)
@@ -263,7 +205,7 @@ private slots:
         QCOMPARE(w->appearanceRefreshForce, forced);
         QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
         QCoreApplication::processEvents();
-        QCOMPARE(counter.runs, 1);
+        QCOMPARE(counter.count, 1);
         QCOMPARE(style.polishes > 0, forced);
         w->removeEventFilter(&counter);
         dock->setStyle(nullptr);
@@ -282,17 +224,17 @@ private slots:
     {
         QFETCH(bool, force);
         QFETCH(int, runs);
-        CountingStyle style;
-        RunCounter counter;
+        PolishCountingStyle style;
+        RestyleCounter counter;
         QDockWidget *dock = nullptr;
         MainWindow *w = countingWindow(style, counter, &dock);
-        counter.onRun = [w, force] { w->scheduleAppearanceRefresh(force); };
+        counter.onRestyle = [w, force] { w->scheduleAppearanceRefresh(force); };
         w->scheduleAppearanceRefresh(false);
         QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
-        QCOMPARE(counter.runs, runs);
+        QCOMPARE(counter.count, runs);
         QVERIFY(!w->appearanceRefreshForce);
         w->removeEventFilter(&counter);
         dock->setStyle(nullptr);
