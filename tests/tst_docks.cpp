@@ -23,6 +23,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "dockwindowtestsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,77 +46,9 @@ public:
 
 namespace {
 
-// Counts the splitter restyles of a window: each sets the dock separator
-// width property, which the counter takes away again so that the next
-// restyle sets it anew.
-class RestyleCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        static const char *const name = "quarkulatorDockSeparatorStrokeWidth";
-        if (event->type() == QEvent::DynamicPropertyChange
-            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == name
-            && watched->property(name).isValid()) {
-            ++count;
-            watched->setProperty(name, QVariant());
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 using Creator = std::function<void(MainWindow *, bool)>;
 // Makes the dock's contents ask for an insertion of text.
 using Emitter = std::function<void(QDockWidget *, const QString &)>;
-
-bool *openFlag(DockRow row)
-{
-    Settings *s = Settings::instance();
-    switch (row) {
-    case DockRow::Book:
-        return &s->formulaBookDockVisible;
-    case DockRow::Constants:
-        return &s->constantsDockVisible;
-    case DockRow::Functions:
-        return &s->functionsDockVisible;
-    case DockRow::History:
-        return &s->historyDockVisible;
-    case DockRow::Variables:
-        return &s->variablesDockVisible;
-    case DockRow::UserFunctions:
-        return &s->userFunctionsDockVisible;
-    case DockRow::UserUnits:
-        return &s->userUnitsDockVisible;
-    default:
-        return &s->bitfieldVisible;
-    }
-}
-
-// Every open flag and search text off, no saved geometry, state or column
-// order, the keypad as by default.
-void clearDockSettings()
-{
-    Settings *s = Settings::instance();
-    for (int i = 0; i < DockRowCount; ++i)
-        *openFlag(DockRow(i)) = false;
-    s->windowState.clear();
-    s->windowGeometry.clear();
-    s->dockColumnOrders.clear();
-    s->keypadMode = 3;
-    s->keypadZoomPercent = 100;
-    s->constantsDockDomain.clear();
-    s->constantsDockSubdomain.clear();
-    s->constantsDockSearchText.clear();
-    s->functionsDockDomain.clear();
-    s->functionsDockSearchText.clear();
-    s->variablesDockSearchText.clear();
-    s->userFunctionsDockSearchText.clear();
-    s->userUnitsDockSearchText.clear();
-    s->formulaBookActivePage.clear();
-}
 
 } // namespace
 

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCursor>
+#include <QEnterEvent>
+#include <QHoverEvent>
+#include <QMouseEvent>
 #include <QDockWidget>
 #include <QFrame>
 #include <QLineEdit>
@@ -122,7 +125,7 @@ void rememberNativeDockSurface(QWidget *widget)
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setProperty(NativeDockIconProperty, button->icon());
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        for (QAction *action : edit->actions())
+        for (QAction *action : lineEditIconActions(edit))
             action->setProperty(NativeDockIconProperty, action->icon());
 }
 
@@ -168,7 +171,7 @@ void applyNativeDockSurface(QWidget *widget, bool force)
     if (auto *themed = qobject_cast<ThemedLineEdit *>(widget))
         themed->setCaretColor(QColor());
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        for (QAction *action : edit->actions())
+        for (QAction *action : lineEditIconActions(edit))
             action->setIcon(action->property(NativeDockIconProperty).value<QIcon>());
     if (repolish) {
         widget->setProperty(PolishedStyleProperty, QVariant::fromValue(QPointer<QStyle>(widget->style())));
@@ -226,4 +229,30 @@ void styleDockTabBackground(QWidget *widget, const ThemeColorPair &pair)
     widget->setAutoFillBackground(true);
     widget->setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheetIfChanged(widget, QString::fromLatin1(TabBackgroundSheetTemplate).arg(pair.background.name()));
+}
+
+void filterDockTabBarEvent(QObject *watched, QEvent *event)
+{
+    auto *bar = qobject_cast<QTabBar *>(watched);
+    if (!bar || !bar->property(DockSystemTabBarProperty).toBool())
+        return;
+    QPoint at;
+    switch (event->type()) {
+    case QEvent::Enter:
+        at = static_cast<QEnterEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        at = static_cast<QHoverEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::MouseMove:
+        at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::Leave:
+        bar->setCursor(Qt::ArrowCursor);
+        return;
+    default:
+        return;
+    }
+    bar->setCursor(bar->tabAt(at) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

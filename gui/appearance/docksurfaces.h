@@ -20,7 +20,9 @@
 
 #include "themecolors.h"
 
+class QEvent;
 class QMainWindow;
+class QObject;
 class QTabBar;
 class QWidget;
 
@@ -50,6 +52,9 @@ void applyDockTabBarStyle(QMainWindow *window);
 void styleDockTabBackground(QWidget *widget, const ThemeColorPair &pair);
 // The style sheet of a themed dock tab bar from the theme colours.
 QString dockTabBarStyleSheet(const ThemeColors &colors);
+// The window's event filter branch for a themed dock tab bar: the pointing
+// hand over a tab, the arrow elsewhere and on leaving. Never consumes.
+void filterDockTabBarEvent(QObject *watched, QEvent *event);
 // The widget behind a dock tab bar: its parent unless that is the main
 // window or a dock; null otherwise.
 QWidget *dockTabBarSurface(const QTabBar *tabBar);

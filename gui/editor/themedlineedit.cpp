@@ -142,13 +142,7 @@ namespace {
 // on every tool button of it, with the icon size of the drawn pixmaps.
 void setClearIcon(QLineEdit *edit, const QIcon &icon)
 {
-    // The clear button's action is a child of the field, not one of its actions().
-    QList<QAction *> actions = edit->actions();
-    for (QAction *action : edit->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
-        if (!actions.contains(action))
-            actions.append(action);
-    }
-    for (QAction *action : std::as_const(actions))
+    for (QAction *action : lineEditIconActions(edit))
         action->setIcon(icon);
     for (QToolButton *button : edit->findChildren<QToolButton *>()) {
         if (QAction *action = button->defaultAction())
@@ -159,6 +153,18 @@ void setClearIcon(QLineEdit *edit, const QIcon &icon)
 }
 
 } // namespace
+
+QList<QAction *> lineEditIconActions(const QLineEdit *edit)
+{
+    Q_ASSERT(edit);
+    // The clear button's action is a child of the field, not one of its actions().
+    QList<QAction *> actions = edit->actions();
+    for (QAction *action : edit->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        if (!actions.contains(action))
+            actions.append(action);
+    }
+    return actions;
+}
 
 void applyThemedClearIcon(QLineEdit *edit, const QColor &discColor, const QColor &crossColor)
 {

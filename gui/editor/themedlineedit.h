@@ -71,6 +71,9 @@ private:
     bool caretVisible = false;
 };
 
+// The actions of a field that carry icons: its actions() and the clear
+// button's action, which is a child of the field but not among them.
+QList<QAction *> lineEditIconActions(const QLineEdit *edit);
 // The clear button icon of a search field drawn in theme colours: a disc of
 // discColor with a cross of crossColor, at device pixel ratios 1, 2 and 3.
 // It is set on the field's clear action and its tool buttons (16 x 16).

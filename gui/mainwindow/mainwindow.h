@@ -768,6 +768,16 @@ private slots:
     void applyPendingAppearanceOfDock(QDockWidget *dock);
 
 private:
+    // Branches of `event` and `eventFilter` (mainwindow_events.cpp): a
+    // system palette, theme or style change refreshes docks in the system
+    // look; themed header buttons paint their glyphs and follow the
+    // pointer; themed dock tab bars show the pointing hand over a tab; a
+    // themed search field's clear icon follows its focus. None but the
+    // header button paint consumes the event.
+    bool refreshDocksOnSystemChange(QEvent *e);
+    bool paintDockHeaderButton(QObject *watched, QEvent *e);
+    bool pointOverDockTabs(QObject *watched, QEvent *e);
+    bool followDockTextInputFocus(QObject *watched, QEvent *e);
 
     // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
     // The keypad, its container, mode and zoom live in keypadHolder; the

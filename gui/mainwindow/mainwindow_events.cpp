@@ -8,6 +8,11 @@
 // the object is one of this window's widgets (or the application itself).
 #include "mainwindow.h"
 
+#include "appearance/colorscheme.h"
+#include "appearance/dockappearance.h"
+#include "appearance/dockcontent.h"
+#include "appearance/docksurfaces.h"
+#include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
@@ -26,6 +31,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSplitterHandle>
+#include <QTabBar>
 #include <QTimer>
 
 // ---- the window's own events ------------------------------------------------------------------
@@ -43,7 +49,7 @@ bool MainWindow::event(QEvent *e)
         &MainWindow::refreshToolTipsAfterSystemChange,
 
         // (dock appearance: refresh after a palette, theme or style change)
-
+        &MainWindow::refreshDocksOnSystemChange,
         &MainWindow::repaintDockSeparatorsOnPointer,
         &MainWindow::hideStateLabelOnSeparatorDrag,
         &MainWindow::cycleFocusOnKey,
@@ -175,9 +181,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
         &MainWindow::cycleFocusOnWidgetKey,
         &MainWindow::hideStateLabelOnSplitterDrag,
         // (dock appearance: the dock header buttons)
-
+        &MainWindow::paintDockHeaderButton,
         // (dock appearance: the cursor over dock tab bars)
-
+        &MainWindow::pointOverDockTabs,
+        &MainWindow::followDockTextInputFocus,
         &MainWindow::keepFocusInDocks,
         &MainWindow::followEditorEvent,
         &MainWindow::hideStateLabelOnPress,
@@ -438,4 +445,57 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     // The label is placed anew over the editor.
     if (stateLabel && stateLabel->isVisible())
         showStateLabelOfKind(stateLabel->text(), stateLabelKind);
+}
+
+// ---- dock appearance (branches of `event` and the event filter) -------------------------------
+
+bool MainWindow::refreshDocksOnSystemChange(QEvent *e)
+{
+    const QEvent::Type type = e->type();
+    const bool systemChange = type == QEvent::ApplicationPaletteChange || type == QEvent::ThemeChange
+                              || type == QEvent::StyleChange;
+    // Themed docks keep their colours; native ones follow the system.
+    if (systemChange && !docks.isEmpty() && settings->dockAppearance == 0)
+        scheduleAppearanceRefresh(true);
+    return false;
+}
+
+bool MainWindow::paintDockHeaderButton(QObject *watched, QEvent *e)
+{
+    // The themed header buttons of this window's docks paint their glyph
+    // icon and follow the pointer.
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (!button || !button->property(DockHeaderButtonProperty).toBool() || !ownsWidget(button))
+        return false;
+    return filterDockHeaderButtonEvent(button, e);
+}
+
+bool MainWindow::pointOverDockTabs(QObject *watched, QEvent *e)
+{
+    // The window's own dock tab bars, also those of floating tab groups.
+    auto *bar = qobject_cast<QTabBar *>(watched);
+    if (!bar || !bar->property(DockSystemTabBarProperty).toBool())
+        return false;
+    for (const QObject *o = bar; o; o = o->parent())
+        if (o == this) {
+            filterDockTabBarEvent(bar, e);
+            break;
+        }
+    return false;
+}
+
+bool MainWindow::followDockTextInputFocus(QObject *watched, QEvent *e)
+{
+    // A themed dock's search field shows its clear icon in the focus colours
+    // while it has the focus.
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+        return false;
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit || settings->dockAppearance != 1 || !isDockTextInputFocused(edit))
+        return false;
+    if (e->type() == QEvent::FocusIn && edit->hasFocus())
+        applyDockSearchClearIcon(edit, themeColorsFromSettings(settings), true);
+    else if (e->type() == QEvent::FocusOut)
+        applyDockSearchClearIcon(edit, resolveThemeColors(activeColorScheme(settings)), false);
+    return false;
 }

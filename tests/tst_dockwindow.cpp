@@ -1,0 +1,328 @@
+// The docks' look in a calculator window (offscreen, own data folders): all
+// eight docks, two of them tabified and one floating, themed and back in the
+// system look; the deferred appearance refresh and its coalescing (one run
+// for a burst of requests, forced when any was; a plain request during a
+// run absorbed, a forced one giving exactly one more run; nothing while the
+// window is being built); the pending mark of a dock tabbed behind another;
+// the window's event branches: a system palette change, the header
+// buttons' hover and the search field's clear icon following its focus.
+#include "appearance/dockappearance.h"
+#include "appearance/dockcontent.h"
+#include "appearance/docklists.h"
+#include "appearance/docksurfaces.h"
+#include "appearance/themecolors.h"
+#include "docks/constantswidget.h"
+#include "editor/themedlineedit.h"
+#include "mainwindow/mainwindow.h"
+#include "settings.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+#include "dockwindowtestsupport.h"
+
+#include <QAbstractButton>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QTabBar>
+
+class MainWindowTestAccess
+{
+public:
+    static bool &initializing(MainWindow *w) { return w->initializing; }
+};
+
+namespace {
+
+QAbstractButton *titleButton(QDockWidget *dock, const char *name)
+{
+    return dock->findChild<QAbstractButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+// The disc colour of a clear icon: its pixel left of the centre.
+QColor clearDisc(const QLineEdit *edit)
+{
+    const QList<QAction *> actions = lineEditIconActions(edit);
+    if (actions.isEmpty())
+        return QColor();
+    const QImage image = actions.first()->icon().pixmap(QSize(16, 16), 1.0).toImage();
+    return QColor(image.pixelColor(3, 8).rgb());
+}
+
+} // namespace
+
+class TestDockWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QList<MainWindow *> windows;
+
+    MainWindow *newWindow(bool show)
+    {
+        auto *w = new MainWindow(false);
+        windows.append(w);
+        if (show) {
+            w->resize(1200, 760);
+            w->show();
+            w->activateWindow();
+            if (!QTest::qWaitForWindowExposed(w))
+                qWarning("window was not exposed");
+        }
+        return w;
+    }
+
+    // A shown window with a dock in the system look whose polishes are
+    // counted, a first forced refresh behind it and the run counter on.
+    MainWindow *countingWindow(PolishCountingStyle &style, RestyleCounter &counter, QDockWidget **dock)
+    {
+        Settings::instance()->dockAppearance = 0;
+        MainWindow *w = newWindow(true);
+        w->setConstantsDockVisible(true, false);
+        *dock = w->dockOf(DockRow::Constants);
+        (*dock)->setStyle(&style);
+        w->scheduleAppearanceRefresh(true);
+        if (!QTest::qWaitFor([w] { return !w->appearanceRefreshScheduled; }, 5000))
+            qWarning("the first refresh did not run");
+        QCoreApplication::processEvents();
+        w->installEventFilter(&counter);
+        // Taken away, so that the next run sets it anew.
+        w->setProperty("quarkulatorDockSeparatorStrokeWidth", QVariant());
+        counter.count = 0;
+        style.polishes = 0;
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+    }
+
+    void init()
+    {
+        resetWindowTestState();
+        clearDockSettings();
+    }
+
+    void cleanup()
+    {
+        while (!windows.isEmpty()) {
+            MainWindow *w = windows.takeLast();
+            closeWindow(w);
+        }
+        Settings::instance()->dockAppearance = 0;
+    }
+
+    // All eight docks, two tabified and one floating: themed title bars,
+    // marked header buttons and pill tab bars; back in the system look,
+    // none of it. A header button under the pointer takes the hover glyph
+    // through the window's filter.
+    void eightDocksThemedAndBack()
+    {
+        Settings::instance()->dockAppearance = 1;
+        MainWindow *w = newWindow(true);
+        w->setFormulaBookDockVisible(true, false);
+        w->setConstantsDockVisible(true, false);
+        w->setFunctionsDockVisible(true, false);
+        w->setHistoryDockVisible(true, false);
+        w->setVariablesDockVisible(true, false);
+        w->setUserFunctionsDockVisible(true, false);
+        w->setUserUnitsDockVisible(true, false);
+        w->setBitfieldVisible(true);
+        QDockWidget *history = w->dockOf(DockRow::History);
+        history->setFloating(true);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->dockVisibilityRestyleScheduled, 5000);
+
+        const ThemeColors colors = themeColorsFromSettings(Settings::instance());
+        QCOMPARE(w->dockList().size(), DockRowCount);
+        for (QDockWidget *dock : w->dockList()) {
+            if (dock->property(DockAppearancePendingProperty).toBool())
+                continue;
+            QCOMPARE(dock->styleSheet(), dockTitleStyleSheet(colors));
+            QAbstractButton *close = titleButton(dock, "qt_dockwidget_closebutton");
+            QVERIFY(close);
+            QVERIFY(close->property(DockHeaderButtonProperty).toBool());
+            QCOMPARE(close->size(), QSize(DockHeaderButtonSize, DockHeaderButtonSize));
+        }
+        QList<QTabBar *> dockBars;
+        for (QTabBar *bar : w->findChildren<QTabBar *>())
+            if (bar->property(DockSystemTabBarProperty).toBool())
+                dockBars << bar;
+        QVERIFY(!dockBars.isEmpty());
+        for (QTabBar *bar : dockBars)
+            QCOMPARE(bar->styleSheet(), dockTabBarStyleSheet(colors));
+
+        // Through the window's filter: Enter hovers, Leave rests.
+        QAbstractButton *close = titleButton(w->dockOf(DockRow::Constants), "qt_dockwidget_closebutton");
+        QEnterEvent enter(QPointF(9, 9), QPointF(9, 9), QPointF(9, 9));
+        QCoreApplication::sendEvent(close, &enter);
+        QCOMPARE(close->icon().pixmap(QSize(18, 18), 1.0).toImage().pixelColor(3, 9).rgb(),
+                 themeColor(colors, 2).background.rgb());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(close, &leave);
+        QCOMPARE(close->icon().pixmap(QSize(18, 18), 1.0).toImage().pixelColor(3, 9).rgb(),
+                 themeColor(colors, 1).background.rgb());
+
+        // The system look, as a change of the setting applies it.
+        Settings::instance()->dockAppearance = 0;
+        for (QDockWidget *dock : w->dockList())
+            applyDockAppearance(w, dock, colors, true);
+        applyDockTabBarStyle(w);
+        for (QDockWidget *dock : w->dockList()) {
+            QVERIFY(dock->styleSheet().isEmpty());
+            QVERIFY(!titleButton(dock, "qt_dockwidget_closebutton")->property(DockHeaderButtonProperty).toBool());
+        }
+        for (QTabBar *bar : dockBars) {
+            QVERIFY(bar->styleSheet().isEmpty());
+            QVERIFY(!bar->property(DockSystemTabBarProperty).toBool());
+        }
+    }
+
+    void refreshCoalescing_data()
+    {
+        QTest::addColumn<QList<bool>>("requests");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("one plain") << QList<bool>{false} << false;
+        QTest::newRow("three plain") << QList<bool>{false, false, false} << false;
+        QTest::newRow("plain, forced, plain") << QList<bool>{false, true, false} << true;
+        QTest::newRow("one forced") << QList<bool>{true} << true;
+    }
+
+    // Requests before the run give one run, forced when any of them was.
+    void refreshCoalescing()
+    {
+        QFETCH(QList<bool>, requests);
+        QFETCH(bool, forced);
+        PolishCountingStyle style;
+        RestyleCounter counter;
+        QDockWidget *dock = nullptr;
+        MainWindow *w = countingWindow(style, counter, &dock);
+        for (bool force : requests)
+            w->scheduleAppearanceRefresh(force);
+        QVERIFY(w->appearanceRefreshScheduled);
+        QCOMPARE(w->appearanceRefreshForce, forced);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.count, 1);
+        QCOMPARE(style.polishes > 0, forced);
+        w->removeEventFilter(&counter);
+        dock->setStyle(nullptr);
+    }
+
+    void requestDuringRun_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("plain request absorbed") << false << 1;
+        QTest::newRow("forced request runs once more") << true << 2;
+    }
+
+    // A request made while a scheduled refresh runs.
+    void requestDuringRun()
+    {
+        QFETCH(bool, force);
+        QFETCH(int, runs);
+        PolishCountingStyle style;
+        RestyleCounter counter;
+        QDockWidget *dock = nullptr;
+        MainWindow *w = countingWindow(style, counter, &dock);
+        counter.onRestyle = [w, force] { w->scheduleAppearanceRefresh(force); };
+        w->scheduleAppearanceRefresh(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QCOMPARE(counter.count, runs);
+        QVERIFY(!w->appearanceRefreshForce);
+        w->removeEventFilter(&counter);
+        dock->setStyle(nullptr);
+    }
+
+    // While the window is being built nothing is requested.
+    void nothingWhileInitializing()
+    {
+        MainWindow *w = newWindow(false);
+        MainWindowTestAccess::initializing(w) = true;
+        w->scheduleAppearanceRefresh(true);
+        QVERIFY(!w->appearanceRefreshScheduled);
+        QVERIFY(!w->appearanceRefreshForce);
+        MainWindowTestAccess::initializing(w) = false;
+    }
+
+    // A palette change reaches the window: docks in the system look ask for
+    // a forced refresh, themed docks do not.
+    void systemPaletteChange_data()
+    {
+        QTest::addColumn<int>("dockAppearance");
+        QTest::addColumn<bool>("scheduled");
+        QTest::newRow("system look") << 0 << true;
+        QTest::newRow("themed") << 1 << false;
+    }
+
+    void systemPaletteChange()
+    {
+        QFETCH(int, dockAppearance);
+        QFETCH(bool, scheduled);
+        Settings::instance()->dockAppearance = dockAppearance;
+        MainWindow *w = newWindow(false);
+        w->setConstantsDockVisible(true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(w, &change);
+        QCOMPARE(w->appearanceRefreshScheduled, scheduled);
+        QCOMPARE(w->appearanceRefreshForce, scheduled);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+    }
+
+    // A dock tabbed behind another keeps its mark through a refresh, even a
+    // forced one, and takes its look when brought to the front.
+    void tabbedAwayDockKeepsMark()
+    {
+        Settings::instance()->dockAppearance = 1;
+        MainWindow *w = newWindow(true);
+        w->setConstantsDockVisible(true, false);
+        w->setFunctionsDockVisible(true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        QDockWidget *functions = w->dockOf(DockRow::Functions);
+        QDockWidget *behind = isDockHiddenOrBehindTab(w, constants) ? constants : functions;
+        QVERIFY(isDockHiddenOrBehindTab(w, behind));
+        // Marked as the whole-window refresh marks it, its look taken away.
+        behind->setStyleSheet(QString());
+        behind->setProperty(DockAppearancePendingProperty, true);
+        w->scheduleAppearanceRefresh(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QVERIFY(behind->property(DockAppearancePendingProperty).toBool());
+        QVERIFY(behind->styleSheet().isEmpty());
+        behind->raise();
+        QTRY_VERIFY_WITH_TIMEOUT(!behind->property(DockAppearancePendingProperty).isValid(), 5000);
+        QCOMPARE(behind->styleSheet(), dockTitleStyleSheet(themeColorsFromSettings(Settings::instance())));
+    }
+
+    // A themed search field's clear icon takes the primary colour with the
+    // focus and level 3 without it.
+    void searchFieldClearIconFollowsFocus()
+    {
+        Settings::instance()->dockAppearance = 1;
+        MainWindow *w = newWindow(true);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->setConstantsDockVisible(true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        auto *constants = qobject_cast<ConstantsWidget *>(w->dockOf(DockRow::Constants)->widget());
+        QVERIFY(constants);
+        QLineEdit *search = constants->searchField();
+        QVERIFY(search->property(DockTextInputProperty).toBool());
+        const ThemeColors colors = themeColorsFromSettings(Settings::instance());
+        QCOMPARE(clearDisc(search), QColor(themeColor(colors, 3).background.rgb()));
+        search->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE_WITH_TIMEOUT(clearDisc(search), QColor(colors.primary.rgb()), 3000);
+        w->currentEditor()->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE_WITH_TIMEOUT(clearDisc(search), QColor(themeColor(colors, 3).background.rgb()), 3000);
+    }
+};
+
+QUARK_TEST_MAIN(TestDockWindow)
+#include "tst_dockwindow.moc"
