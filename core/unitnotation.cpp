@@ -144,14 +144,13 @@ QString unitTermToSymbol(const QString &term)
     const QString plain = unprefixedUnitSymbol(base);
     if (!plain.isEmpty())
         return plain + suffix;
-    for (const QList<int> *ids : {&Units::siPrefixIds(), &Units::binaryPrefixIds()}) {
-        for (int id : *ids) {
-            const QString name = Units::prefixName(id);
-            if (name.isEmpty() || !base.startsWith(name))
+    for (const QList<Units::Prefix> *table : {&Units::siPrefixTable(), &Units::binaryPrefixes()}) {
+        for (const Units::Prefix &prefix : *table) {
+            if (prefix.name.isEmpty() || !base.startsWith(prefix.name))
                 continue;
-            const QString symbol = unprefixedUnitSymbol(base.mid(name.size()));
+            const QString symbol = unprefixedUnitSymbol(base.mid(prefix.name.size()));
             if (!symbol.isEmpty())
-                return Units::prefixSymbol(id) + symbol + suffix;
+                return prefix.symbol + symbol + suffix;
         }
     }
     return trimmed;

@@ -9,6 +9,7 @@
 #include "evaluator.h"
 #include "textrewrites.h"
 #include "engineletters.h"
+#include "linememo.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -653,7 +654,8 @@ QString stripTrivialFactors(const QString &text)
     static const QRegularExpression trailingDivisorOne(QStringLiteral(
         "\\s*(?:/|\\x{00F7}|\\x{29F8})\\s*1(?:[.,]0+)?\\s*$"));
     QString t = text;
-    for (;;) {
+    // Each pattern removes a factor or divisor one.
+    while (t.contains(QLatin1Char('1'))) {
         const QString before = t;
         t.remove(trailingOne);
         t.remove(leadingOne);
@@ -804,13 +806,12 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
     return rewriteExpressionForDisplay(text, simplifying, evaluator, EvalContext::current());
 }
 
-QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator,
-                                    const EvalContext &context)
+namespace {
+
+// The display passes proper; rewriteExpressionForDisplay keeps their answer
+// for the line.
+QString rewriteAfresh(const QString &text, bool simplifying, const Evaluator *evaluator, const EvalContext &context)
 {
-    if (text.isEmpty())
-        return text;
-    if (!evaluator)
-        evaluator = Evaluator::instance();
 
     const int separator = Evaluator::findCommentSeparator(text);
     QString v = text;
@@ -827,7 +828,8 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
     if (v.contains(QLatin1Char('{')))
         return listForm(v) + suffix;
 
-    const bool trig = trigFunctionCallPattern().match(v).hasMatch();
+    // A call needs its opening parenthesis.
+    const bool trig = v.contains(QLatin1Char('(')) && trigFunctionCallPattern().match(v).hasMatch();
     bool simplify = false;
     if (simplifying)
         simplify = (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']'))) ? trig : true;
@@ -874,6 +876,24 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
     w = caretExponentsToSuperscripts(w, simplify);
     w = rewriteUnitBrackets(w);
     return w + suffix;
+}
+
+} // namespace
+
+QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator,
+                                    const EvalContext &context)
+{
+    if (text.isEmpty())
+        return text;
+    if (!evaluator)
+        evaluator = Evaluator::instance();
+    const LineMemo::Kind kind =
+        simplifying ? LineMemo::Kind::SimplifyingDisplayRewrite : LineMemo::Kind::DisplayRewrite;
+    if (const QString *known = LineMemo::find(kind, text, context, evaluator))
+        return *known;
+    const QString answer = rewriteAfresh(text, simplifying, evaluator, context);
+    LineMemo::keep(kind, text, context, evaluator, answer);
+    return answer;
 }
 
 } // namespace DisplayRewriter

@@ -28,6 +28,74 @@ const QChar kDivisionSign(Glyph::divisionSign);
 const QChar kBigSolidus(Glyph::bigSolidus);
 const QChar kDivisionSlash(Glyph::divisionSlash);
 
+// ---- text shapes, read character by character ---------------------------------
+// These take the shapes that anchored patterns ("^...$") described: like "$",
+// the end may come before one final line feed. Digits are "0" to "9" only.
+
+// The text without one final line feed.
+QStringView withoutFinalLineFeed(QStringView view)
+{
+    if (view.endsWith(u'\n'))
+        view.chop(1);
+    return view;
+}
+
+bool isAsciiDigit(QChar ch)
+{
+    return ch >= u'0' && ch <= u'9';
+}
+
+// One or more digits from at; the index after them, or -1 when none.
+qsizetype skipDigits(QStringView text, qsizetype at)
+{
+    const qsizetype start = at;
+    while (at < text.size() && isAsciiDigit(text.at(at)))
+        ++at;
+    return at > start ? at : -1;
+}
+
+// "\d+(\.\d+)?" exactly from at to the end.
+bool isDecimalFrom(QStringView text, qsizetype at)
+{
+    at = skipDigits(text, at);
+    if (at < 0)
+        return false;
+    if (at == text.size())
+        return true;
+    if (text.at(at) != u'.')
+        return false;
+    return skipDigits(text, at + 1) == text.size();
+}
+
+// The code point at i (a surrogate pair read whole) and its length in units.
+char32_t codePointAt(QStringView text, qsizetype i, qsizetype *length)
+{
+    const QChar ch = text.at(i);
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *length = 2;
+        return QChar::surrogateToUcs4(ch, text.at(i + 1));
+    }
+    *length = 1;
+    return ch.unicode();
+}
+
+// "[\p{L}_][\p{L}\p{N}_]*" exactly: a letter or "_", then letters, numbers
+// and "_".
+bool isIdentifierText(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype length = 1;
+        const char32_t c = codePointAt(text, i, &length);
+        const bool fits = c == U'_' || QChar::isLetter(c) || (i > 0 && QChar::isNumber(c));
+        if (!fits)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 // Texts cut at depth 0: pieces[i] follows separators[i - 1].
 struct Cut {
     QStringList pieces;
@@ -165,14 +233,14 @@ QString unitKeyName(const QString &name)
 
 bool isSignedDecimalText(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^[+\\-]?\\d+(?:\\.\\d+)?$"));
-    return re.match(text).hasMatch();
+    const QStringView view = withoutFinalLineFeed(text);
+    const bool signed_ = !view.isEmpty() && (view.front() == u'+' || view.front() == u'-');
+    return isDecimalFrom(view, signed_ ? 1 : 0);
 }
 
 bool isUnsignedDecimalText(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\d+(?:\\.\\d+)?$"));
-    return re.match(text).hasMatch();
+    return isDecimalFrom(withoutFinalLineFeed(text), 0);
 }
 
 bool isExactDecimalText(const QString &text)
@@ -210,8 +278,10 @@ QString prettifyConstantNames(const QString &text)
     static const QRegularExpression pi(QStringLiteral("(?<![\\p{L}\\p{N}_])pi(?![\\p{L}\\p{N}_])"));
     static const QRegularExpression e(QStringLiteral("(?<![\\p{L}\\p{N}_])e(?![\\p{L}\\p{N}_])"));
     QString out = text;
-    out.replace(pi, QString(QChar(Glyph::greekSmallPi)));
-    out.replace(e, QString(QChar(Glyph::scriptSmallE)));
+    if (out.contains(QLatin1String("pi")))
+        out.replace(pi, QString(QChar(Glyph::greekSmallPi)));
+    if (out.contains(QLatin1Char('e')))
+        out.replace(e, QString(QChar(Glyph::scriptSmallE)));
     return out;
 }
 
@@ -225,14 +295,12 @@ bool isDivisionSign(const QString &op)
 
 bool isPowerBase(const QString &text)
 {
-    static const QRegularExpression identifier(QStringLiteral("^(?:[\\p{L}_][\\p{L}\\p{N}_]*)$"));
-    static const QRegularExpression decimal(QStringLiteral("^(?:\\d+(?:\\.\\d+)?)$"));
-    if (identifier.match(text).hasMatch() || decimal.match(text).hasMatch())
+    if (isIdentifierText(withoutFinalLineFeed(text)) || isUnsignedDecimalText(text))
         return true;
     const int open = text.indexOf(QLatin1Char('('));
     if (open <= 0 || !text.endsWith(QLatin1Char(')')))
         return false;
-    if (!identifier.match(text.left(open)).hasMatch())
+    if (!isIdentifierText(withoutFinalLineFeed(QStringView(text).left(open))))
         return false;
     return matchingCloseParenthesis(text, open) == text.size() - 1;
 }
@@ -389,7 +457,7 @@ QString likeTermKey(const QString &term)
         "\\[\\s*([A-Za-z_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]"
         "[A-Za-z0-9_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]*)\\s*\\]"));
     int from = 0;
-    for (;;) {
+    while (key.contains(QLatin1Char('['))) {
         const QRegularExpressionMatch m = bracket.match(key, from);
         if (!m.hasMatch())
             break;
@@ -657,7 +725,9 @@ QString simplifyTerm(const QString &text)
     static const QRegularExpression leadingMinusOne(QStringLiteral(
         "^\\s*[\\x{2212}-]1\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*(.+)$"),
         QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch lead = leadingMinusOne.match(t);
+    // Every pattern here removes a factor or divisor one.
+    const bool hasOne = t.contains(QLatin1Char('1'));
+    const QRegularExpressionMatch lead = hasOne ? leadingMinusOne.match(t) : QRegularExpressionMatch();
     if (lead.hasMatch()) {
         t = lead.captured(1);
         negations = 1;
@@ -669,7 +739,7 @@ QString simplifyTerm(const QString &text)
         "\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*(?:[\\x{2212}-]1|\\([\\x{2212}-]1\\))\\s*$"));
     static const QRegularExpression byOne(QStringLiteral(
         "\\s*(?:/|\\x{00F7}|\\x{29F8}|\\*|\\x{00B7}|\\x{00D7})\\s*(?:\\+?1|\\(\\+?1\\))\\s*$"));
-    for (;;) {
+    while (hasOne) {
         QString u = t;
         u.remove(divideMinusOne);
         if (u != t) {

@@ -3,6 +3,7 @@
 #include "digitgrouping.h"
 #include "evaluator.h"
 #include "glyphs.h"
+#include "linememo.h"
 #include "textrewrites.h"
 #include "token.h"
 
@@ -46,7 +47,10 @@ QString format(const QString &text)
     return format(text, EvalContext::current());
 }
 
-QString format(const QString &text, const EvalContext &context)
+namespace {
+
+// The display form proper; format keeps its answer for the line.
+QString formatAfresh(const QString &text, const EvalContext &context)
 {
     QString grouped;
     grouped.reserve(text.size() + 8);
@@ -66,6 +70,17 @@ QString format(const QString &text, const EvalContext &context)
     result = compactUnitOperators(result);
     result = joinDigitAndUnit(result);
     return insertNoBreakSpaceBeforeUnit(result);
+}
+
+} // namespace
+
+QString format(const QString &text, const EvalContext &context)
+{
+    if (const QString *known = LineMemo::find(LineMemo::Kind::DisplayForm, text, context, nullptr))
+        return *known;
+    const QString answer = formatAfresh(text, context);
+    LineMemo::keep(LineMemo::Kind::DisplayForm, text, context, nullptr, answer);
+    return answer;
 }
 
 QString replacePiSpellings(const QString &text)
@@ -284,7 +299,8 @@ QString joinDigitAndUnit(const QString &text)
 {
     static const QRegularExpression joiner(QStringLiteral("(\\d)\\s*[*\\x{00B7}\\x{00D7}]\\s*(\\[[^\\[\\]]+\\])"));
     QString result = text;
-    result.replace(joiner, QStringLiteral("\\1\u00A0\\2"));
+    if (result.contains(QLatin1Char('[')))
+        result.replace(joiner, QStringLiteral("\\1\u00A0\\2"));
     return result;
 }
 

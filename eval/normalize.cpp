@@ -405,9 +405,16 @@ QString replaceRootAndSumWords(const QString &input)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression root(QStringLiteral("(?<![\\p{L}\\p{N}_$])sqrt(?![\\p{L}\\p{N}_$])"),
                                          QRegularExpression::CaseInsensitiveOption);
+    // Both words are matched ignoring case; "u" and "q" have no other
+    // spellings, so a text without them holds neither word.
+    const auto holds = [&input](char16_t lower) {
+        return input.contains(QChar(lower)) || input.contains(QChar(lower - 0x20));
+    };
     QString text = input;
-    text.replace(summation, QStringLiteral(u"\u2211"));
-    text.replace(root, QStringLiteral(u"\u221A"));
+    if (holds(u'u'))
+        text.replace(summation, QStringLiteral(u"\u2211"));
+    if (holds(u'q'))
+        text.replace(root, QStringLiteral(u"\u221A"));
     return text;
 }
 
@@ -416,7 +423,8 @@ QString replaceCubeRootSign(const QString &input)
     static const QRegularExpression cubeRoot(
         QStringLiteral(u"(?<![\\p{L}\\p{N}_$])(\\p{N}*)\u221B(?![\\p{L}\\p{N}_$])"));
     QString text = replaceRootAndSumWords(input);
-    text.replace(cubeRoot, QStringLiteral("\\1cbrt"));
+    if (text.contains(QChar(u'\u221B')))
+        text.replace(cubeRoot, QStringLiteral("\\1cbrt"));
     return text;
 }
 

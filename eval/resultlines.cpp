@@ -8,6 +8,7 @@
 #include "evaluator.h"
 #include "expressiondisplay.h"
 #include "glyphs.h"
+#include "linememo.h"
 #include "lookalike.h"
 #include "numberformatting.h"
 #include "quantity.h"
@@ -118,6 +119,7 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
 QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
                         const Evaluator *evaluator, bool plain, bool mainLineOnly, const EvalContext &context)
 {
+    const LineMemoScope memo;
     const QString prefix = plain ? QString() : QStringLiteral("= ");
     const QString cutExpression = cutAtQuestionMark(expression);
     const QString cutInterpreted = cutAtQuestionMark(interpretedExpression);
@@ -267,6 +269,7 @@ QString expressionLine(const QString &expression, const QString &interpretedExpr
 QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator,
                        const EvalContext &context)
 {
+    const LineMemoScope memo;
     const qsizetype typedMark = expression.indexOf(QLatin1Char('?'));
     const qsizetype interpretedMark = interpretedExpression.indexOf(QLatin1Char('?'));
     if (typedMark >= 0 || interpretedMark >= 0) {
@@ -1042,9 +1045,17 @@ bool splitAdditiveTerms(const QString &text, QStringList *list)
 
 QString removeWhitespace(const QString &text)
 {
-    static const QRegularExpression space(QStringLiteral("[\\s\\p{Zs}]"));
-    QString result = text;
-    result.remove(space);
+    // Tab, line feed, vertical tab, form feed, carriage return and every
+    // space separator (the space, the no-break space, U+2000 to U+200A, ...).
+    const auto isBlank = [](QChar ch) {
+        return (ch >= u'\t' && ch <= u'\r') || ch.category() == QChar::Separator_Space;
+    };
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        if (!isBlank(ch))
+            result.append(ch);
+    }
     return result;
 }
 

@@ -278,8 +278,9 @@ QString caretExponentsToSuperscripts(const QString &input, bool simplify)
 
     static const QRegularExpression caret(QStringLiteral(
         u"\\^(?:\\(([\u2212-]?)(\\d+)\\)|(\\d+))(?![\\p{L}\\p{N}\\.,_!])"));
+    // Only a caret starts a match.
     qsizetype from = 0;
-    while (true) {
+    while (text.contains(u'^')) {
         const QRegularExpressionMatch match = caret.match(text, from);
         if (!match.hasMatch())
             break;

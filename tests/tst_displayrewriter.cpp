@@ -53,6 +53,8 @@ private slots:
     void numericNeighbours();
     void extremeCoefficients_data();
     void extremeCoefficients();
+    void textShapes_data();
+    void textShapes();
 };
 
 void TestDisplayRewriter::simplifySumExamples_data()
@@ -459,6 +461,61 @@ void TestDisplayRewriter::extremeCoefficients()
     QCOMPARE(sum(input), expected);
     // The display entries reach the same folding; they must give a text.
     QVERIFY(!Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr).isEmpty());
+}
+
+void TestDisplayRewriter::textShapes_data()
+{
+    // The shapes: signed decimal "[+-]?digits(.digits)?", unsigned decimal
+    // "digits(.digits)?", and a power base (an identifier, an unsigned
+    // decimal or a call "name(...)"). Digits are 0 to 9; identifiers are
+    // letters (any script, also beyond the 16-bit range), numbers and "_",
+    // not starting with a number. One final line feed is allowed.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("signedDecimal");
+    QTest::addColumn<bool>("unsignedDecimal");
+    QTest::addColumn<bool>("powerBase");
+    auto row = [](const char *name, const QString &text, bool s, bool u, bool p) {
+        QTest::newRow(name) << text << s << u << p;
+    };
+    row("integer", u"42"_qs, true, true, true);
+    row("fraction", u"3.25"_qs, true, true, true);
+    row("plus sign", u"+7"_qs, true, false, false);
+    row("minus sign", u"-0.5"_qs, true, false, false);
+    row("typographic minus", u"\u22125"_qs, false, false, false);
+    row("empty", QString(), false, false, false);
+    row("sign only", u"-"_qs, false, false, false);
+    row("point without fraction", u"3."_qs, false, false, false);
+    row("point first", u".5"_qs, false, false, false);
+    row("two points", u"1.2.3"_qs, false, false, false);
+    row("comma", u"1,5"_qs, false, false, false);
+    row("final line feed", u"12\n"_qs, true, true, true);
+    row("two line feeds", u"12\n\n"_qs, false, false, false);
+    row("leading space", u" 12"_qs, false, false, false);
+    row("Arabic-Indic digit", u"\u0663"_qs, false, false, false);
+    row("identifier", u"x_1"_qs, false, false, true);
+    row("underscore first", u"_a"_qs, false, false, true);
+    row("Greek letter", u"\u03B1"_qs, false, false, true);
+    row("math italic x", u"\U0001D465"_qs, false, false, true);
+    row("letter and other-script digit", u"x\u0663"_qs, false, false, true);
+    row("digit first", u"2x"_qs, false, false, false);
+    row("call", u"f(x+1)"_qs, false, false, true);
+    row("call with nested", u"sin(f(x))"_qs, false, false, true);
+    row("call not closed at end", u"f(x)+g(y)"_qs, false, false, false);
+    row("call without name", u"(x)"_qs, false, false, false);
+    row("call with numeric name", u"2(x)"_qs, false, false, false);
+    row("call with name and line feed", u"f\n(x)"_qs, false, false, true);
+    row("lone surrogate", QString(QChar(0xD835)), false, false, false);
+}
+
+void TestDisplayRewriter::textShapes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, signedDecimal);
+    QFETCH(bool, unsignedDecimal);
+    QFETCH(bool, powerBase);
+    QCOMPARE(isSignedDecimalText(text), signedDecimal);
+    QCOMPARE(isUnsignedDecimalText(text), unsignedDecimal);
+    QCOMPARE(isPowerBase(text), powerBase);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)

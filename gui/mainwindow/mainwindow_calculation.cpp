@@ -11,6 +11,7 @@
 #include "editor/editortext.h"
 #include "evaluator.h"
 #include "glyphs.h"
+#include "linememo.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
 #include "session.h"
@@ -42,8 +43,10 @@ EvalContext entryEvalContext(const Settings *settings, const HistoryEntryContext
 QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator)
 {
     // The entry is written under its own context; the settings stay as they are.
+    // Its lines share the display texts they have in common.
     const EvalContext context = entryEvalContext(settings, entry.context());
     const EngineModeScope engine(context);
+    const LineMemoScope memo;
     QStringList lines;
     lines.append(ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(),
                                                        evaluator, context));

@@ -1,0 +1,96 @@
+// The per-line memo of display texts: what is kept while a scope is open,
+// under which context and evaluator it is handed back, that nested scopes
+// share one memo and that closing the outermost one forgets everything.
+// Also that the display rewriter and the display form answer the same inside
+// a scope as outside, asked once or twice.
+#include "testhelper.h"
+
+#include "evaluator.h"
+#include "expressiondisplay.h"
+#include "linememo.h"
+
+#include <QtTest>
+
+using LineMemo::Kind;
+
+class TestLineMemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingKeptOutsideAScope();
+    void keptByKindContextAndEvaluator();
+    void nestedScopesShareOneMemo();
+    void answersAsWithoutMemo_data();
+    void answersAsWithoutMemo();
+};
+
+void TestLineMemo::nothingKeptOutsideAScope()
+{
+    const EvalContext context;
+    LineMemo::keep(Kind::DisplayForm, u"1+2"_qs, context, nullptr, u"1 + 2"_qs);
+    QVERIFY(!LineMemo::find(Kind::DisplayForm, u"1+2"_qs, context, nullptr));
+}
+
+void TestLineMemo::keptByKindContextAndEvaluator()
+{
+    const EvalContext context;
+    EvalContext degrees;
+    degrees.angleMode = 'd';
+    const Evaluator *evaluator = Evaluator::instance();
+    const LineMemoScope scope;
+    LineMemo::keep(Kind::DisplayRewrite, u"x*x"_qs, context, evaluator, u"x · x"_qs);
+    const QString *found = LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, context, evaluator);
+    QVERIFY(found);
+    QCOMPARE(*found, u"x · x"_qs);
+    QVERIFY(!LineMemo::find(Kind::SimplifyingDisplayRewrite, u"x*x"_qs, context, evaluator));
+    QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*y"_qs, context, evaluator));
+    QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, degrees, evaluator));
+    QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, context, nullptr));
+}
+
+void TestLineMemo::nestedScopesShareOneMemo()
+{
+    const EvalContext context;
+    {
+        const LineMemoScope outer;
+        {
+            const LineMemoScope inner;
+            LineMemo::keep(Kind::DisplayForm, u"2*3"_qs, context, nullptr, u"2 × 3"_qs);
+        }
+        // The inner scope closing keeps what the line has made so far.
+        QVERIFY(LineMemo::find(Kind::DisplayForm, u"2*3"_qs, context, nullptr));
+    }
+    QVERIFY(!LineMemo::find(Kind::DisplayForm, u"2*3"_qs, context, nullptr));
+    const LineMemoScope next;
+    QVERIFY(!LineMemo::find(Kind::DisplayForm, u"2*3"_qs, context, nullptr));
+}
+
+void TestLineMemo::answersAsWithoutMemo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sum") << u"2^10+3*4-5/6"_qs;
+    QTest::newRow("like terms") << u"x+x"_qs;
+    QTest::newRow("units") << u"5 [km] + 3 [mi]"_qs;
+    QTest::newRow("call") << u"sin(0.5)+cos(0.5)"_qs;
+    QTest::newRow("comment") << u"1/3+1/7 ? sevenths"_qs;
+}
+
+void TestLineMemo::answersAsWithoutMemo()
+{
+    QFETCH(QString, text);
+    const EvalContext context = EvalContext::current();
+    const Evaluator *evaluator = Evaluator::instance();
+    const QString plain = Evaluator::simplifyExpressionForDisplay(text, evaluator, context);
+    const QString simplified = Evaluator::simplifyExpressionForDisplayAlternative(text, evaluator, context);
+    const QString shown = ExpressionDisplay::format(text, context);
+    const LineMemoScope scope;
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(Evaluator::simplifyExpressionForDisplay(text, evaluator, context), plain);
+        QCOMPARE(Evaluator::simplifyExpressionForDisplayAlternative(text, evaluator, context), simplified);
+        QCOMPARE(ExpressionDisplay::format(text, context), shown);
+    }
+}
+
+QUARK_TEST_GUILESS_MAIN(TestLineMemo)
+#include "tst_linememo.moc"
