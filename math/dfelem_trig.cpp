@@ -356,3 +356,101 @@ bool dfelem_arccos_near_one(DecimalFloat *t, int32_t p)
         return dfelem_arctan_core(t, p);
     return arctanOutside(t, p);
 }
+
+// ---------------------------------------------------------------------------
+// Fixed-point sine, cosine and tangent
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// sin and cos of a folded argument 0 <= x <= pi/4, packed; false when x is
+// too small for the fixed point.
+struct PackedSinCos {
+    FixedNumber sin;
+    FixedNumber cos;
+};
+
+bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
+{
+    // Where x^2 lies below the digits kept, the float-core algorithms give x
+    // itself (and 1) with every digit of x.
+    if (dfloat_is_zero(x) || dfloat_exponent(x) < DFELEM_FIXED_MIN_EXPONENT
+        || 2 * int64_t(dfloat_exponent(x)) + 2 < -int64_t(p))
+        return false;
+    // Leading zeros of x widen the fixed point, so that sin x keeps its
+    // relative precision.
+    const int32_t digits = p + DFELEM_FIXED_GUARD + 2 - dfloat_exponent(x);
+    FixedNumber t;
+    FixedNumber versine;
+    dfixed_from_float(&t, x, dfixed_limbs_for(digits + 4));
+    dfelem_sin_versine_fixed(&out->sin, &versine, &t, dfutil_lg_estimate(x), digits);
+    dfixed_int_minus(&out->cos, 1, &versine);
+    return true;
+}
+
+// Which of sin and cos of the folded argument is the wanted function.
+enum class TrigPart { Sine, Cosine };
+
+// sin x (part Sine) or cos x (Cosine) for |x| <= pi; the float-core
+// algorithm `fallback` serves arguments that fold to tiny values.
+bool sinOrCosFixed(DecimalFloat *x, int32_t p, TrigPart part)
+{
+    DfScratch argument;
+    if (!dfloat_copy(argument, x, DFLOAT_EXACT))
+        return fail(x);
+    const int sign = dfloat_sign(x);
+    QuarterFold fold;
+    if (!foldToQuarterPi(x, p + DFELEM_FIXED_GUARD, &fold))
+        return false;
+    PackedSinCos packed;
+    if (!packedSinCos(x, p, &packed)) {
+        dfloat_move(x, argument);
+        return part == TrigPart::Sine ? dfelem_sin(x, p) : dfelem_cos(x, p);
+    }
+    // The complement pi/2 - x swaps sine and cosine.
+    const bool wantSine = (part == TrigPart::Sine) != fold.complement;
+    if (!dfixed_to_float(x, wantSine ? &packed.sin : &packed.cos, dfelem_fixed_result_digits(p), 0))
+        return fail(x);
+    if (part == TrigPart::Sine)
+        applySign(x, sign);
+    else
+        applySign(x, fold.beyondHalfPi ? -1 : 1);
+    return true;
+}
+
+} // namespace
+
+bool dfelem_sin_fixed(DecimalFloat *x, int32_t p)
+{
+    return sinOrCosFixed(x, p, TrigPart::Sine);
+}
+
+bool dfelem_cos_fixed(DecimalFloat *x, int32_t p)
+{
+    return sinOrCosFixed(x, p, TrigPart::Cosine);
+}
+
+bool dfelem_tan_fixed(DecimalFloat *x, int32_t p)
+{
+    DfScratch argument;
+    if (!dfloat_copy(argument, x, DFLOAT_EXACT))
+        return fail(x);
+    const int sign = dfloat_sign(x);
+    QuarterFold fold;
+    if (!foldToQuarterPi(x, p + DFELEM_FIXED_GUARD, &fold))
+        return false;
+    PackedSinCos packed;
+    if (!packedSinCos(x, p, &packed)) {
+        dfloat_move(x, argument);
+        return dfelem_tan(x, p);
+    }
+    // tan = sin / cos of the folded argument, cos / sin of its complement.
+    const int32_t n = dfelem_fixed_result_digits(p);
+    DfScratch denominator;
+    if (!dfixed_to_float(x, fold.complement ? &packed.cos : &packed.sin, n + 2, 0)
+        || !dfixed_to_float(denominator, fold.complement ? &packed.sin : &packed.cos, n + 2, 0)
+        || !dfloat_div(x, x, denominator, n))
+        return fail(x);
+    applySign(x, fold.beyondHalfPi ? -sign : sign);
+    return true;
+}
