@@ -161,6 +161,13 @@ void dfelem_expm1_fixed(FixedNumber *u, const FixedNumber *r, double lg_r, int32
 void dfelem_sin_versine_fixed(FixedNumber *s, FixedNumber *v, const FixedNumber *t, double lg_t,
                               int32_t digits);
 
+// S = sum over n >= 0 of z^n / (3 5 ... (2n + 1)) for 0 < z < 32 (lg_z
+// about lg z), to an absolute error of a few units of 10^-digits; the limb
+// count of z must hold digits + 4 fraction digits. With z = 2x^2,
+// erf x = 2/sqrt(pi) x e^(-x^2) S (Abramowitz & Stegun 7.1.6): every term
+// positive, so nothing cancels.
+void dfelem_erf_series_fixed(FixedNumber *s, const FixedNumber *z, double lg_z, int32_t digits);
+
 // e^x and sinh x for any x, as dfelem_exp and dfelem_sinh.
 bool dfelem_exp_fixed(DecimalFloat *x, int32_t p);
 bool dfelem_sinh_fixed(DecimalFloat *x, int32_t p);

@@ -18,6 +18,9 @@ namespace {
 
 constexpr double kLg2 = 0.30102999566398119521;
 
+// Most terms of a series (the error function's at |x| < 4 needs some 160).
+constexpr int32_t kMaxTerms = 400;
+
 // Halvings that bring an argument of about 10^lg below 2^-target.
 int32_t halvingsFor(double lg, int32_t target)
 {
@@ -32,7 +35,7 @@ int32_t termsBelow(double lgRatio, int32_t digits, Denominator den)
 {
     double lgTerm = 0;
     int32_t j = 1;
-    for (; j < 400; ++j) {
+    for (; j < kMaxTerms - 1; ++j) {
         lgTerm += lgRatio - std::log10(double(den(j)));
         if (lgTerm < -digits - 1)
             break;
@@ -52,7 +55,8 @@ namespace {
 
 // s = 1 +- x/den(1) (1 +- x/den(2) (... (1 +- x/den(terms)))) by Horner's
 // rule, minus signs when alternating, to an absolute error of a few units of
-// 10^-digits (x about 10^lg_x, every inner value below 1). Level j's error
+// 10^-digits (x about 10^lg_x; every inner value below 1 when alternating,
+// below 10^9 otherwise). Level j's error
 // reaches the result shrunk by x^(j-1) / (den(1) ... den(j-1)), so each level
 // works on just the limbs that still matter there: the inner levels run
 // short, which is what makes a long Horner sum cheap.
@@ -60,8 +64,9 @@ template<typename Denominator>
 void hornerFixed(FixedNumber *s, const FixedNumber *x, double lgX, int32_t terms, int32_t digits,
                  bool alternating, Denominator den)
 {
+    assert(terms >= 1 && terms < kMaxTerms);
     const int32_t n = x->limbs;
-    int32_t limbsAt[400];
+    int32_t limbsAt[kMaxTerms] = {};
     double gain = 0;
     for (int32_t j = 1; j <= terms; ++j) {
         int32_t l = 1 + int32_t(std::ceil((digits + 2 - gain) / 9));
@@ -150,4 +155,14 @@ void dfelem_sin_versine_fixed(FixedNumber *s, FixedNumber *v, const FixedNumber 
         dfixed_mul(v, v, &b);
         dfixed_mul_small(v, v, 2);
     }
+}
+
+void dfelem_erf_series_fixed(FixedNumber *s, const FixedNumber *z, double lg_z, int32_t digits)
+{
+    // S = 1 + z/3 (1 + z/5 (1 + z/7 (...))) with z = 2x^2; the terms rise
+    // while 2n + 1 < z and fall after, and S stays below e^(x^2) times a
+    // small factor.
+    const auto den = [](int32_t j) { return 2 * j + 1; };
+    const int32_t terms = termsBelow(lg_z, digits + 2, den);
+    hornerFixed(s, z, lg_z, terms, digits, false, den);
 }

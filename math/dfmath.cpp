@@ -376,7 +376,7 @@ bool dfmath_arctan(DecimalFloat *x, int32_t digits)
 
 bool dfmath_erf(DecimalFloat *x, int32_t digits)
 {
-    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_erf);
+    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_erf_fixed);
 }
 
 bool dfmath_erfc(DecimalFloat *x, int32_t digits)
