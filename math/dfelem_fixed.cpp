@@ -21,6 +21,16 @@ constexpr double kLg2 = 0.30102999566398119521;
 // Most terms of a series (the error function's at |x| < 4 needs some 160).
 constexpr int32_t kMaxTerms = 400;
 
+// A lower bound of lg d for d >= 1 within 0.03, without a library call:
+// log2 of the mantissa m in [1, 2) is at least m - 1.
+double lgBelow(int32_t d)
+{
+    assert(d >= 1);
+    const int32_t e = 31 - __builtin_clz(uint32_t(d));
+    const double m = double(d) / double(uint32_t(1) << e);
+    return (e + (m - 1)) * kLg2;
+}
+
 // Halvings that bring an argument of about 10^lg below 2^-target.
 int32_t halvingsFor(double lg, int32_t target)
 {
@@ -36,7 +46,7 @@ int32_t termsBelow(double lgRatio, int32_t digits, Denominator den)
     double lgTerm = 0;
     int32_t j = 1;
     for (; j < kMaxTerms - 1; ++j) {
-        lgTerm += lgRatio - std::log10(double(den(j)));
+        lgTerm += lgRatio - lgBelow(den(j));
         if (lgTerm < -digits - 1)
             break;
     }
@@ -71,7 +81,7 @@ void hornerFixed(FixedNumber *s, const FixedNumber *x, double lgX, int32_t terms
     for (int32_t j = 1; j <= terms; ++j) {
         int32_t l = 1 + int32_t(std::ceil((digits + 2 - gain) / 9));
         limbsAt[j] = l < 2 ? 2 : (l > n ? n : l);
-        gain += std::log10(double(den(j))) - lgX;
+        gain += lgBelow(den(j)) - lgX;
     }
     dfixed_set_int(s, 1, limbsAt[terms]);
     FixedNumber xl;
