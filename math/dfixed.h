@@ -9,8 +9,9 @@
 //
 // Invariants and discipline: all operands of one operation have the same limb
 // count (1..DFIXED_MAX_LIMBS), which the result takes over; every result is
-// cut (truncated) to that count, so each operation errs by less than a few
-// units of the last limb, below the true value; integer parts stay below
+// cut (truncated) to that count, below the true value: a product by fewer
+// units of the last limb than the limb count, every other operation by
+// less than one; integer parts stay below
 // 10^9 and differences are never negative. The callers choose values that
 // keep these bounds; the operations assert them and never fail. Plain values
 // without shared state.
