@@ -173,6 +173,21 @@ RealNumber RealNumber::parse(const char *text, const char **end)
     return result;
 }
 
+NumberError RealNumber::error() const
+{
+    return d.error;
+}
+
+bool RealNumber::isNan() const
+{
+    return dfloat_is_nan(&d.number);
+}
+
+bool RealNumber::isZero() const
+{
+    return dfloat_is_zero(&d.number);
+}
+
 bool RealNumber::isNearZero() const
 {
     if (dfloat_is_nan(&d.number))
@@ -198,6 +213,16 @@ bool RealNumber::isNegative() const
 int32_t RealNumber::toInt() const
 {
     return dfutil_to_int(&d.number);
+}
+
+const DecimalFloat *RealNumber::number() const
+{
+    return &d.number;
+}
+
+DecimalFloat *RealNumber::number()
+{
+    return &d.number;
 }
 
 void RealNumber::setError(NumberError code)

@@ -177,29 +177,3 @@ private:
     // from the kernel's recycled buffers).
     Record d;
 };
-
-// The accessors every operation asks are inline.
-inline NumberError RealNumber::error() const
-{
-    return d.error;
-}
-
-inline bool RealNumber::isNan() const
-{
-    return dfloat_is_nan(&d.number);
-}
-
-inline bool RealNumber::isZero() const
-{
-    return dfloat_is_zero(&d.number);
-}
-
-inline const DecimalFloat *RealNumber::number() const
-{
-    return &d.number;
-}
-
-inline DecimalFloat *RealNumber::number()
-{
-    return &d.number;
-}

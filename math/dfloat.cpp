@@ -432,6 +432,12 @@ void dfloat_init_library()
     pending_error = 0;
 }
 
+void dfloat_init(DecimalFloat *x)
+{
+    x->digits = nullptr;
+    x->exponent = DFLOAT_NAN_EXPONENT;
+}
+
 void dfloat_free(DecimalFloat *x)
 {
     make_nan(x);
@@ -853,6 +859,28 @@ int dfloat_compare(const DecimalFloat *x, const DecimalFloat *y)
         c = dnum_compare(&a, &b);
     }
     return sx < 0 ? -c : c;
+}
+
+bool dfloat_is_nan(const DecimalFloat *x)
+{
+    return is_nan(x);
+}
+
+bool dfloat_is_zero(const DecimalFloat *x)
+{
+    return is_zero(x);
+}
+
+int dfloat_sign(const DecimalFloat *x)
+{
+    if (!x->digits)
+        return 0;
+    return x->digits->sign ? -1 : 1;
+}
+
+int32_t dfloat_exponent(const DecimalFloat *x)
+{
+    return x->digits ? x->exponent : 0;
 }
 
 int32_t dfloat_length(const DecimalFloat *x)

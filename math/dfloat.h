@@ -56,11 +56,7 @@ enum DFloatRoundMode : int32_t {
 // Creates the kernel's shared records and clears the pending error; once, at start-up.
 void dfloat_init_library();
 // Makes x NaN without releasing anything (for fresh storage).
-inline void dfloat_init(DecimalFloat *x)
-{
-    x->digits = nullptr;
-    x->exponent = DFLOAT_NAN_EXPONENT;
-}
+void dfloat_init(DecimalFloat *x);
 // Releases x's mantissa; x becomes NaN.
 void dfloat_free(DecimalFloat *x);
 void dfloat_set_nan(DecimalFloat *x);
@@ -118,27 +114,12 @@ bool dfloat_set_exponent(DecimalFloat *x, int32_t e);
 
 // -1, 0, 1; -2 when an operand is NaN (NumberErrorNanOperand).
 int dfloat_compare(const DecimalFloat *x, const DecimalFloat *y);
-// The queries every operation of the value types asks are inline.
-inline bool dfloat_is_nan(const DecimalFloat *x)
-{
-    return !x->digits && x->exponent == DFLOAT_NAN_EXPONENT;
-}
-inline bool dfloat_is_zero(const DecimalFloat *x)
-{
-    return !x->digits && x->exponent != DFLOAT_NAN_EXPONENT;
-}
+bool dfloat_is_nan(const DecimalFloat *x);
+bool dfloat_is_zero(const DecimalFloat *x);
 // -1 or 1; 0 for zero and NaN.
-inline int dfloat_sign(const DecimalFloat *x)
-{
-    if (!x->digits)
-        return 0;
-    return x->digits->sign ? -1 : 1;
-}
+int dfloat_sign(const DecimalFloat *x);
 // The exponent; 0 for zero and NaN.
-inline int32_t dfloat_exponent(const DecimalFloat *x)
-{
-    return x->digits ? x->exponent : 0;
-}
+int32_t dfloat_exponent(const DecimalFloat *x);
 // Significant digits; 0 for zero and NaN.
 int32_t dfloat_length(const DecimalFloat *x);
 // Mantissa digit i (0 = leading) as 0..9; 0 outside 0..length-1.
