@@ -388,12 +388,13 @@ bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
     return true;
 }
 
-// Which of sin and cos of the folded argument is the wanted function.
-enum class TrigPart { Sine, Cosine };
+// The function asked of trigFixed.
+enum class TrigFunction { Sine, Cosine, Tangent };
 
-// sin x (part Sine) or cos x (Cosine) for |x| <= pi; the float-core
-// algorithm `fallback` serves arguments that fold to tiny values.
-bool sinOrCosFixed(DecimalFloat *x, int32_t p, TrigPart part)
+// One of sin x, cos x and tan x for |x| <= pi: folded into [0, pi/4], both
+// sine and cosine packed there, the wanted one (or their quotient) unpacked.
+// The float-core algorithm serves arguments that fold to tiny values.
+bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
 {
     DfScratch argument;
     if (!dfloat_copy(argument, x, DFLOAT_EXACT))
@@ -405,16 +406,39 @@ bool sinOrCosFixed(DecimalFloat *x, int32_t p, TrigPart part)
     PackedSinCos packed;
     if (!packedSinCos(x, p, &packed)) {
         dfloat_move(x, argument);
-        return part == TrigPart::Sine ? dfelem_sin(x, p) : dfelem_cos(x, p);
+        switch (function) {
+        case TrigFunction::Sine:
+            return dfelem_sin(x, p);
+        case TrigFunction::Cosine:
+            return dfelem_cos(x, p);
+        case TrigFunction::Tangent:
+            return dfelem_tan(x, p);
+        }
     }
     // The complement pi/2 - x swaps sine and cosine.
-    const bool wantSine = (part == TrigPart::Sine) != fold.complement;
-    if (!dfixed_to_float(x, wantSine ? &packed.sin : &packed.cos, dfelem_fixed_result_digits(p), 0))
-        return fail(x);
-    if (part == TrigPart::Sine)
+    const FixedNumber *sine = fold.complement ? &packed.cos : &packed.sin;
+    const FixedNumber *cosine = fold.complement ? &packed.sin : &packed.cos;
+    const int32_t n = dfelem_fixed_result_digits(p);
+    switch (function) {
+    case TrigFunction::Sine:
+        if (!dfixed_to_float(x, sine, n, 0))
+            return fail(x);
         applySign(x, sign);
-    else
+        break;
+    case TrigFunction::Cosine:
+        if (!dfixed_to_float(x, cosine, n, 0))
+            return fail(x);
         applySign(x, fold.beyondHalfPi ? -1 : 1);
+        break;
+    case TrigFunction::Tangent: {
+        DfScratch denominator;
+        if (!dfixed_to_float(x, sine, n + 2, 0) || !dfixed_to_float(denominator, cosine, n + 2, 0)
+            || !dfloat_div(x, x, denominator, n))
+            return fail(x);
+        applySign(x, fold.beyondHalfPi ? -sign : sign);
+        break;
+    }
+    }
     return true;
 }
 
@@ -422,35 +446,15 @@ bool sinOrCosFixed(DecimalFloat *x, int32_t p, TrigPart part)
 
 bool dfelem_sin_fixed(DecimalFloat *x, int32_t p)
 {
-    return sinOrCosFixed(x, p, TrigPart::Sine);
+    return trigFixed(x, p, TrigFunction::Sine);
 }
 
 bool dfelem_cos_fixed(DecimalFloat *x, int32_t p)
 {
-    return sinOrCosFixed(x, p, TrigPart::Cosine);
+    return trigFixed(x, p, TrigFunction::Cosine);
 }
 
 bool dfelem_tan_fixed(DecimalFloat *x, int32_t p)
 {
-    DfScratch argument;
-    if (!dfloat_copy(argument, x, DFLOAT_EXACT))
-        return fail(x);
-    const int sign = dfloat_sign(x);
-    QuarterFold fold;
-    if (!foldToQuarterPi(x, p + DFELEM_FIXED_GUARD, &fold))
-        return false;
-    PackedSinCos packed;
-    if (!packedSinCos(x, p, &packed)) {
-        dfloat_move(x, argument);
-        return dfelem_tan(x, p);
-    }
-    // tan = sin / cos of the folded argument, cos / sin of its complement.
-    const int32_t n = dfelem_fixed_result_digits(p);
-    DfScratch denominator;
-    if (!dfixed_to_float(x, fold.complement ? &packed.cos : &packed.sin, n + 2, 0)
-        || !dfixed_to_float(denominator, fold.complement ? &packed.sin : &packed.cos, n + 2, 0)
-        || !dfloat_div(x, x, denominator, n))
-        return fail(x);
-    applySign(x, fold.beyondHalfPi ? -sign : sign);
-    return true;
+    return trigFixed(x, p, TrigFunction::Tangent);
 }
