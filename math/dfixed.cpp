@@ -64,7 +64,9 @@ void dfixed_from_float(FixedNumber *r, const DecimalFloat *x, int32_t limbs)
 
 bool dfixed_to_float(DecimalFloat *r, const FixedNumber *a, int32_t digits, int32_t shift)
 {
-    assert(digits >= 1 && digits <= dfloat_max_digits());
+    assert(digits >= 1);
+    if (digits > dfloat_max_digits())
+        digits = dfloat_max_digits();
     // All limbs as text, nine digits each; the units digit is character 8.
     char text[9 * DFIXED_MAX_LIMBS];
     const int32_t total = 9 * a->limbs;

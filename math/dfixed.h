@@ -40,8 +40,8 @@ void dfixed_set_int(FixedNumber *r, uint32_t n, int32_t limbs);
 // r = |x| cut to the limb count; x must be zero or below 10^9 in magnitude.
 void dfixed_from_float(FixedNumber *r, const DecimalFloat *x, int32_t limbs);
 
-// r = a rounded (half up) to `digits` significant digits (1..max digit
-// count), times 10^shift. Fails like dfloat_set_scientific plus the exponent range check
+// r = a rounded (half up) to `digits` significant digits (at least 1; more
+// than the maximum digit count round to that count), times 10^shift. Fails like dfloat_set_scientific plus the exponent range check
 // (r NaN, NumberErrorUnderflow or NumberErrorOverflow recorded).
 bool dfixed_to_float(DecimalFloat *r, const FixedNumber *a, int32_t digits, int32_t shift);
 
