@@ -374,6 +374,45 @@ bool dfelem_erf(DecimalFloat *x, int32_t p)
     return true;
 }
 
+bool dfelem_erf_fixed(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    // From |x| = 4 on the sum outgrows the fixed point's integer limb; below
+    // its smallest exponent the fixed point lacks the relative precision.
+    const int32_t e = dfloat_exponent(x);
+    if (e < DFELEM_FIXED_MIN_EXPONENT || e > 0 || (e == 0 && dfloat_digit_at(x, 0) >= 4))
+        return dfelem_erf(x, p);
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+
+    // erf x = (2/sqrt(pi)) x S / e^(x^2), S the positive series of
+    // dfelem_erf_series_fixed at z = 2x^2; the leading zeros of a small x
+    // widen the fixed point, so that x S keeps its relative precision.
+    const int32_t digits = p + DFELEM_FIXED_GUARD + 2 - (e < 0 ? e : 0);
+    const int32_t limbs = dfixed_limbs_for(digits + 4);
+    const double lgSquare = 2 * dfutil_lg_estimate(x);
+    FixedNumber fx, square, z, sum, scale, exponential;
+    dfixed_from_float(&fx, x, limbs);
+    dfixed_mul(&square, &fx, &fx);
+    dfelem_expm1_fixed(&exponential, &square, lgSquare, digits);
+    exponential.d[0] += 1;
+    dfixed_mul_small(&z, &square, 2);
+    dfelem_erf_series_fixed(&sum, &z, lgSquare + std::log10(2.0), digits);
+    dfixed_from_float(&scale, &dfconst_two_over_sqrt_pi, limbs);
+    dfixed_mul(&sum, &sum, &fx);
+    dfixed_mul(&sum, &sum, &scale);
+
+    const int32_t n = dfelem_fixed_result_digits(p);
+    DfScratch denominator;
+    if (!dfixed_to_float(x, &sum, n + 3, 0) || !dfixed_to_float(denominator, &exponential, n + 3, 0)
+        || !dfloat_div(x, x, denominator, n + 3) || !dfloat_round(x, x, n, DFLOAT_ROUND_HALF_EVEN))
+        return failNan(x);
+    if (sign < 0)
+        dfloat_negate(x);
+    return true;
+}
+
 bool dfelem_erfc(DecimalFloat *x, int32_t p)
 {
     if (dfloat_compare(x, &dfconst_half) <= 0) {

@@ -27,6 +27,10 @@
 // erf x; never fails.
 bool dfelem_erf(DecimalFloat *x, int32_t p);
 
+// erf x as dfelem_erf, by the fixed-point series for 10^-20 <= |x| < 4
+// (p + 5 digits, rounded) and by dfelem_erf elsewhere.
+bool dfelem_erf_fixed(DecimalFloat *x, int32_t p);
+
 // erfc x; fails with NumberErrorUnderflow when e^(-x^2) is below the range and
 // with NumberErrorEvalUnstable when the asymptotic series starts diverging
 // before it settles.

@@ -211,17 +211,11 @@ bool dfelem_odd_series(DecimalFloat *t, int32_t p, int32_t flag)
 // Exponential
 // ---------------------------------------------------------------------------
 
-bool dfelem_exp(DecimalFloat *x, int32_t p)
+bool dfelem_exp_reduce(DecimalFloat *x, DecimalFloat *k, int32_t p)
 {
-    if (dfloat_is_zero(x))
-        return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
-    const int32_t e = dfloat_exponent(x);
-    if (e >= 15)
-        return fail(x);
-
     // Reduction by ln 10: x = k ln 10 + r with 0 <= r < ln 10.
-    DfScratch k;
     DfScratch t;
+    const int32_t e = dfloat_exponent(x);
     dfloat_set_zero(k);
     if (e >= 0) {
         if (!dfloat_div(k, x, &dfconst_ln10, e + 1) || !dfloat_int(k))
@@ -240,6 +234,37 @@ bool dfelem_exp(DecimalFloat *x, int32_t p)
         if (!dfutil_add_int(k, k, -1, DFLOAT_EXACT) || !dfloat_add(x, x, &dfconst_ln10, p))
             return fail(x);
     }
+    return true;
+}
+
+bool dfelem_exp_scale(DecimalFloat *x, const DecimalFloat *k)
+{
+    // The mantissa lies between about 0.58 and 17, so its own exponent is
+    // added to k (both 0 and a carry into 10 are possible).
+    if (dfloat_is_zero(k))
+        return true;
+    const int32_t ke = dfloat_exponent(k);
+    if (ke > 9)
+        return fail(x);
+    const int32_t kk = dfutil_leading_int(k, ke + 1);
+    if (kk == 0)
+        return fail(x);
+    int32_t total = 0;
+    if (!addExponent(kk, dfloat_exponent(x), &total) || !dfloat_exponent_in_range(total)
+        || !dfloat_set_exponent(x, total))
+        return fail(x);
+    return true;
+}
+
+bool dfelem_exp(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
+    if (dfloat_exponent(x) >= 15)
+        return fail(x);
+    DfScratch k;
+    if (!dfelem_exp_reduce(x, k, p))
+        return false;
 
     // Reduction by a small prime (or 10) chosen from floor(10 r), leaving
     // |r| < 0.55 for the cosh - 1 series.
@@ -268,22 +293,7 @@ bool dfelem_exp(DecimalFloat *x, int32_t p)
         return fail(x);
     if (m != 1 && !dfutil_mul_int(x, x, m, p + 1))
         return fail(x);
-
-    // The power of ten. The mantissa lies between about 0.58 and 17, so its own
-    // exponent is added to k (both 0 and a carry into 10 are possible).
-    if (!dfloat_is_zero(k)) {
-        const int32_t ke = dfloat_exponent(k);
-        if (ke > 9)
-            return fail(x);
-        const int32_t kk = dfutil_leading_int(k, ke + 1);
-        if (kk == 0)
-            return fail(x);
-        int32_t total = 0;
-        if (!addExponent(kk, dfloat_exponent(x), &total) || !dfloat_exponent_in_range(total)
-            || !dfloat_set_exponent(x, total))
-            return fail(x);
-    }
-    return true;
+    return dfelem_exp_scale(x, k);
 }
 
 bool dfelem_expm1_small(DecimalFloat *x, int32_t p)
@@ -682,5 +692,79 @@ bool dfelem_raisei(DecimalFloat *x, int32_t n, int32_t p)
         return fail(x);
     if (n < 0 && !dfutil_reciprocal(x, p))
         return fail(x);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Fixed-point exponential and hyperbolic sine
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// e^r - 1 of 0 <= r < 10 into u, packed with `digits` correct fraction
+// digits plus the guard the series needs.
+void expm1Packed(FixedNumber *u, const DecimalFloat *r, int32_t digits)
+{
+    FixedNumber packed;
+    dfixed_from_float(&packed, r, dfixed_limbs_for(digits + 4));
+    const double lg = dfloat_is_zero(r) ? -double(digits) - 10 : dfutil_lg_estimate(r);
+    dfelem_expm1_fixed(u, &packed, lg, digits);
+}
+
+} // namespace
+
+bool dfelem_exp_fixed(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
+    if (dfloat_exponent(x) >= 15)
+        return fail(x);
+    // e^x = 10^k e^r with 0 <= r < ln 10, where e^r lies in [1, 10): the
+    // absolute error of the fixed point is its relative error.
+    const int32_t w = p + DFELEM_FIXED_GUARD;
+    DfScratch k;
+    if (!dfelem_exp_reduce(x, k, w))
+        return false;
+    FixedNumber u;
+    expm1Packed(&u, x, w + 2);
+    u.d[0] += 1;
+    if (!dfixed_to_float(x, &u, dfelem_fixed_result_digits(p), 0))
+        return fail(x);
+    return dfelem_exp_scale(x, k);
+}
+
+bool dfelem_sinh_fixed(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    // Below 10^-p the float-core algorithm keeps x itself, every digit of it.
+    const int32_t e = dfloat_exponent(x);
+    if (e < DFELEM_FIXED_MIN_EXPONENT || e < -p)
+        return dfelem_sinh(x, p);
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    const int32_t n = dfelem_fixed_result_digits(p);
+    if (e >= 0) {
+        // sinh |x| = e^|x| / 2 - 1 / (4 e^|x| / 2); the halving comes first so
+        // that e^|x| / 2 may be representable where e^|x| is not.
+        if (!dfloat_sub(x, x, &dfconst_ln2, n + 3 + halfShiftGuard(x))
+            || !dfelem_exp_fixed(x, n - 3) || !dfelem_add_quarter_reciprocal(x, n, -1))
+            return fail(x);
+    } else {
+        // sinh x = (u + u / (1 + u)) / 2 with u = e^x - 1, the fixed point
+        // widened by the leading zeros of x so that u keeps its relative
+        // precision.
+        FixedNumber packed;
+        const int32_t w = p + DFELEM_FIXED_GUARD;
+        expm1Packed(&packed, x, w + 2 - e);
+        DfScratch u;
+        DfScratch t;
+        if (!dfixed_to_float(u, &packed, w + 2, 0) || !dfutil_add_int(t, u, 1, w + 2)
+            || !dfloat_div(t, u, t, w + 1) || !dfloat_add(t, u, t, w + 1)
+            || !dfloat_mul(x, t, &dfconst_half, n))
+            return fail(x);
+    }
+    if (sign < 0)
+        dfloat_negate(x);
     return true;
 }

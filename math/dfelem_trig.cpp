@@ -356,3 +356,105 @@ bool dfelem_arccos_near_one(DecimalFloat *t, int32_t p)
         return dfelem_arctan_core(t, p);
     return arctanOutside(t, p);
 }
+
+// ---------------------------------------------------------------------------
+// Fixed-point sine, cosine and tangent
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// sin and cos of a folded argument 0 <= x <= pi/4, packed; false when x is
+// too small for the fixed point.
+struct PackedSinCos {
+    FixedNumber sin;
+    FixedNumber cos;
+};
+
+bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
+{
+    // Where x^2 lies below the digits kept, the float-core algorithms give x
+    // itself (and 1) with every digit of x.
+    if (dfloat_is_zero(x) || dfloat_exponent(x) < DFELEM_FIXED_MIN_EXPONENT
+        || 2 * int64_t(dfloat_exponent(x)) + 2 < -int64_t(p))
+        return false;
+    // Leading zeros of x widen the fixed point, so that sin x keeps its
+    // relative precision.
+    const int32_t digits = p + DFELEM_FIXED_GUARD + 2 - dfloat_exponent(x);
+    FixedNumber t;
+    FixedNumber versine;
+    dfixed_from_float(&t, x, dfixed_limbs_for(digits + 4));
+    dfelem_sin_versine_fixed(&out->sin, &versine, &t, dfutil_lg_estimate(x), digits);
+    dfixed_int_minus(&out->cos, 1, &versine);
+    return true;
+}
+
+// The function asked of trigFixed.
+enum class TrigFunction { Sine, Cosine, Tangent };
+
+// One of sin x, cos x and tan x for |x| <= pi: folded into [0, pi/4], both
+// sine and cosine packed there, the wanted one (or their quotient) unpacked.
+// The float-core algorithm serves arguments that fold to tiny values.
+bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
+{
+    DfScratch argument;
+    if (!dfloat_copy(argument, x, DFLOAT_EXACT))
+        return fail(x);
+    const int sign = dfloat_sign(x);
+    QuarterFold fold;
+    if (!foldToQuarterPi(x, p + DFELEM_FIXED_GUARD, &fold))
+        return false;
+    PackedSinCos packed;
+    if (!packedSinCos(x, p, &packed)) {
+        dfloat_move(x, argument);
+        switch (function) {
+        case TrigFunction::Sine:
+            return dfelem_sin(x, p);
+        case TrigFunction::Cosine:
+            return dfelem_cos(x, p);
+        case TrigFunction::Tangent:
+            return dfelem_tan(x, p);
+        }
+    }
+    // The complement pi/2 - x swaps sine and cosine.
+    const FixedNumber *sine = fold.complement ? &packed.cos : &packed.sin;
+    const FixedNumber *cosine = fold.complement ? &packed.sin : &packed.cos;
+    const int32_t n = dfelem_fixed_result_digits(p);
+    switch (function) {
+    case TrigFunction::Sine:
+        if (!dfixed_to_float(x, sine, n, 0))
+            return fail(x);
+        applySign(x, sign);
+        break;
+    case TrigFunction::Cosine:
+        if (!dfixed_to_float(x, cosine, n, 0))
+            return fail(x);
+        applySign(x, fold.beyondHalfPi ? -1 : 1);
+        break;
+    case TrigFunction::Tangent: {
+        DfScratch denominator;
+        if (!dfixed_to_float(x, sine, n + 2, 0) || !dfixed_to_float(denominator, cosine, n + 2, 0)
+            || !dfloat_div(x, x, denominator, n))
+            return fail(x);
+        applySign(x, fold.beyondHalfPi ? -sign : sign);
+        break;
+    }
+    }
+    return true;
+}
+
+} // namespace
+
+bool dfelem_sin_fixed(DecimalFloat *x, int32_t p)
+{
+    return trigFixed(x, p, TrigFunction::Sine);
+}
+
+bool dfelem_cos_fixed(DecimalFloat *x, int32_t p)
+{
+    return trigFixed(x, p, TrigFunction::Cosine);
+}
+
+bool dfelem_tan_fixed(DecimalFloat *x, int32_t p)
+{
+    return trigFixed(x, p, TrigFunction::Tangent);
+}

@@ -162,7 +162,7 @@ bool dfmath_exp(DecimalFloat *x, int32_t digits)
 {
     if (!dfutil_check_arg(x, digits))
         return false;
-    return runOr(x, digits, dfelem_exp,
+    return runOr(x, digits, dfelem_exp_fixed,
                  dfloat_sign(x) < 0 ? NumberErrorUnderflow : NumberErrorOverflow);
 }
 
@@ -258,7 +258,7 @@ bool dfmath_raisei(DecimalFloat *x, int32_t n, int32_t digits)
 
 bool dfmath_sinh(DecimalFloat *x, int32_t digits)
 {
-    return dfutil_check_arg(x, digits) && runOr(x, digits, dfelem_sinh, NumberErrorOverflow);
+    return dfutil_check_arg(x, digits) && runOr(x, digits, dfelem_sinh_fixed, NumberErrorOverflow);
 }
 
 bool dfmath_cosh(DecimalFloat *x, int32_t digits)
@@ -344,17 +344,17 @@ bool dfmath_artanh(DecimalFloat *x, int32_t digits)
 
 bool dfmath_sin(DecimalFloat *x, int32_t digits)
 {
-    return reduceForTrig(x, digits) && run(x, digits, dfelem_sin);
+    return reduceForTrig(x, digits) && run(x, digits, dfelem_sin_fixed);
 }
 
 bool dfmath_cos(DecimalFloat *x, int32_t digits)
 {
-    return reduceForTrig(x, digits) && run(x, digits, dfelem_cos);
+    return reduceForTrig(x, digits) && run(x, digits, dfelem_cos_fixed);
 }
 
 bool dfmath_tan(DecimalFloat *x, int32_t digits)
 {
-    return reduceForTrig(x, digits) && runOr(x, digits, dfelem_tan, NumberErrorEvalUnstable);
+    return reduceForTrig(x, digits) && runOr(x, digits, dfelem_tan_fixed, NumberErrorEvalUnstable);
 }
 
 bool dfmath_arcsin(DecimalFloat *x, int32_t digits)
@@ -376,7 +376,7 @@ bool dfmath_arctan(DecimalFloat *x, int32_t digits)
 
 bool dfmath_erf(DecimalFloat *x, int32_t digits)
 {
-    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_erf);
+    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_erf_fixed);
 }
 
 bool dfmath_erfc(DecimalFloat *x, int32_t digits)

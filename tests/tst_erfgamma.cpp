@@ -188,8 +188,8 @@ private slots:
     // The complement switches from the quadrature to the asymptotic series
     // where (integer part of 100 x)^2 reaches 20000 * 113 at 83 digits, that
     // is between 15.03 and 15.04; only the quadrature builds the cache.
-    // Arguments up to 0.5 take 1 - erf without it, and erf itself takes its
-    // series up to 0.5 and 1 - erfc (the quadrature) above.
+    // Arguments up to 0.5 take 1 - erf without it. The checked erf takes its
+    // fixed-point series below 4 and 1 - erfc (the quadrature) from 4 on.
     void quadratureRoute_data()
     {
         QTest::addColumn<QString>("function");
@@ -205,8 +205,11 @@ private slots:
         QTest::newRow("erfc(20)") << "erfc" << QByteArray("20") << false;
         QTest::newRow("erf(0.5)") << "erf" << QByteArray("0.5") << false;
         QTest::newRow("erf(-0.5)") << "erf" << QByteArray("-0.5") << false;
-        QTest::newRow("erf(0.5000001)") << "erf" << QByteArray("0.5000001") << true;
-        QTest::newRow("erf(-0.5000001)") << "erf" << QByteArray("-0.5000001") << true;
+        QTest::newRow("erf(0.5000001)") << "erf" << QByteArray("0.5000001") << false;
+        QTest::newRow("erf(-0.5000001)") << "erf" << QByteArray("-0.5000001") << false;
+        QTest::newRow("erf(3.999)") << "erf" << QByteArray("3.999") << false;
+        QTest::newRow("erf(4)") << "erf" << QByteArray("4") << true;
+        QTest::newRow("erf(-4)") << "erf" << QByteArray("-4") << true;
     }
     void quadratureRoute()
     {

@@ -5,7 +5,10 @@
 // elementary and special functions (1 to 100 digits), as the engine produced
 // them when the file was written. Speed work on the inner loops must leave
 // every one of them unchanged, digit for digit, together with the record
-// shape (fraction digits kept, trailing zeros) and the pending error code.
+// shape (fraction digits kept, trailing zeros) and the pending error code; a
+// new function algorithm may change a function result only to one at least
+// as close to the true value, which tools/rewrite_golden_functions.py checks
+// against mpmath before it rewrites the record.
 // Their accuracy is checked elsewhere against mpmath, decimal and fractions;
 // this test pins down that nothing moves.
 //
@@ -15,6 +18,11 @@
 // FNV-1a hash ("~<length>:<hash>") to keep the file small. With the
 // environment variable QUARK_GOLDEN_WRITE set, the test writes the file
 // instead of reading it (only ever for a deliberate change of results).
+// With QUARK_GOLDEN_DUMP set to a file name, it first writes every case of
+// the function groups there in full, argument included: the input of
+// tools/rewrite_golden_functions.py, which rewrites the record of a changed
+// function result only where the new result is at least as close to the
+// mpmath value as the recorded one.
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -98,9 +106,9 @@ QByteArray kernelText(const DigitNumber *a)
     return s;
 }
 
-// The value with every mantissa digit (trailing zeros included) and the
-// code pending after the operation, which is collected.
-QByteArray floatText(const DecimalFloat *x, bool ok)
+// The value with every mantissa digit (trailing zeros included):
+// "<sign><digits>e<exponent of the first digit>", "0" or "NaN".
+QByteArray valueText(const DecimalFloat *x)
 {
     QByteArray s;
     if (dfloat_is_nan(x)) {
@@ -115,6 +123,13 @@ QByteArray floatText(const DecimalFloat *x, bool ok)
             s += char('0' + dfloat_digit_at(x, i));
         s += 'e' + QByteArray::number(dfloat_exponent(x));
     }
+    return s;
+}
+
+// valueText and the code pending after the operation, which is collected.
+QByteArray floatText(const DecimalFloat *x, bool ok)
+{
+    QByteArray s = valueText(x);
     const NumberError code = dfloat_get_error();
     if (code != NoNumberError)
         s += '/' + QByteArray::number(int(code));
@@ -425,6 +440,11 @@ const QList<Function> &functions()
     return list;
 }
 
+// Where the function groups write each case in full while set:
+// "<group> <index> <digits> <argument> <result>", for
+// tools/rewrite_golden_functions.py.
+QFile *argumentDump = nullptr;
+
 void functionGroup(const Function &fn, int count, const Sink &out)
 {
     Rng rng(QByteArray("function-") + fn.name);
@@ -448,8 +468,14 @@ void functionGroup(const Function &fn, int count, const Sink &out)
             }
         }
         dfloat_get_error();
+        const QByteArray argument = valueText(&f.a);
         const bool ok = fn.run(&f.a, digits);
-        out(floatText(&f.a, ok));
+        const QByteArray result = floatText(&f.a, ok);
+        if (argumentDump)
+            argumentDump->write("fn-" + QByteArray(fn.name) + ' ' + QByteArray::number(i) + ' '
+                                + QByteArray::number(digits) + ' ' + argument + ' ' + result
+                                + '\n');
+        out(result);
     }
 }
 
@@ -535,6 +561,18 @@ private slots:
         dfio_init_tables();
         dfloat_get_error();
         const QString path = TestHelper::dataPath(QString::fromLatin1(kGoldenFile));
+        if (qEnvironmentVariableIsSet("QUARK_GOLDEN_DUMP")) {
+            QFile dump(qEnvironmentVariable("QUARK_GOLDEN_DUMP"));
+            QVERIFY(dump.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            argumentDump = &dump;
+            for (const Group &g : groups()) {
+                if (!g.name.startsWith("fn-"))
+                    continue;
+                resetErfcCache();
+                g.run([](const QByteArray &) {});
+            }
+            argumentDump = nullptr;
+        }
         if (qEnvironmentVariableIsSet("QUARK_GOLDEN_WRITE")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

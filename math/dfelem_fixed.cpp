@@ -1,0 +1,178 @@
+// Fixed-point series of the exponential, sine and cosine.
+//
+// Both run the scheme of Brent & Zimmermann, Modern Computer Arithmetic,
+// §4.3.1 and §4.4: the argument is halved k times, a Taylor series that
+// converges within a few dozen terms is summed by Horner's rule, and k
+// doublings (squarings of the exponential, double-angle steps of the sine
+// and cosine) lead back. The halvings are balanced against the terms: each
+// one costs a product in the doubling and saves about lg 4 digits of
+// convergence for every later term. The doubling steps are written for the
+// quantities that keep their relative precision: e^r - 1 and 1 - cos t, so
+// that no step cancels.
+#include "dfelem.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace {
+
+constexpr double kLg2 = 0.30102999566398119521;
+
+// Most terms of a series (the error function's at |x| < 4 needs some 160).
+constexpr int32_t kMaxTerms = 400;
+
+// A lower bound of lg d for d >= 1 within 0.03, without a library call:
+// log2 of the mantissa m in [1, 2) is at least m - 1.
+double lgBelow(int32_t d)
+{
+    assert(d >= 1);
+    const int32_t e = 31 - __builtin_clz(uint32_t(d));
+    const double m = double(d) / double(uint32_t(1) << e);
+    return (e + (m - 1)) * kLg2;
+}
+
+// Halvings that bring an argument of about 10^lg below 2^-target.
+int32_t halvingsFor(double lg, int32_t target)
+{
+    const int32_t k = target + int32_t(std::ceil(lg / kLg2));
+    return k < 0 ? 0 : (k > 30 ? 30 : k);
+}
+
+// Terms of a series whose term j is the one before times 10^lg_ratio / den(j)
+// until the terms fall below 10^-digits.
+template<typename Denominator>
+int32_t termsBelow(double lgRatio, int32_t digits, Denominator den)
+{
+    double lgTerm = 0;
+    int32_t j = 1;
+    for (; j < kMaxTerms - 1; ++j) {
+        lgTerm += lgRatio - lgBelow(den(j));
+        if (lgTerm < -digits - 1)
+            break;
+    }
+    return j;
+}
+
+} // namespace
+
+int32_t dfelem_fixed_result_digits(int32_t p)
+{
+    const int32_t n = p + DFELEM_FIXED_EXTRA;
+    return n < dfloat_max_digits() ? n : dfloat_max_digits();
+}
+
+namespace {
+
+// s = 1 +- x/den(1) (1 +- x/den(2) (... (1 +- x/den(terms)))) by Horner's
+// rule, minus signs when alternating, to an absolute error of a few units of
+// 10^-digits (x about 10^lg_x; every inner value below 1 when alternating,
+// below 10^9 otherwise). Level j's error
+// reaches the result shrunk by x^(j-1) / (den(1) ... den(j-1)), so each level
+// works on just the limbs that still matter there: the inner levels run
+// short, which is what makes a long Horner sum cheap.
+template<typename Denominator>
+void hornerFixed(FixedNumber *s, const FixedNumber *x, double lgX, int32_t terms, int32_t digits,
+                 bool alternating, Denominator den)
+{
+    assert(terms >= 1 && terms < kMaxTerms);
+    const int32_t n = x->limbs;
+    int32_t limbsAt[kMaxTerms] = {};
+    double gain = 0;
+    for (int32_t j = 1; j <= terms; ++j) {
+        int32_t l = 1 + int32_t(std::ceil((digits + 2 - gain) / 9));
+        limbsAt[j] = l < 2 ? 2 : (l > n ? n : l);
+        gain += lgBelow(den(j)) - lgX;
+    }
+    dfixed_set_int(s, 1, limbsAt[terms]);
+    FixedNumber xl;
+    for (int32_t j = terms; j >= 1; --j) {
+        const int32_t l = limbsAt[j];
+        dfixed_resize(s, l);
+        xl = *x;
+        dfixed_resize(&xl, l);
+        dfixed_mul(s, s, &xl);
+        dfixed_div_small(s, s, uint32_t(den(j)));
+        if (alternating)
+            dfixed_int_minus(s, 1, s);
+        else
+            s->d[0] += 1;
+    }
+    dfixed_resize(s, n);
+}
+
+} // namespace
+
+void dfelem_expm1_fixed(FixedNumber *u, const FixedNumber *r, double lg_r, int32_t digits)
+{
+    const int32_t n = r->limbs;
+    if (dfixed_is_zero(r)) {
+        dfixed_set_int(u, 0, n);
+        return;
+    }
+    // About sqrt(digits) halvings balance the squarings against the terms.
+    const int32_t k = halvingsFor(lg_r, int32_t(std::lround(std::sqrt(double(digits)))));
+    FixedNumber h;
+    dfixed_div_small(&h, r, uint32_t(1) << k);
+    const double lgH = lg_r - k * kLg2;
+    const auto den = [](int32_t j) { return j + 1; };
+    const int32_t terms = termsBelow(lgH, digits + 2, den);
+
+    // e^h - 1 = h (1 + h/2 (1 + h/3 (1 + ... )))
+    FixedNumber s;
+    hornerFixed(&s, &h, lgH, terms, digits, false, den);
+    dfixed_mul(u, &s, &h);
+
+    // e^2h - 1 = (e^h - 1) (e^h - 1 + 2)
+    FixedNumber t;
+    for (int32_t i = 0; i < k; ++i) {
+        t = *u;
+        t.d[0] += 2;
+        dfixed_mul(u, u, &t);
+    }
+}
+
+void dfelem_sin_versine_fixed(FixedNumber *s, FixedNumber *v, const FixedNumber *t, double lg_t,
+                              int32_t digits)
+{
+    assert(t->d[0] <= 1);
+    // Two products per doubling, two series terms per halving saved.
+    const int32_t k = halvingsFor(lg_t, int32_t(std::lround(std::sqrt(digits / 2.0))));
+    FixedNumber h;
+    FixedNumber y;
+    dfixed_div_small(&h, t, uint32_t(1) << k);
+    dfixed_mul(&y, &h, &h);
+    const double lgY = 2 * (lg_t - k * kLg2);
+    const auto sinDen = [](int32_t j) { return 2 * j * (2 * j + 1); };
+    const auto versineDen = [](int32_t j) { return (2 * j + 1) * (2 * j + 2); };
+    const int32_t terms = termsBelow(lgY, digits + 2, sinDen);
+
+    // sin h = h (1 - y/(2 3) (1 - y/(4 5) (1 - ...)))
+    // 1 - cos h = y/2 (1 - y/(3 4) (1 - y/(5 6) (1 - ...))), y = h^2
+    FixedNumber a;
+    FixedNumber b;
+    hornerFixed(&a, &y, lgY, terms, digits, true, sinDen);
+    hornerFixed(&b, &y, lgY, terms, digits, true, versineDen);
+    dfixed_mul(s, &a, &h);
+    dfixed_mul(v, &b, &y);
+    dfixed_div_small(v, v, 2);
+
+    // sin 2h = 2 sin h (1 - (1 - cos h)); 1 - cos 2h = 2 (1 - cos h) (2 - (1 - cos h))
+    for (int32_t i = 0; i < k; ++i) {
+        dfixed_int_minus(&a, 1, v);
+        dfixed_mul(s, s, &a);
+        dfixed_mul_small(s, s, 2);
+        dfixed_int_minus(&b, 2, v);
+        dfixed_mul(v, v, &b);
+        dfixed_mul_small(v, v, 2);
+    }
+}
+
+void dfelem_erf_series_fixed(FixedNumber *s, const FixedNumber *z, double lg_z, int32_t digits)
+{
+    // S = 1 + z/3 (1 + z/5 (1 + z/7 (...))) with z = 2x^2; the terms rise
+    // while 2n + 1 < z and fall after, and S stays below e^(x^2) times a
+    // small factor.
+    const auto den = [](int32_t j) { return 2 * j + 1; };
+    const int32_t terms = termsBelow(lg_z, digits + 2, den);
+    hornerFixed(s, z, lg_z, terms, digits, false, den);
+}
