@@ -10,6 +10,7 @@ packages=(
     libbenchmark-dev libmpfr-dev libgmp-dev libqalculate-dev
     python3 python3-jsonschema
     xvfb xauth xdotool fonts-dejavu-core libxcb1-dev
+    qt6-base-private-dev
 )
 
 missing=()

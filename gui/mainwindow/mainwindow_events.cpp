@@ -312,7 +312,7 @@ bool MainWindow::cycleFocusOnWidgetKey(QObject *watched, QEvent *e)
 
 bool MainWindow::hideStateLabelOnSplitterDrag(QObject *watched, QEvent *e)
 {
-    if (qobject_cast<QSplitterHandle *>(watched) && isLeftPressOrDrag(e) && isOwnWidget(watched))
+    if (isLeftPressOrDrag(e) && qobject_cast<QSplitterHandle *>(watched) && isOwnWidget(watched))
         hideStateLabelUnlessCurrentResult();
     return false;
 }
@@ -328,6 +328,8 @@ bool MainWindow::hideStateLabelOnPress(QObject *watched, QEvent *e)
 
 bool MainWindow::openIndicatorMenuFromCaption(QObject *watched, QEvent *e)
 {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::ContextMenu)
+        return false;
     // Each caption opens the menu of its indicator, anchored at its button.
     struct Caption {
         QLabel *caption;

@@ -332,6 +332,17 @@ bool MainWindow::followDockInputFocus(QObject *watched, QEvent *e)
 
 bool MainWindow::followEditorEvent(QObject *watched, QEvent *e)
 {
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        break;
+    default:
+        return false;
+    }
     if (!watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);

@@ -241,6 +241,9 @@ void MainWindow::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *targe
     removeSessionFromPane(source, name, true);
     applySplitterColors(this);
     updatePaneChrome();
+    // The drop is the user's latest action: a focus return still pending
+    // from the window's activation must not take the new pane's place.
+    clearFocusNavigation();
     setActivePane(newDisplay, newEditor, false);
     updateSessionTabs();
     saveSessionLayout(false, false);
