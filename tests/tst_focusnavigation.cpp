@@ -68,16 +68,6 @@ class TestFocusNavigation : public QObject
     QTemporaryDir home;
     MainWindow *window = nullptr;
 
-    // The window's cycling actions lead to its cycling slots, as the action
-    // wiring connects them.
-    void connectCycleActions(MainWindow *w)
-    {
-        connect(w->actionRegistry()->action(QStringLiteral("navigationNextFocus")), &QAction::triggered, w,
-                &MainWindow::cycleFocusForward);
-        connect(w->actionRegistry()->action(QStringLiteral("navigationPreviousFocus")), &QAction::triggered, w,
-                &MainWindow::cycleFocusBackward);
-    }
-
     void showActive(MainWindow *w)
     {
         w->resize(700, 400);
@@ -105,7 +95,6 @@ private slots:
         setFocusCycleTarget(nullptr);
         setFocusedDockInput(nullptr);
         window = startRestoredWindow();
-        connectCycleActions(window);
         showActive(window);
     }
 

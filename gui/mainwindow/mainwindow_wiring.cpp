@@ -421,6 +421,8 @@ const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows)
 const ActionWiring::Row ActionWiring::closingRows[] = {
     {S::Action, "navigationNextTab", G::Triggered, R::Owner, Slot(&MainWindow::activateNextChild)},
     {S::Action, "navigationPreviousTab", G::Triggered, R::Owner, Slot(&MainWindow::activatePreviousChild)},
+    {S::Action, "navigationNextFocus", G::Triggered, R::Owner, Slot(&MainWindow::cycleFocusForward)},
+    {S::Action, "navigationPreviousFocus", G::Triggered, R::Owner, Slot(&MainWindow::cycleFocusBackward)},
 };
 // clang-format on
 const std::size_t ActionWiring::closingRowCount = std::size(ActionWiring::closingRows);
