@@ -93,14 +93,6 @@ QList<MainWindow *> othersThan(const MainWindow *w)
     return others;
 }
 
-bool allRestored()
-{
-    for (MainWindow *w : WindowRegistry::liveWindows())
-        if (w->isRestoring())
-            return false;
-    return true;
-}
-
 void deleteAllWindows()
 {
     waitForPendingSaves();
@@ -238,7 +230,7 @@ private slots:
         // A new first window restores all of it.
         Settings::instance()->sessionLayoutJson = stored;
         MainWindow *restored = startRestoredWindow();
-        QVERIFY(QTest::qWaitFor(allRestored, 5000));
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
         QTest::qWait(50);
         QCOMPARE(WindowRegistry::liveWindows().size(), 2);
         restored->show();
@@ -305,6 +297,36 @@ private slots:
         QCOMPARE(QFileInfo(hiddenPath).lastModified(), hiddenTime);
     }
 
+    // The window's geometry is written only while window positions are
+    // kept; the keypad's mode only with a keypad.
+    void geometryAndKeypadKeys_data()
+    {
+        QTest::addColumn<bool>("positionSave");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("positions kept, keypad shown") << true << true;
+        QTest::newRow("positions not kept, no keypad") << false << false;
+    }
+
+    void geometryAndKeypadKeys()
+    {
+        QFETCH(bool, positionSave);
+        QFETCH(bool, keypad);
+        Settings::instance()->windowPositionSave = positionSave;
+        MainWindow *w = startRestoredWindow();
+        w->setKeypadVisible(keypad);
+        w->saveSessionLayout(false, false);
+        const QJsonObject window = object(Settings::instance()->sessionLayoutJson.toUtf8())
+                                       .value(QStringLiteral("windows"))
+                                       .toArray()
+                                       .at(0)
+                                       .toObject();
+        QCOMPARE(window.contains(QStringLiteral("geometry")), positionSave);
+        QCOMPARE(window.contains(QStringLiteral("keypadMode")), keypad);
+        QCOMPARE(window.value(QStringLiteral("keypadVisible")).toBool(), keypad);
+        QCOMPARE(window.value(QStringLiteral("root")).toObject().value(QStringLiteral("type")).toString(),
+                 QStringLiteral("tabs"));
+    }
+
     // The further windows of a layout are opened once per process, by the
     // primary window only.
     void furtherWindowsOpenOnce()
@@ -317,7 +339,7 @@ private slots:
             "{'id':'window-2','active':false,'root':{'type':'tabs','active':'c','tabs':[{'name':'c'}]}}]"));
         Settings::instance()->sessionLayoutJson = document;
         MainWindow *w = startRestoredWindow();
-        QVERIFY(QTest::qWaitFor(allRestored, 5000));
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
         QTest::qWait(50);
         QCOMPARE(w->currentSession()->name, QStringLiteral("a"));
         QStringList names;
@@ -331,7 +353,7 @@ private slots:
 
         // A second restoring window of the process opens none.
         MainWindow *late = startRestoredWindow();
-        QVERIFY(QTest::qWaitFor(allRestored, 5000));
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
         QTest::qWait(50);
         QCOMPARE(WindowRegistry::liveWindows().size(), 4);
         QCOMPARE(late->currentSession()->name, QStringLiteral("a"));
@@ -525,7 +547,7 @@ private slots:
         if (!whenShown)
             quit();
         QVERIFY(QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000));
-        QVERIFY(QTest::qWaitFor(allRestored, 5000));
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
         QVERIFY(w->hasPersistedState());
         QVERIFY(restoringAtQuit);
         // Once the state is persisted, no further window opens.
