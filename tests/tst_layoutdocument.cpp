@@ -563,6 +563,138 @@ private slots:
         QCOMPARE(parseLayoutDocument(bytes, folder).accepted(), !ids.isEmpty());
     }
 
+    // The layout keys of a window object, read only where their test holds.
+    void windowUiLayoutKeys()
+    {
+        const LayoutWindowUi none = readLayoutWindowUi(object("{}"));
+        QVERIFY(!none.statusBarVisible && !none.dockColumnOrders && !none.openDocks && !none.bitfieldVisible);
+        QVERIFY(!none.keypadVisible && !none.keypadMode && !none.keypadZoom);
+
+        const LayoutWindowUi full = readLayoutWindowUi(
+            object("{'statusBarVisible':false,'dockColumnOrders':{'VariablesDock':[1,0]},"
+                   "'openDocks':['HistoryDock',3,'BitfieldDock'],'bitfieldVisible':false,"
+                   "'keypadVisible':true,'keypadMode':2,'keypadZoomPercent':150}"));
+        QCOMPARE(full.statusBarVisible, std::optional<bool>(false));
+        QCOMPARE(*full.dockColumnOrders, object("{'VariablesDock':[1,0]}"));
+        // Non-string dock names are skipped; with the dock list the bit
+        // field's own key is not read.
+        QCOMPARE(*full.openDocks, (QStringList{"HistoryDock", "BitfieldDock"}));
+        QVERIFY(!full.bitfieldVisible);
+        QCOMPARE(full.keypadVisible, std::optional<bool>(true));
+        QCOMPARE(full.keypadMode, std::optional<int>(2));
+        QCOMPARE(full.keypadZoom, std::optional<int>(150));
+
+        // Older documents: no dock list, the bit field alone.
+        const LayoutWindowUi older = readLayoutWindowUi(object("{'bitfieldVisible':false,'dockColumnOrders':[1]}"));
+        QCOMPARE(older.bitfieldVisible, std::optional<bool>(false));
+        QVERIFY(!older.openDocks);
+        QVERIFY(!older.dockColumnOrders);
+        // A mode of the wrong type keeps the window's own.
+        QVERIFY(!readLayoutWindowUi(object("{'keypadVisible':true,'keypadMode':'2'}")).keypadMode);
+    }
+
+    // A window of several panes writes its pane tree: splits in splitter
+    // order with every child's size, panes with their tabs in tab order and
+    // the editor on the tab each pane shows; the root keeps the window-wide
+    // list, sorted.
+    void writtenPaneTree()
+    {
+        LayoutPaneNode left;
+        left.kind = LayoutPaneNode::Pane;
+        left.active = QStringLiteral("b");
+        left.tabs = QStringList{"c", "b"};
+        left.editorState = object("{'text':'1+','cursor':2}");
+        LayoutPaneNode top;
+        top.kind = LayoutPaneNode::Pane;
+        top.active = QStringLiteral("A");
+        top.tabs = QStringList{"A"};
+        top.editorState = object("{'text':'','cursor':0}");
+        LayoutPaneNode bottom = top;
+        bottom.active = QStringLiteral("p");
+        bottom.tabs = QStringList{"p"};
+        bottom.editorState.reset();
+        LayoutPaneNode empty;
+        LayoutPaneNode right;
+        right.kind = LayoutPaneNode::Split;
+        right.horizontal = false;
+        right.sizes = QList<int>{120, 80};
+        right.children = {top, bottom};
+        LayoutPaneNode rootNode;
+        rootNode.kind = LayoutPaneNode::Split;
+        rootNode.sizes = QList<int>{300, 5, 200};
+        rootNode.children = {left, empty, right};
+
+        LayoutWindow w = windowWithTabs({"c", "b", "A", "p"});
+        w.activeSession = QStringLiteral("b");
+        w.paneTree = rootNode;
+        w.scrollValues.insert(QStringLiteral("A"), 2147483647);
+
+        const QJsonObject expectedTree = object(
+            "{'type':'split','orientation':'horizontal','sizes':[300,200],'active':'b',"
+            "'tabs':[{'name':'A','file':'A.json','scroll':{'value':2147483647}},{'name':'b','file':'b.json'},"
+            "{'name':'c','file':'c.json'},{'name':'p','file':'p.json'}],"
+            "'children':[{'type':'pane','active':'b','tabs':[{'name':'c','file':'c.json'},"
+            "{'name':'b','file':'b.json','editor':{'text':'1+','cursor':2}}]},"
+            "{'type':'split','orientation':'vertical','sizes':[120,80],'children':["
+            "{'type':'pane','active':'A','tabs':[{'name':'A','file':'A.json','scroll':{'value':2147483647},"
+            "'editor':{'text':'','cursor':0}}]},"
+            "{'type':'pane','active':'p','tabs':[{'name':'p','file':'p.json'}]}]}]}");
+        QCOMPARE(parsedWindow(writeLayoutDocument({w}, {})).value(QStringLiteral("root")).toObject(), expectedTree);
+
+        // The private session's pane leaves its split with its size; the
+        // child without a pane left the root's sizes with its own.
+        const QJsonObject withoutPrivate =
+            parsedWindow(writeLayoutDocument({w}, {QStringLiteral("p")})).value(QStringLiteral("root")).toObject();
+        const QJsonObject nested = withoutPrivate.value(QStringLiteral("children")).toArray().at(1).toObject();
+        QCOMPARE(nested.value(QStringLiteral("sizes")).toArray(), QJsonArray{120});
+        QCOMPARE(nested.value(QStringLiteral("children")).toArray().size(), 1);
+        QCOMPARE(withoutPrivate.value(QStringLiteral("sizes")).toArray(), (QJsonArray{300, 200}));
+
+        // Read back: every session once, the panes' shown ones read at once.
+        const LayoutParseResult parsed = parseLayoutDocument(writeLayoutDocument({w}, {}), folder);
+        QVERIFY(parsed.accepted());
+        QCOMPARE(itemNames(parsed.layout), (QStringList{"c", "b", "A", "p"}));
+        QCOMPARE(parsed.layout.visibleNames, (QStringList{"b", "A", "p"}));
+        QCOMPARE(parsed.layout.document.value(QStringLiteral("windows")).toArray().size(), 1);
+    }
+
+    void furtherWindows_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("restoredId");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QList<QByteArray>>("geometries");
+
+        QTest::newRow("one window") << json("{'windows':[{'id':'window-0'}]}") << "window-0" << QStringList{}
+                                    << QList<QByteArray>{};
+        QTest::newRow("three windows, the first restored")
+            << json("{'windows':[{'id':'window-0'},{'id':'window-1','geometry':'Z2Vv'},{'id':'window-3'}]}")
+            << "window-0" << QStringList{"window-1", "window-3"} << QList<QByteArray>{"geo", ""};
+        QTest::newRow("the middle one restored, non-objects skipped")
+            << json("{'windows':[{'id':'window-0'},7,{'id':'window-1'},{'id':'window-2'}]}") << "window-1"
+            << QStringList{"window-0", "window-2"} << QList<QByteArray>{"", ""};
+    }
+
+    void furtherWindows()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, restoredId);
+        QFETCH(QStringList, ids);
+        QFETCH(QList<QByteArray>, geometries);
+        const QJsonObject whole = object(document.constData());
+        const QList<LayoutFurtherWindow> further = furtherLayoutWindows(whole, restoredId);
+        QCOMPARE(further.size(), ids.size());
+        for (int i = 0; i < further.size(); ++i) {
+            const QJsonObject own = QJsonDocument::fromJson(further.at(i).document).object();
+            const QJsonArray windows = own.value(QStringLiteral("windows")).toArray();
+            QCOMPARE(windows.size(), 1);
+            QCOMPARE(windows.at(0).toObject().value(QStringLiteral("id")).toString(), ids.at(i));
+            QCOMPARE(own.value(QStringLiteral("activeWindow")).toString(), ids.at(i));
+            QCOMPARE(further.at(i).geometry, geometries.at(i));
+            QVERIFY(!further.at(i).document.contains('\n'));
+        }
+    }
+
     // The reader takes back what the writer stores: the sessions, their
     // files, scroll positions and the shown session's editor.
     void writtenDocumentReadsBack()

@@ -191,6 +191,61 @@ private slots:
             QCOMPARE(result.loaded.value(name).value(QStringLiteral("session")).toString(), name);
     }
 
+    // Readers in all, the reading thread included: min(files, ideal − 1, 4),
+    // never fewer than the reading thread itself.
+    void readerCount_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("ideal");
+        QTest::addColumn<int>("readers");
+
+        QTest::newRow("eight processors, ten files") << 10 << 8 << 4;
+        QTest::newRow("one processor: the thread alone") << 10 << 1 << 1;
+        QTest::newRow("two processors") << 10 << 2 << 1;
+        QTest::newRow("three processors") << 10 << 3 << 2;
+        QTest::newRow("fewer files than processors") << 2 << 8 << 2;
+        QTest::newRow("one file") << 1 << 16 << 1;
+        QTest::newRow("count unknown") << 5 << -1 << 1;
+    }
+
+    void readerCount()
+    {
+        QFETCH(int, files);
+        QFETCH(int, ideal);
+        QFETCH(int, readers);
+        QCOMPARE(layoutReaderCount(files, ideal), readers);
+    }
+
+    // Ten visible files are all read whatever the machine offers.
+    void readWithInjectedThreadCount_data()
+    {
+        QTest::addColumn<int>("ideal");
+        QTest::newRow("eight") << 8;
+        QTest::newRow("one") << 1;
+    }
+
+    void readWithInjectedThreadCount()
+    {
+        QFETCH(int, ideal);
+        setIdealThreadCountForReading(ideal);
+        const QDir dir(folder.path());
+        QList<LayoutRestoreItem> restoreItems;
+        QStringList names;
+        for (int i = 0; i < 10; ++i) {
+            LayoutRestoreItem item;
+            item.name = QStringLiteral("t%1").arg(i);
+            item.path = dir.filePath(QStringLiteral("threads-%1-%2.json").arg(ideal).arg(i));
+            writeFile(item.path, sessionBody(item.name));
+            restoreItems.append(item);
+            names.append(item.name);
+        }
+        WindowPersistence persistence(nullptr);
+        const LayoutRestoreResult result = readLayout(persistence, restoreItems, names, true);
+        setIdealThreadCountForReading(0);
+        QCOMPARE(sorted(result.loaded.keys()), sorted(names));
+        QCOMPARE(result.order, names);
+    }
+
     void layoutReadWithoutHistory()
     {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("history.json"));

@@ -101,9 +101,14 @@ QJsonObject windowJson(const LayoutWindow &w, const QString &id)
         tabs.append(sessionTabJson(n, w.scrollAnchors.value(n), w.scrollValues.value(n, -1),
                                    w.editorState.value_or(QJsonObject()), includeEditor));
     }
-    const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
-                           {QStringLiteral("active"), w.activeSession},
-                           {QStringLiteral("tabs"), tabs}};
+    // A window of several panes records its tree; its root carries the
+    // window-wide list as a one-pane root does.
+    QJsonObject root = w.paneTree ? paneTreeToLayoutJson(*w.paneTree, w.scrollAnchors, w.scrollValues)
+                                  : QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")}};
+    if (root.isEmpty())
+        root.insert(QStringLiteral("type"), QStringLiteral("tabs"));
+    root.insert(QStringLiteral("active"), w.activeSession);
+    root.insert(QStringLiteral("tabs"), tabs);
 
     QJsonObject win;
     win.insert(QStringLiteral("id"), id);
@@ -169,6 +174,7 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     if (tabEntries.isEmpty())
         return refuse(LayoutRefusal::NoTabEntries);
 
+    layout.document = document;
     layout.window = *chosen;
     layout.root = root;
     layout.tabEntries = tabEntries;
@@ -202,8 +208,29 @@ LayoutWindowUi readLayoutWindowUi(const QJsonObject &window)
         if (precision >= -1 && precision <= 50)
             ui.precision = precision;
     }
+    if (window.contains(QStringLiteral("statusBarVisible")))
+        ui.statusBarVisible = window.value(QStringLiteral("statusBarVisible")).toBool(true);
+    if (window.value(QStringLiteral("dockColumnOrders")).isObject())
+        ui.dockColumnOrders = window.value(QStringLiteral("dockColumnOrders")).toObject();
     ui.windowState = QByteArray::fromBase64(window.value(QStringLiteral("windowState")).toString().toLatin1());
     ui.geometry = QByteArray::fromBase64(window.value(QStringLiteral("geometry")).toString().toLatin1());
+    const QJsonValue openDocks = window.value(QStringLiteral("openDocks"));
+    if (openDocks.isArray()) {
+        QStringList names;
+        for (const QJsonValue &v : openDocks.toArray())
+            if (v.isString())
+                names.append(v.toString());
+        ui.openDocks = names;
+    } else if (window.contains(QStringLiteral("bitfieldVisible"))) {
+        // Documents written before the open docks were recorded.
+        ui.bitfieldVisible = window.value(QStringLiteral("bitfieldVisible")).toBool(false);
+    }
+    if (window.contains(QStringLiteral("keypadVisible")))
+        ui.keypadVisible = window.value(QStringLiteral("keypadVisible")).toBool(false);
+    if (window.value(QStringLiteral("keypadMode")).isDouble())
+        ui.keypadMode = window.value(QStringLiteral("keypadMode")).toInt();
+    if (window.value(QStringLiteral("keypadZoomPercent")).isDouble())
+        ui.keypadZoom = window.value(QStringLiteral("keypadZoomPercent")).toInt();
     return ui;
 }
 
@@ -239,6 +266,66 @@ QByteArray writeLayoutDocument(const QList<LayoutWindow> &windows, const QSet<QS
                                {QStringLiteral("activeWindow"), activeWindow},
                                {QStringLiteral("windows"), kept}};
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject paneTreeToLayoutJson(const LayoutPaneNode &node, const QHash<QString, ScrollAnchor> &anchors,
+                                 const QHash<QString, int> &values)
+{
+    switch (node.kind) {
+    case LayoutPaneNode::Empty:
+        return QJsonObject();
+    case LayoutPaneNode::Split: {
+        // A child without a pane is left out with its size, so that the
+        // sizes stay beside the children they belong to.
+        QJsonArray children, sizes;
+        for (int i = 0; i < node.children.size(); ++i) {
+            const QJsonObject json = paneTreeToLayoutJson(node.children.at(i), anchors, values);
+            if (json.isEmpty())
+                continue;
+            children.append(json);
+            sizes.append(node.sizes.value(i, 1));
+        }
+        return QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                           {QStringLiteral("orientation"),
+                            node.horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical")},
+                           {QStringLiteral("sizes"), sizes},
+                           {QStringLiteral("children"), children}};
+    }
+    case LayoutPaneNode::Pane:
+        break;
+    }
+    QJsonArray tabs;
+    for (const QString &name : node.tabs) {
+        const bool includeEditor =
+            node.editorState.has_value() && name.compare(node.active, Qt::CaseInsensitive) == 0;
+        tabs.append(sessionTabJson(name, anchors.value(name), values.value(name, -1),
+                                   node.editorState.value_or(QJsonObject()), includeEditor));
+    }
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("pane")},
+                       {QStringLiteral("active"), node.active},
+                       {QStringLiteral("tabs"), tabs}};
+}
+
+QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, const QString &restoredId)
+{
+    QList<LayoutFurtherWindow> further;
+    const QJsonArray windows = document.value(QStringLiteral("windows")).toArray();
+    if (windows.size() <= 1)
+        return further;
+    for (const QJsonValue &v : windows) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject window = v.toObject();
+        const QString id = window.value(QStringLiteral("id")).toString();
+        if (id == restoredId)
+            continue;
+        QJsonObject own = document;
+        own.insert(QStringLiteral("windows"), QJsonArray{window});
+        own.insert(QStringLiteral("activeWindow"), id);
+        further.append({QJsonDocument(own).toJson(QJsonDocument::Compact),
+                        QByteArray::fromBase64(window.value(QStringLiteral("geometry")).toString().toLatin1())});
+    }
+    return further;
 }
 
 QJsonObject sessionTabJson(const QString &name, const ScrollAnchor &anchor, int value,

@@ -55,6 +55,7 @@ struct LayoutRestoreItem {
 
 // The part of a document that one window restores.
 struct LayoutDocument {
+    QJsonObject document;            // the whole document, every window
     QJsonObject window;              // the chosen window object
     QJsonObject root;                // its pane tree
     QJsonArray tabEntries;           // every tab entry of the root
@@ -86,12 +87,46 @@ struct LayoutWindowUi {
     std::optional<char> angleUnit;
     std::optional<char> resultFormat;
     std::optional<int> precision;
-    QByteArray windowState;
+    std::optional<bool> statusBarVisible;       // when the key is present
+    std::optional<QJsonObject> dockColumnOrders; // when the value is an object
+    QByteArray windowState;                     // empty: the settings' own state
     QByteArray geometry;
+    // The open docks' object names when "openDocks" is an array (its string
+    // elements, in order); then "bitfieldVisible" is not read.
+    std::optional<QStringList> openDocks;
+    std::optional<bool> bitfieldVisible;        // only without "openDocks"
+    std::optional<bool> keypadVisible;          // when the key is present
+    std::optional<int> keypadMode;              // when present and a number
+    std::optional<int> keypadZoom;              // when present and a number
 };
 LayoutWindowUi readLayoutWindowUi(const QJsonObject &window);
 
 // ---- writing ----
+
+// One node of a window's pane tree as the writer records it: a split with
+// its orientation, the size of every child widget and the nodes of the
+// children that hold a pane; or a pane with the session it shows, its tabs in
+// tab-bar order and, when editors are captured, its editor's state.
+struct LayoutPaneNode {
+    enum Kind { Empty, Pane, Split };
+    Kind kind = Empty;
+    // a split
+    bool horizontal = true;
+    QList<int> sizes;
+    QList<LayoutPaneNode> children;
+    // a pane
+    QString active;
+    QStringList tabs;
+    std::optional<QJsonObject> editorState;
+};
+
+// The layout node of a pane tree: "split" nodes with "orientation" and the
+// non-empty "children" with their "sizes" (a child without a pane is left out
+// with its size, so that each size stays with its child); "pane" nodes with "active" and one tab entry
+// per tab (scroll memory from anchors and values, the editor state on the tab
+// of the pane's active session); {} for an empty node.
+QJsonObject paneTreeToLayoutJson(const LayoutPaneNode &node, const QHash<QString, ScrollAnchor> &anchors,
+                                 const QHash<QString, int> &values);
 
 // One window as the writer records it.
 struct LayoutWindow {
@@ -118,6 +153,9 @@ struct LayoutWindow {
     int keypadZoom = 100;
     QByteArray windowState;
     std::optional<QByteArray> geometry; // present while window positions are saved
+    // The pane tree of a window with more than one pane; its root "split"
+    // then also carries "active" and "tabs".
+    std::optional<LayoutPaneNode> paneTree;
 };
 
 // The compact JSON of the document for the windows, in order. The tabs of
@@ -136,6 +174,16 @@ QJsonObject layoutEditorStateJson(const QString &text, int cursor);
 // the children that lost every tab removed with their sizes; {} when nothing
 // is left.
 QJsonObject normalizeLayoutNode(QJsonObject node, const QSet<QString> &excluded);
+
+// A further window of a stored document: the one-window document it restores
+// from (compact JSON, "activeWindow" its own id) and its saved geometry.
+struct LayoutFurtherWindow {
+    QByteArray document;
+    QByteArray geometry;
+};
+// Every window object of the document but the one whose "id" is restoredId,
+// in order; none when the document has at most one window.
+QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, const QString &restoredId);
 
 // ---- walkers over a stored pane tree ----
 

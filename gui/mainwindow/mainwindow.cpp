@@ -75,8 +75,13 @@ MainWindow::MainWindow(bool restoringArg)
     // The saved column orders of the dock lists.
     savedDockColumnOrders = QJsonDocument::fromJson(settings->dockColumnOrders.toUtf8()).object();
 
-    // The primary window of a start-up restore may open a private tab after it.
-    openPrivateTabAfterRestore = restoring && primaryWindow() == this && settings->openPrivateTabOnStartup;
+    // The primary window of a start-up restore may open a private tab after
+    // it; the further windows of a restored layout then show without taking
+    // the activation from it.
+    openPrivateTabAfterRestore =
+        restoring && primaryWindow() == this && !creatingLayoutWindows() && settings->openPrivateTabOnStartup;
+    if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->openPrivateTabAfterRestore)
+        setAttribute(Qt::WA_ShowWithoutActivating);
 
     // Menus and menu bars follow the menu appearance from their first polish.
     installMenuAppearanceFilter();
@@ -222,6 +227,24 @@ void MainWindow::showWhenReady()
             }
         });
     }
+}
+
+void MainWindow::showRestoredWindow(const QByteArray &geometry)
+{
+    // Two turns of the event loop first: the window's own restore has
+    // started and the window system knows the window.
+    QPointer<MainWindow> self(this);
+    QTimer::singleShot(0, this, [self, geometry] {
+        if (!self)
+            return;
+        QTimer::singleShot(0, self.data(), [self, geometry] {
+            if (!self)
+                return;
+            if (!geometry.isEmpty())
+                self->restoreWindowGeometry(geometry);
+            self->showWhenReady();
+        });
+    });
 }
 
 void MainWindow::setVisible(bool visible)

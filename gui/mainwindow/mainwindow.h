@@ -114,6 +114,8 @@ class VersionCheck;
 struct WindowCounts;
 struct LayoutRestoreResult;
 struct LayoutWindow;
+struct LayoutDocument;
+struct LayoutPaneNode;
 namespace UserDefinitions {
 struct RunCounts;
 }
@@ -416,8 +418,7 @@ private:
     void applyGlobalDefinitions(UserDefinitions::RunCounts *counts = nullptr);
     // Builds the window's sessions and pane from what the layout read
     // thread brought back.
-    void applyWindowLayout(const QJsonObject &root, const QString &activeName, bool restoreHistory,
-                           const LayoutRestoreResult &result);
+    void applyWindowLayout(const LayoutDocument &layout, bool restoreHistory, const LayoutRestoreResult &result);
     // This window as the layout writer records it.
     LayoutWindow layoutWindowState(bool active, bool editorsCaptured) const;
 
@@ -1217,6 +1218,48 @@ private:
 public slots:
     // Hands a manual version check to the window's version check.
     void checkForUpdates();
+
+    // ---- layouts: saved windows, panes and tabs; session import and export
+    // (mainwindow_layout.cpp; showRestoredWindow in mainwindow.cpp) ----------
+public:
+    // The formats a session is exported in.
+    enum class ExportKind { Html, Json, PlainText };
+    // Imports the session file at path after its checks; a refusal is told
+    // in a message box. True when the session was added.
+    bool importSessionFile(const QString &path);
+    // Takes over an imported session under a name unique across the open
+    // windows and the sessions folder, shows it and writes its file.
+    void addImportedSession(Session *imported);
+    // Writes the current session to path in the format; a failure is told
+    // and leaves the file as it was. True when written.
+    bool exportSessionTo(ExportKind kind, const QString &path);
+
+public slots:
+    // Shows a window of a restored layout: after two turns of the event loop
+    // the geometry (when not empty), then the window once it is restored.
+    void showRestoredWindow(const QByteArray &geometry);
+    void showSessionImportDialog();
+    void exportHtml();
+    void exportJson();
+    void exportPlainText();
+    void openSessionsFolder();
+
+private:
+    // What one layout restore builds with: the reusable pane, the font
+    // sources and the panes built first and for the active session.
+    struct LayoutBuild;
+    QWidget *buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node);
+    QWidget *buildSplitterTree(LayoutBuild &build, const QJsonObject &node);
+    // Deletes every child of the central splitter but keep, and empties the
+    // pane tables.
+    void clearCentralSplitter(QWidget *keep);
+    // The windows of the document other than the one restored here, each
+    // built restoring from its own one-window document; once per process.
+    void openFurtherLayoutWindows(const LayoutDocument &layout);
+    // The pane tree under node as the layout writer records it.
+    LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
+    // The save dialog of an export, then the export.
+    void runExportDialog(ExportKind kind);
 };
 
 

@@ -316,6 +316,19 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::openSessionRequested, w, &MainWindow::showOpenSessionDialog);
     }},
+    // Import and export from the display's menu.
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::importSessionRequested, w, &MainWindow::showSessionImportDialog);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::exportSessionJsonRequested, w, &MainWindow::exportJson);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::exportSessionPlainTextRequested, w, &MainWindow::exportPlainText);
+    }},
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
+        QObject::connect(d, &ResultDisplay::exportSessionHtmlRequested, w, &MainWindow::exportHtml);
+    }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::duplicateSessionRequested, w, &MainWindow::showDuplicateSessionDialog);
     }},

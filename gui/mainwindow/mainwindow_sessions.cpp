@@ -1,14 +1,15 @@
 // Main window: sessions on disk. The deferred save that folds a burst of
 // changes into one write, the restore of the saved sessions at start-up
-// (from the layout document, or from one session file when there is none),
-// the deferred loader of sessions that are not shown yet, the layout
-// document writer and the persistence of everything at shutdown. The tab
-// commands are in mainwindow_tabs.cpp.
+// (the layout document first, else one session file), the deferred loader
+// of sessions that are not shown yet and the persistence of everything at
+// shutdown. The tab commands are in mainwindow_tabs.cpp; the layout
+// document's writer and restore, and session import and export, are in
+// mainwindow_layout.cpp.
 //
-// The layout document itself is read and written by layoutdocument.h; the
-// timer, the scroll memory and the read threads are held by the window's
-// WindowPersistence. Worker threads only read files and parse JSON; every
-// Session and widget is touched on the GUI thread, in the continuations.
+// The timer, the scroll memory and the read threads are held by the
+// window's WindowPersistence. Worker threads only read files and parse
+// JSON; every Session and widget is touched on the GUI thread, in the
+// continuations.
 #include "mainwindow.h"
 
 #include "display/resultdisplay.h"
@@ -28,18 +29,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-
-namespace {
-
-// {"text", "cursor"} of a pane's editor; {} without an editor.
-QJsonObject editorStateJson(Editor *editor)
-{
-    if (!editor)
-        return QJsonObject();
-    return layoutEditorStateJson(editor->text(), editor->cursorPosition());
-}
-
-} // namespace
 
 // ---- deferred save ----------------------------------------------------------------------------
 
@@ -191,231 +180,6 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
             self->autoAnsArmed = savedAutoAns;
         }
     });
-}
-
-// ---- layout document: writing ------------------------------------------------------------------
-
-void MainWindow::captureScrollState()
-{
-    for (ResultDisplay *d : paneDisplays()) {
-        const QString name = displayedSessionName(d);
-        if (!name.isEmpty())
-            rememberScroll(name, d);
-    }
-}
-
-void MainWindow::saveSessionLayout(bool captureScroll, bool captureEditors)
-{
-    const bool editorsCaptured = captureEditors || statePersisted || isShutdownInProgress();
-    const QList<MainWindow *> windows = WindowRegistry::liveWindows();
-    if (captureScroll)
-        for (MainWindow *w : windows)
-            w->captureScrollState();
-
-    // A window without a current session gets no entry and no number.
-    QList<LayoutWindow> written;
-    QSet<QString> privateNames;
-    for (MainWindow *w : windows) {
-        for (auto it = w->sessions.cbegin(); it != w->sessions.cend(); ++it)
-            if (it.value()->isPrivate)
-                privateNames.insert(it.key());
-        if (w->session)
-            written.append(w->layoutWindowState(w == this, editorsCaptured));
-    }
-    settings->sessionLayoutJson = QString::fromUtf8(writeLayoutDocument(written, privateNames));
-    settings->saveSessionLayoutJson();
-}
-
-LayoutWindow MainWindow::layoutWindowState(bool active, bool editorsCaptured) const
-{
-    Q_ASSERT(session);
-    LayoutWindow state;
-    state.activeSession = session->name;
-    // The panes' sessions, or every session of the window when they list none.
-    for (ResultDisplay *d : paneDisplays())
-        for (const QString &n : paneSessionNames(d))
-            if (!n.isEmpty())
-                state.tabNames.append(n);
-    if (state.tabNames.isEmpty())
-        state.tabNames = sessions.keys();
-    state.scrollAnchors = persistence->scrollAnchors();
-    state.scrollValues = persistence->scrollValues();
-    if (editorsCaptured) {
-        // The editor goes with the session the current pane shows.
-        state.editorSession = display ? paneShownSession.value(display) : QString();
-        state.editorState = display ? editorStateJson(paneEditor(display)) : QJsonObject();
-    }
-    state.active = active;
-    const QStatusBar *bar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
-    state.statusBarVisible = bar && !bar->isHidden();
-    state.angleUnit = currentAngleUnit;
-    state.resultFormat = currentResultFormat;
-    state.precision = currentPrecision;
-    state.bitfieldVisible = bitfieldDock && !bitfieldDock->isHidden();
-    for (QDockWidget *dock : docks)
-        if (!dock->isHidden())
-            state.openDocks.append(dock->objectName());
-    state.dockColumnOrders = dockColumnOrders();
-    if (keypad)
-        state.keypadMode = keypadMode;
-    state.keypadZoom = keypadZoom;
-    state.windowState = saveState(1);
-    if (settings->windowPositionSave)
-        state.geometry = saveGeometry();
-    return state;
-}
-
-// ---- layout document: restoring ----------------------------------------------------------------
-
-bool MainWindow::restoreSessionLayout(bool restoreHistory)
-{
-    const LayoutParseResult parsed =
-        parseLayoutDocument(settings->sessionLayoutJson.toUtf8(), sessionsFolderPath());
-    // The chosen window's size, docks and status bar apply before any
-    // session file is read.
-    if (parsed.windowChosen())
-        restoreWindowUiState(parsed.layout.window, true);
-    if (!parsed.accepted())
-        return false;
-
-    const QJsonObject root = parsed.layout.root;
-    const QString activeName = parsed.layout.activeName;
-    persistence->startLayoutRead(parsed.layout.items, parsed.layout.visibleNames, restoreHistory,
-                                 [this, root, activeName, restoreHistory](const LayoutRestoreResult &result) {
-                                     applyWindowLayout(root, activeName, restoreHistory, result);
-                                 });
-    return true;
-}
-
-void MainWindow::applyWindowLayout(const QJsonObject &root, const QString &activeNameIn, bool restoreHistory,
-                                   const LayoutRestoreResult &result)
-{
-    // Nothing could be read: the window keeps the session it was built with.
-    if (result.loaded.isEmpty()) {
-        finishSessionRestore(false);
-        return;
-    }
-
-    // The new session table: read sessions filled now, the others read on
-    // first use.
-    SessionTable fresh;
-    for (const QString &name : result.order) {
-        auto *s = new Session;
-        if (result.loaded.contains(name)) {
-            // A body the reader refuses leaves an empty session that must
-            // never replace its file.
-            if (!s->deSerialize(result.loaded.value(name)))
-                s->isPrivate = true;
-            s->setName(name);
-        } else {
-            s->setName(name);
-            deferSessionFile(s, result.deferredPaths.value(name), restoreHistory);
-        }
-        fresh.insert(name, s);
-    }
-
-    persistence->replaceScrollMemory(result.anchors, result.values);
-    QString activeName = activeNameIn;
-    Session *active = fresh.value(activeName);
-    if (!active) {
-        // The first restored name in document order: a stable choice.
-        activeName = result.order.first();
-        active = fresh.value(activeName);
-    }
-
-    // The one pane is reused; the old sessions are set aside.
-    if (editor) {
-        editor->emitAutoCalcDisabled();
-        editor->stopAutoCompletion();
-    }
-    const SessionTable old = sessions;
-    sessions = fresh;
-    session = nullptr;
-    evaluator = nullptr;
-
-    // The pane shows the active session; its tabs are the node's names.
-    QStringList paneNames;
-    for (const QString &n : tabNodeSessionNames(root))
-        if (fresh.contains(n) && !paneNames.contains(n, Qt::CaseInsensitive))
-            paneNames.append(n);
-    if (paneNames.isEmpty())
-        paneNames = result.order;
-    paneTabNames.insert(display, paneNames);
-    {
-        const QSignalBlocker blockDisplay(display);
-        const QSignalBlocker blockEditor(editor);
-        display->setSession(nullptr, false);
-        editor->setSession(active);
-        if (active->hasDeferredLoader())
-            active->performDeferredLoad();
-    }
-
-    // The active session becomes current, with the unfinished editor text
-    // the layout kept for it.
-    updatePaneChrome();
-    activateSession(active);
-    {
-        const LayoutEditorState state = layoutEditorState(tabEditorState(root, activeName), active->editorText);
-        const QSignalBlocker block(editor);
-        editor->setText(state.text);
-        editor->setCursorPosition(qBound(0, state.cursor, int(editor->text().size())));
-        if (!state.text.trimmed().isEmpty())
-            editor->refreshAutoCalc();
-    }
-
-    // Global definitions run in the new sessions; the old ones go.
-    applyGlobalDefinitions();
-    for (auto it = old.cbegin(); it != old.cend(); ++it)
-        if (!fresh.values().contains(it.value()))
-            delete it.value();
-    autoAnsArmed = restoreHistory && session->historySize() > 0;
-
-    updateActivePaneMarker();
-    applyRestoredLayoutAppearance();
-    emit historyChanged();
-    emit variablesChanged();
-    emit functionsChanged();
-    emit unitsChanged();
-
-    // The scroll positions now, and again once the views have laid
-    // themselves out.
-    restoreScrollPositions();
-    QPointer<MainWindow> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            self->restoreScrollPositions();
-    });
-
-    finishSessionRestore(true);
-}
-
-void MainWindow::restoreScrollPositions()
-{
-    for (ResultDisplay *d : paneDisplays()) {
-        const QString name = displayedSessionName(d);
-        if (name.isEmpty())
-            continue;
-        const ScrollAnchor anchor = persistence->scrollAnchor(name);
-        const int value = persistence->scrollValue(name);
-        if (anchor.block >= 0)
-            d->restoreScrollPosition(anchor);
-        if (value >= 0)
-            d->setScrollValue(value);
-    }
-}
-
-void MainWindow::restoreWindowUiState(const QJsonObject &window, bool restoreLayout)
-{
-    const LayoutWindowUi ui = readLayoutWindowUi(window);
-    currentAngleUnit = ui.angleUnit.value_or(currentAngleUnit);
-    currentResultFormat = ui.resultFormat.value_or(currentResultFormat);
-    currentPrecision = ui.precision.value_or(currentPrecision);
-    if (!restoreLayout)
-        return;
-    const QByteArray state = ui.windowState.isEmpty() ? settings->windowState : ui.windowState;
-    restoreWindowLayoutState(state);
-    if (!ui.geometry.isEmpty() && restoreGeometry(ui.geometry))
-        geometryRestored = true;
 }
 
 // ---- shutdown ----------------------------------------------------------------------------------

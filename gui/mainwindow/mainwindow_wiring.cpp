@@ -257,6 +257,10 @@ struct ViewHandlers {
 // clang-format off
 const ActionWiring::Row ActionWiring::menuRows[] = {
     // The session menu.
+    {S::Action, "sessionExportJson", G::Triggered, R::Owner, Slot(&MainWindow::exportJson)},
+    {S::Action, "sessionExportHtml", G::Triggered, R::Owner, Slot(&MainWindow::exportHtml)},
+    {S::Action, "sessionExportPlainText", G::Triggered, R::Owner, Slot(&MainWindow::exportPlainText)},
+    {S::Action, "sessionImport", G::Triggered, R::Owner, Slot(&MainWindow::showSessionImportDialog)},
     {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Slot(&MainWindow::showUserDefinitionsImportDialog)},
     {S::Action, "sessionNewTab", G::Triggered, R::Handler, Handler([](MainWindow *w) { openNewTabInTargetWindow(w); })},
     {S::Action, "sessionNewWindow", G::Triggered, R::Owner, Slot(&MainWindow::showNewSessionWindow)},
@@ -283,6 +287,7 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
                 target->restoreClosedSessionTab();
         });
     })},
+    {S::Action, "sessionOpenSessionsFolder", G::Triggered, R::Owner, Slot(&MainWindow::openSessionsFolder)},
     {S::Action, "sessionQuit", G::Triggered, R::Application, ApplicationSlot(&QCoreApplication::quit)},
 
     // The edit menu, the splits and the clipboard.

@@ -11,6 +11,14 @@
 
 namespace {
 
+// The ideal thread count the readers are counted from; 0: the machine's.
+int injectedIdealThreadCount = 0;
+
+int idealReaderThreadCount()
+{
+    return injectedIdealThreadCount > 0 ? injectedIdealThreadCount : QThread::idealThreadCount();
+}
+
 // The loading slot of one item, written by exactly one worker.
 struct LoadingSlot {
     QJsonObject document;
@@ -39,7 +47,7 @@ void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<Loa
             slot.done = true;
         }
     };
-    const int workers = qMin(qMin(int(indices.size()), QThread::idealThreadCount() - 1), 4);
+    const int workers = layoutReaderCount(int(indices.size()), idealReaderThreadCount());
     QList<QThread *> extra;
     for (int k = 1; k < workers; ++k) {
         QThread *t = QThread::create(work);
@@ -104,6 +112,16 @@ void startRegisteredThread(Body body)
 }
 
 } // namespace
+
+int layoutReaderCount(int fileCount, int idealThreadCount)
+{
+    return qMax(1, qMin(qMin(fileCount, idealThreadCount - 1), 4));
+}
+
+void setIdealThreadCountForReading(int count)
+{
+    injectedIdealThreadCount = count;
+}
 
 WindowPersistence::WindowPersistence(QObject *window)
     : QObject(window)

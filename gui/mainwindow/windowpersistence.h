@@ -44,6 +44,14 @@ struct LayoutRestoreResult {
     QStringList order;
 };
 
+// The threads that read the files shown at start-up, the reading thread
+// included: min(files, ideal thread count − 1, 4), and at least the reading
+// thread itself.
+int layoutReaderCount(int fileCount, int idealThreadCount);
+// Tests: the ideal thread count the readers are counted from (0: the
+// machine's own).
+void setIdealThreadCountForReading(int count);
+
 class WindowPersistence : public QObject
 {
     Q_OBJECT

@@ -177,6 +177,20 @@ void WindowRegistry::leaveRegistry(MainWindow *window)
         primaryWindowRef() = live.first();
 }
 
+// ---- further windows of a restored layout ----------------------------------------------------
+
+bool &creatingLayoutWindows()
+{
+    static bool creating = false;
+    return creating;
+}
+
+bool &layoutWindowsCreated()
+{
+    static bool created = false;
+    return created;
+}
+
 // ---- panes and focus: the process-wide record --------------------------------------------------
 
 PaneFocusRecord &paneFocus()

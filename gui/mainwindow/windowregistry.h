@@ -69,6 +69,14 @@ void makePrimary(MainWindow *window);
 void leaveRegistry(MainWindow *window);
 } // namespace WindowRegistry
 
+// ---- further windows of a restored layout ---------------------------------------------------
+// (GUI thread only) True while a layout restore constructs the further
+// windows of its document; a window built meanwhile reads it.
+bool &creatingLayoutWindows();
+// Set the first time the further windows of a saved layout are created and
+// never cleared: they are created at most once per process.
+bool &layoutWindowsCreated();
+
 // ---- panes and focus: the process-wide record --------------------------------------------------
 // One record for the whole process, shared by every window without locking
 // (GUI thread only). Pointers are weak and read null once their widget is

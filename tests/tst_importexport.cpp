@@ -1,0 +1,364 @@
+// Session import and export in a window (offscreen, own data folders): each
+// refusal of an imported file with its message, in the order of the checks;
+// imported names made unique across the open windows and the sessions
+// folder; the file an import writes; the three exports and a failed export
+// that keeps the old file; the sessions folder opened; and every import and
+// export request of a pane's display reaching its dialog. The fixtures are
+// written out here as JSON text; the messages are the program's own texts.
+#include "atomicfile.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowregistry.h"
+#include "modaltestsupport.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "testhelper.h"
+#include "urlcatchersupport.h"
+#include "windowtestsupport.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+const char *schemaUri = "https://json-schema.org/draft/2020-12/schema";
+
+// JSON text written with single quotes, so that it reads without escapes.
+QByteArray json(const QByteArray &text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+// A session document of the name, as the program's session files are.
+QByteArray sessionDocument(const QString &name)
+{
+    return json("{'$schema':'" + QByteArray(schemaUri) + "','$id':'" + sessionSchemaId().toUtf8() + "','session':'"
+                + name.toUtf8() + "','history':[]}");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Closes every message box with Ok, recording its title and text.
+struct MessageRecorder {
+    QStringList texts;
+    QStringList titles;
+    ModalResponder responder{[this](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            w->close();
+            return;
+        }
+        titles.append(box->windowTitle());
+        texts.append(box->text());
+        box->button(QMessageBox::Ok)->click();
+    }};
+};
+
+} // namespace
+
+class TestImportExport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QTemporaryDir files;
+    MainWindow *window = nullptr;
+    FurtherWindows further;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(files.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+    }
+
+    void init()
+    {
+        resetWindowTestState();
+        window = startRestoredWindow();
+    }
+
+    void cleanup()
+    {
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        further.closeAll();
+        if (window)
+            closeWindow(window);
+    }
+
+    // ---- import ----------------------------------------------------------------------------------
+
+    // One fixture per refusal, in the order the checks run: each file
+    // passes every check before its own.
+    void importRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("message");  // %1: the path
+
+        const QByteArray id = sessionSchemaId().toUtf8();
+        const QByteArray head = json("{'$schema':'" + QByteArray(schemaUri) + "','$id':'" + id + "'");
+        QTest::newRow("unreadable") << QByteArray() << "Can't read from file %1";
+        QTest::newRow("not JSON") << QByteArray("{\"session\": ") << "The selected file is not valid JSON: ";
+        QTest::newRow("not an object") << QByteArray("[1,2]")
+                                       << "The selected file is not a Quarkulator session JSON file.";
+        QTest::newRow("obsolete format") << json("{'scheme':1,'session':'a'}")
+                                         << "This file uses an obsolete Quarkulator session format and cannot be imported.";
+        QTest::newRow("no $schema, no $id") << json("{'session':'a','history':[]}")
+                                            << "The selected JSON file is missing the required $schema field.";
+        QTest::newRow("$schema not a string") << json("{'$schema':5,'session':'a'}")
+                                              << "The selected JSON file is missing the required $schema field.";
+        QTest::newRow("other JSON schema") << json("{'$schema':'http://json-schema.org/draft-07/schema#'}")
+                                           << "The selected JSON file uses an unsupported JSON schema: "
+                                              "http://json-schema.org/draft-07/schema#";
+        QTest::newRow("no $id") << json("{'$schema':'" + QByteArray(schemaUri) + "','session':'a'}")
+                                << "The selected JSON file is missing the Quarkulator session schema identifier ($id).";
+        QTest::newRow("other $id") << json("{'$schema':'" + QByteArray(schemaUri) + "','$id':'urn:other','session':'a'}")
+                                   << "The selected JSON file uses an unsupported Quarkulator session format: urn:other";
+        QTest::newRow("no session name") << head + json(",'history':[]}")
+                                         << "The selected JSON file is missing the required session name.";
+        QTest::newRow("blank session name") << head + json(",'session':'   ','history':[]}")
+                                            << "The selected JSON file has an empty session name.";
+        QTest::newRow("history not a list") << head + json(",'session':'a','history':7}")
+                                            << "The selected JSON file has invalid or incomplete Quarkulator session data.";
+    }
+
+    void importRefusals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = QDir(files.path()).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".json");
+        if (!bytes.isEmpty())
+            QVERIFY(writeFile(path, bytes));
+        const QStringList before = window->sessionTable().keys();
+        MessageRecorder recorder;
+        QVERIFY(!window->importSessionFile(path));
+        QCOMPARE(recorder.titles, QStringList{"Import Session"});
+        const QString expected = message.contains(QLatin1String("%1")) ? message.arg(path) : message;
+        if (expected.endsWith(QLatin1String(": ")))
+            QVERIFY2(recorder.texts.value(0).startsWith(expected) && recorder.texts.value(0).size() > expected.size(),
+                     qPrintable(recorder.texts.value(0)));
+        else
+            QCOMPARE(recorder.texts.value(0), expected);
+        // Nothing changed in the window.
+        QCOMPARE(window->sessionTable().keys(), before);
+    }
+
+    // An imported name is unique across the open windows and the files of
+    // the sessions folder, compared ignoring case.
+    void importedNames_data()
+    {
+        QTest::addColumn<QString>("imported");
+        QTest::addColumn<QString>("otherWindowSession"); // empty: no other window
+        QTest::addColumn<QStringList>("folderFiles");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("free name") << "Work" << "" << QStringList{} << "Work";
+        QTest::newRow("Main held by another window") << "main" << "Main" << QStringList{} << "main (2)";
+        QTest::newRow("file of the name") << "main" << "" << QStringList{"main"} << "main (2)";
+        QTest::newRow("file main (2) too") << "main" << "" << QStringList{"main", "main (2)"} << "main (3)";
+        QTest::newRow("file in other case") << "Notes" << "" << QStringList{"notes"} << "Notes (2)";
+        QTest::newRow("trimmed") << "  Work  " << "" << QStringList{} << "Work";
+    }
+
+    void importedNames()
+    {
+        QFETCH(QString, imported);
+        QFETCH(QString, otherWindowSession);
+        QFETCH(QStringList, folderFiles);
+        QFETCH(QString, expected);
+        MessageRecorder recorder;
+        ensureSessionsFolder();
+        if (!otherWindowSession.isEmpty()) {
+            // The other window holds the session; its file is gone again.
+            MainWindow *other = further.open(window);
+            const QString otherPath = QDir(files.path()).filePath(QStringLiteral("other.json"));
+            QVERIFY(writeFile(otherPath, sessionDocument(otherWindowSession)));
+            QVERIFY2(other->importSessionFile(otherPath), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
+            QCOMPARE(other->currentSession()->name, otherWindowSession);
+            waitForPendingSaves();
+            QVERIFY(QFile::remove(sessionFilePath(otherWindowSession)));
+        }
+        for (const QString &f : folderFiles)
+            QVERIFY(writeFile(sessionFilePath(f), sessionDocument(f)));
+
+        const QString path = QDir(files.path()).filePath(QStringLiteral("import.json"));
+        QVERIFY(writeFile(path, sessionDocument(imported)));
+        QVERIFY2(window->importSessionFile(path), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
+        QCOMPARE(window->currentSession()->name, expected);
+        QVERIFY(window->sessionTable().contains(expected));
+        // Its file is written at once, compact, under the new name.
+        const QByteArray written = readAll(sessionFilePath(expected));
+        QVERIFY(!written.isEmpty());
+        QVERIFY(!written.contains('\n'));
+        QCOMPARE(QJsonDocument::fromJson(written).object().value(QStringLiteral("session")).toString(), expected);
+        // The layout names it.
+        QVERIFY(Settings::instance()->sessionLayoutJson.contains(expected));
+    }
+
+    // ---- export ----------------------------------------------------------------------------------
+
+    void exports_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("HTML") << int(MainWindow::ExportKind::Html) << "out.html";
+        QTest::newRow("JSON") << int(MainWindow::ExportKind::Json) << "out.json";
+        QTest::newRow("plain text") << int(MainWindow::ExportKind::PlainText) << "out.txt";
+    }
+
+    void exports()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, fileName);
+        enter(window, QStringLiteral("6*7"));
+        window->currentEditor()->setText(QStringLiteral("1+"));
+        const QString path = QDir(files.path()).filePath(fileName);
+        QVERIFY(writeFile(path, QByteArray(100000, 'x')));
+        QVERIFY(window->exportSessionTo(MainWindow::ExportKind(kind), path));
+        const QByteArray bytes = readAll(path);
+        // The old, longer content is gone entirely.
+        QVERIFY(!bytes.contains("xxxx"));
+        QVERIFY(bytes.contains("42"));
+        switch (MainWindow::ExportKind(kind)) {
+        case MainWindow::ExportKind::Html:
+            QVERIFY(bytes.contains("<html") || bytes.contains("<!DOCTYPE"));
+            break;
+        case MainWindow::ExportKind::Json: {
+            // Indented, with the session's name.
+            QVERIFY(bytes.contains("\n    \""));
+            const QJsonObject body = QJsonDocument::fromJson(bytes).object();
+            QCOMPARE(body.value(QStringLiteral("session")).toString(), window->currentSession()->name);
+            break;
+        }
+        case MainWindow::ExportKind::PlainText:
+            QVERIFY(bytes.contains("6"));
+            QVERIFY(!bytes.contains("<"));
+            break;
+        }
+    }
+
+    // A failed export says so and leaves the old file as it was.
+    void failedExportKeepsOldFile_data()
+    {
+        QTest::addColumn<int>("failure"); // AtomicWriteFailure; None: a read-only folder
+        QTest::newRow("read-only folder") << int(AtomicWriteFailure::None);
+        QTest::newRow("disk full at the flush") << int(AtomicWriteFailure::FailedFlush);
+        QTest::newRow("partial write") << int(AtomicWriteFailure::PartialWrite);
+    }
+
+    void failedExportKeepsOldFile()
+    {
+        QFETCH(int, failure);
+        const QString folder = QDir(files.path()).filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("old.json"));
+        const QByteArray old("old content");
+        QVERIFY(writeFile(path, old));
+        if (failure == int(AtomicWriteFailure::None)) {
+            if (geteuid() == 0)
+                QSKIP("permissions do not bind the superuser");
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        setAtomicWriteFailure(AtomicWriteFailure(failure));
+        enter(window, QStringLiteral("1+1"));
+        MessageRecorder recorder;
+        QVERIFY(!window->exportSessionTo(MainWindow::ExportKind::Json, path));
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(recorder.titles, QStringList{"Error"});
+        QCOMPARE(recorder.texts, QStringList{QStringLiteral("Can't write to file %1").arg(path)});
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"old.json"});
+    }
+
+    // ---- the sessions folder ---------------------------------------------------------------------
+
+    void openSessionsFolder()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        MessageRecorder recorder;
+        window->openSessionsFolder();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(sessionsFolderPath())});
+        QVERIFY(recorder.texts.isEmpty());
+    }
+
+    void sessionsFolderCannotBeMade()
+    {
+        const QString folder = sessionsFolderPath();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeFile(folder, "not a folder"));
+        MessageRecorder recorder;
+        window->openSessionsFolder();
+        QFile::remove(folder);
+        ensureSessionsFolder();
+        QCOMPARE(recorder.titles, QStringList{"Open Sessions Folder"});
+        QCOMPARE(recorder.texts, QStringList{QStringLiteral("Could not create the sessions folder: %1").arg(folder)});
+    }
+
+    // ---- the panes' requests ---------------------------------------------------------------------
+
+    // Each import and export request of a display, of the first pane and of
+    // an added one, opens its dialog.
+    void paneRequestsReachTheirDialogs()
+    {
+        window->action(QStringLiteral("viewSplitRight"))->trigger();
+        QCOMPARE(window->paneDisplays().size(), 2);
+        for (ResultDisplay *d : window->paneDisplays()) {
+            const QList<std::pair<std::function<void()>, QString>> requests{
+                {[d] { emit d->importSessionRequested(); }, QStringLiteral("Import Session")},
+                {[d] { emit d->exportSessionJsonRequested(); }, QStringLiteral("Export session as JSON")},
+                {[d] { emit d->exportSessionPlainTextRequested(); }, QStringLiteral("Export session as plain text")},
+                {[d] { emit d->exportSessionHtmlRequested(); }, QStringLiteral("Export session as HTML")},
+            };
+            for (const auto &[request, title] : requests) {
+                QStringList suffixes;
+                QString selected;
+                ModalResponder responder([&](QWidget *w) {
+                    if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
+                        suffixes.append(dialog->defaultSuffix());
+                        QTest::qWait(20);
+                        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                            selected = edit->selectedText();
+                        dialog->reject();
+                    } else {
+                        w->close();
+                    }
+                });
+                request();
+                QCOMPARE(responder.titles, QStringList{title});
+                QCOMPARE(suffixes.size(), 1);
+                // The export dialog proposes the session's file name with
+                // its base name selected.
+                if (title != QLatin1String("Import Session"))
+                    QCOMPARE(selected, sessionFileBaseName(window->currentSession()->name));
+            }
+        }
+    }
+};
+
+QUARK_TEST_MAIN(TestImportExport)
+#include "tst_importexport.moc"

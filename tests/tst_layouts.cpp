@@ -1,0 +1,563 @@
+// Saved layouts in whole windows (offscreen, own data folders): two windows
+// with nested splits, texts, scroll positions, docks and keypad come back
+// after the state is persisted and a new window restores; the further
+// windows of a layout open once; documents that cannot be restored fall
+// back to one session; a missing shown file gives way to the next tab; the
+// editor cursor is kept within its text; the window's interface state from
+// its window object; and a quit while a layout restores keeps the stored
+// document. Layout documents are seeded as JSON text written out here.
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "layouttestsupport.h"
+#include "mainwindow/layoutdocument.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowpersistence.h"
+#include "mainwindow/windowregistry.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "tabs/panetree.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <functional>
+
+class MainWindowTestAccess
+{
+public:
+    static QSplitter *root(MainWindow *w) { return w->centralSplitter; }
+    static char angleUnit(MainWindow *w) { return w->currentAngleUnit; }
+    static int precision(MainWindow *w) { return w->currentPrecision; }
+    static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
+    static QDockWidget *bitfieldDock(MainWindow *w) { return w->bitfieldDock; }
+};
+
+using Access = MainWindowTestAccess;
+
+namespace {
+
+// JSON text written with single quotes, so that it reads without escapes.
+QByteArray json(const char *text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+QJsonObject object(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+// A session file of the sessions folder with an empty history.
+void writeSessionFile(const QString &name)
+{
+    ensureSessionsFolder();
+    QFile f(sessionFilePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\","
+                           "\"$id\":\"%1\",\"session\":\"%2\",\"history\":[]}")
+                .arg(sessionSchemaId(), name)
+                .toUtf8());
+}
+
+// A document of windows given as JSON text of their objects.
+QString documentOf(const QByteArray &windows, const char *activeWindow = "window-0")
+{
+    return QString::fromUtf8(json("{'scheme':1,'kind':'session-layout','activeWindow':'") + activeWindow
+                             + json("','windows':") + windows + "}");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The live windows other than w.
+QList<MainWindow *> othersThan(const MainWindow *w)
+{
+    QList<MainWindow *> others;
+    for (MainWindow *o : WindowRegistry::liveWindows())
+        if (o != w)
+            others.append(o);
+    return others;
+}
+
+void deleteAllWindows()
+{
+    waitForPendingSaves();
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The pane (display) of w whose shown session is name.
+ResultDisplay *paneShowing(MainWindow *w, const QString &name)
+{
+    for (ResultDisplay *d : w->paneDisplays())
+        if (Access::shownIn(w, d) == name)
+            return d;
+    return nullptr;
+}
+
+// Runs its action when the watched window is shown, once.
+class ShowWatcher : public QObject
+{
+public:
+    explicit ShowWatcher(std::function<void()> act) : action(std::move(act)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && action) {
+            auto run = std::move(action);
+            action = nullptr;
+            run();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action;
+};
+
+} // namespace
+
+class TestLayouts : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+    }
+
+    void init()
+    {
+        deleteAllWindows();
+        resetWindowTestState();
+        layoutWindowsCreated() = false;
+        Settings::instance()->windowPositionSave = true;
+    }
+
+    void cleanup() { deleteAllWindows(); }
+
+    // Two windows, the first split in three panes, come back in a new
+    // process's first window and one further window; the tab shown in no
+    // pane stays on disk as it was.
+    void roundTripTwoWindows()
+    {
+        MainWindow *first = startRestoredWindow();
+        first->resize(900, 1000);
+        const QString left = first->currentSession()->name;
+        enter(first, QStringLiteral("1+1"));
+        for (int i = 0; i < 40; ++i)
+            enter(first, QStringLiteral("%1*2").arg(i));
+        // A tab that no pane shows, with content on disk.
+        first->openNewSessionTab();
+        const QString hidden = first->currentSession()->name;
+        enter(first, QStringLiteral("7*6"));
+        first->showSessionByName(first->currentDisplay(), left);
+
+        // Right of it a pane, split again downwards.
+        first->action(QStringLiteral("viewSplitRight"))->trigger();
+        const QString topRight = first->currentSession()->name;
+        enter(first, QStringLiteral("2+2"));
+        first->currentEditor()->setText(QStringLiteral("3*"));
+        const QString topText = first->currentEditor()->text();
+        first->action(QStringLiteral("viewSplitDown"))->trigger();
+        const QString bottomRight = first->currentSession()->name;
+        first->currentEditor()->setText(QStringLiteral("sqrt(16"));
+        first->currentEditor()->setCursorPosition(4);
+        const QString bottomText = first->currentEditor()->text();
+        auto *rightSplit = qobject_cast<QSplitter *>(Access::root(first)->widget(1));
+        QVERIFY(rightSplit);
+        rightSplit->setSizes({400, 200});
+        first->setHistoryDockVisible(true, false);
+        first->setKeypadVisible(true);
+
+        // The first pane's history is at its end.
+        ResultDisplay *leftDisplay = paneShowing(first, left);
+        QVERIFY(leftDisplay);
+        leftDisplay->verticalScrollBar()->setValue(leftDisplay->verticalScrollBar()->maximum());
+
+        // A second window with its own session and an unfinished line.
+        MainWindow *second = first->createNewWindow(false);
+        const QString secondName = second->currentSession()->name;
+        enter(second, QStringLiteral("5-1"));
+        second->currentEditor()->setText(QStringLiteral("8/"));
+        const QString secondText = second->currentEditor()->text();
+
+        waitForPendingSaves();
+        const QString hiddenPath = sessionFilePath(hidden);
+        const QByteArray hiddenBytes = readAll(hiddenPath);
+        QVERIFY(!hiddenBytes.isEmpty());
+
+        first->persistState();
+        const QString stored = Settings::instance()->sessionLayoutJson;
+        const QJsonArray storedWindows = object(stored.toUtf8()).value(QStringLiteral("windows")).toArray();
+        QCOMPARE(storedWindows.size(), 2);
+        const QJsonArray storedSizes = storedWindows.at(0)
+                                           .toObject()
+                                           .value(QStringLiteral("root"))
+                                           .toObject()
+                                           .value(QStringLiteral("children"))
+                                           .toArray()
+                                           .at(1)
+                                           .toObject()
+                                           .value(QStringLiteral("sizes"))
+                                           .toArray();
+        QCOMPARE(storedSizes.size(), 2);
+        const QList<int> rightSizes{storedSizes.at(0).toInt(), storedSizes.at(1).toInt()};
+        QVERIFY(rightSizes.at(0) > rightSizes.at(1));
+        deleteAllWindows();
+        const QDateTime hiddenTime = QFileInfo(hiddenPath).lastModified();
+
+        // A new first window restores all of it.
+        Settings::instance()->sessionLayoutJson = stored;
+        MainWindow *restored = startRestoredWindow();
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(WindowRegistry::liveWindows().size(), 2);
+        restored->show();
+
+        // Three panes: the left one beside a vertical split of two.
+        QCOMPARE(restored->paneDisplays().size(), 3);
+        QSplitter *root = Access::root(restored);
+        QCOMPARE(root->orientation(), Qt::Horizontal);
+        QCOMPARE(root->count(), 2);
+        auto *nested = qobject_cast<QSplitter *>(root->widget(1));
+        QVERIFY(nested);
+        QCOMPARE(nested->orientation(), Qt::Vertical);
+        QCOMPARE(nested->count(), 2);
+        // The split keeps its proportions.
+        const QList<int> sizes = nested->sizes();
+        QVERIFY2(qAbs(double(sizes.at(0)) / (sizes.at(0) + sizes.at(1))
+                      - double(rightSizes.at(0)) / (rightSizes.at(0) + rightSizes.at(1)))
+                     < 0.05,
+                 qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                .arg(sizes.at(0))
+                                .arg(sizes.at(1))
+                                .arg(rightSizes.at(0))
+                                .arg(rightSizes.at(1))));
+
+        // Each pane shows its session with its history and editor line.
+        ResultDisplay *l = paneShowing(restored, left);
+        ResultDisplay *tr = paneShowing(restored, topRight);
+        ResultDisplay *br = paneShowing(restored, bottomRight);
+        QVERIFY(l && tr && br);
+        QCOMPARE(restored->sessionTable().value(left)->historySize(), 41);
+        QCOMPARE(restored->sessionTable().value(topRight)->historySize(), 1);
+        QCOMPARE(paneEditor(tr)->text(), topText);
+        QCOMPARE(paneEditor(br)->text(), bottomText);
+        QVERIFY(!topText.isEmpty() && !bottomText.isEmpty());
+        QCOMPARE(paneEditor(br)->cursorPosition(), 4);
+        QCOMPARE(restored->paneSessionNames(l), (QStringList{left, hidden}));
+        // The history that was at its end is at its end again.
+        // (applied again here: the window's geometry may settle after the
+        // restore's own two passes)
+        QVERIFY(stored.contains(QLatin1String("\"value\":2147483647")));
+        restored->restoreScrollPositions();
+        QCOMPARE(l->verticalScrollBar()->value(), l->verticalScrollBar()->maximum());
+        QVERIFY(l->verticalScrollBar()->maximum() > 0);
+        // Docks and keypad.
+        QVERIFY(restored->dockOf(DockRow::History) && !restored->dockOf(DockRow::History)->isHidden());
+        QVERIFY(restored->currentKeypad());
+
+        // The further window: its own session and line; it opened no
+        // window itself.
+        const QList<MainWindow *> others = othersThan(restored);
+        QCOMPARE(others.size(), 1);
+        MainWindow *again = others.first();
+        QCOMPARE(again->currentSession()->name, secondName);
+        QCOMPARE(again->currentSession()->historySize(), 1);
+        QCOMPARE(again->currentEditor()->text(), secondText);
+        QVERIFY(!secondText.isEmpty());
+        QTRY_VERIFY(again->isVisible());
+
+        // The tab no pane shows is read on first use only; persisting again
+        // leaves its file as it was.
+        QVERIFY(restored->sessionTable().value(hidden)->hasDeferredLoader());
+        restored->persistState();
+        QCOMPARE(readAll(hiddenPath), hiddenBytes);
+        QCOMPARE(QFileInfo(hiddenPath).lastModified(), hiddenTime);
+    }
+
+    // The window's geometry is written only while window positions are
+    // kept; the keypad's mode only with a keypad.
+    void geometryAndKeypadKeys_data()
+    {
+        QTest::addColumn<bool>("positionSave");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("positions kept, keypad shown") << true << true;
+        QTest::newRow("positions not kept, no keypad") << false << false;
+    }
+
+    void geometryAndKeypadKeys()
+    {
+        QFETCH(bool, positionSave);
+        QFETCH(bool, keypad);
+        Settings::instance()->windowPositionSave = positionSave;
+        MainWindow *w = startRestoredWindow();
+        w->setKeypadVisible(keypad);
+        w->saveSessionLayout(false, false);
+        const QJsonObject window = object(Settings::instance()->sessionLayoutJson.toUtf8())
+                                       .value(QStringLiteral("windows"))
+                                       .toArray()
+                                       .at(0)
+                                       .toObject();
+        QCOMPARE(window.contains(QStringLiteral("geometry")), positionSave);
+        QCOMPARE(window.contains(QStringLiteral("keypadMode")), keypad);
+        QCOMPARE(window.value(QStringLiteral("keypadVisible")).toBool(), keypad);
+        QCOMPARE(window.value(QStringLiteral("root")).toObject().value(QStringLiteral("type")).toString(),
+                 QStringLiteral("tabs"));
+    }
+
+    // The further windows of a layout are opened once per process, by the
+    // primary window only.
+    void furtherWindowsOpenOnce()
+    {
+        for (const char *n : {"a", "b", "c"})
+            writeSessionFile(QString::fromLatin1(n));
+        const QString document = documentOf(json(
+            "[{'id':'window-0','active':true,'root':{'type':'tabs','active':'a','tabs':[{'name':'a'}]}},"
+            "{'id':'window-1','active':false,'root':{'type':'tabs','active':'b','tabs':[{'name':'b'}]}},"
+            "{'id':'window-2','active':false,'root':{'type':'tabs','active':'c','tabs':[{'name':'c'}]}}]"));
+        Settings::instance()->sessionLayoutJson = document;
+        MainWindow *w = startRestoredWindow();
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(w->currentSession()->name, QStringLiteral("a"));
+        QStringList names;
+        for (MainWindow *o : othersThan(w))
+            names.append(o->currentSession()->name);
+        QCOMPARE(names, (QStringList{"b", "c"}));
+        QVERIFY(!creatingLayoutWindows());
+        QVERIFY(layoutWindowsCreated());
+        // The stored document is the whole one again.
+        QCOMPARE(Settings::instance()->sessionLayoutJson, document);
+
+        // A second restoring window of the process opens none.
+        MainWindow *late = startRestoredWindow();
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(WindowRegistry::liveWindows().size(), 4);
+        QCOMPARE(late->currentSession()->name, QStringLiteral("a"));
+    }
+
+    // Documents that cannot be restored leave the window with its single
+    // session.
+    void unusableDocumentFallsBack_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("scheme 2") << json("'scheme':2,'kind':'session-layout'");
+        QTest::newRow("kind layout") << json("'scheme':1,'kind':'layout'");
+    }
+
+    void unusableDocumentFallsBack()
+    {
+        QFETCH(QByteArray, head);
+        writeSessionFile(QStringLiteral("kept"));
+        Settings::instance()->sessionLayoutJson = QString::fromUtf8(
+            "{" + head
+            + json(",'activeWindow':'window-0','windows':[{'id':'window-0','active':true,"
+                   "'root':{'type':'tabs','active':'kept','tabs':[{'name':'kept'}]}}]}"));
+        MainWindow *w = startRestoredWindow();
+        QVERIFY(!w->sessionTable().contains(QStringLiteral("kept")));
+        QCOMPARE(w->paneDisplays().size(), 1);
+        QCOMPARE(w->sessionTable().size(), 1);
+    }
+
+    // A pane whose shown file is gone shows its next restored tab, and the
+    // sessions no pane shows are then read at once.
+    void missingShownFileGivesWayToNextTab()
+    {
+        writeSessionFile(QStringLiteral("b"));
+        writeSessionFile(QStringLiteral("c"));
+        Settings::instance()->sessionLayoutJson = documentOf(json(
+            "[{'id':'window-0','active':true,'root':{'type':'split','orientation':'horizontal','sizes':[1,1],"
+            "'active':'gone','tabs':[],'children':["
+            "{'type':'pane','active':'gone','tabs':[{'name':'gone'},{'name':'b'}]},"
+            "{'type':'pane','active':'c','tabs':[{'name':'c'}]}]}}]"));
+        MainWindow *w = startRestoredWindow();
+        QCOMPARE(w->paneDisplays().size(), 2);
+        QCOMPARE(Access::shownIn(w, w->paneDisplays().at(0)), QStringLiteral("b"));
+        QVERIFY(!w->sessionTable().contains(QStringLiteral("gone")));
+        QVERIFY(!w->sessionTable().value(QStringLiteral("b"))->hasDeferredLoader());
+        QVERIFY(!w->sessionTable().value(QStringLiteral("c"))->hasDeferredLoader());
+    }
+
+    // "Work" and "work" name one session, read from the first entry's file.
+    void namesDifferingInCaseOnce()
+    {
+        writeSessionFile(QStringLiteral("Work"));
+        Settings::instance()->sessionLayoutJson = documentOf(
+            json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'Work',"
+                 "'tabs':[{'name':'Work','file':'Work.json'},{'name':'work','file':'missing.json'}]}}]"));
+        MainWindow *w = startRestoredWindow();
+        QCOMPARE(w->sessionTable().keys(), QStringList{"Work"});
+        QCOMPARE(w->paneSessionNames(w->currentDisplay()), QStringList{"Work"});
+    }
+
+    // The restored editor line: the cursor within its text.
+    void editorCursor_data()
+    {
+        QTest::addColumn<QByteArray>("editor");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+
+        QTest::newRow("cursor past the end") << json("{'text':'12+3','cursor':99}") << "12+3" << 4;
+        QTest::newRow("negative cursor") << json("{'text':'12+3','cursor':-1}") << "12+3" << 0;
+        QTest::newRow("no cursor") << json("{'text':'12+3'}") << "12+3" << 4;
+        QTest::newRow("inside") << json("{'text':'12+3','cursor':2}") << "12+3" << 2;
+        QTest::newRow("no editor") << QByteArray() << "" << 0;
+    }
+
+    void editorCursor()
+    {
+        QFETCH(QByteArray, editor);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        writeSessionFile(QStringLiteral("s"));
+        const QByteArray tab = editor.isEmpty() ? json("{'name':'s'}") : json("{'name':'s','editor':") + editor + "}";
+        Settings::instance()->sessionLayoutJson = documentOf(
+            json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'s','tabs':[") + tab + "]}}]");
+        MainWindow *w = startRestoredWindow();
+        QCOMPARE(w->currentSession()->name, QStringLiteral("s"));
+        QCOMPARE(w->currentEditor()->text(), text);
+        QCOMPARE(w->currentEditor()->cursorPosition(), cursor);
+    }
+
+    // The status-bar choices of a window object, applied where valid.
+    void statusChoices_data()
+    {
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<char>("angle");
+        QTest::addColumn<int>("precision");
+
+        QTest::newRow("deg ignored") << json("{'statusBarAngleUnit':'deg'}") << 'r' << 7;
+        QTest::newRow("x ignored") << json("{'statusBarAngleUnit':'x'}") << 'r' << 7;
+        QTest::newRow("g applied") << json("{'statusBarAngleUnit':'g'}") << 'g' << 7;
+        QTest::newRow("precision 51 ignored") << json("{'statusBarResultPrecision':51}") << 'r' << 7;
+        QTest::newRow("precision -2 ignored") << json("{'statusBarResultPrecision':-2}") << 'r' << 7;
+        QTest::newRow("precision -1 applied") << json("{'statusBarResultPrecision':-1}") << 'r' << -1;
+    }
+
+    void statusChoices()
+    {
+        QFETCH(QByteArray, window);
+        QFETCH(char, angle);
+        QFETCH(int, precision);
+        MainWindow *w = startRestoredWindow();
+        w->setAngleModeRadian();
+        w->setResultPrecision(7);
+        QCOMPARE(Access::angleUnit(w), 'r');
+        for (bool restoreLayout : {true, false}) {
+            w->setAngleModeRadian();
+            w->setResultPrecision(7);
+            w->restoreWindowUiState(object(window), restoreLayout);
+            QCOMPARE(Access::angleUnit(w), angle);
+            QCOMPARE(Access::precision(w), precision);
+        }
+    }
+
+    // The bit field of documents written before the dock list; the status
+    // bar only with the layout part.
+    void bitfieldAndStatusBar()
+    {
+        MainWindow *w = startRestoredWindow();
+        w->show();
+        w->setBitfieldVisible(true);
+        QDockWidget *bits = Access::bitfieldDock(w);
+        QVERIFY(bits && !bits->isHidden());
+
+        // With "openDocks" the bit field's own key is ignored.
+        w->restoreWindowUiState(object(json("{'openDocks':['BitfieldDock'],'bitfieldVisible':false}")), true);
+        QVERIFY(!Access::bitfieldDock(w)->isHidden());
+
+        // Without it, false hides the bit field and unchecks its action.
+        w->restoreWindowUiState(object(json("{'bitfieldVisible':false}")), true);
+        QVERIFY(Access::bitfieldDock(w)->isHidden());
+        QVERIFY(!w->action(QStringLiteral("viewBitfield"))->isChecked());
+        QVERIFY(!Settings::instance()->bitfieldVisible);
+
+        // The status bar: hidden with the layout part, untouched without.
+        auto barShown = [w] {
+            const auto *bar = w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+            return bar && !bar->isHidden();
+        };
+        w->setStatusBarVisible(true);
+        QVERIFY(barShown());
+        w->restoreWindowUiState(object(json("{'statusBarVisible':false}")), false);
+        QVERIFY(barShown());
+        w->restoreWindowUiState(object(json("{'statusBarVisible':false}")), true);
+        QVERIFY(!barShown());
+        w->setStatusBarVisible(true);
+    }
+
+    // A quit while a three-window layout restores keeps the stored
+    // document as it was: before the first window is restored, and once it
+    // is shown while its further windows still restore.
+    void quitDuringRestoreKeepsDocument_data()
+    {
+        QTest::addColumn<bool>("whenShown");
+        QTest::newRow("first window restoring") << false;
+        QTest::newRow("further windows restoring") << true;
+    }
+
+    void quitDuringRestoreKeepsDocument()
+    {
+        QFETCH(bool, whenShown);
+        for (const char *n : {"a", "b", "c"})
+            writeSessionFile(QString::fromLatin1(n));
+        const QString document = documentOf(json(
+            "[{'id':'window-0','active':true,'root':{'type':'tabs','active':'a','tabs':[{'name':'a'}]}},"
+            "{'id':'window-1','active':false,'root':{'type':'tabs','active':'b','tabs':[{'name':'b'}]}},"
+            "{'id':'window-2','active':false,'root':{'type':'tabs','active':'c','tabs':[{'name':'c'}]}}]"));
+        Settings::instance()->sessionLayoutJson = document;
+        Settings::instance()->saveSessionLayoutJson();
+        const QString iniPath = Settings::dataFolder() + QStringLiteral("/Quarkulator.ini");
+
+        auto *w = new MainWindow(true);
+        int windowsAtQuit = 0;
+        bool restoringAtQuit = false;
+        auto quit = [&] {
+            windowsAtQuit = int(WindowRegistry::liveWindows().size());
+            restoringAtQuit = isAnyWindowRestoring();
+            w->persistState();
+        };
+        ShowWatcher watcher(quit);
+        if (whenShown)
+            w->installEventFilter(&watcher);
+        w->showWhenReady();
+        if (!whenShown)
+            quit();
+        QVERIFY(QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
+        QVERIFY(w->hasPersistedState());
+        QVERIFY(restoringAtQuit);
+        // Once the state is persisted, no further window opens.
+        QCOMPARE(windowsAtQuit, whenShown ? 3 : 1);
+        QCOMPARE(int(WindowRegistry::liveWindows().size()), windowsAtQuit);
+        QCOMPARE(Settings::instance()->sessionLayoutJson, document);
+        QSettings ini(iniPath, QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Quarkulator/Layout/SessionLayoutJson")).toString(), document);
+    }
+};
+
+QUARK_TEST_MAIN(TestLayouts)
+#include "tst_layouts.moc"
