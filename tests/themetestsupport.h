@@ -37,6 +37,13 @@ inline QList<QColor> surfaceTones(const QColor &background)
     return ColorUtils::tonalRamp(background, 6, ColorUtils::isDark(background));
 }
 
+// The pane surface a built-in scheme's history stands on: the second tone
+// of its ramp.
+inline QColor schemePaneSurface(const QString &fileName)
+{
+    return surfaceTones(schemeFileBackground(fileName)).at(1);
+}
+
 // The text colour that the theme puts on a tone.
 inline QColor textOn(const QColor &tone)
 {

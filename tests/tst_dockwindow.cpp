@@ -244,6 +244,8 @@ private slots:
     void nothingWhileInitializing()
     {
         MainWindow *w = newWindow(false);
+        // The refresh the finished window asked for runs first.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
         MainWindowTestAccess::initializing(w) = true;
         w->scheduleAppearanceRefresh(true);
         QVERIFY(!w->appearanceRefreshScheduled);

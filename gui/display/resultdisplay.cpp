@@ -584,8 +584,20 @@ void ResultDisplay::restoreScrollPosition(const ScrollPosition &position)
 void ResultDisplay::setScrollValue(int value)
 {
     QScrollBar *bar = verticalScrollBar();
+    if (value == INT_MAX) {
+        // The blocks of the last screen are laid out first: until then a
+        // wrapped block counts as one line, and the end would move on.
+        qreal height = 0;
+        for (QTextBlock b = document()->lastBlock(); b.isValid() && height < viewport()->height();
+             b = b.previous())
+            height += blockBoundingRect(b).height();
+    }
     bar->setValue(value == INT_MAX ? bar->maximum() : std::clamp(value, bar->minimum(), bar->maximum()));
     updateScrollButtonVisibility();
+    // Showing or hiding the scroll button can change the range: the end
+    // stays the end.
+    if (value == INT_MAX)
+        bar->setValue(bar->maximum());
 }
 
 // ---- state from the main window -----------------------------------------------------------------------

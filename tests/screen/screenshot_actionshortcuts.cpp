@@ -14,6 +14,7 @@
 
 #include "../processtestsupport.h"
 #include "xwindowsupport.h"
+#include "../themetestsupport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,8 +28,13 @@ namespace {
 QString calculatorBinary;
 QString screenshotFolder;
 
-// The One Dark scheme's background: the history area's colour.
-const QColor SchemeBackground(0x28, 0x2c, 0x34);
+// The history area's colour: One Dark's pane surface. The round buttons
+// of a dock's title bar share it, so the search keeps to the window's
+// middle band.
+QColor historySurface()
+{
+    return schemePaneSurface(QStringLiteral("One Dark"));
+}
 
 // A home of its own on the X server: One Dark, no keypad and no dock open.
 struct ShortcutHome : CalculatorProcessHome {
@@ -75,7 +81,7 @@ int roomBesideHistory(const QString &name)
     while (!deadline.hasExpired() && steady < 5) {
         QTest::qWait(200);
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect history = colourBox(shot, within, SchemeBackground);
+        const QRect history = colourBox(shot, middleBand(within), historySurface());
         room = history.isEmpty() ? -1 : within.width() - history.width();
         steady = (room >= 0 && room == last) ? steady + 1 : 0;
         last = room;

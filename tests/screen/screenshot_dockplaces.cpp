@@ -17,6 +17,7 @@
 
 #include "../processtestsupport.h"
 #include "xwindowsupport.h"
+#include "../themetestsupport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -31,8 +32,13 @@ namespace {
 QString calculatorBinary;
 QString screenshotFolder;
 
-// The One Dark scheme's background: the history area's colour.
-const QColor SchemeBackground(0x28, 0x2c, 0x34);
+// The history area's colour: One Dark's pane surface. The round buttons
+// of a dock's title bar share it, so the search keeps to the window's
+// middle band.
+QColor historySurface()
+{
+    return schemePaneSurface(QStringLiteral("One Dark"));
+}
 
 // A home of its own on the X server, One Dark, no keypad (so that the
 // window's first width leaves room for the dock), and the three docks flagged open.
@@ -66,12 +72,17 @@ struct DockPlaces {
     int bottomBand = 0;
 };
 
-// The rows of the column x within box whose pixel is near white.
-int lightRows(const QImage &image, int x, const QRect &box)
+// The rows of the column x within box that show the surface of the dock at
+// the window's foot (the colour of the column's lowest pixels), when that is
+// not the history's own colour: the height of the bit field's face.
+int footDockRows(const QImage &image, int x, const QRect &box)
 {
+    const QRgb foot = image.pixel(x, box.bottom() - 2);
+    if ((foot & 0xffffff) == (historySurface().rgb() & 0xffffff))
+        return 0;
     int rows = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
-        if (QColor(image.pixel(x, y)).lightness() > 230)
+        if (image.pixel(x, y) == foot)
             ++rows;
     return rows;
 }
@@ -93,9 +104,9 @@ DockPlaces grabDockPlaces(const QString &name)
     while (!deadline.hasExpired() && steady < 5) {
         QTest::qWait(200);
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        places.history = colourBox(shot, within, SchemeBackground);
+        places.history = colourBox(shot, middleBand(within), historySurface());
         places.rightColumn = within.right() - places.history.right();
-        places.bottomBand = places.history.isEmpty() ? 0 : lightRows(shot, places.history.left() + 3, within);
+        places.bottomBand = places.history.isEmpty() ? 0 : footDockRows(shot, places.history.left() + 3, within);
         steady = (!places.history.isEmpty() && places.rightColumn == lastColumn) ? steady + 1 : 0;
         lastColumn = places.rightColumn;
     }

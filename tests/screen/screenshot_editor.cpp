@@ -112,7 +112,17 @@ private slots:
                                 .arg(labelRect.height()).arg(editorRect.top())));
         QVERIFY(labelRect.left() >= editorRect.left());
         // The label covers what lies behind it with a fill of its own.
-        const QColor fill(shot.pixel(labelRect.topLeft() + QPoint(2, 2)));
+        // (the fill is the colour on most of its pixels: its corners are
+        // rounded and its frame drawn over the edge)
+        QHash<QRgb, int> counts;
+        for (int y = labelRect.top(); y <= labelRect.bottom(); ++y)
+            for (int x = labelRect.left(); x <= labelRect.right(); ++x)
+                ++counts[shot.pixel(x, y)];
+        QRgb most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(most))
+                most = it.key();
+        const QColor fill(most);
         const QColor behind(shot.pixel(labelRect.topLeft() - QPoint(0, 4)));
         QVERIFY2(fill != behind, qPrintable(fill.name()));
         const int area = labelRect.width() * labelRect.height();

@@ -107,9 +107,10 @@ private slots:
                                 .arg(keypadRect.center().x())
                                 .arg(window->mapToGlobal(window->rect().center()).x())));
 
-        // Each button shows its colour beside its caption and the caption's ink.
-        const QColor buttonColour = keypad->palette().color(QPalette::Button);
+        // Each button shows its colour beside its caption and the caption's
+        // ink (digits, operators and functions each have their own colour).
         for (QPushButton *b : shown) {
+            const QColor buttonColour = b->palette().color(QPalette::Button);
             const QRect r = globalRect(b);
             const QPoint side(r.left() + 4, r.center().y());
             QVERIFY2(channelDistance(QColor(shot.pixel(side)), buttonColour) <= 16,

@@ -45,7 +45,7 @@ QColor schemeBackground()
 // ramp, from the colour arithmetic.
 QColor paneSurface()
 {
-    return surfaceTones(schemeBackground()).at(1);
+    return schemePaneSurface(QStringLiteral("One Dark"));
 }
 
 struct ScreenFacts {

@@ -72,6 +72,13 @@ inline QRect visibleWindowRect(const QString &title)
     return visibleWindowRectMatching(QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$'));
 }
 
+// The middle third of a window's height: a band that the window's areas
+// cross but the buttons of its title rows do not.
+inline QRect middleBand(const QRect &window)
+{
+    return window.adjusted(0, window.height() / 3, 0, -window.height() / 3);
+}
+
 // The bounding box of the pixels of image within `within` that have exactly
 // the colour's RGB value, or an empty rectangle when there is none.
 inline QRect colourBox(const QImage &image, const QRect &within, const QColor &colour)
