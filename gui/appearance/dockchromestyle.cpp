@@ -89,8 +89,8 @@ QPointer<QStyle> &dockChromeSubstituteStyle()
     return style;
 }
 
-// The base style the recorded name calls for now: only the Windows native
-// style cannot draw a dark scheme and gives way to "fusion".
+// The base style that the recorded name calls for in the current colour
+// scheme: only the Windows native style cannot draw a dark scheme and gives way to "fusion".
 QString recordedTargetName()
 {
     const QString &recorded = dockChromeBaseStyleName();
