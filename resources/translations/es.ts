@@ -3782,7 +3782,7 @@
     </message>
     <message>
         <source>System shortcuts may be intercepted before they reach Quarkulator.</source>
-        <translation>Es posible que el sistema intercepte sus atajos antes de que lleguen a Quarkulator.</translation>
+        <translation>Es posible que los atajos del sistema se intercepten antes de llegar a Quarkulator.</translation>
     </message>
     <message>
         <source>Press shortcut...</source>
@@ -3810,7 +3810,7 @@
     </message>
     <message>
         <source>Enter and Return evaluate expressions. Escape closes popups, and Tab moves focus. Choose another shortcut.</source>
-        <translation>Intro y Retorno evalúan expresiones. Escape cierra las ventanas emergentes y Tab mueve el foco. Elija otro atajo.</translation>
+        <translation>Enter y Return evalúan expresiones. Escape cierra las ventanas emergentes y Tab mueve el foco. Elija otro atajo.</translation>
     </message>
     <message>
         <source>Shortcut Already Assigned</source>
@@ -4234,11 +4234,11 @@
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation>&amp;Aceptar con Intro</translation>
+        <translation>&amp;Aceptar con Enter</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
-        <translation>Aceptar la sugerencia actual de autocompletado con Intro sin seleccionarla antes con las teclas de flecha.</translation>
+        <translation>Aceptar la sugerencia actual de autocompletado con Enter sin seleccionarla antes con las teclas de flecha.</translation>
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
@@ -4266,7 +4266,7 @@
     </message>
     <message>
         <source>After pressing Enter, keep the entered expression selected in the editor.</source>
-        <translation>Después de presionar Intro, mantener seleccionada en el editor la expresión introducida.</translation>
+        <translation>Después de presionar Enter, mantener seleccionada en el editor la expresión introducida.</translation>
     </message>
     <message>
         <source>Number Format...</source>
@@ -4438,7 +4438,7 @@
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation>Usar la apariencia clásica con paneles con el tema de Quarkulator</translation>
+        <translation>Usar la apariencia clásica con paneles acoplables con el tema de Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>

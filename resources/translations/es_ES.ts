@@ -3782,7 +3782,7 @@
     </message>
     <message>
         <source>System shortcuts may be intercepted before they reach Quarkulator.</source>
-        <translation>Es posible que el sistema intercepte sus atajos antes de que lleguen a Quarkulator.</translation>
+        <translation>Es posible que los atajos del sistema se intercepten antes de llegar a Quarkulator.</translation>
     </message>
     <message>
         <source>Press shortcut...</source>
