@@ -144,7 +144,9 @@ def menu_structure(source_root):
     groups = {m.group(1): ' '.join(re.findall(r'"([^"]*)"', m.group(2)))
               for m in re.finditer(r'\{"(\w+Group)",((?:\s*"[^"]*")+)\}', code)}
     menus = {}
-    for m in re.finditer(r'\{"(\w+)", (\w+), (?:"\w+"|nullptr), (?:"\w+"|nullptr), MENU_TITLE\("([^"]*)"\),((?:\s*"[^"]*")+)\}', code):
+    title = r'(?:MENU_TITLE\(|QT_TRANSLATE_NOOP\("MainWindow",\s*)"([^"]*)"\)'
+    for m in re.finditer(r'\{"(\w+)", (\w+), (?:"\w+"|nullptr), (?:"\w+"|nullptr), ' + title
+                         + r',((?:\s*"[^"]*")+)\}', code):
         menus[m.group(1)] = (m.group(2), m.group(3), ' '.join(re.findall(r'"([^"]*)"', m.group(4))).split())
     return action_text, groups, menus
 
@@ -189,6 +191,8 @@ def check_menus(ts_path, source_root, table_path=None):
                     print(f'{name}: mnemonic {key!r} on both {seen[key]!r} and {text!r}')
                     problems += 1
                 seen[key] = text
+    if len(entries_of) < 2:
+        sys.exit('no menus found in gui/keys/actiontable.cpp')
     print(f'{ts_path}: {len(entries_of)} menus checked, {problems} problem(s)')
     return problems
 
