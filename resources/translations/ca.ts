@@ -4686,11 +4686,11 @@
     </message>
     <message>
         <source>Test Results</source>
-        <translation>Prova els resultats</translation>
+        <translation>Resultats de la prova</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Aplica els resultats</translation>
+        <translation>Resultats de l&apos;aplicació</translation>
     </message>
     <message>
         <source>User definitions saved.</source>

@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Shift bits left</source>
-        <translation>Skift bit til venstre</translation>
+        <translation>Forskyd bit mod venstre</translation>
     </message>
     <message>
         <source>Shift bits right</source>
-        <translation>Skift bit til højre</translation>
+        <translation>Forskyd bit mod højre</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2102,7 @@
     </message>
     <message>
         <source>Behavior</source>
-        <translation>Funktion</translation>
+        <translation>Adfærd</translation>
     </message>
     <message>
         <source>Text</source>
@@ -4686,11 +4686,11 @@
     </message>
     <message>
         <source>Test Results</source>
-        <translation>Test resultater</translation>
+        <translation>Testresultater</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Anvend resultater</translation>
+        <translation>Resultater af anvendelsen</translation>
     </message>
     <message>
         <source>User definitions saved.</source>

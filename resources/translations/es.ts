@@ -4686,11 +4686,11 @@
     </message>
     <message>
         <source>Test Results</source>
-        <translation>Probar los resultados</translation>
+        <translation>Resultados de la prueba</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Aplicar los resultados</translation>
+        <translation>Resultados de la aplicación</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
@@ -5414,7 +5414,7 @@ f(x)=x^2+1
     </message>
     <message>
         <source>none</source>
-        <translation>ninguna</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Imported variables: %1

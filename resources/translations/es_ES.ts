@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Newtonian constant of gravitation over h-bar c</source>
-        <translation>constante de gravitación universal dividida entre h barra c</translation>
+        <translation>constante de gravitación universal dividida por h barra c</translation>
     </message>
     <message>
         <source>Planck length</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>elementary charge over h-bar</source>
-        <translation>carga elemental dividida entre h barra</translation>
+        <translation>carga elemental dividida por h barra</translation>
     </message>
     <message>
         <source>conventional value of Josephson constant</source>
@@ -2763,7 +2763,7 @@
     </message>
     <message>
         <source>division by zero</source>
-        <translation>división entre cero</translation>
+        <translation>división por cero</translation>
     </message>
     <message>
         <source>overflow - logic result exceeds maximum of 256 bits</source>
@@ -4686,11 +4686,11 @@
     </message>
     <message>
         <source>Test Results</source>
-        <translation>Probar los resultados</translation>
+        <translation>Resultados de la prueba</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Aplicar los resultados</translation>
+        <translation>Resultados de la aplicación</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
@@ -5414,7 +5414,7 @@ f(x)=x^2+1
     </message>
     <message>
         <source>none</source>
-        <translation>ninguna</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Imported variables: %1
