@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>characteristic impedance of vacuum (Z₀)</source>
-        <translation>vakuums karakteristiske impedans (Z₀)</translation>
+        <translation>vakuummets karakteristiske impedans (Z₀)</translation>
     </message>
     <message>
         <source>reduced Planck constant (ℏ)</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>vacuum electric permittivity (ϵ₀)</source>
-        <translation>vakuums elektriske permittivitet (ϵ₀)</translation>
+        <translation>vakuummets elektriske permittivitet (ϵ₀)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation (G)</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>vacuum magnetic permeability (μ₀)</source>
-        <translation>vakuums magnetiske permeabilitet (μ₀)</translation>
+        <translation>vakuummets magnetiske permeabilitet (μ₀)</translation>
     </message>
     <message>
         <source>Planck constant (h)</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>standard acceleration of gravity (gₙ)</source>
-        <translation>normal tyngdeacceleration (gₙ)</translation>
+        <translation>standardtyngdeacceleration (gₙ)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation over h-bar c</source>
