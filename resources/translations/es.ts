@@ -4266,7 +4266,7 @@
     </message>
     <message>
         <source>After pressing Enter, keep the entered expression selected in the editor.</source>
-        <translation>Después de presionar Enter, mantener seleccionada en el editor la expresión introducida.</translation>
+        <translation>Después de presionar Enter, mantener seleccionada en el editor la expresión ingresada.</translation>
     </message>
     <message>
         <source>Number Format...</source>
@@ -5104,7 +5104,7 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     </message>
     <message>
         <source>&lt;b&gt;Select the number format for results and input digit grouping.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Note: for input numbers, obvious formats are accepted even when they differ from the selected display format.&lt;br/&gt;</source>
-        <translation>&lt;b&gt;Seleccione el formato numérico de los resultados y la agrupación de dígitos de la entrada.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Nota: en los números introducidos se aceptan los formatos evidentes aunque difieran del formato de visualización seleccionado.&lt;br/&gt;</translation>
+        <translation>&lt;b&gt;Seleccione el formato numérico de los resultados y la agrupación de dígitos de la entrada.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Nota: en los números ingresados se aceptan los formatos evidentes aunque difieran del formato de visualización seleccionado.&lt;br/&gt;</translation>
     </message>
 </context>
 <context>
@@ -5392,7 +5392,7 @@ They are immutable for sessions and override same-name definitions from the sess
 Enter one definition per line.</source>
         <translation>Estas definiciones son globales y se cargan en todas las sesiones.
 Las sesiones no pueden modificarlas y prevalecen sobre las definiciones del mismo nombre hechas en el editor de la sesión.
-Introduzca una definición por línea.</translation>
+Ingrese una definición por línea.</translation>
     </message>
     <message>
         <source>Examples:
@@ -5435,11 +5435,11 @@ Números de línea con errores: %4</translation>
     </message>
     <message>
         <source>No connectivity. Please check your internet connection and try again.</source>
-        <translation>Sin conexión. Compruebe su conexión a internet y vuelva a intentarlo.</translation>
+        <translation>Sin conexión. Verifique su conexión a internet y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Could not verify the latest available version.</source>
-        <translation>No se pudo comprobar cuál es la última versión disponible.</translation>
+        <translation>No se pudo verificar cuál es la última versión disponible.</translation>
     </message>
     <message>
         <source>Quarkulator %1 is up to date.</source>
