@@ -3550,7 +3550,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Aleatoris</translation>
+        <translation>Nombres aleatoris</translation>
     </message>
     <message>
         <source>Base conversion</source>

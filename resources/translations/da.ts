@@ -3550,7 +3550,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Tilfældighed</translation>
+        <translation>Tilfældige tal</translation>
     </message>
     <message>
         <source>Base conversion</source>
@@ -3895,7 +3895,7 @@
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Tilbage</translation>
+        <translation>Tilbagetast</translation>
     </message>
     <message>
         <source>Contextual percentage</source>
@@ -5151,7 +5151,7 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Tilbage</translation>
+        <translation>Tilbagetast</translation>
     </message>
     <message>
         <source>Clear expression</source>

@@ -3550,7 +3550,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Aleatorios</translation>
+        <translation>Números aleatorios</translation>
     </message>
     <message>
         <source>Base conversion</source>
