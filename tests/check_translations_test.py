@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""Tests of tools/check_translations.py on small catalogues and sources
+written here by hand; the plural-form table is compared with what the
+installed lupdate writes for each language.
+
+Usage: check_translations_test.py --lupdate EXE [unittest arguments]
+"""
+
+import importlib.util
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOL = os.path.join(HERE, '..', 'tools', 'check_translations.py')
+LUPDATE = None
+
+spec = importlib.util.spec_from_file_location('check_translations', TOOL)
+check_translations = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check_translations)
+
+CODES = ('ar bg bn ca cs da de el en_GB en_US es es_ES et eu fa fi fr gl he hi hu id it ja ko lt lv '
+         'ms nb nl pl pt_BR pt_PT ro ru sk sl sv sw ta te th tr uk uz_Latn vi zh_CN zh_TW').split()
+
+
+def run_tool(*args):
+    result = subprocess.run([sys.executable, TOOL, *args], capture_output=True, text=True)
+    return result.returncode, result.stdout + result.stderr
+
+
+def catalogue(language, messages, source_language='en_US'):
+    """A .ts text of one context "Window" with the given message elements."""
+    return ('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+            f'<TS version="2.1" language="{language}" sourcelanguage="{source_language}">\n'
+            '<context>\n    <name>Window</name>\n' + ''.join(messages) + '</context>\n</TS>\n')
+
+
+def message(source, translation, kind=None):
+    kind_attribute = f' type="{kind}"' if kind else ''
+    return (f'<message><source>{source}</source>'
+            f'<translation{kind_attribute}>{translation}</translation></message>\n')
+
+
+def plural(source, forms, kind=None):
+    kind_attribute = f' type="{kind}"' if kind else ''
+    inner = ''.join(f'<numerusform>{form}</numerusform>' for form in forms)
+    return (f'<message numerus="yes"><source>{source}</source>'
+            f'<translation{kind_attribute}>{inner}</translation></message>\n')
+
+
+# A German catalogue that passes the full check: one message of each shape.
+GOOD = [
+    message('Open &amp;File', '&amp;Datei öffnen'),
+    message('Result %1 of %2', 'Ergebnis %1 von %2'),
+    message('&lt;b&gt;%1&lt;/b&gt;: division by zero', '&lt;b&gt;%1&lt;/b&gt;: Division durch null'),
+    message('Ratio &amp; Return Loss', 'Verhältnis und Rückflussdämpfung'),
+    message('&amp;theta; in degrees', 'Winkel in Grad'),
+    message('Save &amp;&amp; Quit', 'Sichern und beenden'),
+    plural('%n result(s)', ['%n Ergebnis', '%n Ergebnisse']),
+]
+
+
+class FullCheck(unittest.TestCase):
+    """One fault put into the good German catalogue, and what is reported."""
+
+    def check(self, text, name='de.ts'):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, name)
+            with open(path, 'w', encoding='utf-8') as ts:
+                ts.write(text)
+            return run_tool(path)
+
+    def test_good_catalogue_passes(self):
+        status, output = self.check(catalogue('de', GOOD))
+        self.assertEqual((status, output), (0, ''))
+
+    def test_faults(self):
+        cases = [
+            # (what, replaced message index, replacement, expected report)
+            ('%1 dropped', 1, message('Result %1 of %2', 'Ergebnis von %2'),
+             'placeholders differ from the source, lacking %1'),
+            ('%3 added', 1, message('Result %1 of %2', 'Ergebnis %1 von %2 (%3)'),
+             'placeholders differ from the source, adding %3'),
+            ('%n dropped from one plural form', 6, plural('%n result(s)', ['ein Ergebnis', '%n Ergebnisse']),
+             'lacking %n'),
+            ('bold tag dropped', 2, message('&lt;b&gt;%1&lt;/b&gt;: division by zero',
+                                            '%1: Division durch null'),
+             'HTML tags differ from the source'),
+            ('mnemonic dropped', 0, message('Open &amp;File', 'Datei öffnen'), 'mnemonic (&) missing'),
+            ('escaped ampersand is no mnemonic', 0, message('Open &amp;File', 'Datei &amp;&amp; öffnen'),
+             'mnemonic (&) missing'),
+            ('unfinished', 1, message('Result %1 of %2', '', kind='unfinished'), 'unfinished'),
+            ('unfinished with a draft', 1, message('Result %1 of %2', 'Ergebnis %1 von %2', kind='unfinished'),
+             'unfinished'),
+            ('finished but empty', 1, message('Result %1 of %2', ''), 'empty translation'),
+            ('one plural form short', 6, plural('%n result(s)', ['%n Ergebnis']),
+             '1 plural forms where the language has 2'),
+            ('one plural form too many', 6, plural('%n result(s)', ['%n Ergebnis', '%n Ergebnisse', '%n E']),
+             '3 plural forms where the language has 2'),
+            ('empty plural form', 6, plural('%n result(s)', ['%n Ergebnis', '']), 'empty translation'),
+        ]
+        for what, index, replacement, expected in cases:
+            with self.subTest(what):
+                messages = list(GOOD)
+                messages[index] = replacement
+                status, output = self.check(catalogue('de', messages))
+                self.assertEqual(status, 1, output)
+                self.assertIn(expected, output)
+                self.assertTrue(output.startswith('de: [Window]'), output)
+
+    def test_retired_messages_are_not_checked(self):
+        messages = GOOD + [message('Gone', '', kind='vanished'), message('Older', '', kind='obsolete')]
+        self.assertEqual(self.check(catalogue('de', messages)), (0, ''))
+
+    def test_plural_forms_follow_the_language(self):
+        cases = [('ja', ['%n 件'], 0), ('ja', ['%n 件', '%n 件'], 1),
+                 ('pl', ['%n wynik', '%n wyniki', '%n wyników'], 0), ('pl', ['%n wynik', '%n wyniki'], 1),
+                 ('ar', ['%n'] * 6, 0), ('ar', ['%n'] * 2, 1)]
+        for language, forms, status in cases:
+            with self.subTest(language=language, forms=len(forms)):
+                text = catalogue(language, [plural('%n result(s)', forms)])
+                self.assertEqual(self.check(text, language + '.ts')[0], status)
+
+    def test_source_language_catalogue_stays_empty(self):
+        empty = catalogue('en_US', [], source_language='en_US')
+        self.assertEqual(self.check(empty, 'en_US.ts'), (0, ''))
+        status, output = self.check(catalogue('en_US', GOOD[:1]), 'en_US.ts')
+        self.assertEqual(status, 1)
+        self.assertIn('stays empty', output)
+
+    def test_declared_language_matches_the_file(self):
+        status, output = self.check(catalogue('fr', GOOD), 'de.ts')
+        self.assertEqual(status, 1)
+        self.assertIn('declares the language "fr"', output)
+
+    def test_unreadable_catalogue(self):
+        status, output = self.check('<TS><context>', 'de.ts')
+        self.assertEqual(status, 2, output)
+
+
+class CompleteList(unittest.TestCase):
+    """Only the catalogues the list names are held to the full check."""
+
+    def test_listed_catalogues_only(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, 'de.ts'), 'w', encoding='utf-8') as ts:
+                ts.write(catalogue('de', GOOD))
+            with open(os.path.join(folder, 'fr.ts'), 'w', encoding='utf-8') as ts:
+                ts.write(catalogue('fr', [message('Result %1 of %2', '', kind='unfinished')]))
+            listing = os.path.join(folder, 'complete.txt')
+            cases = [('# none yet\n', 0, ''), ('de\n', 0, ''), ('de\nfr\n', 1, 'fr: [Window]'),
+                     ('it\n', 1, 'there is no it.ts')]
+            for text, status, expected in cases:
+                with self.subTest(listing=text):
+                    with open(listing, 'w', encoding='utf-8') as out:
+                        out.write(text)
+                    got_status, output = run_tool('--complete-list', listing)
+                    self.assertEqual(got_status, status, output)
+                    self.assertIn(expected, output)
+
+
+@unittest.skipUnless(LUPDATE or '--lupdate' in sys.argv, 'needs lupdate')
+class MissingCheck(unittest.TestCase):
+    """lupdate over the sources against the catalogues."""
+
+    SOURCE = textwrap.dedent('''\
+        #include <QCoreApplication>
+        QString title() { return QCoreApplication::translate("Window", "Result %1 of %2"); }
+        ''')
+
+    def test_message_added_to_a_source_is_reported_missing(self):
+        with tempfile.TemporaryDirectory() as folder:
+            sources = os.path.join(folder, 'src')
+            catalogues = os.path.join(folder, 'translations')
+            os.makedirs(sources)
+            os.makedirs(catalogues)
+            source = os.path.join(sources, 'window.cpp')
+            with open(source, 'w', encoding='utf-8') as out:
+                out.write(self.SOURCE)
+            for code in ('de', 'ja'):
+                subprocess.run([LUPDATE, '-silent', '-locations', 'none', '-source-language', 'en_US',
+                                '-target-language', code, 'src', '-ts', f'translations/{code}.ts'],
+                               cwd=folder, check=True)
+            with open(os.path.join(catalogues, 'en_US.ts'), 'w', encoding='utf-8') as ts:
+                ts.write(catalogue('en_US', []))
+            arguments = ['--catalogues', catalogues, '--lupdate', LUPDATE,
+                         '--source-root', folder, '--source-dirs', 'src']
+            self.assertEqual(run_tool(*arguments), (0, ''))
+
+            with open(source, 'a', encoding='utf-8') as out:
+                out.write('QString hint() { return QCoreApplication::translate("Window", "Press &Enter"); }\n')
+            status, output = run_tool(*arguments)
+            self.assertEqual(status, 1, output)
+            for code in ('de', 'ja'):
+                self.assertIn(f'{code}: [Window] "Press &Enter": missing from the catalogue', output)
+            self.assertNotIn('en_US', output)
+            self.assertNotIn('Result', output)
+
+    def test_plural_table_matches_lupdate(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, 'count.cpp'), 'w', encoding='utf-8') as out:
+                out.write('#include <QCoreApplication>\n'
+                          'QString f(int n) { return QCoreApplication::translate("C", "%n item(s)", nullptr, n); }\n')
+            for code in CODES:
+                with self.subTest(code=code):
+                    subprocess.run([LUPDATE, '-silent', '-locations', 'none', '-target-language', code,
+                                    'count.cpp', '-ts', f'{code}.ts'], cwd=folder, check=True)
+                    messages = check_translations.read_catalogue(os.path.join(folder, f'{code}.ts'))[2]
+                    self.assertEqual(len(messages), 1)
+                    self.assertEqual(check_translations.PLURAL_FORMS[code], len(messages[0].forms))
+
+
+if __name__ == '__main__':
+    arguments = sys.argv[:1]
+    rest = iter(sys.argv[1:])
+    for argument in rest:
+        if argument == '--lupdate':
+            LUPDATE = next(rest)
+        else:
+            arguments.append(argument)
+    unittest.main(argv=arguments)
