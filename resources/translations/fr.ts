@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>slant height</source>
-        <translation>apothème</translation>
+        <translation>génératrice</translation>
     </message>
     <message>
         <source>face diagonal</source>
@@ -4878,7 +4878,7 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personnalisé</translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>Decimal places:</source>
