@@ -10,6 +10,8 @@ TEXTS.py is a Python file of the translator's own that defines
     C : dict  (context, source text) -> translation (wins over T)
     generate(context, source) -> translation or None   (optional, for
         systematic names such as constant names; tried after C and T)
+TEXTS may also be a .tsv file: one message a line, "context<TAB>source<TAB>translation",
+lines starting with '#' ignored, "\\n" standing for a line break.
 A translation of a numerus message is a list with one entry per plural form
 of the language.  A message with no translation found is left as it is; the
 unfinished ones still missing are listed on standard output or in --missing FILE.
@@ -215,6 +217,27 @@ def check_menus(root, table_path, texts=None):
     return clashes
 
 
+def load_texts(path):
+    """The translator's texts: a Python file (T, C, generate) or a .tsv table."""
+    if path.endswith('.tsv'):
+        table = {}
+        with open(path, encoding='utf-8') as handle:
+            for number, line in enumerate(handle, 1):
+                line = line.rstrip('\n')
+                if not line or line.startswith('#'):
+                    continue
+                fields = line.split('\t')
+                if len(fields) != 3:
+                    raise SystemExit('%s:%d: expected context, source and translation' % (path, number))
+                context, source, translation = (field.replace('\\n', '\n') for field in fields)
+                table[(context, source)] = translation
+        return {'T': {}, 'C': table}
+    texts = runpy.run_path(path)
+    texts.setdefault('C', {})
+    texts.setdefault('T', {})
+    return texts
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('catalogue')
@@ -227,20 +250,14 @@ def main():
     args = parser.parse_args()
 
     if args.check_menus:
-        texts = None
-        if args.texts:
-            texts = runpy.run_path(args.texts)
-            texts.setdefault('C', {})
-            texts.setdefault('T', {})
+        texts = load_texts(args.texts) if args.texts else None
         clashes = check_menus(ET.parse(args.catalogue).getroot(), args.action_table, texts)
         print('%d shared mnemonic(s)' % clashes, file=sys.stderr)
         sys.exit(1 if clashes else 0)
     if not args.texts:
         parser.error('the texts file is needed to fill a catalogue')
 
-    texts = runpy.run_path(args.texts)
-    texts.setdefault('C', {})
-    texts.setdefault('T', {})
+    texts = load_texts(args.texts)
     tree = ET.parse(args.catalogue)
     missing = fill(tree.getroot(), texts)
     with open(args.catalogue, 'w', encoding='utf-8') as handle:
