@@ -4690,7 +4690,7 @@
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Ergebnisse übernehmen</translation>
+        <translation>Ergebnis der Übernahme</translation>
     </message>
     <message>
         <source>User definitions saved.</source>

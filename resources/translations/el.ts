@@ -4686,11 +4686,11 @@
     </message>
     <message>
         <source>Test Results</source>
-        <translation>Δοκιμή αποτελεσμάτων</translation>
+        <translation>Αποτελέσματα δοκιμής</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Εφαρμογή αποτελεσμάτων</translation>
+        <translation>Αποτελέσματα εφαρμογής</translation>
     </message>
     <message>
         <source>User definitions saved.</source>

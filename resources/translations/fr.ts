@@ -4690,7 +4690,7 @@
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Appliquer les résultats</translation>
+        <translation>Résultats de l&apos;application</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
