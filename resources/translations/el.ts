@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>inductive reactance</source>
-        <translation>επαγωγική αντίδραση</translation>
+        <translation>επαγωγική αντίσταση</translation>
     </message>
     <message>
         <source>capacitive reactance</source>
-        <translation>χωρητική αντίδραση</translation>
+        <translation>χωρητική αντίσταση</translation>
     </message>
     <message>
         <source>inductance</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Reactance</source>
-        <translation>Αντίδραση</translation>
+        <translation>Άεργος αντίσταση</translation>
     </message>
     <message>
         <source>Resonance</source>
@@ -2906,11 +2906,11 @@
     </message>
     <message>
         <source>Round Up (Ceiling)</source>
-        <translation>Στρογγυλοποίηση προς τα πάνω (ανώτερο ακέραιο)</translation>
+        <translation>Στρογγυλοποίηση προς τα πάνω (άνω ακέραιο μέρος)</translation>
     </message>
     <message>
         <source>Round Down (Floor)</source>
-        <translation>Στρογγυλοποίηση προς τα κάτω (κατώτερο ακέραιο)</translation>
+        <translation>Στρογγυλοποίηση προς τα κάτω (κάτω ακέραιο μέρος)</translation>
     </message>
     <message>
         <source>Fractional Part</source>
@@ -2994,7 +2994,7 @@
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation>Πλήθος άσσων (βάρος Hamming)</translation>
+        <translation>Πλήθος bit ίσων με 1 (βάρος Hamming)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
