@@ -4690,7 +4690,7 @@
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Résultats de l&apos;application</translation>
+        <translation>Résultats après application</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
