@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>hertz-electron volt relationship</source>
-        <translation>Beziehung Hertz–Elektronenvolt</translation>
+        <translation>Beziehung Hertz–Elektronvolt</translation>
     </message>
     <message>
         <source>hertz-hartree relationship</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>inverse meter-electron volt relationship</source>
-        <translation>Beziehung reziproker Meter–Elektronenvolt</translation>
+        <translation>Beziehung reziproker Meter–Elektronvolt</translation>
     </message>
     <message>
         <source>inverse meter-hartree relationship</source>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>joule-electron volt relationship</source>
-        <translation>Beziehung Joule–Elektronenvolt</translation>
+        <translation>Beziehung Joule–Elektronvolt</translation>
     </message>
     <message>
         <source>joule-hertz relationship</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>kelvin-electron volt relationship</source>
-        <translation>Beziehung Kelvin–Elektronenvolt</translation>
+        <translation>Beziehung Kelvin–Elektronvolt</translation>
     </message>
     <message>
         <source>kelvin-hertz relationship</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>kilogram-electron volt relationship</source>
-        <translation>Beziehung Kilogramm–Elektronenvolt</translation>
+        <translation>Beziehung Kilogramm–Elektronvolt</translation>
     </message>
     <message>
         <source>kilogram-hertz relationship</source>
@@ -1088,31 +1088,31 @@
     </message>
     <message>
         <source>electron volt-atomic mass unit relationship</source>
-        <translation>Beziehung Elektronenvolt–atomare Masseneinheit</translation>
+        <translation>Beziehung Elektronvolt–atomare Masseneinheit</translation>
     </message>
     <message>
         <source>electron volt-hartree relationship</source>
-        <translation>Beziehung Elektronenvolt–Hartree</translation>
+        <translation>Beziehung Elektronvolt–Hartree</translation>
     </message>
     <message>
         <source>electron volt-hertz relationship</source>
-        <translation>Beziehung Elektronenvolt–Hertz</translation>
+        <translation>Beziehung Elektronvolt–Hertz</translation>
     </message>
     <message>
         <source>electron volt-inverse meter relationship</source>
-        <translation>Beziehung Elektronenvolt–reziproker Meter</translation>
+        <translation>Beziehung Elektronvolt–reziproker Meter</translation>
     </message>
     <message>
         <source>electron volt-joule relationship</source>
-        <translation>Beziehung Elektronenvolt–Joule</translation>
+        <translation>Beziehung Elektronvolt–Joule</translation>
     </message>
     <message>
         <source>electron volt-kelvin relationship</source>
-        <translation>Beziehung Elektronenvolt–Kelvin</translation>
+        <translation>Beziehung Elektronvolt–Kelvin</translation>
     </message>
     <message>
         <source>electron volt-kilogram relationship</source>
-        <translation>Beziehung Elektronenvolt–Kilogramm</translation>
+        <translation>Beziehung Elektronvolt–Kilogramm</translation>
     </message>
     <message>
         <source>hartree-atomic mass unit relationship</source>
@@ -1120,7 +1120,7 @@
     </message>
     <message>
         <source>hartree-electron volt relationship</source>
-        <translation>Beziehung Hartree–Elektronenvolt</translation>
+        <translation>Beziehung Hartree–Elektronvolt</translation>
     </message>
     <message>
         <source>muon Compton wavelength</source>
@@ -1696,7 +1696,7 @@
     </message>
     <message>
         <source>electron volt (eV)</source>
-        <translation>Elektronenvolt (eV)</translation>
+        <translation>Elektronvolt (eV)</translation>
     </message>
     <message>
         <source>Faraday constant (F)</source>
@@ -1748,7 +1748,7 @@
     </message>
     <message>
         <source>atomic mass unit-electron volt relationship</source>
-        <translation>Beziehung atomare Masseneinheit–Elektronenvolt</translation>
+        <translation>Beziehung atomare Masseneinheit–Elektronvolt</translation>
     </message>
     <message>
         <source>molar mass constant (Mᵤ)</source>
@@ -2332,7 +2332,7 @@
     </message>
     <message>
         <source>electronvolt</source>
-        <translation>Elektronenvolt</translation>
+        <translation>Elektronvolt</translation>
     </message>
     <message>
         <source>acre</source>

@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Planck mass energy equivalent in GeV</source>
-        <translation>énergie de masse de Planck en GeV</translation>
+        <translation>équivalent énergétique de la masse de Planck en GeV</translation>
     </message>
     <message>
         <source>Planck temperature</source>
@@ -972,11 +972,11 @@
     </message>
     <message>
         <source>electron mass energy equivalent (mₑ·c²)</source>
-        <translation>énergie de masse de l&apos;électron (mₑ·c²)</translation>
+        <translation>équivalent énergétique de la masse de l&apos;électron (mₑ·c²)</translation>
     </message>
     <message>
         <source>electron mass energy equivalent in MeV</source>
-        <translation>énergie de masse de l&apos;électron en MeV</translation>
+        <translation>équivalent énergétique de la masse de l&apos;électron en MeV</translation>
     </message>
     <message>
         <source>Compton wavelength</source>
@@ -1156,11 +1156,11 @@
     </message>
     <message>
         <source>muon mass energy equivalent</source>
-        <translation>énergie de masse du muon</translation>
+        <translation>équivalent énergétique de la masse du muon</translation>
     </message>
     <message>
         <source>muon mass energy equivalent in MeV</source>
-        <translation>énergie de masse du muon en MeV</translation>
+        <translation>équivalent énergétique de la masse du muon en MeV</translation>
     </message>
     <message>
         <source>muon mass in u</source>
@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>tau mass energy equivalent</source>
-        <translation>énergie de masse du tau</translation>
+        <translation>équivalent énergétique de la masse du tau</translation>
     </message>
     <message>
         <source>tau mass in u</source>
@@ -1276,11 +1276,11 @@
     </message>
     <message>
         <source>proton mass energy equivalent</source>
-        <translation>énergie de masse du proton</translation>
+        <translation>équivalent énergétique de la masse du proton</translation>
     </message>
     <message>
         <source>proton mass energy equivalent in MeV</source>
-        <translation>énergie de masse du proton en MeV</translation>
+        <translation>équivalent énergétique de la masse du proton en MeV</translation>
     </message>
     <message>
         <source>proton mass in u</source>
@@ -1380,11 +1380,11 @@
     </message>
     <message>
         <source>neutron mass energy equivalent</source>
-        <translation>énergie de masse du neutron</translation>
+        <translation>équivalent énergétique de la masse du neutron</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent in MeV</source>
-        <translation>énergie de masse du neutron en MeV</translation>
+        <translation>équivalent énergétique de la masse du neutron en MeV</translation>
     </message>
     <message>
         <source>neutron mass in u</source>
@@ -1468,11 +1468,11 @@
     </message>
     <message>
         <source>deuteron mass energy equivalent</source>
-        <translation>énergie de masse du deuton</translation>
+        <translation>équivalent énergétique de la masse du deuton</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent in MeV</source>
-        <translation>énergie de masse du deuton en MeV</translation>
+        <translation>équivalent énergétique de la masse du deuton en MeV</translation>
     </message>
     <message>
         <source>deuteron mass in u</source>
@@ -1528,11 +1528,11 @@
     </message>
     <message>
         <source>triton mass energy equivalent</source>
-        <translation>énergie de masse du triton</translation>
+        <translation>équivalent énergétique de la masse du triton</translation>
     </message>
     <message>
         <source>triton mass energy equivalent in MeV</source>
-        <translation>énergie de masse du triton en MeV</translation>
+        <translation>équivalent énergétique de la masse du triton en MeV</translation>
     </message>
     <message>
         <source>triton mass in u</source>
@@ -1580,11 +1580,11 @@
     </message>
     <message>
         <source>helion mass energy equivalent</source>
-        <translation>énergie de masse de l&apos;hélion</translation>
+        <translation>équivalent énergétique de la masse de l&apos;hélion</translation>
     </message>
     <message>
         <source>helion mass energy equivalent in MeV</source>
-        <translation>énergie de masse de l&apos;hélion en MeV</translation>
+        <translation>équivalent énergétique de la masse de l&apos;hélion en MeV</translation>
     </message>
     <message>
         <source>helion mass in u</source>
@@ -1644,11 +1644,11 @@
     </message>
     <message>
         <source>alpha particle mass energy equivalent</source>
-        <translation>énergie de masse de la particule alpha</translation>
+        <translation>équivalent énergétique de la masse de la particule alpha</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent in MeV</source>
-        <translation>énergie de masse de la particule alpha en MeV</translation>
+        <translation>équivalent énergétique de la masse de la particule alpha en MeV</translation>
     </message>
     <message>
         <source>alpha particle-electron mass ratio</source>
