@@ -4326,7 +4326,7 @@
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation>Показване на резултата на &amp;живо</translation>
+        <translation>Преглед на резултата на &amp;живо</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>

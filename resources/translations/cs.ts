@@ -4282,7 +4282,7 @@
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation>Upravit vlastní k&amp;lávesnici</translation>
+        <translation>Upravit vlastní k&amp;lávesnici...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -4866,7 +4866,7 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     </message>
     <message>
         <source>Fractional digits:</source>
-        <translation>Desetinná místa zlomkové části:</translation>
+        <translation>Číslice za desetinnou čárkou:</translation>
     </message>
     <message>
         <source>History Size Limit</source>

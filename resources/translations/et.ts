@@ -4370,7 +4370,7 @@
     </message>
     <message>
         <source>Hover Highlighting</source>
-        <translation>Esiletõst kursori all</translation>
+        <translation>Esiletõstmine kursori all</translation>
     </message>
     <message>
         <source>Disabled</source>

@@ -2023,7 +2023,7 @@
     <name>ConstantsWidget</name>
     <message>
         <source>Domain</source>
-        <translation>Ala</translation>
+        <translation>Aihealue</translation>
     </message>
     <message>
         <source>Subdomain</source>
@@ -2636,7 +2636,7 @@
     </message>
     <message>
         <source>revolution</source>
-        <translation>kierros (pyörähdys)</translation>
+        <translation>pyörähdys</translation>
     </message>
     <message>
         <source>revolution per minute</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>Domain</source>
-        <translation>Ala</translation>
+        <translation>Aihealue</translation>
     </message>
     <message>
         <source>No match found</source>
