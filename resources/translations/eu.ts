@@ -2125,7 +2125,7 @@
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Kopiatu arbelean</translation>
+        <translation>Kopiatu arbelera</translation>
     </message>
 </context>
 <context>
@@ -2540,7 +2540,7 @@
     </message>
     <message>
         <source>parsec</source>
-        <translation>parseca</translation>
+        <translation>parseka</translation>
     </message>
     <message>
         <source>pint (Imperial)</source>
