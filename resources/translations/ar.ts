@@ -2870,7 +2870,7 @@
     </message>
     <message>
         <source>Summation</source>
-        <translation>الجمع المتسلسل</translation>
+        <translation>مجموع المتسلسلة</translation>
     </message>
     <message>
         <source>Count</source>

@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>inductance</source>
-        <translation>القاییدگی</translation>
+        <translation>ضریب خودالقایی</translation>
     </message>
     <message>
         <source>capacitance</source>
@@ -4198,7 +4198,7 @@
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation>&amp;همیشه رو</translation>
+        <translation>&amp;همیشه در بالا</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>

@@ -4534,7 +4534,7 @@
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation>&amp;Automático</translation>
+        <translation>&amp;Automática</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
@@ -5078,7 +5078,7 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automático</translation>
+        <translation>Automática</translation>
     </message>
     <message>
         <source>Close Session</source>
