@@ -153,7 +153,11 @@ def menu_structure(source_root):
 
 def check_menus(ts_path, source_root, table_path=None):
     tree = ET.parse(ts_path)
-    translated = dict(read_table(table_path)[0]) if table_path else {}
+    translated = {}
+    if table_path:
+        anywhere, by_context = read_table(table_path)
+        translated.update(anywhere)
+        translated.update({source: text for (_context, source), text in by_context.items()})
     for context, message in messages(tree.getroot()):
         if context == 'MainWindow':
             t = message.find('translation')
