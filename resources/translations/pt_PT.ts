@@ -4066,7 +4066,7 @@
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Recor&amp;tar</translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
@@ -4170,7 +4170,7 @@
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation>Funções do us&amp;uário</translation>
+        <translation>Funções do &amp;utilizador</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
@@ -4366,7 +4366,7 @@
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
-        <translation>Limpar o editor de expressões com foco com Esc depois de fechar qualquer janela de contexto ou pré-visualização.</translation>
+        <translation>Limpar com Esc o editor de expressões com foco, depois de fechar qualquer janela de contexto ou pré-visualização.</translation>
     </message>
     <message>
         <source>Hover Highlighting</source>
@@ -4626,7 +4626,7 @@
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation>Diag&amp;nóstico do aplicação</translation>
+        <translation>Diag&amp;nóstico da aplicação</translation>
     </message>
     <message>
         <source>Context Help</source>
