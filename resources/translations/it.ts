@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>gradian</source>
-        <translation>gradiente centesimale</translation>
+        <translation>grado centesimale</translation>
     </message>
     <message>
         <source>grain</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>surface area</source>
-        <translation>oppervlakte van het buitenvlak</translation>
+        <translation>totale oppervlakte</translation>
     </message>
     <message>
         <source>height</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>Area Hyperbolic Cosine</source>
-        <translation>Area cosinus hyperbolicus</translation>
+        <translation>Areacosinus hyperbolicus</translation>
     </message>
     <message>
         <source>Arc Sine</source>
@@ -3474,11 +3474,11 @@
     </message>
     <message>
         <source>Area Hyperbolic Sine</source>
-        <translation>Area sinus hyperbolicus</translation>
+        <translation>Areasinus hyperbolicus</translation>
     </message>
     <message>
         <source>Area Hyperbolic Tangent</source>
-        <translation>Area tangens hyperbolicus</translation>
+        <translation>Areatangens hyperbolicus</translation>
     </message>
     <message>
         <source>Cosine</source>
