@@ -4374,7 +4374,7 @@
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Disattivata</translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Small Space</source>

@@ -3875,7 +3875,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Vermogen</translation>
+        <translation>Macht</translation>
     </message>
     <message>
         <source>Square root</source>
@@ -4574,7 +4574,7 @@
     </message>
     <message>
         <source>Exponential</source>
-        <translation>Exponentiële functie</translation>
+        <translation>Exponentieel</translation>
     </message>
     <message>
         <source>Trigonometric</source>

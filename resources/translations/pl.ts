@@ -3875,7 +3875,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Moc</translation>
+        <translation>Potęga</translation>
     </message>
     <message>
         <source>Square root</source>
@@ -4374,7 +4374,7 @@
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Wyłączony</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Small Space</source>
@@ -4574,7 +4574,7 @@
     </message>
     <message>
         <source>Exponential</source>
-        <translation>Funkcja wykładnicza</translation>
+        <translation>Wykładnicza</translation>
     </message>
     <message>
         <source>Trigonometric</source>
@@ -4878,7 +4878,7 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Własny</translation>
+        <translation>Własna</translation>
     </message>
     <message>
         <source>Decimal places:</source>

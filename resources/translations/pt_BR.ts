@@ -4878,7 +4878,7 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizado</translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>Decimal places:</source>

@@ -4878,7 +4878,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizado</translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>Decimal places:</source>
