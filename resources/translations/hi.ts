@@ -2926,7 +2926,7 @@
     </message>
     <message>
         <source>x [; precision]</source>
-        <translation>x [; precision]</translation>
+        <translation>x [; परिशुद्धता]</translation>
     </message>
     <message>
         <source>Round Half Even</source>
@@ -3074,7 +3074,7 @@
     </message>
     <message>
         <source>unix_timestamp; x hours offset to GMT</source>
-        <translation>unix_timestamp; x hours offset to GMT</translation>
+        <translation>unix_टाइमस्टैम्प; GMT से x घंटे का अंतर</translation>
     </message>
     <message>
         <source>Convert Date to Unix timestamp</source>
@@ -3082,7 +3082,7 @@
     </message>
     <message>
         <source>yyyymmdd.hhmmss; x hours offset to GMT</source>
-        <translation>yyyymmdd.hhmmss; x hours offset to GMT</translation>
+        <translation>yyyymmdd.hhmmss; GMT से x घंटे का अंतर</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -3098,7 +3098,7 @@
     </message>
     <message>
         <source>base; x</source>
-        <translation>base; x</translation>
+        <translation>आधार; x</translation>
     </message>
     <message>
         <source>Common Logarithm</source>
@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation>x; exponent_bits; significand_bits [; exponent_bias]</translation>
+        <translation>x; घातांक_बिट; सार्थक_बिट [; घातांक_अभिनति]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
@@ -3190,7 +3190,7 @@
     </message>
     <message>
         <source>value; modulo</source>
-        <translation>value; modulo</translation>
+        <translation>मान; मापांक</translation>
     </message>
     <message>
         <source>Greatest Common Divisor</source>
@@ -3202,7 +3202,7 @@
     </message>
     <message>
         <source>dividend; divisor</source>
-        <translation>dividend; divisor</translation>
+        <translation>भाज्य; भाजक</translation>
     </message>
     <message>
         <source>Least Common Multiple</source>
@@ -3218,7 +3218,7 @@
     </message>
     <message>
         <source>base; exponent; modulo</source>
-        <translation>base; exponent; modulo</translation>
+        <translation>आधार; घातांक; मापांक</translation>
     </message>
     <message>
         <source>Convert to Sexagesimal Notation</source>
@@ -3246,7 +3246,7 @@
     </message>
     <message>
         <source>max; trials; probability</source>
-        <translation>max; trials; probability</translation>
+        <translation>अधिकतम; परीक्षण; प्रायिकता</translation>
     </message>
     <message>
         <source>Binomial Distribution Mean</source>
@@ -3254,7 +3254,7 @@
     </message>
     <message>
         <source>trials; probability</source>
-        <translation>trials; probability</translation>
+        <translation>परीक्षण; प्रायिकता</translation>
     </message>
     <message>
         <source>Binomial Probability Mass Function</source>
@@ -3262,7 +3262,7 @@
     </message>
     <message>
         <source>hits; trials; probability</source>
-        <translation>hits; trials; probability</translation>
+        <translation>सफलताएँ; परीक्षण; प्रायिकता</translation>
     </message>
     <message>
         <source>Binomial Distribution Variance</source>
@@ -3274,7 +3274,7 @@
     </message>
     <message>
         <source>max; total; hits; trials</source>
-        <translation>max; total; hits; trials</translation>
+        <translation>अधिकतम; कुल; सफलताएँ; परीक्षण</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Mean</source>
@@ -3282,7 +3282,7 @@
     </message>
     <message>
         <source>total; hits; trials</source>
-        <translation>total; hits; trials</translation>
+        <translation>कुल; सफलताएँ; परीक्षण</translation>
     </message>
     <message>
         <source>Hypergeometric Probability Mass Function</source>
@@ -3290,7 +3290,7 @@
     </message>
     <message>
         <source>count; total; hits; trials</source>
-        <translation>count; total; hits; trials</translation>
+        <translation>गिनती; कुल; सफलताएँ; परीक्षण</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Variance</source>
@@ -3302,7 +3302,7 @@
     </message>
     <message>
         <source>events; average_events</source>
-        <translation>events; average_events</translation>
+        <translation>घटनाएँ; औसत_घटनाएँ</translation>
     </message>
     <message>
         <source>Poissonian Distribution Mean</source>
@@ -3310,7 +3310,7 @@
     </message>
     <message>
         <source>average_events</source>
-        <translation>average_events</translation>
+        <translation>औसत_घटनाएँ</translation>
     </message>
     <message>
         <source>Poissonian Probability Mass Function</source>
@@ -3326,7 +3326,7 @@
     </message>
     <message>
         <source>[digits]</source>
-        <translation>[digits]</translation>
+        <translation>[अंक]</translation>
     </message>
     <message>
         <source>Random Integer Number</source>
@@ -3334,7 +3334,7 @@
     </message>
     <message>
         <source>max [; min]</source>
-        <translation>max [; min]</translation>
+        <translation>अधिकतम [; न्यूनतम]</translation>
     </message>
     <message>
         <source>Error Function</source>
