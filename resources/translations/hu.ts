@@ -2023,7 +2023,7 @@
     <name>ConstantsWidget</name>
     <message>
         <source>Domain</source>
-        <translation>Terület</translation>
+        <translation>Szakterület</translation>
     </message>
     <message>
         <source>Subdomain</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>Domain</source>
-        <translation>Terület</translation>
+        <translation>Szakterület</translation>
     </message>
     <message>
         <source>No match found</source>
