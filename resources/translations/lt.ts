@@ -3082,7 +3082,7 @@
     </message>
     <message>
         <source>yyyymmdd.hhmmss; x hours offset to GMT</source>
-        <translation>mmmmmmdd.vvmmss; x valandų poslinkis nuo GMT</translation>
+        <translation>yyyymmdd.hhmmss; x valandų poslinkis nuo GMT</translation>
     </message>
     <message>
         <source>Exponential</source>
