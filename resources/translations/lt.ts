@@ -3374,7 +3374,7 @@
     </message>
     <message>
         <source>Population Standard Deviation (n)</source>
-        <translation>Populiacijos standartinis nuokrypis (n)</translation>
+        <translation>Generalinės aibės standartinis nuokrypis (n)</translation>
     </message>
     <message>
         <source>Sample Standard Deviation (n-1)</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>Population Variance (n)</source>
-        <translation>Populiacijos dispersija (n)</translation>
+        <translation>Generalinės aibės dispersija (n)</translation>
     </message>
     <message>
         <source>Sample Variance (n-1)</source>
@@ -3394,7 +3394,7 @@
     </message>
     <message>
         <source>Population Correlation Matrix (n)</source>
-        <translation>Populiacijos koreliacijos matrica (n)</translation>
+        <translation>Generalinės aibės koreliacijos matrica (n)</translation>
     </message>
     <message>
         <source>Sample Correlation Matrix (n-1)</source>
@@ -3402,7 +3402,7 @@
     </message>
     <message>
         <source>Population Covariance Matrix (n)</source>
-        <translation>Populiacijos kovariacijos matrica (n)</translation>
+        <translation>Generalinės aibės kovariacijos matrica (n)</translation>
     </message>
     <message>
         <source>Sample Covariance Matrix (n-1)</source>
@@ -3970,7 +3970,7 @@
     </message>
     <message>
         <source>Keep</source>
-        <translation>Išsaugoti</translation>
+        <translation>Išlaikyti</translation>
     </message>
     <message>
         <source>Make Private...</source>
@@ -4834,7 +4834,7 @@ Private session: contents are discarded when closed.
 Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>%1
 Privati sesija: uždarius jos turinys atmetamas.
-Pasirinkite Sesija &gt; Išsaugoti, kad ji taptų įprasta sesija.</translation>
+Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
     </message>
     <message>
         <source>Quarkulator - %1 [Private]</source>
@@ -4946,7 +4946,7 @@ Pasirinkite Sesija &gt; Išsaugoti, kad ji taptų įprasta sesija.</translation>
     </message>
     <message>
         <source>Keep Session</source>
-        <translation>Išsaugoti sesiją</translation>
+        <translation>Išlaikyti sesiją</translation>
     </message>
     <message>
         <source>Could not save the session. It remains private.</source>
@@ -5282,7 +5282,7 @@ Pasirinkite Sesija &gt; Išsaugoti, kad ji taptų įprasta sesija.</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation>Išsaugoti</translation>
+        <translation>Išlaikyti</translation>
     </message>
     <message>
         <source>Make Private...</source>

@@ -3374,7 +3374,7 @@
     </message>
     <message>
         <source>Population Standard Deviation (n)</source>
-        <translation>Populācijas standartnovirze (n)</translation>
+        <translation>Ģenerālkopas standartnovirze (n)</translation>
     </message>
     <message>
         <source>Sample Standard Deviation (n-1)</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>Population Variance (n)</source>
-        <translation>Populācijas dispersija (n)</translation>
+        <translation>Ģenerālkopas dispersija (n)</translation>
     </message>
     <message>
         <source>Sample Variance (n-1)</source>
@@ -3394,7 +3394,7 @@
     </message>
     <message>
         <source>Population Correlation Matrix (n)</source>
-        <translation>Populācijas korelācijas matrica (n)</translation>
+        <translation>Ģenerālkopas korelācijas matrica (n)</translation>
     </message>
     <message>
         <source>Sample Correlation Matrix (n-1)</source>
@@ -3402,7 +3402,7 @@
     </message>
     <message>
         <source>Population Covariance Matrix (n)</source>
-        <translation>Populācijas kovariācijas matrica (n)</translation>
+        <translation>Ģenerālkopas kovariācijas matrica (n)</translation>
     </message>
     <message>
         <source>Sample Covariance Matrix (n-1)</source>
