@@ -3582,7 +3582,7 @@
     </message>
     <message>
         <source>Bitwise</source>
-        <translation>Bitwise</translation>
+        <translation>Operasi bit</translation>
     </message>
     <message>
         <source>Floating point</source>
