@@ -73,7 +73,7 @@ void makeStillTextField(QPlainTextEdit *edit)
 
 ThemeDialog::ThemeDialog(Settings *settings, ThemePrompts &prompts, QWidget *window,
                          const WindowMetrics &metrics)
-    : QDialog(window), settings(settings), prompts(prompts), window(window)
+    : QDialog(window), settings(settings), prompts(prompts), opener(window)
 {
     Q_ASSERT(settings);
     setObjectName(QStringLiteral("ThemeDialog"));
@@ -224,7 +224,7 @@ void ThemeDialog::buildButtonBox()
 
 QWidget *ThemeDialog::promptParent()
 {
-    return window ? window : this;
+    return opener ? opener : this;
 }
 
 // ---- the lists ----------------------------------------------------------------------------------
@@ -281,6 +281,7 @@ void ThemeDialog::reloadThemeLists()
 
 void ThemeDialog::applyListedTheme(QListWidget *list, QListWidget *other, QListWidgetItem *item)
 {
+    Q_ASSERT(list && other);
     if (!item)
         return;
     QScrollBar *otherBar = other->verticalScrollBar();
@@ -417,6 +418,7 @@ void ThemeDialog::styleThemePreview()
 
 void ThemeDialog::rememberScrollPosition(QAbstractScrollArea *list)
 {
+    Q_ASSERT(list);
     if (QScrollBar *bar = list->verticalScrollBar())
         scrollPositions.insert(list, bar->value());
 }
@@ -433,6 +435,7 @@ void ThemeDialog::restoreRememberedScrollPosition(QAbstractScrollArea *list)
 
 void ThemeDialog::holdScrollPosition(QAbstractScrollArea *list, int value)
 {
+    Q_ASSERT(list);
     if (!list->verticalScrollBar())
         return;
     list->verticalScrollBar()->setValue(value);

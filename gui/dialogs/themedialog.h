@@ -117,7 +117,7 @@ private:
 
     Settings *settings;
     ThemePrompts &prompts;
-    QWidget *window;
+    QWidget *opener; // the window that opened the dialog, or null
 
     // ---- state ----
     QString selectedName; // `themeName`
