@@ -139,6 +139,8 @@ private slots:
     void activeColorScheme_data();
     void activeColorScheme();
     void activeColorSchemeFindsCustomFile();
+    void reservedCustomNameIsNotListed_data();
+    void reservedCustomNameIsNotListed();
 };
 
 void TestColorScheme::init()
@@ -639,6 +641,27 @@ void TestColorScheme::activeColorSchemeFindsCustomFile()
     // A valid custom text wins over the file.
     settings.customColorSchemeJson = QString::fromUtf8(theme("\"name\": \"From Text\""));
     QCOMPARE(::activeColorScheme(&settings).name, QStringLiteral("From Text"));
+}
+
+// "Custom" is what the settings hold for the user's own colours: a file of
+// that name is never offered, while names that only resemble it are.
+void TestColorScheme::reservedCustomNameIsNotListed_data()
+{
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("Custom") << QStringLiteral("Custom") << false;
+    QTest::newRow("custom") << QStringLiteral("custom") << true;
+    QTest::newRow("Custom 2") << QStringLiteral("Custom 2") << true;
+}
+
+void TestColorScheme::reservedCustomNameIsNotListed()
+{
+    QFETCH(QString, baseName);
+    QFETCH(bool, listed);
+    writeUserFile(baseName, theme("\"background\": \"#010203\""));
+    const QStringList names = ColorScheme::availableNames();
+    QCOMPARE(names.contains(baseName), listed);
+    QCOMPARE(names.size(), listed ? 43 : 42);
 }
 
 QUARK_TEST_MAIN(TestColorScheme)

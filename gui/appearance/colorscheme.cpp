@@ -181,6 +181,10 @@ QStringList ColorScheme::availableNames()
                 if (!displayName.isEmpty())
                     base = displayName;
             }
+            // A file under the reserved name would be taken for the custom
+            // colours once chosen.
+            if (base == customColorSchemeName)
+                continue;
             names.insert(base);
         }
     }

@@ -38,6 +38,10 @@ inline const QString themeSchemaId =
 // The meta-schema identifier of JSON Schema draft 2020-12 ("$schema").
 inline const QString jsonSchemaDialect =
     QStringLiteral("https://json-schema.org/draft/2020-12/schema");
+// What "ColorSchemeName" holds while the colours are the user's own
+// ("CustomColorSchemeJson"). No scheme file may take this name: it is never
+// listed, and theme import and export refuse it.
+inline const QString customColorSchemeName = QStringLiteral("Custom");
 
 class ColorScheme {
 public:
@@ -80,8 +84,9 @@ public:
     static QStringList searchPaths();
     // The search paths outside the resources.
     static QStringList userFolders();
-    // Display names of every *.json in both folders, sorted by UTF-16 code
-    // units, duplicates collapsed; clears the load cache first.
+    // Display names of every *.json in both folders but the reserved
+    // customColorSchemeName, sorted by UTF-16 code units, duplicates
+    // collapsed; clears the load cache first.
     static QStringList availableNames();
     // The resource file base name of a display name; empty for the
     // unaccented form of an aliased name.

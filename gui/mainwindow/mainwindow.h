@@ -1211,6 +1211,13 @@ private:
     bool refreshStatusBarAfterSystemChange(QEvent *e);
     bool refreshToolTipsAfterSystemChange(QEvent *e);
 
+    // ---- the theme dialog (mainwindow_appearance.cpp) ----------------------
+public slots:
+    // Runs the theme dialog; OK stores its choice and tells every window
+    // (colorSchemeChanged), Cancel stores nothing.
+    void showCustomThemeDialog();
+
+private:
     // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
     // The connection tables and their walker reach the window's slots.
     friend struct ActionWiring;

@@ -22,6 +22,8 @@
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "appearance/windowstyling.h"
+#include "dialogs/themedialog.h"
+#include "dialogs/themeprompts.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
@@ -37,6 +39,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -496,6 +499,27 @@ void MainWindow::applyDisplayFont(const QFont &font)
                 e->setFont(font);
         if (w->stateLabel && w->stateLabel->isVisible())
             w->showStateLabelOfKind(w->stateLabel->text(), w->stateLabelKind);
+    }
+}
+
+// ---- the theme dialog ---------------------------------------------------------------------------
+
+void MainWindow::showCustomThemeDialog()
+{
+    ThemeDialog::WindowMetrics metrics;
+    if (display)
+        metrics.scrollBarWidth = display->verticalScrollBar()->sizeHint().width();
+    StandardThemePrompts prompts;
+    ThemeDialog dialog(settings, prompts, this, metrics);
+    if (dialog.exec() != QDialog::Accepted) {
+        if (QAction *themeAction = action(QStringLiteral("settingsDisplayColorSchemeCustom")))
+            themeAction->setChecked(settings->colorSchemeName == customColorSchemeName);
+        return;
+    }
+    dialog.saveCustomTheme();
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        w->updateCustomThemeAction();
+        emit w->colorSchemeChanged();
     }
 }
 

@@ -424,6 +424,7 @@ const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows)
 
 // clang-format off
 const ActionWiring::Row ActionWiring::closingRows[] = {
+    {S::Action, "settingsDisplayColorSchemeCustom", G::Triggered, R::Owner, Slot(&MainWindow::showCustomThemeDialog)},
     {S::Action, "navigationNextTab", G::Triggered, R::Owner, Slot(&MainWindow::activateNextChild)},
     {S::Action, "navigationPreviousTab", G::Triggered, R::Owner, Slot(&MainWindow::activatePreviousChild)},
     {S::Action, "navigationNextFocus", G::Triggered, R::Owner, Slot(&MainWindow::cycleFocusForward)},
