@@ -427,6 +427,21 @@ HistoryEntry Session::peekHistoryEntry(int i)
     return history.at((ringStart + i) % history.size());
 }
 
+QString Session::historyExpression(int i)
+{
+    loadIfDeferred();
+    if (hasPendingRawHistory()) {
+        const qint64 index = rawHistoryStart + i;
+        Q_ASSERT(i >= 0 && index < rawHistory.size());
+        const auto found = parsedRawEntries.find(index);
+        if (found != parsedRawEntries.end())
+            return found->second.expression();
+        return HistoryEntry::expressionOfJson(rawHistory.at(index).toObject());
+    }
+    Q_ASSERT(i >= 0 && i < history.size());
+    return history.at((ringStart + i) % history.size()).expression();
+}
+
 void Session::removeHistoryEntry(int i)
 {
     materializeHistory();

@@ -112,6 +112,9 @@ public:
     HistoryEntry *historyEntryAt(int i);
     HistoryEntry historyEntry(int i);
     HistoryEntry peekHistoryEntry(int i);
+    // The expression of entry i, i in [0, historySize()); an entry of a raw
+    // history is not parsed for it.
+    QString historyExpression(int i);
     void removeHistoryEntry(int i);
     void clearHistory();
     void setHistorySizeLimit(int n);
