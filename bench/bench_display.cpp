@@ -1,8 +1,9 @@
 // The history view's two refresh costs: one new calculation reaching a view
 // that already shows a full window of 800 entries, and showing a restored
-// 10,000-entry session from scratch; and one tick of its scroll animation
-// with the fading bands and the hover buttons painted.
+// 10,000-entry session from scratch (and the editor taking it); and one tick
+// of its scroll animation with the fading bands and the hover buttons painted.
 #include "display/resultdisplay.h"
+#include "editor/editor.h"
 #include "evaluator.h"
 #include "historyentry.h"
 #include "session.h"
@@ -165,6 +166,34 @@ void BM_RestoredSessionFileToShownHistory(benchmark::State &state)
     state.counters["rebuilt"] = rebuilt;
 }
 BENCHMARK(BM_RestoredSessionFileToShownHistory)->Unit(benchmark::kMillisecond);
+
+// (2c) The editor pointed at a restored 10,000-entry session, as the window
+// does next to the view: its recall list takes every expression, which must
+// not parse the stored entries.
+void BM_EditorTakesRestoredSession(benchmark::State &state)
+{
+    QJsonObject body;
+    {
+        Session source;
+        source.setHistorySizeLimit(0);
+        for (const HistoryEntry &entry : makeEntries(10000))
+            source.addHistoryEntry(entry);
+        source.serialize(body);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        session->deSerialize(body);
+        auto editor = std::make_unique<Editor>();
+        state.ResumeTiming();
+        editor->setSession(session.get());
+        state.PauseTiming();
+        editor.reset();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorTakesRestoredSession)->Unit(benchmark::kMillisecond);
 
 // (3) One tick of a page animation on a view of 800 two-line entries: the
 // view moves two lines and repaints at once, with both fading bands and the
