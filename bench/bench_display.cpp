@@ -54,6 +54,18 @@ QList<HistoryEntry> makeEntries(int count)
     return entries;
 }
 
+// The body of a saved session of count calculations, unlimited history.
+QJsonObject restoredBody(int count)
+{
+    Session source;
+    source.setHistorySizeLimit(0);
+    for (const HistoryEntry &entry : makeEntries(count))
+        source.addHistoryEntry(entry);
+    QJsonObject body;
+    source.serialize(body);
+    return body;
+}
+
 // (1) One calculation appended to a view showing 800 entries: the window is
 // full, so the oldest shown entry goes and the new one is formatted and
 // appended. Arg 0: the entry is formatted; arg 1: it carries stored lines.
@@ -91,14 +103,7 @@ BENCHMARK(BM_AppendToFullWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // the clock runs; the entries are parsed (materialised) inside it.
 void BM_ShowRestoredSession(benchmark::State &state)
 {
-    QJsonObject body;
-    {
-        Session source;
-        source.setHistorySizeLimit(0);
-        for (const HistoryEntry &entry : makeEntries(10000))
-            source.addHistoryEntry(entry);
-        source.serialize(body);
-    }
+    const QJsonObject body = restoredBody(10000);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
@@ -172,14 +177,7 @@ BENCHMARK(BM_RestoredSessionFileToShownHistory)->Unit(benchmark::kMillisecond);
 // not parse the stored entries.
 void BM_EditorTakesRestoredSession(benchmark::State &state)
 {
-    QJsonObject body;
-    {
-        Session source;
-        source.setHistorySizeLimit(0);
-        for (const HistoryEntry &entry : makeEntries(10000))
-            source.addHistoryEntry(entry);
-        source.serialize(body);
-    }
+    const QJsonObject body = restoredBody(10000);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();

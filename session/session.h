@@ -180,6 +180,9 @@ private:
     void noteHistoryChange(HistoryChange kind);
 
     bool hasPendingRawHistory() const { return rawHistoryStart < rawHistory.size(); }
+    // Logical entry i when it is parsed (null otherwise, with its index in
+    // rawHistory written to *rawIndex); parses nothing.
+    const HistoryEntry *findHistoryEntry(int i, qint64 *rawIndex);
     void consumeHistoryJson(const QJsonArray &array, qint64 from);
     // Parses the raw history into history without a new stamp: the entries
     // stay what they were, only their form changes.

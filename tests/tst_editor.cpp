@@ -512,6 +512,21 @@ void TestEditor::historyRestoresDraft()
     editor->setSession(nullptr);
 }
 
+namespace {
+
+// The editor's text after each of count presses of Up.
+QStringList recallUpward(Editor *editor, int count)
+{
+    QStringList recalled;
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(editor, Qt::Key_Up);
+        recalled.append(editor->text());
+    }
+    return recalled;
+}
+
+} // namespace
+
 void TestEditor::historyFollowsFullRing()
 {
     ShownEditor shown;
@@ -526,12 +541,7 @@ void TestEditor::historyFollowsFullRing()
     QCOMPARE(session.historySize(), 3);
     editor->updateHistory();
     editor->setText(QString());
-    QStringList recalled;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(editor, Qt::Key_Up);
-        recalled.append(editor->text());
-    }
-    QCOMPARE(recalled, (QStringList{"4", "3", "2", "2"}));
+    QCOMPARE(recallUpward(editor, 4), (QStringList{"4", "3", "2", "2"}));
     editor->setSession(nullptr);
 }
 
@@ -552,12 +562,7 @@ void TestEditor::historyOfRestoredSession()
     editor->setSession(&session);
     QVERIFY(session.history.isEmpty());
     editor->setText(QString());
-    QStringList recalled;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(editor, Qt::Key_Up);
-        recalled.append(editor->text());
-    }
-    QCOMPARE(recalled, (QStringList{"3+3", "changed", "1+1", "1+1"}));
+    QCOMPARE(recallUpward(editor, 4), (QStringList{"3+3", "changed", "1+1", "1+1"}));
     QVERIFY(session.history.isEmpty());
     editor->setSession(nullptr);
 }
