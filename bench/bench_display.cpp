@@ -1,8 +1,9 @@
 // The history view's two refresh costs: one new calculation reaching a view
 // that already shows a full window of 800 entries, and showing a restored
-// 10,000-entry session from scratch; and one tick of its scroll animation
-// with the fading bands and the hover buttons painted.
+// 10,000-entry session from scratch (and the editor taking it); and one tick
+// of its scroll animation with the fading bands and the hover buttons painted.
 #include "display/resultdisplay.h"
+#include "editor/editor.h"
 #include "evaluator.h"
 #include "historyentry.h"
 #include "session.h"
@@ -53,6 +54,18 @@ QList<HistoryEntry> makeEntries(int count)
     return entries;
 }
 
+// The body of a saved session of count calculations, unlimited history.
+QJsonObject restoredBody(int count)
+{
+    Session source;
+    source.setHistorySizeLimit(0);
+    for (const HistoryEntry &entry : makeEntries(count))
+        source.addHistoryEntry(entry);
+    QJsonObject body;
+    source.serialize(body);
+    return body;
+}
+
 // (1) One calculation appended to a view showing 800 entries: the window is
 // full, so the oldest shown entry goes and the new one is formatted and
 // appended. Arg 0: the entry is formatted; arg 1: it carries stored lines.
@@ -90,14 +103,7 @@ BENCHMARK(BM_AppendToFullWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // the clock runs; the entries are parsed (materialised) inside it.
 void BM_ShowRestoredSession(benchmark::State &state)
 {
-    QJsonObject body;
-    {
-        Session source;
-        source.setHistorySizeLimit(0);
-        for (const HistoryEntry &entry : makeEntries(10000))
-            source.addHistoryEntry(entry);
-        source.serialize(body);
-    }
+    const QJsonObject body = restoredBody(10000);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
@@ -165,6 +171,27 @@ void BM_RestoredSessionFileToShownHistory(benchmark::State &state)
     state.counters["rebuilt"] = rebuilt;
 }
 BENCHMARK(BM_RestoredSessionFileToShownHistory)->Unit(benchmark::kMillisecond);
+
+// (2c) The editor pointed at a restored 10,000-entry session, as the window
+// does next to the view: its recall list takes every expression, which must
+// not parse the stored entries.
+void BM_EditorTakesRestoredSession(benchmark::State &state)
+{
+    const QJsonObject body = restoredBody(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        session->deSerialize(body);
+        auto editor = std::make_unique<Editor>();
+        state.ResumeTiming();
+        editor->setSession(session.get());
+        state.PauseTiming();
+        editor.reset();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorTakesRestoredSession)->Unit(benchmark::kMillisecond);
 
 // (3) One tick of a page animation on a view of 800 two-line entries: the
 // view moves two lines and repaints at once, with both fading bands and the

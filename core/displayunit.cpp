@@ -149,7 +149,26 @@ struct ScaledCandidate
     bool plainSi = false;
     QString name;
     ComplexNumber value;
+    // The decimal exponent of the value's real part, kept so that a choice
+    // can pass over candidates far from the number without dividing.
+    int32_t exponent = 0;
 };
+
+ScaledCandidate makeScaledCandidate(bool plainSi, const QString &name, const ComplexNumber &value)
+{
+    return ScaledCandidate{plainSi, name, value, dfloat_exponent(value.re.number())};
+}
+
+// Whether |value / c.value| may lie in [1, 1000) at all, judged from the
+// decimal exponents alone. With both mantissas in [1, 10) the quotient lies
+// within a factor 10 of 10^(ev - eu); one decade of margin on each side keeps
+// the tolerant comparisons and the rounding of the quotient clear of the
+// bounds, so a candidate passed over here never rates in [1, 1000).
+bool mayReadInFirstThousand(const ScaledCandidate &c, int32_t valueExponent)
+{
+    const int64_t d = int64_t(valueExponent) - int64_t(c.exponent);
+    return d >= -1 && d <= 4;
+}
 
 // The units of the table that may show a value of the dimension, in the
 // order of the table scan (ascending id, each unit before its prefixed
@@ -167,7 +186,7 @@ QList<ScaledCandidate> buildScaledCandidates(const Quantity::Dimension &dimensio
         candidate.cleanDimension();
         if (candidate.getDimension() != dimension || isKindAmbiguousUnit(name, dimension))
             return;
-        list.append(ScaledCandidate{false, name, candidate.numericValue()});
+        list.append(makeScaledCandidate(false, name, candidate.numericValue()));
     };
     for (int id : sortedUnitIds()) {
         const UnitRecord &record = records.constFind(id).value();
@@ -180,7 +199,7 @@ QList<ScaledCandidate> buildScaledCandidates(const Quantity::Dimension &dimensio
         if (isKindAmbiguousUnit(record.identifier, dimension))
             continue;
         if (record.unitClass == SiBase || record.unitClass == SiDerived)
-            list.append(ScaledCandidate{true, QString(), unit.numericValue()});
+            list.append(makeScaledCandidate(true, QString(), unit.numericValue()));
         else
             offer(record.symbol.isEmpty() ? record.identifier : record.symbol, unit);
         // The kilogram takes its prefixes through the gram; the square and
@@ -234,10 +253,16 @@ bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension)
     if (!v.isNearReal() || dimension.isEmpty())
         return false;
     const QList<ScaledCandidate> &candidates = scaledCandidates(dimension);
+    // A zero value has no meaningful exponent: every candidate is then rated.
+    const bool screen = !v.re.isZero();
+    const int32_t valueExponent = dfloat_exponent(v.re.number());
+    const auto worthRating = [&](const ScaledCandidate &c) {
+        return !screen || mayReadInFirstThousand(c, valueExponent);
+    };
 
     // A plain SI unit that already shows the number in [1, 1000) wins.
     for (const ScaledCandidate &c : candidates) {
-        if (c.plainSi && magnitudeClass(v.re, c.value).sizeClass == 0)
+        if (c.plainSi && worthRating(c) && magnitudeClass(v.re, c.value).sizeClass == 0)
             return false;
     }
 
@@ -247,7 +272,7 @@ bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension)
     best.magnitude = RealNumber(0);
     DisplayCandidateSearch search{dimension, v.re, &best};
     for (const ScaledCandidate &c : candidates) {
-        if (!c.plainSi)
+        if (!c.plainSi && worthRating(c))
             offerDisplayCandidateValue(c.name, c.value, search);
     }
     if (best.name.isEmpty())

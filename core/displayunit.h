@@ -15,9 +15,10 @@
 // changes afterwards; its names are stored once and written in the
 // process-wide unit-exponent style ('s' superscripts, 'f' fractions) when they
 // are used. Step 2 walks a candidate list per dimension (the units and
-// prefixed symbols of that dimension in table order, with their values), built
-// on the first choice for the dimension and emptied when the angle mode
-// changes. The choice never changes a quantity's value, format or rows, and
+// prefixed symbols of that dimension in table order, with their values and
+// decimal exponents), built on the first choice for the dimension and emptied
+// when the angle mode changes; it divides only by the candidates whose
+// exponent lies near the number's, the others cannot read in [1, 1000). The choice never changes a quantity's value, format or rows, and
 // its dimension only by removing zero exponents.
 //
 // Error discipline: nothing reports an error. A unit with a zero or complex

@@ -90,13 +90,14 @@ QString exactFormSquareRoots(const RealNumber &x)
     if (x.isNan())
         return QString();
     const RealNumber y = RealMath::abs(x);
-    const RealNumber s2 = RealMath::sqrt(RealNumber(2));
-    const RealNumber s3 = RealMath::sqrt(RealNumber(3));
     struct Candidate {
         RealNumber value;
         const char *text;
     };
-    const Candidate candidates[] = {
+    // The roots are worked out once; the values never change.
+    static const RealNumber s2 = RealMath::sqrt(RealNumber(2));
+    static const RealNumber s3 = RealMath::sqrt(RealNumber(3));
+    static const Candidate candidates[] = {
         {s2 / RealNumber(2), "sqrt(2) / 2"},
         {s3 / RealNumber(2), "sqrt(3) / 2"},
         {s3 / RealNumber(3), "sqrt(3) / 3"},

@@ -2,6 +2,8 @@
 #include "rational.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include <QStringList>
 
@@ -121,6 +123,52 @@ void splitPartialQuotient(const RealNumber &v, const RealNumber &snap, RealNumbe
         a += one;
         f = RealNumber(0);
     }
+}
+
+// |x| to the nearest double within a few units in the last place, read from
+// its leading 17 digits; false for NaN and for exponents beyond ±300.
+bool magnitudeAsDouble(const RealNumber &x, double *out)
+{
+    if (x.isNan())
+        return false;
+    if (x.isZero()) {
+        *out = 0;
+        return true;
+    }
+    const int32_t exponent = dfloat_exponent(x.number());
+    if (exponent < -300 || exponent > 300)
+        return false;
+    // The digits as an integer mantissa: no decimal point, so no locale.
+    char text[48];
+    const int32_t count = dfloat_get_digits(text, 17, x.number());
+    std::snprintf(text + count, sizeof text - size_t(count), "e%d", int(exponent - (count - 1)));
+    *out = std::strtod(text, nullptr);
+    return true;
+}
+
+// False only when no fraction p/q with q <= maxDenominator lies within
+// tolerance * |x| of x. Judged in double precision, with a margin of 10^-13
+// relative that covers the rounding of |x| and of the products many times;
+// a true answer only means the exact search has to decide. Screens only
+// denominators up to 4096 and magnitudes below 2^31 (the exact search refuses
+// larger ones at its first step).
+bool mayLieNearFraction(const RealNumber &x, int32_t maxDenominator, const RealNumber &tolerance)
+{
+    constexpr int32_t ScreenedDenominators = 4096;
+    double a = 0;
+    double t = 0;
+    if (maxDenominator > ScreenedDenominators || !magnitudeAsDouble(x, &a)
+        || !magnitudeAsDouble(tolerance, &t) || !(a > 0) || !(a < 2147483648.0))
+        return true;
+    const double relative = t * (1 + 1e-9) + 1e-13;
+    // scaled stays below 2^43, so the nearest integer is a plain conversion.
+    for (int32_t q = 1; q <= maxDenominator; ++q) {
+        const double scaled = a * q;
+        const double nearest = double(int64_t(scaled + 0.5));
+        if (std::fabs(scaled - nearest) <= scaled * relative)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -394,6 +442,10 @@ bool Rational::approximate(const RealNumber &x, int32_t maxDenominator,
         *out = Rational(0, 1);
         return true;
     }
+    // Most numbers are nowhere near a small fraction: a quick screen spares
+    // them the expansion at full precision.
+    if (!mayLieNearFraction(x, maxDenominator, tolerance))
+        return false;
 
     const RealNumber one(1);
     const RealNumber snap("1e-18");

@@ -654,8 +654,21 @@ QString stripTrivialFactors(const QString &text)
     static const QRegularExpression trailingDivisorOne(QStringLiteral(
         "\\s*(?:/|\\x{00F7}|\\x{29F8})\\s*1(?:[.,]0+)?\\s*$"));
     QString t = text;
-    // Each pattern removes a factor or divisor one.
-    while (t.contains(QLatin1Char('1'))) {
+    // Each pattern removes a factor or divisor one: the text then starts with
+    // "1" or ends with "1" or "1.0…" (blanks aside).
+    const auto mayHoldOneFactor = [](const QString &x) {
+        qsizetype begin = 0;
+        qsizetype end = x.size();
+        while (begin < end && x.at(begin).isSpace())
+            ++begin;
+        while (end > begin && x.at(end - 1).isSpace())
+            --end;
+        if (begin == end)
+            return false;
+        const QChar last = x.at(end - 1);
+        return x.at(begin) == QLatin1Char('1') || last == QLatin1Char('1') || last == QLatin1Char('0');
+    };
+    while (t.contains(QLatin1Char('1')) && mayHoldOneFactor(t)) {
         const QString before = t;
         t.remove(trailingOne);
         t.remove(leadingOne);

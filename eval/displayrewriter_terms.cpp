@@ -739,7 +739,16 @@ QString simplifyTerm(const QString &text)
         "\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*(?:[\\x{2212}-]1|\\([\\x{2212}-]1\\))\\s*$"));
     static const QRegularExpression byOne(QStringLiteral(
         "\\s*(?:/|\\x{00F7}|\\x{29F8}|\\*|\\x{00B7}|\\x{00D7})\\s*(?:\\+?1|\\(\\+?1\\))\\s*$"));
-    while (hasOne) {
+    // Each of the three patterns ends in "1" or "1)" before trailing blanks.
+    const auto mayEndInOne = [](const QString &x) {
+        qsizetype end = x.size();
+        while (end > 0 && x.at(end - 1).isSpace())
+            --end;
+        if (end > 0 && x.at(end - 1) == QLatin1Char(')'))
+            --end;
+        return end > 0 && x.at(end - 1) == QLatin1Char('1');
+    };
+    while (hasOne && mayEndInOne(t)) {
         QString u = t;
         u.remove(divideMinusOne);
         if (u != t) {

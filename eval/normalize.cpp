@@ -370,6 +370,9 @@ void applyUnitToNumberQuotient(QString &text, const EvalContext &context)
 {
     static const QRegularExpression divisor(QStringLiteral(
         u"\\G\\s*[+\\-\u2212]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+)\\s*\\["));
+    // A divisor with a unit needs its bracket.
+    if (!text.contains(u'['))
+        return;
     for (int slash = 0; slash < text.size(); ++slash) {
         if (text.at(slash) != u'/')
             continue;
@@ -477,7 +480,8 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     moveFunctionPowerAfterArgument(text);
     superscriptsToCaret(text);
     static const QRegularExpression emptyPower(QStringLiteral("\\^\\s*\\(\\s*\\)"));
-    text.remove(emptyPower);
+    if (text.contains(u'^'))
+        text.remove(emptyPower);
     text = replaceLookalikeUnitCharacters(text);
     text = replaceCubeRootSign(text);
     unwrapParenthesizedUnit(text, this);
@@ -487,7 +491,8 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     markMultiplications(text, *this, context);
     writeMicroPrefixes(text, *this, context);
     static const QRegularExpression blanksAroundDot(QStringLiteral(u"\\s*\u00B7\\s*"));
-    text.replace(blanksAroundDot, QString(middleDot));
+    if (text.contains(middleDot))
+        text.replace(blanksAroundDot, QString(middleDot));
 
     // Two names side by side.
     joinNamePairs(text, *this, context);

@@ -2,6 +2,7 @@
 #include "textrewrites.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -178,8 +179,21 @@ QString superscriptsToPlainExponent(const QString &text)
     return out;
 }
 
+namespace {
+
+// Whether text holds a character of the superscript range at all; the
+// patterns below need one, so a text without any is left at once.
+bool containsSuperscriptRange(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), isSuperscriptRangeCharacter);
+}
+
+} // namespace
+
 void timesTenPowerToExponent(QString &text)
 {
+    if (!containsSuperscriptRange(text))
+        return;
     // The look-behind keeps the mantissa from starting inside a name, a hex
     // literal or an exponent ("0x12 × 10²" must not become "0x12e2").
     static const QRegularExpression pattern(QStringLiteral(
@@ -243,6 +257,8 @@ void superscriptsToCaret(QString &text)
     }
 
     // Pass 2: superscript runs to carets.
+    if (!containsSuperscriptRange(text))
+        return;
     static const QRegularExpression run(
         QStringLiteral(u"(\u207B)?[\u2070\u00B9\u00B2\u00B3\u2074-\u2079]+"));
     qsizetype from = 0;

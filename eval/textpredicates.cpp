@@ -49,7 +49,8 @@ bool isAngleLiteralExpression(const QString &text)
     static const QRegularExpression regex(QStringLiteral(
         "^[\\s\\p{Zs}+\\-\\x{2212}0-9\\.,\\x{00B0}\\x{00BA}\\x{02DA}'\\x{2032}\"\\x{2033}]+$"));
     static const QRegularExpression digit(QStringLiteral("\\d"));
-    return regex.match(text).hasMatch() && digit.match(text).hasMatch() && containsAngleSign(text);
+    // The sign scan is cheap and rules out most texts before the patterns run.
+    return containsAngleSign(text) && regex.match(text).hasMatch() && digit.match(text).hasMatch();
 }
 
 bool isCompoundAngleLiteral(const QString &text)

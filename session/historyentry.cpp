@@ -256,10 +256,15 @@ void HistoryEntry::deSerialize(const QJsonObject &json)
     readJsonFields(json);
 }
 
+QString HistoryEntry::expressionOfJson(const QJsonObject &json)
+{
+    return json.value(QStringLiteral("xpr")).toString();
+}
+
 void HistoryEntry::readJsonFields(const QJsonObject &json)
 {
     m_renderedLines.clear();
-    m_expression = json.value(QStringLiteral("xpr")).toString();
+    m_expression = expressionOfJson(json);
     m_interpretedExpression = json.value(QStringLiteral("itp")).toString();
     m_hasContext = json.contains(QStringLiteral("ctx"));
     m_context = m_hasContext ? contextFromJson(json.value(QStringLiteral("ctx")).toObject())

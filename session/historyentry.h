@@ -82,6 +82,8 @@ public:
     HistoryEntry(const QString &expression, const Quantity &result,
                  const QString &interpretedExpression, const HistoryEntryContext &context);
     explicit HistoryEntry(const QJsonObject &json);
+    // The expression an entry object stores, read without the rest of it.
+    static QString expressionOfJson(const QJsonObject &json);
 
     // Re-reads this entry in place from an entry object.
     void deSerialize(const QJsonObject &json);

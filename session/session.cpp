@@ -412,7 +412,7 @@ HistoryEntry Session::historyEntry(int i)
     return *historyEntryAt(i);
 }
 
-HistoryEntry Session::peekHistoryEntry(int i)
+const HistoryEntry *Session::findHistoryEntry(int i, qint64 *rawIndex)
 {
     loadIfDeferred();
     if (hasPendingRawHistory()) {
@@ -420,11 +420,28 @@ HistoryEntry Session::peekHistoryEntry(int i)
         Q_ASSERT(i >= 0 && index < rawHistory.size());
         const auto found = parsedRawEntries.find(index);
         if (found != parsedRawEntries.end())
-            return found->second;
-        return HistoryEntry(rawHistory.at(index).toObject());
+            return &found->second;
+        *rawIndex = index;
+        return nullptr;
     }
     Q_ASSERT(i >= 0 && i < history.size());
-    return history.at((ringStart + i) % history.size());
+    return &history.at((ringStart + i) % history.size());
+}
+
+HistoryEntry Session::peekHistoryEntry(int i)
+{
+    qint64 rawIndex = 0;
+    if (const HistoryEntry *entry = findHistoryEntry(i, &rawIndex))
+        return *entry;
+    return HistoryEntry(rawHistory.at(rawIndex).toObject());
+}
+
+QString Session::historyExpression(int i)
+{
+    qint64 rawIndex = 0;
+    if (const HistoryEntry *entry = findHistoryEntry(i, &rawIndex))
+        return entry->expression();
+    return HistoryEntry::expressionOfJson(rawHistory.at(rawIndex).toObject());
 }
 
 void Session::removeHistoryEntry(int i)

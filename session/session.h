@@ -112,6 +112,9 @@ public:
     HistoryEntry *historyEntryAt(int i);
     HistoryEntry historyEntry(int i);
     HistoryEntry peekHistoryEntry(int i);
+    // The expression of entry i, i in [0, historySize()); an entry of a raw
+    // history is not parsed for it.
+    QString historyExpression(int i);
     void removeHistoryEntry(int i);
     void clearHistory();
     void setHistorySizeLimit(int n);
@@ -177,6 +180,9 @@ private:
     void noteHistoryChange(HistoryChange kind);
 
     bool hasPendingRawHistory() const { return rawHistoryStart < rawHistory.size(); }
+    // Logical entry i when it is parsed (null otherwise, with its index in
+    // rawHistory written to *rawIndex); parses nothing.
+    const HistoryEntry *findHistoryEntry(int i, qint64 *rawIndex);
     void consumeHistoryJson(const QJsonArray &array, qint64 from);
     // Parses the raw history into history without a new stamp: the entries
     // stay what they were, only their form changes.

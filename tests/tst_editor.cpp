@@ -14,6 +14,7 @@
 #include "testhelper.h"
 
 #include <QAction>
+#include <QJsonObject>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
@@ -50,6 +51,7 @@ private slots:
     void helpTopic();
     void historyRestoresDraft();
     void historyFollowsFullRing();
+    void historyOfRestoredSession();
     void historyPlainOperators();
     void wheelRecallsHistory();
     void caretRectangle();
@@ -510,6 +512,21 @@ void TestEditor::historyRestoresDraft()
     editor->setSession(nullptr);
 }
 
+namespace {
+
+// The editor's text after each of count presses of Up.
+QStringList recallUpward(Editor *editor, int count)
+{
+    QStringList recalled;
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(editor, Qt::Key_Up);
+        recalled.append(editor->text());
+    }
+    return recalled;
+}
+
+} // namespace
+
 void TestEditor::historyFollowsFullRing()
 {
     ShownEditor shown;
@@ -524,12 +541,29 @@ void TestEditor::historyFollowsFullRing()
     QCOMPARE(session.historySize(), 3);
     editor->updateHistory();
     editor->setText(QString());
-    QStringList recalled;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(editor, Qt::Key_Up);
-        recalled.append(editor->text());
+    QCOMPARE(recallUpward(editor, 4), (QStringList{"4", "3", "2", "2"}));
+    editor->setSession(nullptr);
+}
+
+// A restored history is recalled from its stored expressions as they stand
+// (one changed in place included) and stays unparsed.
+void TestEditor::historyOfRestoredSession()
+{
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    Session session;
+    session.setHistorySizeLimit(0);
+    for (const char *e : {"1+1", "2+2", "3+3"}) {
+        QJsonObject stored;
+        stored.insert(QStringLiteral("xpr"), QString::fromLatin1(e));
+        session.rawHistory.append(stored);
     }
-    QCOMPARE(recalled, (QStringList{"4", "3", "2", "2"}));
+    session.historyEntryAt(1)->setExpression(QStringLiteral("changed"));
+    editor->setSession(&session);
+    QVERIFY(session.history.isEmpty());
+    editor->setText(QString());
+    QCOMPARE(recallUpward(editor, 4), (QStringList{"3+3", "changed", "1+1", "1+1"}));
+    QVERIFY(session.history.isEmpty());
     editor->setSession(nullptr);
 }
 

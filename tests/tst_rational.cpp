@@ -319,6 +319,17 @@ private slots:
                                  << 1;
         QTest::newRow("too large") << QByteArray("1e12") << 10 << QByteArray("1e-30") << false
                                    << 0 << 0;
+        // The quick screen must let every true match through: the largest
+        // denominator allowed, a large magnitude, and 1/7 moved by 10^-18
+        // (relative distance 7e-18: too far at 1e-20, close enough at 1e-16).
+        QTest::newRow("largest denominator") << QByteArray("3599/3600") << 3600
+                                             << QByteArray("1e-20") << true << 3599 << 3600;
+        QTest::newRow("large magnitude") << QByteArray("123456789/7") << 12 << QByteArray("1e-30")
+                                         << true << 123456789 << 7;
+        QTest::newRow("near 1/7, tight") << QByteArray("0.14285714285714285814285714285714285714285714285714285714285714285714285714285714") << 3600
+                                         << QByteArray("1e-20") << false << 0 << 0;
+        QTest::newRow("near 1/7, loose") << QByteArray("0.14285714285714285814285714285714285714285714285714285714285714285714285714285714") << 3600
+                                         << QByteArray("1e-16") << true << 1 << 7;
         // tolerance * |x| underflows: 0/1 is no approximation of a value that
         // is not zero.
         QTest::newRow("tiny") << QByteArray("1e-536870900") << 12 << QByteArray("1e-30") << false

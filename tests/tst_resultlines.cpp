@@ -307,6 +307,16 @@ void TestResultLines::displayUnitOfSumsAndConversions_data()
     // 100 km/h = 27.7... m/s: only exactly one named speed unit keeps its name.
     QTest::newRow("speed") << "100 [km/h]" << "= 27.77777777777777777778{nb}m·s⁻¹";
     QTest::newRow("product") << "12 [m] * 3 [s]" << "= 36{nb}m·s";
+    // Prefixed metres and parsecs far from the number never win: 1000 m reads
+    // 1 in km, 5e-9 m 5 in nm, 1e12 m 1 in Tm, 5e-16 m 500 in am (0.5 fm), and
+    // 5 kpc stays ahead of Em (1 pc = 3.0857e16 m, so 5 kpc = 154.3 Em).
+    QTest::newRow("m + m into km") << "999 [m] + 1 [m]" << "= 1{nb}km";
+    QTest::newRow("km - m stays in m") << "1 [km] - 1 [m]" << "= 999{nb}m";
+    QTest::newRow("nm + nm") << "2 [nm] + 3 [nm]" << "= 5{nb}nm";
+    QTest::newRow("Gm + Gm into Tm") << "500 [Gm] + 500 [Gm]" << "= 1{nb}Tm";
+    QTest::newRow("fm + fm into am") << "0.3 [fm] + 0.2 [fm]" << "= 500{nb}am";
+    QTest::newRow("kpc + kpc") << "2 [kpc] + 3 [kpc]" << "= 5{nb}kpc";
+    QTest::newRow("mg + mg into g") << "600 [mg] + 400 [mg]" << "= 1{nb}g";
 }
 
 void TestResultLines::displayUnitOfSumsAndConversions()

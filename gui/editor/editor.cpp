@@ -206,20 +206,20 @@ void Editor::updateHistory()
         return;
     const int n = session->historySize();
     const int m = int(history.size());
+    // Only the expressions are kept: a restored history is not parsed for them.
     if (n == m + 1) {
-        history.append(session->historyEntry(n - 1));
+        history.append(session->historyExpression(n - 1));
     } else if (n == 1 && m == 1) {
-        history[0] = session->historyEntry(0);
-    } else if (n == m && m >= 2
-               && history.at(1).expression() == session->peekHistoryEntry(0).expression()) {
+        history[0] = session->historyExpression(0);
+    } else if (n == m && m >= 2 && history.at(1) == session->historyExpression(0)) {
         // The ring dropped its oldest entry while it took the newest.
         history.removeFirst();
-        history.append(session->historyEntry(n - 1));
+        history.append(session->historyExpression(n - 1));
     } else {
         history.clear();
         history.reserve(n);
         for (int i = 0; i < n; ++i)
-            history.append(session->historyEntry(i));
+            history.append(session->historyExpression(i));
     }
     historyIndex = int(history.size());
 }
@@ -235,7 +235,7 @@ void Editor::historyBack()
         emit historyRecallStarted();
     }
     --historyIndex;
-    setText(historyEntryText(history.at(historyIndex).expression()));
+    setText(historyEntryText(history.at(historyIndex)));
     moveCursorToBlockEnd();
 }
 
@@ -248,7 +248,7 @@ void Editor::historyForward()
     if (historyIndex == history.size())
         setText(draftText);
     else
-        setText(historyEntryText(history.at(historyIndex).expression()));
+        setText(historyEntryText(history.at(historyIndex)));
     moveCursorToBlockEnd();
     if (historyIndex == history.size())
         emit historyRecallReturned();

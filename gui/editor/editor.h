@@ -305,7 +305,8 @@ private:
     ConstantCompletion *constantCompletion = nullptr;
     Evaluator *evaluator = nullptr;
     SyntaxHighlighter *highlighter = nullptr;
-    QList<HistoryEntry> history;
+    // The recall list: the expressions of the session's entries, oldest first.
+    QStringList history;
     QString draftText;
     int historyIndex = 0;
     QTimer *matchingTimer = nullptr;
