@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <source>grain</source>
-        <translation>grain</translation>
+        <translation>grän</translation>
     </message>
     <message>
         <source>gram</source>
@@ -2552,11 +2552,11 @@
     </message>
     <message>
         <source>pound</source>
-        <translation>pound</translation>
+        <translation>pund</translation>
     </message>
     <message>
         <source>pounds per square inch</source>
-        <translation>pound per kvadrattum</translation>
+        <translation>pund per kvadrattum</translation>
     </message>
     <message>
         <source>quart (Imperial)</source>
