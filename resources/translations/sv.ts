@@ -5,5442 +5,5453 @@
     <name>AboutBox</name>
     <message>
         <source>About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Quarkulator</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator-teamet</translation>
     </message>
     <message>
         <source>Main author | Logo | Maintainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudförfattare | Logotyp | Underhållare</translation>
     </message>
     <message>
         <source>Core developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kärnutvecklare</translation>
     </message>
     <message>
         <source>Original author</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprunglig författare</translation>
     </message>
     <message>
         <source>Math engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Matematikmotor</translation>
     </message>
     <message>
         <source>Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tack</translation>
     </message>
     <message>
         <source>Everyone who reported an issue, tested a release or translated the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla som rapporterat ett problem, testat en version eller översatt programmet</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Quarkulator-teamet</translation>
     </message>
     <message>
         <source>Quarkulator is free software: you may use, copy, change and share it under the terms of the licence published with its source code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator är fri programvara: du får använda, kopiera, ändra och dela den enligt villkoren i den licens som publiceras med dess källkod.</translation>
     </message>
     <message>
         <source>It is distributed in the hope that it will be useful, but without any warranty; without even the implied warranty of merchantability or fitness for a particular purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den distribueras i förhoppningen att den ska vara användbar, men utan någon garanti; inte ens underförstådd garanti om säljbarhet eller lämplighet för ett visst ändamål.</translation>
     </message>
 </context>
 <context>
     <name>BitFieldWidget</name>
     <message>
         <source>Reset bits to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollställ bitar</translation>
     </message>
     <message>
         <source>Invert bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertera bitar</translation>
     </message>
     <message>
         <source>Shift bits left</source>
-        <translation type="unfinished"></translation>
+        <translation>Skifta bitar åt vänster</translation>
     </message>
     <message>
         <source>Shift bits right</source>
-        <translation type="unfinished"></translation>
+        <translation>Skifta bitar åt höger</translation>
     </message>
 </context>
 <context>
     <name>Book</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>area</source>
-        <translation type="unfinished"></translation>
+        <translation>area</translation>
     </message>
     <message>
         <source>perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>omkrets</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>diameter</translation>
     </message>
     <message>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>radie</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volym</translation>
     </message>
     <message>
         <source>surface area</source>
-        <translation type="unfinished"></translation>
+        <translation>mantelarea</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>höjd</translation>
     </message>
     <message>
         <source>slant height</source>
-        <translation type="unfinished"></translation>
+        <translation>sidohöjd</translation>
     </message>
     <message>
         <source>face diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>sidodiagonal</translation>
     </message>
     <message>
         <source>space diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>rymddiagonal</translation>
     </message>
     <message>
         <source>edge length</source>
-        <translation type="unfinished"></translation>
+        <translation>kantlängd</translation>
     </message>
     <message>
         <source>arc length</source>
-        <translation type="unfinished"></translation>
+        <translation>båglängd</translation>
     </message>
     <message>
         <source>central angle (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>medelpunktsvinkel (grader)</translation>
     </message>
     <message>
         <source>resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>resistans</translation>
     </message>
     <message>
         <source>voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>spänning</translation>
     </message>
     <message>
         <source>current</source>
-        <translation type="unfinished"></translation>
+        <translation>ström</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>effekt</translation>
     </message>
     <message>
         <source>inductive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>induktiv reaktans</translation>
     </message>
     <message>
         <source>capacitive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>kapacitiv reaktans</translation>
     </message>
     <message>
         <source>inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>induktans</translation>
     </message>
     <message>
         <source>capacitance</source>
-        <translation type="unfinished"></translation>
+        <translation>kapacitans</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>frekvens</translation>
     </message>
     <message>
         <source>resonance frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>resonansfrekvens</translation>
     </message>
     <message>
         <source>dielectric constant</source>
-        <translation type="unfinished"></translation>
+        <translation>dielektricitetskonstant</translation>
     </message>
     <message>
         <source>outer conductor&apos;s inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>ytterledarens innerdiameter</translation>
     </message>
     <message>
         <source>inner conductor&apos;s outer diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>innerledarens ytterdiameter</translation>
     </message>
     <message>
         <source>speed of light</source>
-        <translation type="unfinished"></translation>
+        <translation>ljusets hastighet</translation>
     </message>
     <message>
         <source>input power</source>
-        <translation type="unfinished"></translation>
+        <translation>ineffekt</translation>
     </message>
     <message>
         <source>reflected power</source>
-        <translation type="unfinished"></translation>
+        <translation>reflekterad effekt</translation>
     </message>
     <message>
         <source>transmitted power</source>
-        <translation type="unfinished"></translation>
+        <translation>överförd effekt</translation>
     </message>
     <message>
         <source>return loss</source>
-        <translation type="unfinished"></translation>
+        <translation>returdämpning</translation>
     </message>
     <message>
         <source>reflection coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>reflektionskoefficient</translation>
     </message>
     <message>
         <source>standing wave ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ståendevågförhållande</translation>
     </message>
     <message>
         <source>normalized impedance</source>
-        <translation type="unfinished"></translation>
+        <translation>normerad impedans</translation>
     </message>
     <message>
         <source>frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>frekvens (Hz)</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkel</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Kub</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylinder</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkelsektor</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfär</translation>
     </message>
     <message>
         <source>Quadratic Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Andragradsekvation</translation>
     </message>
     <message>
         <source>Logarithmic Base Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte av logaritmbas</translation>
     </message>
     <message>
         <source>Ohm&apos;s Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohms lag</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt</translation>
     </message>
     <message>
         <source>Reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>Reaktans</translation>
     </message>
     <message>
         <source>Resonance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonans</translation>
     </message>
     <message>
         <source>Radio Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiofrekvens</translation>
     </message>
     <message>
         <source>Characteristic Impedance (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakteristisk impedans (koax)</translation>
     </message>
     <message>
         <source>Velocity of Propagation (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utbredningshastighet (koax)</translation>
     </message>
     <message>
         <source>Standing Wave Ratio &amp; Return Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ståendevågförhållande &amp; returdämpning</translation>
     </message>
     <message>
         <source>Free Space Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Våglängd i fria rymden</translation>
     </message>
     <message>
         <source>Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenner</translation>
     </message>
     <message>
         <source>Algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>Algebra</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri</translation>
     </message>
     <message>
         <source>Electronics</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronik</translation>
     </message>
 </context>
 <context>
     <name>BookDock</name>
     <message>
         <source>Formula Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Formelsamling</translation>
     </message>
 </context>
 <context>
     <name>ConstantCompletion</name>
     <message>
         <source>Search constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök konstanter</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen träff</translation>
     </message>
 </context>
 <context>
     <name>Constants</name>
     <message>
         <source>Mathematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Matematik</translation>
     </message>
     <message>
         <source>Physics (CODATA 2022)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysik (CODATA 2022)</translation>
     </message>
     <message>
         <source>Chemistry (IUPAC - CIAAW 2021)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemi (IUPAC - CIAAW 2021)</translation>
     </message>
     <message>
         <source>Astronomy</source>
-        <translation type="unfinished"></translation>
+        <translation>Astronomi</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Okategoriserade</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universella</translation>
     </message>
     <message>
         <source>Electromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektromagnetiska</translation>
     </message>
     <message>
         <source>Physicochemical</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysikalisk-kemiska</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — General</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Allmänt</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electroweak</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Elektrosvag</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Elektron</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Muon</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Myon</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Tau</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Tau</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Proton</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Neutron</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Deuteron</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Triton</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Triton</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Helion</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Helion</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Alfapartikel</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Atomic units</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Atomära enheter</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Energy conversion relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Energiomräkningssamband</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — X-ray units</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Röntgenenheter</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Magnetic shielding corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom- och kärnfysik — Magnetiska skärmningskorrektioner</translation>
     </message>
     <message>
         <source>Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>Massor</translation>
     </message>
     <message>
         <source>Lifetimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Livstider</translation>
     </message>
     <message>
         <source>Molar Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>Molmassor</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronegativitet</translation>
     </message>
     <message>
         <source>Ionization Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Joniseringsenergi</translation>
     </message>
     <message>
         <source>Nominal Constants (IAU 2015)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominella konstanter (IAU 2015)</translation>
     </message>
     <message>
         <source>Current Best Estimates (IAU NSFA 2026-04)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa aktuella uppskattningar (IAU NSFA 2026-04)</translation>
     </message>
     <message>
         <source>characteristic impedance of vacuum (Z₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>vakuumets karakteristiska impedans (Z₀)</translation>
     </message>
     <message>
         <source>reduced Planck constant (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>reducerad Plancks konstant (ℏ)</translation>
     </message>
     <message>
         <source>vacuum electric permittivity (ϵ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>vakuumets permittivitet (ϵ₀)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtons gravitationskonstant (G)</translation>
     </message>
     <message>
         <source>vacuum magnetic permeability (μ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>vakuumets permeabilitet (μ₀)</translation>
     </message>
     <message>
         <source>Planck constant (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plancks konstant (h)</translation>
     </message>
     <message>
         <source>speed of light in vacuum (c)</source>
-        <translation type="unfinished"></translation>
+        <translation>ljusets hastighet i vakuum (c)</translation>
     </message>
     <message>
         <source>standard acceleration of gravity (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>standardtyngdacceleration (gₙ)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation over h-bar c</source>
-        <translation type="unfinished"></translation>
+        <translation>Newtons gravitationskonstant delad med h-streck c</translation>
     </message>
     <message>
         <source>Planck length</source>
-        <translation type="unfinished"></translation>
+        <translation>Plancklängd</translation>
     </message>
     <message>
         <source>Planck constant in eV/Hz (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plancks konstant i eV/Hz (h)</translation>
     </message>
     <message>
         <source>Planck mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Planckmassa</translation>
     </message>
     <message>
         <source>Planck mass energy equivalent in GeV</source>
-        <translation type="unfinished"></translation>
+        <translation>Planckmassans energiekvivalent i GeV</translation>
     </message>
     <message>
         <source>Planck temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Plancktemperatur</translation>
     </message>
     <message>
         <source>Planck time</source>
-        <translation type="unfinished"></translation>
+        <translation>Plancktid</translation>
     </message>
     <message>
         <source>reduced Planck constant in eV·s (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>reducerad Plancks konstant i eV·s (ℏ)</translation>
     </message>
     <message>
         <source>reduced Planck constant times c in MeV·fm</source>
-        <translation type="unfinished"></translation>
+        <translation>reducerad Plancks konstant gånger c i MeV·fm</translation>
     </message>
     <message>
         <source>Bohr magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrmagneton</translation>
     </message>
     <message>
         <source>conductance quantum (G₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>konduktanskvantum (G₀)</translation>
     </message>
     <message>
         <source>Coulomb constant (kₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coulombs konstant (kₑ)</translation>
     </message>
     <message>
         <source>elementary charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>elementarladdning (e)</translation>
     </message>
     <message>
         <source>elementary charge over h-bar</source>
-        <translation type="unfinished"></translation>
+        <translation>elementarladdning delad med h-streck</translation>
     </message>
     <message>
         <source>conventional value of Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på Josephsonkonstanten</translation>
     </message>
     <message>
         <source>Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Josephsonkonstanten</translation>
     </message>
     <message>
         <source>conventional value of ampere-90</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på ampere-90</translation>
     </message>
     <message>
         <source>conventional value of coulomb-90</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på coulomb-90</translation>
     </message>
     <message>
         <source>conventional value of farad-90</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på farad-90</translation>
     </message>
     <message>
         <source>conventional value of henry-90</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på henry-90</translation>
     </message>
     <message>
         <source>conventional value of ohm-90</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på ohm-90</translation>
     </message>
     <message>
         <source>conventional value of volt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på volt-90</translation>
     </message>
     <message>
         <source>conventional value of watt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på watt-90</translation>
     </message>
     <message>
         <source>magnetic flux quantum (Φ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt flödeskvantum (Φ₀)</translation>
     </message>
     <message>
         <source>nuclear magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>kärnmagneton</translation>
     </message>
     <message>
         <source>inverse of conductance quantum</source>
-        <translation type="unfinished"></translation>
+        <translation>inversen av konduktanskvantum</translation>
     </message>
     <message>
         <source>conventional value of von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>konventionellt värde på von Klitzing-konstanten</translation>
     </message>
     <message>
         <source>von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>von Klitzing-konstanten</translation>
     </message>
     <message>
         <source>atomic unit of magnetic dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för magnetiskt dipolmoment</translation>
     </message>
     <message>
         <source>atomic unit of magnetic flux density</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för magnetisk flödestäthet</translation>
     </message>
     <message>
         <source>Bohr magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrmagneton i eV/T</translation>
     </message>
     <message>
         <source>Bohr magneton in Hz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrmagneton i Hz/T</translation>
     </message>
     <message>
         <source>Bohr magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrmagneton i inverterad meter per tesla</translation>
     </message>
     <message>
         <source>Bohr magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrmagneton i K/T</translation>
     </message>
     <message>
         <source>nuclear magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>kärnmagneton i eV/T</translation>
     </message>
     <message>
         <source>nuclear magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>kärnmagneton i inverterad meter per tesla</translation>
     </message>
     <message>
         <source>nuclear magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>kärnmagneton i K/T</translation>
     </message>
     <message>
         <source>nuclear magneton in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>kärnmagneton i MHz/T</translation>
     </message>
     <message>
         <source>Bohr radius (a₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrradie (a₀)</translation>
     </message>
     <message>
         <source>fine-structure constant (α)</source>
-        <translation type="unfinished"></translation>
+        <translation>finstrukturkonstanten (α)</translation>
     </message>
     <message>
         <source>Hartree energy (Eₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartreeenergi (Eₕ)</translation>
     </message>
     <message>
         <source>Hartree energy in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartreeenergi i eV</translation>
     </message>
     <message>
         <source>quantum of circulation</source>
-        <translation type="unfinished"></translation>
+        <translation>cirkulationskvantum</translation>
     </message>
     <message>
         <source>quantum of circulation times 2</source>
-        <translation type="unfinished"></translation>
+        <translation>cirkulationskvantum gånger 2</translation>
     </message>
     <message>
         <source>Rydberg constant (R∞)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rydbergkonstanten (R∞)</translation>
     </message>
     <message>
         <source>atomic mass unit-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband atommassenhet–hartree</translation>
     </message>
     <message>
         <source>atomic mass unit-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband atommassenhet–hertz</translation>
     </message>
     <message>
         <source>atomic mass unit-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband atommassenhet–inverterad meter</translation>
     </message>
     <message>
         <source>atomic mass unit-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband atommassenhet–joule</translation>
     </message>
     <message>
         <source>atomic mass unit-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband atommassenhet–kelvin</translation>
     </message>
     <message>
         <source>atomic mass unit-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband atommassenhet–kilogram</translation>
     </message>
     <message>
         <source>atomic unit of 1st hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för första hyperpolariserbarhet</translation>
     </message>
     <message>
         <source>atomic unit of 2nd hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för andra hyperpolariserbarhet</translation>
     </message>
     <message>
         <source>atomic unit of charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för laddning (e)</translation>
     </message>
     <message>
         <source>atomic unit of charge density</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för laddningstäthet</translation>
     </message>
     <message>
         <source>atomic unit of current</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för ström</translation>
     </message>
     <message>
         <source>atomic unit of electric dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för elektriskt dipolmoment</translation>
     </message>
     <message>
         <source>atomic unit of electric field</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för elektriskt fält</translation>
     </message>
     <message>
         <source>atomic unit of electric field gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för elektrisk fältgradient</translation>
     </message>
     <message>
         <source>atomic unit of electric polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för elektrisk polariserbarhet</translation>
     </message>
     <message>
         <source>atomic unit of electric potential</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för elektrisk potential</translation>
     </message>
     <message>
         <source>atomic unit of electric quadrupole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för elektriskt kvadrupolmoment</translation>
     </message>
     <message>
         <source>atomic unit of action</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för verkan</translation>
     </message>
     <message>
         <source>atomic unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för energi</translation>
     </message>
     <message>
         <source>atomic unit of force</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för kraft</translation>
     </message>
     <message>
         <source>atomic unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för längd</translation>
     </message>
     <message>
         <source>hertz-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hertz–atommassenhet</translation>
     </message>
     <message>
         <source>hertz-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hertz–elektronvolt</translation>
     </message>
     <message>
         <source>hertz-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hertz–hartree</translation>
     </message>
     <message>
         <source>hertz-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hertz–inverterad meter</translation>
     </message>
     <message>
         <source>hertz-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hertz–joule</translation>
     </message>
     <message>
         <source>hertz-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hertz–kelvin</translation>
     </message>
     <message>
         <source>hertz-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hertz–kilogram</translation>
     </message>
     <message>
         <source>hyperfine transition frequency of Cs-133</source>
-        <translation type="unfinished"></translation>
+        <translation>hyperfin övergångsfrekvens för Cs-133</translation>
     </message>
     <message>
         <source>inverse fine-structure constant (α⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>inverterad finstrukturkonstant (α⁻¹)</translation>
     </message>
     <message>
         <source>inverse meter-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband inverterad meter–atommassenhet</translation>
     </message>
     <message>
         <source>inverse meter-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband inverterad meter–elektronvolt</translation>
     </message>
     <message>
         <source>inverse meter-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband inverterad meter–hartree</translation>
     </message>
     <message>
         <source>inverse meter-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband inverterad meter–hertz</translation>
     </message>
     <message>
         <source>inverse meter-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband inverterad meter–joule</translation>
     </message>
     <message>
         <source>inverse meter-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband inverterad meter–kelvin</translation>
     </message>
     <message>
         <source>inverse meter-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband inverterad meter–kilogram</translation>
     </message>
     <message>
         <source>joule-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband joule–atommassenhet</translation>
     </message>
     <message>
         <source>joule-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband joule–elektronvolt</translation>
     </message>
     <message>
         <source>joule-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband joule–hertz</translation>
     </message>
     <message>
         <source>joule-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband joule–hartree</translation>
     </message>
     <message>
         <source>joule-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband joule–inverterad meter</translation>
     </message>
     <message>
         <source>joule-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband joule–kelvin</translation>
     </message>
     <message>
         <source>joule-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband joule–kilogram</translation>
     </message>
     <message>
         <source>kelvin-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kelvin–atommassenhet</translation>
     </message>
     <message>
         <source>kelvin-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kelvin–elektronvolt</translation>
     </message>
     <message>
         <source>kelvin-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kelvin–hertz</translation>
     </message>
     <message>
         <source>kelvin-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kelvin–hartree</translation>
     </message>
     <message>
         <source>kelvin-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kelvin–inverterad meter</translation>
     </message>
     <message>
         <source>kelvin-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kelvin–joule</translation>
     </message>
     <message>
         <source>kelvin-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kelvin–kilogram</translation>
     </message>
     <message>
         <source>kilogram-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kilogram–atommassenhet</translation>
     </message>
     <message>
         <source>kilogram-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kilogram–elektronvolt</translation>
     </message>
     <message>
         <source>kilogram-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kilogram–hertz</translation>
     </message>
     <message>
         <source>kilogram-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kilogram–hartree</translation>
     </message>
     <message>
         <source>kilogram-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kilogram–inverterad meter</translation>
     </message>
     <message>
         <source>kilogram-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kilogram–joule</translation>
     </message>
     <message>
         <source>kilogram-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband kilogram–kelvin</translation>
     </message>
     <message>
         <source>lattice parameter of silicon (a)</source>
-        <translation type="unfinished"></translation>
+        <translation>gitterparameter för kisel (a)</translation>
     </message>
     <message>
         <source>luminous efficacy</source>
-        <translation type="unfinished"></translation>
+        <translation>ljusutbyte</translation>
     </message>
     <message>
         <source>natural unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för energi</translation>
     </message>
     <message>
         <source>natural unit of energy in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för energi i MeV</translation>
     </message>
     <message>
         <source>natural unit of action (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för verkan (ℏ)</translation>
     </message>
     <message>
         <source>natural unit of action in eV·s</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för verkan i eV·s</translation>
     </message>
     <message>
         <source>natural unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för längd</translation>
     </message>
     <message>
         <source>natural unit of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för massa</translation>
     </message>
     <message>
         <source>natural unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för rörelsemängd</translation>
     </message>
     <message>
         <source>natural unit of momentum in MeV/c</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för rörelsemängd i MeV/c</translation>
     </message>
     <message>
         <source>natural unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för tid</translation>
     </message>
     <message>
         <source>natural unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>naturlig enhet för hastighet</translation>
     </message>
     <message>
         <source>Rydberg constant times c in Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Rydbergkonstanten gånger c i Hz</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>Rydbergkonstanten gånger hc i eV</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in J</source>
-        <translation type="unfinished"></translation>
+        <translation>Rydbergkonstanten gånger hc i J</translation>
     </message>
     <message>
         <source>Fermi coupling constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermis kopplingskonstant</translation>
     </message>
     <message>
         <source>weak mixing angle</source>
-        <translation type="unfinished"></translation>
+        <translation>svag blandningsvinkel</translation>
     </message>
     <message>
         <source>W to Z mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande W/Z</translation>
     </message>
     <message>
         <source>Thomson cross section (σₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thomsons spridningstvärsnitt (σₑ)</translation>
     </message>
     <message>
         <source>electron mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronmassa (mₑ)</translation>
     </message>
     <message>
         <source>electron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronmassa i u</translation>
     </message>
     <message>
         <source>electron mass energy equivalent (mₑ·c²)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronmassans energiekvivalent (mₑ·c²)</translation>
     </message>
     <message>
         <source>electron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronmassans energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptonvåglängd</translation>
     </message>
     <message>
         <source>reduced Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>reducerad Comptonvåglängd</translation>
     </message>
     <message>
         <source>classical electron radius (rₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>klassisk elektronradie (rₑ)</translation>
     </message>
     <message>
         <source>electron charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens kvot laddning/massa</translation>
     </message>
     <message>
         <source>electron-deuteron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande elektron/deuteron</translation>
     </message>
     <message>
         <source>electron-deuteron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande elektron/deuteron</translation>
     </message>
     <message>
         <source>electron g factor (gₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens g-faktor (gₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio (γₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens gyromagnetiska förhållande (γₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens gyromagnetiska förhållande i MHz/T</translation>
     </message>
     <message>
         <source>electron-helion mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande elektron/helion</translation>
     </message>
     <message>
         <source>electron magnetic moment (μₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens magnetiska moment (μₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment anomaly (aₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens magnetiska momentanomali (aₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>electron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>electron molar mass (Mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens molmassa (Mₑ)</translation>
     </message>
     <message>
         <source>electron-muon magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande elektron/myon</translation>
     </message>
     <message>
         <source>electron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande elektron/myon</translation>
     </message>
     <message>
         <source>electron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande elektron/neutron</translation>
     </message>
     <message>
         <source>electron-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande elektron/neutron</translation>
     </message>
     <message>
         <source>electron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande elektron/proton</translation>
     </message>
     <message>
         <source>electron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande elektron/proton</translation>
     </message>
     <message>
         <source>electron relative atomic mass (Ar(e))</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronens relativa atommassa (Ar(e))</translation>
     </message>
     <message>
         <source>electron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande elektron/tau</translation>
     </message>
     <message>
         <source>electron to alpha particle mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande elektron/alfapartikel</translation>
     </message>
     <message>
         <source>electron to shielded helion magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande elektron/skärmad helion</translation>
     </message>
     <message>
         <source>electron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande elektron/skärmad proton</translation>
     </message>
     <message>
         <source>electron-triton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande elektron/triton</translation>
     </message>
     <message>
         <source>electron volt-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband elektronvolt–atommassenhet</translation>
     </message>
     <message>
         <source>electron volt-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband elektronvolt–hartree</translation>
     </message>
     <message>
         <source>electron volt-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband elektronvolt–hertz</translation>
     </message>
     <message>
         <source>electron volt-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband elektronvolt–inverterad meter</translation>
     </message>
     <message>
         <source>electron volt-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband elektronvolt–joule</translation>
     </message>
     <message>
         <source>electron volt-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband elektronvolt–kelvin</translation>
     </message>
     <message>
         <source>electron volt-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband elektronvolt–kilogram</translation>
     </message>
     <message>
         <source>hartree-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hartree–atommassenhet</translation>
     </message>
     <message>
         <source>hartree-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hartree–elektronvolt</translation>
     </message>
     <message>
         <source>muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>myonens Comptonvåglängd</translation>
     </message>
     <message>
         <source>muon-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande myon/elektron</translation>
     </message>
     <message>
         <source>muon g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>myonens g-faktor</translation>
     </message>
     <message>
         <source>muon magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>myonens magnetiska moment</translation>
     </message>
     <message>
         <source>muon magnetic moment anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>myonens magnetiska momentanomali</translation>
     </message>
     <message>
         <source>muon magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>myonens magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>muon magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>myonens magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>muon mass</source>
-        <translation type="unfinished"></translation>
+        <translation>myonmassa</translation>
     </message>
     <message>
         <source>muon mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>myonmassans energiekvivalent</translation>
     </message>
     <message>
         <source>muon mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>myonmassans energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>muon mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>myonmassa i u</translation>
     </message>
     <message>
         <source>muon molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>myonens molmassa</translation>
     </message>
     <message>
         <source>muon-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande myon/neutron</translation>
     </message>
     <message>
         <source>muon-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande myon/proton</translation>
     </message>
     <message>
         <source>muon-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande myon/proton</translation>
     </message>
     <message>
         <source>muon-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande myon/tau</translation>
     </message>
     <message>
         <source>reduced muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>myonens reducerade Comptonvåglängd</translation>
     </message>
     <message>
         <source>reduced tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>tauons reducerade Comptonvåglängd</translation>
     </message>
     <message>
         <source>tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>tauons Comptonvåglängd</translation>
     </message>
     <message>
         <source>tau-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande tau/elektron</translation>
     </message>
     <message>
         <source>tau mass</source>
-        <translation type="unfinished"></translation>
+        <translation>taumassa</translation>
     </message>
     <message>
         <source>tau mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>taumassans energiekvivalent</translation>
     </message>
     <message>
         <source>tau mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>taumassa i u</translation>
     </message>
     <message>
         <source>tau molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>tauons molmassa</translation>
     </message>
     <message>
         <source>tau-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande tau/myon</translation>
     </message>
     <message>
         <source>tau-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande tau/neutron</translation>
     </message>
     <message>
         <source>tau-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande tau/proton</translation>
     </message>
     <message>
         <source>proton charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens kvot laddning/massa</translation>
     </message>
     <message>
         <source>proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens Comptonvåglängd</translation>
     </message>
     <message>
         <source>proton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande proton/elektron</translation>
     </message>
     <message>
         <source>proton g factor (gₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens g-faktor (gₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio (γₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens gyromagnetiska förhållande (γₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens gyromagnetiska förhållande i MHz/T</translation>
     </message>
     <message>
         <source>proton magnetic moment (μₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens magnetiska moment (μₚ)</translation>
     </message>
     <message>
         <source>proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>proton magnetic shielding correction</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens magnetiska skärmningskorrektion</translation>
     </message>
     <message>
         <source>proton mass (mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>protonmassa (mₚ)</translation>
     </message>
     <message>
         <source>proton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>protonmassans energiekvivalent</translation>
     </message>
     <message>
         <source>proton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>protonmassans energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>proton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>protonmassa i u</translation>
     </message>
     <message>
         <source>proton molar mass (Mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens molmassa (Mₚ)</translation>
     </message>
     <message>
         <source>proton-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande proton/myon</translation>
     </message>
     <message>
         <source>proton-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande proton/neutron</translation>
     </message>
     <message>
         <source>proton-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande proton/neutron</translation>
     </message>
     <message>
         <source>proton relative atomic mass (Ar(p))</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens relativa atommassa (Ar(p))</translation>
     </message>
     <message>
         <source>proton rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens rms-laddningsradie</translation>
     </message>
     <message>
         <source>proton-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande proton/tau</translation>
     </message>
     <message>
         <source>reduced proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>protonens reducerade Comptonvåglängd</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad protons gyromagnetiska förhållande</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad protons gyromagnetiska förhållande i MHz/T</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad protons magnetiska moment</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad protons magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad protons magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens Comptonvåglängd</translation>
     </message>
     <message>
         <source>neutron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande neutron/elektron</translation>
     </message>
     <message>
         <source>neutron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande neutron/elektron</translation>
     </message>
     <message>
         <source>neutron g factor (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens g-faktor (gₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio (γₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens gyromagnetiska förhållande (γₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens gyromagnetiska förhållande i MHz/T</translation>
     </message>
     <message>
         <source>neutron magnetic moment (μₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens magnetiska moment (μₙ)</translation>
     </message>
     <message>
         <source>neutron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>neutron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>neutron mass (mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronmassa (mₙ)</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronmassans energiekvivalent</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronmassans energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>neutron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronmassa i u</translation>
     </message>
     <message>
         <source>neutron molar mass (Mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens molmassa (Mₙ)</translation>
     </message>
     <message>
         <source>neutron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande neutron/myon</translation>
     </message>
     <message>
         <source>neutron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande neutron/proton</translation>
     </message>
     <message>
         <source>neutron-proton mass difference</source>
-        <translation type="unfinished"></translation>
+        <translation>massdifferens neutron–proton</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>energiekvivalent för massdifferensen neutron–proton</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>energiekvivalent för massdifferensen neutron–proton i MeV</translation>
     </message>
     <message>
         <source>neutron-proton mass difference in u</source>
-        <translation type="unfinished"></translation>
+        <translation>massdifferens neutron–proton i u</translation>
     </message>
     <message>
         <source>neutron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande neutron/proton</translation>
     </message>
     <message>
         <source>neutron relative atomic mass (Ar(n))</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens relativa atommassa (Ar(n))</translation>
     </message>
     <message>
         <source>neutron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande neutron/tau</translation>
     </message>
     <message>
         <source>neutron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande neutron/skärmad proton</translation>
     </message>
     <message>
         <source>reduced neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>neutronens reducerade Comptonvåglängd</translation>
     </message>
     <message>
         <source>deuteron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande deuteron/elektron</translation>
     </message>
     <message>
         <source>deuteron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande deuteron/elektron</translation>
     </message>
     <message>
         <source>deuteron g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronens g-faktor</translation>
     </message>
     <message>
         <source>deuteron magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronens magnetiska moment</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronens magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronens magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>deuteron mass</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronmassa</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronmassans energiekvivalent</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronmassans energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>deuteron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronmassa i u</translation>
     </message>
     <message>
         <source>deuteron molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronens molmassa</translation>
     </message>
     <message>
         <source>deuteron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande deuteron/neutron</translation>
     </message>
     <message>
         <source>deuteron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande deuteron/proton</translation>
     </message>
     <message>
         <source>deuteron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande deuteron/proton</translation>
     </message>
     <message>
         <source>deuteron relative atomic mass (Ar(d))</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronens relativa atommassa (Ar(d))</translation>
     </message>
     <message>
         <source>deuteron rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteronens rms-laddningsradie</translation>
     </message>
     <message>
         <source>triton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande triton/elektron</translation>
     </message>
     <message>
         <source>triton g factor (gₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonens g-faktor (gₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment (μₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonens magnetiska moment (μₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonens magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>triton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonens magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>triton mass (mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonmassa (mₜ)</translation>
     </message>
     <message>
         <source>triton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonmassans energiekvivalent</translation>
     </message>
     <message>
         <source>triton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonmassans energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>triton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonmassa i u</translation>
     </message>
     <message>
         <source>triton molar mass (Mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonens molmassa (Mₜ)</translation>
     </message>
     <message>
         <source>triton-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande triton/proton</translation>
     </message>
     <message>
         <source>triton relative atomic mass (Ar(t))</source>
-        <translation type="unfinished"></translation>
+        <translation>tritonens relativa atommassa (Ar(t))</translation>
     </message>
     <message>
         <source>triton to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande triton/proton</translation>
     </message>
     <message>
         <source>helion-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande helion/elektron</translation>
     </message>
     <message>
         <source>helion g factor (gₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>helionens g-faktor (gₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment (μₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>helionens magnetiska moment (μₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>helionens magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>helionens magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>helion mass (mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>helionmassa (mₕ)</translation>
     </message>
     <message>
         <source>helion mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>helionmassans energiekvivalent</translation>
     </message>
     <message>
         <source>helion mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>helionmassans energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>helion mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>helionmassa i u</translation>
     </message>
     <message>
         <source>helion molar mass (Mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>helionens molmassa (Mₕ)</translation>
     </message>
     <message>
         <source>helion-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande helion/proton</translation>
     </message>
     <message>
         <source>helion relative atomic mass (Ar(h))</source>
-        <translation type="unfinished"></translation>
+        <translation>helionens relativa atommassa (Ar(h))</translation>
     </message>
     <message>
         <source>helion shielding shift</source>
-        <translation type="unfinished"></translation>
+        <translation>helionens skärmningsförskjutning</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad helions gyromagnetiska förhållande</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad helions gyromagnetiska förhållande i MHz/T</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad helions magnetiska moment</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad helions magnetiska moment i förhållande till Bohrmagnetonen</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmad helions magnetiska moment i förhållande till kärnmagnetonen</translation>
     </message>
     <message>
         <source>shielded helion to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande skärmad helion/proton</translation>
     </message>
     <message>
         <source>shielded helion to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetiskt momentförhållande skärmad helion/skärmad proton</translation>
     </message>
     <message>
         <source>alpha particle mass</source>
-        <translation type="unfinished"></translation>
+        <translation>alfapartikelns massa</translation>
     </message>
     <message>
         <source>alpha particle mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>alfapartikelns massa i u</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>alfapartikelmassans energiekvivalent</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>alfapartikelmassans energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>alpha particle-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande alfapartikel/elektron</translation>
     </message>
     <message>
         <source>alpha particle-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande alfapartikel/proton</translation>
     </message>
     <message>
         <source>alpha particle rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>alfapartikelns rms-laddningsradie</translation>
     </message>
     <message>
         <source>alpha particle molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>alfapartikelns molmassa</translation>
     </message>
     <message>
         <source>alpha particle relative atomic mass (Ar(α))</source>
-        <translation type="unfinished"></translation>
+        <translation>alfapartikelns relativa atommassa (Ar(α))</translation>
     </message>
     <message>
         <source>atomic mass constant (mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>atommassekonstanten (mᵤ)</translation>
     </message>
     <message>
         <source>Avogadro constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Avogadros konstant</translation>
     </message>
     <message>
         <source>Boltzmann constant (k)</source>
-        <translation type="unfinished"></translation>
+        <translation>Boltzmanns konstant (k)</translation>
     </message>
     <message>
         <source>Boltzmann constant in eV/K</source>
-        <translation type="unfinished"></translation>
+        <translation>Boltzmanns konstant i eV/K</translation>
     </message>
     <message>
         <source>Boltzmann constant in Hz/K</source>
-        <translation type="unfinished"></translation>
+        <translation>Boltzmanns konstant i Hz/K</translation>
     </message>
     <message>
         <source>Boltzmann constant in inverse meter per kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Boltzmanns konstant i inverterad meter per kelvin</translation>
     </message>
     <message>
         <source>electron volt (eV)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronvolt (eV)</translation>
     </message>
     <message>
         <source>Faraday constant (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faradays konstant (F)</translation>
     </message>
     <message>
         <source>first radiation constant (c₁)</source>
-        <translation type="unfinished"></translation>
+        <translation>första strålningskonstanten (c₁)</translation>
     </message>
     <message>
         <source>first radiation constant for spectral radiance</source>
-        <translation type="unfinished"></translation>
+        <translation>första strålningskonstanten för spektral radians</translation>
     </message>
     <message>
         <source>molar gas constant (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>allmänna gaskonstanten (R)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loschmidts konstant (n₀, 273,15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loschmidts konstant (n₀, 273,15 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>molar Planck constant</source>
-        <translation type="unfinished"></translation>
+        <translation>molära Plancks konstant</translation>
     </message>
     <message>
         <source>second radiation constant (c₂)</source>
-        <translation type="unfinished"></translation>
+        <translation>andra strålningskonstanten (c₂)</translation>
     </message>
     <message>
         <source>Stefan-Boltzmann constant (σ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stefan–Boltzmanns konstant (σ)</translation>
     </message>
     <message>
         <source>lattice spacing of ideal Si (d₂₂₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>gitteravstånd i idealt Si (d₂₂₀)</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>atommassekonstantens energiekvivalent</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>atommassekonstantens energiekvivalent i MeV</translation>
     </message>
     <message>
         <source>atomic mass unit-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband atommassenhet–elektronvolt</translation>
     </message>
     <message>
         <source>molar mass constant (Mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>molmassekonstanten (Mᵤ)</translation>
     </message>
     <message>
         <source>molar mass of carbon-12</source>
-        <translation type="unfinished"></translation>
+        <translation>molmassa för kol-12</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>molvolym för ideal gas (273,15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>molvolym för ideal gas (273,15 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>molar volume of silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>molvolym för kisel</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sackur–Tetrodes konstant (1 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sackur–Tetrodes konstant (1 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>Wien frequency displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiens förskjutningskonstant för frekvens</translation>
     </message>
     <message>
         <source>Wien wavelength displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiens förskjutningskonstant för våglängd</translation>
     </message>
     <message>
         <source>standard atmosphere (atm)</source>
-        <translation type="unfinished"></translation>
+        <translation>standardatmosfär (atm)</translation>
     </message>
     <message>
         <source>standard-state pressure (p°)</source>
-        <translation type="unfinished"></translation>
+        <translation>standardtillståndstryck (p°)</translation>
     </message>
     <message>
         <source>Angstrom star (Å*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ångströmstjärna (Å*)</translation>
     </message>
     <message>
         <source>Copper x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>x-enhet för koppar</translation>
     </message>
     <message>
         <source>Molybdenum x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>x-enhet för molybden</translation>
     </message>
     <message>
         <source>atomic unit of magnetizability</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för magnetiserbarhet</translation>
     </message>
     <message>
         <source>atomic unit of mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för massa (mₑ)</translation>
     </message>
     <message>
         <source>atomic unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för rörelsemängd</translation>
     </message>
     <message>
         <source>atomic unit of permittivity</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för permittivitet</translation>
     </message>
     <message>
         <source>atomic unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för tid</translation>
     </message>
     <message>
         <source>atomic unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>atomär enhet för hastighet</translation>
     </message>
     <message>
         <source>hartree-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hartree–hertz</translation>
     </message>
     <message>
         <source>hartree-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hartree–inverterad meter</translation>
     </message>
     <message>
         <source>hartree-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hartree–joule</translation>
     </message>
     <message>
         <source>hartree-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hartree–kelvin</translation>
     </message>
     <message>
         <source>hartree-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>samband hartree–kilogram</translation>
     </message>
     <message>
         <source>shielding difference of d and p in HD</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmningsskillnad mellan d och p i HD</translation>
     </message>
     <message>
         <source>shielding difference of t and p in HT</source>
-        <translation type="unfinished"></translation>
+        <translation>skärmningsskillnad mellan t och p i HT</translation>
     </message>
     <message>
         <source>pi (π)</source>
-        <translation type="unfinished"></translation>
+        <translation>pi (π)</translation>
     </message>
     <message>
         <source>Euler&apos;s number (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eulers tal (e)</translation>
     </message>
     <message>
         <source>golden ratio (φ)</source>
-        <translation type="unfinished"></translation>
+        <translation>gyllene snittet (φ)</translation>
     </message>
     <message>
         <source>Euler-Mascheroni constant (γ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler–Mascheronis konstant (γ)</translation>
     </message>
     <message>
         <source>nominal solar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell solradie</translation>
     </message>
     <message>
         <source>nominal solar total irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell total solinstrålning</translation>
     </message>
     <message>
         <source>nominal solar luminosity</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell solluminositet</translation>
     </message>
     <message>
         <source>nominal solar effective temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell effektiv soltemperatur</translation>
     </message>
     <message>
         <source>nominal solar mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell solmassparameter</translation>
     </message>
     <message>
         <source>nominal terrestrial equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell jordisk ekvatorsradie</translation>
     </message>
     <message>
         <source>nominal terrestrial polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell jordisk polradie</translation>
     </message>
     <message>
         <source>nominal terrestrial mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell jordisk massparameter</translation>
     </message>
     <message>
         <source>nominal jovian equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell jupiteriansk ekvatorsradie</translation>
     </message>
     <message>
         <source>nominal jovian polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell jupiteriansk polradie</translation>
     </message>
     <message>
         <source>nominal jovian mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>nominell jupiteriansk massparameter</translation>
     </message>
     <message>
         <source>average value of one minus the rate of TCG relative to TCB</source>
-        <translation type="unfinished"></translation>
+        <translation>medelvärde av ett minus takten för TCG relativt TCB</translation>
     </message>
     <message>
         <source>solar mass parameter (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>solmassparameter (TCB-kompatibel)</translation>
     </message>
     <message>
         <source>solar mass parameter (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>solmassparameter (TDB-kompatibel)</translation>
     </message>
     <message>
         <source>equatorial radius of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>jordens ekvatorsradie (TT-kompatibel)</translation>
     </message>
     <message>
         <source>dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>jordens dynamiska formfaktor</translation>
     </message>
     <message>
         <source>time rate of change in the dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>tidsderivata av jordens dynamiska formfaktor</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>geocentrisk gravitationskonstant (TCB-kompatibel)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>geocentrisk gravitationskonstant (TT-kompatibel)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>geocentrisk gravitationskonstant (TDB-kompatibel)</translation>
     </message>
     <message>
         <source>potential of the geoid</source>
-        <translation type="unfinished"></translation>
+        <translation>geoidens potential</translation>
     </message>
     <message>
         <source>nominal mean angular velocity of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>jordens nominella medelvinkelhastighet (TT-kompatibel)</translation>
     </message>
     <message>
         <source>ratio mass of the Moon to the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande månen/jorden</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/Merkurius</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/Venus</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/Mars</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/Jupiter</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/Saturnus</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/Uranus</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/Neptunus</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (134340) Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/(134340) Pluto</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (136199) Eris</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande solen/(136199) Eris</translation>
     </message>
     <message>
         <source>ratio of the mass of (1) Ceres to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande (1) Ceres/solen</translation>
     </message>
     <message>
         <source>ratio of the mass of (2) Pallas to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande (2) Pallas/solen</translation>
     </message>
     <message>
         <source>ratio of the mass of (4) Vesta to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>massförhållande (4) Vesta/solen</translation>
     </message>
     <message>
         <source>mean obliquity of the ecliptic at J2000.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ekliptikans medellutning vid J2000.0</translation>
     </message>
 </context>
 <context>
     <name>ConstantsWidget</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Område</translation>
     </message>
     <message>
         <source>Subdomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Delområde</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen träff</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetenskaplig (bred)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetenskaplig (smal)</translation>
     </message>
     <message>
         <source>Custom Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad knappsats</translation>
     </message>
     <message>
         <source>Copy Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera förval</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rader:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumner:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förval:</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumn</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Beteende</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Click Copy Preset to replace the table with the selected layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på Kopiera förval för att ersätta tabellen med den valda layouten.</translation>
     </message>
     <message>
         <source>Double-click a Label or Text cell to edit it. Label is shown on the button. Text is inserted into the expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklicka på en Etikett- eller Text-cell för att redigera den. Etiketten visas på knappen. Texten infogas i uttrycket.</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsDialog</name>
     <message>
         <source>App Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Programdiagnostik</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera till urklipp</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>sekund</translation>
     </message>
     <message>
         <source>metre</source>
-        <translation type="unfinished"></translation>
+        <translation>meter</translation>
     </message>
     <message>
         <source>kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>kilogram</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>ampere</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvin</translation>
     </message>
     <message>
         <source>mole</source>
-        <translation type="unfinished"></translation>
+        <translation>mol</translation>
     </message>
     <message>
         <source>candela</source>
-        <translation type="unfinished"></translation>
+        <translation>candela</translation>
     </message>
     <message>
         <source>radian</source>
-        <translation type="unfinished"></translation>
+        <translation>radian</translation>
     </message>
     <message>
         <source>steradian</source>
-        <translation type="unfinished"></translation>
+        <translation>steradian</translation>
     </message>
     <message>
         <source>Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation>hertz</translation>
     </message>
     <message>
         <source>Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>newton</translation>
     </message>
     <message>
         <source>Pascal</source>
-        <translation type="unfinished"></translation>
+        <translation>pascal</translation>
     </message>
     <message>
         <source>Joule</source>
-        <translation type="unfinished"></translation>
+        <translation>joule</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>watt</translation>
     </message>
     <message>
         <source>Coulomb</source>
-        <translation type="unfinished"></translation>
+        <translation>coulomb</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>volt</translation>
     </message>
     <message>
         <source>Farad</source>
-        <translation type="unfinished"></translation>
+        <translation>farad</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished"></translation>
+        <translation>ohm</translation>
     </message>
     <message>
         <source>Siemens</source>
-        <translation type="unfinished"></translation>
+        <translation>siemens</translation>
     </message>
     <message>
         <source>Weber</source>
-        <translation type="unfinished"></translation>
+        <translation>weber</translation>
     </message>
     <message>
         <source>Tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>tesla</translation>
     </message>
     <message>
         <source>Henry</source>
-        <translation type="unfinished"></translation>
+        <translation>henry</translation>
     </message>
     <message>
         <source>degree Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>grad Celsius</translation>
     </message>
     <message>
         <source>lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>lumen</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>lux</translation>
     </message>
     <message>
         <source>Becquerel</source>
-        <translation type="unfinished"></translation>
+        <translation>becquerel</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gray</translation>
     </message>
     <message>
         <source>sievert</source>
-        <translation type="unfinished"></translation>
+        <translation>sievert</translation>
     </message>
     <message>
         <source>katal</source>
-        <translation type="unfinished"></translation>
+        <translation>katal</translation>
     </message>
     <message>
         <source>cubic metre</source>
-        <translation type="unfinished"></translation>
+        <translation>kubikmeter</translation>
     </message>
     <message>
         <source>cubic millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>kubikmillimeter</translation>
     </message>
     <message>
         <source>cubic centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>kubikcentimeter</translation>
     </message>
     <message>
         <source>cubic decimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>kubikdecimeter</translation>
     </message>
     <message>
         <source>cubic kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>kubikkilometer</translation>
     </message>
     <message>
         <source>square millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>kvadratmillimeter</translation>
     </message>
     <message>
         <source>square kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>kvadratkilometer</translation>
     </message>
     <message>
         <source>square metre</source>
-        <translation type="unfinished"></translation>
+        <translation>kvadratmeter</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minut</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>timme</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dygn</translation>
     </message>
     <message>
         <source>astronomical unit</source>
-        <translation type="unfinished"></translation>
+        <translation>astronomisk enhet</translation>
     </message>
     <message>
         <source>degree</source>
-        <translation type="unfinished"></translation>
+        <translation>grad</translation>
     </message>
     <message>
         <source>arcminute</source>
-        <translation type="unfinished"></translation>
+        <translation>bågminut</translation>
     </message>
     <message>
         <source>arcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>bågsekund</translation>
     </message>
     <message>
         <source>milliarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>millibågsekund</translation>
     </message>
     <message>
         <source>microarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>mikrobågsekund</translation>
     </message>
     <message>
         <source>hectare</source>
-        <translation type="unfinished"></translation>
+        <translation>hektar</translation>
     </message>
     <message>
         <source>litre</source>
-        <translation type="unfinished"></translation>
+        <translation>liter</translation>
     </message>
     <message>
         <source>tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>ton</translation>
     </message>
     <message>
         <source>Dalton</source>
-        <translation type="unfinished"></translation>
+        <translation>dalton</translation>
     </message>
     <message>
         <source>electronvolt</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronvolt</translation>
     </message>
     <message>
         <source>acre</source>
-        <translation type="unfinished"></translation>
+        <translation>acre</translation>
     </message>
     <message>
         <source>Angstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>ångström</translation>
     </message>
     <message>
         <source>atmosphere</source>
-        <translation type="unfinished"></translation>
+        <translation>atmosfär</translation>
     </message>
     <message>
         <source>atomic mass unit</source>
-        <translation type="unfinished"></translation>
+        <translation>atommassenhet</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bit</translation>
     </message>
     <message>
         <source>British thermal unit</source>
-        <translation type="unfinished"></translation>
+        <translation>brittisk värmeenhet (BTU)</translation>
     </message>
     <message>
         <source>byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>calorie</source>
-        <translation type="unfinished"></translation>
+        <translation>kalori</translation>
     </message>
     <message>
         <source>carat</source>
-        <translation type="unfinished"></translation>
+        <translation>karat (ädelsten)</translation>
     </message>
     <message>
         <source>cup</source>
-        <translation type="unfinished"></translation>
+        <translation>kopp</translation>
     </message>
     <message>
         <source>cup (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>kopp (brittisk)</translation>
     </message>
     <message>
         <source>cup (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>kopp (japansk)</translation>
     </message>
     <message>
         <source>cup (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>kopp (amerikansk)</translation>
     </message>
     <message>
         <source>degree Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>grad Fahrenheit</translation>
     </message>
     <message>
         <source>fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>famn</translation>
     </message>
     <message>
         <source>fluid ounce (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>vätskeuns (brittisk)</translation>
     </message>
     <message>
         <source>fluid ounce (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>vätskeuns (amerikansk)</translation>
     </message>
     <message>
         <source>fluid dram (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>vätskedram (brittisk)</translation>
     </message>
     <message>
         <source>fluid dram (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>vätskedram (amerikansk)</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="unfinished"></translation>
+        <translation>fot</translation>
     </message>
     <message>
         <source>square foot</source>
-        <translation type="unfinished"></translation>
+        <translation>kvadratfot</translation>
     </message>
     <message>
         <source>cubic foot</source>
-        <translation type="unfinished"></translation>
+        <translation>kubikfot</translation>
     </message>
     <message>
         <source>furlong</source>
-        <translation type="unfinished"></translation>
+        <translation>furlong</translation>
     </message>
     <message>
         <source>gallon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>gallon (brittisk)</translation>
     </message>
     <message>
         <source>gallon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>gallon (amerikansk)</translation>
     </message>
     <message>
         <source>gill (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>gill (brittisk)</translation>
     </message>
     <message>
         <source>gill (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>gill (amerikansk)</translation>
     </message>
     <message>
         <source>gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>gon</translation>
     </message>
     <message>
         <source>grain</source>
-        <translation type="unfinished"></translation>
+        <translation>grän</translation>
     </message>
     <message>
         <source>gram</source>
-        <translation type="unfinished"></translation>
+        <translation>gram</translation>
     </message>
     <message>
         <source>Hartley</source>
-        <translation type="unfinished"></translation>
+        <translation>hartley</translation>
     </message>
     <message>
         <source>Hartree energy unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartree-energienhet</translation>
     </message>
     <message>
         <source>horsepower</source>
-        <translation type="unfinished"></translation>
+        <translation>hästkraft</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>tum</translation>
     </message>
     <message>
         <source>square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>kvadrattum</translation>
     </message>
     <message>
         <source>cubic inch</source>
-        <translation type="unfinished"></translation>
+        <translation>kubiktum</translation>
     </message>
     <message>
         <source>karat</source>
-        <translation type="unfinished"></translation>
+        <translation>karat (guldhalt)</translation>
     </message>
     <message>
         <source>knot</source>
-        <translation type="unfinished"></translation>
+        <translation>knop</translation>
     </message>
     <message>
         <source>lightminute</source>
-        <translation type="unfinished"></translation>
+        <translation>ljusminut</translation>
     </message>
     <message>
         <source>lightsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>ljussekund</translation>
     </message>
     <message>
         <source>lightyear</source>
-        <translation type="unfinished"></translation>
+        <translation>ljusår</translation>
     </message>
     <message>
         <source>long ton</source>
-        <translation type="unfinished"></translation>
+        <translation>long ton</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>engelsk mil</translation>
     </message>
     <message>
         <source>square mile</source>
-        <translation type="unfinished"></translation>
+        <translation>kvadratmile</translation>
     </message>
     <message>
         <source>cubic mile</source>
-        <translation type="unfinished"></translation>
+        <translation>kubikmile</translation>
     </message>
     <message>
         <source>mile per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>engelska mil per timme</translation>
     </message>
     <message>
         <source>kilometre per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>kilometer per timme</translation>
     </message>
     <message>
         <source>nat</source>
-        <translation type="unfinished"></translation>
+        <translation>nat</translation>
     </message>
     <message>
         <source>nautical mile</source>
-        <translation type="unfinished"></translation>
+        <translation>nautisk mil</translation>
     </message>
     <message>
         <source>ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>uns</translation>
     </message>
     <message>
         <source>parsec</source>
-        <translation type="unfinished"></translation>
+        <translation>parsec</translation>
     </message>
     <message>
         <source>pint (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>pint (brittisk)</translation>
     </message>
     <message>
         <source>pint (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>pint (amerikansk)</translation>
     </message>
     <message>
         <source>pound</source>
-        <translation type="unfinished"></translation>
+        <translation>pund</translation>
     </message>
     <message>
         <source>pounds per square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pund per kvadrattum</translation>
     </message>
     <message>
         <source>quart (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>quart (brittisk)</translation>
     </message>
     <message>
         <source>quart (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>quart (amerikansk)</translation>
     </message>
     <message>
         <source>oil barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>oljefat</translation>
     </message>
     <message>
         <source>beer barrel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ölfat (amerikanskt)</translation>
     </message>
     <message>
         <source>rod</source>
-        <translation type="unfinished"></translation>
+        <translation>rod</translation>
     </message>
     <message>
         <source>square yard</source>
-        <translation type="unfinished"></translation>
+        <translation>kvadratyard</translation>
     </message>
     <message>
         <source>cubic yard</source>
-        <translation type="unfinished"></translation>
+        <translation>kubikyard</translation>
     </message>
     <message>
         <source>short ton</source>
-        <translation type="unfinished"></translation>
+        <translation>short ton</translation>
     </message>
     <message>
         <source>stone</source>
-        <translation type="unfinished"></translation>
+        <translation>stone</translation>
     </message>
     <message>
         <source>tablespoon</source>
-        <translation type="unfinished"></translation>
+        <translation>matsked</translation>
     </message>
     <message>
         <source>tablespoon (Australian)</source>
-        <translation type="unfinished"></translation>
+        <translation>matsked (australisk)</translation>
     </message>
     <message>
         <source>tablespoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>matsked (brittisk)</translation>
     </message>
     <message>
         <source>tablespoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>matsked (amerikansk)</translation>
     </message>
     <message>
         <source>dessert spoon</source>
-        <translation type="unfinished"></translation>
+        <translation>dessertsked</translation>
     </message>
     <message>
         <source>teaspoon</source>
-        <translation type="unfinished"></translation>
+        <translation>tesked</translation>
     </message>
     <message>
         <source>teaspoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>tesked (brittisk)</translation>
     </message>
     <message>
         <source>teaspoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>tesked (amerikansk)</translation>
     </message>
     <message>
         <source>Torr</source>
-        <translation type="unfinished"></translation>
+        <translation>torr</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>varv</translation>
     </message>
     <message>
         <source>revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>varv</translation>
     </message>
     <message>
         <source>revolution per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>varv per minut</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>vecka</translation>
     </message>
     <message>
         <source>kilowatt hour</source>
-        <translation type="unfinished"></translation>
+        <translation>kilowattimme</translation>
     </message>
     <message>
         <source>millimetre of mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>millimeter kvicksilver</translation>
     </message>
     <message>
         <source>quad</source>
-        <translation type="unfinished"></translation>
+        <translation>quad</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="unfinished"></translation>
+        <translation>yard</translation>
     </message>
     <message>
         <source>Julian century</source>
-        <translation type="unfinished"></translation>
+        <translation>julianskt sekel</translation>
     </message>
     <message>
         <source>Julian year</source>
-        <translation type="unfinished"></translation>
+        <translation>julianskt år</translation>
     </message>
     <message>
         <source>sidereal year</source>
-        <translation type="unfinished"></translation>
+        <translation>sideriskt år</translation>
     </message>
     <message>
         <source>tropical year</source>
-        <translation type="unfinished"></translation>
+        <translation>tropiskt år</translation>
     </message>
     <message>
         <source>Current result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt resultat:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringens resultat: saknas</translation>
     </message>
     <message>
         <source>Selection result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringens resultat:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringens resultat: %1</translation>
     </message>
     <message>
         <source>User unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarenhet</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>User function</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarfunktion</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument</translation>
     </message>
 </context>
 <context>
     <name>Evaluator</name>
     <message>
         <source>%1 is a reserved name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är ett reserverat namn, välj ett annat</translation>
     </message>
     <message>
         <source>%1 is a global user definition and cannot be overridden in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är en global användardefinition och kan inte åsidosättas i denna session.</translation>
     </message>
     <message>
         <source>%1 is a variable name, please choose another or delete the variable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är ett variabelnamn, välj ett annat eller ta bort variabeln</translation>
     </message>
     <message>
         <source>argument %1 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>argumentet %1 används mer än en gång</translation>
     </message>
     <message>
         <source>%1 is a built-in unit name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är ett inbyggt enhetsnamn, välj ett annat</translation>
     </message>
     <message>
         <source>unit must not be zero</source>
-        <translation type="unfinished"></translation>
+        <translation>enheten får inte vara noll</translation>
     </message>
     <message>
         <source>%1 is a user function name, please choose another or delete the function</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är ett användarfunktionsnamn, välj ett annat eller ta bort funktionen</translation>
     </message>
     <message>
         <source>syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>syntaxfel</translation>
     </message>
     <message>
         <source>cannot operate on a NaN</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte räkna med NaN</translation>
     </message>
     <message>
         <source>Computation aborted - encountered numerical instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkningen avbröts – numerisk instabilitet uppstod</translation>
     </message>
     <message>
         <source>underflow - tiny result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>underflöde – det mycket lilla resultatet ligger utanför Quarkulators talområde</translation>
     </message>
     <message>
         <source>overflow - huge result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>överflöde – det mycket stora resultatet ligger utanför Quarkulators talområde</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>division med noll</translation>
     </message>
     <message>
         <source>overflow - logic result exceeds maximum of 256 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>överflöde – logiskt resultat överskrider maximalt 256 bitar</translation>
     </message>
     <message>
         <source>overflow - integer result exceeds maximum limit for integers</source>
-        <translation type="unfinished"></translation>
+        <translation>överflöde – heltalsresultat överskrider största tillåtna heltal</translation>
     </message>
     <message>
         <source>too time consuming - computation was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>för tidskrävande – beräkningen avvisades</translation>
     </message>
     <message>
         <source>dimension mismatch - quantities with different dimensions cannot be compared, added, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>dimensionskonflikt – storheter med olika dimensioner kan inte jämföras, adderas osv.</translation>
     </message>
     <message>
         <source>invalid dimension - operation might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>ogiltig dimension – operationen kan kräva dimensionslösa argument</translation>
     </message>
     <message>
         <source>operation is not defined for these arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>operationen är inte definierad för dessa argument</translation>
     </message>
     <message>
         <source>does not take NaN as an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>tar inte NaN som argument</translation>
     </message>
     <message>
         <source>undefined for argument domain</source>
-        <translation type="unfinished"></translation>
+        <translation>odefinierad för argumentets definitionsmängd</translation>
     </message>
     <message>
         <source>result out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>resultatet ligger utanför tillåtet intervall</translation>
     </message>
     <message>
         <source>internal error, please report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>internt fel, rapportera gärna en bugg</translation>
     </message>
     <message>
         <source>computation too expensive</source>
-        <translation type="unfinished"></translation>
+        <translation>beräkningen är för kostsam</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>fel antal argument</translation>
     </message>
     <message>
         <source>invalid dimension - function might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>ogiltig dimension – funktionen kan kräva dimensionslösa argument</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>fel</translation>
     </message>
     <message>
         <source>invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>ogiltigt uttryck</translation>
     </message>
     <message>
         <source>unknown unit</source>
-        <translation type="unfinished"></translation>
+        <translation>okänd enhet</translation>
     </message>
     <message>
         <source>unknown function or variable</source>
-        <translation type="unfinished"></translation>
+        <translation>okänd funktion eller variabel</translation>
     </message>
     <message>
         <source>recursion not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>rekursion stöds inte</translation>
     </message>
     <message>
         <source>the stored definition is damaged; please define the function again</source>
-        <translation type="unfinished"></translation>
+        <translation>den sparade definitionen är skadad; definiera funktionen igen</translation>
     </message>
     <message>
         <source>conversion target must be a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>omvandlingens mål måste vara en enhet</translation>
     </message>
     <message>
         <source>Conversion failed - dimension mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandlingen misslyckades – dimensionskonflikt</translation>
     </message>
 </context>
 <context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa</translation>
     </message>
     <message>
         <source>Summation</source>
-        <translation type="unfinished"></translation>
+        <translation>Summering</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>List Literal</source>
-        <translation type="unfinished"></translation>
+        <translation>Listliteral</translation>
     </message>
     <message>
         <source>Degrees of Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bågrader</translation>
     </message>
     <message>
         <source>Gradians of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Gon</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radianer</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Varv</translation>
     </message>
     <message>
         <source>Absolute Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutbelopp</translation>
     </message>
     <message>
         <source>Cube Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikrot</translation>
     </message>
     <message>
         <source>Round Up (Ceiling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda uppåt (tak)</translation>
     </message>
     <message>
         <source>Round Down (Floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda nedåt (golv)</translation>
     </message>
     <message>
         <source>Fractional Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Bråkdel</translation>
     </message>
     <message>
         <source>Integer Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltalsdel</translation>
     </message>
     <message>
         <source>Round Half Away from Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda halva bort från noll</translation>
     </message>
     <message>
         <source>x [; precision]</source>
-        <translation type="unfinished"></translation>
+        <translation>x [; precision]</translation>
     </message>
     <message>
         <source>Round Half Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda halva till jämnt</translation>
     </message>
     <message>
         <source>Signum</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckenfunktion</translation>
     </message>
     <message>
         <source>Nth Root</source>
-        <translation type="unfinished"></translation>
+        <translation>N:te roten</translation>
     </message>
     <message>
         <source>Square Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvadratrot</translation>
     </message>
     <message>
         <source>Round Toward Zero (Truncation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda mot noll (trunkering)</translation>
     </message>
     <message>
         <source>Convert to Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till binär representation</translation>
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till utfylld binär representation</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till decimal representation</translation>
     </message>
     <message>
         <source>Convert to Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till hexadecimal representation</translation>
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till utfylld hexadecimal representation</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till oktal representation</translation>
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till utfylld oktal representation</translation>
     </message>
     <message>
         <source>Logical AND</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiskt OCH</translation>
     </message>
     <message>
         <source>Mask to a bit size</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska till en bitstorlek</translation>
     </message>
     <message>
         <source>Logical NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiskt ICKE</translation>
     </message>
     <message>
         <source>Logical OR</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiskt ELLER</translation>
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Populationsantal (Hammingvikt)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmetisk vänsterskiftning</translation>
     </message>
     <message>
         <source>Arithmetic Shift Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmetisk högerskiftning</translation>
     </message>
     <message>
         <source>Sign-extend a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckenutvidga ett värde</translation>
     </message>
     <message>
         <source>Logical XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiskt XELLER</translation>
     </message>
     <message>
         <source>Substance Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Substansmassa</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaritet</translation>
     </message>
     <message>
         <source>Molar Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Molmassa</translation>
     </message>
     <message>
         <source>Combination (Binomial Coefficient)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombination (binomialkoefficient)</translation>
     </message>
     <message>
         <source>Permutation (Arrangement)</source>
-        <translation type="unfinished"></translation>
+        <translation>Permutation (variation)</translation>
     </message>
     <message>
         <source>Complex Conjugate</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplexkonjugat</translation>
     </message>
     <message>
         <source>Imaginary Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaginärdel</translation>
     </message>
     <message>
         <source>Phase of Complex Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fas för komplext tal</translation>
     </message>
     <message>
         <source>Real Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Realdel</translation>
     </message>
     <message>
         <source>Convert to Rectangular Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till rektangulär komplex form</translation>
     </message>
     <message>
         <source>Convert to Trigonometric Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till trigonometrisk komplex form</translation>
     </message>
     <message>
         <source>Convert to Exponential Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till exponentiell komplex form</translation>
     </message>
     <message>
         <source>Convert to Cis Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till cis-form</translation>
     </message>
     <message>
         <source>Convert to Phasor Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till visarform</translation>
     </message>
     <message>
         <source>Convert Unix timestamp to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla Unix-tidsstämpel till datum</translation>
     </message>
     <message>
         <source>unix_timestamp; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>unix_tidsstämpel; x timmars förskjutning mot GMT</translation>
     </message>
     <message>
         <source>Convert Date to Unix timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla datum till Unix-tidsstämpel</translation>
     </message>
     <message>
         <source>yyyymmdd.hhmmss; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>ååååmmdd.hhmmss; x timmars förskjutning mot GMT</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentialfunktion</translation>
     </message>
     <message>
         <source>Natural Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturlig logaritm</translation>
     </message>
     <message>
         <source>Logarithm to Arbitrary Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritm med godtycklig bas</translation>
     </message>
     <message>
         <source>base; x</source>
-        <translation type="unfinished"></translation>
+        <translation>bas; x</translation>
     </message>
     <message>
         <source>Common Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiologaritm</translation>
     </message>
     <message>
         <source>Binary Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär logaritm</translation>
     </message>
     <message>
         <source>Decode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkoda binärt IEEE-754-värde</translation>
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation type="unfinished"></translation>
+        <translation>x; exponentbitar; signifikandbitar [; exponentförskjutning]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkoda 64-bitars värde med dubbel precision</translation>
     </message>
     <message>
         <source>Encode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Koda 64-bitars värde med dubbel precision</translation>
     </message>
     <message>
         <source>Residual from 64-bit Double-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest från avrundning till 64-bitars dubbel precision</translation>
     </message>
     <message>
         <source>Encode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Koda binärt IEEE-754-värde</translation>
     </message>
     <message>
         <source>Residual from 32-bit Single-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest från avrundning till 32-bitars enkel precision</translation>
     </message>
     <message>
         <source>Decode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkoda 16-bitars värde med halv precision</translation>
     </message>
     <message>
         <source>Encode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Koda 16-bitars värde med halv precision</translation>
     </message>
     <message>
         <source>Residual from 16-bit Half-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest från avrundning till 16-bitars halv precision</translation>
     </message>
     <message>
         <source>Decode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkoda 128-bitars värde med fyrdubbel precision</translation>
     </message>
     <message>
         <source>Encode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Koda 128-bitars värde med fyrdubbel precision</translation>
     </message>
     <message>
         <source>Residual from 128-bit Quad-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest från avrundning till 128-bitars fyrdubbel precision</translation>
     </message>
     <message>
         <source>Round to 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda till 64-bitars värde med dubbel precision</translation>
     </message>
     <message>
         <source>Round to 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda till 32-bitars värde med enkel precision</translation>
     </message>
     <message>
         <source>Round to 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda till 16-bitars värde med halv precision</translation>
     </message>
     <message>
         <source>Round to 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda till 128-bitars värde med fyrdubbel precision</translation>
     </message>
     <message>
         <source>Decode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkoda 32-bitars värde med enkel precision</translation>
     </message>
     <message>
         <source>Encode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Koda 32-bitars värde med enkel precision</translation>
     </message>
     <message>
         <source>Euclidean Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Euklidisk modulo</translation>
     </message>
     <message>
         <source>value; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>värde; modul</translation>
     </message>
     <message>
         <source>Greatest Common Divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Största gemensamma delare</translation>
     </message>
     <message>
         <source>Integer Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltalskvot</translation>
     </message>
     <message>
         <source>dividend; divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>dividend; divisor</translation>
     </message>
     <message>
         <source>Least Common Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Minsta gemensamma multipel</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Modular Exponentiation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulär exponentiering</translation>
     </message>
     <message>
         <source>base; exponent; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>bas; exponent; modul</translation>
     </message>
     <message>
         <source>Convert to Sexagesimal Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till sexagesimal notation</translation>
     </message>
     <message>
         <source>Convert to Engineering Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till teknisk notation</translation>
     </message>
     <message>
         <source>Convert to Rational Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till rationell representation</translation>
     </message>
     <message>
         <source>Convert to Scientific Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvandla till vetenskaplig notation</translation>
     </message>
     <message>
         <source>Numerical Value of Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Storhetens mätetal</translation>
     </message>
     <message>
         <source>Binomial Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Binomialfördelningens kumulativa fördelningsfunktion</translation>
     </message>
     <message>
         <source>max; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>max; försök; sannolikhet</translation>
     </message>
     <message>
         <source>Binomial Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Binomialfördelningens väntevärde</translation>
     </message>
     <message>
         <source>trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>försök; sannolikhet</translation>
     </message>
     <message>
         <source>Binomial Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Binomialfördelningens sannolikhetsfunktion</translation>
     </message>
     <message>
         <source>hits; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>träffar; försök; sannolikhet</translation>
     </message>
     <message>
         <source>Binomial Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Binomialfördelningens varians</translation>
     </message>
     <message>
         <source>Hypergeometric Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypergeometriska fördelningens kumulativa fördelningsfunktion</translation>
     </message>
     <message>
         <source>max; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>max; totalt; träffar; försök</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypergeometriska fördelningens väntevärde</translation>
     </message>
     <message>
         <source>total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>totalt; träffar; försök</translation>
     </message>
     <message>
         <source>Hypergeometric Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypergeometriska fördelningens sannolikhetsfunktion</translation>
     </message>
     <message>
         <source>count; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>antal; totalt; träffar; försök</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypergeometriska fördelningens varians</translation>
     </message>
     <message>
         <source>Poissonian Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissonfördelningens kumulativa fördelningsfunktion</translation>
     </message>
     <message>
         <source>events; average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>händelser; medelantal_händelser</translation>
     </message>
     <message>
         <source>Poissonian Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissonfördelningens väntevärde</translation>
     </message>
     <message>
         <source>average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>medelantal_händelser</translation>
     </message>
     <message>
         <source>Poissonian Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissonfördelningens sannolikhetsfunktion</translation>
     </message>
     <message>
         <source>Poissonian Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissonfördelningens varians</translation>
     </message>
     <message>
         <source>Random Decimal Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Slumpmässigt decimaltal</translation>
     </message>
     <message>
         <source>[digits]</source>
-        <translation type="unfinished"></translation>
+        <translation>[siffror]</translation>
     </message>
     <message>
         <source>Random Integer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Slumpmässigt heltal</translation>
     </message>
     <message>
         <source>max [; min]</source>
-        <translation type="unfinished"></translation>
+        <translation>max [; min]</translation>
     </message>
     <message>
         <source>Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Felfunktionen</translation>
     </message>
     <message>
         <source>Complementary Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplementära felfunktionen</translation>
     </message>
     <message>
         <source>Extension of Factorials [= (x-1)!]</source>
-        <translation type="unfinished"></translation>
+        <translation>Utvidgning av fakulteten [= (x-1)!]</translation>
     </message>
     <message>
         <source>Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolut avvikelse</translation>
     </message>
     <message>
         <source>Average (Arithmetic Mean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelvärde (aritmetiskt)</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelvärde</translation>
     </message>
     <message>
         <source>Geometric Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometriskt medelvärde</translation>
     </message>
     <message>
         <source>Median Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Medianabsolutavvikelse</translation>
     </message>
     <message>
         <source>Median Value (50th Percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Median (50:e percentilen)</translation>
     </message>
     <message>
         <source>Population Standard Deviation (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Populationens standardavvikelse (n)</translation>
     </message>
     <message>
         <source>Sample Standard Deviation (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickprovets standardavvikelse (n-1)</translation>
     </message>
     <message>
         <source>Population Variance (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Populationens varians (n)</translation>
     </message>
     <message>
         <source>Sample Variance (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickprovets varians (n-1)</translation>
     </message>
     <message>
         <source>Matrix Column Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrisens antal kolumner</translation>
     </message>
     <message>
         <source>Population Correlation Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Populationens korrelationsmatris (n)</translation>
     </message>
     <message>
         <source>Sample Correlation Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickprovets korrelationsmatris (n-1)</translation>
     </message>
     <message>
         <source>Population Covariance Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Populationens kovariansmatris (n)</translation>
     </message>
     <message>
         <source>Sample Covariance Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickprovets kovariansmatris (n-1)</translation>
     </message>
     <message>
         <source>Cross Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssprodukt</translation>
     </message>
     <message>
         <source>Determinant</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinant</translation>
     </message>
     <message>
         <source>Dot Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalärprodukt</translation>
     </message>
     <message>
         <source>Flatten Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Platta ut matris</translation>
     </message>
     <message>
         <source>Inverse Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Invers matris</translation>
     </message>
     <message>
         <source>Vector or Matrix Norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektor- eller matrisnorm</translation>
     </message>
     <message>
         <source>Matrix Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrisens rang</translation>
     </message>
     <message>
         <source>Matrix Row Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrisens antal rader</translation>
     </message>
     <message>
         <source>List or Matrix Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Listans eller matrisens form</translation>
     </message>
     <message>
         <source>Matrix Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrisens spår</translation>
     </message>
     <message>
         <source>Transpose Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponera matris</translation>
     </message>
     <message>
         <source>Arc Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus cosinus</translation>
     </message>
     <message>
         <source>Area Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Areahyperbolisk cosinus</translation>
     </message>
     <message>
         <source>Arc Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus sinus</translation>
     </message>
     <message>
         <source>Arc Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus tangens</translation>
     </message>
     <message>
         <source>Arc Tangent with two Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus tangens med två argument</translation>
     </message>
     <message>
         <source>Area Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Areahyperbolisk sinus</translation>
     </message>
     <message>
         <source>Area Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Areahyperbolisk tangens</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus</translation>
     </message>
     <message>
         <source>Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolisk cosinus</translation>
     </message>
     <message>
         <source>Cosine plus Imaginary Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus plus imaginär sinus</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotangens</translation>
     </message>
     <message>
         <source>Cosecant</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosekans</translation>
     </message>
     <message>
         <source>Secant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekans</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolisk sinus</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolisk tangens</translation>
     </message>
     <message>
         <source>Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmetik</translation>
     </message>
     <message>
         <source>Chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemi</translation>
     </message>
     <message>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplexa tal</translation>
     </message>
     <message>
         <source>Combinatorics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinatorik</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Sannolikhet</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Aggregation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregering</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Slump</translation>
     </message>
     <message>
         <source>Base conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Talbasomvandling</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Talformatering</translation>
     </message>
     <message>
         <source>Integer arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Heltalsaritmetik</translation>
     </message>
     <message>
         <source>Special functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Specialfunktioner</translation>
     </message>
     <message>
         <source>Exponential &amp; Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponential- och logaritmfunktioner</translation>
     </message>
     <message>
         <source>Angle conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkelomvandling</translation>
     </message>
     <message>
         <source>Trigonometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonometri</translation>
     </message>
     <message>
         <source>Bitwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitvisa operationer</translation>
     </message>
     <message>
         <source>Floating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttal</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum och tid</translation>
     </message>
     <message>
         <source>Linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjär algebra</translation>
     </message>
 </context>
 <context>
     <name>FunctionsWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifierare</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Område</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen träff</translation>
     </message>
 </context>
 <context>
     <name>HistoryWidget</name>
     <message>
         <source>Remove All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla beräkningar ovanför</translation>
     </message>
     <message>
         <source>Remove This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort denna beräkning</translation>
     </message>
     <message>
         <source>Remove All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla beräkningar nedanför</translation>
     </message>
 </context>
 <context>
     <name>KeyBindings</name>
     <message>
         <source>Expression Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Uttrycksredigerare</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Result Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatrullning</translation>
     </message>
     <message>
         <source>Search Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök konstanter</translation>
     </message>
     <message>
         <source>Previous History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående uttryck i historiken</translation>
     </message>
     <message>
         <source>Next History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa uttryck i historiken</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma in</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut</translation>
     </message>
     <message>
         <source>Scroll Results Up One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla resultaten upp en sida</translation>
     </message>
     <message>
         <source>Scroll Results Down One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla resultaten ned en sida</translation>
     </message>
     <message>
         <source>Scroll Results Up One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla resultaten upp en rad</translation>
     </message>
     <message>
         <source>Scroll Results Down One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla resultaten ned en rad</translation>
     </message>
     <message>
         <source>Scroll to First Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla till första resultatet</translation>
     </message>
     <message>
         <source>Scroll to Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla till sista resultatet</translation>
     </message>
 </context>
 <context>
     <name>KeyBindingsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandon</translation>
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sök åtgärder:</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter åtgärd, kategori eller kortkommando</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärd</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassat</translation>
     </message>
     <message>
         <source>Click a box and press a shortcut. Use the row menu to disable it or restore its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka i en ruta och tryck ett kortkommando. Använd radens meny för att inaktivera det eller återställa standardvärdet.</translation>
     </message>
     <message>
         <source>Restore All Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ alla standardvärden</translation>
     </message>
     <message>
         <source>Click a Custom box and press your shortcut. Use the row menu to disable a shortcut or restore its default. Sequences can contain up to four key combinations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka i en Anpassat-ruta och tryck ditt kortkommando. Använd radens meny för att inaktivera ett kortkommando eller återställa standardvärdet. Sekvenser kan innehålla upp till fyra tangentkombinationer.</translation>
     </message>
     <message>
         <source>Custom shortcut for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassat kortkommando för %1</translation>
     </message>
     <message>
         <source>Shortcut options for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ för kortkommandot för %1</translation>
     </message>
     <message>
         <source>Disable Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivera kortkommando</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standard</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget</translation>
     </message>
     <message>
         <source>This shortcut is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta kortkommando är inaktiverat.</translation>
     </message>
     <message>
         <source>Custom shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassat kortkommando: %1.</translation>
     </message>
     <message>
         <source>Uses the default shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använder standardkortkommandot: %1.</translation>
     </message>
     <message>
         <source>Works in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungerar i uttrycksredigeraren.</translation>
     </message>
     <message>
         <source>Works in the active Quarkulator window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungerar i det aktiva Quarkulator-fönstret.</translation>
     </message>
     <message>
         <source>Recording a shortcut replaces the existing alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Att spela in ett kortkommando ersätter de befintliga alternativen.</translation>
     </message>
     <message>
         <source>System shortcuts may be intercepted before they reach Quarkulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets kortkommandon kan fångas upp innan de når Quarkulator.</translation>
     </message>
     <message>
         <source>Press shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck kortkommando...</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiverat</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd standard</translation>
     </message>
     <message>
         <source>Invalid Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt kortkommando</translation>
     </message>
     <message>
         <source>Choose a key combination to assign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en tangentkombination att tilldela.</translation>
     </message>
     <message>
         <source>Reserved Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserverad tangent</translation>
     </message>
     <message>
         <source>Enter and Return evaluate expressions. Escape closes popups, and Tab moves focus. Choose another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter och Retur beräknar uttryck. Escape stänger poppuppfönster och Tab flyttar fokus. Välj ett annat kortkommando.</translation>
     </message>
     <message>
         <source>Shortcut Already Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandot är redan tilldelat</translation>
     </message>
     <message>
         <source>This shortcut conflicts with:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta kortkommando krockar med:
+%1</translation>
     </message>
     <message>
         <source>Reassign it and remove the conflicting bindings? A shorter sequence also conflicts with sequences that begin with the same keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela om det och ta bort de krockande bindningarna? En kortare sekvens krockar också med sekvenser som börjar med samma tangenter.</translation>
     </message>
     <message>
         <source>Reassign</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela om</translation>
     </message>
 </context>
 <context>
     <name>Keypad</name>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkna uttrycket</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtraktion</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaltecken</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa uttrycket</translation>
     </message>
     <message>
         <source>Scientific notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetenskaplig notation</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterparentes</translation>
     </message>
     <message>
         <source>Right parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerparentes</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potens</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvadratrot</translation>
     </message>
     <message>
         <source>Nth root</source>
-        <translation type="unfinished"></translation>
+        <translation>N:te roten</translation>
     </message>
     <message>
         <source>Common logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiologaritm</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backsteg</translation>
     </message>
     <message>
         <source>Contextual percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextuell procentsats</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakultet</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>The last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Det senaste resultatet</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvadrat</translation>
     </message>
     <message>
         <source>Argument separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentavgränsare</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentialfunktion</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturlig logaritm</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>Inverse sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus sinus</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus</translation>
     </message>
     <message>
         <source>Inverse cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus cosinus</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>Inverse tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus tangens</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Global User Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Global användarvariabel</translation>
     </message>
     <message>
         <source>Global User Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Global användarfunktion</translation>
     </message>
     <message>
         <source>Global User Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Global användarenhet</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör privat...</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inaktiverat</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inaktivera</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivera</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigering</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ren &amp;text</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importera...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Användar&amp;definitioner...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny &amp;flik</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny pri&amp;vat flik</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt f&amp;önster</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ppna...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Byt namn...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klona...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa &amp;historik</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;äng flik</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna stä&amp;ngd flik igen</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna sessions&amp;mappen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa u&amp;ttryck</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>Åte&amp;rställ</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera s&amp;enaste resultat</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markera uttrycket</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>Omge med &amp;parenteser</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;onstanter</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;lskärmsläge</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funk&amp;tioner</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historik</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enkel</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vetenskaplig (bred)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetenskaplig (smal)</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anpassat</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formelsamling</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusfält</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvud&amp;meny</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Användar&amp;variabler</translation>
     </message>
     <message>
         <source>Bitfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitfält</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vänster</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höger</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upp</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ned</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng &amp;ruta</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarf&amp;unktioner</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Användar&amp;enheter</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grader</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radianer</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;on</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Varv</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;arv (revolution)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltid &amp;överst</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en privat flik vid start</translation>
     </message>
     <message>
         <source>Open and focus a new private tab whenever Quarkulator starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna och fokusera en ny privat flik varje gång Quarkulator startar.</translation>
     </message>
     <message>
         <source>Activate Existing Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera befintligt fönster</translation>
     </message>
     <message>
         <source>Open New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna nytt fönster</translation>
     </message>
     <message>
         <source>Open New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ny flik</translation>
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga a&amp;ns automatiskt</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om ett nytt uttryck börjar med +, -, * eller / infogar Quarkulator först &quot;ans&quot;.</translation>
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk &amp;komplettering</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Godkänn med Enter</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkänn det aktuella kompletteringsförslaget med Enter utan att först välja det med piltangenterna.</translation>
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inbyggda funktioner</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbyggda &amp;variabler</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enheter</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Användar&amp;funktioner</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarva&amp;riabler</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll uttrycket efter beräkning</translation>
     </message>
     <message>
         <source>After pressing Enter, keep the entered expression selected in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll det inmatade uttrycket markerat i redigeraren efter att du tryckt Enter.</translation>
     </message>
     <message>
         <source>Number Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Talformat...</translation>
     </message>
     <message>
         <source>Reset All Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ alla inställningar...</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kortkommandon...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera &amp;anpassad knappsats...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;in</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zooma ut</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa sessionsflik eller ruta</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående sessionsflik eller ruta</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusera nästa kontroll</translation>
     </message>
     <message>
         <source>Focus Previous Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusera föregående kontroll</translation>
     </message>
     <message>
         <source>Notation &amp;&amp; Precision...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation &amp;&amp; precision...</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldrig</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltid</translation>
     </message>
     <message>
         <source>Only for Single-Line Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast för enradiga uttryck</translation>
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa direkt &amp;förhandsvisning av resultat</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara &amp;fönsterposition vid avslut</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Synta&amp;xfärgning</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppera siffror i &amp;inmatning</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppera inmatade siffror enligt det valda talformatet.</translation>
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiska inmatnings&amp;justeringar</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera automatiskt operatorer, mellanrum, parenteser och potenser, och begränsa inmatningen till giltiga tecken.</translation>
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blinkande markör</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Låt markören blinka i uttrycksredigeraren.</translation>
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escape rensar redigeraren</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa den fokuserade uttrycksredigeraren med Escape efter att eventuellt poppuppfönster eller förhandsvisning stängts.</translation>
     </message>
     <message>
         <source>Hover Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering vid hovring</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiverat</translation>
     </message>
     <message>
         <source>Small Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Litet mellanrum</translation>
     </message>
     <message>
         <source>Medium Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelstort mellanrum</translation>
     </message>
     <message>
         <source>Large Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Stort mellanrum</translation>
     </message>
     <message>
         <source>Group Integer Part Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppera endast heltalsdelen</translation>
     </message>
     <message>
         <source>Copy New Results Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera nya resultat automatiskt</translation>
     </message>
     <message>
         <source>Skip Clear History Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa över bekräftelse vid rensning av historik</translation>
     </message>
     <message>
         <source>Simplify Displayed Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Förenkla visade uttryck</translation>
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gräns för historikens storlek...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teckensnitt...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ema...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassiskt</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd ett utseende som liknar Quarkulator 0.12</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modernt</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd Quarkulator-temat i alla delar av fönstret</translation>
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hybrid</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd det klassiska utseendet med dockor i Quarkulator-temat</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;npassat</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Följ systemet</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ljust</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mörkt</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator-&amp;tema</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Språk...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Komma</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemstandard</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punkt</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt &amp;och komma</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0 siffror</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 siffror</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 siffror</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 siffror</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;50 siffror</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8 siffror</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;passad...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation type="unfinished"></translation>
+        <translation>Närmaste, halva &amp;bort från noll (round)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation type="unfinished"></translation>
+        <translation>Närmaste, halva till &amp;jämnt (roundeven)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot &amp;noll (trunc)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda &amp;uppåt (ceil)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrunda ne&amp;dåt (floor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisk</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binär</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teknisk</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort avslutande &amp;nollor</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fast decimal</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oktal</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rationell</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vetenskaplig</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rektangulär</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentiell</translation>
     </message>
     <message>
         <source>Trigonometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonometrisk</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished"></translation>
+        <translation>Visare</translation>
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sexagesimal</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exponentiell (m·s⁻¹)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bråk (m/s)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Användar&amp;handbok</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter &amp;uppdateringar</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem och &amp;återkoppling</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemenskap</translation>
     </message>
     <message>
         <source>Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Källkod</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donera</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om Quarkulator</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Programdia&amp;gnostik</translation>
     </message>
     <message>
         <source>Context Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanhangsberoende hjälp</translation>
     </message>
     <message>
         <source>Could not recalculate from calculation %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte beräkna om från beräkning %1: %2</translation>
     </message>
     <message>
         <source>History Size Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Historikens storleksgräns nådd</translation>
     </message>
     <message>
         <source>This calculation fills the last available history slot. Future calculations will remove the oldest calculation from history. You can increase the limit from Session &gt; History Size Limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna beräkning fyller den sista lediga platsen i historiken. Framtida beräkningar tar bort den äldsta beräkningen ur historiken. Du kan höja gränsen under Session &gt; Gräns för historikens storlek.</translation>
     </message>
     <message>
         <source>Invalid recalculation start index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt startindex för omberäkning</translation>
     </message>
     <message>
         <source>Editing calculation. Press Esc twice to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigerar beräkning. Tryck Esc två gånger för att avbryta.</translation>
     </message>
     <message>
         <source>Current value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt värde: %1</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa historik</translation>
     </message>
     <message>
         <source>Clear this session&apos;s calculations and unfinished expression?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa denna sessions beräkningar och ofärdiga uttryck?</translation>
     </message>
     <message>
         <source>Session variables, functions, and units are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionens variabler, funktioner och enheter behålls.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ denna sessions beräkningar, ofärdiga uttryck, variabler, funktioner och enheter?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Globala användardefinitioner behålls.</translation>
     </message>
     <message>
         <source>Calculation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkningsinställningar</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testresultat</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa resultat</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Användardefinitionerna sparades.</translation>
     </message>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Användardefinitioner</translation>
     </message>
     <message>
         <source>The user definitions file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen med användardefinitioner kunde inte skrivas.</translation>
     </message>
     <message>
         <source>Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstanter</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>User Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarvariabler</translation>
     </message>
     <message>
         <source>User Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarfunktioner</translation>
     </message>
     <message>
         <source>User Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarenheter</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historik</translation>
     </message>
     <message>
         <source>Import Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera session</translation>
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-fil (*.json);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa från filen %1</translation>
     </message>
     <message>
         <source>The selected file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda filen är inte giltig JSON: %1</translation>
     </message>
     <message>
         <source>The selected file is not a Quarkulator session JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda filen är inte en JSON-fil med en Quarkulator-session.</translation>
     </message>
     <message>
         <source>This file uses an obsolete Quarkulator session format and cannot be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen använder ett föråldrat sessionsformat för Quarkulator och kan inte importeras.</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required $schema field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda JSON-filen saknar det obligatoriska fältet $schema.</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported JSON schema: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda JSON-filen använder ett JSON-schema som inte stöds: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the Quarkulator session schema identifier ($id).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda JSON-filen saknar identifieraren för Quarkulators sessionsschema ($id).</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported Quarkulator session format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda JSON-filen använder ett sessionsformat för Quarkulator som inte stöds: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda JSON-filen saknar det obligatoriska sessionsnamnet.</translation>
     </message>
     <message>
         <source>The selected JSON file has an empty session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda JSON-filen har ett tomt sessionsnamn.</translation>
     </message>
     <message>
         <source>The selected JSON file has invalid or incomplete Quarkulator session data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda JSON-filen har ogiltiga eller ofullständiga sessionsdata för Quarkulator.</translation>
     </message>
     <message>
         <source>Could not save the session to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte spara sessionen till %1: %2</translation>
     </message>
     <message>
         <source>Export session as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera session som HTML</translation>
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-fil (*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera session som JSON</translation>
     </message>
     <message>
         <source>Export session as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera session som ren text</translation>
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfil (*.txt);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Can&apos;t write to file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva till filen %1</translation>
     </message>
     <message>
         <source>Open Sessions Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna sessionsmappen</translation>
     </message>
     <message>
         <source>Could not create the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte skapa sessionsmappen: %1</translation>
     </message>
     <message>
         <source>Could not open the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte öppna sessionsmappen: %1</translation>
     </message>
     <message>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng förhandsvisning</translation>
     </message>
     <message>
         <source>%1
 Private session: contents are discarded when closed.
 Choose Session &gt; Keep to turn it into a regular session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Privat session: innehållet kasseras när den stängs.
+Välj Session &gt; Behåll för att göra den till en vanlig session.</translation>
     </message>
     <message>
         <source>Quarkulator - %1 [Private]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator - %1 [Privat]</translation>
     </message>
     <message>
         <source>Reset All Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ alla inställningar</translation>
     </message>
     <message>
         <source>Reset all settings to their default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ alla inställningar till standardvärdena?</translation>
     </message>
     <message>
         <source>This includes appearance, editing, result formats, keyboard shortcuts, and window preferences. Your calculations, open sessions, and user definitions will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta omfattar utseende, redigering, resultatformat, kortkommandon och fönsterinställningar. Dina beräkningar, öppna sessioner och användardefinitioner behålls.</translation>
     </message>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen kunde inte skrivas.</translation>
     </message>
     <message>
         <source>Could not save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte spara inställningarna till %1: %2</translation>
     </message>
     <message>
         <source>Custom Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad precision</translation>
     </message>
     <message>
         <source>Fractional digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaler:</translation>
     </message>
     <message>
         <source>History Size Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gräns för historikens storlek</translation>
     </message>
     <message>
         <source>Maximum number of history entries for this session (0 = unlimited):</source>
-        <translation type="unfinished"></translation>
+        <translation>Största antal historikposter för denna session (0 = obegränsat):</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassat</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaler:</translation>
     </message>
     <message>
         <source>Session name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionsnamn:</translation>
     </message>
     <message>
         <source>Open Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna session</translation>
     </message>
     <message>
         <source>Could not open session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte öppna sessionsfilen %1.</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort session</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort denna session?</translation>
     </message>
     <message>
         <source>Rename Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn på session</translation>
     </message>
     <message>
         <source>A session named %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>En session med namnet %1 finns redan.</translation>
     </message>
     <message>
         <source>Could not save session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte spara sessionsfilen %1.</translation>
     </message>
     <message>
         <source>Could not delete session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte ta bort sessionsfilen %1.</translation>
     </message>
     <message>
         <source>Clone Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Klona session</translation>
     </message>
     <message>
         <source>Could not write session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte skriva sessionsfilen %1.</translation>
     </message>
     <message>
         <source>Make Session Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör sessionen privat</translation>
     </message>
     <message>
         <source>The saved session %1 will be deleted. Its contents will stay open in a private session and will be discarded when that session is closed or Quarkulator exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den sparade sessionen %1 tas bort. Dess innehåll förblir öppet i en privat session och kasseras när den sessionen stängs eller Quarkulator avslutas.</translation>
     </message>
     <message>
         <source>Make Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör privat</translation>
     </message>
     <message>
         <source>Could not delete the saved session %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte ta bort den sparade sessionen %1.</translation>
     </message>
     <message>
         <source>Keep Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll session</translation>
     </message>
     <message>
         <source>Could not save the session. It remains private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte spara sessionen. Den förblir privat.</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn...</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klona...</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng flik</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny flik</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny privat flik</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna...</translation>
     </message>
     <message>
         <source>Reopen Closed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna stängd flik igen</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Höger</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Upp</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ned</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng ruta</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Angle Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkelläge:</translation>
     </message>
     <message>
         <source>Notation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation:</translation>
     </message>
     <message>
         <source>Precision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision:</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Radianer</translation>
     </message>
     <message>
         <source>Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gon</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Varv</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Varv (revolution)</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Grader</translation>
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk decimal</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal med fast decimal</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetenskaplig decimal</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Teknisk decimal</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>Rationell</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexagesimal</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng session</translation>
     </message>
 </context>
 <context>
     <name>ManualWindow</name>
     <message>
         <source>Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulators handbok</translation>
     </message>
     <message>
         <source>%1 - Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Quarkulators handbok</translation>
     </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Talformat</translation>
     </message>
     <message>
         <source>&lt;b&gt;Select the number format for results and input digit grouping.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Note: for input numbers, obvious formats are accepted even when they differ from the selected display format.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Välj talformat för resultat och siffergruppering vid inmatning.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Obs: för inmatade tal godtas uppenbara format även när de skiljer sig från det valda visningsformatet.&lt;br/&gt;</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk decimal</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal med fast decimal</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Teknisk decimal</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetenskaplig decimal</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>Rationell</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexagesimal</translation>
     </message>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga text</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backsteg</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa uttrycket</translation>
     </message>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkna uttrycket</translation>
     </message>
     <message>
         <source>Cannot Start Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte starta Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator cannot contact the running instance or start its local server. Wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator kan inte kontakta den körande instansen eller starta sin lokala server. Vänta en stund och försök igen.</translation>
     </message>
 </context>
 <context>
     <name>ResultDisplay</name>
     <message>
         <source>Cancel editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt redigering</translation>
     </message>
     <message>
         <source>Copy result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera resultat</translation>
     </message>
     <message>
         <source>Edit expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera uttryck</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra inställningar</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort beräkning</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Uttryck</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkning</translation>
     </message>
     <message>
         <source>Calculation as Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkning som en rad</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera allt</translation>
     </message>
     <message>
         <source>Edit Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera uttryck</translation>
     </message>
     <message>
         <source>Change Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra inställningar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna beräkning</translation>
     </message>
     <message>
         <source>All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla beräkningar ovanför</translation>
     </message>
     <message>
         <source>All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla beräkningar nedanför</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny flik</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny privat flik</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importera...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ren &amp;text</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klona...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn...</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör privat...</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa historik</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Höger</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Upp</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ned</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng ruta</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudmeny</translation>
     </message>
     <message>
         <source>Scroll to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla till slutet</translation>
     </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
     <message>
         <source>Main Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudrad</translation>
     </message>
     <message>
         <source>Extra Line #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrarad 1</translation>
     </message>
     <message>
         <source>Extra Line #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrarad 2</translation>
     </message>
     <message>
         <source>Extra Line #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrarad 3</translation>
     </message>
     <message>
         <source>Extra Line #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrarad 4</translation>
     </message>
     <message>
         <source>Notation &amp; Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation och precision</translation>
     </message>
     <message>
         <source>Result Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatrad</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiverad</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaler</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Användardefinitioner</translation>
     </message>
     <message>
         <source>These definitions are global and are loaded into every session.
 They are immutable for sessions and override same-name definitions from the session editor.
 Enter one definition per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa definitioner är globala och läses in i varje session.
+De kan inte ändras av sessioner och åsidosätter definitioner med samma namn från sessionsredigeraren.
+Ange en definition per rad.</translation>
     </message>
     <message>
         <source>Examples:
 my_rate=1.25
 f(x)=x^2+1
 [cm_s]=[centimetre/second]</source>
-        <translation type="unfinished"></translation>
+        <translation>Exempel:
+my_rate=1.25
+f(x)=x^2+1
+[cm_s]=[centimetre/second]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Validera</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>inga</translation>
     </message>
     <message>
         <source>Imported variables: %1
 Imported functions: %2
 Imported units: %3
 Line numbers with errors: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerade variabler: %1
+Importerade funktioner: %2
+Importerade enheter: %3
+Radnummer med fel: %4</translation>
     </message>
 </context>
 <context>
     <name>VersionCheck</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar</translation>
     </message>
     <message>
         <source>No connectivity. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen anslutning. Kontrollera din internetanslutning och försök igen.</translation>
     </message>
     <message>
         <source>Could not verify the latest available version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte kontrollera den senaste tillgängliga versionen.</translation>
     </message>
     <message>
         <source>Quarkulator %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator %1 är aktuell.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering tillgänglig</translation>
     </message>
     <message>
         <source>A newer version (%1) is available.&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;Visit website to download.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>En nyare version (%1) finns tillgänglig.&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;Besök webbplatsen för att ladda ner.&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

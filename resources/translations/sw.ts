@@ -5,5442 +5,5453 @@
     <name>AboutBox</name>
     <message>
         <source>About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhusu Quarkulator</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga</translation>
     </message>
     <message>
         <source>The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>Timu ya Quarkulator</translation>
     </message>
     <message>
         <source>Main author | Logo | Maintainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwandishi mkuu | Nembo | Mtunzaji</translation>
     </message>
     <message>
         <source>Core developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasanidi wakuu</translation>
     </message>
     <message>
         <source>Original author</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwandishi wa awali</translation>
     </message>
     <message>
         <source>Math engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Injini ya hisabati</translation>
     </message>
     <message>
         <source>Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Shukrani</translation>
     </message>
     <message>
         <source>Everyone who reported an issue, tested a release or translated the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kila aliyeripoti tatizo, aliyejaribu toleo au aliyetafsiri programu</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakimiliki © 2026 Timu ya Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is free software: you may use, copy, change and share it under the terms of the licence published with its source code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator ni programu huru: unaweza kuitumia, kuinakili, kuibadilisha na kuishiriki chini ya masharti ya leseni iliyochapishwa pamoja na msimbo wake wa chanzo.</translation>
     </message>
     <message>
         <source>It is distributed in the hope that it will be useful, but without any warranty; without even the implied warranty of merchantability or fitness for a particular purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inasambazwa kwa matumaini kwamba itakuwa na manufaa, lakini bila dhamana yoyote; hata bila dhamana inayodokezwa ya kufaa kuuzwa au kufaa kwa madhumuni fulani.</translation>
     </message>
 </context>
 <context>
     <name>BitFieldWidget</name>
     <message>
         <source>Reset bits to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka biti kuwa sifuri</translation>
     </message>
     <message>
         <source>Invert bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Geuza biti</translation>
     </message>
     <message>
         <source>Shift bits left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sogeza biti kushoto</translation>
     </message>
     <message>
         <source>Shift bits right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sogeza biti kulia</translation>
     </message>
 </context>
 <context>
     <name>Book</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Faharasa</translation>
     </message>
     <message>
         <source>area</source>
-        <translation type="unfinished"></translation>
+        <translation>eneo</translation>
     </message>
     <message>
         <source>perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>mzingo</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>kipenyo</translation>
     </message>
     <message>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ujazo</translation>
     </message>
     <message>
         <source>surface area</source>
-        <translation type="unfinished"></translation>
+        <translation>eneo la uso</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>kimo</translation>
     </message>
     <message>
         <source>slant height</source>
-        <translation type="unfinished"></translation>
+        <translation>kimo cha mshazari</translation>
     </message>
     <message>
         <source>face diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>mlalo wa uso</translation>
     </message>
     <message>
         <source>space diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>mlalo wa ndani</translation>
     </message>
     <message>
         <source>edge length</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa ukingo</translation>
     </message>
     <message>
         <source>arc length</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa tao</translation>
     </message>
     <message>
         <source>central angle (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>pembe ya kitovu (nyuzi)</translation>
     </message>
     <message>
         <source>resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>ukinzani</translation>
     </message>
     <message>
         <source>voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>volteji</translation>
     </message>
     <message>
         <source>current</source>
-        <translation type="unfinished"></translation>
+        <translation>mkondo</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>nguvu</translation>
     </message>
     <message>
         <source>inductive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>ukinzani mwitiko wa koili</translation>
     </message>
     <message>
         <source>capacitive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>ukinzani mwitiko wa kapasita</translation>
     </message>
     <message>
         <source>inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>indaktansi</translation>
     </message>
     <message>
         <source>capacitance</source>
-        <translation type="unfinished"></translation>
+        <translation>kapasitansi</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>masafa</translation>
     </message>
     <message>
         <source>resonance frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>masafa ya mwangwi</translation>
     </message>
     <message>
         <source>dielectric constant</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha dielektriki</translation>
     </message>
     <message>
         <source>outer conductor&apos;s inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>kipenyo cha ndani cha kondakta wa nje</translation>
     </message>
     <message>
         <source>inner conductor&apos;s outer diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>kipenyo cha nje cha kondakta wa ndani</translation>
     </message>
     <message>
         <source>speed of light</source>
-        <translation type="unfinished"></translation>
+        <translation>kasi ya mwanga</translation>
     </message>
     <message>
         <source>input power</source>
-        <translation type="unfinished"></translation>
+        <translation>nguvu ya kuingiza</translation>
     </message>
     <message>
         <source>reflected power</source>
-        <translation type="unfinished"></translation>
+        <translation>nguvu iliyoakisiwa</translation>
     </message>
     <message>
         <source>transmitted power</source>
-        <translation type="unfinished"></translation>
+        <translation>nguvu iliyopitishwa</translation>
     </message>
     <message>
         <source>return loss</source>
-        <translation type="unfinished"></translation>
+        <translation>hasara ya kurudi</translation>
     </message>
     <message>
         <source>reflection coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>mgawo wa uakisi</translation>
     </message>
     <message>
         <source>standing wave ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa wimbi simama</translation>
     </message>
     <message>
         <source>normalized impedance</source>
-        <translation type="unfinished"></translation>
+        <translation>impedansi iliyosawazishwa</translation>
     </message>
     <message>
         <source>frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>masafa (Hz)</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Duara</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Koni</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Mchemraba</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinda</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Kisekta</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Tufe</translation>
     </message>
     <message>
         <source>Quadratic Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlinganyo wa Kipeo cha Pili</translation>
     </message>
     <message>
         <source>Logarithmic Base Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubadilishaji wa Msingi wa Logariti</translation>
     </message>
     <message>
         <source>Ohm&apos;s Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheria ya Ohm</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguvu</translation>
     </message>
     <message>
         <source>Reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukinzani Mwitiko</translation>
     </message>
     <message>
         <source>Resonance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwangwi</translation>
     </message>
     <message>
         <source>Radio Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Masafa ya Redio</translation>
     </message>
     <message>
         <source>Characteristic Impedance (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedansi Bainifu (koaksia)</translation>
     </message>
     <message>
         <source>Velocity of Propagation (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasi ya Uenezi (koaksia)</translation>
     </message>
     <message>
         <source>Standing Wave Ratio &amp; Return Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwiano wa Wimbi Simama na Hasara ya Kurudi</translation>
     </message>
     <message>
         <source>Free Space Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Urefu wa Wimbi katika Anga Huru</translation>
     </message>
     <message>
         <source>Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena</translation>
     </message>
     <message>
         <source>Algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>Aljebra</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiometri</translation>
     </message>
     <message>
         <source>Electronics</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroniki</translation>
     </message>
 </context>
 <context>
     <name>BookDock</name>
     <message>
         <source>Formula Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitabu cha Fomula</translation>
     </message>
 </context>
 <context>
     <name>ConstantCompletion</name>
     <message>
         <source>Search constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafuta visabiti</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna kinacholingana</translation>
     </message>
 </context>
 <context>
     <name>Constants</name>
     <message>
         <source>Mathematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hisabati</translation>
     </message>
     <message>
         <source>Physics (CODATA 2022)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikia (CODATA 2022)</translation>
     </message>
     <message>
         <source>Chemistry (IUPAC - CIAAW 2021)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemia (IUPAC - CIAAW 2021)</translation>
     </message>
     <message>
         <source>Astronomy</source>
-        <translation type="unfinished"></translation>
+        <translation>Astronomia</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Bila kategoria</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vya ulimwengu wote</translation>
     </message>
     <message>
         <source>Electromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vya sumakuumeme</translation>
     </message>
     <message>
         <source>Physicochemical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vya fizikia-kemia</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — General</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Jumla</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electroweak</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Elektrodhaifu</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Elektroni</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Muon</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Muoni</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Tau</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Tau</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Protoni</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Nyutroni</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Dyuteroni</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Triton</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Tritoni</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Helion</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Helioni</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Chembe alfa</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Atomic units</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Vipimo vya atomiki</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Energy conversion relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Mahusiano ya ubadilishaji wa nishati</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — X-ray units</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Vipimo vya eksirei</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Magnetic shielding corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>Atomiki na Kinyuklia — Masahihisho ya kinga ya sumaku</translation>
     </message>
     <message>
         <source>Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>Masi</translation>
     </message>
     <message>
         <source>Lifetimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Muda wa maisha</translation>
     </message>
     <message>
         <source>Molar Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>Masi za Moli</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Uelektrohasi</translation>
     </message>
     <message>
         <source>Ionization Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nishati ya Uayonishaji</translation>
     </message>
     <message>
         <source>Nominal Constants (IAU 2015)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visabiti Rasmi (IAU 2015)</translation>
     </message>
     <message>
         <source>Current Best Estimates (IAU NSFA 2026-04)</source>
-        <translation type="unfinished"></translation>
+        <translation>Makadirio Bora ya Sasa (IAU NSFA 2026-04)</translation>
     </message>
     <message>
         <source>characteristic impedance of vacuum (Z₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>impedansi bainifu ya ombwe (Z₀)</translation>
     </message>
     <message>
         <source>reduced Planck constant (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Planck kilichopunguzwa (ℏ)</translation>
     </message>
     <message>
         <source>vacuum electric permittivity (ϵ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>upitishaji umeme wa ombwe (ϵ₀)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha mvutano cha Newton (G)</translation>
     </message>
     <message>
         <source>vacuum magnetic permeability (μ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>upitishaji sumaku wa ombwe (μ₀)</translation>
     </message>
     <message>
         <source>Planck constant (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Planck (h)</translation>
     </message>
     <message>
         <source>speed of light in vacuum (c)</source>
-        <translation type="unfinished"></translation>
+        <translation>kasi ya mwanga katika ombwe (c)</translation>
     </message>
     <message>
         <source>standard acceleration of gravity (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>mchapuko sanifu wa mvutano (gₙ)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation over h-bar c</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha mvutano cha Newton kugawanywa kwa h-mstari c</translation>
     </message>
     <message>
         <source>Planck length</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa Planck</translation>
     </message>
     <message>
         <source>Planck constant in eV/Hz (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Planck katika eV/Hz (h)</translation>
     </message>
     <message>
         <source>Planck mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya Planck</translation>
     </message>
     <message>
         <source>Planck mass energy equivalent in GeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya Planck katika GeV</translation>
     </message>
     <message>
         <source>Planck temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>halijoto ya Planck</translation>
     </message>
     <message>
         <source>Planck time</source>
-        <translation type="unfinished"></translation>
+        <translation>muda wa Planck</translation>
     </message>
     <message>
         <source>reduced Planck constant in eV·s (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Planck kilichopunguzwa katika eV·s (ℏ)</translation>
     </message>
     <message>
         <source>reduced Planck constant times c in MeV·fm</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Planck kilichopunguzwa mara c katika MeV·fm</translation>
     </message>
     <message>
         <source>Bohr magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>conductance quantum (G₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>kwanta ya upitishaji (G₀)</translation>
     </message>
     <message>
         <source>Coulomb constant (kₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Coulomb (kₑ)</translation>
     </message>
     <message>
         <source>elementary charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>chaji ya msingi (e)</translation>
     </message>
     <message>
         <source>elementary charge over h-bar</source>
-        <translation type="unfinished"></translation>
+        <translation>chaji ya msingi kugawanywa kwa h-mstari</translation>
     </message>
     <message>
         <source>conventional value of Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya kisabiti cha Josephson</translation>
     </message>
     <message>
         <source>Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Josephson</translation>
     </message>
     <message>
         <source>conventional value of ampere-90</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya ampea-90</translation>
     </message>
     <message>
         <source>conventional value of coulomb-90</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya kulombu-90</translation>
     </message>
     <message>
         <source>conventional value of farad-90</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya faradi-90</translation>
     </message>
     <message>
         <source>conventional value of henry-90</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya henri-90</translation>
     </message>
     <message>
         <source>conventional value of ohm-90</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya ohm-90</translation>
     </message>
     <message>
         <source>conventional value of volt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya volti-90</translation>
     </message>
     <message>
         <source>conventional value of watt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya wati-90</translation>
     </message>
     <message>
         <source>magnetic flux quantum (Φ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>kwanta ya fluksi sumaku (Φ₀)</translation>
     </message>
     <message>
         <source>nuclear magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>inverse of conductance quantum</source>
-        <translation type="unfinished"></translation>
+        <translation>kinyume cha kwanta ya upitishaji</translation>
     </message>
     <message>
         <source>conventional value of von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya kimapokeo ya kisabiti cha von Klitzing</translation>
     </message>
     <message>
         <source>von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha von Klitzing</translation>
     </message>
     <message>
         <source>atomic unit of magnetic dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha momenti dipoli sumaku</translation>
     </message>
     <message>
         <source>atomic unit of magnetic flux density</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha msongamano wa fluksi sumaku</translation>
     </message>
     <message>
         <source>Bohr magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya Bohr katika eV/T</translation>
     </message>
     <message>
         <source>Bohr magneton in Hz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya Bohr katika Hz/T</translation>
     </message>
     <message>
         <source>Bohr magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya Bohr katika mita kinyume kwa tesla</translation>
     </message>
     <message>
         <source>Bohr magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya Bohr katika K/T</translation>
     </message>
     <message>
         <source>nuclear magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya kinyuklia katika eV/T</translation>
     </message>
     <message>
         <source>nuclear magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya kinyuklia katika mita kinyume kwa tesla</translation>
     </message>
     <message>
         <source>nuclear magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya kinyuklia katika K/T</translation>
     </message>
     <message>
         <source>nuclear magneton in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>magnetoni ya kinyuklia katika MHz/T</translation>
     </message>
     <message>
         <source>Bohr radius (a₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo cha Bohr (a₀)</translation>
     </message>
     <message>
         <source>fine-structure constant (α)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha muundo laini (α)</translation>
     </message>
     <message>
         <source>Hartree energy (Eₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati ya Hartree (Eₕ)</translation>
     </message>
     <message>
         <source>Hartree energy in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati ya Hartree katika eV</translation>
     </message>
     <message>
         <source>quantum of circulation</source>
-        <translation type="unfinished"></translation>
+        <translation>kwanta ya mzunguko</translation>
     </message>
     <message>
         <source>quantum of circulation times 2</source>
-        <translation type="unfinished"></translation>
+        <translation>kwanta ya mzunguko mara 2</translation>
     </message>
     <message>
         <source>Rydberg constant (R∞)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Rydberg (R∞)</translation>
     </message>
     <message>
         <source>atomic mass unit-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kipimo cha masi atomiki–hartree</translation>
     </message>
     <message>
         <source>atomic mass unit-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kipimo cha masi atomiki–hertz</translation>
     </message>
     <message>
         <source>atomic mass unit-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kipimo cha masi atomiki–mita kinyume</translation>
     </message>
     <message>
         <source>atomic mass unit-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kipimo cha masi atomiki–jouli</translation>
     </message>
     <message>
         <source>atomic mass unit-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kipimo cha masi atomiki–kelvini</translation>
     </message>
     <message>
         <source>atomic mass unit-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kipimo cha masi atomiki–kilogramu</translation>
     </message>
     <message>
         <source>atomic unit of 1st hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha upolarishaji-juu wa kwanza</translation>
     </message>
     <message>
         <source>atomic unit of 2nd hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha upolarishaji-juu wa pili</translation>
     </message>
     <message>
         <source>atomic unit of charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha chaji (e)</translation>
     </message>
     <message>
         <source>atomic unit of charge density</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha msongamano wa chaji</translation>
     </message>
     <message>
         <source>atomic unit of current</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha mkondo</translation>
     </message>
     <message>
         <source>atomic unit of electric dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha momenti dipoli ya umeme</translation>
     </message>
     <message>
         <source>atomic unit of electric field</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha uga wa umeme</translation>
     </message>
     <message>
         <source>atomic unit of electric field gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha gradienti ya uga wa umeme</translation>
     </message>
     <message>
         <source>atomic unit of electric polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha upolarishaji wa umeme</translation>
     </message>
     <message>
         <source>atomic unit of electric potential</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha potenshali ya umeme</translation>
     </message>
     <message>
         <source>atomic unit of electric quadrupole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha momenti kwadrupoli ya umeme</translation>
     </message>
     <message>
         <source>atomic unit of action</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha tendo</translation>
     </message>
     <message>
         <source>atomic unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha nishati</translation>
     </message>
     <message>
         <source>atomic unit of force</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha nguvu</translation>
     </message>
     <message>
         <source>atomic unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha urefu</translation>
     </message>
     <message>
         <source>hertz-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hertz–kipimo cha masi atomiki</translation>
     </message>
     <message>
         <source>hertz-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hertz–elektronivolti</translation>
     </message>
     <message>
         <source>hertz-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hertz–hartree</translation>
     </message>
     <message>
         <source>hertz-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hertz–mita kinyume</translation>
     </message>
     <message>
         <source>hertz-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hertz–jouli</translation>
     </message>
     <message>
         <source>hertz-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hertz–kelvini</translation>
     </message>
     <message>
         <source>hertz-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hertz–kilogramu</translation>
     </message>
     <message>
         <source>hyperfine transition frequency of Cs-133</source>
-        <translation type="unfinished"></translation>
+        <translation>masafa ya mpito laini sana wa Cs-133</translation>
     </message>
     <message>
         <source>inverse fine-structure constant (α⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>kinyume cha kisabiti cha muundo laini (α⁻¹)</translation>
     </message>
     <message>
         <source>inverse meter-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano mita kinyume–kipimo cha masi atomiki</translation>
     </message>
     <message>
         <source>inverse meter-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano mita kinyume–elektronivolti</translation>
     </message>
     <message>
         <source>inverse meter-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano mita kinyume–hartree</translation>
     </message>
     <message>
         <source>inverse meter-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano mita kinyume–hertz</translation>
     </message>
     <message>
         <source>inverse meter-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano mita kinyume–jouli</translation>
     </message>
     <message>
         <source>inverse meter-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano mita kinyume–kelvini</translation>
     </message>
     <message>
         <source>inverse meter-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano mita kinyume–kilogramu</translation>
     </message>
     <message>
         <source>joule-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano jouli–kipimo cha masi atomiki</translation>
     </message>
     <message>
         <source>joule-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano jouli–elektronivolti</translation>
     </message>
     <message>
         <source>joule-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano jouli–hertz</translation>
     </message>
     <message>
         <source>joule-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano jouli–hartree</translation>
     </message>
     <message>
         <source>joule-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano jouli–mita kinyume</translation>
     </message>
     <message>
         <source>joule-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano jouli–kelvini</translation>
     </message>
     <message>
         <source>joule-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano jouli–kilogramu</translation>
     </message>
     <message>
         <source>kelvin-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kelvini–kipimo cha masi atomiki</translation>
     </message>
     <message>
         <source>kelvin-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kelvini–elektronivolti</translation>
     </message>
     <message>
         <source>kelvin-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kelvini–hertz</translation>
     </message>
     <message>
         <source>kelvin-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kelvini–hartree</translation>
     </message>
     <message>
         <source>kelvin-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kelvini–mita kinyume</translation>
     </message>
     <message>
         <source>kelvin-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kelvini–jouli</translation>
     </message>
     <message>
         <source>kelvin-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kelvini–kilogramu</translation>
     </message>
     <message>
         <source>kilogram-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kilogramu–kipimo cha masi atomiki</translation>
     </message>
     <message>
         <source>kilogram-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kilogramu–elektronivolti</translation>
     </message>
     <message>
         <source>kilogram-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kilogramu–hertz</translation>
     </message>
     <message>
         <source>kilogram-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kilogramu–hartree</translation>
     </message>
     <message>
         <source>kilogram-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kilogramu–mita kinyume</translation>
     </message>
     <message>
         <source>kilogram-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kilogramu–jouli</translation>
     </message>
     <message>
         <source>kilogram-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kilogramu–kelvini</translation>
     </message>
     <message>
         <source>lattice parameter of silicon (a)</source>
-        <translation type="unfinished"></translation>
+        <translation>kigezo cha kimiani cha silikoni (a)</translation>
     </message>
     <message>
         <source>luminous efficacy</source>
-        <translation type="unfinished"></translation>
+        <translation>ufanisi wa mwangaza</translation>
     </message>
     <message>
         <source>natural unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha nishati</translation>
     </message>
     <message>
         <source>natural unit of energy in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha nishati katika MeV</translation>
     </message>
     <message>
         <source>natural unit of action (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha tendo (ℏ)</translation>
     </message>
     <message>
         <source>natural unit of action in eV·s</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha tendo katika eV·s</translation>
     </message>
     <message>
         <source>natural unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha urefu</translation>
     </message>
     <message>
         <source>natural unit of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha masi</translation>
     </message>
     <message>
         <source>natural unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha momentamu</translation>
     </message>
     <message>
         <source>natural unit of momentum in MeV/c</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha momentamu katika MeV/c</translation>
     </message>
     <message>
         <source>natural unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha muda</translation>
     </message>
     <message>
         <source>natural unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo asilia cha kasi</translation>
     </message>
     <message>
         <source>Rydberg constant times c in Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Rydberg mara c katika Hz</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Rydberg mara hc katika eV</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in J</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Rydberg mara hc katika J</translation>
     </message>
     <message>
         <source>Fermi coupling constant</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha muungano cha Fermi</translation>
     </message>
     <message>
         <source>weak mixing angle</source>
-        <translation type="unfinished"></translation>
+        <translation>pembe ya mchanganyiko dhaifu</translation>
     </message>
     <message>
         <source>W to Z mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi W kwa Z</translation>
     </message>
     <message>
         <source>Thomson cross section (σₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>eneo mtawanyiko la Thomson (σₑ)</translation>
     </message>
     <message>
         <source>electron mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya elektroni (mₑ)</translation>
     </message>
     <message>
         <source>electron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya elektroni katika u</translation>
     </message>
     <message>
         <source>electron mass energy equivalent (mₑ·c²)</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya elektroni (mₑ·c²)</translation>
     </message>
     <message>
         <source>electron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya elektroni katika MeV</translation>
     </message>
     <message>
         <source>Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton</translation>
     </message>
     <message>
         <source>reduced Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton uliopunguzwa</translation>
     </message>
     <message>
         <source>classical electron radius (rₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo cha kawaida cha elektroni (rₑ)</translation>
     </message>
     <message>
         <source>electron charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa chaji kwa masi ya elektroni</translation>
     </message>
     <message>
         <source>electron-deuteron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku elektroni–dyuteroni</translation>
     </message>
     <message>
         <source>electron-deuteron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi elektroni–dyuteroni</translation>
     </message>
     <message>
         <source>electron g factor (gₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengele g cha elektroni (gₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio (γₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa elektroni (γₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa elektroni katika MHz/T</translation>
     </message>
     <message>
         <source>electron-helion mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi elektroni–helioni</translation>
     </message>
     <message>
         <source>electron magnetic moment (μₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya elektroni (μₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment anomaly (aₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>hitilafu ya momenti sumaku ya elektroni (aₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya elektroni kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>electron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya elektroni kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>electron molar mass (Mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya elektroni (Mₑ)</translation>
     </message>
     <message>
         <source>electron-muon magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku elektroni–muoni</translation>
     </message>
     <message>
         <source>electron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi elektroni–muoni</translation>
     </message>
     <message>
         <source>electron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku elektroni–nyutroni</translation>
     </message>
     <message>
         <source>electron-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi elektroni–nyutroni</translation>
     </message>
     <message>
         <source>electron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku elektroni–protoni</translation>
     </message>
     <message>
         <source>electron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi elektroni–protoni</translation>
     </message>
     <message>
         <source>electron relative atomic mass (Ar(e))</source>
-        <translation type="unfinished"></translation>
+        <translation>masi atomiki linganifu ya elektroni (Ar(e))</translation>
     </message>
     <message>
         <source>electron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi elektroni–tau</translation>
     </message>
     <message>
         <source>electron to alpha particle mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya elektroni kwa chembe alfa</translation>
     </message>
     <message>
         <source>electron to shielded helion magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya elektroni kwa helioni iliyokingwa</translation>
     </message>
     <message>
         <source>electron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya elektroni kwa protoni iliyokingwa</translation>
     </message>
     <message>
         <source>electron-triton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi elektroni–tritoni</translation>
     </message>
     <message>
         <source>electron volt-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano elektronivolti–kipimo cha masi atomiki</translation>
     </message>
     <message>
         <source>electron volt-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano elektronivolti–hartree</translation>
     </message>
     <message>
         <source>electron volt-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano elektronivolti–hertz</translation>
     </message>
     <message>
         <source>electron volt-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano elektronivolti–mita kinyume</translation>
     </message>
     <message>
         <source>electron volt-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano elektronivolti–jouli</translation>
     </message>
     <message>
         <source>electron volt-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano elektronivolti–kelvini</translation>
     </message>
     <message>
         <source>electron volt-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano elektronivolti–kilogramu</translation>
     </message>
     <message>
         <source>hartree-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hartree–kipimo cha masi atomiki</translation>
     </message>
     <message>
         <source>hartree-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hartree–elektronivolti</translation>
     </message>
     <message>
         <source>muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton wa muoni</translation>
     </message>
     <message>
         <source>muon-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi muoni–elektroni</translation>
     </message>
     <message>
         <source>muon g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengele g cha muoni</translation>
     </message>
     <message>
         <source>muon magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya muoni</translation>
     </message>
     <message>
         <source>muon magnetic moment anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>hitilafu ya momenti sumaku ya muoni</translation>
     </message>
     <message>
         <source>muon magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya muoni kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>muon magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya muoni kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>muon mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya muoni</translation>
     </message>
     <message>
         <source>muon mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya muoni</translation>
     </message>
     <message>
         <source>muon mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya muoni katika MeV</translation>
     </message>
     <message>
         <source>muon mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya muoni katika u</translation>
     </message>
     <message>
         <source>muon molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya muoni</translation>
     </message>
     <message>
         <source>muon-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi muoni–nyutroni</translation>
     </message>
     <message>
         <source>muon-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku muoni–protoni</translation>
     </message>
     <message>
         <source>muon-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi muoni–protoni</translation>
     </message>
     <message>
         <source>muon-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi muoni–tau</translation>
     </message>
     <message>
         <source>reduced muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton uliopunguzwa wa muoni</translation>
     </message>
     <message>
         <source>reduced tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton uliopunguzwa wa tau</translation>
     </message>
     <message>
         <source>tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton wa tau</translation>
     </message>
     <message>
         <source>tau-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi tau–elektroni</translation>
     </message>
     <message>
         <source>tau mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya tau</translation>
     </message>
     <message>
         <source>tau mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya tau</translation>
     </message>
     <message>
         <source>tau mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya tau katika u</translation>
     </message>
     <message>
         <source>tau molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya tau</translation>
     </message>
     <message>
         <source>tau-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi tau–muoni</translation>
     </message>
     <message>
         <source>tau-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi tau–nyutroni</translation>
     </message>
     <message>
         <source>tau-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi tau–protoni</translation>
     </message>
     <message>
         <source>proton charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa chaji kwa masi ya protoni</translation>
     </message>
     <message>
         <source>proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton wa protoni</translation>
     </message>
     <message>
         <source>proton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi protoni–elektroni</translation>
     </message>
     <message>
         <source>proton g factor (gₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengele g cha protoni (gₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio (γₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa protoni (γₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa protoni katika MHz/T</translation>
     </message>
     <message>
         <source>proton magnetic moment (μₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya protoni (μₚ)</translation>
     </message>
     <message>
         <source>proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya protoni kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya protoni kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>proton magnetic shielding correction</source>
-        <translation type="unfinished"></translation>
+        <translation>sahihisho la kinga ya sumaku ya protoni</translation>
     </message>
     <message>
         <source>proton mass (mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya protoni (mₚ)</translation>
     </message>
     <message>
         <source>proton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya protoni</translation>
     </message>
     <message>
         <source>proton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya protoni katika MeV</translation>
     </message>
     <message>
         <source>proton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya protoni katika u</translation>
     </message>
     <message>
         <source>proton molar mass (Mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya protoni (Mₚ)</translation>
     </message>
     <message>
         <source>proton-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi protoni–muoni</translation>
     </message>
     <message>
         <source>proton-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku protoni–nyutroni</translation>
     </message>
     <message>
         <source>proton-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi protoni–nyutroni</translation>
     </message>
     <message>
         <source>proton relative atomic mass (Ar(p))</source>
-        <translation type="unfinished"></translation>
+        <translation>masi atomiki linganifu ya protoni (Ar(p))</translation>
     </message>
     <message>
         <source>proton rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo cha chaji (rms) cha protoni</translation>
     </message>
     <message>
         <source>proton-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi protoni–tau</translation>
     </message>
     <message>
         <source>reduced proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton uliopunguzwa wa protoni</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa protoni iliyokingwa</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa protoni iliyokingwa katika MHz/T</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya protoni iliyokingwa</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya protoni iliyokingwa kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya protoni iliyokingwa kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton wa nyutroni</translation>
     </message>
     <message>
         <source>neutron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku nyutroni–elektroni</translation>
     </message>
     <message>
         <source>neutron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi nyutroni–elektroni</translation>
     </message>
     <message>
         <source>neutron g factor (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengele g cha nyutroni (gₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio (γₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa nyutroni (γₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa nyutroni katika MHz/T</translation>
     </message>
     <message>
         <source>neutron magnetic moment (μₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya nyutroni (μₙ)</translation>
     </message>
     <message>
         <source>neutron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya nyutroni kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>neutron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya nyutroni kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>neutron mass (mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya nyutroni (mₙ)</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya nyutroni</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya nyutroni katika MeV</translation>
     </message>
     <message>
         <source>neutron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya nyutroni katika u</translation>
     </message>
     <message>
         <source>neutron molar mass (Mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya nyutroni (Mₙ)</translation>
     </message>
     <message>
         <source>neutron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi nyutroni–muoni</translation>
     </message>
     <message>
         <source>neutron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku nyutroni–protoni</translation>
     </message>
     <message>
         <source>neutron-proton mass difference</source>
-        <translation type="unfinished"></translation>
+        <translation>tofauti ya masi nyutroni–protoni</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na tofauti ya masi nyutroni–protoni</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na tofauti ya masi nyutroni–protoni katika MeV</translation>
     </message>
     <message>
         <source>neutron-proton mass difference in u</source>
-        <translation type="unfinished"></translation>
+        <translation>tofauti ya masi nyutroni–protoni katika u</translation>
     </message>
     <message>
         <source>neutron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi nyutroni–protoni</translation>
     </message>
     <message>
         <source>neutron relative atomic mass (Ar(n))</source>
-        <translation type="unfinished"></translation>
+        <translation>masi atomiki linganifu ya nyutroni (Ar(n))</translation>
     </message>
     <message>
         <source>neutron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi nyutroni–tau</translation>
     </message>
     <message>
         <source>neutron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya nyutroni kwa protoni iliyokingwa</translation>
     </message>
     <message>
         <source>reduced neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>urefu wa wimbi wa Compton uliopunguzwa wa nyutroni</translation>
     </message>
     <message>
         <source>deuteron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku dyuteroni–elektroni</translation>
     </message>
     <message>
         <source>deuteron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi dyuteroni–elektroni</translation>
     </message>
     <message>
         <source>deuteron g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengele g cha dyuteroni</translation>
     </message>
     <message>
         <source>deuteron magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya dyuteroni</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya dyuteroni kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya dyuteroni kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>deuteron mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya dyuteroni</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya dyuteroni</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya dyuteroni katika MeV</translation>
     </message>
     <message>
         <source>deuteron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya dyuteroni katika u</translation>
     </message>
     <message>
         <source>deuteron molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya dyuteroni</translation>
     </message>
     <message>
         <source>deuteron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku dyuteroni–nyutroni</translation>
     </message>
     <message>
         <source>deuteron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku dyuteroni–protoni</translation>
     </message>
     <message>
         <source>deuteron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi dyuteroni–protoni</translation>
     </message>
     <message>
         <source>deuteron relative atomic mass (Ar(d))</source>
-        <translation type="unfinished"></translation>
+        <translation>masi atomiki linganifu ya dyuteroni (Ar(d))</translation>
     </message>
     <message>
         <source>deuteron rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo cha chaji (rms) cha dyuteroni</translation>
     </message>
     <message>
         <source>triton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi tritoni–elektroni</translation>
     </message>
     <message>
         <source>triton g factor (gₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengele g cha tritoni (gₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment (μₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya tritoni (μₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya tritoni kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>triton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya tritoni kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>triton mass (mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya tritoni (mₜ)</translation>
     </message>
     <message>
         <source>triton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya tritoni</translation>
     </message>
     <message>
         <source>triton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya tritoni katika MeV</translation>
     </message>
     <message>
         <source>triton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya tritoni katika u</translation>
     </message>
     <message>
         <source>triton molar mass (Mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya tritoni (Mₜ)</translation>
     </message>
     <message>
         <source>triton-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi tritoni–protoni</translation>
     </message>
     <message>
         <source>triton relative atomic mass (Ar(t))</source>
-        <translation type="unfinished"></translation>
+        <translation>masi atomiki linganifu ya tritoni (Ar(t))</translation>
     </message>
     <message>
         <source>triton to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya tritoni kwa protoni</translation>
     </message>
     <message>
         <source>helion-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi helioni–elektroni</translation>
     </message>
     <message>
         <source>helion g factor (gₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengele g cha helioni (gₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment (μₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya helioni (μₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya helioni kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya helioni kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>helion mass (mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya helioni (mₕ)</translation>
     </message>
     <message>
         <source>helion mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya helioni</translation>
     </message>
     <message>
         <source>helion mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya helioni katika MeV</translation>
     </message>
     <message>
         <source>helion mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya helioni katika u</translation>
     </message>
     <message>
         <source>helion molar mass (Mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya helioni (Mₕ)</translation>
     </message>
     <message>
         <source>helion-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi helioni–protoni</translation>
     </message>
     <message>
         <source>helion relative atomic mass (Ar(h))</source>
-        <translation type="unfinished"></translation>
+        <translation>masi atomiki linganifu ya helioni (Ar(h))</translation>
     </message>
     <message>
         <source>helion shielding shift</source>
-        <translation type="unfinished"></translation>
+        <translation>mhamo wa kinga wa helioni</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa helioni iliyokingwa</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa jiromagneti wa helioni iliyokingwa katika MHz/T</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>momenti sumaku ya helioni iliyokingwa</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya helioni iliyokingwa kwa magnetoni ya Bohr</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya helioni iliyokingwa kwa magnetoni ya kinyuklia</translation>
     </message>
     <message>
         <source>shielded helion to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya helioni iliyokingwa kwa protoni</translation>
     </message>
     <message>
         <source>shielded helion to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa momenti sumaku ya helioni iliyokingwa kwa protoni iliyokingwa</translation>
     </message>
     <message>
         <source>alpha particle mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya chembe alfa</translation>
     </message>
     <message>
         <source>alpha particle mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya chembe alfa katika u</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya chembe alfa</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na masi ya chembe alfa katika MeV</translation>
     </message>
     <message>
         <source>alpha particle-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi chembe alfa–elektroni</translation>
     </message>
     <message>
         <source>alpha particle-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi chembe alfa–protoni</translation>
     </message>
     <message>
         <source>alpha particle rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo cha chaji (rms) cha chembe alfa</translation>
     </message>
     <message>
         <source>alpha particle molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya chembe alfa</translation>
     </message>
     <message>
         <source>alpha particle relative atomic mass (Ar(α))</source>
-        <translation type="unfinished"></translation>
+        <translation>masi atomiki linganifu ya chembe alfa (Ar(α))</translation>
     </message>
     <message>
         <source>atomic mass constant (mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha masi atomiki (mᵤ)</translation>
     </message>
     <message>
         <source>Avogadro constant</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Avogadro</translation>
     </message>
     <message>
         <source>Boltzmann constant (k)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Boltzmann (k)</translation>
     </message>
     <message>
         <source>Boltzmann constant in eV/K</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Boltzmann katika eV/K</translation>
     </message>
     <message>
         <source>Boltzmann constant in Hz/K</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Boltzmann katika Hz/K</translation>
     </message>
     <message>
         <source>Boltzmann constant in inverse meter per kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Boltzmann katika mita kinyume kwa kelvini</translation>
     </message>
     <message>
         <source>electron volt (eV)</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronivolti (eV)</translation>
     </message>
     <message>
         <source>Faraday constant (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Faraday (F)</translation>
     </message>
     <message>
         <source>first radiation constant (c₁)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha kwanza cha mnururisho (c₁)</translation>
     </message>
     <message>
         <source>first radiation constant for spectral radiance</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha kwanza cha mnururisho kwa mng&apos;ao wa spektra</translation>
     </message>
     <message>
         <source>molar gas constant (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha gesi cha moli (R)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Loschmidt (n₀, 273.15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Loschmidt (n₀, 273.15 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>molar Planck constant</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Planck cha moli</translation>
     </message>
     <message>
         <source>second radiation constant (c₂)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha pili cha mnururisho (c₂)</translation>
     </message>
     <message>
         <source>Stefan-Boltzmann constant (σ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Stefan-Boltzmann (σ)</translation>
     </message>
     <message>
         <source>lattice spacing of ideal Si (d₂₂₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>nafasi ya kimiani ya Si bora (d₂₂₀)</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na kisabiti cha masi atomiki</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>nishati sawa na kisabiti cha masi atomiki katika MeV</translation>
     </message>
     <message>
         <source>atomic mass unit-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano kipimo cha masi atomiki–elektronivolti</translation>
     </message>
     <message>
         <source>molar mass constant (Mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha masi ya moli (Mᵤ)</translation>
     </message>
     <message>
         <source>molar mass of carbon-12</source>
-        <translation type="unfinished"></translation>
+        <translation>masi ya moli ya kaboni-12</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ujazo wa moli wa gesi bora (273.15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ujazo wa moli wa gesi bora (273.15 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>molar volume of silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>ujazo wa moli wa silikoni</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Sackur-Tetrode (1 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Sackur-Tetrode (1 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>Wien frequency displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha sheria ya uhamisho ya Wien kwa masafa</translation>
     </message>
     <message>
         <source>Wien wavelength displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha sheria ya uhamisho ya Wien kwa urefu wa wimbi</translation>
     </message>
     <message>
         <source>standard atmosphere (atm)</source>
-        <translation type="unfinished"></translation>
+        <translation>angahewa sanifu (atm)</translation>
     </message>
     <message>
         <source>standard-state pressure (p°)</source>
-        <translation type="unfinished"></translation>
+        <translation>shinikizo la hali sanifu (p°)</translation>
     </message>
     <message>
         <source>Angstrom star (Å*)</source>
-        <translation type="unfinished"></translation>
+        <translation>angstromu nyota (Å*)</translation>
     </message>
     <message>
         <source>Copper x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo x cha shaba</translation>
     </message>
     <message>
         <source>Molybdenum x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo x cha molibdeni</translation>
     </message>
     <message>
         <source>atomic unit of magnetizability</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha usumakishaji</translation>
     </message>
     <message>
         <source>atomic unit of mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha masi (mₑ)</translation>
     </message>
     <message>
         <source>atomic unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha momentamu</translation>
     </message>
     <message>
         <source>atomic unit of permittivity</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha upitishaji umeme</translation>
     </message>
     <message>
         <source>atomic unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha muda</translation>
     </message>
     <message>
         <source>atomic unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha atomiki cha kasi</translation>
     </message>
     <message>
         <source>hartree-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hartree–hertz</translation>
     </message>
     <message>
         <source>hartree-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hartree–mita kinyume</translation>
     </message>
     <message>
         <source>hartree-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hartree–jouli</translation>
     </message>
     <message>
         <source>hartree-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hartree–kelvini</translation>
     </message>
     <message>
         <source>hartree-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>uhusiano hartree–kilogramu</translation>
     </message>
     <message>
         <source>shielding difference of d and p in HD</source>
-        <translation type="unfinished"></translation>
+        <translation>tofauti ya kinga ya d na p katika HD</translation>
     </message>
     <message>
         <source>shielding difference of t and p in HT</source>
-        <translation type="unfinished"></translation>
+        <translation>tofauti ya kinga ya t na p katika HT</translation>
     </message>
     <message>
         <source>pi (π)</source>
-        <translation type="unfinished"></translation>
+        <translation>pai (π)</translation>
     </message>
     <message>
         <source>Euler&apos;s number (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>namba ya Euler (e)</translation>
     </message>
     <message>
         <source>golden ratio (φ)</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa dhahabu (φ)</translation>
     </message>
     <message>
         <source>Euler-Mascheroni constant (γ)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha Euler-Mascheroni (γ)</translation>
     </message>
     <message>
         <source>nominal solar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo rasmi cha Jua</translation>
     </message>
     <message>
         <source>nominal solar total irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>mnururisho jumla rasmi wa Jua</translation>
     </message>
     <message>
         <source>nominal solar luminosity</source>
-        <translation type="unfinished"></translation>
+        <translation>mwangaza rasmi wa Jua</translation>
     </message>
     <message>
         <source>nominal solar effective temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>halijoto bainifu rasmi ya Jua</translation>
     </message>
     <message>
         <source>nominal solar mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>kigezo rasmi cha masi ya Jua</translation>
     </message>
     <message>
         <source>nominal terrestrial equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo rasmi cha ikweta ya Dunia</translation>
     </message>
     <message>
         <source>nominal terrestrial polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo rasmi cha ncha za Dunia</translation>
     </message>
     <message>
         <source>nominal terrestrial mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>kigezo rasmi cha masi ya Dunia</translation>
     </message>
     <message>
         <source>nominal jovian equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo rasmi cha ikweta ya Jupita</translation>
     </message>
     <message>
         <source>nominal jovian polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo rasmi cha ncha za Jupita</translation>
     </message>
     <message>
         <source>nominal jovian mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>kigezo rasmi cha masi ya Jupita</translation>
     </message>
     <message>
         <source>average value of one minus the rate of TCG relative to TCB</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani ya wastani ya moja kutoa kasi ya TCG ikilinganishwa na TCB</translation>
     </message>
     <message>
         <source>solar mass parameter (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>kigezo cha masi ya Jua (kinachoendana na TCB)</translation>
     </message>
     <message>
         <source>solar mass parameter (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>kigezo cha masi ya Jua (kinachoendana na TDB)</translation>
     </message>
     <message>
         <source>equatorial radius of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>nusukipenyo cha ikweta ya Dunia (kinachoendana na TT)</translation>
     </message>
     <message>
         <source>dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengele cha umbo dinamiki cha Dunia</translation>
     </message>
     <message>
         <source>time rate of change in the dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>kasi ya mabadiliko ya kipengele cha umbo dinamiki cha Dunia kwa muda</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha mvutano cha kitovu-dunia (kinachoendana na TCB)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha mvutano cha kitovu-dunia (kinachoendana na TT)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>kisabiti cha mvutano cha kitovu-dunia (kinachoendana na TDB)</translation>
     </message>
     <message>
         <source>potential of the geoid</source>
-        <translation type="unfinished"></translation>
+        <translation>potenshali ya jiodi</translation>
     </message>
     <message>
         <source>nominal mean angular velocity of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>kasi ya pembe ya wastani rasmi ya Dunia (inayoendana na TT)</translation>
     </message>
     <message>
         <source>ratio mass of the Moon to the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Mwezi kwa Dunia</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa Zebaki</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa Zuhura</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa Mihiri</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa Jupita</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa Zohali</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa Uranasi</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa Neptuni</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (134340) Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa (134340) Pluto</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (136199) Eris</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya Jua kwa (136199) Eris</translation>
     </message>
     <message>
         <source>ratio of the mass of (1) Ceres to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya (1) Ceres kwa Jua</translation>
     </message>
     <message>
         <source>ratio of the mass of (2) Pallas to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya (2) Pallas kwa Jua</translation>
     </message>
     <message>
         <source>ratio of the mass of (4) Vesta to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>uwiano wa masi ya (4) Vesta kwa Jua</translation>
     </message>
     <message>
         <source>mean obliquity of the ecliptic at J2000.0</source>
-        <translation type="unfinished"></translation>
+        <translation>mshazari wa wastani wa ekliptiki katika J2000.0</translation>
     </message>
 </context>
 <context>
     <name>ConstantsWidget</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fani</translation>
     </message>
     <message>
         <source>Subdomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fani ndogo</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafuta</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna kinacholingana</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jina</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Thamani</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipimo</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zote</translation>
     </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Msingi</translation>
     </message>
     <message>
         <source>Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kisayansi (pana)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kisayansi (nyembamba)</translation>
     </message>
     <message>
         <source>Custom Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Kibodi Maalum ya Vitufe</translation>
     </message>
     <message>
         <source>Copy Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakili Mpangilio Tayari</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Safu mlalo:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Safu wima:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mpangilio tayari:</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Safu mlalo</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Safu wima</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebo</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabia</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandishi</translation>
     </message>
     <message>
         <source>Click Copy Preset to replace the table with the selected layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bofya Nakili Mpangilio Tayari ili kubadilisha jedwali kwa mpangilio uliochaguliwa.</translation>
     </message>
     <message>
         <source>Double-click a Label or Text cell to edit it. Label is shown on the button. Text is inserted into the expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bofya mara mbili kisanduku cha Lebo au Maandishi ili kukihariri. Lebo huonyeshwa kwenye kitufe. Maandishi huingizwa katika usemi.</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsDialog</name>
     <message>
         <source>App Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Uchunguzi wa Programu</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakili kwenye Ubao Klipu</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>sekunde</translation>
     </message>
     <message>
         <source>metre</source>
-        <translation type="unfinished"></translation>
+        <translation>mita</translation>
     </message>
     <message>
         <source>kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>kilogramu</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>ampea</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvini</translation>
     </message>
     <message>
         <source>mole</source>
-        <translation type="unfinished"></translation>
+        <translation>moli</translation>
     </message>
     <message>
         <source>candela</source>
-        <translation type="unfinished"></translation>
+        <translation>kandela</translation>
     </message>
     <message>
         <source>radian</source>
-        <translation type="unfinished"></translation>
+        <translation>radiani</translation>
     </message>
     <message>
         <source>steradian</source>
-        <translation type="unfinished"></translation>
+        <translation>steradiani</translation>
     </message>
     <message>
         <source>Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation>hertz</translation>
     </message>
     <message>
         <source>Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>newtoni</translation>
     </message>
     <message>
         <source>Pascal</source>
-        <translation type="unfinished"></translation>
+        <translation>paskali</translation>
     </message>
     <message>
         <source>Joule</source>
-        <translation type="unfinished"></translation>
+        <translation>jouli</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>wati</translation>
     </message>
     <message>
         <source>Coulomb</source>
-        <translation type="unfinished"></translation>
+        <translation>kulombu</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>volti</translation>
     </message>
     <message>
         <source>Farad</source>
-        <translation type="unfinished"></translation>
+        <translation>faradi</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished"></translation>
+        <translation>ohm</translation>
     </message>
     <message>
         <source>Siemens</source>
-        <translation type="unfinished"></translation>
+        <translation>simensi</translation>
     </message>
     <message>
         <source>Weber</source>
-        <translation type="unfinished"></translation>
+        <translation>weba</translation>
     </message>
     <message>
         <source>Tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>tesla</translation>
     </message>
     <message>
         <source>Henry</source>
-        <translation type="unfinished"></translation>
+        <translation>henri</translation>
     </message>
     <message>
         <source>degree Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>nyuzi Selsiasi</translation>
     </message>
     <message>
         <source>lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>lumeni</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>lux</translation>
     </message>
     <message>
         <source>Becquerel</source>
-        <translation type="unfinished"></translation>
+        <translation>bekereli</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>grei</translation>
     </message>
     <message>
         <source>sievert</source>
-        <translation type="unfinished"></translation>
+        <translation>sieveti</translation>
     </message>
     <message>
         <source>katal</source>
-        <translation type="unfinished"></translation>
+        <translation>katali</translation>
     </message>
     <message>
         <source>cubic metre</source>
-        <translation type="unfinished"></translation>
+        <translation>mita ya ujazo</translation>
     </message>
     <message>
         <source>cubic millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>milimita ya ujazo</translation>
     </message>
     <message>
         <source>cubic centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>sentimita ya ujazo</translation>
     </message>
     <message>
         <source>cubic decimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>desimita ya ujazo</translation>
     </message>
     <message>
         <source>cubic kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>kilomita ya ujazo</translation>
     </message>
     <message>
         <source>square millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>milimita ya mraba</translation>
     </message>
     <message>
         <source>square kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>kilomita ya mraba</translation>
     </message>
     <message>
         <source>square metre</source>
-        <translation type="unfinished"></translation>
+        <translation>mita ya mraba</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>dakika</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>saa</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>siku</translation>
     </message>
     <message>
         <source>astronomical unit</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha astronomia</translation>
     </message>
     <message>
         <source>degree</source>
-        <translation type="unfinished"></translation>
+        <translation>nyuzi</translation>
     </message>
     <message>
         <source>arcminute</source>
-        <translation type="unfinished"></translation>
+        <translation>dakika ya tao</translation>
     </message>
     <message>
         <source>arcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>sekunde ya tao</translation>
     </message>
     <message>
         <source>milliarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>milisekunde ya tao</translation>
     </message>
     <message>
         <source>microarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>maikrosekunde ya tao</translation>
     </message>
     <message>
         <source>hectare</source>
-        <translation type="unfinished"></translation>
+        <translation>hekta</translation>
     </message>
     <message>
         <source>litre</source>
-        <translation type="unfinished"></translation>
+        <translation>lita</translation>
     </message>
     <message>
         <source>tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>tani</translation>
     </message>
     <message>
         <source>Dalton</source>
-        <translation type="unfinished"></translation>
+        <translation>daltoni</translation>
     </message>
     <message>
         <source>electronvolt</source>
-        <translation type="unfinished"></translation>
+        <translation>elektronivolti</translation>
     </message>
     <message>
         <source>acre</source>
-        <translation type="unfinished"></translation>
+        <translation>ekari</translation>
     </message>
     <message>
         <source>Angstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>angstromu</translation>
     </message>
     <message>
         <source>atmosphere</source>
-        <translation type="unfinished"></translation>
+        <translation>angahewa</translation>
     </message>
     <message>
         <source>atomic mass unit</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha masi atomiki</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bari</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>biti</translation>
     </message>
     <message>
         <source>British thermal unit</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha joto cha Uingereza</translation>
     </message>
     <message>
         <source>byte</source>
-        <translation type="unfinished"></translation>
+        <translation>baiti</translation>
     </message>
     <message>
         <source>calorie</source>
-        <translation type="unfinished"></translation>
+        <translation>kalori</translation>
     </message>
     <message>
         <source>carat</source>
-        <translation type="unfinished"></translation>
+        <translation>karati (vito)</translation>
     </message>
     <message>
         <source>cup</source>
-        <translation type="unfinished"></translation>
+        <translation>kikombe</translation>
     </message>
     <message>
         <source>cup (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>kikombe (Uingereza)</translation>
     </message>
     <message>
         <source>cup (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>kikombe (Japani)</translation>
     </message>
     <message>
         <source>cup (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>kikombe (Marekani)</translation>
     </message>
     <message>
         <source>degree Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>nyuzi Fahrenheiti</translation>
     </message>
     <message>
         <source>fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>pima</translation>
     </message>
     <message>
         <source>fluid ounce (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>aunsi ya kiowevu (Uingereza)</translation>
     </message>
     <message>
         <source>fluid ounce (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>aunsi ya kiowevu (Marekani)</translation>
     </message>
     <message>
         <source>fluid dram (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>dramu ya kiowevu (Uingereza)</translation>
     </message>
     <message>
         <source>fluid dram (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>dramu ya kiowevu (Marekani)</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="unfinished"></translation>
+        <translation>futi</translation>
     </message>
     <message>
         <source>square foot</source>
-        <translation type="unfinished"></translation>
+        <translation>futi ya mraba</translation>
     </message>
     <message>
         <source>cubic foot</source>
-        <translation type="unfinished"></translation>
+        <translation>futi ya ujazo</translation>
     </message>
     <message>
         <source>furlong</source>
-        <translation type="unfinished"></translation>
+        <translation>furlongi</translation>
     </message>
     <message>
         <source>gallon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>galoni (Uingereza)</translation>
     </message>
     <message>
         <source>gallon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>galoni (Marekani)</translation>
     </message>
     <message>
         <source>gill (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>gili (Uingereza)</translation>
     </message>
     <message>
         <source>gill (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>gili (Marekani)</translation>
     </message>
     <message>
         <source>gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>gradi</translation>
     </message>
     <message>
         <source>grain</source>
-        <translation type="unfinished"></translation>
+        <translation>graini</translation>
     </message>
     <message>
         <source>gram</source>
-        <translation type="unfinished"></translation>
+        <translation>gramu</translation>
     </message>
     <message>
         <source>Hartley</source>
-        <translation type="unfinished"></translation>
+        <translation>hartley</translation>
     </message>
     <message>
         <source>Hartree energy unit</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo cha nishati cha Hartree</translation>
     </message>
     <message>
         <source>horsepower</source>
-        <translation type="unfinished"></translation>
+        <translation>nguvu farasi</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>inchi</translation>
     </message>
     <message>
         <source>square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>inchi ya mraba</translation>
     </message>
     <message>
         <source>cubic inch</source>
-        <translation type="unfinished"></translation>
+        <translation>inchi ya ujazo</translation>
     </message>
     <message>
         <source>karat</source>
-        <translation type="unfinished"></translation>
+        <translation>karati (dhahabu)</translation>
     </message>
     <message>
         <source>knot</source>
-        <translation type="unfinished"></translation>
+        <translation>noti</translation>
     </message>
     <message>
         <source>lightminute</source>
-        <translation type="unfinished"></translation>
+        <translation>dakika ya mwanga</translation>
     </message>
     <message>
         <source>lightsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>sekunde ya mwanga</translation>
     </message>
     <message>
         <source>lightyear</source>
-        <translation type="unfinished"></translation>
+        <translation>mwaka wa mwanga</translation>
     </message>
     <message>
         <source>long ton</source>
-        <translation type="unfinished"></translation>
+        <translation>tani ndefu</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>maili</translation>
     </message>
     <message>
         <source>square mile</source>
-        <translation type="unfinished"></translation>
+        <translation>maili ya mraba</translation>
     </message>
     <message>
         <source>cubic mile</source>
-        <translation type="unfinished"></translation>
+        <translation>maili ya ujazo</translation>
     </message>
     <message>
         <source>mile per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>maili kwa saa</translation>
     </message>
     <message>
         <source>kilometre per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>kilomita kwa saa</translation>
     </message>
     <message>
         <source>nat</source>
-        <translation type="unfinished"></translation>
+        <translation>nat</translation>
     </message>
     <message>
         <source>nautical mile</source>
-        <translation type="unfinished"></translation>
+        <translation>maili ya baharini</translation>
     </message>
     <message>
         <source>ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>aunsi</translation>
     </message>
     <message>
         <source>parsec</source>
-        <translation type="unfinished"></translation>
+        <translation>parseki</translation>
     </message>
     <message>
         <source>pint (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>painti (Uingereza)</translation>
     </message>
     <message>
         <source>pint (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>painti (Marekani)</translation>
     </message>
     <message>
         <source>pound</source>
-        <translation type="unfinished"></translation>
+        <translation>ratili</translation>
     </message>
     <message>
         <source>pounds per square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>ratili kwa inchi ya mraba</translation>
     </message>
     <message>
         <source>quart (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>kwati (Uingereza)</translation>
     </message>
     <message>
         <source>quart (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>kwati (Marekani)</translation>
     </message>
     <message>
         <source>oil barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>pipa la mafuta</translation>
     </message>
     <message>
         <source>beer barrel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>pipa la bia (Marekani)</translation>
     </message>
     <message>
         <source>rod</source>
-        <translation type="unfinished"></translation>
+        <translation>rodi</translation>
     </message>
     <message>
         <source>square yard</source>
-        <translation type="unfinished"></translation>
+        <translation>yadi ya mraba</translation>
     </message>
     <message>
         <source>cubic yard</source>
-        <translation type="unfinished"></translation>
+        <translation>yadi ya ujazo</translation>
     </message>
     <message>
         <source>short ton</source>
-        <translation type="unfinished"></translation>
+        <translation>tani fupi</translation>
     </message>
     <message>
         <source>stone</source>
-        <translation type="unfinished"></translation>
+        <translation>stoni</translation>
     </message>
     <message>
         <source>tablespoon</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiko kikubwa</translation>
     </message>
     <message>
         <source>tablespoon (Australian)</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiko kikubwa (Australia)</translation>
     </message>
     <message>
         <source>tablespoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiko kikubwa (Uingereza)</translation>
     </message>
     <message>
         <source>tablespoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiko kikubwa (Marekani)</translation>
     </message>
     <message>
         <source>dessert spoon</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiko cha kitindamlo</translation>
     </message>
     <message>
         <source>teaspoon</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiko cha chai</translation>
     </message>
     <message>
         <source>teaspoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiko cha chai (Uingereza)</translation>
     </message>
     <message>
         <source>teaspoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiko cha chai (Marekani)</translation>
     </message>
     <message>
         <source>Torr</source>
-        <translation type="unfinished"></translation>
+        <translation>tori</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>mzunguko</translation>
     </message>
     <message>
         <source>revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>mzunguko kamili</translation>
     </message>
     <message>
         <source>revolution per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>mizunguko kwa dakika</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>wiki</translation>
     </message>
     <message>
         <source>kilowatt hour</source>
-        <translation type="unfinished"></translation>
+        <translation>kilowati saa</translation>
     </message>
     <message>
         <source>millimetre of mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>milimita ya zebaki</translation>
     </message>
     <message>
         <source>quad</source>
-        <translation type="unfinished"></translation>
+        <translation>kwadi</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="unfinished"></translation>
+        <translation>yadi</translation>
     </message>
     <message>
         <source>Julian century</source>
-        <translation type="unfinished"></translation>
+        <translation>karne ya Juliani</translation>
     </message>
     <message>
         <source>Julian year</source>
-        <translation type="unfinished"></translation>
+        <translation>mwaka wa Juliani</translation>
     </message>
     <message>
         <source>sidereal year</source>
-        <translation type="unfinished"></translation>
+        <translation>mwaka wa nyota</translation>
     </message>
     <message>
         <source>tropical year</source>
-        <translation type="unfinished"></translation>
+        <translation>mwaka wa kitropiki</translation>
     </message>
     <message>
         <source>Current result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeo la sasa:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeo la uteuzi: halipo</translation>
     </message>
     <message>
         <source>Selection result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeo la uteuzi:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeo la uteuzi: %1</translation>
     </message>
     <message>
         <source>User unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipimo cha mtumiaji</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipimo</translation>
     </message>
     <message>
         <source>User function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha mtumiaji</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja</translation>
     </message>
 </context>
 <context>
     <name>Evaluator</name>
     <message>
         <source>%1 is a reserved name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni jina lililohifadhiwa, tafadhali chagua jingine</translation>
     </message>
     <message>
         <source>%1 is a global user definition and cannot be overridden in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni ufafanuzi wa jumla wa mtumiaji na hauwezi kubatilishwa katika kipindi hiki.</translation>
     </message>
     <message>
         <source>%1 is a variable name, please choose another or delete the variable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni jina la kigeu, tafadhali chagua jingine au ufute kigeu</translation>
     </message>
     <message>
         <source>argument %1 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>hoja %1 imetumika zaidi ya mara moja</translation>
     </message>
     <message>
         <source>%1 is a built-in unit name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni jina la kipimo kilichojengwa ndani, tafadhali chagua jingine</translation>
     </message>
     <message>
         <source>unit must not be zero</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo hakipaswi kuwa sifuri</translation>
     </message>
     <message>
         <source>%1 is a user function name, please choose another or delete the function</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni jina la kitendakazi cha mtumiaji, tafadhali chagua jingine au ufute kitendakazi</translation>
     </message>
     <message>
         <source>syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>kosa la sintaksia</translation>
     </message>
     <message>
         <source>cannot operate on a NaN</source>
-        <translation type="unfinished"></translation>
+        <translation>haiwezekani kukokotoa kwa NaN</translation>
     </message>
     <message>
         <source>Computation aborted - encountered numerical instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukokotoaji umekatishwa - kuyumba kwa kinambari kumetokea</translation>
     </message>
     <message>
         <source>underflow - tiny result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>upungufu - tokeo dogo mno liko nje ya masafa ya namba ya Quarkulator</translation>
     </message>
     <message>
         <source>overflow - huge result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>ufurikaji - tokeo kubwa mno liko nje ya masafa ya namba ya Quarkulator</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>kugawanya kwa sifuri</translation>
     </message>
     <message>
         <source>overflow - logic result exceeds maximum of 256 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>ufurikaji - tokeo la kimantiki linazidi kiwango cha juu cha biti 256</translation>
     </message>
     <message>
         <source>overflow - integer result exceeds maximum limit for integers</source>
-        <translation type="unfinished"></translation>
+        <translation>ufurikaji - tokeo la namba kamili linazidi kikomo cha juu cha namba kamili</translation>
     </message>
     <message>
         <source>too time consuming - computation was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>inachukua muda mwingi mno - ukokotoaji umekataliwa</translation>
     </message>
     <message>
         <source>dimension mismatch - quantities with different dimensions cannot be compared, added, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>dimensheni hazilingani - viasi vyenye dimensheni tofauti haviwezi kulinganishwa, kujumlishwa, n.k.</translation>
     </message>
     <message>
         <source>invalid dimension - operation might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>dimensheni si halali - operesheni inaweza kuhitaji hoja zisizo na dimensheni</translation>
     </message>
     <message>
         <source>operation is not defined for these arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>operesheni haijafafanuliwa kwa hoja hizi</translation>
     </message>
     <message>
         <source>does not take NaN as an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>haikubali NaN kama hoja</translation>
     </message>
     <message>
         <source>undefined for argument domain</source>
-        <translation type="unfinished"></translation>
+        <translation>haijafafanuliwa kwa kikoa hiki cha hoja</translation>
     </message>
     <message>
         <source>result out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>tokeo liko nje ya masafa</translation>
     </message>
     <message>
         <source>internal error, please report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>kosa la ndani, tafadhali ripoti hitilafu</translation>
     </message>
     <message>
         <source>computation too expensive</source>
-        <translation type="unfinished"></translation>
+        <translation>ukokotoaji ni ghali mno</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>idadi ya hoja si sahihi</translation>
     </message>
     <message>
         <source>invalid dimension - function might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>dimensheni si halali - kitendakazi kinaweza kuhitaji hoja zisizo na dimensheni</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>kosa</translation>
     </message>
     <message>
         <source>invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>usemi si halali</translation>
     </message>
     <message>
         <source>unknown unit</source>
-        <translation type="unfinished"></translation>
+        <translation>kipimo kisichojulikana</translation>
     </message>
     <message>
         <source>unknown function or variable</source>
-        <translation type="unfinished"></translation>
+        <translation>kitendakazi au kigeu kisichojulikana</translation>
     </message>
     <message>
         <source>recursion not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>urejeshi hautumiki</translation>
     </message>
     <message>
         <source>the stored definition is damaged; please define the function again</source>
-        <translation type="unfinished"></translation>
+        <translation>ufafanuzi uliohifadhiwa umeharibika; tafadhali fafanua kitendakazi tena</translation>
     </message>
     <message>
         <source>conversion target must be a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>lengo la ubadilishaji lazima liwe kipimo</translation>
     </message>
     <message>
         <source>Conversion failed - dimension mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubadilishaji umeshindwa - dimensheni hazilingani</translation>
     </message>
 </context>
 <context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Upeo</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiwango cha chini</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Zao</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumla</translation>
     </message>
     <message>
         <source>Summation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujumlishaji</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Idadi</translation>
     </message>
     <message>
         <source>List Literal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orodha Halisi</translation>
     </message>
     <message>
         <source>Degrees of Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyuzi za Tao</translation>
     </message>
     <message>
         <source>Gradians of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi za tao</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiani</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mizunguko</translation>
     </message>
     <message>
         <source>Absolute Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Thamani Halisi</translation>
     </message>
     <message>
         <source>Cube Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipeuo cha Tatu</translation>
     </message>
     <message>
         <source>Round Up (Ceiling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria Juu (Dari)</translation>
     </message>
     <message>
         <source>Round Down (Floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria Chini (Sakafu)</translation>
     </message>
     <message>
         <source>Fractional Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehemu ya Desimali</translation>
     </message>
     <message>
         <source>Integer Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehemu ya Namba Kamili</translation>
     </message>
     <message>
         <source>Round Half Away from Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria Nusu Mbali na Sifuri</translation>
     </message>
     <message>
         <source>x [; precision]</source>
-        <translation type="unfinished"></translation>
+        <translation>x [; usahihi]</translation>
     </message>
     <message>
         <source>Round Half Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria Nusu kwa Shufwa</translation>
     </message>
     <message>
         <source>Signum</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Ishara</translation>
     </message>
     <message>
         <source>Nth Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipeuo cha N</translation>
     </message>
     <message>
         <source>Square Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipeuo cha Pili</translation>
     </message>
     <message>
         <source>Round Toward Zero (Truncation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria Kuelekea Sifuri (Ukataji)</translation>
     </message>
     <message>
         <source>Convert to Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Uwakilishi wa Kibinari</translation>
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Uwakilishi wa Kibinari Uliojazwa</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Uwakilishi wa Desimali</translation>
     </message>
     <message>
         <source>Convert to Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Uwakilishi wa Heksadesimali</translation>
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Uwakilishi wa Heksadesimali Uliojazwa</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Uwakilishi wa Oktali</translation>
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Uwakilishi wa Oktali Uliojazwa</translation>
     </message>
     <message>
         <source>Logical AND</source>
-        <translation type="unfinished"></translation>
+        <translation>NA ya Kimantiki</translation>
     </message>
     <message>
         <source>Mask to a bit size</source>
-        <translation type="unfinished"></translation>
+        <translation>Funika hadi Ukubwa wa Biti</translation>
     </message>
     <message>
         <source>Logical NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>SI ya Kimantiki</translation>
     </message>
     <message>
         <source>Logical OR</source>
-        <translation type="unfinished"></translation>
+        <translation>AU ya Kimantiki</translation>
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu ya Biti Moja (Uzito wa Hamming)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamisho la Kiaritmetiki Kushoto</translation>
     </message>
     <message>
         <source>Arithmetic Shift Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamisho la Kiaritmetiki Kulia</translation>
     </message>
     <message>
         <source>Sign-extend a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Panua Thamani kwa Ishara</translation>
     </message>
     <message>
         <source>Logical XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>AU-pekee ya Kimantiki</translation>
     </message>
     <message>
         <source>Substance Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masi ya Dutu</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umolari</translation>
     </message>
     <message>
         <source>Molar Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masi ya Moli</translation>
     </message>
     <message>
         <source>Combination (Binomial Coefficient)</source>
-        <translation type="unfinished"></translation>
+        <translation>Michanganyiko (Mgawo wa Binomia)</translation>
     </message>
     <message>
         <source>Permutation (Arrangement)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibali (Mpangilio)</translation>
     </message>
     <message>
         <source>Complex Conjugate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiunganishi Changamani</translation>
     </message>
     <message>
         <source>Imaginary Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehemu ya Kufikirika</translation>
     </message>
     <message>
         <source>Phase of Complex Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazi ya Namba Changamani</translation>
     </message>
     <message>
         <source>Real Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehemu Halisi</translation>
     </message>
     <message>
         <source>Convert to Rectangular Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Umbo Changamani la Mstatili</translation>
     </message>
     <message>
         <source>Convert to Trigonometric Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Umbo Changamani la Kitrigonometria</translation>
     </message>
     <message>
         <source>Convert to Exponential Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Umbo Changamani la Kielelezo</translation>
     </message>
     <message>
         <source>Convert to Cis Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Umbo Changamani la Cis</translation>
     </message>
     <message>
         <source>Convert to Phasor Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Umbo Changamani la Fasori</translation>
     </message>
     <message>
         <source>Convert Unix timestamp to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha Mhuri wa Muda wa Unix kuwa Tarehe</translation>
     </message>
     <message>
         <source>unix_timestamp; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>mhuri_wa_unix; tofauti ya saa x kutoka GMT</translation>
     </message>
     <message>
         <source>Convert Date to Unix timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha Tarehe kuwa Mhuri wa Muda wa Unix</translation>
     </message>
     <message>
         <source>yyyymmdd.hhmmss; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>mmmmmwsk.ssddss; tofauti ya saa x kutoka GMT</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi Kielelezo</translation>
     </message>
     <message>
         <source>Natural Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logariti Asilia</translation>
     </message>
     <message>
         <source>Logarithm to Arbitrary Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Logariti kwa Msingi Wowote</translation>
     </message>
     <message>
         <source>base; x</source>
-        <translation type="unfinished"></translation>
+        <translation>msingi; x</translation>
     </message>
     <message>
         <source>Common Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logariti ya Kawaida</translation>
     </message>
     <message>
         <source>Binary Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logariti ya Kibinari</translation>
     </message>
     <message>
         <source>Decode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbua Thamani ya Kibinari ya IEEE-754</translation>
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation type="unfinished"></translation>
+        <translation>x; biti_za_kielelezo; biti_za_sehemu_muhimu [; upendeleo_wa_kielelezo]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbua Thamani ya Usahihi Maradufu ya Biti 64</translation>
     </message>
     <message>
         <source>Encode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simba Thamani ya Usahihi Maradufu ya Biti 64</translation>
     </message>
     <message>
         <source>Residual from 64-bit Double-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Baki kutokana na Ukadiriaji wa Usahihi Maradufu wa Biti 64</translation>
     </message>
     <message>
         <source>Encode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simba Thamani ya Kibinari ya IEEE-754</translation>
     </message>
     <message>
         <source>Residual from 32-bit Single-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Baki kutokana na Ukadiriaji wa Usahihi Mmoja wa Biti 32</translation>
     </message>
     <message>
         <source>Decode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbua Thamani ya Nusu-Usahihi ya Biti 16</translation>
     </message>
     <message>
         <source>Encode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simba Thamani ya Nusu-Usahihi ya Biti 16</translation>
     </message>
     <message>
         <source>Residual from 16-bit Half-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Baki kutokana na Ukadiriaji wa Nusu-Usahihi wa Biti 16</translation>
     </message>
     <message>
         <source>Decode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbua Thamani ya Usahihi Mara Nne ya Biti 128</translation>
     </message>
     <message>
         <source>Encode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simba Thamani ya Usahihi Mara Nne ya Biti 128</translation>
     </message>
     <message>
         <source>Residual from 128-bit Quad-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Baki kutokana na Ukadiriaji wa Usahihi Mara Nne wa Biti 128</translation>
     </message>
     <message>
         <source>Round to 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria kuwa Thamani ya Usahihi Maradufu ya Biti 64</translation>
     </message>
     <message>
         <source>Round to 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria kuwa Thamani ya Usahihi Mmoja ya Biti 32</translation>
     </message>
     <message>
         <source>Round to 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria kuwa Thamani ya Nusu-Usahihi ya Biti 16</translation>
     </message>
     <message>
         <source>Round to 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria kuwa Thamani ya Usahihi Mara Nne ya Biti 128</translation>
     </message>
     <message>
         <source>Decode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbua Thamani ya Usahihi Mmoja ya Biti 32</translation>
     </message>
     <message>
         <source>Encode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Simba Thamani ya Usahihi Mmoja ya Biti 32</translation>
     </message>
     <message>
         <source>Euclidean Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo ya Euklidi</translation>
     </message>
     <message>
         <source>value; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>thamani; modulo</translation>
     </message>
     <message>
         <source>Greatest Common Divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kigawanyo Kikuu cha Shirika</translation>
     </message>
     <message>
         <source>Integer Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiasi cha Namba Kamili</translation>
     </message>
     <message>
         <source>dividend; divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>kigawanywa; kigawanyo</translation>
     </message>
     <message>
         <source>Least Common Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Kigawe Kidogo cha Shirika</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Modular Exponentiation</source>
-        <translation type="unfinished"></translation>
+        <translation>Upeoishaji wa Modulo</translation>
     </message>
     <message>
         <source>base; exponent; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>msingi; kipeo; modulo</translation>
     </message>
     <message>
         <source>Convert to Sexagesimal Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Nukuu ya Sitini</translation>
     </message>
     <message>
         <source>Convert to Engineering Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Nukuu ya Kihandisi</translation>
     </message>
     <message>
         <source>Convert to Rational Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Uwakilishi wa Kiwiano</translation>
     </message>
     <message>
         <source>Convert to Scientific Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha kuwa Nukuu ya Kisayansi</translation>
     </message>
     <message>
         <source>Numerical Value of Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Thamani ya Kinambari ya Kiasi</translation>
     </message>
     <message>
         <source>Binomial Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Mgawanyo Limbikizi wa Binomia</translation>
     </message>
     <message>
         <source>max; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>upeo; majaribio; uwezekano</translation>
     </message>
     <message>
         <source>Binomial Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wastani wa Mgawanyo wa Binomia</translation>
     </message>
     <message>
         <source>trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>majaribio; uwezekano</translation>
     </message>
     <message>
         <source>Binomial Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Uwezekano wa Mgawanyo wa Binomia</translation>
     </message>
     <message>
         <source>hits; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>mafanikio; majaribio; uwezekano</translation>
     </message>
     <message>
         <source>Binomial Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vairiansi ya Mgawanyo wa Binomia</translation>
     </message>
     <message>
         <source>Hypergeometric Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Mgawanyo Limbikizi wa Kihaipajiometri</translation>
     </message>
     <message>
         <source>max; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>upeo; jumla; mafanikio; majaribio</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wastani wa Mgawanyo wa Kihaipajiometri</translation>
     </message>
     <message>
         <source>total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>jumla; mafanikio; majaribio</translation>
     </message>
     <message>
         <source>Hypergeometric Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Uwezekano wa Mgawanyo wa Kihaipajiometri</translation>
     </message>
     <message>
         <source>count; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>idadi; jumla; mafanikio; majaribio</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vairiansi ya Mgawanyo wa Kihaipajiometri</translation>
     </message>
     <message>
         <source>Poissonian Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Mgawanyo Limbikizi wa Poisson</translation>
     </message>
     <message>
         <source>events; average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>matukio; wastani_wa_matukio</translation>
     </message>
     <message>
         <source>Poissonian Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wastani wa Mgawanyo wa Poisson</translation>
     </message>
     <message>
         <source>average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>wastani_wa_matukio</translation>
     </message>
     <message>
         <source>Poissonian Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Uwezekano wa Mgawanyo wa Poisson</translation>
     </message>
     <message>
         <source>Poissonian Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vairiansi ya Mgawanyo wa Poisson</translation>
     </message>
     <message>
         <source>Random Decimal Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Namba ya Desimali ya Nasibu</translation>
     </message>
     <message>
         <source>[digits]</source>
-        <translation type="unfinished"></translation>
+        <translation>[tarakimu]</translation>
     </message>
     <message>
         <source>Random Integer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Namba Kamili ya Nasibu</translation>
     </message>
     <message>
         <source>max [; min]</source>
-        <translation type="unfinished"></translation>
+        <translation>upeo [; kiwango_cha_chini]</translation>
     </message>
     <message>
         <source>Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Kosa</translation>
     </message>
     <message>
         <source>Complementary Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Kosa Kikamilishi</translation>
     </message>
     <message>
         <source>Extension of Factorials [= (x-1)!]</source>
-        <translation type="unfinished"></translation>
+        <translation>Upanuzi wa Kifaktoria [= (x-1)!]</translation>
     </message>
     <message>
         <source>Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mkengeuko Halisi</translation>
     </message>
     <message>
         <source>Average (Arithmetic Mean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wastani (Wastani wa Kiaritmetiki)</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wastani</translation>
     </message>
     <message>
         <source>Geometric Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wastani wa Kijiometri</translation>
     </message>
     <message>
         <source>Median Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mkengeuko Halisi wa Wastani wa Kati</translation>
     </message>
     <message>
         <source>Median Value (50th Percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wastani wa Kati (Asilimia ya 50)</translation>
     </message>
     <message>
         <source>Population Standard Deviation (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mkengeuko Sanifu wa Jamii (n)</translation>
     </message>
     <message>
         <source>Sample Standard Deviation (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mkengeuko Sanifu wa Sampuli (n-1)</translation>
     </message>
     <message>
         <source>Population Variance (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vairiansi ya Jamii (n)</translation>
     </message>
     <message>
         <source>Sample Variance (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vairiansi ya Sampuli (n-1)</translation>
     </message>
     <message>
         <source>Matrix Column Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Idadi ya Safu Wima za Matriki</translation>
     </message>
     <message>
         <source>Population Correlation Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriki ya Uhusiano wa Jamii (n)</translation>
     </message>
     <message>
         <source>Sample Correlation Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriki ya Uhusiano wa Sampuli (n-1)</translation>
     </message>
     <message>
         <source>Population Covariance Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriki ya Utegemeano wa Jamii (n)</translation>
     </message>
     <message>
         <source>Sample Covariance Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriki ya Utegemeano wa Sampuli (n-1)</translation>
     </message>
     <message>
         <source>Cross Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Zao la Vekta</translation>
     </message>
     <message>
         <source>Determinant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diterminanti</translation>
     </message>
     <message>
         <source>Dot Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Zao la Skala</translation>
     </message>
     <message>
         <source>Flatten Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Bapaisha Matriki</translation>
     </message>
     <message>
         <source>Inverse Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriki Kinyume</translation>
     </message>
     <message>
         <source>Vector or Matrix Norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomu ya Vekta au Matriki</translation>
     </message>
     <message>
         <source>Matrix Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheo cha Matriki</translation>
     </message>
     <message>
         <source>Matrix Row Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Idadi ya Safu Mlalo za Matriki</translation>
     </message>
     <message>
         <source>List or Matrix Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbo la Orodha au Matriki</translation>
     </message>
     <message>
         <source>Matrix Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumla ya Kiulalo cha Matriki</translation>
     </message>
     <message>
         <source>Transpose Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindua Matriki</translation>
     </message>
     <message>
         <source>Arc Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosaini Kinyume</translation>
     </message>
     <message>
         <source>Area Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosaini Hipabolia Kinyume</translation>
     </message>
     <message>
         <source>Arc Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Saini Kinyume</translation>
     </message>
     <message>
         <source>Arc Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanjenti Kinyume</translation>
     </message>
     <message>
         <source>Arc Tangent with two Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanjenti Kinyume yenye Hoja Mbili</translation>
     </message>
     <message>
         <source>Area Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Saini Hipabolia Kinyume</translation>
     </message>
     <message>
         <source>Area Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanjenti Hipabolia Kinyume</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosaini</translation>
     </message>
     <message>
         <source>Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosaini Hipabolia</translation>
     </message>
     <message>
         <source>Cosine plus Imaginary Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosaini jumlisha Saini ya Kufikirika</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotanjenti</translation>
     </message>
     <message>
         <source>Cosecant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosekanti</translation>
     </message>
     <message>
         <source>Secant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekanti</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Saini</translation>
     </message>
     <message>
         <source>Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Saini Hipabolia</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanjenti</translation>
     </message>
     <message>
         <source>Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanjenti Hipabolia</translation>
     </message>
     <message>
         <source>Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmetiki</translation>
     </message>
     <message>
         <source>Chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemia</translation>
     </message>
     <message>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Changamani</translation>
     </message>
     <message>
         <source>Combinatorics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinatoria</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwezekano</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Takwimu</translation>
     </message>
     <message>
         <source>Aggregation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujumuishaji</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasibu</translation>
     </message>
     <message>
         <source>Base conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubadilishaji wa msingi</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uumbizaji wa namba</translation>
     </message>
     <message>
         <source>Integer arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu ya namba kamili</translation>
     </message>
     <message>
         <source>Special functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitendakazi maalum</translation>
     </message>
     <message>
         <source>Exponential &amp; Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kielelezo na Logariti</translation>
     </message>
     <message>
         <source>Angle conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubadilishaji wa pembe</translation>
     </message>
     <message>
         <source>Trigonometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonometria</translation>
     </message>
     <message>
         <source>Bitwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kibiti</translation>
     </message>
     <message>
         <source>Floating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukta ielea</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarehe na Saa</translation>
     </message>
     <message>
         <source>Linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>Aljebra linear</translation>
     </message>
 </context>
 <context>
     <name>FunctionsWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zote</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitambulisho</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jina</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafuta</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fani</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna kinacholingana</translation>
     </message>
 </context>
 <context>
     <name>HistoryWidget</name>
     <message>
         <source>Remove All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoa Hesabu Zote za Juu</translation>
     </message>
     <message>
         <source>Remove This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoa Hesabu Hii</translation>
     </message>
     <message>
         <source>Remove All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoa Hesabu Zote za Chini</translation>
     </message>
 </context>
 <context>
     <name>KeyBindings</name>
     <message>
         <source>Expression Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kihariri cha Usemi</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwonekano</translation>
     </message>
     <message>
         <source>Result Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Usogezaji wa Matokeo</translation>
     </message>
     <message>
         <source>Search Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafuta Visabiti</translation>
     </message>
     <message>
         <source>Previous History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Usemi Uliotangulia katika Historia</translation>
     </message>
     <message>
         <source>Next History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Usemi Unaofuata katika Historia</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuza</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Punguza</translation>
     </message>
     <message>
         <source>Scroll Results Up One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sogeza Matokeo Juu Ukurasa Mmoja</translation>
     </message>
     <message>
         <source>Scroll Results Down One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sogeza Matokeo Chini Ukurasa Mmoja</translation>
     </message>
     <message>
         <source>Scroll Results Up One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sogeza Matokeo Juu Mstari Mmoja</translation>
     </message>
     <message>
         <source>Scroll Results Down One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sogeza Matokeo Chini Mstari Mmoja</translation>
     </message>
     <message>
         <source>Scroll to First Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenda kwenye Tokeo la Kwanza</translation>
     </message>
     <message>
         <source>Scroll to Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenda kwenye Tokeo la Mwisho</translation>
     </message>
 </context>
 <context>
     <name>KeyBindingsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia za Mkato za Kibodi</translation>
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tafuta vitendo:</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafuta kwa kitendo, kategoria au njia ya mkato</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendo</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaguomsingi</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Maalum</translation>
     </message>
     <message>
         <source>Click a box and press a shortcut. Use the row menu to disable it or restore its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bofya kisanduku kisha ubonyeze njia ya mkato. Tumia menyu ya safu kuizima au kurejesha chaguomsingi.</translation>
     </message>
     <message>
         <source>Restore All Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejesha Chaguomsingi Zote</translation>
     </message>
     <message>
         <source>Click a Custom box and press your shortcut. Use the row menu to disable a shortcut or restore its default. Sequences can contain up to four key combinations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bofya kisanduku cha Maalum kisha ubonyeze njia yako ya mkato. Tumia menyu ya safu kuzima njia ya mkato au kurejesha chaguomsingi. Mfuatano unaweza kuwa na michanganyiko ya vitufe hadi minne.</translation>
     </message>
     <message>
         <source>Custom shortcut for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia ya mkato maalum ya %1</translation>
     </message>
     <message>
         <source>Shortcut options for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaguo za njia ya mkato ya %1</translation>
     </message>
     <message>
         <source>Disable Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zima Njia ya Mkato</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejesha Chaguomsingi</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna</translation>
     </message>
     <message>
         <source>This shortcut is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia hii ya mkato imezimwa.</translation>
     </message>
     <message>
         <source>Custom shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia ya mkato maalum: %1.</translation>
     </message>
     <message>
         <source>Uses the default shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inatumia njia ya mkato chaguomsingi: %1.</translation>
     </message>
     <message>
         <source>Works in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hufanya kazi katika kihariri cha usemi.</translation>
     </message>
     <message>
         <source>Works in the active Quarkulator window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hufanya kazi katika dirisha amilifu la Quarkulator.</translation>
     </message>
     <message>
         <source>Recording a shortcut replaces the existing alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurekodi njia ya mkato hubadilisha mbadala zilizopo.</translation>
     </message>
     <message>
         <source>System shortcuts may be intercepted before they reach Quarkulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia za mkato za mfumo zinaweza kunaswa kabla hazijafika Quarkulator.</translation>
     </message>
     <message>
         <source>Press shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonyeza njia ya mkato...</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Imezimwa</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia chaguomsingi</translation>
     </message>
     <message>
         <source>Invalid Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia ya Mkato si Halali</translation>
     </message>
     <message>
         <source>Choose a key combination to assign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chagua mchanganyiko wa vitufe wa kukabidhi.</translation>
     </message>
     <message>
         <source>Reserved Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitufe Kilichohifadhiwa</translation>
     </message>
     <message>
         <source>Enter and Return evaluate expressions. Escape closes popups, and Tab moves focus. Choose another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter na Return hukokotoa usemi. Escape hufunga madirisha ibukizi, na Tab huhamisha kiini. Chagua njia nyingine ya mkato.</translation>
     </message>
     <message>
         <source>Shortcut Already Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia ya Mkato Tayari Imekabidhiwa</translation>
     </message>
     <message>
         <source>This shortcut conflicts with:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia hii ya mkato inagongana na:
+%1</translation>
     </message>
     <message>
         <source>Reassign it and remove the conflicting bindings? A shorter sequence also conflicts with sequences that begin with the same keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikabidhi upya na kuondoa ufungaji unaogongana? Mfuatano mfupi zaidi pia unagongana na mifuatano inayoanza na vitufe vilevile.</translation>
     </message>
     <message>
         <source>Reassign</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabidhi Upya</translation>
     </message>
 </context>
 <context>
     <name>Keypad</name>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokotoa usemi</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kujumlisha</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutoa</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuzidisha</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugawanya</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitenganishi cha desimali</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa usemi</translation>
     </message>
     <message>
         <source>Scientific notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukuu ya kisayansi</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mabano ya kushoto</translation>
     </message>
     <message>
         <source>Right parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mabano ya kulia</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipeo</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipeuo cha pili</translation>
     </message>
     <message>
         <source>Nth root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipeuo cha N</translation>
     </message>
     <message>
         <source>Common logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logariti ya kawaida</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Contextual percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Asilimia kwa muktadha</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Kifaktoria</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pai</translation>
     </message>
     <message>
         <source>The last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeo la mwisho</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Mraba (kipeo cha pili)</translation>
     </message>
     <message>
         <source>Argument separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitenganishi cha hoja</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi Kielelezo</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logariti asilia</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Saini</translation>
     </message>
     <message>
         <source>Inverse sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Saini kinyume</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosaini</translation>
     </message>
     <message>
         <source>Inverse cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosaini kinyume</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanjenti</translation>
     </message>
     <message>
         <source>Inverse tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanjenti kinyume</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Global User Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kigeu cha Jumla cha Mtumiaji</translation>
     </message>
     <message>
         <source>Global User Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitendakazi cha Jumla cha Mtumiaji</translation>
     </message>
     <message>
         <source>Global User Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipimo cha Jumla cha Mtumiaji</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumisha</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanya Binafsi...</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imezimwa</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zima</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zima</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Urambazaji</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwonekano</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyingine</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandishi &amp;matupu</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingiza...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fafanuzi za Mtumiaji...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo &amp;Kipya</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo Kipya cha &amp;Binafsi</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirisha Jipya</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fungua...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha &amp;Jina...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;udufu...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa &amp;Historia</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fun&amp;ga Kichupo</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua &amp;Tena Kichupo Kilichofungwa</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Folda ya &amp;Vipindi</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondok&amp;a</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tendua</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rudia</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kata</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa &amp;Usemi</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weka Upya</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakili Tokeo la &amp;Mwisho</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nakili</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bandika</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chagua Usemi</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zungushia Mabano</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi&amp;sabiti</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Hali ya Skrini &amp;Nzima</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi&amp;tendakazi</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histo&amp;ria</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Msingi</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kisayansi (pana)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kisayansi (nyembamba)</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;aalum</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitabu cha &amp;Fomula</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Upau wa &amp;Hali</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menyu Kuu</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigeu vya Mt&amp;umiaji</translation>
     </message>
     <message>
         <source>Bitfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Uga wa biti</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kushoto</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ulia</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juu</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chini</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga &amp;Kidirisha</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitendakazi vya Mtum&amp;iaji</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Vipimo vya Mtumi&amp;aji</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nyuzi</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radiani</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gradi</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mzunguko</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mzunguko &amp;Kamili</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Daima &amp;Juu</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Kichupo cha Binafsi Wakati wa Kuanza</translation>
     </message>
     <message>
         <source>Open and focus a new private tab whenever Quarkulator starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua na uelekeze kwenye kichupo kipya cha binafsi kila Quarkulator inapoanza.</translation>
     </message>
     <message>
         <source>Activate Existing Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Amilisha Dirisha Lililopo</translation>
     </message>
     <message>
         <source>Open New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Dirisha Jipya</translation>
     </message>
     <message>
         <source>Open New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Kichupo Kipya</translation>
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingiza a&amp;ns Kiotomatiki</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usemi mpya ukianza na +, -, * au /, Quarkulator huingiza &quot;ans&quot; kwanza.</translation>
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukamilishaji wa Kiotomatiki</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kubali kwa Enter</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubali pendekezo la sasa la ukamilishaji kwa Enter bila kulichagua kwanza kwa vitufe vya mishale.</translation>
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitendakazi &amp;Vilivyojengwa Ndani</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigeu Vilivyojengwa &amp;Ndani</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ipimo</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitendakazi vya &amp;Mtumiaji</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigeu vya Mtumia&amp;ji</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hifadhi Usemi Baada ya Ukokotoaji</translation>
     </message>
     <message>
         <source>After pressing Enter, keep the entered expression selected in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baada ya kubonyeza Enter, acha usemi ulioingizwa ukiwa umechaguliwa katika kihariri.</translation>
     </message>
     <message>
         <source>Number Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Muundo wa Namba...</translation>
     </message>
     <message>
         <source>Reset All Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka Upya Mipangilio Yote...</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Njia za &amp;Mkato za Kibodi...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hariri Kibodi Maalum ya &amp;Vitufe...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ku&amp;za</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punguza</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo au Kidirisha Kinachofuata cha Kipindi</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo au Kidirisha Kilichotangulia cha Kipindi</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenga Kidhibiti Kinachofuata</translation>
     </message>
     <message>
         <source>Focus Previous Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenga Kidhibiti Kilichotangulia</translation>
     </message>
     <message>
         <source>Notation &amp;&amp; Precision...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukuu &amp;&amp; Usahihi...</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamwe</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Daima</translation>
     </message>
     <message>
         <source>Only for Single-Line Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwa Usemi wa Mstari Mmoja Pekee</translation>
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Onyesha &amp;Hakikisho la Tokeo Moja kwa Moja</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hifadhi &amp;Nafasi ya Dirisha Wakati wa Kutoka</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uangaziaji wa &amp;Sintaksia</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Panga Tarakimu katika &amp;Uingizaji</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panga tarakimu zinazoingizwa kwa kutumia muundo wa namba uliochaguliwa.</translation>
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marekebisho ya Uingizaji ya Kiotomatiki</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekebisha kiotomatiki viendeshi, nafasi, mabano na vipeo, na uzuie uingizaji kwa herufi halali pekee.</translation>
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiteuzi &amp;Kinachopepesa</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pepesa kiteuzi katika kihariri cha usemi.</translation>
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escape Hufuta Kihariri</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa kihariri cha usemi kilicholengwa kwa Escape baada ya kufunga dirisha ibukizi au hakikisho lolote.</translation>
     </message>
     <message>
         <source>Hover Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uangaziaji wa Kuelea</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Imezimwa</translation>
     </message>
     <message>
         <source>Small Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafasi Ndogo</translation>
     </message>
     <message>
         <source>Medium Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafasi ya Wastani</translation>
     </message>
     <message>
         <source>Large Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafasi Kubwa</translation>
     </message>
     <message>
         <source>Group Integer Part Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Panga Sehemu ya Namba Kamili Pekee</translation>
     </message>
     <message>
         <source>Copy New Results Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakili Matokeo Mapya Kiotomatiki</translation>
     </message>
     <message>
         <source>Skip Clear History Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruka Uthibitisho wa Kufuta Historia</translation>
     </message>
     <message>
         <source>Simplify Displayed Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahisisha Usemi Unaoonyeshwa</translation>
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kik&amp;omo cha Ukubwa wa Historia...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fonti...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mandhari...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kawaida</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia mwonekano unaofanana na Quarkulator 0.12</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki&amp;sasa</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia mandhari ya Quarkulator katika sehemu zote za dirisha</translation>
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mseto</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia mwonekano wa Kawaida pamoja na viegesho vyenye mandhari ya Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;aalum</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuata Mfumo</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angavu</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giza</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mfumo</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandhari ya &amp;Quarkulator</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lugha...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koma</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chaguomsingi la Mfumo</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nukta</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukta &amp;na Koma</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarakimu &amp;0</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarakimu &amp;15</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarakimu &amp;2</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarakimu &amp;3</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarakimu &amp;50</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarakimu &amp;8</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;aalum...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation type="unfinished"></translation>
+        <translation>Karibu Zaidi, Nusu &amp;Mbali (round)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation type="unfinished"></translation>
+        <translation>Karibu Zaidi, Nusu kwa &amp;Shufwa (roundeven)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuelekea Si&amp;furi (trunc)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria &amp;Juu (ceil)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadiria &amp;Chini (floor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kiotomatiki</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kibinari</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki&amp;handisi</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoa &amp;Sifuri za Mwisho</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukta &amp;Isiyobadilika</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heksadesimali</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oktali</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiw&amp;iano</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki&amp;sayansi</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mstatili</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Kielelezo</translation>
     </message>
     <message>
         <source>Trigonometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitrigonometria</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasori</translation>
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;tini</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kielelezo (m·s⁻¹)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sehemu (m/s)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mwongozo wa Mtumiaji</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Angalia Ma&amp;sasisho</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Masuala na Ma&amp;oni</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumuiya</translation>
     </message>
     <message>
         <source>Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Msimbo wa Chanzo</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changia</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kuhusu Quarkulator</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Uchunguzi wa &amp;Programu</translation>
     </message>
     <message>
         <source>Context Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Msaada wa Muktadha</translation>
     </message>
     <message>
         <source>Could not recalculate from calculation %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kukokotoa upya kuanzia hesabu %1: %2</translation>
     </message>
     <message>
         <source>History Size Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Kikomo cha Ukubwa wa Historia Kimefikiwa</translation>
     </message>
     <message>
         <source>This calculation fills the last available history slot. Future calculations will remove the oldest calculation from history. You can increase the limit from Session &gt; History Size Limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu hii inajaza nafasi ya mwisho iliyopo katika historia. Hesabu zijazo zitaondoa hesabu ya zamani zaidi kutoka historia. Unaweza kuongeza kikomo kupitia Kipindi &gt; Kikomo cha Ukubwa wa Historia.</translation>
     </message>
     <message>
         <source>Invalid recalculation start index</source>
-        <translation type="unfinished"></translation>
+        <translation>Faharasa ya kuanza kukokotoa upya si halali</translation>
     </message>
     <message>
         <source>Editing calculation. Press Esc twice to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inahariri hesabu. Bonyeza Esc mara mbili kughairi.</translation>
     </message>
     <message>
         <source>Current value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thamani ya sasa: %1</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa Historia</translation>
     </message>
     <message>
         <source>Clear this session&apos;s calculations and unfinished expression?</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa hesabu na usemi ambao haujakamilika wa kipindi hiki?</translation>
     </message>
     <message>
         <source>Session variables, functions, and units are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigeu, vitendakazi na vipimo vya kipindi vitahifadhiwa.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka Upya</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka upya hesabu, usemi ambao haujakamilika, vigeu, vitendakazi na vipimo vya kipindi hiki?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fafanuzi za jumla za mtumiaji zitahifadhiwa.</translation>
     </message>
     <message>
         <source>Calculation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mipangilio ya Ukokotoaji</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaribu Matokeo</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia Matokeo</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fafanuzi za mtumiaji zimehifadhiwa.</translation>
     </message>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fafanuzi za Mtumiaji</translation>
     </message>
     <message>
         <source>The user definitions file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya fafanuzi za mtumiaji haikuweza kuandikwa.</translation>
     </message>
     <message>
         <source>Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Visabiti</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitendakazi</translation>
     </message>
     <message>
         <source>User Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigeu vya Mtumiaji</translation>
     </message>
     <message>
         <source>User Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitendakazi vya Mtumiaji</translation>
     </message>
     <message>
         <source>User Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Vipimo vya Mtumiaji</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>Import Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingiza Kipindi</translation>
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya JSON (*.json);;Faili yoyote (*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi kusoma kutoka faili %1</translation>
     </message>
     <message>
         <source>The selected file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili iliyochaguliwa si JSON halali: %1</translation>
     </message>
     <message>
         <source>The selected file is not a Quarkulator session JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili iliyochaguliwa si faili ya JSON ya kipindi cha Quarkulator.</translation>
     </message>
     <message>
         <source>This file uses an obsolete Quarkulator session format and cannot be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili hii inatumia muundo wa kipindi wa Quarkulator uliopitwa na wakati na haiwezi kuingizwa.</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required $schema field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya JSON iliyochaguliwa inakosa sehemu ya lazima $schema.</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported JSON schema: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya JSON iliyochaguliwa inatumia skima ya JSON isiyotumika: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the Quarkulator session schema identifier ($id).</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya JSON iliyochaguliwa inakosa kitambulisho cha skima ya kipindi cha Quarkulator ($id).</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported Quarkulator session format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya JSON iliyochaguliwa inatumia muundo wa kipindi wa Quarkulator usiotumika: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya JSON iliyochaguliwa inakosa jina la lazima la kipindi.</translation>
     </message>
     <message>
         <source>The selected JSON file has an empty session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya JSON iliyochaguliwa ina jina tupu la kipindi.</translation>
     </message>
     <message>
         <source>The selected JSON file has invalid or incomplete Quarkulator session data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya JSON iliyochaguliwa ina data ya kipindi cha Quarkulator isiyo halali au isiyokamilika.</translation>
     </message>
     <message>
         <source>Could not save the session to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kuhifadhi kipindi kwenye %1: %2</translation>
     </message>
     <message>
         <source>Export session as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamisha kipindi kama HTML</translation>
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya HTML (*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamisha kipindi kama JSON</translation>
     </message>
     <message>
         <source>Export session as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamisha kipindi kama maandishi matupu</translation>
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya maandishi (*.txt);;Faili yoyote (*.*)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosa</translation>
     </message>
     <message>
         <source>Can&apos;t write to file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi kuandika kwenye faili %1</translation>
     </message>
     <message>
         <source>Open Sessions Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Folda ya Vipindi</translation>
     </message>
     <message>
         <source>Could not create the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kuunda folda ya vipindi: %1</translation>
     </message>
     <message>
         <source>Could not open the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kufungua folda ya vipindi: %1</translation>
     </message>
     <message>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga hakikisho</translation>
     </message>
     <message>
         <source>%1
 Private session: contents are discarded when closed.
 Choose Session &gt; Keep to turn it into a regular session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Kipindi binafsi: maudhui hutupwa kinapofungwa.
+Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation>
     </message>
     <message>
         <source>Quarkulator - %1 [Private]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator - %1 [Binafsi]</translation>
     </message>
     <message>
         <source>Reset All Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka Upya Mipangilio Yote</translation>
     </message>
     <message>
         <source>Reset all settings to their default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka upya mipangilio yote kwa thamani zake chaguomsingi?</translation>
     </message>
     <message>
         <source>This includes appearance, editing, result formats, keyboard shortcuts, and window preferences. Your calculations, open sessions, and user definitions will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hii inajumuisha mwonekano, uhariri, miundo ya matokeo, njia za mkato za kibodi na mapendeleo ya dirisha. Hesabu zako, vipindi vilivyofunguliwa na fafanuzi za mtumiaji zitahifadhiwa.</translation>
     </message>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya mipangilio haikuweza kuandikwa.</translation>
     </message>
     <message>
         <source>Could not save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kuhifadhi mipangilio kwenye %1: %2</translation>
     </message>
     <message>
         <source>Custom Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Usahihi Maalum</translation>
     </message>
     <message>
         <source>Fractional digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarakimu za desimali:</translation>
     </message>
     <message>
         <source>History Size Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kikomo cha Ukubwa wa Historia</translation>
     </message>
     <message>
         <source>Maximum number of history entries for this session (0 = unlimited):</source>
-        <translation type="unfinished"></translation>
+        <translation>Idadi ya juu ya maingizo ya historia kwa kipindi hiki (0 = bila kikomo):</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Maalum</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafasi za desimali:</translation>
     </message>
     <message>
         <source>Session name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jina la kipindi:</translation>
     </message>
     <message>
         <source>Open Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Kipindi</translation>
     </message>
     <message>
         <source>Could not open session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kufungua faili ya kipindi %1.</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa Kipindi</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una uhakika unataka kufuta kipindi hiki?</translation>
     </message>
     <message>
         <source>Rename Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha Jina la Kipindi</translation>
     </message>
     <message>
         <source>A session named %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipindi chenye jina %1 tayari kipo.</translation>
     </message>
     <message>
         <source>Could not save session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kuhifadhi faili ya kipindi %1.</translation>
     </message>
     <message>
         <source>Could not delete session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kufuta faili ya kipindi %1.</translation>
     </message>
     <message>
         <source>Clone Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Rudufu Kipindi</translation>
     </message>
     <message>
         <source>Could not write session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kuandika faili ya kipindi %1.</translation>
     </message>
     <message>
         <source>Make Session Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanya Kipindi Kiwe Binafsi</translation>
     </message>
     <message>
         <source>The saved session %1 will be deleted. Its contents will stay open in a private session and will be discarded when that session is closed or Quarkulator exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipindi kilichohifadhiwa %1 kitafutwa. Maudhui yake yatabaki wazi katika kipindi binafsi na yatatupwa kipindi hicho kikifungwa au Quarkulator ikifungwa.</translation>
     </message>
     <message>
         <source>Make Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanya Binafsi</translation>
     </message>
     <message>
         <source>Could not delete the saved session %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kufuta kipindi kilichohifadhiwa %1.</translation>
     </message>
     <message>
         <source>Keep Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumisha Kipindi</translation>
     </message>
     <message>
         <source>Could not save the session. It remains private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kuhifadhi kipindi. Kinabaki binafsi.</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha Jina...</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rudufu...</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga Kichupo</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo Kipya</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo Kipya cha Binafsi</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua...</translation>
     </message>
     <message>
         <source>Reopen Closed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Tena Kichupo Kilichofungwa</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Gawa</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kushoto</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulia</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Juu</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chini</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga Kidirisha</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa</translation>
     </message>
     <message>
         <source>Angle Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hali ya Pembe:</translation>
     </message>
     <message>
         <source>Notation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukuu:</translation>
     </message>
     <message>
         <source>Precision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usahihi:</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiani</translation>
     </message>
     <message>
         <source>Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mzunguko</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mzunguko Kamili</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyuzi</translation>
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimali ya kiotomatiki</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimali ya nukta isiyobadilika</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimali ya kisayansi</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimali ya kihandisi</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiwiano</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kibinari</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktali</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Heksadesimali</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitini</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiotomatiki</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga Kipindi</translation>
     </message>
 </context>
 <context>
     <name>ManualWindow</name>
     <message>
         <source>Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwongozo wa Quarkulator</translation>
     </message>
     <message>
         <source>%1 - Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Mwongozo wa Quarkulator</translation>
     </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Muundo wa Namba</translation>
     </message>
     <message>
         <source>&lt;b&gt;Select the number format for results and input digit grouping.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Note: for input numbers, obvious formats are accepted even when they differ from the selected display format.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Chagua muundo wa namba kwa matokeo na upangaji wa tarakimu zinazoingizwa.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Kumbuka: kwa namba zinazoingizwa, miundo iliyo wazi inakubaliwa hata inapotofautiana na muundo wa kuonyesha uliochaguliwa.&lt;br/&gt;</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimali ya kiotomatiki</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimali ya nukta isiyobadilika</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimali ya kihandisi</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimali ya kisayansi</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiwiano</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kibinari</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktali</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Heksadesimali</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitini</translation>
     </message>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingiza maandishi</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa usemi</translation>
     </message>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokotoa usemi</translation>
     </message>
     <message>
         <source>Cannot Start Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi Kuanzisha Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator cannot contact the running instance or start its local server. Wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator haiwezi kuwasiliana na nakala inayoendeshwa wala kuanzisha seva yake ya ndani. Subiri kidogo kisha ujaribu tena.</translation>
     </message>
 </context>
 <context>
     <name>ResultDisplay</name>
     <message>
         <source>Cancel editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghairi uhariri</translation>
     </message>
     <message>
         <source>Copy result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakili tokeo</translation>
     </message>
     <message>
         <source>Edit expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Hariri usemi</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha mipangilio</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoa hesabu</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakili</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Uteuzi</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Usemi</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeo</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu</translation>
     </message>
     <message>
         <source>Calculation as Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu kama Mstari Mmoja</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Chagua Zote</translation>
     </message>
     <message>
         <source>Edit Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Hariri Usemi</translation>
     </message>
     <message>
         <source>Change Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha Mipangilio</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoa</translation>
     </message>
     <message>
         <source>This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu Hii</translation>
     </message>
     <message>
         <source>All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu Zote za Juu</translation>
     </message>
     <message>
         <source>All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu Zote za Chini</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo Kipya</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo Kipya cha Binafsi</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipindi</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingiza...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hamisha</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandishi &amp;matupu</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rudufu...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Badilisha Jina...</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumisha</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanya Binafsi...</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa Historia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Gawa</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kushoto</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulia</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Juu</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chini</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga Kidirisha</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyu Kuu</translation>
     </message>
     <message>
         <source>Scroll to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenda hadi chini</translation>
     </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
     <message>
         <source>Main Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mstari Mkuu</translation>
     </message>
     <message>
         <source>Extra Line #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mstari wa Ziada Na. 1</translation>
     </message>
     <message>
         <source>Extra Line #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mstari wa Ziada Na. 2</translation>
     </message>
     <message>
         <source>Extra Line #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mstari wa Ziada Na. 3</translation>
     </message>
     <message>
         <source>Extra Line #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mstari wa Ziada Na. 4</translation>
     </message>
     <message>
         <source>Notation &amp; Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukuu na Usahihi</translation>
     </message>
     <message>
         <source>Result Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mstari wa Tokeo</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Imewashwa</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukuu</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nafasi za Desimali</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatiki</translation>
     </message>
 </context>
 <context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fafanuzi za Mtumiaji</translation>
     </message>
     <message>
         <source>These definitions are global and are loaded into every session.
 They are immutable for sessions and override same-name definitions from the session editor.
 Enter one definition per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fafanuzi hizi ni za jumla na hupakiwa katika kila kipindi.
+Vipindi haviwezi kuzibadilisha, na zinabatilisha fafanuzi zenye jina lilelile kutoka kihariri cha kipindi.
+Ingiza ufafanuzi mmoja kwa kila mstari.</translation>
     </message>
     <message>
         <source>Examples:
 my_rate=1.25
 f(x)=x^2+1
 [cm_s]=[centimetre/second]</source>
-        <translation type="unfinished"></translation>
+        <translation>Mifano:
+my_rate=1.25
+f(x)=x^2+1
+[cm_s]=[centimetre/second]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Thibitisha</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>hakuna</translation>
     </message>
     <message>
         <source>Imported variables: %1
 Imported functions: %2
 Imported units: %3
 Line numbers with errors: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigeu vilivyoingizwa: %1
+Vitendakazi vilivyoingizwa: %2
+Vipimo vilivyoingizwa: %3
+Namba za mistari yenye makosa: %4</translation>
     </message>
 </context>
 <context>
     <name>VersionCheck</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Angalia Masasisho</translation>
     </message>
     <message>
         <source>No connectivity. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna muunganisho. Tafadhali angalia muunganisho wako wa intaneti kisha ujaribu tena.</translation>
     </message>
     <message>
         <source>Could not verify the latest available version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuweza kuthibitisha toleo jipya zaidi lililopo.</translation>
     </message>
     <message>
         <source>Quarkulator %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator %1 ni ya kisasa.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sasisho Linapatikana</translation>
     </message>
     <message>
         <source>A newer version (%1) is available.&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;Visit website to download.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleo jipya zaidi (%1) linapatikana.&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;Tembelea tovuti kupakua.&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -5,5442 +5,5453 @@
     <name>AboutBox</name>
     <message>
         <source>About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Quarkulator</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда Quarkulator</translation>
     </message>
     <message>
         <source>Main author | Logo | Maintainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Головний автор | Логотип | Супровідник</translation>
     </message>
     <message>
         <source>Core developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Основні розробники</translation>
     </message>
     <message>
         <source>Original author</source>
-        <translation type="unfinished"></translation>
+        <translation>Перший автор</translation>
     </message>
     <message>
         <source>Math engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Математичний рушій</translation>
     </message>
     <message>
         <source>Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Подяки</translation>
     </message>
     <message>
         <source>Everyone who reported an issue, tested a release or translated the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Усім, хто повідомив про проблему, випробував випуск або переклав програму</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторське право © 2026 Команда Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is free software: you may use, copy, change and share it under the terms of the licence published with its source code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator — вільна програма: ви можете використовувати, копіювати, змінювати та поширювати її на умовах ліцензії, опублікованої разом з її вихідним кодом.</translation>
     </message>
     <message>
         <source>It is distributed in the hope that it will be useful, but without any warranty; without even the implied warranty of merchantability or fitness for a particular purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вона поширюється в надії, що буде корисною, але без жодних гарантій; навіть без неявної гарантії придатності до продажу чи відповідності певній меті.</translation>
     </message>
 </context>
 <context>
     <name>BitFieldWidget</name>
     <message>
         <source>Reset bits to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути біти до нуля</translation>
     </message>
     <message>
         <source>Invert bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати біти</translation>
     </message>
     <message>
         <source>Shift bits left</source>
-        <translation type="unfinished"></translation>
+        <translation>Зсунути біти ліворуч</translation>
     </message>
     <message>
         <source>Shift bits right</source>
-        <translation type="unfinished"></translation>
+        <translation>Зсунути біти праворуч</translation>
     </message>
 </context>
 <context>
     <name>Book</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажчик</translation>
     </message>
     <message>
         <source>area</source>
-        <translation type="unfinished"></translation>
+        <translation>площа</translation>
     </message>
     <message>
         <source>perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>периметр</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>діаметр</translation>
     </message>
     <message>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>радіус</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>об&apos;єм</translation>
     </message>
     <message>
         <source>surface area</source>
-        <translation type="unfinished"></translation>
+        <translation>площа поверхні</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>висота</translation>
     </message>
     <message>
         <source>slant height</source>
-        <translation type="unfinished"></translation>
+        <translation>твірна</translation>
     </message>
     <message>
         <source>face diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>діагональ грані</translation>
     </message>
     <message>
         <source>space diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>просторова діагональ</translation>
     </message>
     <message>
         <source>edge length</source>
-        <translation type="unfinished"></translation>
+        <translation>довжина ребра</translation>
     </message>
     <message>
         <source>arc length</source>
-        <translation type="unfinished"></translation>
+        <translation>довжина дуги</translation>
     </message>
     <message>
         <source>central angle (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>центральний кут (градуси)</translation>
     </message>
     <message>
         <source>resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>опір</translation>
     </message>
     <message>
         <source>voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>напруга</translation>
     </message>
     <message>
         <source>current</source>
-        <translation type="unfinished"></translation>
+        <translation>струм</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>потужність</translation>
     </message>
     <message>
         <source>inductive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>індуктивний опір</translation>
     </message>
     <message>
         <source>capacitive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>ємнісний опір</translation>
     </message>
     <message>
         <source>inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>індуктивність</translation>
     </message>
     <message>
         <source>capacitance</source>
-        <translation type="unfinished"></translation>
+        <translation>ємність</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>частота</translation>
     </message>
     <message>
         <source>resonance frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>резонансна частота</translation>
     </message>
     <message>
         <source>dielectric constant</source>
-        <translation type="unfinished"></translation>
+        <translation>діелектрична проникність</translation>
     </message>
     <message>
         <source>outer conductor&apos;s inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>внутрішній діаметр зовнішнього провідника</translation>
     </message>
     <message>
         <source>inner conductor&apos;s outer diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>зовнішній діаметр внутрішнього провідника</translation>
     </message>
     <message>
         <source>speed of light</source>
-        <translation type="unfinished"></translation>
+        <translation>швидкість світла</translation>
     </message>
     <message>
         <source>input power</source>
-        <translation type="unfinished"></translation>
+        <translation>вхідна потужність</translation>
     </message>
     <message>
         <source>reflected power</source>
-        <translation type="unfinished"></translation>
+        <translation>відбита потужність</translation>
     </message>
     <message>
         <source>transmitted power</source>
-        <translation type="unfinished"></translation>
+        <translation>передана потужність</translation>
     </message>
     <message>
         <source>return loss</source>
-        <translation type="unfinished"></translation>
+        <translation>зворотні втрати</translation>
     </message>
     <message>
         <source>reflection coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>коефіцієнт відбиття</translation>
     </message>
     <message>
         <source>standing wave ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>коефіцієнт стоячої хвилі</translation>
     </message>
     <message>
         <source>normalized impedance</source>
-        <translation type="unfinished"></translation>
+        <translation>нормований імпеданс</translation>
     </message>
     <message>
         <source>frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>частота (Hz)</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Коло</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Конус</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Циліндр</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Сектор</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера</translation>
     </message>
     <message>
         <source>Quadratic Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратне рівняння</translation>
     </message>
     <message>
         <source>Logarithmic Base Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Перехід до іншої основи логарифма</translation>
     </message>
     <message>
         <source>Ohm&apos;s Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Закон Ома</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Потужність</translation>
     </message>
     <message>
         <source>Reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>Реактивний опір</translation>
     </message>
     <message>
         <source>Resonance</source>
-        <translation type="unfinished"></translation>
+        <translation>Резонанс</translation>
     </message>
     <message>
         <source>Radio Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіочастота</translation>
     </message>
     <message>
         <source>Characteristic Impedance (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Хвильовий опір (коаксіальний кабель)</translation>
     </message>
     <message>
         <source>Velocity of Propagation (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість поширення (коаксіальний кабель)</translation>
     </message>
     <message>
         <source>Standing Wave Ratio &amp; Return Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Коефіцієнт стоячої хвилі та зворотні втрати</translation>
     </message>
     <message>
         <source>Free Space Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина хвилі у вільному просторі</translation>
     </message>
     <message>
         <source>Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>Антени</translation>
     </message>
     <message>
         <source>Algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>Алгебра</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрія</translation>
     </message>
     <message>
         <source>Electronics</source>
-        <translation type="unfinished"></translation>
+        <translation>Електроніка</translation>
     </message>
 </context>
 <context>
     <name>BookDock</name>
     <message>
         <source>Formula Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідник формул</translation>
     </message>
 </context>
 <context>
     <name>ConstantCompletion</name>
     <message>
         <source>Search constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати сталі</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Збігів не знайдено</translation>
     </message>
 </context>
 <context>
     <name>Constants</name>
     <message>
         <source>Mathematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Математика</translation>
     </message>
     <message>
         <source>Physics (CODATA 2022)</source>
-        <translation type="unfinished"></translation>
+        <translation>Фізика (CODATA 2022)</translation>
     </message>
     <message>
         <source>Chemistry (IUPAC - CIAAW 2021)</source>
-        <translation type="unfinished"></translation>
+        <translation>Хімія (IUPAC - CIAAW 2021)</translation>
     </message>
     <message>
         <source>Astronomy</source>
-        <translation type="unfinished"></translation>
+        <translation>Астрономія</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Без категорії</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Універсальні</translation>
     </message>
     <message>
         <source>Electromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Електромагнітні</translation>
     </message>
     <message>
         <source>Physicochemical</source>
-        <translation type="unfinished"></translation>
+        <translation>Фізико-хімічні</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — General</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Загальні</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electroweak</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Електрослабкі</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Електрон</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Muon</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Мюон</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Tau</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Тау</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Протон</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Нейтрон</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Дейтрон</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Triton</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Тритон</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Helion</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Гелон</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Альфа-частинка</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Atomic units</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Атомні одиниці</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Energy conversion relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Співвідношення перетворення енергії</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — X-ray units</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Рентгенівські одиниці</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Magnetic shielding corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>Атомні та ядерні — Поправки на магнітне екранування</translation>
     </message>
     <message>
         <source>Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>Маси</translation>
     </message>
     <message>
         <source>Lifetimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Часи життя</translation>
     </message>
     <message>
         <source>Molar Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярні маси</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Електронегативність</translation>
     </message>
     <message>
         <source>Ionization Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Енергія іонізації</translation>
     </message>
     <message>
         <source>Nominal Constants (IAU 2015)</source>
-        <translation type="unfinished"></translation>
+        <translation>Номінальні сталі (IAU 2015)</translation>
     </message>
     <message>
         <source>Current Best Estimates (IAU NSFA 2026-04)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточні найкращі оцінки (IAU NSFA 2026-04)</translation>
     </message>
     <message>
         <source>characteristic impedance of vacuum (Z₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>хвильовий опір вакууму (Z₀)</translation>
     </message>
     <message>
         <source>reduced Planck constant (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>зведена стала Планка (ℏ)</translation>
     </message>
     <message>
         <source>vacuum electric permittivity (ϵ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>електрична стала (ϵ₀)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>гравітаційна стала Ньютона (G)</translation>
     </message>
     <message>
         <source>vacuum magnetic permeability (μ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітна стала (μ₀)</translation>
     </message>
     <message>
         <source>Planck constant (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Планка (h)</translation>
     </message>
     <message>
         <source>speed of light in vacuum (c)</source>
-        <translation type="unfinished"></translation>
+        <translation>швидкість світла у вакуумі (c)</translation>
     </message>
     <message>
         <source>standard acceleration of gravity (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартне прискорення вільного падіння (gₙ)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation over h-bar c</source>
-        <translation type="unfinished"></translation>
+        <translation>гравітаційна стала Ньютона, поділена на h з рискою c</translation>
     </message>
     <message>
         <source>Planck length</source>
-        <translation type="unfinished"></translation>
+        <translation>планківська довжина</translation>
     </message>
     <message>
         <source>Planck constant in eV/Hz (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Планка в eV/Hz (h)</translation>
     </message>
     <message>
         <source>Planck mass</source>
-        <translation type="unfinished"></translation>
+        <translation>планківська маса</translation>
     </message>
     <message>
         <source>Planck mass energy equivalent in GeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент планківської маси в GeV</translation>
     </message>
     <message>
         <source>Planck temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>планківська температура</translation>
     </message>
     <message>
         <source>Planck time</source>
-        <translation type="unfinished"></translation>
+        <translation>планківський час</translation>
     </message>
     <message>
         <source>reduced Planck constant in eV·s (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>зведена стала Планка в eV·s (ℏ)</translation>
     </message>
     <message>
         <source>reduced Planck constant times c in MeV·fm</source>
-        <translation type="unfinished"></translation>
+        <translation>зведена стала Планка, помножена на c, в MeV·fm</translation>
     </message>
     <message>
         <source>Bohr magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>магнетон Бора</translation>
     </message>
     <message>
         <source>conductance quantum (G₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>квант провідності (G₀)</translation>
     </message>
     <message>
         <source>Coulomb constant (kₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Кулона (kₑ)</translation>
     </message>
     <message>
         <source>elementary charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>елементарний заряд (e)</translation>
     </message>
     <message>
         <source>elementary charge over h-bar</source>
-        <translation type="unfinished"></translation>
+        <translation>елементарний заряд, поділений на h з рискою</translation>
     </message>
     <message>
         <source>conventional value of Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення сталої Джозефсона</translation>
     </message>
     <message>
         <source>Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Джозефсона</translation>
     </message>
     <message>
         <source>conventional value of ampere-90</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення ампера-90</translation>
     </message>
     <message>
         <source>conventional value of coulomb-90</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення кулона-90</translation>
     </message>
     <message>
         <source>conventional value of farad-90</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення фарада-90</translation>
     </message>
     <message>
         <source>conventional value of henry-90</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення генрі-90</translation>
     </message>
     <message>
         <source>conventional value of ohm-90</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення ома-90</translation>
     </message>
     <message>
         <source>conventional value of volt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення вольта-90</translation>
     </message>
     <message>
         <source>conventional value of watt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення вата-90</translation>
     </message>
     <message>
         <source>magnetic flux quantum (Φ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>квант магнітного потоку (Φ₀)</translation>
     </message>
     <message>
         <source>nuclear magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>ядерний магнетон</translation>
     </message>
     <message>
         <source>inverse of conductance quantum</source>
-        <translation type="unfinished"></translation>
+        <translation>обернений квант провідності</translation>
     </message>
     <message>
         <source>conventional value of von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>умовне значення сталої фон Клітцинга</translation>
     </message>
     <message>
         <source>von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>стала фон Клітцинга</translation>
     </message>
     <message>
         <source>atomic unit of magnetic dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця магнітного дипольного моменту</translation>
     </message>
     <message>
         <source>atomic unit of magnetic flux density</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця магнітної індукції</translation>
     </message>
     <message>
         <source>Bohr magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>магнетон Бора в eV/T</translation>
     </message>
     <message>
         <source>Bohr magneton in Hz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>магнетон Бора в Hz/T</translation>
     </message>
     <message>
         <source>Bohr magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>магнетон Бора в обернених метрах на тесла</translation>
     </message>
     <message>
         <source>Bohr magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>магнетон Бора в K/T</translation>
     </message>
     <message>
         <source>nuclear magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>ядерний магнетон в eV/T</translation>
     </message>
     <message>
         <source>nuclear magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>ядерний магнетон в обернених метрах на тесла</translation>
     </message>
     <message>
         <source>nuclear magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>ядерний магнетон в K/T</translation>
     </message>
     <message>
         <source>nuclear magneton in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>ядерний магнетон в MHz/T</translation>
     </message>
     <message>
         <source>Bohr radius (a₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>борівський радіус (a₀)</translation>
     </message>
     <message>
         <source>fine-structure constant (α)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала тонкої структури (α)</translation>
     </message>
     <message>
         <source>Hartree energy (Eₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>енергія Хартрі (Eₕ)</translation>
     </message>
     <message>
         <source>Hartree energy in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергія Хартрі в eV</translation>
     </message>
     <message>
         <source>quantum of circulation</source>
-        <translation type="unfinished"></translation>
+        <translation>квант циркуляції</translation>
     </message>
     <message>
         <source>quantum of circulation times 2</source>
-        <translation type="unfinished"></translation>
+        <translation>квант циркуляції, помножений на 2</translation>
     </message>
     <message>
         <source>Rydberg constant (R∞)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Рідберга (R∞)</translation>
     </message>
     <message>
         <source>atomic mass unit-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення атомна одиниця маси–хартрі</translation>
     </message>
     <message>
         <source>atomic mass unit-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення атомна одиниця маси–герц</translation>
     </message>
     <message>
         <source>atomic mass unit-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення атомна одиниця маси–обернений метр</translation>
     </message>
     <message>
         <source>atomic mass unit-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення атомна одиниця маси–джоуль</translation>
     </message>
     <message>
         <source>atomic mass unit-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення атомна одиниця маси–кельвін</translation>
     </message>
     <message>
         <source>atomic mass unit-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення атомна одиниця маси–кілограм</translation>
     </message>
     <message>
         <source>atomic unit of 1st hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця першої гіперполяризовності</translation>
     </message>
     <message>
         <source>atomic unit of 2nd hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця другої гіперполяризовності</translation>
     </message>
     <message>
         <source>atomic unit of charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця заряду (e)</translation>
     </message>
     <message>
         <source>atomic unit of charge density</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця густини заряду</translation>
     </message>
     <message>
         <source>atomic unit of current</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця сили струму</translation>
     </message>
     <message>
         <source>atomic unit of electric dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця електричного дипольного моменту</translation>
     </message>
     <message>
         <source>atomic unit of electric field</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця напруженості електричного поля</translation>
     </message>
     <message>
         <source>atomic unit of electric field gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця градієнта електричного поля</translation>
     </message>
     <message>
         <source>atomic unit of electric polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця електричної поляризовності</translation>
     </message>
     <message>
         <source>atomic unit of electric potential</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця електричного потенціалу</translation>
     </message>
     <message>
         <source>atomic unit of electric quadrupole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця електричного квадрупольного моменту</translation>
     </message>
     <message>
         <source>atomic unit of action</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця дії</translation>
     </message>
     <message>
         <source>atomic unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця енергії</translation>
     </message>
     <message>
         <source>atomic unit of force</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця сили</translation>
     </message>
     <message>
         <source>atomic unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця довжини</translation>
     </message>
     <message>
         <source>hertz-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення герц–атомна одиниця маси</translation>
     </message>
     <message>
         <source>hertz-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення герц–електронвольт</translation>
     </message>
     <message>
         <source>hertz-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення герц–хартрі</translation>
     </message>
     <message>
         <source>hertz-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення герц–обернений метр</translation>
     </message>
     <message>
         <source>hertz-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення герц–джоуль</translation>
     </message>
     <message>
         <source>hertz-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення герц–кельвін</translation>
     </message>
     <message>
         <source>hertz-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення герц–кілограм</translation>
     </message>
     <message>
         <source>hyperfine transition frequency of Cs-133</source>
-        <translation type="unfinished"></translation>
+        <translation>частота надтонкого переходу Cs-133</translation>
     </message>
     <message>
         <source>inverse fine-structure constant (α⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>обернена стала тонкої структури (α⁻¹)</translation>
     </message>
     <message>
         <source>inverse meter-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення обернений метр–атомна одиниця маси</translation>
     </message>
     <message>
         <source>inverse meter-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення обернений метр–електронвольт</translation>
     </message>
     <message>
         <source>inverse meter-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення обернений метр–хартрі</translation>
     </message>
     <message>
         <source>inverse meter-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення обернений метр–герц</translation>
     </message>
     <message>
         <source>inverse meter-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення обернений метр–джоуль</translation>
     </message>
     <message>
         <source>inverse meter-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення обернений метр–кельвін</translation>
     </message>
     <message>
         <source>inverse meter-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення обернений метр–кілограм</translation>
     </message>
     <message>
         <source>joule-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення джоуль–атомна одиниця маси</translation>
     </message>
     <message>
         <source>joule-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення джоуль–електронвольт</translation>
     </message>
     <message>
         <source>joule-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення джоуль–герц</translation>
     </message>
     <message>
         <source>joule-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення джоуль–хартрі</translation>
     </message>
     <message>
         <source>joule-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення джоуль–обернений метр</translation>
     </message>
     <message>
         <source>joule-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення джоуль–кельвін</translation>
     </message>
     <message>
         <source>joule-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення джоуль–кілограм</translation>
     </message>
     <message>
         <source>kelvin-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кельвін–атомна одиниця маси</translation>
     </message>
     <message>
         <source>kelvin-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кельвін–електронвольт</translation>
     </message>
     <message>
         <source>kelvin-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кельвін–герц</translation>
     </message>
     <message>
         <source>kelvin-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кельвін–хартрі</translation>
     </message>
     <message>
         <source>kelvin-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кельвін–обернений метр</translation>
     </message>
     <message>
         <source>kelvin-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кельвін–джоуль</translation>
     </message>
     <message>
         <source>kelvin-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кельвін–кілограм</translation>
     </message>
     <message>
         <source>kilogram-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кілограм–атомна одиниця маси</translation>
     </message>
     <message>
         <source>kilogram-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кілограм–електронвольт</translation>
     </message>
     <message>
         <source>kilogram-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кілограм–герц</translation>
     </message>
     <message>
         <source>kilogram-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кілограм–хартрі</translation>
     </message>
     <message>
         <source>kilogram-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кілограм–обернений метр</translation>
     </message>
     <message>
         <source>kilogram-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кілограм–джоуль</translation>
     </message>
     <message>
         <source>kilogram-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення кілограм–кельвін</translation>
     </message>
     <message>
         <source>lattice parameter of silicon (a)</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр ґратки кремнію (a)</translation>
     </message>
     <message>
         <source>luminous efficacy</source>
-        <translation type="unfinished"></translation>
+        <translation>світлова ефективність</translation>
     </message>
     <message>
         <source>natural unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця енергії</translation>
     </message>
     <message>
         <source>natural unit of energy in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця енергії в MeV</translation>
     </message>
     <message>
         <source>natural unit of action (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця дії (ℏ)</translation>
     </message>
     <message>
         <source>natural unit of action in eV·s</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця дії в eV·s</translation>
     </message>
     <message>
         <source>natural unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця довжини</translation>
     </message>
     <message>
         <source>natural unit of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця маси</translation>
     </message>
     <message>
         <source>natural unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця імпульсу</translation>
     </message>
     <message>
         <source>natural unit of momentum in MeV/c</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця імпульсу в MeV/c</translation>
     </message>
     <message>
         <source>natural unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця часу</translation>
     </message>
     <message>
         <source>natural unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>природна одиниця швидкості</translation>
     </message>
     <message>
         <source>Rydberg constant times c in Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Рідберга, помножена на c, в Hz</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Рідберга, помножена на hc, в eV</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in J</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Рідберга, помножена на hc, в J</translation>
     </message>
     <message>
         <source>Fermi coupling constant</source>
-        <translation type="unfinished"></translation>
+        <translation>стала зв&apos;язку Фермі</translation>
     </message>
     <message>
         <source>weak mixing angle</source>
-        <translation type="unfinished"></translation>
+        <translation>кут слабкого змішування</translation>
     </message>
     <message>
         <source>W to Z mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас W і Z</translation>
     </message>
     <message>
         <source>Thomson cross section (σₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>томсонівський переріз розсіяння (σₑ)</translation>
     </message>
     <message>
         <source>electron mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>маса електрона (mₑ)</translation>
     </message>
     <message>
         <source>electron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса електрона в u</translation>
     </message>
     <message>
         <source>electron mass energy equivalent (mₑ·c²)</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси електрона (mₑ·c²)</translation>
     </message>
     <message>
         <source>electron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси електрона в MeV</translation>
     </message>
     <message>
         <source>Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>комптонівська довжина хвилі</translation>
     </message>
     <message>
         <source>reduced Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>зведена комптонівська довжина хвилі</translation>
     </message>
     <message>
         <source>classical electron radius (rₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>класичний радіус електрона (rₑ)</translation>
     </message>
     <message>
         <source>electron charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення заряду електрона до маси</translation>
     </message>
     <message>
         <source>electron-deuteron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів електрона і дейтрона</translation>
     </message>
     <message>
         <source>electron-deuteron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас електрона і дейтрона</translation>
     </message>
     <message>
         <source>electron g factor (gₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>g-фактор електрона (gₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio (γₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення електрона (γₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення електрона в MHz/T</translation>
     </message>
     <message>
         <source>electron-helion mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас електрона і гелона</translation>
     </message>
     <message>
         <source>electron magnetic moment (μₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент електрона (μₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment anomaly (aₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>аномалія магнітного моменту електрона (aₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту електрона до магнетона Бора</translation>
     </message>
     <message>
         <source>electron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту електрона до ядерного магнетона</translation>
     </message>
     <message>
         <source>electron molar mass (Mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса електрона (Mₑ)</translation>
     </message>
     <message>
         <source>electron-muon magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів електрона і мюона</translation>
     </message>
     <message>
         <source>electron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас електрона і мюона</translation>
     </message>
     <message>
         <source>electron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів електрона і нейтрона</translation>
     </message>
     <message>
         <source>electron-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас електрона і нейтрона</translation>
     </message>
     <message>
         <source>electron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів електрона і протона</translation>
     </message>
     <message>
         <source>electron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас електрона і протона</translation>
     </message>
     <message>
         <source>electron relative atomic mass (Ar(e))</source>
-        <translation type="unfinished"></translation>
+        <translation>відносна атомна маса електрона (Ar(e))</translation>
     </message>
     <message>
         <source>electron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас електрона і тау</translation>
     </message>
     <message>
         <source>electron to alpha particle mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас електрона і альфа-частинки</translation>
     </message>
     <message>
         <source>electron to shielded helion magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів електрона і екранованого гелона</translation>
     </message>
     <message>
         <source>electron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів електрона і екранованого протона</translation>
     </message>
     <message>
         <source>electron-triton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас електрона і тритона</translation>
     </message>
     <message>
         <source>electron volt-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення електронвольт–атомна одиниця маси</translation>
     </message>
     <message>
         <source>electron volt-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення електронвольт–хартрі</translation>
     </message>
     <message>
         <source>electron volt-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення електронвольт–герц</translation>
     </message>
     <message>
         <source>electron volt-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення електронвольт–обернений метр</translation>
     </message>
     <message>
         <source>electron volt-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення електронвольт–джоуль</translation>
     </message>
     <message>
         <source>electron volt-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення електронвольт–кельвін</translation>
     </message>
     <message>
         <source>electron volt-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення електронвольт–кілограм</translation>
     </message>
     <message>
         <source>hartree-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення хартрі–атомна одиниця маси</translation>
     </message>
     <message>
         <source>hartree-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення хартрі–електронвольт</translation>
     </message>
     <message>
         <source>muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>комптонівська довжина хвилі мюона</translation>
     </message>
     <message>
         <source>muon-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас мюона і електрона</translation>
     </message>
     <message>
         <source>muon g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>g-фактор мюона</translation>
     </message>
     <message>
         <source>muon magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент мюона</translation>
     </message>
     <message>
         <source>muon magnetic moment anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>аномалія магнітного моменту мюона</translation>
     </message>
     <message>
         <source>muon magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту мюона до магнетона Бора</translation>
     </message>
     <message>
         <source>muon magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту мюона до ядерного магнетона</translation>
     </message>
     <message>
         <source>muon mass</source>
-        <translation type="unfinished"></translation>
+        <translation>маса мюона</translation>
     </message>
     <message>
         <source>muon mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси мюона</translation>
     </message>
     <message>
         <source>muon mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси мюона в MeV</translation>
     </message>
     <message>
         <source>muon mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса мюона в u</translation>
     </message>
     <message>
         <source>muon molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса мюона</translation>
     </message>
     <message>
         <source>muon-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас мюона і нейтрона</translation>
     </message>
     <message>
         <source>muon-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів мюона і протона</translation>
     </message>
     <message>
         <source>muon-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас мюона і протона</translation>
     </message>
     <message>
         <source>muon-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас мюона і тау</translation>
     </message>
     <message>
         <source>reduced muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>зведена комптонівська довжина хвилі мюона</translation>
     </message>
     <message>
         <source>reduced tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>зведена комптонівська довжина хвилі тау</translation>
     </message>
     <message>
         <source>tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>комптонівська довжина хвилі тау</translation>
     </message>
     <message>
         <source>tau-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас тау і електрона</translation>
     </message>
     <message>
         <source>tau mass</source>
-        <translation type="unfinished"></translation>
+        <translation>маса тау</translation>
     </message>
     <message>
         <source>tau mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси тау</translation>
     </message>
     <message>
         <source>tau mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса тау в u</translation>
     </message>
     <message>
         <source>tau molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса тау</translation>
     </message>
     <message>
         <source>tau-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас тау і мюона</translation>
     </message>
     <message>
         <source>tau-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас тау і нейтрона</translation>
     </message>
     <message>
         <source>tau-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас тау і протона</translation>
     </message>
     <message>
         <source>proton charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення заряду протона до маси</translation>
     </message>
     <message>
         <source>proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>комптонівська довжина хвилі протона</translation>
     </message>
     <message>
         <source>proton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас протона і електрона</translation>
     </message>
     <message>
         <source>proton g factor (gₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>g-фактор протона (gₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio (γₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення протона (γₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення протона в MHz/T</translation>
     </message>
     <message>
         <source>proton magnetic moment (μₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент протона (μₚ)</translation>
     </message>
     <message>
         <source>proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту протона до магнетона Бора</translation>
     </message>
     <message>
         <source>proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту протона до ядерного магнетона</translation>
     </message>
     <message>
         <source>proton magnetic shielding correction</source>
-        <translation type="unfinished"></translation>
+        <translation>поправка на магнітне екранування протона</translation>
     </message>
     <message>
         <source>proton mass (mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>маса протона (mₚ)</translation>
     </message>
     <message>
         <source>proton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси протона</translation>
     </message>
     <message>
         <source>proton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси протона в MeV</translation>
     </message>
     <message>
         <source>proton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса протона в u</translation>
     </message>
     <message>
         <source>proton molar mass (Mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса протона (Mₚ)</translation>
     </message>
     <message>
         <source>proton-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас протона і мюона</translation>
     </message>
     <message>
         <source>proton-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів протона і нейтрона</translation>
     </message>
     <message>
         <source>proton-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас протона і нейтрона</translation>
     </message>
     <message>
         <source>proton relative atomic mass (Ar(p))</source>
-        <translation type="unfinished"></translation>
+        <translation>відносна атомна маса протона (Ar(p))</translation>
     </message>
     <message>
         <source>proton rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>середньоквадратичний зарядовий радіус протона</translation>
     </message>
     <message>
         <source>proton-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас протона і тау</translation>
     </message>
     <message>
         <source>reduced proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>зведена комптонівська довжина хвилі протона</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення екранованого протона</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення екранованого протона в MHz/T</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент екранованого протона</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту екранованого протона до магнетона Бора</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту екранованого протона до ядерного магнетона</translation>
     </message>
     <message>
         <source>neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>комптонівська довжина хвилі нейтрона</translation>
     </message>
     <message>
         <source>neutron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів нейтрона і електрона</translation>
     </message>
     <message>
         <source>neutron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас нейтрона і електрона</translation>
     </message>
     <message>
         <source>neutron g factor (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>g-фактор нейтрона (gₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio (γₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення нейтрона (γₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення нейтрона в MHz/T</translation>
     </message>
     <message>
         <source>neutron magnetic moment (μₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент нейтрона (μₙ)</translation>
     </message>
     <message>
         <source>neutron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту нейтрона до магнетона Бора</translation>
     </message>
     <message>
         <source>neutron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту нейтрона до ядерного магнетона</translation>
     </message>
     <message>
         <source>neutron mass (mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>маса нейтрона (mₙ)</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси нейтрона</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси нейтрона в MeV</translation>
     </message>
     <message>
         <source>neutron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса нейтрона в u</translation>
     </message>
     <message>
         <source>neutron molar mass (Mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса нейтрона (Mₙ)</translation>
     </message>
     <message>
         <source>neutron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас нейтрона і мюона</translation>
     </message>
     <message>
         <source>neutron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів нейтрона і протона</translation>
     </message>
     <message>
         <source>neutron-proton mass difference</source>
-        <translation type="unfinished"></translation>
+        <translation>різниця мас нейтрона і протона</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент різниці мас нейтрона і протона</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент різниці мас нейтрона і протона в MeV</translation>
     </message>
     <message>
         <source>neutron-proton mass difference in u</source>
-        <translation type="unfinished"></translation>
+        <translation>різниця мас нейтрона і протона в u</translation>
     </message>
     <message>
         <source>neutron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас нейтрона і протона</translation>
     </message>
     <message>
         <source>neutron relative atomic mass (Ar(n))</source>
-        <translation type="unfinished"></translation>
+        <translation>відносна атомна маса нейтрона (Ar(n))</translation>
     </message>
     <message>
         <source>neutron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас нейтрона і тау</translation>
     </message>
     <message>
         <source>neutron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів нейтрона і екранованого протона</translation>
     </message>
     <message>
         <source>reduced neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>зведена комптонівська довжина хвилі нейтрона</translation>
     </message>
     <message>
         <source>deuteron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів дейтрона і електрона</translation>
     </message>
     <message>
         <source>deuteron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас дейтрона і електрона</translation>
     </message>
     <message>
         <source>deuteron g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>g-фактор дейтрона</translation>
     </message>
     <message>
         <source>deuteron magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент дейтрона</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту дейтрона до магнетона Бора</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту дейтрона до ядерного магнетона</translation>
     </message>
     <message>
         <source>deuteron mass</source>
-        <translation type="unfinished"></translation>
+        <translation>маса дейтрона</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси дейтрона</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси дейтрона в MeV</translation>
     </message>
     <message>
         <source>deuteron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса дейтрона в u</translation>
     </message>
     <message>
         <source>deuteron molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса дейтрона</translation>
     </message>
     <message>
         <source>deuteron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів дейтрона і нейтрона</translation>
     </message>
     <message>
         <source>deuteron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів дейтрона і протона</translation>
     </message>
     <message>
         <source>deuteron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас дейтрона і протона</translation>
     </message>
     <message>
         <source>deuteron relative atomic mass (Ar(d))</source>
-        <translation type="unfinished"></translation>
+        <translation>відносна атомна маса дейтрона (Ar(d))</translation>
     </message>
     <message>
         <source>deuteron rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>середньоквадратичний зарядовий радіус дейтрона</translation>
     </message>
     <message>
         <source>triton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас тритона і електрона</translation>
     </message>
     <message>
         <source>triton g factor (gₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>g-фактор тритона (gₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment (μₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент тритона (μₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту тритона до магнетона Бора</translation>
     </message>
     <message>
         <source>triton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту тритона до ядерного магнетона</translation>
     </message>
     <message>
         <source>triton mass (mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>маса тритона (mₜ)</translation>
     </message>
     <message>
         <source>triton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси тритона</translation>
     </message>
     <message>
         <source>triton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси тритона в MeV</translation>
     </message>
     <message>
         <source>triton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса тритона в u</translation>
     </message>
     <message>
         <source>triton molar mass (Mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса тритона (Mₜ)</translation>
     </message>
     <message>
         <source>triton-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас тритона і протона</translation>
     </message>
     <message>
         <source>triton relative atomic mass (Ar(t))</source>
-        <translation type="unfinished"></translation>
+        <translation>відносна атомна маса тритона (Ar(t))</translation>
     </message>
     <message>
         <source>triton to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів тритона і протона</translation>
     </message>
     <message>
         <source>helion-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас гелона і електрона</translation>
     </message>
     <message>
         <source>helion g factor (gₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>g-фактор гелона (gₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment (μₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент гелона (μₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту гелона до магнетона Бора</translation>
     </message>
     <message>
         <source>helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту гелона до ядерного магнетона</translation>
     </message>
     <message>
         <source>helion mass (mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>маса гелона (mₕ)</translation>
     </message>
     <message>
         <source>helion mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси гелона</translation>
     </message>
     <message>
         <source>helion mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси гелона в MeV</translation>
     </message>
     <message>
         <source>helion mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса гелона в u</translation>
     </message>
     <message>
         <source>helion molar mass (Mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса гелона (Mₕ)</translation>
     </message>
     <message>
         <source>helion-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас гелона і протона</translation>
     </message>
     <message>
         <source>helion relative atomic mass (Ar(h))</source>
-        <translation type="unfinished"></translation>
+        <translation>відносна атомна маса гелона (Ar(h))</translation>
     </message>
     <message>
         <source>helion shielding shift</source>
-        <translation type="unfinished"></translation>
+        <translation>зсув екранування гелона</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення екранованого гелона</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>гіромагнітне відношення екранованого гелона в MHz/T</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>магнітний момент екранованого гелона</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту екранованого гелона до магнетона Бора</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітного моменту екранованого гелона до ядерного магнетона</translation>
     </message>
     <message>
         <source>shielded helion to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів екранованого гелона і протона</translation>
     </message>
     <message>
         <source>shielded helion to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення магнітних моментів екранованого гелона і екранованого протона</translation>
     </message>
     <message>
         <source>alpha particle mass</source>
-        <translation type="unfinished"></translation>
+        <translation>маса альфа-частинки</translation>
     </message>
     <message>
         <source>alpha particle mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>маса альфа-частинки в u</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси альфа-частинки</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент маси альфа-частинки в MeV</translation>
     </message>
     <message>
         <source>alpha particle-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас альфа-частинки і електрона</translation>
     </message>
     <message>
         <source>alpha particle-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення мас альфа-частинки і протона</translation>
     </message>
     <message>
         <source>alpha particle rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>середньоквадратичний зарядовий радіус альфа-частинки</translation>
     </message>
     <message>
         <source>alpha particle molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса альфа-частинки</translation>
     </message>
     <message>
         <source>alpha particle relative atomic mass (Ar(α))</source>
-        <translation type="unfinished"></translation>
+        <translation>відносна атомна маса альфа-частинки (Ar(α))</translation>
     </message>
     <message>
         <source>atomic mass constant (mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна стала маси (mᵤ)</translation>
     </message>
     <message>
         <source>Avogadro constant</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Авогадро</translation>
     </message>
     <message>
         <source>Boltzmann constant (k)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Больцмана (k)</translation>
     </message>
     <message>
         <source>Boltzmann constant in eV/K</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Больцмана в eV/K</translation>
     </message>
     <message>
         <source>Boltzmann constant in Hz/K</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Больцмана в Hz/K</translation>
     </message>
     <message>
         <source>Boltzmann constant in inverse meter per kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Больцмана в обернених метрах на кельвін</translation>
     </message>
     <message>
         <source>electron volt (eV)</source>
-        <translation type="unfinished"></translation>
+        <translation>електронвольт (eV)</translation>
     </message>
     <message>
         <source>Faraday constant (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Фарадея (F)</translation>
     </message>
     <message>
         <source>first radiation constant (c₁)</source>
-        <translation type="unfinished"></translation>
+        <translation>перша радіаційна стала (c₁)</translation>
     </message>
     <message>
         <source>first radiation constant for spectral radiance</source>
-        <translation type="unfinished"></translation>
+        <translation>перша радіаційна стала для спектральної енергетичної яскравості</translation>
     </message>
     <message>
         <source>molar gas constant (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна газова стала (R)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Лошмідта (n₀, 273,15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Лошмідта (n₀, 273,15 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>molar Planck constant</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна стала Планка</translation>
     </message>
     <message>
         <source>second radiation constant (c₂)</source>
-        <translation type="unfinished"></translation>
+        <translation>друга радіаційна стала (c₂)</translation>
     </message>
     <message>
         <source>Stefan-Boltzmann constant (σ)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Стефана–Больцмана (σ)</translation>
     </message>
     <message>
         <source>lattice spacing of ideal Si (d₂₂₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>міжплощинна відстань ідеального Si (d₂₂₀)</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент атомної сталої маси</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>енергетичний еквівалент атомної сталої маси в MeV</translation>
     </message>
     <message>
         <source>atomic mass unit-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення атомна одиниця маси–електронвольт</translation>
     </message>
     <message>
         <source>molar mass constant (Mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала молярної маси (Mᵤ)</translation>
     </message>
     <message>
         <source>molar mass of carbon-12</source>
-        <translation type="unfinished"></translation>
+        <translation>молярна маса вуглецю-12</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>молярний об&apos;єм ідеального газу (273,15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>молярний об&apos;єм ідеального газу (273,15 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>molar volume of silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>молярний об&apos;єм кремнію</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Сакура–Тетроде (1 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Сакура–Тетроде (1 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>Wien frequency displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>стала закону зміщення Віна для частоти</translation>
     </message>
     <message>
         <source>Wien wavelength displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>стала закону зміщення Віна для довжини хвилі</translation>
     </message>
     <message>
         <source>standard atmosphere (atm)</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартна атмосфера (atm)</translation>
     </message>
     <message>
         <source>standard-state pressure (p°)</source>
-        <translation type="unfinished"></translation>
+        <translation>тиск стандартного стану (p°)</translation>
     </message>
     <message>
         <source>Angstrom star (Å*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ангстрем-зірочка (Å*)</translation>
     </message>
     <message>
         <source>Copper x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>мідна ікс-одиниця</translation>
     </message>
     <message>
         <source>Molybdenum x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>молібденова ікс-одиниця</translation>
     </message>
     <message>
         <source>atomic unit of magnetizability</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця магнітної сприйнятливості</translation>
     </message>
     <message>
         <source>atomic unit of mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця маси (mₑ)</translation>
     </message>
     <message>
         <source>atomic unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця імпульсу</translation>
     </message>
     <message>
         <source>atomic unit of permittivity</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця діелектричної проникності</translation>
     </message>
     <message>
         <source>atomic unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця часу</translation>
     </message>
     <message>
         <source>atomic unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця швидкості</translation>
     </message>
     <message>
         <source>hartree-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення хартрі–герц</translation>
     </message>
     <message>
         <source>hartree-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення хартрі–обернений метр</translation>
     </message>
     <message>
         <source>hartree-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення хартрі–джоуль</translation>
     </message>
     <message>
         <source>hartree-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення хартрі–кельвін</translation>
     </message>
     <message>
         <source>hartree-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>співвідношення хартрі–кілограм</translation>
     </message>
     <message>
         <source>shielding difference of d and p in HD</source>
-        <translation type="unfinished"></translation>
+        <translation>різниця екранування d і p в HD</translation>
     </message>
     <message>
         <source>shielding difference of t and p in HT</source>
-        <translation type="unfinished"></translation>
+        <translation>різниця екранування t і p в HT</translation>
     </message>
     <message>
         <source>pi (π)</source>
-        <translation type="unfinished"></translation>
+        <translation>пі (π)</translation>
     </message>
     <message>
         <source>Euler&apos;s number (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>число Ейлера (e)</translation>
     </message>
     <message>
         <source>golden ratio (φ)</source>
-        <translation type="unfinished"></translation>
+        <translation>золотий перетин (φ)</translation>
     </message>
     <message>
         <source>Euler-Mascheroni constant (γ)</source>
-        <translation type="unfinished"></translation>
+        <translation>стала Ейлера–Маскероні (γ)</translation>
     </message>
     <message>
         <source>nominal solar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальний радіус Сонця</translation>
     </message>
     <message>
         <source>nominal solar total irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальна повна сонячна освітленість</translation>
     </message>
     <message>
         <source>nominal solar luminosity</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальна світність Сонця</translation>
     </message>
     <message>
         <source>nominal solar effective temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальна ефективна температура Сонця</translation>
     </message>
     <message>
         <source>nominal solar mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальний параметр маси Сонця</translation>
     </message>
     <message>
         <source>nominal terrestrial equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальний екваторіальний радіус Землі</translation>
     </message>
     <message>
         <source>nominal terrestrial polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальний полярний радіус Землі</translation>
     </message>
     <message>
         <source>nominal terrestrial mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальний параметр маси Землі</translation>
     </message>
     <message>
         <source>nominal jovian equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальний екваторіальний радіус Юпітера</translation>
     </message>
     <message>
         <source>nominal jovian polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальний полярний радіус Юпітера</translation>
     </message>
     <message>
         <source>nominal jovian mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальний параметр маси Юпітера</translation>
     </message>
     <message>
         <source>average value of one minus the rate of TCG relative to TCB</source>
-        <translation type="unfinished"></translation>
+        <translation>середнє значення одиниці мінус темп TCG відносно TCB</translation>
     </message>
     <message>
         <source>solar mass parameter (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр маси Сонця (сумісний з TCB)</translation>
     </message>
     <message>
         <source>solar mass parameter (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр маси Сонця (сумісний з TDB)</translation>
     </message>
     <message>
         <source>equatorial radius of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>екваторіальний радіус Землі (сумісний з TT)</translation>
     </message>
     <message>
         <source>dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>динамічний фактор форми Землі</translation>
     </message>
     <message>
         <source>time rate of change in the dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>швидкість зміни динамічного фактора форми Землі з часом</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>геоцентрична гравітаційна стала (сумісна з TCB)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>геоцентрична гравітаційна стала (сумісна з TT)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>геоцентрична гравітаційна стала (сумісна з TDB)</translation>
     </message>
     <message>
         <source>potential of the geoid</source>
-        <translation type="unfinished"></translation>
+        <translation>потенціал геоїда</translation>
     </message>
     <message>
         <source>nominal mean angular velocity of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>номінальна середня кутова швидкість Землі (сумісна з TT)</translation>
     </message>
     <message>
         <source>ratio mass of the Moon to the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Місяця до маси Землі</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси Меркурія</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси Венери</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси Марса</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси Юпітера</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси Сатурна</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси Урана</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси Нептуна</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (134340) Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси (134340) Плутона</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (136199) Eris</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси Сонця до маси (136199) Ериди</translation>
     </message>
     <message>
         <source>ratio of the mass of (1) Ceres to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси (1) Церери до маси Сонця</translation>
     </message>
     <message>
         <source>ratio of the mass of (2) Pallas to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси (2) Паллади до маси Сонця</translation>
     </message>
     <message>
         <source>ratio of the mass of (4) Vesta to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>відношення маси (4) Вести до маси Сонця</translation>
     </message>
     <message>
         <source>mean obliquity of the ecliptic at J2000.0</source>
-        <translation type="unfinished"></translation>
+        <translation>середній нахил екліптики на епоху J2000.0</translation>
     </message>
 </context>
 <context>
     <name>ConstantsWidget</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Галузь</translation>
     </message>
     <message>
         <source>Subdomain</source>
-        <translation type="unfinished"></translation>
+        <translation>Підгалузь</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Збігів не знайдено</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниця</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Базова</translation>
     </message>
     <message>
         <source>Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>Наукова (широка)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Наукова (вузька)</translation>
     </message>
     <message>
         <source>Custom Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна клавіатура</translation>
     </message>
     <message>
         <source>Copy Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати шаблон</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядки:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стовпці:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон:</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Стовпець</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітка</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поведінка</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Click Copy Preset to replace the table with the selected layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Копіювати шаблон», щоб замінити таблицю вибраним розкладом.</translation>
     </message>
     <message>
         <source>Double-click a Label or Text cell to edit it. Label is shown on the button. Text is inserted into the expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двічі клацніть комірку «Мітка» або «Текст», щоб змінити її. Мітка показується на кнопці. Текст вставляється у вираз.</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsDialog</name>
     <message>
         <source>App Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Діагностика програми</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати в буфер обміну</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>секунда</translation>
     </message>
     <message>
         <source>metre</source>
-        <translation type="unfinished"></translation>
+        <translation>метр</translation>
     </message>
     <message>
         <source>kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>кілограм</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>ампер</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>кельвін</translation>
     </message>
     <message>
         <source>mole</source>
-        <translation type="unfinished"></translation>
+        <translation>моль</translation>
     </message>
     <message>
         <source>candela</source>
-        <translation type="unfinished"></translation>
+        <translation>кандела</translation>
     </message>
     <message>
         <source>radian</source>
-        <translation type="unfinished"></translation>
+        <translation>радіан</translation>
     </message>
     <message>
         <source>steradian</source>
-        <translation type="unfinished"></translation>
+        <translation>стерадіан</translation>
     </message>
     <message>
         <source>Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation>герц</translation>
     </message>
     <message>
         <source>Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>ньютон</translation>
     </message>
     <message>
         <source>Pascal</source>
-        <translation type="unfinished"></translation>
+        <translation>паскаль</translation>
     </message>
     <message>
         <source>Joule</source>
-        <translation type="unfinished"></translation>
+        <translation>джоуль</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>ват</translation>
     </message>
     <message>
         <source>Coulomb</source>
-        <translation type="unfinished"></translation>
+        <translation>кулон</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>вольт</translation>
     </message>
     <message>
         <source>Farad</source>
-        <translation type="unfinished"></translation>
+        <translation>фарад</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished"></translation>
+        <translation>ом</translation>
     </message>
     <message>
         <source>Siemens</source>
-        <translation type="unfinished"></translation>
+        <translation>сименс</translation>
     </message>
     <message>
         <source>Weber</source>
-        <translation type="unfinished"></translation>
+        <translation>вебер</translation>
     </message>
     <message>
         <source>Tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>тесла</translation>
     </message>
     <message>
         <source>Henry</source>
-        <translation type="unfinished"></translation>
+        <translation>генрі</translation>
     </message>
     <message>
         <source>degree Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>градус Цельсія</translation>
     </message>
     <message>
         <source>lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>люмен</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>люкс</translation>
     </message>
     <message>
         <source>Becquerel</source>
-        <translation type="unfinished"></translation>
+        <translation>бекерель</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>грей</translation>
     </message>
     <message>
         <source>sievert</source>
-        <translation type="unfinished"></translation>
+        <translation>зіверт</translation>
     </message>
     <message>
         <source>katal</source>
-        <translation type="unfinished"></translation>
+        <translation>катал</translation>
     </message>
     <message>
         <source>cubic metre</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічний метр</translation>
     </message>
     <message>
         <source>cubic millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічний міліметр</translation>
     </message>
     <message>
         <source>cubic centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічний сантиметр</translation>
     </message>
     <message>
         <source>cubic decimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічний дециметр</translation>
     </message>
     <message>
         <source>cubic kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічний кілометр</translation>
     </message>
     <message>
         <source>square millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>квадратний міліметр</translation>
     </message>
     <message>
         <source>square kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>квадратний кілометр</translation>
     </message>
     <message>
         <source>square metre</source>
-        <translation type="unfinished"></translation>
+        <translation>квадратний метр</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>хвилина</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>година</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>доба</translation>
     </message>
     <message>
         <source>astronomical unit</source>
-        <translation type="unfinished"></translation>
+        <translation>астрономічна одиниця</translation>
     </message>
     <message>
         <source>degree</source>
-        <translation type="unfinished"></translation>
+        <translation>градус</translation>
     </message>
     <message>
         <source>arcminute</source>
-        <translation type="unfinished"></translation>
+        <translation>кутова хвилина</translation>
     </message>
     <message>
         <source>arcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>кутова секунда</translation>
     </message>
     <message>
         <source>milliarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>кутова мілісекунда</translation>
     </message>
     <message>
         <source>microarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>кутова мікросекунда</translation>
     </message>
     <message>
         <source>hectare</source>
-        <translation type="unfinished"></translation>
+        <translation>гектар</translation>
     </message>
     <message>
         <source>litre</source>
-        <translation type="unfinished"></translation>
+        <translation>літр</translation>
     </message>
     <message>
         <source>tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>тонна</translation>
     </message>
     <message>
         <source>Dalton</source>
-        <translation type="unfinished"></translation>
+        <translation>дальтон</translation>
     </message>
     <message>
         <source>electronvolt</source>
-        <translation type="unfinished"></translation>
+        <translation>електронвольт</translation>
     </message>
     <message>
         <source>acre</source>
-        <translation type="unfinished"></translation>
+        <translation>акр</translation>
     </message>
     <message>
         <source>Angstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>ангстрем</translation>
     </message>
     <message>
         <source>atmosphere</source>
-        <translation type="unfinished"></translation>
+        <translation>атмосфера</translation>
     </message>
     <message>
         <source>atomic mass unit</source>
-        <translation type="unfinished"></translation>
+        <translation>атомна одиниця маси</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>бар</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>біт</translation>
     </message>
     <message>
         <source>British thermal unit</source>
-        <translation type="unfinished"></translation>
+        <translation>британська теплова одиниця</translation>
     </message>
     <message>
         <source>byte</source>
-        <translation type="unfinished"></translation>
+        <translation>байт</translation>
     </message>
     <message>
         <source>calorie</source>
-        <translation type="unfinished"></translation>
+        <translation>калорія</translation>
     </message>
     <message>
         <source>carat</source>
-        <translation type="unfinished"></translation>
+        <translation>карат (ювелірний)</translation>
     </message>
     <message>
         <source>cup</source>
-        <translation type="unfinished"></translation>
+        <translation>чашка</translation>
     </message>
     <message>
         <source>cup (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>чашка (імперська)</translation>
     </message>
     <message>
         <source>cup (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>чашка (японська)</translation>
     </message>
     <message>
         <source>cup (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>чашка (США)</translation>
     </message>
     <message>
         <source>degree Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>градус Фаренгейта</translation>
     </message>
     <message>
         <source>fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>морський сажень</translation>
     </message>
     <message>
         <source>fluid ounce (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>рідка унція (імперська)</translation>
     </message>
     <message>
         <source>fluid ounce (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>рідка унція (США)</translation>
     </message>
     <message>
         <source>fluid dram (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>рідка драхма (імперська)</translation>
     </message>
     <message>
         <source>fluid dram (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>рідка драхма (США)</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="unfinished"></translation>
+        <translation>фут</translation>
     </message>
     <message>
         <source>square foot</source>
-        <translation type="unfinished"></translation>
+        <translation>квадратний фут</translation>
     </message>
     <message>
         <source>cubic foot</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічний фут</translation>
     </message>
     <message>
         <source>furlong</source>
-        <translation type="unfinished"></translation>
+        <translation>фурлонг</translation>
     </message>
     <message>
         <source>gallon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>галон (імперський)</translation>
     </message>
     <message>
         <source>gallon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>галон (США)</translation>
     </message>
     <message>
         <source>gill (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>джил (імперський)</translation>
     </message>
     <message>
         <source>gill (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>джил (США)</translation>
     </message>
     <message>
         <source>gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>град (гон)</translation>
     </message>
     <message>
         <source>grain</source>
-        <translation type="unfinished"></translation>
+        <translation>гран</translation>
     </message>
     <message>
         <source>gram</source>
-        <translation type="unfinished"></translation>
+        <translation>грам</translation>
     </message>
     <message>
         <source>Hartley</source>
-        <translation type="unfinished"></translation>
+        <translation>хартлі</translation>
     </message>
     <message>
         <source>Hartree energy unit</source>
-        <translation type="unfinished"></translation>
+        <translation>одиниця енергії Хартрі</translation>
     </message>
     <message>
         <source>horsepower</source>
-        <translation type="unfinished"></translation>
+        <translation>кінська сила</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>дюйм</translation>
     </message>
     <message>
         <source>square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>квадратний дюйм</translation>
     </message>
     <message>
         <source>cubic inch</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічний дюйм</translation>
     </message>
     <message>
         <source>karat</source>
-        <translation type="unfinished"></translation>
+        <translation>карат (проба золота)</translation>
     </message>
     <message>
         <source>knot</source>
-        <translation type="unfinished"></translation>
+        <translation>вузол</translation>
     </message>
     <message>
         <source>lightminute</source>
-        <translation type="unfinished"></translation>
+        <translation>світлова хвилина</translation>
     </message>
     <message>
         <source>lightsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>світлова секунда</translation>
     </message>
     <message>
         <source>lightyear</source>
-        <translation type="unfinished"></translation>
+        <translation>світловий рік</translation>
     </message>
     <message>
         <source>long ton</source>
-        <translation type="unfinished"></translation>
+        <translation>довга тонна</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>миля</translation>
     </message>
     <message>
         <source>square mile</source>
-        <translation type="unfinished"></translation>
+        <translation>квадратна миля</translation>
     </message>
     <message>
         <source>cubic mile</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічна миля</translation>
     </message>
     <message>
         <source>mile per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>миля на годину</translation>
     </message>
     <message>
         <source>kilometre per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>кілометр на годину</translation>
     </message>
     <message>
         <source>nat</source>
-        <translation type="unfinished"></translation>
+        <translation>нат</translation>
     </message>
     <message>
         <source>nautical mile</source>
-        <translation type="unfinished"></translation>
+        <translation>морська миля</translation>
     </message>
     <message>
         <source>ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>унція</translation>
     </message>
     <message>
         <source>parsec</source>
-        <translation type="unfinished"></translation>
+        <translation>парсек</translation>
     </message>
     <message>
         <source>pint (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>пінта (імперська)</translation>
     </message>
     <message>
         <source>pint (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>пінта (США)</translation>
     </message>
     <message>
         <source>pound</source>
-        <translation type="unfinished"></translation>
+        <translation>фунт</translation>
     </message>
     <message>
         <source>pounds per square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>фунт на квадратний дюйм</translation>
     </message>
     <message>
         <source>quart (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>кварта (імперська)</translation>
     </message>
     <message>
         <source>quart (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>кварта (США)</translation>
     </message>
     <message>
         <source>oil barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>нафтовий барель</translation>
     </message>
     <message>
         <source>beer barrel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>пивний барель (США)</translation>
     </message>
     <message>
         <source>rod</source>
-        <translation type="unfinished"></translation>
+        <translation>род</translation>
     </message>
     <message>
         <source>square yard</source>
-        <translation type="unfinished"></translation>
+        <translation>квадратний ярд</translation>
     </message>
     <message>
         <source>cubic yard</source>
-        <translation type="unfinished"></translation>
+        <translation>кубічний ярд</translation>
     </message>
     <message>
         <source>short ton</source>
-        <translation type="unfinished"></translation>
+        <translation>коротка тонна</translation>
     </message>
     <message>
         <source>stone</source>
-        <translation type="unfinished"></translation>
+        <translation>стоун</translation>
     </message>
     <message>
         <source>tablespoon</source>
-        <translation type="unfinished"></translation>
+        <translation>столова ложка</translation>
     </message>
     <message>
         <source>tablespoon (Australian)</source>
-        <translation type="unfinished"></translation>
+        <translation>столова ложка (австралійська)</translation>
     </message>
     <message>
         <source>tablespoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>столова ложка (імперська)</translation>
     </message>
     <message>
         <source>tablespoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>столова ложка (США)</translation>
     </message>
     <message>
         <source>dessert spoon</source>
-        <translation type="unfinished"></translation>
+        <translation>десертна ложка</translation>
     </message>
     <message>
         <source>teaspoon</source>
-        <translation type="unfinished"></translation>
+        <translation>чайна ложка</translation>
     </message>
     <message>
         <source>teaspoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>чайна ложка (імперська)</translation>
     </message>
     <message>
         <source>teaspoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>чайна ложка (США)</translation>
     </message>
     <message>
         <source>Torr</source>
-        <translation type="unfinished"></translation>
+        <translation>торр</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>оберт</translation>
     </message>
     <message>
         <source>revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>оберт (революція)</translation>
     </message>
     <message>
         <source>revolution per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>оберт за хвилину</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>тиждень</translation>
     </message>
     <message>
         <source>kilowatt hour</source>
-        <translation type="unfinished"></translation>
+        <translation>кіловат-година</translation>
     </message>
     <message>
         <source>millimetre of mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>міліметр ртутного стовпа</translation>
     </message>
     <message>
         <source>quad</source>
-        <translation type="unfinished"></translation>
+        <translation>квад</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="unfinished"></translation>
+        <translation>ярд</translation>
     </message>
     <message>
         <source>Julian century</source>
-        <translation type="unfinished"></translation>
+        <translation>юліанське століття</translation>
     </message>
     <message>
         <source>Julian year</source>
-        <translation type="unfinished"></translation>
+        <translation>юліанський рік</translation>
     </message>
     <message>
         <source>sidereal year</source>
-        <translation type="unfinished"></translation>
+        <translation>сидеричний рік</translation>
     </message>
     <message>
         <source>tropical year</source>
-        <translation type="unfinished"></translation>
+        <translation>тропічний рік</translation>
     </message>
     <message>
         <source>Current result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний результат:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат виділення: н/д</translation>
     </message>
     <message>
         <source>Selection result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат виділення:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат виділення: %1</translation>
     </message>
     <message>
         <source>User unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниця користувача</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниця</translation>
     </message>
     <message>
         <source>User function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція користувача</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргумент</translation>
     </message>
 </context>
 <context>
     <name>Evaluator</name>
     <message>
         <source>%1 is a reserved name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — зарезервоване ім&apos;я, виберіть інше</translation>
     </message>
     <message>
         <source>%1 is a global user definition and cannot be overridden in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — глобальне визначення користувача, його не можна перевизначити в цьому сеансі.</translation>
     </message>
     <message>
         <source>%1 is a variable name, please choose another or delete the variable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ім&apos;я змінної, виберіть інше або видаліть змінну</translation>
     </message>
     <message>
         <source>argument %1 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>аргумент %1 використано більше одного разу</translation>
     </message>
     <message>
         <source>%1 is a built-in unit name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ім&apos;я вбудованої одиниці, виберіть інше</translation>
     </message>
     <message>
         <source>unit must not be zero</source>
-        <translation type="unfinished"></translation>
+        <translation>одиниця не може дорівнювати нулю</translation>
     </message>
     <message>
         <source>%1 is a user function name, please choose another or delete the function</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ім&apos;я функції користувача, виберіть інше або видаліть функцію</translation>
     </message>
     <message>
         <source>syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>синтаксична помилка</translation>
     </message>
     <message>
         <source>cannot operate on a NaN</source>
-        <translation type="unfinished"></translation>
+        <translation>неможливо виконати дію з NaN</translation>
     </message>
     <message>
         <source>Computation aborted - encountered numerical instability</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислення перервано — виникла числова нестійкість</translation>
     </message>
     <message>
         <source>underflow - tiny result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>антипереповнення — надто малий результат поза діапазоном чисел Quarkulator</translation>
     </message>
     <message>
         <source>overflow - huge result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>переповнення — надто великий результат поза діапазоном чисел Quarkulator</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>ділення на нуль</translation>
     </message>
     <message>
         <source>overflow - logic result exceeds maximum of 256 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>переповнення — логічний результат перевищує максимум у 256 бітів</translation>
     </message>
     <message>
         <source>overflow - integer result exceeds maximum limit for integers</source>
-        <translation type="unfinished"></translation>
+        <translation>переповнення — цілий результат перевищує найбільше допустиме ціле число</translation>
     </message>
     <message>
         <source>too time consuming - computation was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>надто довго — обчислення відхилено</translation>
     </message>
     <message>
         <source>dimension mismatch - quantities with different dimensions cannot be compared, added, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>невідповідність розмірностей — величини різних розмірностей не можна порівнювати, додавати тощо.</translation>
     </message>
     <message>
         <source>invalid dimension - operation might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>неприпустима розмірність — дія може вимагати безрозмірних аргументів</translation>
     </message>
     <message>
         <source>operation is not defined for these arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>дію не визначено для цих аргументів</translation>
     </message>
     <message>
         <source>does not take NaN as an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>не приймає NaN як аргумент</translation>
     </message>
     <message>
         <source>undefined for argument domain</source>
-        <translation type="unfinished"></translation>
+        <translation>не визначено для цієї області визначення аргументу</translation>
     </message>
     <message>
         <source>result out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>результат поза діапазоном</translation>
     </message>
     <message>
         <source>internal error, please report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>внутрішня помилка, будь ласка, повідомте про ваду</translation>
     </message>
     <message>
         <source>computation too expensive</source>
-        <translation type="unfinished"></translation>
+        <translation>обчислення надто витратне</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильна кількість аргументів</translation>
     </message>
     <message>
         <source>invalid dimension - function might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>неприпустима розмірність — функція може вимагати безрозмірних аргументів</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>помилка</translation>
     </message>
     <message>
         <source>invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>неприпустимий вираз</translation>
     </message>
     <message>
         <source>unknown unit</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома одиниця</translation>
     </message>
     <message>
         <source>unknown function or variable</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома функція або змінна</translation>
     </message>
     <message>
         <source>recursion not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>рекурсія не підтримується</translation>
     </message>
     <message>
         <source>the stored definition is damaged; please define the function again</source>
-        <translation type="unfinished"></translation>
+        <translation>збережене визначення пошкоджено; визначте функцію знову</translation>
     </message>
     <message>
         <source>conversion target must be a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>ціль перетворення має бути одиницею</translation>
     </message>
     <message>
         <source>Conversion failed - dimension mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворення не вдалося — невідповідність розмірностей</translation>
     </message>
 </context>
 <context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінімум</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Добуток</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума</translation>
     </message>
     <message>
         <source>Summation</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумовування</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість</translation>
     </message>
     <message>
         <source>List Literal</source>
-        <translation type="unfinished"></translation>
+        <translation>Літерал списку</translation>
     </message>
     <message>
         <source>Degrees of Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Кутові градуси</translation>
     </message>
     <message>
         <source>Gradians of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Кутові гради</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіани</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Оберти</translation>
     </message>
     <message>
         <source>Absolute Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль (абсолютне значення)</translation>
     </message>
     <message>
         <source>Cube Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Кубічний корінь</translation>
     </message>
     <message>
         <source>Round Up (Ceiling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлення вгору (стеля)</translation>
     </message>
     <message>
         <source>Round Down (Floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлення вниз (підлога)</translation>
     </message>
     <message>
         <source>Fractional Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Дробова частина</translation>
     </message>
     <message>
         <source>Integer Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціла частина</translation>
     </message>
     <message>
         <source>Round Half Away from Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлення половини від нуля</translation>
     </message>
     <message>
         <source>x [; precision]</source>
-        <translation type="unfinished"></translation>
+        <translation>x [; точність]</translation>
     </message>
     <message>
         <source>Round Half Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлення половини до парного</translation>
     </message>
     <message>
         <source>Signum</source>
-        <translation type="unfinished"></translation>
+        <translation>Знак числа (signum)</translation>
     </message>
     <message>
         <source>Nth Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Корінь n-го степеня</translation>
     </message>
     <message>
         <source>Square Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратний корінь</translation>
     </message>
     <message>
         <source>Round Toward Zero (Truncation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлення до нуля (відкидання)</translation>
     </message>
     <message>
         <source>Convert to Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити у двійкове подання</translation>
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити у доповнене двійкове подання</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в десяткове подання</translation>
     </message>
     <message>
         <source>Convert to Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в шістнадцяткове подання</translation>
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в доповнене шістнадцяткове подання</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити у вісімкове подання</translation>
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в доповнене вісімкове подання</translation>
     </message>
     <message>
         <source>Logical AND</source>
-        <translation type="unfinished"></translation>
+        <translation>Логічне І</translation>
     </message>
     <message>
         <source>Mask to a bit size</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска до розміру в бітах</translation>
     </message>
     <message>
         <source>Logical NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>Логічне НЕ</translation>
     </message>
     <message>
         <source>Logical OR</source>
-        <translation type="unfinished"></translation>
+        <translation>Логічне АБО</translation>
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість одиниць (вага Геммінга)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Арифметичний зсув ліворуч</translation>
     </message>
     <message>
         <source>Arithmetic Shift Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Арифметичний зсув праворуч</translation>
     </message>
     <message>
         <source>Sign-extend a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширити значення зі знаком</translation>
     </message>
     <message>
         <source>Logical XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Логічне виключне АБО</translation>
     </message>
     <message>
         <source>Substance Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Маса речовини</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярність</translation>
     </message>
     <message>
         <source>Molar Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Молярна маса</translation>
     </message>
     <message>
         <source>Combination (Binomial Coefficient)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбінація (біноміальний коефіцієнт)</translation>
     </message>
     <message>
         <source>Permutation (Arrangement)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестановка (розміщення)</translation>
     </message>
     <message>
         <source>Complex Conjugate</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексно спряжене</translation>
     </message>
     <message>
         <source>Imaginary Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Уявна частина</translation>
     </message>
     <message>
         <source>Phase of Complex Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза комплексного числа</translation>
     </message>
     <message>
         <source>Real Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Дійсна частина</translation>
     </message>
     <message>
         <source>Convert to Rectangular Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в алгебраїчну комплексну форму</translation>
     </message>
     <message>
         <source>Convert to Trigonometric Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в тригонометричну комплексну форму</translation>
     </message>
     <message>
         <source>Convert to Exponential Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в показникову комплексну форму</translation>
     </message>
     <message>
         <source>Convert to Cis Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в комплексну форму cis</translation>
     </message>
     <message>
         <source>Convert to Phasor Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в комплексну форму фазора</translation>
     </message>
     <message>
         <source>Convert Unix timestamp to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити мітку часу Unix у дату</translation>
     </message>
     <message>
         <source>unix_timestamp; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>мітка_часу_unix; зсув x годин відносно GMT</translation>
     </message>
     <message>
         <source>Convert Date to Unix timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити дату в мітку часу Unix</translation>
     </message>
     <message>
         <source>yyyymmdd.hhmmss; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>ррррммдд.ггххсс; зсув x годин відносно GMT</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Експонента</translation>
     </message>
     <message>
         <source>Natural Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Натуральний логарифм</translation>
     </message>
     <message>
         <source>Logarithm to Arbitrary Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Логарифм за довільною основою</translation>
     </message>
     <message>
         <source>base; x</source>
-        <translation type="unfinished"></translation>
+        <translation>основа; x</translation>
     </message>
     <message>
         <source>Common Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятковий логарифм</translation>
     </message>
     <message>
         <source>Binary Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Двійковий логарифм</translation>
     </message>
     <message>
         <source>Decode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодувати двійкове значення IEEE-754</translation>
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation type="unfinished"></translation>
+        <translation>x; біти_порядку; біти_мантиси [; зсув_порядку]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодувати 64-бітне значення подвійної точності</translation>
     </message>
     <message>
         <source>Encode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Закодувати 64-бітне значення подвійної точності</translation>
     </message>
     <message>
         <source>Residual from 64-bit Double-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишок від округлення до 64-бітної подвійної точності</translation>
     </message>
     <message>
         <source>Encode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Закодувати двійкове значення IEEE-754</translation>
     </message>
     <message>
         <source>Residual from 32-bit Single-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишок від округлення до 32-бітної одинарної точності</translation>
     </message>
     <message>
         <source>Decode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодувати 16-бітне значення половинної точності</translation>
     </message>
     <message>
         <source>Encode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Закодувати 16-бітне значення половинної точності</translation>
     </message>
     <message>
         <source>Residual from 16-bit Half-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишок від округлення до 16-бітної половинної точності</translation>
     </message>
     <message>
         <source>Decode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодувати 128-бітне значення четверної точності</translation>
     </message>
     <message>
         <source>Encode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Закодувати 128-бітне значення четверної точності</translation>
     </message>
     <message>
         <source>Residual from 128-bit Quad-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишок від округлення до 128-бітної четверної точності</translation>
     </message>
     <message>
         <source>Round to 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлити до 64-бітного значення подвійної точності</translation>
     </message>
     <message>
         <source>Round to 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлити до 32-бітного значення одинарної точності</translation>
     </message>
     <message>
         <source>Round to 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлити до 16-бітного значення половинної точності</translation>
     </message>
     <message>
         <source>Round to 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлити до 128-бітного значення четверної точності</translation>
     </message>
     <message>
         <source>Decode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодувати 32-бітне значення одинарної точності</translation>
     </message>
     <message>
         <source>Encode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Закодувати 32-бітне значення одинарної точності</translation>
     </message>
     <message>
         <source>Euclidean Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Евклідова остача</translation>
     </message>
     <message>
         <source>value; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>значення; модуль</translation>
     </message>
     <message>
         <source>Greatest Common Divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Найбільший спільний дільник</translation>
     </message>
     <message>
         <source>Integer Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціла частка</translation>
     </message>
     <message>
         <source>dividend; divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>ділене; дільник</translation>
     </message>
     <message>
         <source>Least Common Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Найменше спільне кратне</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Остача за модулем</translation>
     </message>
     <message>
         <source>Modular Exponentiation</source>
-        <translation type="unfinished"></translation>
+        <translation>Піднесення до степеня за модулем</translation>
     </message>
     <message>
         <source>base; exponent; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>основа; показник; модуль</translation>
     </message>
     <message>
         <source>Convert to Sexagesimal Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в шістдесяткову нотацію</translation>
     </message>
     <message>
         <source>Convert to Engineering Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в інженерну нотацію</translation>
     </message>
     <message>
         <source>Convert to Rational Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в раціональне подання</translation>
     </message>
     <message>
         <source>Convert to Scientific Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити в наукову нотацію</translation>
     </message>
     <message>
         <source>Numerical Value of Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Числове значення величини</translation>
     </message>
     <message>
         <source>Binomial Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція розподілу біноміального розподілу</translation>
     </message>
     <message>
         <source>max; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>макс; випробування; ймовірність</translation>
     </message>
     <message>
         <source>Binomial Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Математичне сподівання біноміального розподілу</translation>
     </message>
     <message>
         <source>trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>випробування; ймовірність</translation>
     </message>
     <message>
         <source>Binomial Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція ймовірностей біноміального розподілу</translation>
     </message>
     <message>
         <source>hits; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>успіхи; випробування; ймовірність</translation>
     </message>
     <message>
         <source>Binomial Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисперсія біноміального розподілу</translation>
     </message>
     <message>
         <source>Hypergeometric Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція розподілу гіпергеометричного розподілу</translation>
     </message>
     <message>
         <source>max; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>макс; усього; успіхи; випробування</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Математичне сподівання гіпергеометричного розподілу</translation>
     </message>
     <message>
         <source>total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>усього; успіхи; випробування</translation>
     </message>
     <message>
         <source>Hypergeometric Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція ймовірностей гіпергеометричного розподілу</translation>
     </message>
     <message>
         <source>count; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>кількість; усього; успіхи; випробування</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисперсія гіпергеометричного розподілу</translation>
     </message>
     <message>
         <source>Poissonian Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція розподілу Пуассона</translation>
     </message>
     <message>
         <source>events; average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>події; середня_кількість_подій</translation>
     </message>
     <message>
         <source>Poissonian Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Математичне сподівання розподілу Пуассона</translation>
     </message>
     <message>
         <source>average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>середня_кількість_подій</translation>
     </message>
     <message>
         <source>Poissonian Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція ймовірностей розподілу Пуассона</translation>
     </message>
     <message>
         <source>Poissonian Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисперсія розподілу Пуассона</translation>
     </message>
     <message>
         <source>Random Decimal Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Випадкове десяткове число</translation>
     </message>
     <message>
         <source>[digits]</source>
-        <translation type="unfinished"></translation>
+        <translation>[цифри]</translation>
     </message>
     <message>
         <source>Random Integer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Випадкове ціле число</translation>
     </message>
     <message>
         <source>max [; min]</source>
-        <translation type="unfinished"></translation>
+        <translation>макс [; мін]</translation>
     </message>
     <message>
         <source>Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція помилок</translation>
     </message>
     <message>
         <source>Complementary Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткова функція помилок</translation>
     </message>
     <message>
         <source>Extension of Factorials [= (x-1)!]</source>
-        <translation type="unfinished"></translation>
+        <translation>Узагальнення факторіала [= (x-1)!]</translation>
     </message>
     <message>
         <source>Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютне відхилення</translation>
     </message>
     <message>
         <source>Average (Arithmetic Mean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє (середнє арифметичне)</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє</translation>
     </message>
     <message>
         <source>Geometric Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє геометричне</translation>
     </message>
     <message>
         <source>Median Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Медіанне абсолютне відхилення</translation>
     </message>
     <message>
         <source>Median Value (50th Percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Медіана (50-й процентиль)</translation>
     </message>
     <message>
         <source>Population Standard Deviation (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартне відхилення генеральної сукупності (n)</translation>
     </message>
     <message>
         <source>Sample Standard Deviation (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартне відхилення вибірки (n-1)</translation>
     </message>
     <message>
         <source>Population Variance (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисперсія генеральної сукупності (n)</translation>
     </message>
     <message>
         <source>Sample Variance (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисперсія вибірки (n-1)</translation>
     </message>
     <message>
         <source>Matrix Column Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість стовпців матриці</translation>
     </message>
     <message>
         <source>Population Correlation Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кореляційна матриця генеральної сукупності (n)</translation>
     </message>
     <message>
         <source>Sample Correlation Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кореляційна матриця вибірки (n-1)</translation>
     </message>
     <message>
         <source>Population Covariance Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Коваріаційна матриця генеральної сукупності (n)</translation>
     </message>
     <message>
         <source>Sample Covariance Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Коваріаційна матриця вибірки (n-1)</translation>
     </message>
     <message>
         <source>Cross Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Векторний добуток</translation>
     </message>
     <message>
         <source>Determinant</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначник</translation>
     </message>
     <message>
         <source>Dot Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Скалярний добуток</translation>
     </message>
     <message>
         <source>Flatten Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути матрицю</translation>
     </message>
     <message>
         <source>Inverse Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернена матриця</translation>
     </message>
     <message>
         <source>Vector or Matrix Norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма вектора або матриці</translation>
     </message>
     <message>
         <source>Matrix Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Ранг матриці</translation>
     </message>
     <message>
         <source>Matrix Row Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість рядків матриці</translation>
     </message>
     <message>
         <source>List or Matrix Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма списку або матриці</translation>
     </message>
     <message>
         <source>Matrix Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Слід матриці</translation>
     </message>
     <message>
         <source>Transpose Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспонувати матрицю</translation>
     </message>
     <message>
         <source>Arc Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арккосинус</translation>
     </message>
     <message>
         <source>Area Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ареакосинус гіперболічний</translation>
     </message>
     <message>
         <source>Arc Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арксинус</translation>
     </message>
     <message>
         <source>Arc Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Арктангенс</translation>
     </message>
     <message>
         <source>Arc Tangent with two Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Арктангенс двох аргументів</translation>
     </message>
     <message>
         <source>Area Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ареасинус гіперболічний</translation>
     </message>
     <message>
         <source>Area Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ареатангенс гіперболічний</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Косинус</translation>
     </message>
     <message>
         <source>Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Гіперболічний косинус</translation>
     </message>
     <message>
         <source>Cosine plus Imaginary Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Косинус плюс уявний синус</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Котангенс</translation>
     </message>
     <message>
         <source>Cosecant</source>
-        <translation type="unfinished"></translation>
+        <translation>Косеканс</translation>
     </message>
     <message>
         <source>Secant</source>
-        <translation type="unfinished"></translation>
+        <translation>Секанс</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Синус</translation>
     </message>
     <message>
         <source>Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Гіперболічний синус</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Тангенс</translation>
     </message>
     <message>
         <source>Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Гіперболічний тангенс</translation>
     </message>
     <message>
         <source>Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арифметика</translation>
     </message>
     <message>
         <source>Chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>Хімія</translation>
     </message>
     <message>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Комплексні числа</translation>
     </message>
     <message>
         <source>Combinatorics</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбінаторика</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Ймовірність</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Aggregation</source>
-        <translation type="unfinished"></translation>
+        <translation>Агрегування</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Випадкові числа</translation>
     </message>
     <message>
         <source>Base conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворення систем числення</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматування чисел</translation>
     </message>
     <message>
         <source>Integer arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Цілочисельна арифметика</translation>
     </message>
     <message>
         <source>Special functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Спеціальні функції</translation>
     </message>
     <message>
         <source>Exponential &amp; Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Показникові та логарифмічні</translation>
     </message>
     <message>
         <source>Angle conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворення кутів</translation>
     </message>
     <message>
         <source>Trigonometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Тригонометрія</translation>
     </message>
     <message>
         <source>Bitwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Побітові</translation>
     </message>
     <message>
         <source>Floating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухома кома</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата й час</translation>
     </message>
     <message>
         <source>Linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінійна алгебра</translation>
     </message>
 </context>
 <context>
     <name>FunctionsWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Галузь</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>Збігів не знайдено</translation>
     </message>
 </context>
 <context>
     <name>HistoryWidget</name>
     <message>
         <source>Remove All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі обчислення вище</translation>
     </message>
     <message>
         <source>Remove This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити це обчислення</translation>
     </message>
     <message>
         <source>Remove All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі обчислення нижче</translation>
     </message>
 </context>
 <context>
     <name>KeyBindings</name>
     <message>
         <source>Expression Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор виразів</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message>
         <source>Result Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручування результатів</translation>
     </message>
     <message>
         <source>Search Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати сталі</translation>
     </message>
     <message>
         <source>Previous History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній вираз з історії</translation>
     </message>
     <message>
         <source>Next History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний вираз з історії</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити масштаб</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити масштаб</translation>
     </message>
     <message>
         <source>Scroll Results Up One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутити результати на сторінку вгору</translation>
     </message>
     <message>
         <source>Scroll Results Down One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутити результати на сторінку вниз</translation>
     </message>
     <message>
         <source>Scroll Results Up One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутити результати на рядок вгору</translation>
     </message>
     <message>
         <source>Scroll Results Down One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутити результати на рядок вниз</translation>
     </message>
     <message>
         <source>Scroll to First Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутити до першого результату</translation>
     </message>
     <message>
         <source>Scroll to Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутити до останнього результату</translation>
     </message>
 </context>
 <context>
     <name>KeyBindingsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатурні скорочення</translation>
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шукати дії:</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук за дією, категорією або скороченням</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Дія</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типове</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власне</translation>
     </message>
     <message>
         <source>Click a box and press a shortcut. Use the row menu to disable it or restore its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть поле й натисніть скорочення. Меню рядка дає змогу вимкнути його або відновити типове.</translation>
     </message>
     <message>
         <source>Restore All Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити всі типові</translation>
     </message>
     <message>
         <source>Click a Custom box and press your shortcut. Use the row menu to disable a shortcut or restore its default. Sequences can contain up to four key combinations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть поле «Власне» й натисніть своє скорочення. Меню рядка дає змогу вимкнути скорочення або відновити типове. Послідовність може містити до чотирьох комбінацій клавіш.</translation>
     </message>
     <message>
         <source>Custom shortcut for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Власне скорочення для %1</translation>
     </message>
     <message>
         <source>Shortcut options for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри скорочення для %1</translation>
     </message>
     <message>
         <source>Disable Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути скорочення</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типове</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>This shortcut is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це скорочення вимкнено.</translation>
     </message>
     <message>
         <source>Custom shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Власне скорочення: %1.</translation>
     </message>
     <message>
         <source>Uses the default shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовує типове скорочення: %1.</translation>
     </message>
     <message>
         <source>Works in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює в редакторі виразів.</translation>
     </message>
     <message>
         <source>Works in the active Quarkulator window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює в активному вікні Quarkulator.</translation>
     </message>
     <message>
         <source>Recording a shortcut replaces the existing alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис скорочення замінює наявні альтернативи.</translation>
     </message>
     <message>
         <source>System shortcuts may be intercepted before they reach Quarkulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системні скорочення можуть бути перехоплені, перш ніж дійдуть до Quarkulator.</translation>
     </message>
     <message>
         <source>Press shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть скорочення...</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типове</translation>
     </message>
     <message>
         <source>Invalid Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Неприпустиме скорочення</translation>
     </message>
     <message>
         <source>Choose a key combination to assign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть комбінацію клавіш для призначення.</translation>
     </message>
     <message>
         <source>Reserved Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарезервована клавіша</translation>
     </message>
     <message>
         <source>Enter and Return evaluate expressions. Escape closes popups, and Tab moves focus. Choose another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter і Return обчислюють вирази. Escape закриває спливні вікна, а Tab переміщує фокус. Виберіть інше скорочення.</translation>
     </message>
     <message>
         <source>Shortcut Already Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення вже призначено</translation>
     </message>
     <message>
         <source>This shortcut conflicts with:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Це скорочення конфліктує з:
+%1</translation>
     </message>
     <message>
         <source>Reassign it and remove the conflicting bindings? A shorter sequence also conflicts with sequences that begin with the same keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перепризначити його та вилучити конфліктні прив&apos;язки? Коротша послідовність також конфліктує з послідовностями, що починаються з тих самих клавіш.</translation>
     </message>
     <message>
         <source>Reassign</source>
-        <translation type="unfinished"></translation>
+        <translation>Перепризначити</translation>
     </message>
 </context>
 <context>
     <name>Keypad</name>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислити вираз</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Віднімання</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Множення</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділення</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятковий роздільник</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити вираз</translation>
     </message>
     <message>
         <source>Scientific notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Наукова нотація</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліва дужка</translation>
     </message>
     <message>
         <source>Right parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Права дужка</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Степінь</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратний корінь</translation>
     </message>
     <message>
         <source>Nth root</source>
-        <translation type="unfinished"></translation>
+        <translation>Корінь n-го степеня</translation>
     </message>
     <message>
         <source>Common logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятковий логарифм</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Остача за модулем</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Contextual percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстний відсоток</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Факторіал</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Пі</translation>
     </message>
     <message>
         <source>The last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній результат</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадрат</translation>
     </message>
     <message>
         <source>Argument separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Роздільник аргументів</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Експонента</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Натуральний логарифм</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Синус</translation>
     </message>
     <message>
         <source>Inverse sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арксинус</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Косинус</translation>
     </message>
     <message>
         <source>Inverse cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арккосинус</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Тангенс</translation>
     </message>
     <message>
         <source>Inverse tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Арктангенс</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Global User Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальна змінна користувача</translation>
     </message>
     <message>
         <source>Global User Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальна функція користувача</translation>
     </message>
     <message>
         <source>Global User Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальна одиниця користувача</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити приватним...</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вимкнено</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вимкнути</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Навігація</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний &amp;текст</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпортувати...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення к&amp;ористувача...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова &amp;вкладка</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова &amp;приватна вкладка</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове ві&amp;кно</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ві&amp;дкрити...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пере&amp;йменувати...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation type="unfinished"></translation>
+        <translation>Клон&amp;увати...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити &amp;історію</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрити вкладку</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити закриту вк&amp;ладку знову</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку &amp;сеансів</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ийти</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;різати</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити вира&amp;з</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ски&amp;нути</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати &amp;останній результат</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копіювати</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вставити</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити в&amp;ираз</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Узяти в дужки</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сталі</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Повноекранний р&amp;ежим</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Функції</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Історія</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Базова</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Наукова (широка)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Наукова (вузька)</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ласна</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідник формул</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок ст&amp;ану</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Головне меню</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінні &amp;користувача</translation>
     </message>
     <message>
         <source>Bitfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Бітове поле</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ліворуч</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Праворуч</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вгору</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;низ</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити &amp;панель</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Функції корис&amp;тувача</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Одиниці користувача</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Градуси</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Радіани</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>Гр&amp;ади</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оберти</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;берти (революції)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди &amp;згори</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкривати приватну вкладку під час запуску</translation>
     </message>
     <message>
         <source>Open and focus a new private tab whenever Quarkulator starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкривати нову приватну вкладку й переводити на неї фокус під час кожного запуску Quarkulator.</translation>
     </message>
     <message>
         <source>Activate Existing Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Активувати наявне вікно</translation>
     </message>
     <message>
         <source>Open New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити нове вікно</translation>
     </message>
     <message>
         <source>Open New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити нову вкладку</translation>
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вставляти a&amp;ns</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо новий вираз починається з +, -, * або /, Quarkulator спершу вставляє &quot;ans&quot;.</translation>
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичне &amp;доповнення</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Приймати клавішею Enter</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приймати поточну пропозицію автодоповнення клавішею Enter, не вибираючи її спершу стрілками.</translation>
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вбудовані функції</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудовані &amp;змінні</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Одиниці</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Функції користувача</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінні ко&amp;ристувача</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати вираз після обчислення</translation>
     </message>
     <message>
         <source>After pressing Enter, keep the entered expression selected in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після натискання Enter залишати введений вираз виділеним у редакторі.</translation>
     </message>
     <message>
         <source>Number Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат чисел...</translation>
     </message>
     <message>
         <source>Reset All Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути всі налаштування...</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатурні &amp;скорочення...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити в&amp;ласну клавіатуру...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>З&amp;більшити</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>З&amp;меншити</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна вкладка або панель сеансу</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня вкладка або панель сеансу</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус на наступний елемент</translation>
     </message>
     <message>
         <source>Focus Previous Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус на попередній елемент</translation>
     </message>
     <message>
         <source>Notation &amp;&amp; Precision...</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотація &amp;&amp; точність...</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніколи</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди</translation>
     </message>
     <message>
         <source>Only for Single-Line Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише для однорядкових виразів</translation>
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати &amp;попередній перегляд результату</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати &amp;положення вікна під час виходу</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсвічування &amp;синтаксису</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Групувати цифри під час введення</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Групувати введені цифри за вибраним форматом чисел.</translation>
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичне &amp;коригування введення</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично коригувати оператори, пробіли, дужки та степені й обмежувати введення допустимими символами.</translation>
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Блимання курсора</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блимати курсором у редакторі виразів.</translation>
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escape очищує редактор</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищувати редактор виразів у фокусі клавішею Escape після закриття спливного вікна або попереднього перегляду.</translation>
     </message>
     <message>
         <source>Hover Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсвічування під курсором</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Small Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Малий пробіл</translation>
     </message>
     <message>
         <source>Medium Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній пробіл</translation>
     </message>
     <message>
         <source>Large Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Великий пробіл</translation>
     </message>
     <message>
         <source>Group Integer Part Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Групувати лише цілу частину</translation>
     </message>
     <message>
         <source>Copy New Results Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично копіювати нові результати</translation>
     </message>
     <message>
         <source>Skip Clear History Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Не питати підтвердження очищення історії</translation>
     </message>
     <message>
         <source>Simplify Displayed Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрощувати показані вирази</translation>
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обмеження розміру історії...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шрифт...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тема...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Класичний</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати вигляд, подібний до Quarkulator 0.12</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сучасний</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати тему Quarkulator в усіх частинах вікна</translation>
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гібридний</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати класичний вигляд із панелями в темі Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Власний</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Як у системі</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Світлий</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Темний</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Системне</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тема Quarkulator</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мова...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Кома</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Типове для системи</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Крапка</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Крапка &amp;і кома</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0 цифр</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 цифр</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 цифри</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 цифри</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;50 цифр</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8 цифр</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Власна...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation type="unfinished"></translation>
+        <translation>До найближчого, половину &amp;від нуля (round)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation type="unfinished"></translation>
+        <translation>До найближчого, половину до &amp;парного (roundeven)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation type="unfinished"></translation>
+        <translation>До &amp;нуля (trunc)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлити вг&amp;ору (ceil)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Округлити вни&amp;з (floor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Автоматично</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Дв&amp;ійкова</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Інженерна</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучати кінцеві &amp;нулі</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фіксована кома</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шістнадцяткова</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вісімкова</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Раціональна</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Наукова</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Алгебраїчна</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Показникова</translation>
     </message>
     <message>
         <source>Trigonometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Тригонометрична</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished"></translation>
+        <translation>Фазор</translation>
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістдесят&amp;кова</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Степенева (m·s⁻¹)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дробова (m/s)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Посібник користувача</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити &amp;оновлення</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблеми та &amp;відгуки</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільнота</translation>
     </message>
     <message>
         <source>Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихідний код</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;жертвувати</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Про &amp;Quarkulator</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Діагностика програми</translation>
     </message>
     <message>
         <source>Context Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстна довідка</translation>
     </message>
     <message>
         <source>Could not recalculate from calculation %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося переобчислити з обчислення %1: %2</translation>
     </message>
     <message>
         <source>History Size Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Досягнуто обмеження розміру історії</translation>
     </message>
     <message>
         <source>This calculation fills the last available history slot. Future calculations will remove the oldest calculation from history. You can increase the limit from Session &gt; History Size Limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це обчислення займає останнє вільне місце в історії. Наступні обчислення вилучатимуть з історії найстаріше обчислення. Збільшити обмеження можна в меню Сеанс &gt; Обмеження розміру історії.</translation>
     </message>
     <message>
         <source>Invalid recalculation start index</source>
-        <translation type="unfinished"></translation>
+        <translation>Неприпустимий початковий індекс переобчислення</translation>
     </message>
     <message>
         <source>Editing calculation. Press Esc twice to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагування обчислення. Двічі натисніть Esc, щоб скасувати.</translation>
     </message>
     <message>
         <source>Current value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточне значення: %1</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію</translation>
     </message>
     <message>
         <source>Clear this session&apos;s calculations and unfinished expression?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити обчислення й незавершений вираз цього сеансу?</translation>
     </message>
     <message>
         <source>Session variables, functions, and units are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінні, функції та одиниці сеансу буде збережено.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути обчислення, незавершений вираз, змінні, функції та одиниці цього сеансу?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальні визначення користувача буде збережено.</translation>
     </message>
     <message>
         <source>Calculation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування обчислення</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити результати</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати результати</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення користувача збережено.</translation>
     </message>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення користувача</translation>
     </message>
     <message>
         <source>The user definitions file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл визначень користувача.</translation>
     </message>
     <message>
         <source>Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталі</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Функції</translation>
     </message>
     <message>
         <source>User Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінні користувача</translation>
     </message>
     <message>
         <source>User Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Функції користувача</translation>
     </message>
     <message>
         <source>User Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниці користувача</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія</translation>
     </message>
     <message>
         <source>Import Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати сеанс</translation>
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл JSON (*.json);;Усі файли (*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл %1</translation>
     </message>
     <message>
         <source>The selected file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний файл не є коректним JSON: %1</translation>
     </message>
     <message>
         <source>The selected file is not a Quarkulator session JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний файл не є файлом JSON сеансу Quarkulator.</translation>
     </message>
     <message>
         <source>This file uses an obsolete Quarkulator session format and cannot be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей файл використовує застарілий формат сеансу Quarkulator, його неможливо імпортувати.</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required $schema field.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вибраному файлі JSON немає обов&apos;язкового поля $schema.</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported JSON schema: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний файл JSON використовує непідтримувану схему JSON: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the Quarkulator session schema identifier ($id).</source>
-        <translation type="unfinished"></translation>
+        <translation>У вибраному файлі JSON немає ідентифікатора схеми сеансу Quarkulator ($id).</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported Quarkulator session format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний файл JSON використовує непідтримуваний формат сеансу Quarkulator: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вибраному файлі JSON немає обов&apos;язкової назви сеансу.</translation>
     </message>
     <message>
         <source>The selected JSON file has an empty session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вибраному файлі JSON порожня назва сеансу.</translation>
     </message>
     <message>
         <source>The selected JSON file has invalid or incomplete Quarkulator session data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний файл JSON містить некоректні або неповні дані сеансу Quarkulator.</translation>
     </message>
     <message>
         <source>Could not save the session to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти сеанс у %1: %2</translation>
     </message>
     <message>
         <source>Export session as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати сеанс як HTML</translation>
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл HTML (*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати сеанс як JSON</translation>
     </message>
     <message>
         <source>Export session as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати сеанс як звичайний текст</translation>
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовий файл (*.txt);;Усі файли (*.*)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Can&apos;t write to file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати у файл %1</translation>
     </message>
     <message>
         <source>Open Sessions Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку сеансів</translation>
     </message>
     <message>
         <source>Could not create the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку сеансів: %1</translation>
     </message>
     <message>
         <source>Could not open the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити теку сеансів: %1</translation>
     </message>
     <message>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити попередній перегляд</translation>
     </message>
     <message>
         <source>%1
 Private session: contents are discarded when closed.
 Choose Session &gt; Keep to turn it into a regular session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Приватний сеанс: вміст буде відкинуто після закриття.
+Виберіть Сеанс &gt; Залишити, щоб зробити його звичайним сеансом.</translation>
     </message>
     <message>
         <source>Quarkulator - %1 [Private]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator - %1 [Приватний]</translation>
     </message>
     <message>
         <source>Reset All Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути всі налаштування</translation>
     </message>
     <message>
         <source>Reset all settings to their default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути всі налаштування до типових значень?</translation>
     </message>
     <message>
         <source>This includes appearance, editing, result formats, keyboard shortcuts, and window preferences. Your calculations, open sessions, and user definitions will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це стосується вигляду, редагування, форматів результатів, клавіатурних скорочень і параметрів вікна. Ваші обчислення, відкриті сеанси та визначення користувача буде збережено.</translation>
     </message>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл налаштувань.</translation>
     </message>
     <message>
         <source>Could not save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти налаштування у %1: %2</translation>
     </message>
     <message>
         <source>Custom Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна точність</translation>
     </message>
     <message>
         <source>Fractional digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифр дробової частини:</translation>
     </message>
     <message>
         <source>History Size Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмеження розміру історії</translation>
     </message>
     <message>
         <source>Maximum number of history entries for this session (0 = unlimited):</source>
-        <translation type="unfinished"></translation>
+        <translation>Найбільша кількість записів історії для цього сеансу (0 = без обмежень):</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власне</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Знаків після коми:</translation>
     </message>
     <message>
         <source>Session name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва сеансу:</translation>
     </message>
     <message>
         <source>Open Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити сеанс</translation>
     </message>
     <message>
         <source>Could not open session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл сеансу %1.</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити сеанс</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді бажаєте видалити цей сеанс?</translation>
     </message>
     <message>
         <source>Rename Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати сеанс</translation>
     </message>
     <message>
         <source>A session named %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс із назвою %1 уже існує.</translation>
     </message>
     <message>
         <source>Could not save session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти файл сеансу %1.</translation>
     </message>
     <message>
         <source>Could not delete session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити файл сеансу %1.</translation>
     </message>
     <message>
         <source>Clone Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Клонувати сеанс</translation>
     </message>
     <message>
         <source>Could not write session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл сеансу %1.</translation>
     </message>
     <message>
         <source>Make Session Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити сеанс приватним</translation>
     </message>
     <message>
         <source>The saved session %1 will be deleted. Its contents will stay open in a private session and will be discarded when that session is closed or Quarkulator exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережений сеанс %1 буде видалено. Його вміст залишиться відкритим у приватному сеансі й буде відкинутий, коли цей сеанс закриють або Quarkulator завершить роботу.</translation>
     </message>
     <message>
         <source>Make Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити приватним</translation>
     </message>
     <message>
         <source>Could not delete the saved session %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити збережений сеанс %1.</translation>
     </message>
     <message>
         <source>Keep Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити сеанс</translation>
     </message>
     <message>
         <source>Could not save the session. It remains private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти сеанс. Він залишається приватним.</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати...</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Клонувати...</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити вкладку</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова вкладка</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова приватна вкладка</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити...</translation>
     </message>
     <message>
         <source>Reopen Closed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити закриту вкладку знову</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділити</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити панель</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Angle Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим кутів:</translation>
     </message>
     <message>
         <source>Notation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотація:</translation>
     </message>
     <message>
         <source>Precision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Точність:</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіани</translation>
     </message>
     <message>
         <source>Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>Гради</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Оберти</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Оберти (революції)</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Градуси</translation>
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичний десятковий</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятковий з фіксованою комою</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Науковий десятковий</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Інженерний десятковий</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>Раціональний</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Двійковий</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісімковий</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцятковий</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістдесятковий</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити сеанс</translation>
     </message>
 </context>
 <context>
     <name>ManualWindow</name>
     <message>
         <source>Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Посібник Quarkulator</translation>
     </message>
     <message>
         <source>%1 - Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Посібник Quarkulator</translation>
     </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат чисел</translation>
     </message>
     <message>
         <source>&lt;b&gt;Select the number format for results and input digit grouping.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Note: for input numbers, obvious formats are accepted even when they differ from the selected display format.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Виберіть формат чисел для результатів і групування цифр під час введення.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Примітка: для введених чисел приймаються очевидні формати, навіть якщо вони відрізняються від вибраного формату показу.&lt;br/&gt;</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичний десятковий</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятковий з фіксованою комою</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Інженерний десятковий</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Науковий десятковий</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>Раціональний</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Двійковий</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісімковий</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістнадцятковий</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шістдесятковий</translation>
     </message>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити текст</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити вираз</translation>
     </message>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислити вираз</translation>
     </message>
     <message>
         <source>Cannot Start Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator cannot contact the running instance or start its local server. Wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator не може зв&apos;язатися із запущеним екземпляром або запустити свій локальний сервер. Зачекайте трохи й спробуйте знову.</translation>
     </message>
 </context>
 <context>
     <name>ResultDisplay</name>
     <message>
         <source>Cancel editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати редагування</translation>
     </message>
     <message>
         <source>Copy result</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати результат</translation>
     </message>
     <message>
         <source>Edit expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати вираз</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити налаштування</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити обчислення</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділення</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Вираз</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислення</translation>
     </message>
     <message>
         <source>Calculation as Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислення в один рядок</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити все</translation>
     </message>
     <message>
         <source>Edit Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати вираз</translation>
     </message>
     <message>
         <source>Change Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити налаштування</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Це обчислення</translation>
     </message>
     <message>
         <source>All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі обчислення вище</translation>
     </message>
     <message>
         <source>All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі обчислення нижче</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова вкладка</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова приватна вкладка</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпортувати...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний &amp;текст</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Клонувати...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати...</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити приватним...</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділити</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити панель</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Головне меню</translation>
     </message>
     <message>
         <source>Scroll to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутити донизу</translation>
     </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
     <message>
         <source>Main Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Основний рядок</translation>
     </message>
     <message>
         <source>Extra Line #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатковий рядок №1</translation>
     </message>
     <message>
         <source>Extra Line #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатковий рядок №2</translation>
     </message>
     <message>
         <source>Extra Line #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатковий рядок №3</translation>
     </message>
     <message>
         <source>Extra Line #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатковий рядок №4</translation>
     </message>
     <message>
         <source>Notation &amp; Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотація й точність</translation>
     </message>
     <message>
         <source>Result Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок результату</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотація</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Знаків після коми</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
 </context>
 <context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення користувача</translation>
     </message>
     <message>
         <source>These definitions are global and are loaded into every session.
 They are immutable for sessions and override same-name definitions from the session editor.
 Enter one definition per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці визначення глобальні й завантажуються в кожен сеанс.
+Сеанси не можуть їх змінити, і вони перевизначають однойменні визначення з редактора сеансу.
+Вводьте одне визначення в рядку.</translation>
     </message>
     <message>
         <source>Examples:
 my_rate=1.25
 f(x)=x^2+1
 [cm_s]=[centimetre/second]</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклади:
+my_rate=1.25
+f(x)=x^2+1
+[cm_s]=[centimetre/second]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>немає</translation>
     </message>
     <message>
         <source>Imported variables: %1
 Imported functions: %2
 Imported units: %3
 Line numbers with errors: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовано змінних: %1
+Імпортовано функцій: %2
+Імпортовано одиниць: %3
+Номери рядків з помилками: %4</translation>
     </message>
 </context>
 <context>
     <name>VersionCheck</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
         <source>No connectivity. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає з&apos;єднання. Перевірте підключення до інтернету й спробуйте знову.</translation>
     </message>
     <message>
         <source>Could not verify the latest available version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити останню доступну версію.</translation>
     </message>
     <message>
         <source>Quarkulator %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator %1 — найновіша версія.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне оновлення</translation>
     </message>
     <message>
         <source>A newer version (%1) is available.&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;Visit website to download.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новіша версія (%1).&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;Відвідайте вебсайт, щоб завантажити.&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>
