@@ -397,6 +397,14 @@ void syncApplicationPalette()
     c.fusion = isFusion(innermostStyle(style)->objectName());
     c.highContrast = QGuiApplication::styleHints()->accessibility()->contrastPreference()
                      == Qt::ContrastPreference::HighContrast;
+    auto restore = [&saved] {
+        const QPalette palette = *saved.palette;
+        saved.palette.reset();
+        QApplication::setPalette(palette);
+    };
+    // A palette kept for another mode comes back before anything is decided.
+    if (saved.palette && saved.mode != c.mode)
+        restore();
     const QPalette standard = style->standardPalette();
     c.standardDark = isDarkPalette(standard);
     c.currentDark = isDarkPalette(QApplication::palette());
@@ -404,13 +412,6 @@ void syncApplicationPalette()
     c.savedMode = saved.mode;
 
     const ForcedPaletteDecision d = forcedPaletteDecision(c);
-    auto restore = [&saved] {
-        const QPalette palette = *saved.palette;
-        saved.palette.reset();
-        QApplication::setPalette(palette);
-    };
-    if (d.restoreFirst)
-        restore();
     if (d.step == ForcedPaletteStep::Restore) {
         restore();
     } else if (d.step == ForcedPaletteStep::Apply) {

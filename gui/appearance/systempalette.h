@@ -60,7 +60,7 @@ struct ForcedPaletteConditions {
     bool fusion = false;            // the innermost style is Fusion
     bool highContrast = false;      // the platform asks for high contrast
     bool standardDark = false;      // the style's standard palette is dark
-    bool currentDark = false;       // the application palette is dark
+    bool currentDark = false;       // the application palette (after the first step) is dark
     bool saved = false;             // a replaced palette is kept
     int savedMode = 0;              // the mode it was kept for
 };
