@@ -1267,7 +1267,8 @@ private:
     // ---- the interface language and the display font (mainwindow_language.cpp)
 public:
     // A translator loaded with the catalogue for the language code ("C":
-    // the system's language); never null, empty when none was found.
+    // the system's language), owned by the caller; never null, empty when
+    // none was found.
     static QTranslator *createTranslator(const QString &code);
 
 public slots:

@@ -70,6 +70,8 @@ void MainWindow::retranslateText()
         QCoreApplication::removeTranslator(translator);
         translator->deleteLater();
     }
+    // Owned by the window: a closed window's catalogue leaves the application.
+    loaded->setParent(this);
     QCoreApplication::installTranslator(loaded);
     translator = loaded;
 
@@ -88,7 +90,7 @@ void MainWindow::retranslateText()
 
 QTranslator *MainWindow::createTranslator(const QString &code)
 {
-    auto *loaded = new QTranslator(qApp);
+    auto *loaded = new QTranslator;
     const QLocale locale(code == u"C" ? QLocale().name() : code);
     if (loaded->load(locale, CatalogueFolder))
         return loaded;
