@@ -51,7 +51,7 @@ using Route = ActionWiring::Route;
 // menus: the session, edit, view, settings and help menus, then the
 // navigation rows that follow the first pane's connections. "later" marks
 // the rows that come with the slot they call (exports, imports, the
-// sessions folder, the language, font and theme dialogs, the display zoom
+// sessions folder, the theme dialog, the display zoom
 // and focus cycling).
 struct RouteRow {
     const char *id;
@@ -148,10 +148,10 @@ const RouteRow routeTable[] = {
     {"unitNotationGroup", Owner, false},
     {"roundingModeGroup", Owner, false},
     {"settingsRemoveTrailingZeroes", Owner, false},
-    {"settingsLanguage", Owner, true},
+    {"settingsLanguage", Owner, false},
     {"settingsResetAll", Target, false}, {"settingsKeyBindings", Target, false}, {"settingsCustomKeypad", Target, false},
     {"settingsDisplayZoomIn", Target, true}, {"settingsDisplayZoomOut", Target, true},
-    {"settingsDisplayFont", Owner, true}, {"settingsDisplayColorSchemeCustom", Owner, true},
+    {"settingsDisplayFont", Owner, false}, {"settingsDisplayColorSchemeCustom", Owner, true},
     // Help
     {"helpManual", Owner, false}, {"contextHelp", Owner, false}, {"helpUpdates", Owner, false},
     {"helpFeedback", Owner, false}, {"helpCommunity", Owner, false}, {"helpSource", Owner, false},

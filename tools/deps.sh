@@ -11,6 +11,7 @@ packages=(
     python3 python3-jsonschema
     xvfb xauth xdotool fonts-dejavu-core libxcb1-dev
     qt6-base-private-dev
+    libgtk-3-0 fonts-dejavu-extra
 )
 
 missing=()

@@ -68,13 +68,6 @@ QAbstractButton *markedTitleButton(const QWidget *widget, const char *name)
     return button && button->property(HeaderButtonProperty).toBool() ? button : nullptr;
 }
 
-QStyle *innermostStyle(QStyle *style)
-{
-    while (auto *proxy = qobject_cast<QProxyStyle *>(style))
-        style = proxy->baseStyle();
-    return style;
-}
-
 // The name of the first base style, recorded at the first installation.
 QString &dockChromeBaseStyleName()
 {
@@ -122,6 +115,13 @@ void connectColorSchemeChanges()
 }
 
 } // namespace
+
+QStyle *innermostStyle(QStyle *style)
+{
+    while (auto *proxy = qobject_cast<QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style;
+}
 
 DockChromeStyle::DockChromeStyle(QStyle *base, QStyle *metricsStyle) : QProxyStyle(base), metrics(metricsStyle)
 {

@@ -54,6 +54,9 @@ struct SeparatorStroke {
 };
 SeparatorStroke separatorStroke(int centre, int strokeWidth);
 
+// The style under every proxy style around style.
+QStyle *innermostStyle(QStyle *style);
+
 // Installs the dock chrome style over the application style, or re-installs
 // it when the base style has to change; a second call with nothing changed
 // does nothing.

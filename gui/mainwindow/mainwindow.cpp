@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "appearance/dockchromestyle.h"
+#include "appearance/interfacefont.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "complexnumber.h"
@@ -112,6 +113,11 @@ MainWindow::MainWindow(bool restoringArg)
     // The primary window gets its native window early where that is safe.
     if (primaryWindow() == this)
         createNativeWindowEarly();
+
+    // The interface font of the language's script, kept over every later
+    // installation of the application style.
+    setDockChromeStyleInstalledHook(&reapplyInterfaceFont);
+    applyLanguageFont(settings->language);
 
     // Actions, menus, the central pane and the fixed connections.
     createActions();

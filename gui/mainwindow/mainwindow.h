@@ -40,6 +40,8 @@
 //   mainwindow_docks.cpp        the docks: creating them, showing and
 //                               hiding, their layout saved and restored,
 //                               and the deferred sizing of docks and window
+//   mainwindow_language.cpp     the interface language, its direction and
+//                               font, and the language and font dialogs
 // State that forms a concern of its own lives in a class the window owns:
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
@@ -102,6 +104,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class QTranslator;
 class QVBoxLayout;
 class ResultDisplay;
 class Session;
@@ -1267,6 +1270,25 @@ private:
     LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
     // The save dialog of an export, then the export.
     void runExportDialog(ExportKind kind);
+
+    // ---- the interface language and the display font (mainwindow_language.cpp)
+public:
+    // A translator loaded with the catalogue for the language code ("C":
+    // the system's language), owned by the caller; never null, empty when
+    // none was found.
+    static QTranslator *createTranslator(const QString &code);
+
+public slots:
+    // Lets the user choose the interface language from the catalogues.
+    void showLanguageChooserDialog();
+    // Right to left for the languages that write so, else left to right.
+    void setWidgetsDirection();
+    // Lets the user choose the font of the editors and result displays.
+    void showFontDialog();
+
+private:
+    // The catalogue this window installed last.
+    QTranslator *translator = nullptr;
 };
 
 

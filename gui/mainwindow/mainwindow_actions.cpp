@@ -67,12 +67,6 @@ QActionGroup *MainWindow::groupNamed(QStringView name) const
     return actionsAndMenus->group(name.toString());
 }
 
-void MainWindow::retranslateText()
-{
-    retranslateMenus();
-    retranslateActions();
-}
-
 void MainWindow::retranslateMenus()
 {
     actionsAndMenus->retitleMenus();

@@ -404,6 +404,8 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Group, "unitNotationGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setUnitNegativeExponentStyle)},
     {S::Group, "roundingModeGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setResultRoundingMode)},
     {S::Action, "settingsRemoveTrailingZeroes", G::Toggled, R::Owner, BoolSlot(&MainWindow::setRemoveTrailingZeroesEnabled)},
+    {S::Action, "settingsLanguage", G::Triggered, R::Owner, Slot(&MainWindow::showLanguageChooserDialog)},
+    {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Slot(&MainWindow::showFontDialog)},
     {S::Action, "settingsResetAll", G::Triggered, R::Target, Slot(&MainWindow::resetAllSettings)},
     {S::Action, "settingsKeyBindings", G::Triggered, R::Target, Slot(&MainWindow::showKeyBindingsDialog)},
     {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Slot(&MainWindow::editCustomKeypad)},

@@ -1,0 +1,152 @@
+// Main window: the interface language and the interface font. The window
+// installs the catalogue of the "Language" setting, retranslates its menus,
+// actions and status bar (every other widget follows the application's
+// language-change event), lays itself out right to left where the language
+// writes so, and makes the interface font follow the language's script.
+// Also the dialogs that choose the language and the font of the editors and
+// result displays.
+#include "mainwindow.h"
+
+#include "appearance/fontdialogstyles.h"
+#include "appearance/interfacefont.h"
+#include "display/resultdisplay.h"
+#include "settings.h"
+#include "windowregistry.h"
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMap>
+#include <QPointer>
+#include <QTranslator>
+
+namespace {
+
+// Where the compiled catalogues are kept.
+const QString CatalogueFolder = QStringLiteral(":/locale/");
+
+// The name a language is listed under in the chooser: its own name for
+// itself, first letter upper-cased; the Spanish and Portuguese variants
+// named by region.
+QString languageDisplayName(const QString &code)
+{
+    static const QMap<QString, QString> fixed = {
+        {QStringLiteral("es"), QStringLiteral(u"Español (Latinoamérica)")},
+        {QStringLiteral("es_ES"), QStringLiteral(u"Español (España)")},
+        {QStringLiteral("pt_BR"), QStringLiteral(u"Português (Brasil)")},
+        {QStringLiteral("pt_PT"), QStringLiteral(u"Português (Portugal)")},
+    };
+    QString name = fixed.value(code, QLocale(code).nativeLanguageName());
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
+// The compiled catalogues by display name (case-sensitive order); a name
+// listed twice keeps the later code.
+QMap<QString, QString> availableLanguages()
+{
+    QMap<QString, QString> languages;
+    const QStringList files =
+        QDir(CatalogueFolder).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &file : files) {
+        const QString code = QFileInfo(file).baseName();
+        languages.insert(languageDisplayName(code), code);
+    }
+    return languages;
+}
+
+} // namespace
+
+void MainWindow::retranslateText()
+{
+    applyLanguageFont(settings->language);
+
+    // This window's catalogue replaces the one it installed before.
+    QTranslator *loaded = createTranslator(settings->language);
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        translator->deleteLater();
+    }
+    // Owned by the window: a closed window's catalogue leaves the application.
+    loaded->setParent(this);
+    QCoreApplication::installTranslator(loaded);
+    translator = loaded;
+
+    QString name = loaded->language();
+    if (name.isEmpty())
+        name = QFileInfo(loaded->filePath()).completeBaseName();
+    qApp->setProperty("quarkulatorTranslationLanguage",
+                      loaded->isEmpty() ? QStringLiteral("English (fallback)") : name);
+
+    retranslateMenus();
+    retranslateActions();
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        w->refreshStatusIndicators();
+    setWidgetsDirection();
+}
+
+QTranslator *MainWindow::createTranslator(const QString &code)
+{
+    auto *loaded = new QTranslator;
+    const QLocale locale(code == u"C" ? QLocale().name() : code);
+    if (loaded->load(locale, CatalogueFolder))
+        return loaded;
+    // Portuguese outside Brazil and Portugal reads the catalogue of Portugal.
+    if (locale.language() == QLocale::Portuguese && locale.territory() != QLocale::Brazil
+        && locale.territory() != QLocale::Portugal
+        && loaded->load(QLocale(QLocale::Portuguese, QLocale::Portugal), CatalogueFolder))
+        return loaded;
+    // The language alone; when that fails too the translator stays empty and
+    // the interface English.
+    [[maybe_unused]] const bool found = loaded->load(QLocale(locale.language()), CatalogueFolder);
+    return loaded;
+}
+
+void MainWindow::showLanguageChooserDialog()
+{
+    const QMap<QString, QString> languages = availableLanguages();
+    QStringList items{tr("System Default")};
+    items += languages.keys();
+    const int current = int(languages.values().indexOf(settings->language)) + 1;
+
+    QPointer<MainWindow> guard(this);
+    bool ok = false;
+    const QString choice =
+        QInputDialog::getItem(this, tr("Language"), tr("Select the language:"), items, current, false, &ok);
+    if (!guard || !ok || choice.isEmpty())
+        return;
+    const QString code = choice == items.first() ? QStringLiteral("C") : languages.value(choice);
+    if (code == settings->language)
+        return;
+    settings->language = code;
+    emit languageChanged();
+}
+
+void MainWindow::setWidgetsDirection()
+{
+    const QString &language = settings->language;
+    bool rightToLeft = language.contains(u"he") || language.contains(u"ar") || language.contains(u"fa");
+    if (language == u"C") {
+        const QLocale::Language system = QLocale().language();
+        rightToLeft = system == QLocale::Arabic || system == QLocale::Hebrew || system == QLocale::Persian;
+    }
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void MainWindow::showFontDialog()
+{
+    QPointer<QFontDialog> dialog = new QFontDialog(this);
+    dialog->setWindowTitle(tr("Editor and Results Font"));
+    dialog->setOptions({});
+    FontDialogStyles::install(dialog, display ? display->font() : font());
+    const int result = dialog->exec();
+    if (!dialog)
+        return;
+    const QFont chosen = dialog->selectedFont();
+    delete dialog;
+    if (result == QDialog::Accepted)
+        applyDisplayFont(chosen);
+}

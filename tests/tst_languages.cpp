@@ -1,0 +1,379 @@
+// Switching the interface language in a window (offscreen, own data
+// folders), with small catalogues compiled into this test under
+// ":/locale/" (tests/data/languages: de, es, fa, ja, ko, pt_PT and an empty
+// en_US): which catalogue a language code and a system locale load, the
+// name the diagnostics read, the menus retitled, the layout direction, the
+// language chooser's list and its unchanged choice, and the interface font
+// that follows a language's script (the font database's family check
+// replaced, since the families named for those scripts are not installed
+// here). The expected names and directions come from the language rules of
+// the design and from CLDR's native language names.
+#include "appearance/dockchromestyle.h"
+#include "appearance/interfacefont.h"
+#include "mainwindow/mainwindow.h"
+#include "modaltestsupport.h"
+#include "settings.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+class MainWindowTestAccess
+{
+public:
+    static QTranslator *translator(const MainWindow *w) { return w->translator; }
+};
+
+namespace {
+
+bool everyFamilyInstalled(const QString &)
+{
+    return true;
+}
+
+// The default locale set for one test and put back afterwards.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QString &name) { QLocale::setDefault(name.isEmpty() ? QLocale::c() : QLocale(name)); }
+    ~DefaultLocale() { QLocale::setDefault(original); }
+
+private:
+    QLocale original = QLocale();
+};
+
+// The font families of the application font and of one class font.
+QStringList applicationFamilies()
+{
+    return QApplication::font().families();
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+    Settings *settings = nullptr;
+
+    // Applies a language as the settings slots do.
+    void switchTo(const QString &code)
+    {
+        settings->language = code;
+        emit window->languageChanged();
+    }
+
+    // The chooser's items, its current item, and the signal count, with the
+    // dialog answered by choosing `choice` (empty: cancelled).
+    struct ChooserRun {
+        QStringList items;
+        QString current;
+        int changes = 0;
+    };
+    ChooserRun runChooser(const QString &choice)
+    {
+        ChooserRun run;
+        QSignalSpy spy(window, &MainWindow::languageChanged);
+        ModalResponder responder([&](QWidget *top) {
+            auto *dialog = qobject_cast<QInputDialog *>(top);
+            if (!dialog) {
+                top->close();
+                return;
+            }
+            run.items = dialog->comboBoxItems();
+            run.current = dialog->textValue();
+            if (choice.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(choice);
+            dialog->accept();
+        });
+        window->action(QStringLiteral("settingsLanguage"))->trigger();
+        run.changes = int(spy.count());
+        return run;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+        settings = Settings::instance();
+        settings->language = QStringLiteral("C");
+        window = startRestoredWindow();
+        QVERIFY(window);
+    }
+
+    void cleanupTestCase()
+    {
+        setFontFamilyCheck(nullptr);
+        closeWindow(window);
+    }
+
+    void cleanup()
+    {
+        setFontFamilyCheck(nullptr);
+        switchTo(QStringLiteral("C"));
+    }
+
+    // The catalogue a code loads, by the file it came from; "" for none.
+    void catalogueForCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("empty");
+
+        QTest::newRow("German") << "de" << "" << ":/locale/de.qm" << false;
+        QTest::newRow("Portuguese of Angola: Portugal's") << "pt_AO" << "" << ":/locale/pt_PT.qm" << false;
+        QTest::newRow("Portuguese of Mozambique: Portugal's") << "pt_MZ" << "" << ":/locale/pt_PT.qm" << false;
+        QTest::newRow("Portuguese of Brazil: not Portugal's") << "pt_BR" << "" << "" << true;
+        QTest::newRow("Spanish of Mexico: the Latin American one") << "es_MX" << "" << ":/locale/es.qm" << false;
+        QTest::newRow("German of Austria: the language alone") << "de_AT" << "" << ":/locale/de.qm" << false;
+        QTest::newRow("English: the empty catalogue") << "en_US" << "" << ":/locale/en_US.qm" << true;
+        QTest::newRow("no catalogue") << "sw" << "" << "" << true;
+        QTest::newRow("system Japanese") << "C" << "ja_JP" << ":/locale/ja.qm" << false;
+        QTest::newRow("system Persian") << "C" << "fa_IR" << ":/locale/fa.qm" << false;
+    }
+
+    void catalogueForCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, file);
+        QFETCH(bool, empty);
+        const DefaultLocale locale(system);
+        std::unique_ptr<QTranslator> translator(MainWindow::createTranslator(code));
+        QVERIFY(translator);
+        QCOMPARE(translator->filePath(), file);
+        QCOMPARE(translator->isEmpty(), empty);
+    }
+
+    // What a switch does to the window and the application.
+    void switching_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("languageName");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QString>("settingsTitle");
+        QTest::addColumn<QString>("languageText");
+
+        QTest::newRow("pt_AO") << "pt_AO" << "" << "pt_PT" << false << QString::fromUtf8("&Definições")
+                               << "&Idioma...";
+        QTest::newRow("es_MX") << "es_MX" << "" << "es" << false << QString::fromUtf8("&Configuración")
+                               << "&Idioma...";
+        QTest::newRow("fa") << "fa" << "" << "fa" << true << QString::fromUtf8("&تنظیمات")
+                            << QString::fromUtf8("&زبان...");
+        QTest::newRow("C on a Persian system") << "C" << "fa_IR" << "fa" << true << QString::fromUtf8("&تنظیمات")
+                                               << QString::fromUtf8("&زبان...");
+        QTest::newRow("de on a Hebrew system") << "de" << "he_IL" << "de" << false << "&Einstellungen"
+                                               << "&Sprache...";
+        QTest::newRow("en_US") << "en_US" << "" << "English (fallback)" << false << "Se&ttings" << "&Language...";
+        QTest::newRow("no catalogue") << "sw" << "" << "English (fallback)" << false << "Se&ttings"
+                                      << "&Language...";
+    }
+
+    void switching()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, languageName);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QString, settingsTitle);
+        QFETCH(QString, languageText);
+        const DefaultLocale locale(system);
+
+        switchTo(code);
+        QCOMPARE(qApp->property("quarkulatorTranslationLanguage").toString(), languageName);
+        QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(window->settingsMenu()->title(), settingsTitle);
+        QCOMPARE(window->action(QStringLiteral("settingsLanguage"))->text(), languageText);
+    }
+
+    // A second switch replaces the window's catalogue: the first one is
+    // taken out and deleted, and its texts are gone.
+    void switchReplacesCatalogue()
+    {
+        switchTo(QStringLiteral("de"));
+        QPointer<QTranslator> german = MainWindowTestAccess::translator(window);
+        QVERIFY(german);
+        switchTo(QStringLiteral("es"));
+        QVERIFY(QTest::qWaitFor([&] { return german.isNull(); }, 2000));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Se&ttings"), QString::fromUtf8("&Configuración"));
+        switchTo(QStringLiteral("C"));
+        QCOMPARE(window->settingsMenu()->title(), QStringLiteral("Se&ttings"));
+    }
+
+    // The chooser lists "System Default" and the catalogues by their own
+    // names, with the current language preselected.
+    void chooserList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("system") << "C" << "System Default";
+        QTest::newRow("German") << "de" << "Deutsch";
+        QTest::newRow("Spanish of Latin America") << "es" << QString::fromUtf8("Español (Latinoamérica)");
+        QTest::newRow("a code without catalogue") << "sw" << "System Default";
+    }
+
+    void chooserList()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, current);
+        settings->language = language;
+        const ChooserRun run = runChooser(QString());
+        QCOMPARE(run.changes, 0);
+        QCOMPARE(settings->language, language);
+        QCOMPARE(run.current, current);
+        QVERIFY(!run.items.isEmpty());
+        QCOMPARE(run.items.first(), QStringLiteral("System Default"));
+        // The test catalogues in the order of their names' characters.
+        const QStringList expected = {
+            QStringLiteral("American English"), QStringLiteral("Deutsch"),
+            QString::fromUtf8("Español (Latinoamérica)"), QString::fromUtf8("Português (Portugal)"),
+            QString::fromUtf8("فارسی"), QString::fromUtf8("日本語"), QString::fromUtf8("한국어"),
+        };
+        int last = 0;
+        for (const QString &name : expected) {
+            const int at = int(run.items.indexOf(name));
+            QVERIFY2(at > last, qPrintable(name + QStringLiteral(" in ") + run.items.join(u", ")));
+            last = at;
+        }
+    }
+
+    void chooserSwitches()
+    {
+        const ChooserRun run = runChooser(QStringLiteral("Deutsch"));
+        QCOMPARE(run.changes, 1);
+        QCOMPARE(settings->language, QStringLiteral("de"));
+        QCOMPARE(window->settingsMenu()->title(), QStringLiteral("&Einstellungen"));
+
+        const ChooserRun back = runChooser(QStringLiteral("System Default"));
+        QCOMPARE(back.changes, 1);
+        QCOMPARE(settings->language, QStringLiteral("C"));
+        QCOMPARE(window->settingsMenu()->title(), QStringLiteral("Se&ttings"));
+    }
+
+    void chooserSystemDefaultWhileSystem()
+    {
+        const ChooserRun run = runChooser(QStringLiteral("System Default"));
+        QCOMPARE(run.changes, 0);
+        QCOMPARE(settings->language, QStringLiteral("C"));
+    }
+
+    // The interface font family of a language's script.
+    void fontFamilyForLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Hindi: Devanagari") << "hi" << "" << "Nirmala UI";
+        QTest::newRow("Bangla") << "bn" << "" << "Nirmala UI";
+        QTest::newRow("Tamil") << "ta" << "" << "Nirmala UI";
+        QTest::newRow("Telugu") << "te" << "" << "Nirmala UI";
+        QTest::newRow("Japanese") << "ja" << "" << "Yu Gothic UI";
+        QTest::newRow("Korean") << "ko" << "" << "Malgun Gothic";
+        QTest::newRow("Chinese of China") << "zh_CN" << "" << "Microsoft YaHei UI";
+        QTest::newRow("Chinese of Taiwan") << "zh_TW" << "" << "Microsoft JhengHei UI";
+        QTest::newRow("Thai") << "th" << "" << "Leelawadee UI";
+        QTest::newRow("German: Latin") << "de" << "" << "";
+        QTest::newRow("Arabic") << "ar" << "" << "";
+        QTest::newRow("Russian: Cyrillic") << "ru" << "" << "";
+        QTest::newRow("system Japanese") << "C" << "ja_JP" << "Yu Gothic UI";
+        QTest::newRow("system German") << "C" << "de_DE" << "";
+    }
+
+    void fontFamilyForLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, family);
+        const DefaultLocale locale(system);
+        setFontFamilyCheck(&everyFamilyInstalled);
+        QCOMPARE(uiFontFamilyForLanguage(code), family);
+    }
+
+    // A family the font database lacks is never applied.
+    void fontFamilyNotInstalled()
+    {
+        if (QFontDatabase::hasFamily(QStringLiteral("Malgun Gothic")))
+            QSKIP("the Korean interface family is installed here");
+        const QFont before = QApplication::font();
+        QCOMPARE(uiFontFamilyForLanguage(QStringLiteral("ko")), QString());
+        switchTo(QStringLiteral("ko"));
+        QCOMPARE(QApplication::font(), before);
+        QCOMPARE(uiFontState().family, QString());
+    }
+
+    // Korean then German: the fonts from before Korean come back; Japanese
+    // then Korean: the fonts saved before Japanese stay saved and Korean's
+    // family is applied. A class font of its own keeps its size.
+    void fontsFollowLanguage()
+    {
+        setFontFamilyCheck(&everyFamilyInstalled);
+        QFont menuFont(QStringLiteral("DejaVu Serif"));
+        menuFont.setPointSize(17);
+        QApplication::setFont(menuFont, "QMenu");
+        const QFont applicationFont = QApplication::font();
+        const QFont classFont = QApplication::font("QMenu");
+        QCOMPARE(classFont.pointSize(), 17);
+
+        switchTo(QStringLiteral("ko"));
+        QCOMPARE(applicationFamilies(), QStringList{QStringLiteral("Malgun Gothic")});
+        QCOMPARE(QApplication::font("QMenu").families(), QStringList{QStringLiteral("Malgun Gothic")});
+        QCOMPARE(QApplication::font("QMenu").pointSize(), 17);
+        QCOMPARE(QApplication::font("QLabel").families(), QStringList{QStringLiteral("Malgun Gothic")});
+
+        switchTo(QStringLiteral("de"));
+        QCOMPARE(uiFontState().family, QString());
+        QVERIFY(!uiFontState().saved);
+        QCOMPARE(QApplication::font(), applicationFont);
+        QCOMPARE(QApplication::font("QMenu"), classFont);
+
+        switchTo(QStringLiteral("ja"));
+        QCOMPARE(applicationFamilies(), QStringList{QStringLiteral("Yu Gothic UI")});
+        switchTo(QStringLiteral("ko"));
+        QCOMPARE(applicationFamilies(), QStringList{QStringLiteral("Malgun Gothic")});
+        QCOMPARE(QApplication::font("QMenu").families(), QStringList{QStringLiteral("Malgun Gothic")});
+        QVERIFY(uiFontState().saved);
+        QCOMPARE(uiFontState().applicationFont, applicationFont);
+
+        switchTo(QStringLiteral("C"));
+        QCOMPARE(QApplication::font(), applicationFont);
+        QCOMPARE(QApplication::font("QMenu"), classFont);
+    }
+
+    // The interface family comes back after the application style was
+    // replaced and wrapped again.
+    void fontKeptOverStyleInstallation()
+    {
+        setFontFamilyCheck(&everyFamilyInstalled);
+        const QFont applicationFont = QApplication::font();
+        switchTo(QStringLiteral("ko"));
+        QApplication::setFont(applicationFont);
+        QCOMPARE(applicationFamilies(), applicationFont.families());
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows")));
+        installDockChromeStyle();
+        QCOMPARE(applicationFamilies(), QStringList{QStringLiteral("Malgun Gothic")});
+        switchTo(QStringLiteral("C"));
+        QCOMPARE(QApplication::font(), applicationFont);
+    }
+};
+
+QUARK_TEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
