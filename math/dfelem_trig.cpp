@@ -363,14 +363,14 @@ bool dfelem_arccos_near_one(DecimalFloat *t, int32_t p)
 
 namespace {
 
-// sin and cos of a folded argument 0 <= x <= pi/4, packed; false when x is
-// too small for the fixed point.
+// sin and cos of a folded argument 0 <= x <= pi/4, packed (the sine only
+// when asked for); false when x is too small for the fixed point.
 struct PackedSinCos {
     FixedNumber sin;
     FixedNumber cos;
 };
 
-bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
+bool packedSinCos(const DecimalFloat *x, int32_t p, bool withSine, PackedSinCos *out)
 {
     // Where x^2 lies below the digits kept, the float-core algorithms give x
     // itself (and 1) with every digit of x.
@@ -383,7 +383,10 @@ bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
     FixedNumber t;
     FixedNumber versine;
     dfixed_from_float(&t, x, dfixed_limbs_for(digits + 4));
-    dfelem_sin_versine_fixed(&out->sin, &versine, &t, dfutil_lg_estimate(x), digits);
+    if (withSine)
+        dfelem_sin_versine_fixed(&out->sin, &versine, &t, dfutil_lg_estimate(x), digits);
+    else
+        dfelem_versine_fixed(&versine, &t, dfutil_lg_estimate(x), digits);
     dfixed_int_minus(&out->cos, 1, &versine);
     return true;
 }
@@ -391,8 +394,9 @@ bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
 // The function asked of trigFixed.
 enum class TrigFunction { Sine, Cosine, Tangent };
 
-// One of sin x, cos x and tan x for |x| <= pi: folded into [0, pi/4], both
-// sine and cosine packed there, the wanted one (or their quotient) unpacked.
+// One of sin x, cos x and tan x for |x| <= pi: folded into [0, pi/4], the
+// sine and cosine needed packed there, the wanted one (or their quotient)
+// unpacked.
 // The float-core algorithm serves arguments that fold to tiny values.
 bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
 {
@@ -403,8 +407,12 @@ bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
     QuarterFold fold;
     if (!foldToQuarterPi(x, p + DFELEM_FIXED_GUARD, &fold))
         return false;
+    // The complement pi/2 - x swaps sine and cosine: a cosine without it,
+    // or a sine with it, needs the cosine of the folded argument alone.
+    const bool cosineAlone = (function == TrigFunction::Cosine) != fold.complement;
+    const bool withSine = function == TrigFunction::Tangent || !cosineAlone;
     PackedSinCos packed;
-    if (!packedSinCos(x, p, &packed)) {
+    if (!packedSinCos(x, p, withSine, &packed)) {
         dfloat_move(x, argument);
         switch (function) {
         case TrigFunction::Sine:
@@ -415,7 +423,6 @@ bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
             return dfelem_tan(x, p);
         }
     }
-    // The complement pi/2 - x swaps sine and cosine.
     const FixedNumber *sine = fold.complement ? &packed.cos : &packed.sin;
     const FixedNumber *cosine = fold.complement ? &packed.sin : &packed.cos;
     const int32_t n = dfelem_fixed_result_digits(p);
