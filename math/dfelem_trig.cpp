@@ -7,7 +7,9 @@
 // within a few dozen terms.
 #include "dfelem.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "dfconst.h"
 #include "dfutil.h"
@@ -89,6 +91,17 @@ bool arctanOutside(DecimalFloat *x, int32_t p)
     return true;
 }
 
+// Integer digits of a bound of |ln x| for x > 0: |ln x| < (|e| + 1) ln 10
+// with e the decimal exponent of x.
+int32_t powerLogDigits(const DecimalFloat *x)
+{
+    const int64_t bound = (std::abs(int64_t(dfloat_exponent(x))) + 1) * 2303 / 1000 + 1;
+    int32_t digits = 1;
+    for (int64_t v = bound; v >= 10; v /= 10)
+        ++digits;
+    return digits;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -111,12 +124,30 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
             return dfelem_raisei(x, n, p + d);
     }
 
-    // x^y = e^(y ln x). The logarithm carries as many extra digits as y has
-    // integer digits (up to 100 in all); a tiny exponent still needs a couple
-    // of digits of ln x, so the count never drops below 2.
-    int32_t w = p + int64_t(d) <= 100 ? p + d : 100;
-    if (w < 2)
-        w = 2;
+    // x^y = e^(y ln x), where the absolute error of y ln x becomes the
+    // relative error of the power. Where the digit range allows, the
+    // logarithm carries as many extra digits as y ln x has integer digits and
+    // three guard digits, and x keeps as many more digits as y has integer
+    // digits (a cut of x reaches y ln x multiplied by |y|): then the
+    // fixed-point exponential's own error, far below its last digit, is what
+    // shows. Near the top of the range the float-core exponential at the
+    // digits of y alone, as the logarithm allows no guard digits there.
+    const int32_t lnDigits = powerLogDigits(x);
+    const int64_t extra = std::max<int64_t>(0, int64_t(d) + 1 + lnDigits);
+    const bool guarded = p + extra + 3 <= 100;
+    int32_t w;
+    if (guarded) {
+        w = int32_t(p + extra + 3);
+        const int64_t keep = std::min<int64_t>(p + 4 + std::max(0, d), maxDigits);
+        if (!dfloat_copy(x, x, int32_t(keep)))
+            return fail(x);
+    } else {
+        // A tiny exponent still needs a couple of digits of ln x, so the
+        // count never drops below 2.
+        w = std::max(2, p + int64_t(d) <= 100 ? p + d : 100);
+        if (!dfloat_copy(x, x, std::min(p + 1, maxDigits)))
+            return fail(x);
+    }
     if (!dfelem_ln(x, w))
         return fail(x);
     // A product y ln x below the exponent range is a vanishing exponent, not
@@ -124,7 +155,7 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
     if (!dfloat_is_zero(x)
         && int64_t(dfloat_exponent(x)) + dfloat_exponent(y) < dfloat_min_exponent())
         return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
-    if (!dfloat_mul(x, x, y, w) || !dfelem_exp(x, p))
+    if (!dfloat_mul(x, x, y, w) || !(guarded ? dfelem_exp_fixed(x, p) : dfelem_exp(x, p)))
         return fail(x);
     return true;
 }
