@@ -161,6 +161,10 @@ void dfelem_expm1_fixed(FixedNumber *u, const FixedNumber *r, double lg_r, int32
 void dfelem_sin_versine_fixed(FixedNumber *s, FixedNumber *v, const FixedNumber *t, double lg_t,
                               int32_t digits);
 
+// 1 - cos t alone, the same value dfelem_sin_versine_fixed gives for v, at
+// about half its cost (no sine series, one product per doubling).
+void dfelem_versine_fixed(FixedNumber *v, const FixedNumber *t, double lg_t, int32_t digits);
+
 // S = sum over n >= 0 of z^n / (3 5 ... (2n + 1)) for 0 < z < 32 (lg_z
 // about lg z), to an absolute error of a few units of 10^-digits; the limb
 // count of z must hold digits + 4 fraction digits. With z = 2x^2,

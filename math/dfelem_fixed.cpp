@@ -131,40 +131,81 @@ void dfelem_expm1_fixed(FixedNumber *u, const FixedNumber *r, double lg_r, int32
     }
 }
 
-void dfelem_sin_versine_fixed(FixedNumber *s, FixedNumber *v, const FixedNumber *t, double lg_t,
-                              int32_t digits)
+namespace {
+
+// The halvings of t, the halved argument h = t / 2^k, y = h^2 and the
+// series length shared by the sine and the versine, so that both see the
+// same steps whether they are formed together or the versine alone.
+struct HalvedAngle {
+    int32_t k;
+    int32_t terms;
+    double lgY;
+    FixedNumber h;
+    FixedNumber y;
+};
+
+const auto sinDen = [](int32_t j) { return 2 * j * (2 * j + 1); };
+const auto versineDen = [](int32_t j) { return (2 * j + 1) * (2 * j + 2); };
+
+void halveAngle(HalvedAngle *a, const FixedNumber *t, double lg_t, int32_t digits)
 {
     assert(t->d[0] <= 1);
     // Two products per doubling, two series terms per halving saved.
-    const int32_t k = halvingsFor(lg_t, int32_t(std::lround(std::sqrt(digits / 2.0))));
-    FixedNumber h;
-    FixedNumber y;
-    dfixed_div_small(&h, t, uint32_t(1) << k);
-    dfixed_mul(&y, &h, &h);
-    const double lgY = 2 * (lg_t - k * kLg2);
-    const auto sinDen = [](int32_t j) { return 2 * j * (2 * j + 1); };
-    const auto versineDen = [](int32_t j) { return (2 * j + 1) * (2 * j + 2); };
-    const int32_t terms = termsBelow(lgY, digits + 2, sinDen);
+    a->k = halvingsFor(lg_t, int32_t(std::lround(std::sqrt(digits / 2.0))));
+    dfixed_div_small(&a->h, t, uint32_t(1) << a->k);
+    dfixed_mul(&a->y, &a->h, &a->h);
+    a->lgY = 2 * (lg_t - a->k * kLg2);
+    a->terms = termsBelow(a->lgY, digits + 2, sinDen);
+}
+
+// 1 - cos h = y/2 (1 - y/(3 4) (1 - y/(5 6) (1 - ...))), y = h^2
+void versineSeries(FixedNumber *v, const HalvedAngle &a, int32_t digits)
+{
+    FixedNumber b;
+    hornerFixed(&b, &a.y, a.lgY, a.terms, digits, true, versineDen);
+    dfixed_mul(v, &b, &a.y);
+    dfixed_div_small(v, v, 2);
+}
+
+// 1 - cos 2h = 2 (1 - cos h) (2 - (1 - cos h))
+void doubleVersine(FixedNumber *v)
+{
+    FixedNumber b;
+    dfixed_int_minus(&b, 2, v);
+    dfixed_mul(v, v, &b);
+    dfixed_mul_small(v, v, 2);
+}
+
+} // namespace
+
+void dfelem_sin_versine_fixed(FixedNumber *s, FixedNumber *v, const FixedNumber *t, double lg_t,
+                              int32_t digits)
+{
+    HalvedAngle half;
+    halveAngle(&half, t, lg_t, digits);
 
     // sin h = h (1 - y/(2 3) (1 - y/(4 5) (1 - ...)))
-    // 1 - cos h = y/2 (1 - y/(3 4) (1 - y/(5 6) (1 - ...))), y = h^2
     FixedNumber a;
-    FixedNumber b;
-    hornerFixed(&a, &y, lgY, terms, digits, true, sinDen);
-    hornerFixed(&b, &y, lgY, terms, digits, true, versineDen);
-    dfixed_mul(s, &a, &h);
-    dfixed_mul(v, &b, &y);
-    dfixed_div_small(v, v, 2);
+    hornerFixed(&a, &half.y, half.lgY, half.terms, digits, true, sinDen);
+    dfixed_mul(s, &a, &half.h);
+    versineSeries(v, half, digits);
 
-    // sin 2h = 2 sin h (1 - (1 - cos h)); 1 - cos 2h = 2 (1 - cos h) (2 - (1 - cos h))
-    for (int32_t i = 0; i < k; ++i) {
+    // sin 2h = 2 sin h (1 - (1 - cos h))
+    for (int32_t i = 0; i < half.k; ++i) {
         dfixed_int_minus(&a, 1, v);
         dfixed_mul(s, s, &a);
         dfixed_mul_small(s, s, 2);
-        dfixed_int_minus(&b, 2, v);
-        dfixed_mul(v, v, &b);
-        dfixed_mul_small(v, v, 2);
+        doubleVersine(v);
     }
+}
+
+void dfelem_versine_fixed(FixedNumber *v, const FixedNumber *t, double lg_t, int32_t digits)
+{
+    HalvedAngle half;
+    halveAngle(&half, t, lg_t, digits);
+    versineSeries(v, half, digits);
+    for (int32_t i = 0; i < half.k; ++i)
+        doubleVersine(v);
 }
 
 void dfelem_erf_series_fixed(FixedNumber *s, const FixedNumber *z, double lg_z, int32_t digits)

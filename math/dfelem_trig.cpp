@@ -7,7 +7,9 @@
 // within a few dozen terms.
 #include "dfelem.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "dfconst.h"
 #include "dfutil.h"
@@ -89,6 +91,17 @@ bool arctanOutside(DecimalFloat *x, int32_t p)
     return true;
 }
 
+// Integer digits of a bound of |ln x| for x > 0: |ln x| < (|e| + 1) ln 10
+// with e the decimal exponent of x.
+int32_t powerLogDigits(const DecimalFloat *x)
+{
+    const int64_t bound = (std::abs(int64_t(dfloat_exponent(x))) + 1) * 2303 / 1000 + 1;
+    int32_t digits = 1;
+    for (int64_t v = bound; v >= 10; v /= 10)
+        ++digits;
+    return digits;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -111,12 +124,30 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
             return dfelem_raisei(x, n, p + d);
     }
 
-    // x^y = e^(y ln x). The logarithm carries as many extra digits as y has
-    // integer digits (up to 100 in all); a tiny exponent still needs a couple
-    // of digits of ln x, so the count never drops below 2.
-    int32_t w = p + int64_t(d) <= 100 ? p + d : 100;
-    if (w < 2)
-        w = 2;
+    // x^y = e^(y ln x), where the absolute error of y ln x becomes the
+    // relative error of the power. Where the digit range allows, the
+    // logarithm carries as many extra digits as y ln x has integer digits and
+    // three guard digits, and x keeps as many more digits as y has integer
+    // digits (a cut of x reaches y ln x multiplied by |y|): then the
+    // fixed-point exponential's own error, far below its last digit, is what
+    // shows. Near the top of the range the float-core exponential at the
+    // digits of y alone, as the logarithm allows no guard digits there.
+    const int32_t lnDigits = powerLogDigits(x);
+    const int64_t extra = std::max<int64_t>(0, int64_t(d) + 1 + lnDigits);
+    const bool guarded = p + extra + 3 <= 100;
+    int32_t w;
+    if (guarded) {
+        w = int32_t(p + extra + 3);
+        const int64_t keep = std::min<int64_t>(p + 4 + std::max(0, d), maxDigits);
+        if (!dfloat_copy(x, x, int32_t(keep)))
+            return fail(x);
+    } else {
+        // A tiny exponent still needs a couple of digits of ln x, so the
+        // count never drops below 2.
+        w = std::max(2, p + int64_t(d) <= 100 ? p + d : 100);
+        if (!dfloat_copy(x, x, std::min(p + 1, maxDigits)))
+            return fail(x);
+    }
     if (!dfelem_ln(x, w))
         return fail(x);
     // A product y ln x below the exponent range is a vanishing exponent, not
@@ -124,7 +155,7 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
     if (!dfloat_is_zero(x)
         && int64_t(dfloat_exponent(x)) + dfloat_exponent(y) < dfloat_min_exponent())
         return dfloat_copy(x, &dfconst_one, DFLOAT_EXACT) || fail(x);
-    if (!dfloat_mul(x, x, y, w) || !dfelem_exp(x, p))
+    if (!dfloat_mul(x, x, y, w) || !(guarded ? dfelem_exp_fixed(x, p) : dfelem_exp(x, p)))
         return fail(x);
     return true;
 }
@@ -363,14 +394,14 @@ bool dfelem_arccos_near_one(DecimalFloat *t, int32_t p)
 
 namespace {
 
-// sin and cos of a folded argument 0 <= x <= pi/4, packed; false when x is
-// too small for the fixed point.
+// sin and cos of a folded argument 0 <= x <= pi/4, packed (the sine only
+// when asked for); false when x is too small for the fixed point.
 struct PackedSinCos {
     FixedNumber sin;
     FixedNumber cos;
 };
 
-bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
+bool packedSinCos(const DecimalFloat *x, int32_t p, bool withSine, PackedSinCos *out)
 {
     // Where x^2 lies below the digits kept, the float-core algorithms give x
     // itself (and 1) with every digit of x.
@@ -383,7 +414,10 @@ bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
     FixedNumber t;
     FixedNumber versine;
     dfixed_from_float(&t, x, dfixed_limbs_for(digits + 4));
-    dfelem_sin_versine_fixed(&out->sin, &versine, &t, dfutil_lg_estimate(x), digits);
+    if (withSine)
+        dfelem_sin_versine_fixed(&out->sin, &versine, &t, dfutil_lg_estimate(x), digits);
+    else
+        dfelem_versine_fixed(&versine, &t, dfutil_lg_estimate(x), digits);
     dfixed_int_minus(&out->cos, 1, &versine);
     return true;
 }
@@ -391,8 +425,9 @@ bool packedSinCos(const DecimalFloat *x, int32_t p, PackedSinCos *out)
 // The function asked of trigFixed.
 enum class TrigFunction { Sine, Cosine, Tangent };
 
-// One of sin x, cos x and tan x for |x| <= pi: folded into [0, pi/4], both
-// sine and cosine packed there, the wanted one (or their quotient) unpacked.
+// One of sin x, cos x and tan x for |x| <= pi: folded into [0, pi/4], the
+// sine and cosine needed packed there, the wanted one (or their quotient)
+// unpacked.
 // The float-core algorithm serves arguments that fold to tiny values.
 bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
 {
@@ -403,8 +438,12 @@ bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
     QuarterFold fold;
     if (!foldToQuarterPi(x, p + DFELEM_FIXED_GUARD, &fold))
         return false;
+    // The complement pi/2 - x swaps sine and cosine: a cosine without it,
+    // or a sine with it, needs the cosine of the folded argument alone.
+    const bool cosineAlone = (function == TrigFunction::Cosine) != fold.complement;
+    const bool withSine = function == TrigFunction::Tangent || !cosineAlone;
     PackedSinCos packed;
-    if (!packedSinCos(x, p, &packed)) {
+    if (!packedSinCos(x, p, withSine, &packed)) {
         dfloat_move(x, argument);
         switch (function) {
         case TrigFunction::Sine:
@@ -415,7 +454,6 @@ bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
             return dfelem_tan(x, p);
         }
     }
-    // The complement pi/2 - x swaps sine and cosine.
     const FixedNumber *sine = fold.complement ? &packed.cos : &packed.sin;
     const FixedNumber *cosine = fold.complement ? &packed.sin : &packed.cos;
     const int32_t n = dfelem_fixed_result_digits(p);

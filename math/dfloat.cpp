@@ -219,8 +219,11 @@ struct SumOutcome {
     NumberError code = 0;
 };
 
-// Aligned sum of u and w (d = u.exp - w.exp >= 0).
-SumOutcome dfloat_add_aligned(Mant u, Mant w, int32_t n)
+// Aligned sum of u and w (d = u.exp - w.exp >= 0). The views are the
+// caller's own and are changed: passing them by value would copy them
+// right after their fields were written, and reading those narrow stores
+// back as wide words stalls the processor.
+SumOutcome dfloat_add_aligned(Mant &u, Mant &w, int32_t n)
 {
     SumOutcome out;
     const int64_t d = u.exp - w.exp;
@@ -281,7 +284,7 @@ SumOutcome dfloat_add_aligned(Mant u, Mant w, int32_t n)
 // Near-subtraction: equal exponents, different signs, a's leading digit at
 // least b's. A leading 1/9 step followed by a run of 0 over 9 is cancelled
 // before the cut by lowering both terms by the same amount.
-SumOutcome dfloat_sub_near(Mant a, Mant b, int32_t n, Rewrites &rw)
+SumOutcome dfloat_sub_near(Mant &a, Mant &b, int32_t n, Rewrites &rw)
 {
     if (a.lead() - b.lead() == 1) {
         int32_t k = 0;
@@ -310,7 +313,7 @@ SumOutcome dfloat_sub_near(Mant a, Mant b, int32_t n, Rewrites &rw)
 }
 
 // Cancellation of equal-exponent operands of different signs.
-SumOutcome dfloat_sub_magnitudes(Mant u, Mant w, int32_t n, Rewrites &rw)
+SumOutcome dfloat_sub_magnitudes(const Mant &u, const Mant &w, int32_t n, Rewrites &rw)
 {
     SumOutcome out;
     Mant a = (w.len() > u.len()) ? w : u;

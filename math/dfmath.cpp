@@ -221,9 +221,12 @@ bool dfmath_raise(DecimalFloat *result, const DecimalFloat *x, const DecimalFloa
     }
     const bool baseBelowOne = belowOne(x);
 
-    // result may be x or y: work on copies.
+    // result may be x or y: work on copies. An integer power takes the base
+    // cut to one guard digit; the general power cuts it itself, to the
+    // digits the exponent's size asks for.
     DfScratch base, exponent;
-    if (!dfloat_copy(exponent, y, DFLOAT_EXACT) || !dfloat_copy(base, x, digits + 1)
+    if (!dfloat_copy(exponent, y, DFLOAT_EXACT)
+        || !dfloat_copy(base, x, dfutil_is_integer(y) ? digits + 1 : DFLOAT_EXACT)
         || !dfloat_abs(base))
         return failAsIs(result);
     if (!dfelem_power(base, exponent, digits))

@@ -7,11 +7,15 @@
 // Python's integers: sums, differences and small multiples exactly,
 // quotients by a small integer cut to the limbs, products cut to the limbs
 // (the arithmetic may lie below by fewer units of the last limb than it has
-// limbs), and the rounding half up to a digit count.
+// limbs), and the rounding half up to a digit count. Beside them, the
+// versine of the cosine formed alone against the one formed with the sine.
 #include "testhelper.h"
 
+#include <cmath>
 #include <cstring>
+#include <string>
 
+#include "dfelem.h"
 #include "dfixed.h"
 #include "dfloat.h"
 #include "dfloattestsupport.h"
@@ -146,6 +150,37 @@ private slots:
             QCOMPARE(QByteArray("0e0"), expected);
         else
             QCOMPARE(floatText(out), expected);
+    }
+
+    // The versine formed alone is the very value the sine and versine give
+    // together, from the smallest argument to the top of the range.
+    void versineAlone_data()
+    {
+        QTest::addColumn<QByteArray>("t");
+        QTest::addColumn<int>("digits");
+        QTest::newRow("small") << QByteArray("0.000731") << 90;
+        QTest::newRow("half") << QByteArray("0.5") << 90;
+        QTest::newRow("quarter pi")
+            << QByteArray("0.785398163397448309615660845819875721049292349843776455243736148")
+            << 90;
+        QTest::newRow("one, few digits") << QByteArray("1") << 20;
+        QTest::newRow("one, long") << QByteArray("1") << 140;
+    }
+
+    void versineAlone()
+    {
+        QFETCH(QByteArray, t);
+        QFETCH(int, digits);
+        const Value value(t);
+        FixedNumber x;
+        dfixed_from_float(&x, value, dfixed_limbs_for(digits + 4));
+        const double lg = std::log10(std::stod(t.toStdString()));
+        FixedNumber sine;
+        FixedNumber together;
+        FixedNumber alone;
+        dfelem_sin_versine_fixed(&sine, &together, &x, lg, digits);
+        dfelem_versine_fixed(&alone, &x, lg, digits);
+        QCOMPARE(fixedText(alone), fixedText(together));
     }
 
     // An operand may be the result.

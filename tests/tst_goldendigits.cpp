@@ -442,7 +442,8 @@ const QList<Function> &functions()
 
 // Where the function groups write each case in full while set:
 // "<group> <index> <digits> <argument> <result>", for
-// tools/rewrite_golden_functions.py.
+// tools/rewrite_golden_functions.py. The two arguments of a real power are
+// written as "<base>,<exponent>".
 QFile *argumentDump = nullptr;
 
 void functionGroup(const Function &fn, int count, const Sink &out)
@@ -493,8 +494,14 @@ void powerGroup(const QByteArray &op, int count, const Sink &out)
             else
                 makeFloat(&f.b, rng, rng.range(1, 100), rng.range(-8, 2), rng.chance(40));
             dfloat_get_error();
+            const QByteArray arguments = valueText(&f.a) + ',' + valueText(&f.b);
             ok = dfmath_raise(&f.r, &f.a, &f.b, digits);
-            out(floatText(&f.r, ok));
+            const QByteArray result = floatText(&f.r, ok);
+            if (argumentDump)
+                argumentDump->write("fn-raise " + QByteArray::number(i) + ' '
+                                    + QByteArray::number(digits) + ' ' + arguments + ' ' + result
+                                    + '\n');
+            out(result);
         } else if (op == "raisei") {
             dfloat_get_error();
             ok = dfmath_raisei(&f.a, rng.chance(50) ? rng.range(-20, 20) : rng.range(-3000, 3000),

@@ -18,7 +18,8 @@ The record is rewritten only when no changed case moved away from the truth,
 no case changed its error code or failure, and every old result matches the
 record; otherwise nothing is written and the offending cases are listed.
 The rewritten cases, each with both distances, go to
-tests/data/golden_function_rewrites.txt.
+tests/data/golden_function_rewrites.txt, beside those of earlier runs. A
+real power's case carries its two arguments as "<base>,<exponent>".
 
 Run with a Python that has mpmath (the Debian /usr/bin/python3 does):
     /usr/bin/python3 tools/rewrite_golden_functions.py OLD_DUMP NEW_DUMP
@@ -47,6 +48,7 @@ FUNCTIONS = {
     "fn-erf": mpmath.erf,
     "fn-erfc": mpmath.erfc,
     "fn-gamma": mpmath.gamma,
+    "fn-raise": lambda x, y: x ** y,
 }
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -138,7 +140,7 @@ def main():
         if key[0] not in FUNCTIONS:
             faults.append("%s %d: no mpmath function for the group" % key)
             continue
-        truth = FUNCTIONS[key[0]](value(argument))
+        truth = FUNCTIONS[key[0]](*[value(a) for a in argument.split(",")])
         truth = mpmath.mpf(mpmath.nstr(truth, TRUTH_DIGITS, strip_zeros=False))
         d_old = abs(value(old_number) - truth)
         d_new = abs(value(new_number) - truth)
@@ -159,12 +161,24 @@ def main():
         golden[position[key]] = "%s %d %s" % (key[0], key[1], recorded(new_result))
     with open(GOLDEN, "w") as f:
         f.write("\n".join(golden))
+    # The listing keeps the rewrites of earlier runs; a case rewritten again
+    # gets its new line in place of the old one.
+    listed = []
+    if os.path.exists(LISTING):
+        with open(LISTING) as f:
+            listed = [line.rstrip("\n") for line in f
+                      if line.strip() and not line.startswith("#")]
+    rewritten = {(key[0], key[1]) for key, *_ in rewrites}
+    listed = [line for line in listed
+              if (line.split()[0], int(line.split()[1])) not in rewritten]
     with open(LISTING, "w") as f:
         f.write("# Function results of golden_digits.txt rewritten by\n"
                 "# tools/rewrite_golden_functions.py, each at least as close to the\n"
                 "# mpmath value (120 digits) as the result it replaced. Fields: group,\n"
                 "# index, digits asked, distance to the truth before and after, and the\n"
                 "# correct digits before and after.\n")
+        for line in listed:
+            f.write(line + "\n")
         for key, digits, _, _, _, truth, d_old, d_new in rewrites:
             f.write("%s %d %d %s %s %.2f %.2f\n"
                     % (key[0], key[1], digits, mpmath.nstr(d_old, 3), mpmath.nstr(d_new, 3),
