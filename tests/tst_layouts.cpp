@@ -276,12 +276,9 @@ private slots:
         QVERIFY(!topText.isEmpty() && !bottomText.isEmpty());
         QCOMPARE(paneEditor(br)->cursorPosition(), 4);
         QCOMPARE(restored->paneSessionNames(l), (QStringList{left, hidden}));
-        // The history that was at its end is at its end again.
-        // (applied again here: the window's geometry may settle after the
-        // restore's own two passes)
+        // The history that was at its end is at its end again, also after
+        // the window's geometry settled once the restore was applied.
         QVERIFY(stored.contains(QLatin1String("\"value\":2147483647")));
-        restored->restoreScrollPositions();
-        QEXPECT_FAIL("", "a history restored at its end can stop two lines short when its lines wrap anew", Continue);
         QCOMPARE(l->verticalScrollBar()->value(), l->verticalScrollBar()->maximum());
         QVERIFY(l->verticalScrollBar()->maximum() > 0);
         // Docks and keypad.

@@ -257,6 +257,8 @@ private slots:
     void exportHtml();
     void scrollPositions();
     void scrollPositionInsideWrappedBlock();
+    void endKeptWhileViewChanges_data();
+    void endKeptWhileViewChanges();
     void fontSteps();
     void mouseAndState();
 
@@ -957,6 +959,65 @@ void TestResultDisplay::scrollPositionInsideWrappedBlock()
     QCOMPARE(display.scrollPosition(), (ScrollAnchor{0, 0}));
     display.restoreScrollPosition(taken);
     QCOMPARE(display.scrollPosition(), taken);
+}
+
+// A view sent to its end stays at its end when its viewport becomes lower
+// or its long lines wrap anew, until it is scrolled elsewhere; then the
+// view keeps the top line it shows. The history ends with long lines, so
+// that the last screen wraps.
+void TestResultDisplay::endKeptWhileViewChanges_data()
+{
+    QTest::addColumn<QString>("scrolled");
+    QTest::addColumn<QSize>("resizeBy");
+    QTest::addColumn<bool>("atEnd");
+    QTest::newRow("lower") << QString() << QSize(0, -60) << true;
+    QTest::newRow("narrower") << QString() << QSize(-80, 0) << true;
+    QTest::newRow("narrower and lower") << QString() << QSize(-80, -60) << true;
+    QTest::newRow("line up, then lower") << QStringLiteral("line up") << QSize(0, -60) << false;
+    QTest::newRow("to the top, then lower") << QStringLiteral("top") << QSize(0, -60) << false;
+    QTest::newRow("position, then lower") << QStringLiteral("position") << QSize(0, -60) << false;
+}
+
+void TestResultDisplay::endKeptWhileViewChanges()
+{
+    QFETCH(QString, scrolled);
+    QFETCH(QSize, resizeBy);
+    QFETCH(bool, atEnd);
+    Session session;
+    for (int k = 0; k < 40; ++k)
+        session.addHistoryEntry(numberedEntry(k));
+    for (int k = 0; k < 4; ++k)
+        session.addHistoryEntry(storedEntry(QString(300, QLatin1Char('7')), QStringLiteral("= %1").arg(k)));
+    ResultDisplay display;
+    const QSize size(300, 260);
+    QVERIFY(showOver(display, session, size));
+    QScrollBar *bar = display.verticalScrollBar();
+
+    display.setScrollValue(INT_MAX);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(display.isKeptAtEnd());
+    if (scrolled == QLatin1String("line up")) {
+        display.scrollLineUp();
+    } else if (scrolled == QLatin1String("top")) {
+        display.scrollToTop();
+        QVERIFY(animationEnds(display));
+    } else if (scrolled == QLatin1String("position")) {
+        display.restoreScrollPosition({10, 0});
+    }
+    const int before = bar->value();
+    const int maximumBefore = bar->maximum();
+    QCOMPARE(display.isKeptAtEnd(), atEnd);
+
+    display.resize(size + resizeBy);
+    QCoreApplication::processEvents();
+    if (atEnd) {
+        QVERIFY2(bar->maximum() != maximumBefore, "the range must change for the case to show anything");
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(display.scrollButton()->isHidden());
+    } else {
+        QCOMPARE(bar->value(), before);
+        QVERIFY(bar->value() < bar->maximum());
+    }
 }
 
 void TestResultDisplay::fontSteps()

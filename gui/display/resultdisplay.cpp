@@ -99,11 +99,18 @@ ResultDisplay::ResultDisplay(QWidget *parent)
     bar->setMouseTracking(true);
     bar->installEventFilter(this);
     horizontalScrollBar()->installEventFilter(this);
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (value != bar->maximum())
+            keptAtEnd = false;
         updateScrollButtonVisibility();
         viewport()->update();
     });
-    connect(bar, &QScrollBar::rangeChanged, this, [this] {
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        // A view sent to its end stays there while its lines are laid out
+        // and its viewport changes; the range emits before the value is
+        // bound again, so the end is set here first.
+        if (keptAtEnd)
+            bar->setValue(maximum);
         positionScrollButton();
         updateScrollButtonVisibility();
         viewport()->update();
@@ -143,6 +150,7 @@ void ResultDisplay::setSession(Session *newSession, bool refreshNow)
     if (newSession == session)
         return;
     session = newSession;
+    keptAtEnd = false;
     if (session) {
         if (session->hasDeferredLoader())
             session->performDeferredLoad();
@@ -553,6 +561,7 @@ ResultDisplay::ScrollPosition ResultDisplay::scrollPosition() const
 
 void ResultDisplay::restoreScrollPosition(const ScrollPosition &position)
 {
+    keptAtEnd = false;
     if (position.block < 0 || document()->isEmpty())
         return;
     const int number = std::clamp(position.block, 0, document()->blockCount() - 1);
@@ -584,20 +593,22 @@ void ResultDisplay::restoreScrollPosition(const ScrollPosition &position)
 void ResultDisplay::setScrollValue(int value)
 {
     QScrollBar *bar = verticalScrollBar();
-    if (value == INT_MAX) {
-        // The blocks of the last screen are laid out first: until then a
-        // wrapped block counts as one line, and the end would move on.
-        qreal height = 0;
-        for (QTextBlock b = document()->lastBlock(); b.isValid() && height < viewport()->height();
-             b = b.previous())
-            height += blockBoundingRect(b).height();
+    if (value != INT_MAX) {
+        keptAtEnd = false;
+        bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+        updateScrollButtonVisibility();
+        return;
     }
-    bar->setValue(value == INT_MAX ? bar->maximum() : std::clamp(value, bar->minimum(), bar->maximum()));
+    // The blocks of the last screen are laid out first: until then a
+    // wrapped block counts as one line, and the end would move on.
+    qreal height = 0;
+    for (QTextBlock b = document()->lastBlock(); b.isValid() && height < viewport()->height(); b = b.previous())
+        height += blockBoundingRect(b).height();
+    bar->setValue(bar->maximum());
+    // From here on the end stays the end, also when showing or hiding the
+    // scroll button changes the range.
+    keptAtEnd = true;
     updateScrollButtonVisibility();
-    // Showing or hiding the scroll button can change the range: the end
-    // stays the end.
-    if (value == INT_MAX)
-        bar->setValue(bar->maximum());
 }
 
 // ---- state from the main window -----------------------------------------------------------------------

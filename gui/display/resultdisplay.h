@@ -106,8 +106,12 @@ public:
     QString exportHtml() const;
     ScrollPosition scrollPosition() const;
     void restoreScrollPosition(const ScrollPosition &position);
-    // INT_MAX: the bottom; any other value clamped to the scroll range.
+    // INT_MAX: the bottom, kept while the range grows or shrinks (lines laid
+    // out anew, a smaller viewport) until the view is scrolled elsewhere;
+    // any other value clamped to the scroll range.
     void setScrollValue(int value);
+    // The view was sent to its end and has not been scrolled since.
+    bool isKeptAtEnd() const { return keptAtEnd; }
 
     // ---- entry map ----
     void ensureEntryMap();
@@ -325,6 +329,10 @@ private:
     QToolButton *scrollToBottomButton = nullptr;
 
     int tabCount = 1;
+    // Set by setScrollValue(INT_MAX); while set, every range change moves
+    // the view to the new end. Any scroll that leaves the end, another
+    // position or another session clears it.
+    bool keptAtEnd = false;
     // The session's history stamp when the document was last rendered from
     // it; meaningful only while renderedGenerationValid is set.
     quint64 renderedGeneration = 0;

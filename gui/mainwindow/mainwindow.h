@@ -1270,6 +1270,10 @@ private:
     LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
     // The save dialog of an export, then the export.
     void runExportDialog(ExportKind kind);
+    // The global definitions run in the window's sessions (those waiting for
+    // their file too when includeDeferred), the current session's evaluator
+    // set again; nothing refreshed and no signal. The counts of all runs.
+    UserDefinitions::RunCounts runGlobalDefinitions(bool includeDeferred);
 
     // ---- the interface language and the display font (mainwindow_language.cpp)
 public:

@@ -250,16 +250,34 @@ void MainWindow::runUserDefinitions(const QString &text, bool test, RunCounts *c
 
 void MainWindow::applyGlobalDefinitions(RunCounts *counts)
 {
-    const QString text = settings->startupDefinitions.trimmed();
-    Session *remembered = session;
     // Without outputs, sessions still waiting for their file are left alone:
     // they run the text when they are loaded.
-    const bool quiet = counts == nullptr;
+    const RunCounts total = runGlobalDefinitions(counts != nullptr);
+    if (display) {
+        if (display->currentSession() == session)
+            display->refresh();
+        else
+            display->setSession(session, true);
+    }
+    if (editor)
+        editor->setSession(session);
+
+    if (counts)
+        UserDefinitions::addRunToOutput(*counts, total);
+    emit variablesChanged();
+    emit functionsChanged();
+    emit unitsChanged();
+}
+
+RunCounts MainWindow::runGlobalDefinitions(bool includeDeferred)
+{
+    const QString text = settings->startupDefinitions.trimmed();
+    Session *remembered = session;
 
     RunCounts total;
     const QList<Session *> all = sessions.values();
     for (Session *s : all) {
-        if (quiet && s->hasDeferredLoader())
+        if (!includeDeferred && s->hasDeferredLoader())
             continue;
         session = s;
         if (s->hasDeferredLoader())
@@ -279,20 +297,7 @@ void MainWindow::applyGlobalDefinitions(RunCounts *counts)
         evaluator = session->evaluator.get();
         evaluator->defineBuiltInVariables();
     }
-    if (display) {
-        if (display->currentSession() == session)
-            display->refresh();
-        else
-            display->setSession(session, true);
-    }
-    if (editor)
-        editor->setSession(session);
-
-    if (counts)
-        UserDefinitions::addRunToOutput(*counts, total);
-    emit variablesChanged();
-    emit functionsChanged();
-    emit unitsChanged();
+    return total;
 }
 
 void MainWindow::showUserDefinitionsImportDialog()

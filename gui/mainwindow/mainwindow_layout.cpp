@@ -23,6 +23,7 @@
 #include "session.h"
 #include "settings.h"
 #include "tabs/sessiontabbar.h"
+#include "text/definitionlines.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -361,8 +362,10 @@ void MainWindow::applyWindowLayout(const LayoutDocument &layout, bool restoreHis
     session = nullptr;
     activateSession(active);
 
-    // Global definitions run in the new sessions; the old ones go.
-    applyGlobalDefinitions();
+    // Global definitions run in the new sessions; the old ones go. Every
+    // pane is filled once, when the history signal goes out below.
+    runGlobalDefinitions(false);
+    editor->setSession(session);
     const QList<Session *> kept = fresh.values();
     for (auto it = old.cbegin(); it != old.cend(); ++it)
         if (!kept.contains(it.value()))
