@@ -6,14 +6,18 @@
 // every (context, source) the window asks the translator for is a message
 // of the catalogues, so that lupdate has found each text translated at run
 // time.
+#include "book.h"
+#include "constants.h"
 #include "display/resultdisplay.h"
 #include "docks/docklayout.h"
+#include "functionrepo.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
 #include "markingtranslator.h"
 #include "modaltestsupport.h"
 #include "settings.h"
 #include "testhelper.h"
+#include "units.h"
 #include "windowtestsupport.h"
 
 #include <QAbstractButton>
@@ -32,6 +36,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -196,17 +201,39 @@ void collectOwnTexts(QWidget *w, const QString &where, QList<Shown> &out)
     }
 }
 
-// The texts of a widget and of its children that would be seen with it.
-// Text documents (the history, editor lines, the About box's credits, the
-// diagnostics report) hold the user's data or texts chosen part by part;
-// the catalogue check below covers the parts they translate.
+// The texts of a widget and of its children that would be seen with it,
+// context menus included. Text documents (the history, editor lines, the
+// About box's credits, the diagnostics report) hold the user's data or
+// texts chosen part by part; the catalogue check below covers the parts
+// they translate.
 void collectWidget(QWidget *root, const QString &where, QList<Shown> &out)
 {
     collectOwnTexts(root, where, out);
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->isVisibleTo(root) && !w->isWindow())
+        if (auto *menu = qobject_cast<QMenu *>(w))
+            collectMenu(menu, where + QStringLiteral(" context menu"), out);
+        else if (w->isVisibleTo(root) && !w->isWindow())
             collectOwnTexts(w, where, out);
     }
+}
+
+// The texts of the popup menu that the action opens (with exec, so the
+// menu is looked for while it runs), after which the menu is closed.
+QList<Shown> popupTexts(const QString &where, const std::function<void()> &open)
+{
+    QList<Shown> out;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            poll.stop();
+            collectMenu(menu, where, out);
+            menu->close();
+        }
+    });
+    poll.start();
+    open();
+    return out;
 }
 
 // The messages of a catalogue as "context\nsource".
@@ -298,6 +325,11 @@ private slots:
             delete menu;
             return out;
         });
+        QTest::newRow("precision menu") << std::function([](MainWindow *w) {
+            return popupTexts(QStringLiteral("precision menu"), [w] {
+                QMetaObject::invokeMethod(w, "showPrecisionContextMenu", Q_ARG(QPoint, QPoint()));
+            });
+        });
         for (int row = 0; row < DockRowCount; ++row) {
             const QString name = dockObjectNames().at(row);
             QTest::newRow(qPrintable(name)) << std::function([row](MainWindow *w) {
@@ -370,6 +402,72 @@ private slots:
         QVERIFY2(!shown.isEmpty(), "nothing shown");
         const QStringList unwrapped = unwrappedTexts(shown);
         QVERIFY2(unwrapped.isEmpty(), qPrintable(unwrapped.join(QLatin1Char('\n'))));
+    }
+
+    // The catalogues of names and pages translate every text they show; the
+    // requests they make are checked against the catalogues below.
+    void catalogueTexts_data()
+    {
+        QTest::addColumn<std::function<QStringList()>>("shownTexts");
+        QTest::newRow("functions") << std::function([] {
+            FunctionRepo *repo = FunctionRepo::instance();
+            repo->retranslateText();
+            QStringList texts = repo->orderedCategoryNames();
+            for (const QString &id : repo->getIdentifiers()) {
+                if (id != u"lngamma")
+                    texts.append(repo->find(id)->name());
+            }
+            return texts;
+        });
+        QTest::newRow("constants") << std::function([] {
+            Constants *constants = Constants::instance();
+            constants->retranslateText();
+            QStringList texts = constants->domains();
+            for (const QString &domain : constants->domains())
+                texts += constants->subdomains(domain);
+            for (const Constants::Constant &constant : constants->list())
+                texts.append(constant.name);
+            return texts;
+        });
+        QTest::newRow("formula book") << std::function([] {
+            // Every page the index links to, and the index: each has captions.
+            Book book;
+            QStringList texts{book.page(QStringLiteral("index"))};
+            static const QRegularExpression link(QStringLiteral("href=\"([a-z]+/[a-z-]+)\""));
+            for (const QRegularExpressionMatch &m : link.globalMatch(texts.first()))
+                texts.append(book.page(m.captured(1)));
+            return texts;
+        });
+    }
+
+    void catalogueTexts()
+    {
+        QFETCH(std::function<QStringList()>, shownTexts);
+        const QStringList texts = shownTexts();
+        QVERIFY(texts.size() > 1);
+        QStringList unwrapped;
+        for (const QString &text : texts) {
+            if (!text.contains(QChar(0x27E6)))
+                unwrapped.append(text.left(80));
+        }
+        QVERIFY2(unwrapped.isEmpty(), qPrintable(unwrapped.join(QLatin1Char('\n'))));
+    }
+
+    // Unit names are translated where the completion shows them, in the
+    // context "Editor": every display name of the unit table that is
+    // translated is in the catalogues. (A prefixed spelling's name, such as
+    // "kiloampere", is composed at run time and has no message of its own.)
+    void unitNamesAreCatalogued()
+    {
+        const QSet<QString> catalogued = catalogueMessages(QStringLiteral(QUARK_TRANSLATION_DIR "/de.ts"));
+        QStringList uncatalogued;
+        for (const Units::UnitRecord &unit : Units::unitTable()) {
+            const QString name = QString::fromUtf8(unit.displayName);
+            if (!name.isEmpty() && Units::isTranslatableUnitName(name)
+                && !catalogued.contains(QStringLiteral("Editor\n") + name))
+                uncatalogued.append(name);
+        }
+        QVERIFY2(uncatalogued.isEmpty(), qPrintable(uncatalogued.join(QLatin1Char('\n'))));
     }
 
     // Runs after the texts: each entry of the allow-list is needed by some

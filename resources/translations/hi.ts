@@ -5286,6 +5286,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator cannot contact the running instance or start its local server. Wait a moment and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>write failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>
@@ -5494,6 +5502,25 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>no working copy of the settings file could be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings could not be written completely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings folder could not be made</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
