@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,7 +19,7 @@ std::atomic<int> injectedFailure{int(AtomicWriteFailure::None)};
 QString reasonText(const QString &text)
 {
     if (text.isEmpty())
-        return QStringLiteral("write failed");
+        return QCoreApplication::translate("QObject", "write failed");
     QString reason = text;
     // Lower-case only a leading capital that starts a word ("No space ...").
     if (reason.size() < 2 || !reason.at(1).isUpper())
@@ -32,6 +33,16 @@ bool giveUp(QSaveFile &file, const QString &reason, QString *errorText)
     file.cancelWriting();
     if (errorText)
         *errorText = reasonText(reason);
+    return false;
+}
+
+// Cancels the write on purpose and reports it in the program's own words,
+// already in the form a message needs.
+bool cancel(QSaveFile &file, QString *errorText)
+{
+    file.cancelWriting();
+    if (errorText)
+        *errorText = QCoreApplication::translate("QObject", "write cancelled");
     return false;
 }
 
@@ -51,12 +62,11 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
             *errorText = reasonText(refusedTarget ? qt_error_string(EACCES) : file.errorString());
         return false;
     }
-    const QString cancelled = QStringLiteral("write cancelled");
     if (failure == AtomicWriteFailure::BeforeWrite)
-        return giveUp(file, cancelled, errorText);
+        return cancel(file, errorText);
     if (failure == AtomicWriteFailure::PartialWrite) {
         file.write(bytes.left(bytes.size() / 2));
-        return giveUp(file, cancelled, errorText);
+        return cancel(file, errorText);
     }
     if (file.write(bytes) != bytes.size())
         return giveUp(file, file.errorString(), errorText);
@@ -67,7 +77,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return giveUp(file, file.errorString(), errorText);
     if (failure == AtomicWriteFailure::BeforeCommit)
-        return giveUp(file, cancelled, errorText);
+        return cancel(file, errorText);
     if (!file.commit()) {
         if (errorText)
             *errorText = reasonText(file.errorString());

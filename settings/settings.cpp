@@ -108,28 +108,30 @@ public:
             return false;
         };
         if (!m_copy)
-            return fail(QStringLiteral("no working copy of the settings file could be made"));
+            return fail(QCoreApplication::translate("Settings",
+                                                    "no working copy of the settings file could be made"));
         const QString copyPath = m_copy->fileName();
         const QByteArray before = fileContent(copyPath);
         sync();
         const QSettings::Status result = status();
         if (result != QSettings::NoError && result != QSettings::FormatError)
-            return fail(QStringLiteral("the settings could not be written"));
+            return fail(QCoreApplication::translate("Settings", "the settings could not be written"));
         const QByteArray content = fileContent(copyPath);
         // A damaged file reports its read error for the object's whole life,
         // and that report hides a failed write; the write went through only
         // if the damaged content was replaced.
         if (result == QSettings::FormatError && content == before)
-            return fail(QStringLiteral("the settings could not be written"));
+            return fail(QCoreApplication::translate("Settings", "the settings could not be written"));
         if (!isCompleteIniText(content, allKeys().size()))
-            return fail(QStringLiteral("the settings could not be written completely"));
+            return fail(QCoreApplication::translate("Settings",
+                                                    "the settings could not be written completely"));
         if (m_writtenContent && content == *m_writtenContent && QFileInfo::exists(m_path))
             return true;
 
         const QFileInfo info(m_path);
         // QSettings made the file's folder when it wrote the file itself.
         if (!QDir().mkpath(info.absolutePath()))
-            return fail(QStringLiteral("the settings folder could not be made"));
+            return fail(QCoreApplication::translate("Settings", "the settings folder could not be made"));
         const bool inPlace = isLinkedFile(m_path) && !info.isSymLink();
         QString reason;
         const bool written = inPlace ? rewriteFileInPlace(m_path, content, &reason)

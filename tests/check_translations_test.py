@@ -60,6 +60,7 @@ GOOD = [
     message('&amp;theta; in degrees', 'Winkel in Grad'),
     message('Save &amp;&amp; Quit', 'Sichern und beenden'),
     plural('%n result(s)', ['%n Ergebnis', '%n Ergebnisse']),
+    message('a &lt; b or c &gt; d', 'c &gt; d oder a &lt; b'),
 ]
 
 

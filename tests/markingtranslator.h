@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTranslator>
 
@@ -27,4 +28,40 @@ public:
 
 private:
     QByteArray context;
+};
+
+// A translator that wraps every text of every context in "⟦" and "⟧" and
+// records each (context, source text) it is asked for, so that a test can
+// find texts shown without a translation and texts translated under a
+// context or source that no catalogue holds.
+class WrappingTranslator : public QTranslator
+{
+public:
+    struct Request {
+        QByteArray context;
+        QByteArray source;
+        bool operator==(const Request &other) const = default;
+    };
+
+    static QString wrap(const QString &text) { return QStringLiteral(u"\u27E6") + text + QStringLiteral(u"\u27E7"); }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (!context || !sourceText || !*sourceText)
+            return QString();
+        const Request request{QByteArray(context), QByteArray(sourceText)};
+        if (!asked.contains(request))
+            asked.append(request);
+        return wrap(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+
+    // Every request so far, each once, in the order first asked.
+    const QList<Request> &requests() const { return asked; }
+
+private:
+    mutable QList<Request> asked;
 };

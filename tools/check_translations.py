@@ -53,7 +53,7 @@ PLURAL_FORMS = {
 RETIRED_TYPES = {'obsolete', 'vanished'}
 
 PLACEHOLDER = re.compile(r'%L?([1-9][0-9]?|n)')
-HTML_TAG = re.compile(r'<\s*(/?)\s*([A-Za-z][A-Za-z0-9]*)\b[^<>]*>')
+HTML_TAG = re.compile(r'<(/?)([A-Za-z][A-Za-z0-9]*)\b[^<>]*>')
 ENTITY = re.compile(r'&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);')
 
 

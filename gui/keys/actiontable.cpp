@@ -228,103 +228,100 @@ constexpr GroupRow Groups[] = {
     {"unitNotationGroup", "settingsUnitNegativeExponentSuperscript settingsUnitNegativeExponentFraction"},
 };
 
-#define MENU_TITLE(text) QT_TRANSLATE_NOOP("MainWindow", text)
 using enum MenuPlace;
 
 // The menus in the order of the window's members.
 constexpr MenuRow Menus[] = {
-    {"sessionMenu", MenuBar, nullptr, nullptr, MENU_TITLE("&Session"),
+    {"sessionMenu", MenuBar, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Session"),
      "sessionNewTab sessionNewPrivate sessionNewWindow | sessionOpen sessionRename sessionClone "
      "sessionConvertPrivacy editClearHistory | sessionImport >exportMenu sessionOpenSessionsFolder | "
      "settingsBehaviorHistorySizeLimit | sessionClose sessionReopen | sessionQuit"},
-    {"exportMenu", SubMenu, "sessionMenu", nullptr, MENU_TITLE("&Export"),
+    {"exportMenu", SubMenu, "sessionMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Export"),
      "sessionExportJson sessionExportPlainText sessionExportHtml"},
-    {"editMenu", MenuBar, nullptr, nullptr, MENU_TITLE("&Edit"),
+    {"editMenu", MenuBar, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Edit"),
      "editUndo editRedo | editCut editCopy editPaste editCopyLastResult | editSelectExpression "
      "editWrapSelection editClearExpression | sessionClear"},
-    {"viewMenu", MenuBar, nullptr, nullptr, MENU_TITLE("&View"),
+    {"viewMenu", MenuBar, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&View"),
      ">keypadMenu viewStatusBar | viewFormulaBook viewConstants viewFunctions | viewVariables "
      "viewUserFunctions viewUserUnits | viewHistory viewBitfield | >splitMenu viewClosePane | "
      "settingsDisplayZoomIn settingsDisplayZoomOut | viewMenuBar viewFullScreenMode"},
-    {"keypadMenu", SubMenu, "viewMenu", nullptr, MENU_TITLE("&Keypad"),
+    {"keypadMenu", SubMenu, "viewMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Keypad"),
      "viewKeypadDisabled viewKeypadBasicWide viewKeypadScientificWide viewKeypadScientificNarrow viewKeypadCustom"},
-    {"splitMenu", SubMenu, "viewMenu", nullptr, MENU_TITLE("S&plit"),
+    {"splitMenu", SubMenu, "viewMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "S&plit"),
      "viewSplitLeft viewSplitRight viewSplitUp viewSplitDown"},
-    {"settingsMenu", MenuBar, nullptr, nullptr, MENU_TITLE("Se&ttings"),
+    {"settingsMenu", MenuBar, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "Se&ttings"),
      "settingsBehaviorNumberFormat settingsLanguage | >appearanceMenu >editingMenu >resultsMenu "
      ">angleModeMenu >windowMenu | sessionImportUserDefinitions settingsKeyBindings settingsCustomKeypad | "
      "settingsResetAll"},
-    {"appearanceMenu", SubMenu, "settingsMenu", nullptr, MENU_TITLE("&Appearance"),
+    {"appearanceMenu", SubMenu, "settingsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Appearance"),
      "settingsDisplayColorSchemeCustom >appearancePresetMenu >systemColorModeMenu | >menuAppearanceMenu "
      ">dockAppearanceMenu >editorDisplayStyleMenu >keypadAppearanceMenu >statusBarAppearanceMenu "
      ">toolTipAppearanceMenu | settingsBehaviorSyntaxHighlighting settingsBehaviorHoverHighlightResults"},
-    {"appearancePresetMenu", SubMenu, "appearanceMenu", "AppearancePresetMenu", MENU_TITLE("Style &Presets"),
+    {"appearancePresetMenu", SubMenu, "appearanceMenu", "AppearancePresetMenu", QT_TRANSLATE_NOOP("MainWindow", "Style &Presets"),
      "*appearancePresetGroup"},
-    {"systemColorModeMenu", SubMenu, "appearanceMenu", "SystemColorModeMenu", MENU_TITLE("System &Color Mode"),
+    {"systemColorModeMenu", SubMenu, "appearanceMenu", "SystemColorModeMenu", QT_TRANSLATE_NOOP("MainWindow", "System &Color Mode"),
      "*systemColorModeGroup"},
-    {"menuAppearanceMenu", SubMenu, "appearanceMenu", "MenuAppearanceMenu", MENU_TITLE("&Menus"),
+    {"menuAppearanceMenu", SubMenu, "appearanceMenu", "MenuAppearanceMenu", QT_TRANSLATE_NOOP("MainWindow", "&Menus"),
      "settingsMenuAppearanceSystem settingsMenuAppearanceQuarkulator"},
-    {"dockAppearanceMenu", SubMenu, "appearanceMenu", "DockAppearanceMenu", MENU_TITLE("&Docks"),
+    {"dockAppearanceMenu", SubMenu, "appearanceMenu", "DockAppearanceMenu", QT_TRANSLATE_NOOP("MainWindow", "&Docks"),
      "settingsDockAppearanceSystem settingsDockAppearanceQuarkulator"},
-    {"editorDisplayStyleMenu", SubMenu, "appearanceMenu", "EditorDisplayStyleMenu", MENU_TITLE("&Input and Results"),
+    {"editorDisplayStyleMenu", SubMenu, "appearanceMenu", "EditorDisplayStyleMenu", QT_TRANSLATE_NOOP("MainWindow", "&Input and Results"),
      "settingsEditorDisplayClassic settingsEditorDisplayModern | settingsDisplayFont"},
-    {"keypadAppearanceMenu", SubMenu, "appearanceMenu", "KeypadAppearanceMenu", MENU_TITLE("&Keypad"),
+    {"keypadAppearanceMenu", SubMenu, "appearanceMenu", "KeypadAppearanceMenu", QT_TRANSLATE_NOOP("MainWindow", "&Keypad"),
      "settingsKeypadAppearanceClassic settingsKeypadAppearanceModern | >keypadZoomMenu"},
-    {"keypadZoomMenu", SubMenu, "keypadAppearanceMenu", nullptr, MENU_TITLE("&Zoom"),
+    {"keypadZoomMenu", SubMenu, "keypadAppearanceMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Zoom"),
      "viewKeypadZoom50 viewKeypadZoom75 viewKeypadZoom100 viewKeypadZoom150 viewKeypadZoom200"},
-    {"statusBarAppearanceMenu", SubMenu, "appearanceMenu", "StatusBarAppearanceMenu", MENU_TITLE("&Status Bar"),
+    {"statusBarAppearanceMenu", SubMenu, "appearanceMenu", "StatusBarAppearanceMenu", QT_TRANSLATE_NOOP("MainWindow", "&Status Bar"),
      "settingsStatusBarAppearanceSystem settingsStatusBarAppearanceQuarkulator"},
-    {"toolTipAppearanceMenu", SubMenu, "appearanceMenu", "ToolTipAppearanceMenu", MENU_TITLE("&Tooltips"),
+    {"toolTipAppearanceMenu", SubMenu, "appearanceMenu", "ToolTipAppearanceMenu", QT_TRANSLATE_NOOP("MainWindow", "&Tooltips"),
      "settingsToolTipAppearanceSystem settingsToolTipAppearanceQuarkulator"},
-    {"editingMenu", SubMenu, "settingsMenu", nullptr, MENU_TITLE("&Editing"),
+    {"editingMenu", SubMenu, "settingsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Editing"),
      "settingsEditingAutomaticInputAdjustments settingsBehaviorAutoAns settingsEditingInputDigitGrouping "
      "settingsEditingCursorBlinking settingsEditingEscapeClearsEditor settingsBehaviorLeaveLastExpression | "
      ">autocompleteMenu >upDownArrowMenu"},
-    {"autocompleteMenu", SubMenu, "editingMenu", nullptr, MENU_TITLE("A&utocomplete"),
+    {"autocompleteMenu", SubMenu, "editingMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "A&utocomplete"),
      "settingsBehaviorAutoCompletionAcceptWithEnter | settingsBehaviorAutoCompletionBuiltInFunctions "
      "settingsBehaviorAutoCompletionBuiltInVariables settingsBehaviorAutoCompletionLongFormUnits "
      "settingsBehaviorAutoCompletionUserFunctions settingsBehaviorAutoCompletionUserVariables"},
-    {"upDownArrowMenu", SubMenu, "editingMenu", nullptr, MENU_TITLE("Up/Down Arrow History"),
+    {"upDownArrowMenu", SubMenu, "editingMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Up/Down Arrow History"),
      "settingsBehaviorUpDownArrowNever settingsBehaviorUpDownArrowAlways settingsBehaviorUpDownArrowSingleLineOnly"},
-    {"resultsMenu", SubMenu, "settingsMenu", nullptr, MENU_TITLE("&Results"),
+    {"resultsMenu", SubMenu, "settingsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Results"),
      "settingsBehaviorResultSlots settingsRemoveTrailingZeroes | >roundingModeMenu >complexFormMenu "
      ">imaginaryUnitMenu >unitNotationMenu | settingsBehaviorPartialResults "
      "settingsBehaviorSimplifyResultExpressions settingsBehaviorAutoResultToClipboard "
      "settingsSkipClearSessionConfirmation"},
-    {"roundingModeMenu", SubMenu, "resultsMenu", nullptr, MENU_TITLE("Rounding Mode"),
+    {"roundingModeMenu", SubMenu, "resultsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Rounding Mode"),
      "settingsResultRoundingHalfAwayFromZero settingsResultRoundingHalfEven settingsResultRoundingTowardZero "
      "settingsResultRoundingTowardPositiveInfinity settingsResultRoundingTowardNegativeInfinity"},
-    {"complexFormMenu", SubMenu, "resultsMenu", nullptr, MENU_TITLE("&Complex Form"),
+    {"complexFormMenu", SubMenu, "resultsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Complex Form"),
      "settingsResultFormatCartesian settingsResultFormatPolar settingsResultFormatTrigonometric "
      "settingsResultFormatCis settingsResultFormatPolarAngle"},
-    {"imaginaryUnitMenu", SubMenu, "resultsMenu", nullptr, MENU_TITLE("&Imaginary Unit"),
+    {"imaginaryUnitMenu", SubMenu, "resultsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Imaginary Unit"),
      "settingsImaginaryUnitI settingsImaginaryUnitJ"},
-    {"unitNotationMenu", SubMenu, "resultsMenu", nullptr, MENU_TITLE("Unit Notation"),
+    {"unitNotationMenu", SubMenu, "resultsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Unit Notation"),
      "settingsUnitNegativeExponentSuperscript settingsUnitNegativeExponentFraction"},
-    {"angleModeMenu", SubMenu, "settingsMenu", nullptr, MENU_TITLE("Angle &Mode"),
+    {"angleModeMenu", SubMenu, "settingsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Angle &Mode"),
      "settingsAngleUnitDegree settingsAngleUnitRadian settingsAngleUnitGradian settingsAngleUnitTurn "
      "settingsAngleUnitRevolution"},
-    {"windowMenu", SubMenu, "settingsMenu", nullptr, MENU_TITLE("&Window"),
+    {"windowMenu", SubMenu, "settingsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Window"),
      ">subsequentLaunchMenu settingsOpenPrivateTabOnStartup settingsBehaviorSaveWindowPositionOnExit "
      "!settingsBehaviorAlwaysOnTop"},
-    {"subsequentLaunchMenu", SubMenu, "windowMenu", "SubsequentLaunchMenu", MENU_TITLE("On Subsequent Launch"),
+    {"subsequentLaunchMenu", SubMenu, "windowMenu", "SubsequentLaunchMenu", QT_TRANSLATE_NOOP("MainWindow", "On Subsequent Launch"),
      "*subsequentLaunchGroup"},
-    {"notationMenu", Window, nullptr, nullptr, MENU_TITLE("&Notation"),
+    {"notationMenu", Window, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Notation"),
      ">decimalMenu settingsResultFormatRational settingsResultFormatBinary settingsResultFormatOctal "
      "settingsResultFormatHexadecimal settingsResultFormatSexagesimal"},
-    {"decimalMenu", SubMenu, "notationMenu", nullptr, MENU_TITLE("&Decimal"),
+    {"decimalMenu", SubMenu, "notationMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Decimal"),
      "settingsResultFormatGeneral settingsResultFormatFixed settingsResultFormatEngineering "
      "settingsResultFormatScientific"},
-    {"precisionMenu", Window, nullptr, nullptr, MENU_TITLE("&Precision"),
+    {"precisionMenu", Window, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Precision"),
      "settingsResultFormatAutoPrecision settingsResultFormat0Digits settingsResultFormat2Digits "
      "settingsResultFormat3Digits settingsResultFormat8Digits settingsResultFormat15Digits "
      "settingsResultFormat50Digits | settingsResultFormatCustomDigits"},
-    {"helpMenu", MenuBar, nullptr, nullptr, MENU_TITLE("&Help"),
+    {"helpMenu", MenuBar, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Help"),
      "helpManual contextHelp | helpCommunity helpFeedback helpSource helpDonate | helpUpdates "
      "helpDiagnostics helpAbout"},
 };
-
-#undef MENU_TITLE
 
 constexpr const char *RetitleOrder =
     "subsequentLaunchMenu sessionMenu exportMenu editMenu viewMenu keypadMenu splitMenu keypadZoomMenu "
