@@ -5206,95 +5206,95 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <source>Light Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>السمات الفاتحة</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>السمات الداكنة</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار اللون لـ %1</translation>
     </message>
     <message>
         <source>Import Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد سمة</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف سمة (*.json);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال السمة</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير سمة</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف السمة غير صالح.</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر استيراد السمة &quot;%1&quot; لأنها تتعارض مع سمة مضمّنة.</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر العثور على مجلد سمات قابل للكتابة.</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر الكتابة فوق ملف السمة %1</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر نسخ ملف السمة إلى %1</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد سمة مخصصة باسم &quot;%1&quot; مسبقًا. هل تريد استبدالها؟</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر تصدير السمة باسم &quot;%1&quot; لأنه يتعارض مع سمة مضمّنة.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي للنظام</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Select the language:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللغة:</translation>
     </message>
     <message>
         <source>Editor and Results Font</source>
-        <translation type="unfinished"></translation>
+        <translation>خط المحرر والنتائج</translation>
     </message>
 </context>
 <context>
@@ -5383,11 +5383,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت الكتابة</translation>
     </message>
     <message>
         <source>write cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغيت الكتابة</translation>
     </message>
 </context>
 <context>
@@ -5604,19 +5604,19 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>Settings</name>
     <message>
         <source>no working copy of the settings file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء نسخة عمل من ملف الإعدادات</translation>
     </message>
     <message>
         <source>the settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الإعدادات</translation>
     </message>
     <message>
         <source>the settings could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الإعدادات كاملةً</translation>
     </message>
     <message>
         <source>the settings folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد الإعدادات</translation>
     </message>
 </context>
 <context>

@@ -5206,95 +5206,95 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>থিম</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>রং</translation>
     </message>
     <message>
         <source>Light Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>হালকা থিম</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>গাঢ় থিম</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>পূর্বরূপ</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>ইমপোর্ট...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>এক্সপোর্ট...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর জন্য রং বেছে নিন</translation>
     </message>
     <message>
         <source>Import Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>থিম ইমপোর্ট</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>থিম ফাইল (*.json);;সব ফাইল (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>থিম ওভাররাইট</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>থিম এক্সপোর্ট</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation type="unfinished"></translation>
+        <translation>থিম ফাইলটি অবৈধ।</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; থিমটি ইমপোর্ট করা যাচ্ছে না, কারণ এটি একটি অন্তর্নির্মিত থিমের সঙ্গে সংঘাতপূর্ণ।</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>লেখার যোগ্য কোনো থিম ফোল্ডার পাওয়া যাচ্ছে না।</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>থিম ফাইল %1 ওভাররাইট করা যাচ্ছে না</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>থিম ফাইলটি %1-এ অনুলিপি করা যাচ্ছে না</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; নামে একটি নিজস্ব থিম আগে থেকেই আছে। আপনি কি এটি ওভাররাইট করতে চান?</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>থিমটি &quot;%1&quot; নামে এক্সপোর্ট করা যাচ্ছে না, কারণ নামটি একটি অন্তর্নির্মিত থিমের সঙ্গে সংঘাতপূর্ণ।</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>সিস্টেম ডিফল্ট</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাষা</translation>
     </message>
     <message>
         <source>Select the language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাষা বেছে নিন:</translation>
     </message>
     <message>
         <source>Editor and Results Font</source>
-        <translation type="unfinished"></translation>
+        <translation>সম্পাদক ও ফলাফলের ফন্ট</translation>
     </message>
 </context>
 <context>
@@ -5383,11 +5383,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>লেখা ব্যর্থ হয়েছে</translation>
     </message>
     <message>
         <source>write cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>লেখা বাতিল করা হয়েছে</translation>
     </message>
 </context>
 <context>
@@ -5604,19 +5604,19 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>Settings</name>
     <message>
         <source>no working copy of the settings file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংস ফাইলের কোনো কার্যকরী অনুলিপি তৈরি করা যায়নি</translation>
     </message>
     <message>
         <source>the settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংস লেখা যায়নি</translation>
     </message>
     <message>
         <source>the settings could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংস সম্পূর্ণভাবে লেখা যায়নি</translation>
     </message>
     <message>
         <source>the settings folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংস ফোল্ডার তৈরি করা যায়নি</translation>
     </message>
 </context>
 <context>

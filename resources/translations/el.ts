@@ -5206,95 +5206,95 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώματα</translation>
     </message>
     <message>
         <source>Light Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτεινά θέματα</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκοτεινά θέματα</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή χρώματος για %1</translation>
     </message>
     <message>
         <source>Import Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή θέματος</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο θέματος (*.json);;Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση θέματος</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή θέματος</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο αρχείο θέματος.</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εισαγωγή του θέματος «%1», επειδή συγκρούεται με ενσωματωμένο θέμα.</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εύρεση φακέλου θεμάτων με δικαίωμα εγγραφής.</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αντικατάσταση του αρχείου θέματος %1</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αντιγραφή του αρχείου θέματος στο %1</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει ήδη προσαρμοσμένο θέμα με όνομα «%1». Θέλετε να το αντικαταστήσετε;</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η εξαγωγή του θέματος ως «%1», επειδή το όνομα συγκρούεται με ενσωματωμένο θέμα.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή συστήματος</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>Select the language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τη γλώσσα:</translation>
     </message>
     <message>
         <source>Editor and Results Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμματοσειρά επεξεργαστή και αποτελεσμάτων</translation>
     </message>
 </context>
 <context>
@@ -5383,11 +5383,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>η εγγραφή απέτυχε</translation>
     </message>
     <message>
         <source>write cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>η εγγραφή ακυρώθηκε</translation>
     </message>
 </context>
 <context>
@@ -5604,19 +5604,19 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>Settings</name>
     <message>
         <source>no working copy of the settings file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η δημιουργία αντιγράφου εργασίας του αρχείου ρυθμίσεων</translation>
     </message>
     <message>
         <source>the settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η εγγραφή των ρυθμίσεων</translation>
     </message>
     <message>
         <source>the settings could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η πλήρης εγγραφή των ρυθμίσεων</translation>
     </message>
     <message>
         <source>the settings folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η δημιουργία του φακέλου ρυθμίσεων</translation>
     </message>
 </context>
 <context>

@@ -5206,95 +5206,95 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Téma</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Színek</translation>
     </message>
     <message>
         <source>Light Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Világos témák</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sötét témák</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Előnézet</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szín kiválasztása ehhez: %1</translation>
     </message>
     <message>
         <source>Import Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Téma importálása</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Témafájl (*.json);;Minden fájl (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Téma felülírása</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Téma exportálása</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen témafájl.</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; téma nem importálható, mert ütközik egy beépített témával.</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található írható témamappa.</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem írható felül a témafájl: %1</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem másolható a témafájl ide: %1</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Már létezik &quot;%1&quot; nevű egyéni téma. Felül szeretné írni?</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>A téma nem exportálható &quot;%1&quot; néven, mert ez a név ütközik egy beépített témával.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszer alapértelmezése</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <source>Select the language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a nyelvet:</translation>
     </message>
     <message>
         <source>Editor and Results Font</source>
-        <translation type="unfinished"></translation>
+        <translation>A szerkesztő és az eredmények betűtípusa</translation>
     </message>
 </context>
 <context>
@@ -5383,11 +5383,11 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>az írás sikertelen</translation>
     </message>
     <message>
         <source>write cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>az írás megszakítva</translation>
     </message>
 </context>
 <context>
@@ -5604,19 +5604,19 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     <name>Settings</name>
     <message>
         <source>no working copy of the settings file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült munkapéldányt készíteni a beállításfájlról</translation>
     </message>
     <message>
         <source>the settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>a beállításokat nem sikerült kiírni</translation>
     </message>
     <message>
         <source>the settings could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>a beállításokat nem sikerült teljesen kiírni</translation>
     </message>
     <message>
         <source>the settings folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült létrehozni a beállítások mappáját</translation>
     </message>
 </context>
 <context>

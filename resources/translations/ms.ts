@@ -5206,95 +5206,95 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Warna</translation>
     </message>
     <message>
         <source>Light Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema Cerah</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema Gelap</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratonton</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih warna untuk %1</translation>
     </message>
     <message>
         <source>Import Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Import Tema</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail tema (*.json);;Semua fail (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulis Ganti Tema</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport Tema</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail tema tidak sah.</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat mengimport tema &quot;%1&quot; kerana ia bercanggah dengan tema terbina dalam.</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat mencari folder tema yang boleh ditulis.</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat menulis ganti fail tema %1</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat menyalin fail tema ke %1</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema tersuai bernama &quot;%1&quot; sudah wujud. Adakah anda mahu menulis gantinya?</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat mengeksport tema sebagai &quot;%1&quot; kerana ia bercanggah dengan tema terbina dalam.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Lalai Sistem</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa</translation>
     </message>
     <message>
         <source>Select the language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih bahasa:</translation>
     </message>
     <message>
         <source>Editor and Results Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fon Editor dan Hasil</translation>
     </message>
 </context>
 <context>
@@ -5383,11 +5383,11 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>penulisan gagal</translation>
     </message>
     <message>
         <source>write cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>penulisan dibatalkan</translation>
     </message>
 </context>
 <context>
@@ -5604,19 +5604,19 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
     <name>Settings</name>
     <message>
         <source>no working copy of the settings file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>salinan kerja fail tetapan tidak dapat dibuat</translation>
     </message>
     <message>
         <source>the settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>tetapan tidak dapat ditulis</translation>
     </message>
     <message>
         <source>the settings could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>tetapan tidak dapat ditulis sepenuhnya</translation>
     </message>
     <message>
         <source>the settings folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>folder tetapan tidak dapat dibuat</translation>
     </message>
 </context>
 <context>

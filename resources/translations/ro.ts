@@ -5206,95 +5206,95 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Temă</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Culori</translation>
     </message>
     <message>
         <source>Light Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Teme luminoase</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Teme întunecate</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizare</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează culoarea pentru %1</translation>
     </message>
     <message>
         <source>Import Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă tema</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier de temă (*.json);;Toate fișierele (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprascrie tema</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă tema</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier de temă nevalid.</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate importa tema &quot;%1&quot; deoarece intră în conflict cu o temă predefinită.</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate găsi un dosar de teme în care să se poată scrie.</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate suprascrie fișierul de temă %1</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate copia fișierul de temă în %1</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Există deja o temă personalizată numită &quot;%1&quot;. Doriți să o suprascrieți?</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate exporta tema ca &quot;%1&quot; deoarece intră în conflict cu o temă predefinită.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicit al sistemului</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Limbă</translation>
     </message>
     <message>
         <source>Select the language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați limba:</translation>
     </message>
     <message>
         <source>Editor and Results Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontul editorului și al rezultatelor</translation>
     </message>
 </context>
 <context>
@@ -5383,11 +5383,11 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>scrierea a eșuat</translation>
     </message>
     <message>
         <source>write cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>scrierea a fost anulată</translation>
     </message>
 </context>
 <context>
@@ -5604,19 +5604,19 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     <name>Settings</name>
     <message>
         <source>no working copy of the settings file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nu s-a putut crea o copie de lucru a fișierului de setări</translation>
     </message>
     <message>
         <source>the settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>setările nu au putut fi scrise</translation>
     </message>
     <message>
         <source>the settings could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>setările nu au putut fi scrise complet</translation>
     </message>
     <message>
         <source>the settings folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>dosarul setărilor nu a putut fi creat</translation>
     </message>
 </context>
 <context>

@@ -5206,95 +5206,95 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandhari</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangi</translation>
     </message>
     <message>
         <source>Light Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandhari Angavu</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandhari ya Giza</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakikisho</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingiza...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamisha...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chagua rangi ya %1</translation>
     </message>
     <message>
         <source>Import Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingiza Mandhari</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya mandhari (*.json);;Faili zote (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Andika Juu ya Mandhari</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamisha Mandhari</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya mandhari si sahihi.</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi kuingiza mandhari &quot;%1&quot; kwa sababu yanakinzana na mandhari yaliyojengwa ndani.</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi kupata folda ya mandhari inayoweza kuandikwa.</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi kuandika juu ya faili ya mandhari %1</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi kunakili faili ya mandhari kwenda %1</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandhari maalum yenye jina &quot;%1&quot; tayari yapo. Je, unataka kuandika juu yake?</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi kuhamisha mandhari kama &quot;%1&quot; kwa sababu yanakinzana na mandhari yaliyojengwa ndani.</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaguomsingi la Mfumo</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugha</translation>
     </message>
     <message>
         <source>Select the language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chagua lugha:</translation>
     </message>
     <message>
         <source>Editor and Results Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti ya Kihariri na Matokeo</translation>
     </message>
 </context>
 <context>
@@ -5383,11 +5383,11 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>kuandika kumeshindwa</translation>
     </message>
     <message>
         <source>write cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>kuandika kumeghairiwa</translation>
     </message>
 </context>
 <context>
@@ -5604,19 +5604,19 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     <name>Settings</name>
     <message>
         <source>no working copy of the settings file could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nakala ya kufanyia kazi ya faili ya mipangilio haikuweza kuundwa</translation>
     </message>
     <message>
         <source>the settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>mipangilio haikuweza kuandikwa</translation>
     </message>
     <message>
         <source>the settings could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>mipangilio haikuweza kuandikwa kikamilifu</translation>
     </message>
     <message>
         <source>the settings folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>folda ya mipangilio haikuweza kuundwa</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,155 @@
+// Every complete translation catalogue as a person sees it under a real X
+// server (Xvfb): the window switched to the language shows the Session menu
+// open with the catalogue's texts, and a language written right to left
+// mirrors the menu bar. The catalogues are the program's own, compiled into
+// this test as the calculator compiles them; the list of complete ones is
+// read from the source tree. A shot of the open menu is kept per language in
+// the folder named on the command line, for a person to look at.
+#include <QtTest/QtTest>
+
+#include "../testhelper.h"
+#include "../windowtestsupport.h"
+#include "screenshotsupport.h"
+#include "mainwindow/mainwindow.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMultiHash>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString CatalogueFolder = QStringLiteral(QUARK_CATALOGUE_DIR);
+
+// The codes named in the list of complete catalogues.
+QStringList completeCodes()
+{
+    QFile list(CatalogueFolder + QStringLiteral("/complete.txt"));
+    QStringList codes;
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return codes;
+    for (const QString &line : QString::fromUtf8(list.readAll()).split(u'\n')) {
+        const QString code = line.trimmed();
+        if (!code.isEmpty() && !code.startsWith(u'#'))
+            codes << code;
+    }
+    return codes;
+}
+
+// Every finished translation of the catalogue, by source text (any context).
+QMultiHash<QString, QString> finishedTranslations(const QString &code)
+{
+    QMultiHash<QString, QString> translations;
+    QFile file(CatalogueFolder + u'/' + code + QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return translations;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const bool unfinished = xml.attributes().value(u"type") == u"unfinished";
+            const QString text = xml.readElementText();
+            if (!unfinished && !text.isEmpty())
+                translations.insert(source, text);
+        }
+    }
+    return translations;
+}
+
+} // namespace
+
+class ScreenshotCatalogues : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    QStringList englishSessionTexts;
+
+private slots:
+    void initTestCase()
+    {
+        const QString missing = startOnXServer(home);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(useOwnHomeWithSettings(home));
+        QVERIFY2(!completeCodes().isEmpty(), "no complete catalogue is listed");
+    }
+
+    void sessionMenuInLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : completeCodes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // The window in the language: the Session menu's title and entries carry
+    // the catalogue's translations of the English texts, the open menu is
+    // drawn, and the menu bar runs right to left where the language does.
+    void sessionMenuInLanguage()
+    {
+        QFETCH(QString, code);
+        Settings *settings = Settings::instance();
+        settings->language = QStringLiteral("C");
+        MainWindow window(false);
+        window.resize(720, 480);
+        window.move(10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+
+        QMenu *session = window.sessionMenu();
+        QVERIFY(session);
+        const QString englishTitle = session->title();
+        QStringList englishEntries;
+        for (const QAction *action : session->actions())
+            englishEntries << action->text();
+
+        settings->language = code;
+        emit window.languageChanged();
+        QTest::qWait(200);
+
+        const QMultiHash<QString, QString> translations = finishedTranslations(code);
+        QVERIFY2(translations.values(englishTitle).contains(session->title()),
+                 qPrintable(QStringLiteral("title %1 for %2").arg(session->title(), englishTitle)));
+        const QList<QAction *> entries = session->actions();
+        QCOMPARE(entries.size(), englishEntries.size());
+        int checked = 0;
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i]->isSeparator() || !translations.contains(englishEntries[i]))
+                continue;
+            QVERIFY2(translations.values(englishEntries[i]).contains(entries[i]->text()),
+                     qPrintable(QStringLiteral("%1 for %2").arg(entries[i]->text(), englishEntries[i])));
+            ++checked;
+        }
+        QVERIFY2(checked >= 5, "too few Session menu entries come from the catalogue");
+
+        const bool rightToLeft = QLocale(code).textDirection() == Qt::RightToLeft;
+        QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QMenuBar *bar = window.menuBar();
+        const QRect first = bar->actionGeometry(bar->actions().first());
+        QCOMPARE(first.center().x() > bar->width() / 2, rightToLeft);
+
+        session->popup(bar->mapToGlobal(rightToLeft ? first.bottomRight() : first.bottomLeft()));
+        QVERIFY(QTest::qWaitForWindowExposed(session, 30000));
+        QTest::qWait(300);
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("catalogue-%1-session-menu.png").arg(code));
+        const QRect menuArea = QRect(session->mapToGlobal(QPoint(0, 0)), session->size());
+        QVERIFY2(inkPixels(shot, menuArea.adjusted(4, 4, -4, -4)) > 200, "the open menu shows no text");
+        session->hide();
+
+        settings->language = QStringLiteral("C");
+        emit window.languageChanged();
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+};
+
+QUARK_SCREENSHOT_MAIN(ScreenshotCatalogues)
+#include "screenshot_catalogues.moc"
