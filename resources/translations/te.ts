@@ -5,5081 +5,5084 @@
     <name>AboutBox</name>
     <message>
         <source>About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator గురించి</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>మూసివేయి</translation>
     </message>
     <message>
         <source>The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator బృందం</translation>
     </message>
     <message>
         <source>Main author | Logo | Maintainer</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రధాన రచయిత | లోగో | నిర్వాహకుడు</translation>
     </message>
     <message>
         <source>Core developers</source>
-        <translation type="unfinished"></translation>
+        <translation>ముఖ్య డెవలపర్లు</translation>
     </message>
     <message>
         <source>Original author</source>
-        <translation type="unfinished"></translation>
+        <translation>అసలు రచయిత</translation>
     </message>
     <message>
         <source>Math engine</source>
-        <translation type="unfinished"></translation>
+        <translation>గణిత యంత్రం</translation>
     </message>
     <message>
         <source>Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>కృతజ్ఞతలు</translation>
     </message>
     <message>
         <source>Everyone who reported an issue, tested a release or translated the program</source>
-        <translation type="unfinished"></translation>
+        <translation>సమస్యను నివేదించిన, విడుదలను పరీక్షించిన లేదా ప్రోగ్రామ్‌ను అనువదించిన ప్రతి ఒక్కరికీ</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>కాపీరైట్ © 2026 Quarkulator బృందం</translation>
     </message>
     <message>
         <source>Quarkulator is free software: you may use, copy, change and share it under the terms of the licence published with its source code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator స్వేచ్ఛా సాఫ్ట్‌వేర్: దాని సోర్స్ కోడ్‌తో ప్రచురించిన లైసెన్స్ నిబంధనల ప్రకారం మీరు దీన్ని ఉపయోగించవచ్చు, కాపీ చేయవచ్చు, మార్చవచ్చు, పంచుకోవచ్చు.</translation>
     </message>
     <message>
         <source>It is distributed in the hope that it will be useful, but without any warranty; without even the implied warranty of merchantability or fitness for a particular purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇది ఉపయోగకరంగా ఉంటుందనే ఆశతో పంపిణీ చేయబడుతోంది, కానీ ఎలాంటి హామీ లేకుండా; వాణిజ్యయోగ్యత లేదా నిర్దిష్ట ప్రయోజనానికి తగినదనే అంతర్లీన హామీ కూడా లేకుండా.</translation>
     </message>
 </context>
 <context>
     <name>BitFieldWidget</name>
     <message>
         <source>Reset bits to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>బిట్‌లను సున్నాకు రీసెట్ చేయి</translation>
     </message>
     <message>
         <source>Invert bits</source>
-        <translation type="unfinished"></translation>
+        <translation>బిట్‌లను తారుమారు చేయి</translation>
     </message>
     <message>
         <source>Shift bits left</source>
-        <translation type="unfinished"></translation>
+        <translation>బిట్‌లను ఎడమకు జరుపు</translation>
     </message>
     <message>
         <source>Shift bits right</source>
-        <translation type="unfinished"></translation>
+        <translation>బిట్‌లను కుడికి జరుపు</translation>
     </message>
 </context>
 <context>
     <name>Book</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>సూచిక</translation>
     </message>
     <message>
         <source>area</source>
-        <translation type="unfinished"></translation>
+        <translation>వైశాల్యం</translation>
     </message>
     <message>
         <source>perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>చుట్టుకొలత</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యాసం</translation>
     </message>
     <message>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘనపరిమాణం</translation>
     </message>
     <message>
         <source>surface area</source>
-        <translation type="unfinished"></translation>
+        <translation>ఉపరితల వైశాల్యం</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎత్తు</translation>
     </message>
     <message>
         <source>slant height</source>
-        <translation type="unfinished"></translation>
+        <translation>ఏటవాలు ఎత్తు</translation>
     </message>
     <message>
         <source>face diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>ముఖ కర్ణం</translation>
     </message>
     <message>
         <source>space diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>అంతరాళ కర్ణం</translation>
     </message>
     <message>
         <source>edge length</source>
-        <translation type="unfinished"></translation>
+        <translation>అంచు పొడవు</translation>
     </message>
     <message>
         <source>arc length</source>
-        <translation type="unfinished"></translation>
+        <translation>చాపం పొడవు</translation>
     </message>
     <message>
         <source>central angle (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>కేంద్ర కోణం (డిగ్రీలు)</translation>
     </message>
     <message>
         <source>resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>నిరోధం</translation>
     </message>
     <message>
         <source>voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>వోల్టేజ్</translation>
     </message>
     <message>
         <source>current</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుత్ ప్రవాహం</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>సామర్థ్యం (పవర్)</translation>
     </message>
     <message>
         <source>inductive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రేరక ప్రతిచర్య</translation>
     </message>
     <message>
         <source>capacitive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>కెపాసిటివ్ ప్రతిచర్య</translation>
     </message>
     <message>
         <source>inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రేరకత్వం</translation>
     </message>
     <message>
         <source>capacitance</source>
-        <translation type="unfinished"></translation>
+        <translation>కెపాసిటెన్స్</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>పౌనఃపున్యం</translation>
     </message>
     <message>
         <source>resonance frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>అనునాద పౌనఃపున్యం</translation>
     </message>
     <message>
         <source>dielectric constant</source>
-        <translation type="unfinished"></translation>
+        <translation>డైఎలక్ట్రిక్ స్థిరాంకం</translation>
     </message>
     <message>
         <source>outer conductor&apos;s inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>బయటి వాహకం లోపలి వ్యాసం</translation>
     </message>
     <message>
         <source>inner conductor&apos;s outer diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>లోపలి వాహకం బయటి వ్యాసం</translation>
     </message>
     <message>
         <source>speed of light</source>
-        <translation type="unfinished"></translation>
+        <translation>కాంతి వేగం</translation>
     </message>
     <message>
         <source>input power</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇన్‌పుట్ పవర్</translation>
     </message>
     <message>
         <source>reflected power</source>
-        <translation type="unfinished"></translation>
+        <translation>పరావర్తిత పవర్</translation>
     </message>
     <message>
         <source>transmitted power</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రసారిత పవర్</translation>
     </message>
     <message>
         <source>return loss</source>
-        <translation type="unfinished"></translation>
+        <translation>రిటర్న్ లాస్</translation>
     </message>
     <message>
         <source>reflection coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>పరావర్తన గుణకం</translation>
     </message>
     <message>
         <source>standing wave ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిర తరంగ నిష్పత్తి</translation>
     </message>
     <message>
         <source>normalized impedance</source>
-        <translation type="unfinished"></translation>
+        <translation>సాధారణీకరించిన ఇంపెడెన్స్</translation>
     </message>
     <message>
         <source>frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>పౌనఃపున్యం (Hz)</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>వృత్తం</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>శంకువు</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘనం</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థూపం</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>వృత్త ఖండం</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>గోళం</translation>
     </message>
     <message>
         <source>Quadratic Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్గ సమీకరణం</translation>
     </message>
     <message>
         <source>Logarithmic Base Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>సంవర్గమాన ఆధార మార్పిడి</translation>
     </message>
     <message>
         <source>Ohm&apos;s Law</source>
-        <translation type="unfinished"></translation>
+        <translation>ఓమ్ నియమం</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>పవర్</translation>
     </message>
     <message>
         <source>Reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రతిచర్య</translation>
     </message>
     <message>
         <source>Resonance</source>
-        <translation type="unfinished"></translation>
+        <translation>అనునాదం</translation>
     </message>
     <message>
         <source>Radio Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>రేడియో పౌనఃపున్యం</translation>
     </message>
     <message>
         <source>Characteristic Impedance (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>లక్షణ ఇంపెడెన్స్ (కోయాక్స్)</translation>
     </message>
     <message>
         <source>Velocity of Propagation (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రసరణ వేగం (కోయాక్స్)</translation>
     </message>
     <message>
         <source>Standing Wave Ratio &amp; Return Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిర తరంగ నిష్పత్తి &amp; రిటర్న్ లాస్</translation>
     </message>
     <message>
         <source>Free Space Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>శూన్య అంతరాళ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>యాంటెన్నాలు</translation>
     </message>
     <message>
         <source>Algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>బీజగణితం</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>జ్యామితి</translation>
     </message>
     <message>
         <source>Electronics</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రానిక్స్</translation>
     </message>
 </context>
 <context>
     <name>BookDock</name>
     <message>
         <source>Formula Book</source>
-        <translation type="unfinished"></translation>
+        <translation>సూత్రాల పుస్తకం</translation>
     </message>
 </context>
 <context>
     <name>ConstantCompletion</name>
     <message>
         <source>Search constants</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిరాంకాలను వెతుకు</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>సరిపోలేవీ లేవు</translation>
     </message>
 </context>
 <context>
     <name>Constants</name>
     <message>
         <source>Mathematics</source>
-        <translation type="unfinished"></translation>
+        <translation>గణితం</translation>
     </message>
     <message>
         <source>Physics (CODATA 2022)</source>
-        <translation type="unfinished"></translation>
+        <translation>భౌతిక శాస్త్రం (CODATA 2022)</translation>
     </message>
     <message>
         <source>Chemistry (IUPAC - CIAAW 2021)</source>
-        <translation type="unfinished"></translation>
+        <translation>రసాయన శాస్త్రం (IUPAC - CIAAW 2021)</translation>
     </message>
     <message>
         <source>Astronomy</source>
-        <translation type="unfinished"></translation>
+        <translation>ఖగోళ శాస్త్రం</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్గీకరించనివి</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>సార్వత్రిక</translation>
     </message>
     <message>
         <source>Electromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుదయస్కాంత</translation>
     </message>
     <message>
         <source>Physicochemical</source>
-        <translation type="unfinished"></translation>
+        <translation>భౌతిక రసాయన</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — General</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — సాధారణ</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electroweak</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — విద్యుత్ బలహీన</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — ఎలక్ట్రాన్</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Muon</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — మ్యూయాన్</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Tau</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — టౌ</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — ప్రోటాన్</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — న్యూట్రాన్</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — డ్యూటెరాన్</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Triton</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — ట్రైటాన్</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Helion</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — హీలియాన్</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — ఆల్ఫా కణం</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Atomic units</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — పరమాణు ప్రమాణాలు</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Energy conversion relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — శక్తి మార్పిడి సంబంధాలు</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — X-ray units</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — X-కిరణ ప్రమాణాలు</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Magnetic shielding corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు &amp; కేంద్రక — అయస్కాంత కవచ సవరణలు</translation>
     </message>
     <message>
         <source>Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ్యరాశులు</translation>
     </message>
     <message>
         <source>Lifetimes</source>
-        <translation type="unfinished"></translation>
+        <translation>జీవితకాలాలు</translation>
     </message>
     <message>
         <source>Molar Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>మోలార్ ద్రవ్యరాశులు</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>ఋణవిద్యుదాత్మకత</translation>
     </message>
     <message>
         <source>Ionization Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>అయనీకరణ శక్తి</translation>
     </message>
     <message>
         <source>Nominal Constants (IAU 2015)</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర స్థిరాంకాలు (IAU 2015)</translation>
     </message>
     <message>
         <source>Current Best Estimates (IAU NSFA 2026-04)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రస్తుత ఉత్తమ అంచనాలు (IAU NSFA 2026-04)</translation>
     </message>
     <message>
         <source>characteristic impedance of vacuum (Z₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>శూన్యం యొక్క లక్షణ ఇంపెడెన్స్ (Z₀)</translation>
     </message>
     <message>
         <source>reduced Planck constant (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>తగ్గించిన ప్లాంక్ స్థిరాంకం (ℏ)</translation>
     </message>
     <message>
         <source>vacuum electric permittivity (ϵ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>శూన్య విద్యుత్ పర్మిటివిటీ (ϵ₀)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూటన్ గురుత్వాకర్షణ స్థిరాంకం (G)</translation>
     </message>
     <message>
         <source>vacuum magnetic permeability (μ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>శూన్య అయస్కాంత పారగమ్యత (μ₀)</translation>
     </message>
     <message>
         <source>Planck constant (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్లాంక్ స్థిరాంకం (h)</translation>
     </message>
     <message>
         <source>speed of light in vacuum (c)</source>
-        <translation type="unfinished"></translation>
+        <translation>శూన్యంలో కాంతి వేగం (c)</translation>
     </message>
     <message>
         <source>standard acceleration of gravity (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రామాణిక గురుత్వ త్వరణం (gₙ)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation over h-bar c</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూటన్ గురుత్వాకర్షణ స్థిరాంకం భాగహారం ℏc</translation>
     </message>
     <message>
         <source>Planck length</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్లాంక్ పొడవు</translation>
     </message>
     <message>
         <source>Planck constant in eV/Hz (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>eV/Hz లో ప్లాంక్ స్థిరాంకం (h)</translation>
     </message>
     <message>
         <source>Planck mass</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్లాంక్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>Planck mass energy equivalent in GeV</source>
-        <translation type="unfinished"></translation>
+        <translation>GeV లో ప్లాంక్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>Planck temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్లాంక్ ఉష్ణోగ్రత</translation>
     </message>
     <message>
         <source>Planck time</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్లాంక్ కాలం</translation>
     </message>
     <message>
         <source>reduced Planck constant in eV·s (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>eV·s లో తగ్గించిన ప్లాంక్ స్థిరాంకం (ℏ)</translation>
     </message>
     <message>
         <source>reduced Planck constant times c in MeV·fm</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV·fm లో తగ్గించిన ప్లాంక్ స్థిరాంకం గుణకారం c</translation>
     </message>
     <message>
         <source>Bohr magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>బోర్ మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>conductance quantum (G₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>వాహకత్వ క్వాంటం (G₀)</translation>
     </message>
     <message>
         <source>Coulomb constant (kₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>కూలుంబ్ స్థిరాంకం (kₑ)</translation>
     </message>
     <message>
         <source>elementary charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రాథమిక ఆవేశం (e)</translation>
     </message>
     <message>
         <source>elementary charge over h-bar</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రాథమిక ఆవేశం భాగహారం ℏ</translation>
     </message>
     <message>
         <source>conventional value of Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>జోసెఫ్‌సన్ స్థిరాంకం సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>జోసెఫ్‌సన్ స్థిరాంకం</translation>
     </message>
     <message>
         <source>conventional value of ampere-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆంపియర్-90 సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>conventional value of coulomb-90</source>
-        <translation type="unfinished"></translation>
+        <translation>కూలుంబ్-90 సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>conventional value of farad-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫారడ్-90 సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>conventional value of henry-90</source>
-        <translation type="unfinished"></translation>
+        <translation>హెన్రీ-90 సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>conventional value of ohm-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ఓమ్-90 సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>conventional value of volt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>వోల్ట్-90 సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>conventional value of watt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>వాట్-90 సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>magnetic flux quantum (Φ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>అయస్కాంత అభివాహ క్వాంటం (Φ₀)</translation>
     </message>
     <message>
         <source>nuclear magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>కేంద్రక మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>inverse of conductance quantum</source>
-        <translation type="unfinished"></translation>
+        <translation>వాహకత్వ క్వాంటం యొక్క విలోమం</translation>
     </message>
     <message>
         <source>conventional value of von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>వాన్ క్లిట్జింగ్ స్థిరాంకం సంప్రదాయ విలువ</translation>
     </message>
     <message>
         <source>von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>వాన్ క్లిట్జింగ్ స్థిరాంకం</translation>
     </message>
     <message>
         <source>atomic unit of magnetic dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>అయస్కాంత ద్విధ్రువ భ్రామకం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of magnetic flux density</source>
-        <translation type="unfinished"></translation>
+        <translation>అయస్కాంత అభివాహ సాంద్రత యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>Bohr magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>eV/T లో బోర్ మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>Bohr magneton in Hz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz/T లో బోర్ మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>Bohr magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>టెస్లాకు విలోమ మీటర్‌లో బోర్ మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>Bohr magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>K/T లో బోర్ మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>nuclear magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>eV/T లో కేంద్రక మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>nuclear magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>టెస్లాకు విలోమ మీటర్‌లో కేంద్రక మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>nuclear magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>K/T లో కేంద్రక మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>nuclear magneton in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz/T లో కేంద్రక మాగ్నెటాన్</translation>
     </message>
     <message>
         <source>Bohr radius (a₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>బోర్ వ్యాసార్ధం (a₀)</translation>
     </message>
     <message>
         <source>fine-structure constant (α)</source>
-        <translation type="unfinished"></translation>
+        <translation>సూక్ష్మ నిర్మాణ స్థిరాంకం (α)</translation>
     </message>
     <message>
         <source>Hartree energy (Eₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ శక్తి (Eₕ)</translation>
     </message>
     <message>
         <source>Hartree energy in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>eV లో హార్ట్రీ శక్తి</translation>
     </message>
     <message>
         <source>quantum of circulation</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రసరణ క్వాంటం</translation>
     </message>
     <message>
         <source>quantum of circulation times 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రసరణ క్వాంటం గుణకారం 2</translation>
     </message>
     <message>
         <source>Rydberg constant (R∞)</source>
-        <translation type="unfinished"></translation>
+        <translation>రిడ్‌బర్గ్ స్థిరాంకం (R∞)</translation>
     </message>
     <message>
         <source>atomic mass unit-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి ప్రమాణం-హార్ట్రీ సంబంధం</translation>
     </message>
     <message>
         <source>atomic mass unit-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి ప్రమాణం-హెర్ట్జ్ సంబంధం</translation>
     </message>
     <message>
         <source>atomic mass unit-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి ప్రమాణం-విలోమ మీటర్ సంబంధం</translation>
     </message>
     <message>
         <source>atomic mass unit-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి ప్రమాణం-జౌల్ సంబంధం</translation>
     </message>
     <message>
         <source>atomic mass unit-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి ప్రమాణం-కెల్విన్ సంబంధం</translation>
     </message>
     <message>
         <source>atomic mass unit-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి ప్రమాణం-కిలోగ్రామ్ సంబంధం</translation>
     </message>
     <message>
         <source>atomic unit of 1st hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>1వ అతిధ్రువణీయత యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of 2nd hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>2వ అతిధ్రువణీయత యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆవేశం యొక్క పరమాణు ప్రమాణం (e)</translation>
     </message>
     <message>
         <source>atomic unit of charge density</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆవేశ సాంద్రత యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of current</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుత్ ప్రవాహం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of electric dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుత్ ద్విధ్రువ భ్రామకం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of electric field</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుత్ క్షేత్రం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of electric field gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుత్ క్షేత్ర ప్రవణత యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of electric polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుత్ ధ్రువణీయత యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of electric potential</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుత్ పొటెన్షియల్ యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of electric quadrupole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>విద్యుత్ చతుర్ధ్రువ భ్రామకం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of action</source>
-        <translation type="unfinished"></translation>
+        <translation>క్రియ యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>శక్తి యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of force</source>
-        <translation type="unfinished"></translation>
+        <translation>బలం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>పొడవు యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>hertz-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హెర్ట్జ్-పరమాణు ద్రవ్యరాశి ప్రమాణం సంబంధం</translation>
     </message>
     <message>
         <source>hertz-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హెర్ట్జ్-ఎలక్ట్రాన్ వోల్ట్ సంబంధం</translation>
     </message>
     <message>
         <source>hertz-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హెర్ట్జ్-హార్ట్రీ సంబంధం</translation>
     </message>
     <message>
         <source>hertz-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హెర్ట్జ్-విలోమ మీటర్ సంబంధం</translation>
     </message>
     <message>
         <source>hertz-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హెర్ట్జ్-జౌల్ సంబంధం</translation>
     </message>
     <message>
         <source>hertz-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హెర్ట్జ్-కెల్విన్ సంబంధం</translation>
     </message>
     <message>
         <source>hertz-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హెర్ట్జ్-కిలోగ్రామ్ సంబంధం</translation>
     </message>
     <message>
         <source>hyperfine transition frequency of Cs-133</source>
-        <translation type="unfinished"></translation>
+        <translation>Cs-133 అతిసూక్ష్మ పరివర్తన పౌనఃపున్యం</translation>
     </message>
     <message>
         <source>inverse fine-structure constant (α⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>సూక్ష్మ నిర్మాణ స్థిరాంకం యొక్క విలోమం (α⁻¹)</translation>
     </message>
     <message>
         <source>inverse meter-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ మీటర్-పరమాణు ద్రవ్యరాశి ప్రమాణం సంబంధం</translation>
     </message>
     <message>
         <source>inverse meter-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ మీటర్-ఎలక్ట్రాన్ వోల్ట్ సంబంధం</translation>
     </message>
     <message>
         <source>inverse meter-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ మీటర్-హార్ట్రీ సంబంధం</translation>
     </message>
     <message>
         <source>inverse meter-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ మీటర్-హెర్ట్జ్ సంబంధం</translation>
     </message>
     <message>
         <source>inverse meter-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ మీటర్-జౌల్ సంబంధం</translation>
     </message>
     <message>
         <source>inverse meter-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ మీటర్-కెల్విన్ సంబంధం</translation>
     </message>
     <message>
         <source>inverse meter-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ మీటర్-కిలోగ్రామ్ సంబంధం</translation>
     </message>
     <message>
         <source>joule-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>జౌల్-పరమాణు ద్రవ్యరాశి ప్రమాణం సంబంధం</translation>
     </message>
     <message>
         <source>joule-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>జౌల్-ఎలక్ట్రాన్ వోల్ట్ సంబంధం</translation>
     </message>
     <message>
         <source>joule-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>జౌల్-హెర్ట్జ్ సంబంధం</translation>
     </message>
     <message>
         <source>joule-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>జౌల్-హార్ట్రీ సంబంధం</translation>
     </message>
     <message>
         <source>joule-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>జౌల్-విలోమ మీటర్ సంబంధం</translation>
     </message>
     <message>
         <source>joule-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>జౌల్-కెల్విన్ సంబంధం</translation>
     </message>
     <message>
         <source>joule-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>జౌల్-కిలోగ్రామ్ సంబంధం</translation>
     </message>
     <message>
         <source>kelvin-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్-పరమాణు ద్రవ్యరాశి ప్రమాణం సంబంధం</translation>
     </message>
     <message>
         <source>kelvin-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్-ఎలక్ట్రాన్ వోల్ట్ సంబంధం</translation>
     </message>
     <message>
         <source>kelvin-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్-హెర్ట్జ్ సంబంధం</translation>
     </message>
     <message>
         <source>kelvin-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్-హార్ట్రీ సంబంధం</translation>
     </message>
     <message>
         <source>kelvin-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్-విలోమ మీటర్ సంబంధం</translation>
     </message>
     <message>
         <source>kelvin-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్-జౌల్ సంబంధం</translation>
     </message>
     <message>
         <source>kelvin-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్-కిలోగ్రామ్ సంబంధం</translation>
     </message>
     <message>
         <source>kilogram-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోగ్రామ్-పరమాణు ద్రవ్యరాశి ప్రమాణం సంబంధం</translation>
     </message>
     <message>
         <source>kilogram-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోగ్రామ్-ఎలక్ట్రాన్ వోల్ట్ సంబంధం</translation>
     </message>
     <message>
         <source>kilogram-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోగ్రామ్-హెర్ట్జ్ సంబంధం</translation>
     </message>
     <message>
         <source>kilogram-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోగ్రామ్-హార్ట్రీ సంబంధం</translation>
     </message>
     <message>
         <source>kilogram-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోగ్రామ్-విలోమ మీటర్ సంబంధం</translation>
     </message>
     <message>
         <source>kilogram-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోగ్రామ్-జౌల్ సంబంధం</translation>
     </message>
     <message>
         <source>kilogram-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోగ్రామ్-కెల్విన్ సంబంధం</translation>
     </message>
     <message>
         <source>lattice parameter of silicon (a)</source>
-        <translation type="unfinished"></translation>
+        <translation>సిలికాన్ జాలక పరామితి (a)</translation>
     </message>
     <message>
         <source>luminous efficacy</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రకాశ దక్షత</translation>
     </message>
     <message>
         <source>natural unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>శక్తి యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>natural unit of energy in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో శక్తి యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>natural unit of action (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>క్రియ యొక్క సహజ ప్రమాణం (ℏ)</translation>
     </message>
     <message>
         <source>natural unit of action in eV·s</source>
-        <translation type="unfinished"></translation>
+        <translation>eV·s లో క్రియ యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>natural unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>పొడవు యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>natural unit of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ్యరాశి యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>natural unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ్యవేగం యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>natural unit of momentum in MeV/c</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV/c లో ద్రవ్యవేగం యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>natural unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>కాలం యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>natural unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>వేగం యొక్క సహజ ప్రమాణం</translation>
     </message>
     <message>
         <source>Rydberg constant times c in Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz లో రిడ్‌బర్గ్ స్థిరాంకం గుణకారం c</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>eV లో రిడ్‌బర్గ్ స్థిరాంకం గుణకారం hc</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in J</source>
-        <translation type="unfinished"></translation>
+        <translation>J లో రిడ్‌బర్గ్ స్థిరాంకం గుణకారం hc</translation>
     </message>
     <message>
         <source>Fermi coupling constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫెర్మీ యుగ్మన స్థిరాంకం</translation>
     </message>
     <message>
         <source>weak mixing angle</source>
-        <translation type="unfinished"></translation>
+        <translation>బలహీన మిశ్రణ కోణం</translation>
     </message>
     <message>
         <source>W to Z mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Z ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>Thomson cross section (σₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>థామ్సన్ అడ్డుకోత వైశాల్యం (σₑ)</translation>
     </message>
     <message>
         <source>electron mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ ద్రవ్యరాశి (mₑ)</translation>
     </message>
     <message>
         <source>electron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో ఎలక్ట్రాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>electron mass energy equivalent (mₑ·c²)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం (mₑ·c²)</translation>
     </message>
     <message>
         <source>electron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో ఎలక్ట్రాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>reduced Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>తగ్గించిన కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>classical electron radius (rₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>సాంప్రదాయిక ఎలక్ట్రాన్ వ్యాసార్ధం (rₑ)</translation>
     </message>
     <message>
         <source>electron charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ ఆవేశ-ద్రవ్యరాశి భాగఫలం</translation>
     </message>
     <message>
         <source>electron-deuteron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-డ్యూటెరాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron-deuteron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-డ్యూటెరాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron g factor (gₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ g కారకం (gₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio (γₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ గైరోమాగ్నెటిక్ నిష్పత్తి (γₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz/T లో ఎలక్ట్రాన్ గైరోమాగ్నెటిక్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron-helion mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-హీలియాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron magnetic moment (μₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ అయస్కాంత భ్రామకం (μₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment anomaly (aₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ అయస్కాంత భ్రామక అసాధారణత (aₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron molar mass (Mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ మోలార్ ద్రవ్యరాశి (Mₑ)</translation>
     </message>
     <message>
         <source>electron-muon magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-మ్యూయాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-మ్యూయాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-న్యూట్రాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-న్యూట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-ప్రోటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron relative atomic mass (Ar(e))</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ సాపేక్ష పరమాణు ద్రవ్యరాశి (Ar(e))</translation>
     </message>
     <message>
         <source>electron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-టౌ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron to alpha particle mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-ఆల్ఫా కణ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron to shielded helion magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-కవచిత హీలియాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-కవచిత ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron-triton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్-ట్రైటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>electron volt-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్-పరమాణు ద్రవ్యరాశి ప్రమాణం సంబంధం</translation>
     </message>
     <message>
         <source>electron volt-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్-హార్ట్రీ సంబంధం</translation>
     </message>
     <message>
         <source>electron volt-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్-హెర్ట్జ్ సంబంధం</translation>
     </message>
     <message>
         <source>electron volt-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్-విలోమ మీటర్ సంబంధం</translation>
     </message>
     <message>
         <source>electron volt-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్-జౌల్ సంబంధం</translation>
     </message>
     <message>
         <source>electron volt-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్-కెల్విన్ సంబంధం</translation>
     </message>
     <message>
         <source>electron volt-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్-కిలోగ్రామ్ సంబంధం</translation>
     </message>
     <message>
         <source>hartree-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ-పరమాణు ద్రవ్యరాశి ప్రమాణం సంబంధం</translation>
     </message>
     <message>
         <source>hartree-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ-ఎలక్ట్రాన్ వోల్ట్ సంబంధం</translation>
     </message>
     <message>
         <source>muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>muon-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్-ఎలక్ట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>muon g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ g కారకం</translation>
     </message>
     <message>
         <source>muon magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ అయస్కాంత భ్రామకం</translation>
     </message>
     <message>
         <source>muon magnetic moment anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ అయస్కాంత భ్రామక అసాధారణత</translation>
     </message>
     <message>
         <source>muon magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>muon magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>muon mass</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>muon mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>muon mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో మ్యూయాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>muon mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో మ్యూయాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>muon molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్ మోలార్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>muon-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్-న్యూట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>muon-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్-ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>muon-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్-ప్రోటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>muon-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>మ్యూయాన్-టౌ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>reduced muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>తగ్గించిన మ్యూయాన్ కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>reduced tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>తగ్గించిన టౌ కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>టౌ కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>tau-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>టౌ-ఎలక్ట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>tau mass</source>
-        <translation type="unfinished"></translation>
+        <translation>టౌ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>tau mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>టౌ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>tau mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో టౌ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>tau molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>టౌ మోలార్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>tau-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>టౌ-మ్యూయాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>tau-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>టౌ-న్యూట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>tau-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>టౌ-ప్రోటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>proton charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ ఆవేశ-ద్రవ్యరాశి భాగఫలం</translation>
     </message>
     <message>
         <source>proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>proton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్-ఎలక్ట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>proton g factor (gₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ g కారకం (gₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio (γₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ గైరోమాగ్నెటిక్ నిష్పత్తి (γₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz/T లో ప్రోటాన్ గైరోమాగ్నెటిక్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>proton magnetic moment (μₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ అయస్కాంత భ్రామకం (μₚ)</translation>
     </message>
     <message>
         <source>proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>proton magnetic shielding correction</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ అయస్కాంత కవచ సవరణ</translation>
     </message>
     <message>
         <source>proton mass (mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ ద్రవ్యరాశి (mₚ)</translation>
     </message>
     <message>
         <source>proton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>proton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో ప్రోటాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>proton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో ప్రోటాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>proton molar mass (Mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ మోలార్ ద్రవ్యరాశి (Mₚ)</translation>
     </message>
     <message>
         <source>proton-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్-మ్యూయాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>proton-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్-న్యూట్రాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>proton-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్-న్యూట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>proton relative atomic mass (Ar(p))</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ సాపేక్ష పరమాణు ద్రవ్యరాశి (Ar(p))</translation>
     </message>
     <message>
         <source>proton rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్ rms ఆవేశ వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>proton-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రోటాన్-టౌ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>reduced proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>తగ్గించిన ప్రోటాన్ కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత ప్రోటాన్ గైరోమాగ్నెటిక్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz/T లో కవచిత ప్రోటాన్ గైరోమాగ్నెటిక్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత ప్రోటాన్ అయస్కాంత భ్రామకం</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత ప్రోటాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత ప్రోటాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>neutron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-ఎలక్ట్రాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-ఎలక్ట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron g factor (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ g కారకం (gₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio (γₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ గైరోమాగ్నెటిక్ నిష్పత్తి (γₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz/T లో న్యూట్రాన్ గైరోమాగ్నెటిక్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron magnetic moment (μₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ అయస్కాంత భ్రామకం (μₙ)</translation>
     </message>
     <message>
         <source>neutron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron mass (mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ ద్రవ్యరాశి (mₙ)</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో న్యూట్రాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>neutron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో న్యూట్రాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>neutron molar mass (Mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ మోలార్ ద్రవ్యరాశి (Mₙ)</translation>
     </message>
     <message>
         <source>neutron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-మ్యూయాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron-proton mass difference</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-ప్రోటాన్ ద్రవ్యరాశి తేడా</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-ప్రోటాన్ ద్రవ్యరాశి తేడా శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో న్యూట్రాన్-ప్రోటాన్ ద్రవ్యరాశి తేడా శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>neutron-proton mass difference in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో న్యూట్రాన్-ప్రోటాన్ ద్రవ్యరాశి తేడా</translation>
     </message>
     <message>
         <source>neutron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-ప్రోటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron relative atomic mass (Ar(n))</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్ సాపేక్ష పరమాణు ద్రవ్యరాశి (Ar(n))</translation>
     </message>
     <message>
         <source>neutron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-టౌ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>neutron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూట్రాన్-కవచిత ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>reduced neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>తగ్గించిన న్యూట్రాన్ కాంప్టన్ తరంగదైర్ఘ్యం</translation>
     </message>
     <message>
         <source>deuteron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్-ఎలక్ట్రాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>deuteron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్-ఎలక్ట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>deuteron g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ g కారకం</translation>
     </message>
     <message>
         <source>deuteron magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ అయస్కాంత భ్రామకం</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>deuteron mass</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో డ్యూటెరాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>deuteron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో డ్యూటెరాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>deuteron molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ మోలార్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>deuteron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్-న్యూట్రాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>deuteron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్-ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>deuteron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్-ప్రోటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>deuteron relative atomic mass (Ar(d))</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ సాపేక్ష పరమాణు ద్రవ్యరాశి (Ar(d))</translation>
     </message>
     <message>
         <source>deuteron rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>డ్యూటెరాన్ rms ఆవేశ వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>triton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్-ఎలక్ట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>triton g factor (gₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్ g కారకం (gₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment (μₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్ అయస్కాంత భ్రామకం (μₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>triton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>triton mass (mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్ ద్రవ్యరాశి (mₜ)</translation>
     </message>
     <message>
         <source>triton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>triton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో ట్రైటాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>triton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో ట్రైటాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>triton molar mass (Mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్ మోలార్ ద్రవ్యరాశి (Mₜ)</translation>
     </message>
     <message>
         <source>triton-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్-ప్రోటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>triton relative atomic mass (Ar(t))</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్ సాపేక్ష పరమాణు ద్రవ్యరాశి (Ar(t))</translation>
     </message>
     <message>
         <source>triton to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్రైటాన్-ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>helion-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్-ఎలక్ట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>helion g factor (gₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ g కారకం (gₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment (μₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ అయస్కాంత భ్రామకం (μₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>helion mass (mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ ద్రవ్యరాశి (mₕ)</translation>
     </message>
     <message>
         <source>helion mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>helion mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో హీలియాన్ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>helion mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో హీలియాన్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>helion molar mass (Mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ మోలార్ ద్రవ్యరాశి (Mₕ)</translation>
     </message>
     <message>
         <source>helion-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్-ప్రోటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>helion relative atomic mass (Ar(h))</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ సాపేక్ష పరమాణు ద్రవ్యరాశి (Ar(h))</translation>
     </message>
     <message>
         <source>helion shielding shift</source>
-        <translation type="unfinished"></translation>
+        <translation>హీలియాన్ కవచ విస్థాపనం</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత హీలియాన్ గైరోమాగ్నెటిక్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz/T లో కవచిత హీలియాన్ గైరోమాగ్నెటిక్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత హీలియాన్ అయస్కాంత భ్రామకం</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత హీలియాన్ అయస్కాంత భ్రామకం-బోర్ మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత హీలియాన్ అయస్కాంత భ్రామకం-కేంద్రక మాగ్నెటాన్ నిష్పత్తి</translation>
     </message>
     <message>
         <source>shielded helion to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత హీలియాన్-ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>shielded helion to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>కవచిత హీలియాన్-కవచిత ప్రోటాన్ అయస్కాంత భ్రామక నిష్పత్తి</translation>
     </message>
     <message>
         <source>alpha particle mass</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆల్ఫా కణ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>alpha particle mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>u లో ఆల్ఫా కణ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆల్ఫా కణ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో ఆల్ఫా కణ ద్రవ్యరాశి శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>alpha particle-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆల్ఫా కణ-ఎలక్ట్రాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>alpha particle-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆల్ఫా కణ-ప్రోటాన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>alpha particle rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆల్ఫా కణ rms ఆవేశ వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>alpha particle molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆల్ఫా కణ మోలార్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>alpha particle relative atomic mass (Ar(α))</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆల్ఫా కణ సాపేక్ష పరమాణు ద్రవ్యరాశి (Ar(α))</translation>
     </message>
     <message>
         <source>atomic mass constant (mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి స్థిరాంకం (mᵤ)</translation>
     </message>
     <message>
         <source>Avogadro constant</source>
-        <translation type="unfinished"></translation>
+        <translation>అవొగాడ్రో స్థిరాంకం</translation>
     </message>
     <message>
         <source>Boltzmann constant (k)</source>
-        <translation type="unfinished"></translation>
+        <translation>బోల్ట్జ్‌మన్ స్థిరాంకం (k)</translation>
     </message>
     <message>
         <source>Boltzmann constant in eV/K</source>
-        <translation type="unfinished"></translation>
+        <translation>eV/K లో బోల్ట్జ్‌మన్ స్థిరాంకం</translation>
     </message>
     <message>
         <source>Boltzmann constant in Hz/K</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz/K లో బోల్ట్జ్‌మన్ స్థిరాంకం</translation>
     </message>
     <message>
         <source>Boltzmann constant in inverse meter per kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్‌కు విలోమ మీటర్‌లో బోల్ట్జ్‌మన్ స్థిరాంకం</translation>
     </message>
     <message>
         <source>electron volt (eV)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్ (eV)</translation>
     </message>
     <message>
         <source>Faraday constant (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫారడే స్థిరాంకం (F)</translation>
     </message>
     <message>
         <source>first radiation constant (c₁)</source>
-        <translation type="unfinished"></translation>
+        <translation>మొదటి వికిరణ స్థిరాంకం (c₁)</translation>
     </message>
     <message>
         <source>first radiation constant for spectral radiance</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్ణపట ప్రకాశ దీప్తికి మొదటి వికిరణ స్థిరాంకం</translation>
     </message>
     <message>
         <source>molar gas constant (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>మోలార్ వాయు స్థిరాంకం (R)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>లోష్మిట్ స్థిరాంకం (n₀, 273.15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>లోష్మిట్ స్థిరాంకం (n₀, 273.15 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>molar Planck constant</source>
-        <translation type="unfinished"></translation>
+        <translation>మోలార్ ప్లాంక్ స్థిరాంకం</translation>
     </message>
     <message>
         <source>second radiation constant (c₂)</source>
-        <translation type="unfinished"></translation>
+        <translation>రెండవ వికిరణ స్థిరాంకం (c₂)</translation>
     </message>
     <message>
         <source>Stefan-Boltzmann constant (σ)</source>
-        <translation type="unfinished"></translation>
+        <translation>స్టెఫాన్-బోల్ట్జ్‌మన్ స్థిరాంకం (σ)</translation>
     </message>
     <message>
         <source>lattice spacing of ideal Si (d₂₂₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆదర్శ Si జాలక అంతరం (d₂₂₀)</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి స్థిరాంకం శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>MeV లో పరమాణు ద్రవ్యరాశి స్థిరాంకం శక్తి తుల్యాంకం</translation>
     </message>
     <message>
         <source>atomic mass unit-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి ప్రమాణం-ఎలక్ట్రాన్ వోల్ట్ సంబంధం</translation>
     </message>
     <message>
         <source>molar mass constant (Mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>మోలార్ ద్రవ్యరాశి స్థిరాంకం (Mᵤ)</translation>
     </message>
     <message>
         <source>molar mass of carbon-12</source>
-        <translation type="unfinished"></translation>
+        <translation>కార్బన్-12 మోలార్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆదర్శ వాయువు మోలార్ ఘనపరిమాణం (273.15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆదర్శ వాయువు మోలార్ ఘనపరిమాణం (273.15 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>molar volume of silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>సిలికాన్ మోలార్ ఘనపరిమాణం</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>సాకర్-టెట్రోడ్ స్థిరాంకం (1 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>సాకర్-టెట్రోడ్ స్థిరాంకం (1 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>Wien frequency displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>వీన్ పౌనఃపున్య స్థానభ్రంశ నియమ స్థిరాంకం</translation>
     </message>
     <message>
         <source>Wien wavelength displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>వీన్ తరంగదైర్ఘ్య స్థానభ్రంశ నియమ స్థిరాంకం</translation>
     </message>
     <message>
         <source>standard atmosphere (atm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రామాణిక వాతావరణం (atm)</translation>
     </message>
     <message>
         <source>standard-state pressure (p°)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రామాణిక-స్థితి పీడనం (p°)</translation>
     </message>
     <message>
         <source>Angstrom star (Å*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆంగ్‌స్ట్రామ్ స్టార్ (Å*)</translation>
     </message>
     <message>
         <source>Copper x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>రాగి x ప్రమాణం</translation>
     </message>
     <message>
         <source>Molybdenum x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>మాలిబ్డినం x ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of magnetizability</source>
-        <translation type="unfinished"></translation>
+        <translation>అయస్కాంతీకరణీయత యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ్యరాశి యొక్క పరమాణు ప్రమాణం (mₑ)</translation>
     </message>
     <message>
         <source>atomic unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ్యవేగం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of permittivity</source>
-        <translation type="unfinished"></translation>
+        <translation>పర్మిటివిటీ యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>కాలం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>atomic unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>వేగం యొక్క పరమాణు ప్రమాణం</translation>
     </message>
     <message>
         <source>hartree-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ-హెర్ట్జ్ సంబంధం</translation>
     </message>
     <message>
         <source>hartree-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ-విలోమ మీటర్ సంబంధం</translation>
     </message>
     <message>
         <source>hartree-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ-జౌల్ సంబంధం</translation>
     </message>
     <message>
         <source>hartree-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ-కెల్విన్ సంబంధం</translation>
     </message>
     <message>
         <source>hartree-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ-కిలోగ్రామ్ సంబంధం</translation>
     </message>
     <message>
         <source>shielding difference of d and p in HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD లో d మరియు p కవచ తేడా</translation>
     </message>
     <message>
         <source>shielding difference of t and p in HT</source>
-        <translation type="unfinished"></translation>
+        <translation>HT లో t మరియు p కవచ తేడా</translation>
     </message>
     <message>
         <source>pi (π)</source>
-        <translation type="unfinished"></translation>
+        <translation>పై (π)</translation>
     </message>
     <message>
         <source>Euler&apos;s number (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆయిలర్ సంఖ్య (e)</translation>
     </message>
     <message>
         <source>golden ratio (φ)</source>
-        <translation type="unfinished"></translation>
+        <translation>సువర్ణ నిష్పత్తి (φ)</translation>
     </message>
     <message>
         <source>Euler-Mascheroni constant (γ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆయిలర్-మాస్కెరోని స్థిరాంకం (γ)</translation>
     </message>
     <message>
         <source>nominal solar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర సౌర వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>nominal solar total irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర సౌర మొత్తం వికిరణ తీవ్రత</translation>
     </message>
     <message>
         <source>nominal solar luminosity</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర సౌర దీప్తి</translation>
     </message>
     <message>
         <source>nominal solar effective temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర సౌర ప్రభావిత ఉష్ణోగ్రత</translation>
     </message>
     <message>
         <source>nominal solar mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర సౌర ద్రవ్యరాశి పరామితి</translation>
     </message>
     <message>
         <source>nominal terrestrial equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర భూ భూమధ్యరేఖా వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>nominal terrestrial polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర భూ ధ్రువ వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>nominal terrestrial mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర భూ ద్రవ్యరాశి పరామితి</translation>
     </message>
     <message>
         <source>nominal jovian equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర బృహస్పతి భూమధ్యరేఖా వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>nominal jovian polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర బృహస్పతి ధ్రువ వ్యాసార్ధం</translation>
     </message>
     <message>
         <source>nominal jovian mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>నామమాత్ర బృహస్పతి ద్రవ్యరాశి పరామితి</translation>
     </message>
     <message>
         <source>average value of one minus the rate of TCG relative to TCB</source>
-        <translation type="unfinished"></translation>
+        <translation>TCB తో పోలిస్తే TCG రేటును ఒకటి నుండి తీసివేసిన సగటు విలువ</translation>
     </message>
     <message>
         <source>solar mass parameter (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>సౌర ద్రవ్యరాశి పరామితి (TCB-అనుకూలం)</translation>
     </message>
     <message>
         <source>solar mass parameter (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>సౌర ద్రవ్యరాశి పరామితి (TDB-అనుకూలం)</translation>
     </message>
     <message>
         <source>equatorial radius of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>భూమి భూమధ్యరేఖా వ్యాసార్ధం (TT-అనుకూలం)</translation>
     </message>
     <message>
         <source>dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>భూమి గతిక ఆకార కారకం</translation>
     </message>
     <message>
         <source>time rate of change in the dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>భూమి గతిక ఆకార కారకం కాలానుగుణ మార్పు రేటు</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>భూకేంద్రిత గురుత్వ స్థిరాంకం (TCB-అనుకూలం)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>భూకేంద్రిత గురుత్వ స్థిరాంకం (TT-అనుకూలం)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>భూకేంద్రిత గురుత్వ స్థిరాంకం (TDB-అనుకూలం)</translation>
     </message>
     <message>
         <source>potential of the geoid</source>
-        <translation type="unfinished"></translation>
+        <translation>జియాయిడ్ పొటెన్షియల్</translation>
     </message>
     <message>
         <source>nominal mean angular velocity of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>భూమి నామమాత్ర సగటు కోణీయ వేగం (TT-అనుకూలం)</translation>
     </message>
     <message>
         <source>ratio mass of the Moon to the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>చంద్రుడు-భూమి ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-బుధుడు ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-శుక్రుడు ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-అంగారకుడు ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-బృహస్పతి ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-శని ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-యురేనస్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-నెప్ట్యూన్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (134340) Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-(134340) ప్లూటో ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (136199) Eris</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు-(136199) ఎరిస్ ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of (1) Ceres to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>(1) సెరీస్-సూర్యుడు ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of (2) Pallas to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>(2) పల్లాస్-సూర్యుడు ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>ratio of the mass of (4) Vesta to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>(4) వెస్టా-సూర్యుడు ద్రవ్యరాశి నిష్పత్తి</translation>
     </message>
     <message>
         <source>mean obliquity of the ecliptic at J2000.0</source>
-        <translation type="unfinished"></translation>
+        <translation>J2000.0 వద్ద క్రాంతివృత్తం సగటు వాలు</translation>
     </message>
 </context>
 <context>
     <name>ConstantsWidget</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>క్షేత్రం</translation>
     </message>
     <message>
         <source>Subdomain</source>
-        <translation type="unfinished"></translation>
+        <translation>ఉపక్షేత్రం</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>వెతుకు</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>సరిపోలేవీ లేవు</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>పేరు</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>విలువ</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రమాణం</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>అన్నీ</translation>
     </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రాథమిక</translation>
     </message>
     <message>
         <source>Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ (వెడల్పు)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ (ఇరుకు)</translation>
     </message>
     <message>
         <source>Custom Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూల కీప్యాడ్</translation>
     </message>
     <message>
         <source>Copy Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రీసెట్‌ను కాపీ చేయి</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>వరుసలు:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>నిలువు వరుసలు:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రీసెట్:</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>వరుస</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>నిలువు వరుస</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>లేబుల్</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రవర్తన</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>పాఠ్యం</translation>
     </message>
     <message>
         <source>Click Copy Preset to replace the table with the selected layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న లేఅవుట్‌తో పట్టికను మార్చడానికి &quot;ప్రీసెట్‌ను కాపీ చేయి&quot; నొక్కండి.</translation>
     </message>
     <message>
         <source>Double-click a Label or Text cell to edit it. Label is shown on the button. Text is inserted into the expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>సవరించడానికి లేబుల్ లేదా పాఠ్యం గడిని రెండుసార్లు నొక్కండి. లేబుల్ బటన్‌పై కనిపిస్తుంది. పాఠ్యం వ్యక్తీకరణలో చొప్పించబడుతుంది.</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsDialog</name>
     <message>
         <source>App Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>యాప్ నిర్ధారణ</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>క్లిప్‌బోర్డ్‌కు కాపీ చేయి</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>సెకను</translation>
     </message>
     <message>
         <source>metre</source>
-        <translation type="unfinished"></translation>
+        <translation>మీటర్</translation>
     </message>
     <message>
         <source>kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోగ్రామ్</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆంపియర్</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>కెల్విన్</translation>
     </message>
     <message>
         <source>mole</source>
-        <translation type="unfinished"></translation>
+        <translation>మోల్</translation>
     </message>
     <message>
         <source>candela</source>
-        <translation type="unfinished"></translation>
+        <translation>కాండెలా</translation>
     </message>
     <message>
         <source>radian</source>
-        <translation type="unfinished"></translation>
+        <translation>రేడియన్</translation>
     </message>
     <message>
         <source>steradian</source>
-        <translation type="unfinished"></translation>
+        <translation>స్టెరేడియన్</translation>
     </message>
     <message>
         <source>Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation>హెర్ట్జ్</translation>
     </message>
     <message>
         <source>Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>న్యూటన్</translation>
     </message>
     <message>
         <source>Pascal</source>
-        <translation type="unfinished"></translation>
+        <translation>పాస్కల్</translation>
     </message>
     <message>
         <source>Joule</source>
-        <translation type="unfinished"></translation>
+        <translation>జౌల్</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>వాట్</translation>
     </message>
     <message>
         <source>Coulomb</source>
-        <translation type="unfinished"></translation>
+        <translation>కూలుంబ్</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>వోల్ట్</translation>
     </message>
     <message>
         <source>Farad</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫారడ్</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished"></translation>
+        <translation>ఓమ్</translation>
     </message>
     <message>
         <source>Siemens</source>
-        <translation type="unfinished"></translation>
+        <translation>సీమెన్స్</translation>
     </message>
     <message>
         <source>Weber</source>
-        <translation type="unfinished"></translation>
+        <translation>వెబర్</translation>
     </message>
     <message>
         <source>Tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>టెస్లా</translation>
     </message>
     <message>
         <source>Henry</source>
-        <translation type="unfinished"></translation>
+        <translation>హెన్రీ</translation>
     </message>
     <message>
         <source>degree Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>డిగ్రీ సెల్సియస్</translation>
     </message>
     <message>
         <source>lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>ల్యూమెన్</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>లక్స్</translation>
     </message>
     <message>
         <source>Becquerel</source>
-        <translation type="unfinished"></translation>
+        <translation>బెక్వెరెల్</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్రే</translation>
     </message>
     <message>
         <source>sievert</source>
-        <translation type="unfinished"></translation>
+        <translation>సీవర్ట్</translation>
     </message>
     <message>
         <source>katal</source>
-        <translation type="unfinished"></translation>
+        <translation>కటాల్</translation>
     </message>
     <message>
         <source>cubic metre</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన మీటర్</translation>
     </message>
     <message>
         <source>cubic millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన మిల్లీమీటర్</translation>
     </message>
     <message>
         <source>cubic centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన సెంటీమీటర్</translation>
     </message>
     <message>
         <source>cubic decimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన డెసీమీటర్</translation>
     </message>
     <message>
         <source>cubic kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన కిలోమీటర్</translation>
     </message>
     <message>
         <source>square millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>చదరపు మిల్లీమీటర్</translation>
     </message>
     <message>
         <source>square kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>చదరపు కిలోమీటర్</translation>
     </message>
     <message>
         <source>square metre</source>
-        <translation type="unfinished"></translation>
+        <translation>చదరపు మీటర్</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>నిమిషం</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>గంట</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>రోజు</translation>
     </message>
     <message>
         <source>astronomical unit</source>
-        <translation type="unfinished"></translation>
+        <translation>ఖగోళ ప్రమాణం</translation>
     </message>
     <message>
         <source>degree</source>
-        <translation type="unfinished"></translation>
+        <translation>డిగ్రీ</translation>
     </message>
     <message>
         <source>arcminute</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆర్క్ నిమిషం</translation>
     </message>
     <message>
         <source>arcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆర్క్ సెకను</translation>
     </message>
     <message>
         <source>milliarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>మిల్లీ ఆర్క్ సెకను</translation>
     </message>
     <message>
         <source>microarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>మైక్రో ఆర్క్ సెకను</translation>
     </message>
     <message>
         <source>hectare</source>
-        <translation type="unfinished"></translation>
+        <translation>హెక్టార్</translation>
     </message>
     <message>
         <source>litre</source>
-        <translation type="unfinished"></translation>
+        <translation>లీటర్</translation>
     </message>
     <message>
         <source>tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>టన్ను</translation>
     </message>
     <message>
         <source>Dalton</source>
-        <translation type="unfinished"></translation>
+        <translation>డాల్టన్</translation>
     </message>
     <message>
         <source>electronvolt</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎలక్ట్రాన్ వోల్ట్</translation>
     </message>
     <message>
         <source>acre</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎకరం</translation>
     </message>
     <message>
         <source>Angstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆంగ్‌స్ట్రామ్</translation>
     </message>
     <message>
         <source>atmosphere</source>
-        <translation type="unfinished"></translation>
+        <translation>వాతావరణం</translation>
     </message>
     <message>
         <source>atomic mass unit</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమాణు ద్రవ్యరాశి ప్రమాణం</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>బార్</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>బిట్</translation>
     </message>
     <message>
         <source>British thermal unit</source>
-        <translation type="unfinished"></translation>
+        <translation>బ్రిటిష్ థర్మల్ యూనిట్</translation>
     </message>
     <message>
         <source>byte</source>
-        <translation type="unfinished"></translation>
+        <translation>బైట్</translation>
     </message>
     <message>
         <source>calorie</source>
-        <translation type="unfinished"></translation>
+        <translation>కేలరీ</translation>
     </message>
     <message>
         <source>carat</source>
-        <translation type="unfinished"></translation>
+        <translation>క్యారెట్ (ద్రవ్యరాశి)</translation>
     </message>
     <message>
         <source>cup</source>
-        <translation type="unfinished"></translation>
+        <translation>కప్పు</translation>
     </message>
     <message>
         <source>cup (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>కప్పు (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>cup (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>కప్పు (జపనీస్)</translation>
     </message>
     <message>
         <source>cup (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>కప్పు (US)</translation>
     </message>
     <message>
         <source>degree Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>డిగ్రీ ఫారెన్‌హీట్</translation>
     </message>
     <message>
         <source>fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫాథమ్</translation>
     </message>
     <message>
         <source>fluid ounce (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ ఔన్స్ (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>fluid ounce (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ ఔన్స్ (US)</translation>
     </message>
     <message>
         <source>fluid dram (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ డ్రామ్ (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>fluid dram (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్రవ డ్రామ్ (US)</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="unfinished"></translation>
+        <translation>అడుగు</translation>
     </message>
     <message>
         <source>square foot</source>
-        <translation type="unfinished"></translation>
+        <translation>చదరపు అడుగు</translation>
     </message>
     <message>
         <source>cubic foot</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన అడుగు</translation>
     </message>
     <message>
         <source>furlong</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫర్లాంగ్</translation>
     </message>
     <message>
         <source>gallon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్యాలన్ (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>gallon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్యాలన్ (US)</translation>
     </message>
     <message>
         <source>gill (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>గిల్ (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>gill (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>గిల్ (US)</translation>
     </message>
     <message>
         <source>gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్రేడియన్</translation>
     </message>
     <message>
         <source>grain</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్రెయిన్</translation>
     </message>
     <message>
         <source>gram</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్రామ్</translation>
     </message>
     <message>
         <source>Hartley</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్లీ</translation>
     </message>
     <message>
         <source>Hartree energy unit</source>
-        <translation type="unfinished"></translation>
+        <translation>హార్ట్రీ శక్తి ప్రమాణం</translation>
     </message>
     <message>
         <source>horsepower</source>
-        <translation type="unfinished"></translation>
+        <translation>అశ్వశక్తి</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>అంగుళం</translation>
     </message>
     <message>
         <source>square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>చదరపు అంగుళం</translation>
     </message>
     <message>
         <source>cubic inch</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన అంగుళం</translation>
     </message>
     <message>
         <source>karat</source>
-        <translation type="unfinished"></translation>
+        <translation>క్యారెట్ (బంగారు స్వచ్ఛత)</translation>
     </message>
     <message>
         <source>knot</source>
-        <translation type="unfinished"></translation>
+        <translation>నాట్</translation>
     </message>
     <message>
         <source>lightminute</source>
-        <translation type="unfinished"></translation>
+        <translation>కాంతి నిమిషం</translation>
     </message>
     <message>
         <source>lightsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>కాంతి సెకను</translation>
     </message>
     <message>
         <source>lightyear</source>
-        <translation type="unfinished"></translation>
+        <translation>కాంతి సంవత్సరం</translation>
     </message>
     <message>
         <source>long ton</source>
-        <translation type="unfinished"></translation>
+        <translation>లాంగ్ టన్</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>మైలు</translation>
     </message>
     <message>
         <source>square mile</source>
-        <translation type="unfinished"></translation>
+        <translation>చదరపు మైలు</translation>
     </message>
     <message>
         <source>cubic mile</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన మైలు</translation>
     </message>
     <message>
         <source>mile per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>గంటకు మైళ్లు</translation>
     </message>
     <message>
         <source>kilometre per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>గంటకు కిలోమీటర్లు</translation>
     </message>
     <message>
         <source>nat</source>
-        <translation type="unfinished"></translation>
+        <translation>నాట్ (సమాచార ప్రమాణం)</translation>
     </message>
     <message>
         <source>nautical mile</source>
-        <translation type="unfinished"></translation>
+        <translation>నాటికల్ మైలు</translation>
     </message>
     <message>
         <source>ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>ఔన్స్</translation>
     </message>
     <message>
         <source>parsec</source>
-        <translation type="unfinished"></translation>
+        <translation>పార్సెక్</translation>
     </message>
     <message>
         <source>pint (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>పింట్ (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>pint (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>పింట్ (US)</translation>
     </message>
     <message>
         <source>pound</source>
-        <translation type="unfinished"></translation>
+        <translation>పౌండ్</translation>
     </message>
     <message>
         <source>pounds per square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>చదరపు అంగుళానికి పౌండ్లు</translation>
     </message>
     <message>
         <source>quart (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>క్వార్ట్ (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>quart (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>క్వార్ట్ (US)</translation>
     </message>
     <message>
         <source>oil barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>చమురు బ్యారెల్</translation>
     </message>
     <message>
         <source>beer barrel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>బీర్ బ్యారెల్ (US)</translation>
     </message>
     <message>
         <source>rod</source>
-        <translation type="unfinished"></translation>
+        <translation>రాడ్</translation>
     </message>
     <message>
         <source>square yard</source>
-        <translation type="unfinished"></translation>
+        <translation>చదరపు గజం</translation>
     </message>
     <message>
         <source>cubic yard</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘన గజం</translation>
     </message>
     <message>
         <source>short ton</source>
-        <translation type="unfinished"></translation>
+        <translation>షార్ట్ టన్</translation>
     </message>
     <message>
         <source>stone</source>
-        <translation type="unfinished"></translation>
+        <translation>స్టోన్</translation>
     </message>
     <message>
         <source>tablespoon</source>
-        <translation type="unfinished"></translation>
+        <translation>టేబుల్ స్పూన్</translation>
     </message>
     <message>
         <source>tablespoon (Australian)</source>
-        <translation type="unfinished"></translation>
+        <translation>టేబుల్ స్పూన్ (ఆస్ట్రేలియన్)</translation>
     </message>
     <message>
         <source>tablespoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>టేబుల్ స్పూన్ (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>tablespoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>టేబుల్ స్పూన్ (US)</translation>
     </message>
     <message>
         <source>dessert spoon</source>
-        <translation type="unfinished"></translation>
+        <translation>డెజర్ట్ స్పూన్</translation>
     </message>
     <message>
         <source>teaspoon</source>
-        <translation type="unfinished"></translation>
+        <translation>టీ స్పూన్</translation>
     </message>
     <message>
         <source>teaspoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>టీ స్పూన్ (ఇంపీరియల్)</translation>
     </message>
     <message>
         <source>teaspoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>టీ స్పూన్ (US)</translation>
     </message>
     <message>
         <source>Torr</source>
-        <translation type="unfinished"></translation>
+        <translation>టార్</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>మలుపు</translation>
     </message>
     <message>
         <source>revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>పరిభ్రమణం</translation>
     </message>
     <message>
         <source>revolution per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>నిమిషానికి పరిభ్రమణాలు</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>వారం</translation>
     </message>
     <message>
         <source>kilowatt hour</source>
-        <translation type="unfinished"></translation>
+        <translation>కిలోవాట్ గంట</translation>
     </message>
     <message>
         <source>millimetre of mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>పాదరస మిల్లీమీటర్</translation>
     </message>
     <message>
         <source>quad</source>
-        <translation type="unfinished"></translation>
+        <translation>క్వాడ్</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="unfinished"></translation>
+        <translation>గజం</translation>
     </message>
     <message>
         <source>Julian century</source>
-        <translation type="unfinished"></translation>
+        <translation>జూలియన్ శతాబ్దం</translation>
     </message>
     <message>
         <source>Julian year</source>
-        <translation type="unfinished"></translation>
+        <translation>జూలియన్ సంవత్సరం</translation>
     </message>
     <message>
         <source>sidereal year</source>
-        <translation type="unfinished"></translation>
+        <translation>నక్షత్ర సంవత్సరం</translation>
     </message>
     <message>
         <source>tropical year</source>
-        <translation type="unfinished"></translation>
+        <translation>ఉష్ణమండల సంవత్సరం</translation>
     </message>
     <message>
         <source>Current result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రస్తుత ఫలితం:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంపిక ఫలితం: వర్తించదు</translation>
     </message>
     <message>
         <source>Selection result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంపిక ఫలితం:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంపిక ఫలితం: %1</translation>
     </message>
     <message>
         <source>User unit</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు ప్రమాణం</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రమాణం</translation>
     </message>
     <message>
         <source>User function</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు ప్రమేయం</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆర్గ్యుమెంట్</translation>
     </message>
 </context>
 <context>
     <name>Evaluator</name>
     <message>
         <source>%1 is a reserved name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 రిజర్వ్ చేయబడిన పేరు, దయచేసి మరొకటి ఎంచుకోండి</translation>
     </message>
     <message>
         <source>%1 is a global user definition and cannot be overridden in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 గ్లోబల్ వినియోగదారు నిర్వచనం, ఈ సెషన్‌లో దీన్ని భర్తీ చేయలేరు.</translation>
     </message>
     <message>
         <source>%1 is a variable name, please choose another or delete the variable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 చరరాశి పేరు, దయచేసి మరొకటి ఎంచుకోండి లేదా ఆ చరరాశిని తొలగించండి</translation>
     </message>
     <message>
         <source>argument %1 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆర్గ్యుమెంట్ %1 ఒకటి కంటే ఎక్కువసార్లు ఉపయోగించబడింది</translation>
     </message>
     <message>
         <source>%1 is a built-in unit name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 అంతర్నిర్మిత ప్రమాణం పేరు, దయచేసి మరొకటి ఎంచుకోండి</translation>
     </message>
     <message>
         <source>unit must not be zero</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రమాణం సున్నా కాకూడదు</translation>
     </message>
     <message>
         <source>%1 is a user function name, please choose another or delete the function</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 వినియోగదారు ప్రమేయం పేరు, దయచేసి మరొకటి ఎంచుకోండి లేదా ఆ ప్రమేయాన్ని తొలగించండి</translation>
     </message>
     <message>
         <source>syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>వాక్యనిర్మాణ దోషం</translation>
     </message>
     <message>
         <source>cannot operate on a NaN</source>
-        <translation type="unfinished"></translation>
+        <translation>NaN పై పనిచేయలేము</translation>
     </message>
     <message>
         <source>Computation aborted - encountered numerical instability</source>
-        <translation type="unfinished"></translation>
+        <translation>గణన నిలిపివేయబడింది - సంఖ్యాత్మక అస్థిరత ఎదురైంది</translation>
     </message>
     <message>
         <source>underflow - tiny result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>అండర్‌ఫ్లో - అతి చిన్న ఫలితం Quarkulator సంఖ్యా పరిధికి బయట ఉంది</translation>
     </message>
     <message>
         <source>overflow - huge result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>ఓవర్‌ఫ్లో - అతి పెద్ద ఫలితం Quarkulator సంఖ్యా పరిధికి బయట ఉంది</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>సున్నాతో భాగహారం</translation>
     </message>
     <message>
         <source>overflow - logic result exceeds maximum of 256 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>ఓవర్‌ఫ్లో - తార్కిక ఫలితం గరిష్ఠ 256 బిట్‌లను మించింది</translation>
     </message>
     <message>
         <source>overflow - integer result exceeds maximum limit for integers</source>
-        <translation type="unfinished"></translation>
+        <translation>ఓవర్‌ఫ్లో - పూర్ణాంక ఫలితం పూర్ణాంకాల గరిష్ఠ పరిమితిని మించింది</translation>
     </message>
     <message>
         <source>too time consuming - computation was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>చాలా సమయం పడుతుంది - గణన తిరస్కరించబడింది</translation>
     </message>
     <message>
         <source>dimension mismatch - quantities with different dimensions cannot be compared, added, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>కొలత అసమతుల్యత - వేర్వేరు కొలతలు గల రాశులను పోల్చలేము, కూడలేము మొదలైనవి</translation>
     </message>
     <message>
         <source>invalid dimension - operation might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>చెల్లని కొలత - చర్యకు కొలతలేని ఆర్గ్యుమెంట్‌లు అవసరం కావచ్చు</translation>
     </message>
     <message>
         <source>operation is not defined for these arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ ఆర్గ్యుమెంట్‌లకు చర్య నిర్వచించబడలేదు</translation>
     </message>
     <message>
         <source>does not take NaN as an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>NaN ను ఆర్గ్యుమెంట్‌గా తీసుకోదు</translation>
     </message>
     <message>
         <source>undefined for argument domain</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆర్గ్యుమెంట్ ప్రదేశంలో నిర్వచించబడలేదు</translation>
     </message>
     <message>
         <source>result out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితం పరిధికి బయట ఉంది</translation>
     </message>
     <message>
         <source>internal error, please report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>అంతర్గత దోషం, దయచేసి బగ్‌ను నివేదించండి</translation>
     </message>
     <message>
         <source>computation too expensive</source>
-        <translation type="unfinished"></translation>
+        <translation>గణన చాలా ఖరీదైనది</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆర్గ్యుమెంట్‌ల సంఖ్య తప్పు</translation>
     </message>
     <message>
         <source>invalid dimension - function might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>చెల్లని కొలత - ప్రమేయానికి కొలతలేని ఆర్గ్యుమెంట్‌లు అవసరం కావచ్చు</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>దోషం</translation>
     </message>
     <message>
         <source>invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>చెల్లని వ్యక్తీకరణ</translation>
     </message>
     <message>
         <source>unknown unit</source>
-        <translation type="unfinished"></translation>
+        <translation>తెలియని ప్రమాణం</translation>
     </message>
     <message>
         <source>unknown function or variable</source>
-        <translation type="unfinished"></translation>
+        <translation>తెలియని ప్రమేయం లేదా చరరాశి</translation>
     </message>
     <message>
         <source>recursion not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>పునరావృతానికి మద్దతు లేదు</translation>
     </message>
     <message>
         <source>the stored definition is damaged; please define the function again</source>
-        <translation type="unfinished"></translation>
+        <translation>నిల్వ చేసిన నిర్వచనం దెబ్బతిన్నది; దయచేసి ప్రమేయాన్ని మళ్లీ నిర్వచించండి</translation>
     </message>
     <message>
         <source>conversion target must be a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>మార్పిడి లక్ష్యం ఒక ప్రమాణం అయి ఉండాలి</translation>
     </message>
     <message>
         <source>Conversion failed - dimension mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>మార్పిడి విఫలమైంది - కొలత అసమతుల్యత</translation>
     </message>
 </context>
 <context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>గరిష్ఠం</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>కనిష్ఠం</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>లబ్ధం</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>మొత్తం</translation>
     </message>
     <message>
         <source>Summation</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకలనం</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>లెక్క</translation>
     </message>
     <message>
         <source>List Literal</source>
-        <translation type="unfinished"></translation>
+        <translation>జాబితా లిటరల్</translation>
     </message>
     <message>
         <source>Degrees of Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>చాప డిగ్రీలు</translation>
     </message>
     <message>
         <source>Gradians of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>చాప గ్రేడియన్లు</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>రేడియన్లు</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>మలుపులు</translation>
     </message>
     <message>
         <source>Absolute Value</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమ విలువ</translation>
     </message>
     <message>
         <source>Cube Root</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘనమూలం</translation>
     </message>
     <message>
         <source>Round Up (Ceiling)</source>
-        <translation type="unfinished"></translation>
+        <translation>పైకి రౌండ్ చేయి (సీలింగ్)</translation>
     </message>
     <message>
         <source>Round Down (Floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>కిందికి రౌండ్ చేయి (ఫ్లోర్)</translation>
     </message>
     <message>
         <source>Fractional Part</source>
-        <translation type="unfinished"></translation>
+        <translation>భిన్న భాగం</translation>
     </message>
     <message>
         <source>Integer Part</source>
-        <translation type="unfinished"></translation>
+        <translation>పూర్ణాంక భాగం</translation>
     </message>
     <message>
         <source>Round Half Away from Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>సగాన్ని సున్నా నుండి దూరంగా రౌండ్ చేయి</translation>
     </message>
     <message>
         <source>x [; precision]</source>
-        <translation type="unfinished"></translation>
+        <translation>x [; ఖచ్చితత్వం]</translation>
     </message>
     <message>
         <source>Round Half Even</source>
-        <translation type="unfinished"></translation>
+        <translation>సగాన్ని సరి సంఖ్యకు రౌండ్ చేయి</translation>
     </message>
     <message>
         <source>Signum</source>
-        <translation type="unfinished"></translation>
+        <translation>సంజ్ఞా ప్రమేయం</translation>
     </message>
     <message>
         <source>Nth Root</source>
-        <translation type="unfinished"></translation>
+        <translation>n-వ మూలం</translation>
     </message>
     <message>
         <source>Square Root</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్గమూలం</translation>
     </message>
     <message>
         <source>Round Toward Zero (Truncation)</source>
-        <translation type="unfinished"></translation>
+        <translation>సున్నా వైపు రౌండ్ చేయి (కత్తిరింపు)</translation>
     </message>
     <message>
         <source>Convert to Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్విసంఖ్యా రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>నింపిన ద్విసంఖ్యా రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>దశాంశ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>షోడశాంశ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>నింపిన షోడశాంశ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>అష్టాంశ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>నింపిన అష్టాంశ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Logical AND</source>
-        <translation type="unfinished"></translation>
+        <translation>తార్కిక AND</translation>
     </message>
     <message>
         <source>Mask to a bit size</source>
-        <translation type="unfinished"></translation>
+        <translation>బిట్ పరిమాణానికి మాస్క్ చేయి</translation>
     </message>
     <message>
         <source>Logical NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>తార్కిక NOT</translation>
     </message>
     <message>
         <source>Logical OR</source>
-        <translation type="unfinished"></translation>
+        <translation>తార్కిక OR</translation>
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>1-బిట్‌ల లెక్క (హామింగ్ బరువు)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
-        <translation type="unfinished"></translation>
+        <translation>అంకగణిత ఎడమ జరుపు</translation>
     </message>
     <message>
         <source>Arithmetic Shift Right</source>
-        <translation type="unfinished"></translation>
+        <translation>అంకగణిత కుడి జరుపు</translation>
     </message>
     <message>
         <source>Sign-extend a value</source>
-        <translation type="unfinished"></translation>
+        <translation>విలువ సంజ్ఞను విస్తరించు</translation>
     </message>
     <message>
         <source>Logical XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>తార్కిక XOR</translation>
     </message>
     <message>
         <source>Substance Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>పదార్థ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>మోలారిటీ</translation>
     </message>
     <message>
         <source>Molar Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>మోలార్ ద్రవ్యరాశి</translation>
     </message>
     <message>
         <source>Combination (Binomial Coefficient)</source>
-        <translation type="unfinished"></translation>
+        <translation>సంయోగం (ద్విపద గుణకం)</translation>
     </message>
     <message>
         <source>Permutation (Arrangement)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రస్తారం</translation>
     </message>
     <message>
         <source>Complex Conjugate</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకీర్ణ సంయుగ్మం</translation>
     </message>
     <message>
         <source>Imaginary Part</source>
-        <translation type="unfinished"></translation>
+        <translation>కల్పిత భాగం</translation>
     </message>
     <message>
         <source>Phase of Complex Number</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకీర్ణ సంఖ్య దశ</translation>
     </message>
     <message>
         <source>Real Part</source>
-        <translation type="unfinished"></translation>
+        <translation>వాస్తవ భాగం</translation>
     </message>
     <message>
         <source>Convert to Rectangular Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>దీర్ఘచతురస్ర సంకీర్ణ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Trigonometric Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>త్రికోణమితీయ సంకీర్ణ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Exponential Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘాతాంక సంకీర్ణ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Cis Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>cis సంకీర్ణ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Phasor Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫేజర్ సంకీర్ణ రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert Unix timestamp to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Unix టైమ్‌స్టాంప్‌ను తేదీగా మార్చు</translation>
     </message>
     <message>
         <source>unix_timestamp; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>unix_timestamp; GMT నుండి x గంటల వ్యత్యాసం</translation>
     </message>
     <message>
         <source>Convert Date to Unix timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>తేదీని Unix టైమ్‌స్టాంప్‌గా మార్చు</translation>
     </message>
     <message>
         <source>yyyymmdd.hhmmss; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyymmdd.hhmmss; GMT నుండి x గంటల వ్యత్యాసం</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘాతాంక ప్రమేయం</translation>
     </message>
     <message>
         <source>Natural Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>సహజ సంవర్గమానం</translation>
     </message>
     <message>
         <source>Logarithm to Arbitrary Base</source>
-        <translation type="unfinished"></translation>
+        <translation>ఏదైనా ఆధారంపై సంవర్గమానం</translation>
     </message>
     <message>
         <source>base; x</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆధారం; x</translation>
     </message>
     <message>
         <source>Common Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>సాధారణ సంవర్గమానం</translation>
     </message>
     <message>
         <source>Binary Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్వియాధార సంవర్గమానం</translation>
     </message>
     <message>
         <source>Decode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE-754 ద్విసంఖ్యా విలువను డీకోడ్ చేయి</translation>
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation type="unfinished"></translation>
+        <translation>x; ఘాతాంక_బిట్‌లు; సార్థక_బిట్‌లు [; ఘాతాంక_పక్షపాతం]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>64-బిట్ డబుల్-ఖచ్చితత్వ విలువను డీకోడ్ చేయి</translation>
     </message>
     <message>
         <source>Encode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>64-బిట్ డబుల్-ఖచ్చితత్వ విలువగా ఎన్‌కోడ్ చేయి</translation>
     </message>
     <message>
         <source>Residual from 64-bit Double-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>64-బిట్ డబుల్-ఖచ్చితత్వ రౌండింగ్ శేషం</translation>
     </message>
     <message>
         <source>Encode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE-754 ద్విసంఖ్యా విలువగా ఎన్‌కోడ్ చేయి</translation>
     </message>
     <message>
         <source>Residual from 32-bit Single-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>32-బిట్ సింగిల్-ఖచ్చితత్వ రౌండింగ్ శేషం</translation>
     </message>
     <message>
         <source>Decode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>16-బిట్ హాఫ్-ఖచ్చితత్వ విలువను డీకోడ్ చేయి</translation>
     </message>
     <message>
         <source>Encode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>16-బిట్ హాఫ్-ఖచ్చితత్వ విలువగా ఎన్‌కోడ్ చేయి</translation>
     </message>
     <message>
         <source>Residual from 16-bit Half-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>16-బిట్ హాఫ్-ఖచ్చితత్వ రౌండింగ్ శేషం</translation>
     </message>
     <message>
         <source>Decode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>128-బిట్ క్వాడ్-ఖచ్చితత్వ విలువను డీకోడ్ చేయి</translation>
     </message>
     <message>
         <source>Encode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>128-బిట్ క్వాడ్-ఖచ్చితత్వ విలువగా ఎన్‌కోడ్ చేయి</translation>
     </message>
     <message>
         <source>Residual from 128-bit Quad-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>128-బిట్ క్వాడ్-ఖచ్చితత్వ రౌండింగ్ శేషం</translation>
     </message>
     <message>
         <source>Round to 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>64-బిట్ డబుల్-ఖచ్చితత్వ విలువకు రౌండ్ చేయి</translation>
     </message>
     <message>
         <source>Round to 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>32-బిట్ సింగిల్-ఖచ్చితత్వ విలువకు రౌండ్ చేయి</translation>
     </message>
     <message>
         <source>Round to 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>16-బిట్ హాఫ్-ఖచ్చితత్వ విలువకు రౌండ్ చేయి</translation>
     </message>
     <message>
         <source>Round to 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>128-బిట్ క్వాడ్-ఖచ్చితత్వ విలువకు రౌండ్ చేయి</translation>
     </message>
     <message>
         <source>Decode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>32-బిట్ సింగిల్-ఖచ్చితత్వ విలువను డీకోడ్ చేయి</translation>
     </message>
     <message>
         <source>Encode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>32-బిట్ సింగిల్-ఖచ్చితత్వ విలువగా ఎన్‌కోడ్ చేయి</translation>
     </message>
     <message>
         <source>Euclidean Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>యూక్లిడియన్ మాడ్యులో</translation>
     </message>
     <message>
         <source>value; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>విలువ; మాడ్యులో</translation>
     </message>
     <message>
         <source>Greatest Common Divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>గరిష్ఠ సామాన్య భాజకం</translation>
     </message>
     <message>
         <source>Integer Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>పూర్ణాంక భాగఫలం</translation>
     </message>
     <message>
         <source>dividend; divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>భాజ్యం; భాజకం</translation>
     </message>
     <message>
         <source>Least Common Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>కనిష్ఠ సామాన్య గుణిజం</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>మాడ్యులో</translation>
     </message>
     <message>
         <source>Modular Exponentiation</source>
-        <translation type="unfinished"></translation>
+        <translation>మాడ్యులర్ ఘాతాంకం</translation>
     </message>
     <message>
         <source>base; exponent; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆధారం; ఘాతాంకం; మాడ్యులో</translation>
     </message>
     <message>
         <source>Convert to Sexagesimal Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>షష్ట్యంశ సంకేతానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Engineering Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇంజనీరింగ్ సంకేతానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Rational Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>అకరణీయ సంఖ్య రూపానికి మార్చు</translation>
     </message>
     <message>
         <source>Convert to Scientific Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ సంకేతానికి మార్చు</translation>
     </message>
     <message>
         <source>Numerical Value of Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>రాశి యొక్క సంఖ్యా విలువ</translation>
     </message>
     <message>
         <source>Binomial Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్విపద సంచిత విభాజన ప్రమేయం</translation>
     </message>
     <message>
         <source>max; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>గరిష్ఠం; ప్రయత్నాలు; సంభావ్యత</translation>
     </message>
     <message>
         <source>Binomial Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్విపద విభాజన సగటు</translation>
     </message>
     <message>
         <source>trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రయత్నాలు; సంభావ్యత</translation>
     </message>
     <message>
         <source>Binomial Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్విపద సంభావ్యత ద్రవ్యరాశి ప్రమేయం</translation>
     </message>
     <message>
         <source>hits; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>విజయాలు; ప్రయత్నాలు; సంభావ్యత</translation>
     </message>
     <message>
         <source>Binomial Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్విపద విభాజన విస్తృతి</translation>
     </message>
     <message>
         <source>Hypergeometric Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>హైపర్‌జామెట్రిక్ సంచిత విభాజన ప్రమేయం</translation>
     </message>
     <message>
         <source>max; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>గరిష్ఠం; మొత్తం; విజయాలు; తీతలు</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>హైపర్‌జామెట్రిక్ విభాజన సగటు</translation>
     </message>
     <message>
         <source>total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>మొత్తం; విజయాలు; తీతలు</translation>
     </message>
     <message>
         <source>Hypergeometric Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>హైపర్‌జామెట్రిక్ సంభావ్యత ద్రవ్యరాశి ప్రమేయం</translation>
     </message>
     <message>
         <source>count; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>లెక్క; మొత్తం; విజయాలు; తీతలు</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>హైపర్‌జామెట్రిక్ విభాజన విస్తృతి</translation>
     </message>
     <message>
         <source>Poissonian Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>పాయిజాన్ సంచిత విభాజన ప్రమేయం</translation>
     </message>
     <message>
         <source>events; average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>సంఘటనలు; సగటు_సంఘటనలు</translation>
     </message>
     <message>
         <source>Poissonian Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>పాయిజాన్ విభాజన సగటు</translation>
     </message>
     <message>
         <source>average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>సగటు_సంఘటనలు</translation>
     </message>
     <message>
         <source>Poissonian Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>పాయిజాన్ సంభావ్యత ద్రవ్యరాశి ప్రమేయం</translation>
     </message>
     <message>
         <source>Poissonian Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>పాయిజాన్ విభాజన విస్తృతి</translation>
     </message>
     <message>
         <source>Random Decimal Number</source>
-        <translation type="unfinished"></translation>
+        <translation>యాదృచ్ఛిక దశాంశ సంఖ్య</translation>
     </message>
     <message>
         <source>[digits]</source>
-        <translation type="unfinished"></translation>
+        <translation>[అంకెలు]</translation>
     </message>
     <message>
         <source>Random Integer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>యాదృచ్ఛిక పూర్ణాంకం</translation>
     </message>
     <message>
         <source>max [; min]</source>
-        <translation type="unfinished"></translation>
+        <translation>గరిష్ఠం [; కనిష్ఠం]</translation>
     </message>
     <message>
         <source>Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>దోష ప్రమేయం</translation>
     </message>
     <message>
         <source>Complementary Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>పూరక దోష ప్రమేయం</translation>
     </message>
     <message>
         <source>Extension of Factorials [= (x-1)!]</source>
-        <translation type="unfinished"></translation>
+        <translation>క్రమగుణితాల విస్తరణ [= (x-1)!]</translation>
     </message>
     <message>
         <source>Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>పరమ విచలనం</translation>
     </message>
     <message>
         <source>Average (Arithmetic Mean)</source>
-        <translation type="unfinished"></translation>
+        <translation>సగటు (అంకగణిత మధ్యమం)</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>సగటు</translation>
     </message>
     <message>
         <source>Geometric Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>గుణమధ్యమం</translation>
     </message>
     <message>
         <source>Median Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>మధ్యగత పరమ విచలనం</translation>
     </message>
     <message>
         <source>Median Value (50th Percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>మధ్యగతం (50వ శతాంశం)</translation>
     </message>
     <message>
         <source>Population Standard Deviation (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>జనాభా ప్రామాణిక విచలనం (n)</translation>
     </message>
     <message>
         <source>Sample Standard Deviation (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>నమూనా ప్రామాణిక విచలనం (n-1)</translation>
     </message>
     <message>
         <source>Population Variance (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>జనాభా విస్తృతి (n)</translation>
     </message>
     <message>
         <source>Sample Variance (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>నమూనా విస్తృతి (n-1)</translation>
     </message>
     <message>
         <source>Matrix Column Count</source>
-        <translation type="unfinished"></translation>
+        <translation>మాత్రిక నిలువు వరుసల సంఖ్య</translation>
     </message>
     <message>
         <source>Population Correlation Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>జనాభా సహసంబంధ మాత్రిక (n)</translation>
     </message>
     <message>
         <source>Sample Correlation Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>నమూనా సహసంబంధ మాత్రిక (n-1)</translation>
     </message>
     <message>
         <source>Population Covariance Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>జనాభా సహవిస్తృతి మాత్రిక (n)</translation>
     </message>
     <message>
         <source>Sample Covariance Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>నమూనా సహవిస్తృతి మాత్రిక (n-1)</translation>
     </message>
     <message>
         <source>Cross Product</source>
-        <translation type="unfinished"></translation>
+        <translation>సదిశ లబ్ధం</translation>
     </message>
     <message>
         <source>Determinant</source>
-        <translation type="unfinished"></translation>
+        <translation>నిర్ధారకం</translation>
     </message>
     <message>
         <source>Dot Product</source>
-        <translation type="unfinished"></translation>
+        <translation>అదిశ లబ్ధం</translation>
     </message>
     <message>
         <source>Flatten Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>మాత్రికను చదును చేయి</translation>
     </message>
     <message>
         <source>Inverse Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ మాత్రిక</translation>
     </message>
     <message>
         <source>Vector or Matrix Norm</source>
-        <translation type="unfinished"></translation>
+        <translation>సదిశ లేదా మాత్రిక నార్మ్</translation>
     </message>
     <message>
         <source>Matrix Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>మాత్రిక కోటి</translation>
     </message>
     <message>
         <source>Matrix Row Count</source>
-        <translation type="unfinished"></translation>
+        <translation>మాత్రిక వరుసల సంఖ్య</translation>
     </message>
     <message>
         <source>List or Matrix Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>జాబితా లేదా మాత్రిక ఆకారం</translation>
     </message>
     <message>
         <source>Matrix Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>మాత్రిక జాడ</translation>
     </message>
     <message>
         <source>Transpose Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>పరివర్త మాత్రిక</translation>
     </message>
     <message>
         <source>Arc Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ కొసైన్</translation>
     </message>
     <message>
         <source>Area Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ అతిపరావలయ కొసైన్</translation>
     </message>
     <message>
         <source>Arc Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ సైన్</translation>
     </message>
     <message>
         <source>Arc Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ టాంజెంట్</translation>
     </message>
     <message>
         <source>Arc Tangent with two Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>రెండు ఆర్గ్యుమెంట్‌ల విలోమ టాంజెంట్</translation>
     </message>
     <message>
         <source>Area Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ అతిపరావలయ సైన్</translation>
     </message>
     <message>
         <source>Area Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ అతిపరావలయ టాంజెంట్</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>కొసైన్</translation>
     </message>
     <message>
         <source>Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>అతిపరావలయ కొసైన్</translation>
     </message>
     <message>
         <source>Cosine plus Imaginary Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>కొసైన్ కూడిక కల్పిత సైన్</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>కోటాంజెంట్</translation>
     </message>
     <message>
         <source>Cosecant</source>
-        <translation type="unfinished"></translation>
+        <translation>కోసెకెంట్</translation>
     </message>
     <message>
         <source>Secant</source>
-        <translation type="unfinished"></translation>
+        <translation>సెకెంట్</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>సైన్</translation>
     </message>
     <message>
         <source>Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>అతిపరావలయ సైన్</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>టాంజెంట్</translation>
     </message>
     <message>
         <source>Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>అతిపరావలయ టాంజెంట్</translation>
     </message>
     <message>
         <source>Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>అంకగణితం</translation>
     </message>
     <message>
         <source>Chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>రసాయన శాస్త్రం</translation>
     </message>
     <message>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకీర్ణ సంఖ్యలు</translation>
     </message>
     <message>
         <source>Combinatorics</source>
-        <translation type="unfinished"></translation>
+        <translation>సంయోజన గణితం</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>సంభావ్యత</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>గణాంక శాస్త్రం</translation>
     </message>
     <message>
         <source>Aggregation</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకలనం</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>యాదృచ్ఛికం</translation>
     </message>
     <message>
         <source>Base conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆధార మార్పిడి</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>సంఖ్యా ఆకృతీకరణ</translation>
     </message>
     <message>
         <source>Integer arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>పూర్ణాంక అంకగణితం</translation>
     </message>
     <message>
         <source>Special functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రత్యేక ప్రమేయాలు</translation>
     </message>
     <message>
         <source>Exponential &amp; Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘాతాంకం &amp; సంవర్గమానం</translation>
     </message>
     <message>
         <source>Angle conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>కోణ మార్పిడి</translation>
     </message>
     <message>
         <source>Trigonometry</source>
-        <translation type="unfinished"></translation>
+        <translation>త్రికోణమితి</translation>
     </message>
     <message>
         <source>Bitwise</source>
-        <translation type="unfinished"></translation>
+        <translation>బిట్‌వారీ</translation>
     </message>
     <message>
         <source>Floating point</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫ్లోటింగ్ పాయింట్</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>తేదీ &amp; సమయం</translation>
     </message>
     <message>
         <source>Linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>రేఖీయ బీజగణితం</translation>
     </message>
 </context>
 <context>
     <name>FunctionsWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>అన్నీ</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>గుర్తింపుదారు</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>పేరు</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>వెతుకు</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>క్షేత్రం</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>సరిపోలేవీ లేవు</translation>
     </message>
 </context>
 <context>
     <name>HistoryWidget</name>
     <message>
         <source>Remove All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>పైనున్న అన్ని గణనలను తీసివేయి</translation>
     </message>
     <message>
         <source>Remove This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ గణనను తీసివేయి</translation>
     </message>
     <message>
         <source>Remove All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>కిందనున్న అన్ని గణనలను తీసివేయి</translation>
     </message>
 </context>
 <context>
     <name>KeyBindings</name>
     <message>
         <source>Expression Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణ ఎడిటర్</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>వీక్షణ</translation>
     </message>
     <message>
         <source>Result Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితాల స్క్రోలింగ్</translation>
     </message>
     <message>
         <source>Search Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిరాంకాలను వెతుకు</translation>
     </message>
     <message>
         <source>Previous History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>మునుపటి చరిత్ర వ్యక్తీకరణ</translation>
     </message>
     <message>
         <source>Next History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>తదుపరి చరిత్ర వ్యక్తీకరణ</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>పెద్దదిగా చూపు</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>చిన్నదిగా చూపు</translation>
     </message>
     <message>
         <source>Scroll Results Up One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితాలను ఒక పేజీ పైకి స్క్రోల్ చేయి</translation>
     </message>
     <message>
         <source>Scroll Results Down One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితాలను ఒక పేజీ కిందికి స్క్రోల్ చేయి</translation>
     </message>
     <message>
         <source>Scroll Results Up One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితాలను ఒక పంక్తి పైకి స్క్రోల్ చేయి</translation>
     </message>
     <message>
         <source>Scroll Results Down One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితాలను ఒక పంక్తి కిందికి స్క్రోల్ చేయి</translation>
     </message>
     <message>
         <source>Scroll to First Result</source>
-        <translation type="unfinished"></translation>
+        <translation>మొదటి ఫలితానికి స్క్రోల్ చేయి</translation>
     </message>
     <message>
         <source>Scroll to Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>చివరి ఫలితానికి స్క్రోల్ చేయి</translation>
     </message>
 </context>
 <context>
     <name>KeyBindingsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>కీబోర్డ్ షార్ట్‌కట్‌లు</translation>
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>చర్యలను వెతుకు(&amp;S):</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>చర్య, వర్గం లేదా షార్ట్‌కట్ ద్వారా వెతుకు</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>చర్య</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>డిఫాల్ట్</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూలం</translation>
     </message>
     <message>
         <source>Click a box and press a shortcut. Use the row menu to disable it or restore its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఒక పెట్టెను నొక్కి షార్ట్‌కట్‌ను నొక్కండి. దాన్ని నిలిపివేయడానికి లేదా డిఫాల్ట్‌ను పునరుద్ధరించడానికి వరుస మెనూను ఉపయోగించండి.</translation>
     </message>
     <message>
         <source>Restore All Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>అన్ని డిఫాల్ట్‌లను పునరుద్ధరించు</translation>
     </message>
     <message>
         <source>Click a Custom box and press your shortcut. Use the row menu to disable a shortcut or restore its default. Sequences can contain up to four key combinations.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఒక అనుకూల పెట్టెను నొక్కి మీ షార్ట్‌కట్‌ను నొక్కండి. షార్ట్‌కట్‌ను నిలిపివేయడానికి లేదా దాని డిఫాల్ట్‌ను పునరుద్ధరించడానికి వరుస మెనూను ఉపయోగించండి. క్రమాలలో గరిష్ఠంగా నాలుగు కీ కలయికలు ఉండవచ్చు.</translation>
     </message>
     <message>
         <source>Custom shortcut for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 కోసం అనుకూల షార్ట్‌కట్</translation>
     </message>
     <message>
         <source>Shortcut options for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 కోసం షార్ట్‌కట్ ఎంపికలు</translation>
     </message>
     <message>
         <source>Disable Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>షార్ట్‌కట్‌ను నిలిపివేయి</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation type="unfinished"></translation>
+        <translation>డిఫాల్ట్‌ను పునరుద్ధరించు</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ఏదీ లేదు</translation>
     </message>
     <message>
         <source>This shortcut is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ షార్ట్‌కట్ నిలిపివేయబడింది.</translation>
     </message>
     <message>
         <source>Custom shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూల షార్ట్‌కట్: %1.</translation>
     </message>
     <message>
         <source>Uses the default shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>డిఫాల్ట్ షార్ట్‌కట్‌ను ఉపయోగిస్తుంది: %1.</translation>
     </message>
     <message>
         <source>Works in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణ ఎడిటర్‌లో పనిచేస్తుంది.</translation>
     </message>
     <message>
         <source>Works in the active Quarkulator window.</source>
-        <translation type="unfinished"></translation>
+        <translation>సక్రియ Quarkulator విండోలో పనిచేస్తుంది.</translation>
     </message>
     <message>
         <source>Recording a shortcut replaces the existing alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>షార్ట్‌కట్‌ను రికార్డ్ చేస్తే ఉన్న ప్రత్యామ్నాయాలు భర్తీ అవుతాయి.</translation>
     </message>
     <message>
         <source>System shortcuts may be intercepted before they reach Quarkulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>సిస్టమ్ షార్ట్‌కట్‌లు Quarkulator ను చేరకముందే అడ్డగించబడవచ్చు.</translation>
     </message>
     <message>
         <source>Press shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>షార్ట్‌కట్‌ను నొక్కండి...</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>నిలిపివేయబడింది</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>డిఫాల్ట్‌ను ఉపయోగించు</translation>
     </message>
     <message>
         <source>Invalid Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>చెల్లని షార్ట్‌కట్</translation>
     </message>
     <message>
         <source>Choose a key combination to assign.</source>
-        <translation type="unfinished"></translation>
+        <translation>కేటాయించడానికి ఒక కీ కలయికను ఎంచుకోండి.</translation>
     </message>
     <message>
         <source>Reserved Key</source>
-        <translation type="unfinished"></translation>
+        <translation>రిజర్వ్ చేయబడిన కీ</translation>
     </message>
     <message>
         <source>Enter and Return evaluate expressions. Escape closes popups, and Tab moves focus. Choose another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter మరియు Return వ్యక్తీకరణలను గణిస్తాయి. Escape పాప్‌అప్‌లను మూసివేస్తుంది, Tab ఫోకస్‌ను జరుపుతుంది. మరో షార్ట్‌కట్‌ను ఎంచుకోండి.</translation>
     </message>
     <message>
         <source>Shortcut Already Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>షార్ట్‌కట్ ఇప్పటికే కేటాయించబడింది</translation>
     </message>
     <message>
         <source>This shortcut conflicts with:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ షార్ట్‌కట్ వీటితో విభేదిస్తుంది:
+%1</translation>
     </message>
     <message>
         <source>Reassign it and remove the conflicting bindings? A shorter sequence also conflicts with sequences that begin with the same keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>మళ్లీ కేటాయించి విభేదించే బైండింగ్‌లను తీసివేయాలా? చిన్న క్రమం కూడా అవే కీలతో ప్రారంభమయ్యే క్రమాలతో విభేదిస్తుంది.</translation>
     </message>
     <message>
         <source>Reassign</source>
-        <translation type="unfinished"></translation>
+        <translation>మళ్లీ కేటాయించు</translation>
     </message>
 </context>
 <context>
     <name>Keypad</name>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణను గణించు</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకలనం</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యవకలనం</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>గుణకారం</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>భాగహారం</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>దశాంశ విభాజకం</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణను తుడిచివేయి</translation>
     </message>
     <message>
         <source>Scientific notation</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ సంకేతం</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎడమ కుండలీకరణం</translation>
     </message>
     <message>
         <source>Right parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>కుడి కుండలీకరణం</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘాతం</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్గమూలం</translation>
     </message>
     <message>
         <source>Nth root</source>
-        <translation type="unfinished"></translation>
+        <translation>n-వ మూలం</translation>
     </message>
     <message>
         <source>Common logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>సాధారణ సంవర్గమానం</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>మాడ్యులో</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>బ్యాక్‌స్పేస్</translation>
     </message>
     <message>
         <source>Contextual percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>సందర్భోచిత శాతం</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>క్రమగుణితం</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>పై</translation>
     </message>
     <message>
         <source>The last result</source>
-        <translation type="unfinished"></translation>
+        <translation>చివరి ఫలితం</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్గం</translation>
     </message>
     <message>
         <source>Argument separator</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆర్గ్యుమెంట్ విభాజకం</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘాతాంక ప్రమేయం</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>సహజ సంవర్గమానం</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>సైన్</translation>
     </message>
     <message>
         <source>Inverse sine</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ సైన్</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>కొసైన్</translation>
     </message>
     <message>
         <source>Inverse cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ కొసైన్</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>టాంజెంట్</translation>
     </message>
     <message>
         <source>Inverse tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>విలోమ టాంజెంట్</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Global User Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్లోబల్ వినియోగదారు చరరాశి</translation>
     </message>
     <message>
         <source>Global User Function</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్లోబల్ వినియోగదారు ప్రమేయం</translation>
     </message>
     <message>
         <source>Global User Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్లోబల్ వినియోగదారు ప్రమాణం</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>ఉంచు</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రైవేట్‌గా మార్చు...</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>నిలిపివేయబడింది(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>నిలిపివేయి(&amp;D)</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>నిలిపివేయి</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>నావిగేషన్</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>వీక్షణ</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇతర</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>సాదా పాఠ్యం(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>దిగుమతి(&amp;I)...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు నిర్వచనాలు(&amp;D)...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త ట్యాబ్(&amp;T)</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త ప్రైవేట్ ట్యాబ్(&amp;P)</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త విండో(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>తెరువు(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>పేరు మార్చు(&amp;R)...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation type="unfinished"></translation>
+        <translation>క్లోన్(&amp;N)...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్రను తుడిచివేయి(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్యాబ్‌ను మూసివేయి(&amp;C)</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>మూసిన ట్యాబ్‌ను మళ్లీ తెరువు(&amp;S)</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ల ఫోల్డర్‌ను తెరువు(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>నిష్క్రమించు(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>రద్దుచేయి(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>మళ్లీ చేయి(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>కత్తిరించు(&amp;T)</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణను తుడిచివేయి(&amp;X)</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>రీసెట్ చేయి(&amp;E)</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>చివరి ఫలితాన్ని కాపీ చేయి(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>కాపీ చేయి(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>అతికించు(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణను ఎంచుకో(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>కుండలీకరణాలలో చుట్టు(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిరాంకాలు(&amp;C)</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>పూర్తి తెర మోడ్(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రమేయాలు(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్ర(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రాథమిక(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ (వెడల్పు)(&amp;S)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ (ఇరుకు)</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూలం(&amp;C)</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation type="unfinished"></translation>
+        <translation>సూత్రాల పుస్తకం(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థితి పట్టీ(&amp;S)</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రధాన మెనూ(&amp;M)</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు చరరాశులు(&amp;V)</translation>
     </message>
     <message>
         <source>Bitfield</source>
-        <translation type="unfinished"></translation>
+        <translation>బిట్‌ఫీల్డ్</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎడమ(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>కుడి(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>పైకి(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>కిందికి(&amp;D)</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation type="unfinished"></translation>
+        <translation>పేన్‌ను మూసివేయి(&amp;N)</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు ప్రమేయాలు(&amp;R)</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు ప్రమాణాలు(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>డిగ్రీ(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>రేడియన్(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్రేడియన్(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>మలుపు(&amp;T)</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation type="unfinished"></translation>
+        <translation>పరిభ్రమణం(&amp;V)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎల్లప్పుడూ పైన(&amp;T)</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రారంభంలో ప్రైవేట్ ట్యాబ్‌ను తెరువు</translation>
     </message>
     <message>
         <source>Open and focus a new private tab whenever Quarkulator starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator ప్రారంభమైన ప్రతిసారీ కొత్త ప్రైవేట్ ట్యాబ్‌ను తెరిచి ఫోకస్ చేయి.</translation>
     </message>
     <message>
         <source>Activate Existing Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ఉన్న విండోను సక్రియం చేయి</translation>
     </message>
     <message>
         <source>Open New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త విండోను తెరువు</translation>
     </message>
     <message>
         <source>Open New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త ట్యాబ్‌ను తెరువు</translation>
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation type="unfinished"></translation>
+        <translation>ans ను స్వయంచాలకంగా చొప్పించు(&amp;N)</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త వ్యక్తీకరణ +, -, * లేదా / తో ప్రారంభమైతే, Quarkulator ముందుగా &quot;ans&quot; ను చొప్పిస్తుంది.</translation>
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>స్వయంచాలక పూర్తి(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter తో ఆమోదించు(&amp;A)</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రస్తుత స్వయంపూర్తి సూచనను బాణం కీలతో ముందుగా ఎంచుకోకుండానే Enter తో ఆమోదించు.</translation>
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>అంతర్నిర్మిత ప్రమేయాలు(&amp;B)</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>అంతర్నిర్మిత చరరాశులు(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రమాణాలు(&amp;U)</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు ప్రమేయాలు(&amp;F)</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు చరరాశులు(&amp;R)</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>గణన తర్వాత వ్యక్తీకరణను ఉంచు</translation>
     </message>
     <message>
         <source>After pressing Enter, keep the entered expression selected in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter నొక్కిన తర్వాత, నమోదు చేసిన వ్యక్తీకరణను ఎడిటర్‌లో ఎంచుకున్న స్థితిలో ఉంచు.</translation>
     </message>
     <message>
         <source>Number Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>సంఖ్యా ఆకృతి...</translation>
     </message>
     <message>
         <source>Reset All Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>అన్ని సెట్టింగ్‌లను రీసెట్ చేయి...</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation type="unfinished"></translation>
+        <translation>కీబోర్డ్ షార్ట్‌కట్‌లు(&amp;K)...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూల కీప్యాడ్‌ను సవరించు(&amp;C)...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>పెద్దదిగా చూపు(&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>చిన్నదిగా చూపు(&amp;O)</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>తదుపరి సెషన్ ట్యాబ్ లేదా పేన్</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>మునుపటి సెషన్ ట్యాబ్ లేదా పేన్</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
-        <translation type="unfinished"></translation>
+        <translation>తదుపరి నియంత్రణపై ఫోకస్</translation>
     </message>
     <message>
         <source>Focus Previous Control</source>
-        <translation type="unfinished"></translation>
+        <translation>మునుపటి నియంత్రణపై ఫోకస్</translation>
     </message>
     <message>
         <source>Notation &amp;&amp; Precision...</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకేతం &amp;&amp; ఖచ్చితత్వం...</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎప్పుడూ కాదు</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎల్లప్పుడూ</translation>
     </message>
     <message>
         <source>Only for Single-Line Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>ఒకే పంక్తి వ్యక్తీకరణలకు మాత్రమే</translation>
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రత్యక్ష ఫలిత ప్రివ్యూను చూపు(&amp;P)</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>నిష్క్రమించేటప్పుడు విండో స్థానాన్ని సేవ్ చేయి(&amp;W)</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>వాక్యనిర్మాణ హైలైటింగ్(&amp;H)</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇన్‌పుట్‌లో అంకెలను సమూహపరచు(&amp;I)</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న సంఖ్యా ఆకృతి ప్రకారం ఇన్‌పుట్ అంకెలను సమూహపరచు.</translation>
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>స్వయంచాలక ఇన్‌పుట్ సర్దుబాట్లు(&amp;A)</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆపరేటర్లు, ఖాళీలు, కుండలీకరణాలు, ఘాతాలను స్వయంచాలకంగా సర్దుబాటు చేసి, ఇన్‌పుట్‌ను చెల్లుబాటు అయ్యే అక్షరాలకు పరిమితం చేయి.</translation>
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>మెరిసే కర్సర్(&amp;B)</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణ ఎడిటర్‌లో కర్సర్‌ను మెరిపించు.</translation>
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape ఎడిటర్‌ను తుడిచివేస్తుంది(&amp;E)</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>పాప్‌అప్ లేదా ప్రివ్యూను మూసివేసిన తర్వాత, ఫోకస్‌లో ఉన్న వ్యక్తీకరణ ఎడిటర్‌ను Escape తో తుడిచివేయి.</translation>
     </message>
     <message>
         <source>Hover Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>హోవర్ హైలైటింగ్</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>నిలిపివేయబడింది</translation>
     </message>
     <message>
         <source>Small Space</source>
-        <translation type="unfinished"></translation>
+        <translation>చిన్న ఖాళీ</translation>
     </message>
     <message>
         <source>Medium Space</source>
-        <translation type="unfinished"></translation>
+        <translation>మధ్యస్థ ఖాళీ</translation>
     </message>
     <message>
         <source>Large Space</source>
-        <translation type="unfinished"></translation>
+        <translation>పెద్ద ఖాళీ</translation>
     </message>
     <message>
         <source>Group Integer Part Only</source>
-        <translation type="unfinished"></translation>
+        <translation>పూర్ణాంక భాగాన్ని మాత్రమే సమూహపరచు</translation>
     </message>
     <message>
         <source>Copy New Results Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త ఫలితాలను స్వయంచాలకంగా కాపీ చేయి</translation>
     </message>
     <message>
         <source>Skip Clear History Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్రను తుడిచేటప్పుడు నిర్ధారణను దాటవేయి</translation>
     </message>
     <message>
         <source>Simplify Displayed Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రదర్శించే వ్యక్తీకరణలను సరళీకరించు</translation>
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్ర పరిమాణ పరిమితి(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫాంట్(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>థీమ్(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>క్లాసిక్(&amp;C)</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator 0.12 లాంటి రూపాన్ని ఉపయోగించు</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆధునిక(&amp;M)</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
-        <translation type="unfinished"></translation>
+        <translation>విండోలోని అన్ని భాగాలలో Quarkulator థీమ్‌ను ఉపయోగించు</translation>
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>హైబ్రిడ్(&amp;H)</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator థీమ్ డాక్‌లతో క్లాసిక్ రూపాన్ని ఉపయోగించు</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూలం(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>సిస్టమ్‌ను అనుసరించు(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>లేత(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ముదురు(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>సిస్టమ్(&amp;S)</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator థీమ్(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>భాష(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>కామా(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>సిస్టమ్ డిఫాల్ట్(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>చుక్క(&amp;D)</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>చుక్క మరియు కామా(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>0 అంకెలు(&amp;0)</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>15 అంకెలు(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>2 అంకెలు(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>3 అంకెలు(&amp;3)</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>50 అంకెలు(&amp;5)</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 అంకెలు(&amp;8)</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూలం(&amp;C)...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation type="unfinished"></translation>
+        <translation>సమీపం, సగం సున్నాకు దూరంగా (round)(&amp;A)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation type="unfinished"></translation>
+        <translation>సమీపం, సగం సరి సంఖ్యకు (roundeven)(&amp;E)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation type="unfinished"></translation>
+        <translation>సున్నా వైపు (trunc)(&amp;Z)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation type="unfinished"></translation>
+        <translation>పైకి రౌండ్ చేయి (ceil)(&amp;C)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>కిందికి రౌండ్ చేయి (floor)(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>స్వయంచాలకం(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్విసంఖ్యా(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇంజనీరింగ్(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation type="unfinished"></translation>
+        <translation>చివరి సున్నాలను తీసివేయి(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిర బిందువు(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>షోడశాంశ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>అష్టాంశ(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>అకరణీయ(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>దీర్ఘచతురస్ర(&amp;R)</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘాతాంక రూపం</translation>
     </message>
     <message>
         <source>Trigonometric</source>
-        <translation type="unfinished"></translation>
+        <translation>త్రికోణమితీయ</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫేజర్</translation>
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>షష్ట్యంశ(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఘాతాంక (m·s⁻¹)(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>భిన్న (m/s)(&amp;F)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు మాన్యువల్(&amp;M)</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>నవీకరణల కోసం తనిఖీ చేయి(&amp;U)</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>సమస్యలు మరియు అభిప్రాయం(&amp;F)</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>సంఘం</translation>
     </message>
     <message>
         <source>Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>సోర్స్ కోడ్</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>విరాళం(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator గురించి(&amp;A)</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation type="unfinished"></translation>
+        <translation>యాప్ నిర్ధారణ(&amp;N)</translation>
     </message>
     <message>
         <source>Context Help</source>
-        <translation type="unfinished"></translation>
+        <translation>సందర్భ సహాయం</translation>
     </message>
     <message>
         <source>Could not recalculate from calculation %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>గణన %1 నుండి మళ్లీ గణించలేకపోయింది: %2</translation>
     </message>
     <message>
         <source>History Size Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్ర పరిమాణ పరిమితిని చేరుకుంది</translation>
     </message>
     <message>
         <source>This calculation fills the last available history slot. Future calculations will remove the oldest calculation from history. You can increase the limit from Session &gt; History Size Limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ గణన చివరి అందుబాటులో ఉన్న చరిత్ర స్థానాన్ని నింపుతుంది. ఇకపై గణనలు చరిత్ర నుండి అత్యంత పాత గణనను తీసివేస్తాయి. సెషన్ &gt; చరిత్ర పరిమాణ పరిమితి నుండి పరిమితిని పెంచవచ్చు.</translation>
     </message>
     <message>
         <source>Invalid recalculation start index</source>
-        <translation type="unfinished"></translation>
+        <translation>చెల్లని పునర్గణన ప్రారంభ సూచిక</translation>
     </message>
     <message>
         <source>Editing calculation. Press Esc twice to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>గణనను సవరిస్తోంది. రద్దు చేయడానికి Esc ను రెండుసార్లు నొక్కండి.</translation>
     </message>
     <message>
         <source>Current value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రస్తుత విలువ: %1</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్రను తుడిచివేయి</translation>
     </message>
     <message>
         <source>Clear this session&apos;s calculations and unfinished expression?</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ సెషన్ గణనలు మరియు పూర్తికాని వ్యక్తీకరణను తుడిచివేయాలా?</translation>
     </message>
     <message>
         <source>Session variables, functions, and units are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్ చరరాశులు, ప్రమేయాలు, ప్రమాణాలు ఉంచబడతాయి.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>రీసెట్ చేయి</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ సెషన్ గణనలు, పూర్తికాని వ్యక్తీకరణ, చరరాశులు, ప్రమేయాలు, ప్రమాణాలను రీసెట్ చేయాలా?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్లోబల్ వినియోగదారు నిర్వచనాలు ఉంచబడతాయి.</translation>
     </message>
     <message>
         <source>Calculation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>గణన సెట్టింగ్‌లు</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>పరీక్ష ఫలితాలు</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితాలను వర్తింపజేయి</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు నిర్వచనాలు సేవ్ చేయబడ్డాయి.</translation>
     </message>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు నిర్వచనాలు</translation>
     </message>
     <message>
         <source>The user definitions file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు నిర్వచనాల ఫైల్‌ను వ్రాయలేకపోయింది.</translation>
     </message>
     <message>
         <source>Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిరాంకాలు</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రమేయాలు</translation>
     </message>
     <message>
         <source>User Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు చరరాశులు</translation>
     </message>
     <message>
         <source>User Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు ప్రమేయాలు</translation>
     </message>
     <message>
         <source>User Units</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు ప్రమాణాలు</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్ర</translation>
     </message>
     <message>
         <source>Import Session</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను దిగుమతి చేయి</translation>
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ఫైల్ (*.json);;ఏదైనా ఫైల్ (*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫైల్ %1 నుండి చదవలేకపోయింది</translation>
     </message>
     <message>
         <source>The selected file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న ఫైల్ చెల్లుబాటు అయ్యే JSON కాదు: %1</translation>
     </message>
     <message>
         <source>The selected file is not a Quarkulator session JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న ఫైల్ Quarkulator సెషన్ JSON ఫైల్ కాదు.</translation>
     </message>
     <message>
         <source>This file uses an obsolete Quarkulator session format and cannot be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ ఫైల్ పాతబడిన Quarkulator సెషన్ ఆకృతిని ఉపయోగిస్తుంది, దిగుమతి చేయలేము.</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required $schema field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న JSON ఫైల్‌లో అవసరమైన $schema ఫీల్డ్ లేదు.</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported JSON schema: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న JSON ఫైల్ మద్దతు లేని JSON స్కీమాను ఉపయోగిస్తుంది: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the Quarkulator session schema identifier ($id).</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న JSON ఫైల్‌లో Quarkulator సెషన్ స్కీమా గుర్తింపుదారు ($id) లేదు.</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported Quarkulator session format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న JSON ఫైల్ మద్దతు లేని Quarkulator సెషన్ ఆకృతిని ఉపయోగిస్తుంది: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న JSON ఫైల్‌లో అవసరమైన సెషన్ పేరు లేదు.</translation>
     </message>
     <message>
         <source>The selected JSON file has an empty session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న JSON ఫైల్ సెషన్ పేరు ఖాళీగా ఉంది.</translation>
     </message>
     <message>
         <source>The selected JSON file has invalid or incomplete Quarkulator session data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంచుకున్న JSON ఫైల్‌లో చెల్లని లేదా అసంపూర్ణ Quarkulator సెషన్ డేటా ఉంది.</translation>
     </message>
     <message>
         <source>Could not save the session to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను %1 కు సేవ్ చేయలేకపోయింది: %2</translation>
     </message>
     <message>
         <source>Export session as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను HTML గా ఎగుమతి చేయి</translation>
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML ఫైల్ (*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను JSON గా ఎగుమతి చేయి</translation>
     </message>
     <message>
         <source>Export session as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను సాదా పాఠ్యంగా ఎగుమతి చేయి</translation>
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>పాఠ్య ఫైల్ (*.txt);;ఏదైనా ఫైల్ (*.*)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>దోషం</translation>
     </message>
     <message>
         <source>Can&apos;t write to file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫైల్ %1 కు వ్రాయలేకపోయింది</translation>
     </message>
     <message>
         <source>Open Sessions Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ల ఫోల్డర్‌ను తెరువు</translation>
     </message>
     <message>
         <source>Could not create the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ల ఫోల్డర్‌ను సృష్టించలేకపోయింది: %1</translation>
     </message>
     <message>
         <source>Could not open the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ల ఫోల్డర్‌ను తెరవలేకపోయింది: %1</translation>
     </message>
     <message>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రివ్యూను మూసివేయి</translation>
     </message>
     <message>
         <source>%1
 Private session: contents are discarded when closed.
 Choose Session &gt; Keep to turn it into a regular session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ప్రైవేట్ సెషన్: మూసివేసినప్పుడు విషయాలు తొలగించబడతాయి.
+సాధారణ సెషన్‌గా మార్చడానికి సెషన్ &gt; ఉంచు ఎంచుకోండి.</translation>
     </message>
     <message>
         <source>Quarkulator - %1 [Private]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator - %1 [ప్రైవేట్]</translation>
     </message>
     <message>
         <source>Reset All Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>అన్ని సెట్టింగ్‌లను రీసెట్ చేయి</translation>
     </message>
     <message>
         <source>Reset all settings to their default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>అన్ని సెట్టింగ్‌లను వాటి డిఫాల్ట్ విలువలకు రీసెట్ చేయాలా?</translation>
     </message>
     <message>
         <source>This includes appearance, editing, result formats, keyboard shortcuts, and window preferences. Your calculations, open sessions, and user definitions will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇందులో రూపం, సవరణ, ఫలిత ఆకృతులు, కీబోర్డ్ షార్ట్‌కట్‌లు, విండో ప్రాధాన్యతలు ఉంటాయి. మీ గణనలు, తెరిచిన సెషన్‌లు, వినియోగదారు నిర్వచనాలు ఉంచబడతాయి.</translation>
     </message>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>సెట్టింగ్‌ల ఫైల్‌ను వ్రాయలేకపోయింది.</translation>
     </message>
     <message>
         <source>Could not save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>సెట్టింగ్‌లను %1 కు సేవ్ చేయలేకపోయింది: %2</translation>
     </message>
     <message>
         <source>Custom Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూల ఖచ్చితత్వం</translation>
     </message>
     <message>
         <source>Fractional digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>భిన్న అంకెలు:</translation>
     </message>
     <message>
         <source>History Size Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్ర పరిమాణ పరిమితి</translation>
     </message>
     <message>
         <source>Maximum number of history entries for this session (0 = unlimited):</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ సెషన్ కోసం గరిష్ఠ చరిత్ర నమోదుల సంఖ్య (0 = అపరిమితం):</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>అనుకూలం</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>దశాంశ స్థానాలు:</translation>
     </message>
     <message>
         <source>Session name:</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్ పేరు:</translation>
     </message>
     <message>
         <source>Open Session</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను తెరువు</translation>
     </message>
     <message>
         <source>Could not open session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్ ఫైల్ %1 ను తెరవలేకపోయింది.</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను తొలగించు</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>మీరు నిజంగా ఈ సెషన్‌ను తొలగించాలనుకుంటున్నారా?</translation>
     </message>
     <message>
         <source>Rename Session</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్ పేరు మార్చు</translation>
     </message>
     <message>
         <source>A session named %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 అనే పేరుతో సెషన్ ఇప్పటికే ఉంది.</translation>
     </message>
     <message>
         <source>Could not save session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్ ఫైల్ %1 ను సేవ్ చేయలేకపోయింది.</translation>
     </message>
     <message>
         <source>Could not delete session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్ ఫైల్ %1 ను తొలగించలేకపోయింది.</translation>
     </message>
     <message>
         <source>Clone Session</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను క్లోన్ చేయి</translation>
     </message>
     <message>
         <source>Could not write session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్ ఫైల్ %1 ను వ్రాయలేకపోయింది.</translation>
     </message>
     <message>
         <source>Make Session Private</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను ప్రైవేట్‌గా మార్చు</translation>
     </message>
     <message>
         <source>The saved session %1 will be deleted. Its contents will stay open in a private session and will be discarded when that session is closed or Quarkulator exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>సేవ్ చేసిన సెషన్ %1 తొలగించబడుతుంది. దాని విషయాలు ప్రైవేట్ సెషన్‌లో తెరిచే ఉంటాయి; ఆ సెషన్ మూసివేసినప్పుడు లేదా Quarkulator నిష్క్రమించినప్పుడు తొలగించబడతాయి.</translation>
     </message>
     <message>
         <source>Make Private</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రైవేట్‌గా మార్చు</translation>
     </message>
     <message>
         <source>Could not delete the saved session %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>సేవ్ చేసిన సెషన్ %1 ను తొలగించలేకపోయింది.</translation>
     </message>
     <message>
         <source>Keep Session</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను ఉంచు</translation>
     </message>
     <message>
         <source>Could not save the session. It remains private.</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను సేవ్ చేయలేకపోయింది. అది ప్రైవేట్‌గానే ఉంటుంది.</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>పేరు మార్చు...</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>క్లోన్...</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>ట్యాబ్‌ను మూసివేయి</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త ట్యాబ్</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త ప్రైవేట్ ట్యాబ్</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>తెరువు...</translation>
     </message>
     <message>
         <source>Reopen Closed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>మూసిన ట్యాబ్‌ను మళ్లీ తెరువు</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>విభజించు</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎడమ</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>కుడి</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>పైకి</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>కిందికి</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>పేన్‌ను మూసివేయి</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>తొలగించు</translation>
     </message>
     <message>
         <source>Angle Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>కోణ మోడ్:</translation>
     </message>
     <message>
         <source>Notation:</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకేతం:</translation>
     </message>
     <message>
         <source>Precision:</source>
-        <translation type="unfinished"></translation>
+        <translation>ఖచ్చితత్వం:</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>రేడియన్</translation>
     </message>
     <message>
         <source>Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్రేడియన్</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>మలుపు</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>పరిభ్రమణం</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>డిగ్రీ</translation>
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>స్వయంచాలక దశాంశం</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిర బిందువు దశాంశం</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ దశాంశం</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇంజనీరింగ్ దశాంశం</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>అకరణీయ</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్విసంఖ్యా</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>అష్టాంశ</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>షోడశాంశ</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>షష్ట్యంశ</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>స్వయంచాలకం</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్‌ను మూసివేయి</translation>
     </message>
     <message>
         <source>&amp;Session</source>
@@ -5298,85 +5301,85 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>ManualWindow</name>
     <message>
         <source>Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator మాన్యువల్</translation>
     </message>
     <message>
         <source>%1 - Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Quarkulator మాన్యువల్</translation>
     </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>సంఖ్యా ఆకృతి</translation>
     </message>
     <message>
         <source>&lt;b&gt;Select the number format for results and input digit grouping.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Note: for input numbers, obvious formats are accepted even when they differ from the selected display format.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ఫలితాల సంఖ్యా ఆకృతిని మరియు ఇన్‌పుట్ అంకెల సమూహీకరణను ఎంచుకోండి.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;గమనిక: ఇన్‌పుట్ సంఖ్యలకు, ఎంచుకున్న ప్రదర్శన ఆకృతికి భిన్నంగా ఉన్నా స్పష్టమైన ఆకృతులు ఆమోదించబడతాయి.&lt;br/&gt;</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>స్వయంచాలక దశాంశం</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థిర బిందువు దశాంశం</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇంజనీరింగ్ దశాంశం</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>శాస్త్రీయ దశాంశం</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>అకరణీయ</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>ద్విసంఖ్యా</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>అష్టాంశ</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>షోడశాంశ</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>షష్ట్యంశ</translation>
     </message>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>పాఠ్యాన్ని చొప్పించు</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>బ్యాక్‌స్పేస్</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణను తుడిచివేయి</translation>
     </message>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణను గణించు</translation>
     </message>
     <message>
         <source>Cannot Start Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator ను ప్రారంభించలేము</translation>
     </message>
     <message>
         <source>Quarkulator cannot contact the running instance or start its local server. Wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator నడుస్తున్న ఇన్‌స్టాన్స్‌ను సంప్రదించలేకపోయింది లేదా దాని స్థానిక సర్వర్‌ను ప్రారంభించలేకపోయింది. కొద్దిసేపు ఆగి మళ్లీ ప్రయత్నించండి.</translation>
     </message>
     <message>
         <source>write failed</source>
@@ -5391,210 +5394,210 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>ResultDisplay</name>
     <message>
         <source>Cancel editing</source>
-        <translation type="unfinished"></translation>
+        <translation>సవరణను రద్దు చేయి</translation>
     </message>
     <message>
         <source>Copy result</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితాన్ని కాపీ చేయి</translation>
     </message>
     <message>
         <source>Edit expression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణను సవరించు</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>సెట్టింగ్‌లను మార్చు</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>గణనను తీసివేయి</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>కాపీ చేయి</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎంపిక</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణ</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలితం</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>గణన</translation>
     </message>
     <message>
         <source>Calculation as Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ఒకే పంక్తిగా గణన</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>అన్నీ ఎంచుకో</translation>
     </message>
     <message>
         <source>Edit Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>వ్యక్తీకరణను సవరించు</translation>
     </message>
     <message>
         <source>Change Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>సెట్టింగ్‌లను మార్చు</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>తీసివేయి</translation>
     </message>
     <message>
         <source>This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ గణన</translation>
     </message>
     <message>
         <source>All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>పైనున్న అన్ని గణనలు</translation>
     </message>
     <message>
         <source>All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>కిందనున్న అన్ని గణనలు</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త ట్యాబ్</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త ప్రైవేట్ ట్యాబ్</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>సెషన్</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>తెరువు...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>దిగుమతి(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎగుమతి(&amp;E)</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>సాదా పాఠ్యం(&amp;T)</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>క్లోన్...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>పేరు మార్చు...</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>ఉంచు</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రైవేట్‌గా మార్చు...</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>చరిత్రను తుడిచివేయి</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>తొలగించు</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>మూసివేయి</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>విభజించు</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ఎడమ</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>కుడి</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>పైకి</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>కిందికి</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>పేన్‌ను మూసివేయి</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రధాన మెనూ</translation>
     </message>
     <message>
         <source>Scroll to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>కిందికి స్క్రోల్ చేయి</translation>
     </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
     <message>
         <source>Main Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రధాన పంక్తి</translation>
     </message>
     <message>
         <source>Extra Line #1</source>
-        <translation type="unfinished"></translation>
+        <translation>అదనపు పంక్తి #1</translation>
     </message>
     <message>
         <source>Extra Line #2</source>
-        <translation type="unfinished"></translation>
+        <translation>అదనపు పంక్తి #2</translation>
     </message>
     <message>
         <source>Extra Line #3</source>
-        <translation type="unfinished"></translation>
+        <translation>అదనపు పంక్తి #3</translation>
     </message>
     <message>
         <source>Extra Line #4</source>
-        <translation type="unfinished"></translation>
+        <translation>అదనపు పంక్తి #4</translation>
     </message>
     <message>
         <source>Notation &amp; Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకేతం &amp; ఖచ్చితత్వం</translation>
     </message>
     <message>
         <source>Result Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ఫలిత పంక్తి</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రారంభించబడింది</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>సంకేతం</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>దశాంశ స్థానాలు</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>స్వయంచాలకం</translation>
     </message>
 </context>
 <context>
@@ -5620,39 +5623,47 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>వినియోగదారు నిర్వచనాలు</translation>
     </message>
     <message>
         <source>These definitions are global and are loaded into every session.
 They are immutable for sessions and override same-name definitions from the session editor.
 Enter one definition per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ నిర్వచనాలు గ్లోబల్, ప్రతి సెషన్‌లోకి లోడ్ అవుతాయి.
+సెషన్‌లలో వీటిని మార్చలేరు, సెషన్ ఎడిటర్‌లోని అదే పేరు నిర్వచనాలను ఇవి భర్తీ చేస్తాయి.
+ఒక్కో పంక్తికి ఒక నిర్వచనాన్ని నమోదు చేయండి.</translation>
     </message>
     <message>
         <source>Examples:
 my_rate=1.25
 f(x)=x^2+1
 [cm_s]=[centimetre/second]</source>
-        <translation type="unfinished"></translation>
+        <translation>ఉదాహరణలు:
+my_rate=1.25
+f(x)=x^2+1
+[cm_s]=[centimetre/second]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్తింపజేయి</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>ధృవీకరించు</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ఏదీ లేదు</translation>
     </message>
     <message>
         <source>Imported variables: %1
 Imported functions: %2
 Imported units: %3
 Line numbers with errors: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>దిగుమతైన చరరాశులు: %1
+దిగుమతైన ప్రమేయాలు: %2
+దిగుమతైన ప్రమాణాలు: %3
+దోషాలు ఉన్న పంక్తి సంఖ్యలు: %4</translation>
     </message>
 </context>
 <context>
@@ -5776,27 +5787,27 @@ Line numbers with errors: %4</source>
     <name>VersionCheck</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>నవీకరణల కోసం తనిఖీ చేయి</translation>
     </message>
     <message>
         <source>No connectivity. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>కనెక్టివిటీ లేదు. దయచేసి మీ ఇంటర్నెట్ కనెక్షన్‌ను తనిఖీ చేసి మళ్లీ ప్రయత్నించండి.</translation>
     </message>
     <message>
         <source>Could not verify the latest available version.</source>
-        <translation type="unfinished"></translation>
+        <translation>అందుబాటులో ఉన్న తాజా వెర్షన్‌ను ధృవీకరించలేకపోయింది.</translation>
     </message>
     <message>
         <source>Quarkulator %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator %1 తాజాగా ఉంది.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>నవీకరణ అందుబాటులో ఉంది</translation>
     </message>
     <message>
         <source>A newer version (%1) is available.&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;Visit website to download.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>కొత్త వెర్షన్ (%1) అందుబాటులో ఉంది.&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;డౌన్‌లోడ్ చేయడానికి వెబ్‌సైట్‌ను సందర్శించండి.&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

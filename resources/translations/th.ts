@@ -5,5081 +5,5084 @@
     <name>AboutBox</name>
     <message>
         <source>About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ Quarkulator</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>ทีม Quarkulator</translation>
     </message>
     <message>
         <source>Main author | Logo | Maintainer</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้เขียนหลัก | โลโก้ | ผู้ดูแล</translation>
     </message>
     <message>
         <source>Core developers</source>
-        <translation type="unfinished"></translation>
+        <translation>นักพัฒนาหลัก</translation>
     </message>
     <message>
         <source>Original author</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้เขียนดั้งเดิม</translation>
     </message>
     <message>
         <source>Math engine</source>
-        <translation type="unfinished"></translation>
+        <translation>กลไกคณิตศาสตร์</translation>
     </message>
     <message>
         <source>Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>ขอบคุณ</translation>
     </message>
     <message>
         <source>Everyone who reported an issue, tested a release or translated the program</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกคนที่รายงานปัญหา ทดสอบรุ่นเผยแพร่ หรือแปลโปรแกรมนี้</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Quarkulator team</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิขสิทธิ์ © 2026 ทีม Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is free software: you may use, copy, change and share it under the terms of the licence published with its source code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator เป็นซอฟต์แวร์เสรี: คุณสามารถใช้ คัดลอก แก้ไข และแบ่งปันได้ตามเงื่อนไขของสัญญาอนุญาตที่เผยแพร่พร้อมกับซอร์สโค้ด</translation>
     </message>
     <message>
         <source>It is distributed in the hope that it will be useful, but without any warranty; without even the implied warranty of merchantability or fitness for a particular purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรแกรมนี้เผยแพร่ด้วยความหวังว่าจะเป็นประโยชน์ แต่ไม่มีการรับประกันใด ๆ ทั้งสิ้น แม้แต่การรับประกันโดยนัยถึงความสามารถในการขายหรือความเหมาะสมกับวัตถุประสงค์เฉพาะ</translation>
     </message>
 </context>
 <context>
     <name>BitFieldWidget</name>
     <message>
         <source>Reset bits to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตบิตเป็นศูนย์</translation>
     </message>
     <message>
         <source>Invert bits</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับค่าบิต</translation>
     </message>
     <message>
         <source>Shift bits left</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนบิตไปทางซ้าย</translation>
     </message>
     <message>
         <source>Shift bits right</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนบิตไปทางขวา</translation>
     </message>
 </context>
 <context>
     <name>Book</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนี</translation>
     </message>
     <message>
         <source>area</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่</translation>
     </message>
     <message>
         <source>perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นรอบรูป</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นผ่านศูนย์กลาง</translation>
     </message>
     <message>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมี</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ปริมาตร</translation>
     </message>
     <message>
         <source>surface area</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ผิว</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสูง</translation>
     </message>
     <message>
         <source>slant height</source>
-        <translation type="unfinished"></translation>
+        <translation>สูงเอียง</translation>
     </message>
     <message>
         <source>face diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทแยงมุมของหน้า</translation>
     </message>
     <message>
         <source>space diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทแยงมุมของรูปทรง</translation>
     </message>
     <message>
         <source>edge length</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวขอบ</translation>
     </message>
     <message>
         <source>arc length</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวส่วนโค้ง</translation>
     </message>
     <message>
         <source>central angle (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมที่จุดศูนย์กลาง (องศา)</translation>
     </message>
     <message>
         <source>resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความต้านทาน</translation>
     </message>
     <message>
         <source>voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>แรงดันไฟฟ้า</translation>
     </message>
     <message>
         <source>current</source>
-        <translation type="unfinished"></translation>
+        <translation>กระแสไฟฟ้า</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังไฟฟ้า</translation>
     </message>
     <message>
         <source>inductive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>รีแอกแตนซ์เชิงเหนี่ยวนำ</translation>
     </message>
     <message>
         <source>capacitive reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>รีแอกแตนซ์เชิงความจุ</translation>
     </message>
     <message>
         <source>inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเหนี่ยวนำ</translation>
     </message>
     <message>
         <source>capacitance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุไฟฟ้า</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>ความถี่</translation>
     </message>
     <message>
         <source>resonance frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>ความถี่เรโซแนนซ์</translation>
     </message>
     <message>
         <source>dielectric constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ไดอิเล็กทริก</translation>
     </message>
     <message>
         <source>outer conductor&apos;s inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นผ่านศูนย์กลางในของตัวนำนอก</translation>
     </message>
     <message>
         <source>inner conductor&apos;s outer diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นผ่านศูนย์กลางนอกของตัวนำใน</translation>
     </message>
     <message>
         <source>speed of light</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วแสง</translation>
     </message>
     <message>
         <source>input power</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังขาเข้า</translation>
     </message>
     <message>
         <source>reflected power</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสะท้อน</translation>
     </message>
     <message>
         <source>transmitted power</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังที่ส่งผ่าน</translation>
     </message>
     <message>
         <source>return loss</source>
-        <translation type="unfinished"></translation>
+        <translation>การสูญเสียย้อนกลับ</translation>
     </message>
     <message>
         <source>reflection coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>สัมประสิทธิ์การสะท้อน</translation>
     </message>
     <message>
         <source>standing wave ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนคลื่นนิ่ง</translation>
     </message>
     <message>
         <source>normalized impedance</source>
-        <translation type="unfinished"></translation>
+        <translation>อิมพีแดนซ์ที่นอร์มัลไลซ์</translation>
     </message>
     <message>
         <source>frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความถี่ (Hz)</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>วงกลม</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>กรวย</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>ทรงกระบอก</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>เซกเตอร์</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>ทรงกลม</translation>
     </message>
     <message>
         <source>Quadratic Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>สมการกำลังสอง</translation>
     </message>
     <message>
         <source>Logarithmic Base Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปลี่ยนฐานลอการิทึม</translation>
     </message>
     <message>
         <source>Ohm&apos;s Law</source>
-        <translation type="unfinished"></translation>
+        <translation>กฎของโอห์ม</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังไฟฟ้า</translation>
     </message>
     <message>
         <source>Reactance</source>
-        <translation type="unfinished"></translation>
+        <translation>รีแอกแตนซ์</translation>
     </message>
     <message>
         <source>Resonance</source>
-        <translation type="unfinished"></translation>
+        <translation>เรโซแนนซ์</translation>
     </message>
     <message>
         <source>Radio Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>ความถี่วิทยุ</translation>
     </message>
     <message>
         <source>Characteristic Impedance (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>อิมพีแดนซ์คุณลักษณะ (สายโคแอกซ์)</translation>
     </message>
     <message>
         <source>Velocity of Propagation (coax)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วการแพร่กระจาย (สายโคแอกซ์)</translation>
     </message>
     <message>
         <source>Standing Wave Ratio &amp; Return Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนคลื่นนิ่งและการสูญเสียย้อนกลับ</translation>
     </message>
     <message>
         <source>Free Space Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นในอวกาศว่าง</translation>
     </message>
     <message>
         <source>Antennas</source>
-        <translation type="unfinished"></translation>
+        <translation>สายอากาศ</translation>
     </message>
     <message>
         <source>Algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>พีชคณิต</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>เรขาคณิต</translation>
     </message>
     <message>
         <source>Electronics</source>
-        <translation type="unfinished"></translation>
+        <translation>อิเล็กทรอนิกส์</translation>
     </message>
 </context>
 <context>
     <name>BookDock</name>
     <message>
         <source>Formula Book</source>
-        <translation type="unfinished"></translation>
+        <translation>สมุดสูตร</translation>
     </message>
 </context>
 <context>
     <name>ConstantCompletion</name>
     <message>
         <source>Search constants</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาค่าคงที่</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบรายการที่ตรงกัน</translation>
     </message>
 </context>
 <context>
     <name>Constants</name>
     <message>
         <source>Mathematics</source>
-        <translation type="unfinished"></translation>
+        <translation>คณิตศาสตร์</translation>
     </message>
     <message>
         <source>Physics (CODATA 2022)</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิสิกส์ (CODATA 2022)</translation>
     </message>
     <message>
         <source>Chemistry (IUPAC - CIAAW 2021)</source>
-        <translation type="unfinished"></translation>
+        <translation>เคมี (IUPAC - CIAAW 2021)</translation>
     </message>
     <message>
         <source>Astronomy</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาราศาสตร์</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีหมวดหมู่</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>สากล</translation>
     </message>
     <message>
         <source>Electromagnetic</source>
-        <translation type="unfinished"></translation>
+        <translation>แม่เหล็กไฟฟ้า</translation>
     </message>
     <message>
         <source>Physicochemical</source>
-        <translation type="unfinished"></translation>
+        <translation>เคมีเชิงฟิสิกส์</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — General</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — ทั่วไป</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electroweak</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — อิเล็กโทรวีก</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Electron</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — อิเล็กตรอน</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Muon</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — มิวออน</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Tau</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — เทา</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — โปรตอน</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — นิวตรอน</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — ดิวเทอรอน</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Triton</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — ไทรทอน</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Helion</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — ฮีลิออน</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Alpha particle</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — อนุภาคแอลฟา</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Atomic units</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — หน่วยอะตอม</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Energy conversion relationships</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — ความสัมพันธ์การแปลงพลังงาน</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — X-ray units</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — หน่วยรังสีเอกซ์</translation>
     </message>
     <message>
         <source>Atomic &amp; Nuclear — Magnetic shielding corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>อะตอมและนิวเคลียร์ — การแก้ไขการกำบังแม่เหล็ก</translation>
     </message>
     <message>
         <source>Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>มวล</translation>
     </message>
     <message>
         <source>Lifetimes</source>
-        <translation type="unfinished"></translation>
+        <translation>อายุขัย</translation>
     </message>
     <message>
         <source>Molar Masses</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>อิเล็กโทรเนกาติวิตี</translation>
     </message>
     <message>
         <source>Ionization Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานไอออไนเซชัน</translation>
     </message>
     <message>
         <source>Nominal Constants (IAU 2015)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ระบุ (IAU 2015)</translation>
     </message>
     <message>
         <source>Current Best Estimates (IAU NSFA 2026-04)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าประมาณที่ดีที่สุดในปัจจุบัน (IAU NSFA 2026-04)</translation>
     </message>
     <message>
         <source>characteristic impedance of vacuum (Z₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>อิมพีแดนซ์คุณลักษณะของสุญญากาศ (Z₀)</translation>
     </message>
     <message>
         <source>reduced Planck constant (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ของพลังค์แบบลดทอน (ℏ)</translation>
     </message>
     <message>
         <source>vacuum electric permittivity (ϵ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>สภาพยอมทางไฟฟ้าของสุญญากาศ (ϵ₀)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ความโน้มถ่วงของนิวตัน (G)</translation>
     </message>
     <message>
         <source>vacuum magnetic permeability (μ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>สภาพซึมผ่านได้ทางแม่เหล็กของสุญญากาศ (μ₀)</translation>
     </message>
     <message>
         <source>Planck constant (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ของพลังค์ (h)</translation>
     </message>
     <message>
         <source>speed of light in vacuum (c)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วแสงในสุญญากาศ (c)</translation>
     </message>
     <message>
         <source>standard acceleration of gravity (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร่งโน้มถ่วงมาตรฐาน (gₙ)</translation>
     </message>
     <message>
         <source>Newtonian constant of gravitation over h-bar c</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ความโน้มถ่วงของนิวตันหารด้วย ℏc</translation>
     </message>
     <message>
         <source>Planck length</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวพลังค์</translation>
     </message>
     <message>
         <source>Planck constant in eV/Hz (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ของพลังค์ในหน่วย eV/Hz (h)</translation>
     </message>
     <message>
         <source>Planck mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลพลังค์</translation>
     </message>
     <message>
         <source>Planck mass energy equivalent in GeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลพลังค์ในหน่วย GeV</translation>
     </message>
     <message>
         <source>Planck temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิพลังค์</translation>
     </message>
     <message>
         <source>Planck time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาพลังค์</translation>
     </message>
     <message>
         <source>reduced Planck constant in eV·s (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ของพลังค์แบบลดทอนในหน่วย eV·s (ℏ)</translation>
     </message>
     <message>
         <source>reduced Planck constant times c in MeV·fm</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ของพลังค์แบบลดทอนคูณ c ในหน่วย MeV·fm</translation>
     </message>
     <message>
         <source>Bohr magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>conductance quantum (G₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>ควอนตัมความนำไฟฟ้า (G₀)</translation>
     </message>
     <message>
         <source>Coulomb constant (kₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ของคูลอมบ์ (kₑ)</translation>
     </message>
     <message>
         <source>elementary charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>ประจุมูลฐาน (e)</translation>
     </message>
     <message>
         <source>elementary charge over h-bar</source>
-        <translation type="unfinished"></translation>
+        <translation>ประจุมูลฐานหารด้วย ℏ</translation>
     </message>
     <message>
         <source>conventional value of Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของค่าคงที่โจเซฟสัน</translation>
     </message>
     <message>
         <source>Josephson constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่โจเซฟสัน</translation>
     </message>
     <message>
         <source>conventional value of ampere-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของแอมแปร์-90</translation>
     </message>
     <message>
         <source>conventional value of coulomb-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของคูลอมบ์-90</translation>
     </message>
     <message>
         <source>conventional value of farad-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของฟารัด-90</translation>
     </message>
     <message>
         <source>conventional value of henry-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของเฮนรี-90</translation>
     </message>
     <message>
         <source>conventional value of ohm-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของโอห์ม-90</translation>
     </message>
     <message>
         <source>conventional value of volt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของโวลต์-90</translation>
     </message>
     <message>
         <source>conventional value of watt-90</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของวัตต์-90</translation>
     </message>
     <message>
         <source>magnetic flux quantum (Φ₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>ควอนตัมฟลักซ์แม่เหล็ก (Φ₀)</translation>
     </message>
     <message>
         <source>nuclear magneton</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>inverse of conductance quantum</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนกลับของควอนตัมความนำไฟฟ้า</translation>
     </message>
     <message>
         <source>conventional value of von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตามข้อตกลงของค่าคงที่ฟอน คลิทซิง</translation>
     </message>
     <message>
         <source>von Klitzing constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ฟอน คลิทซิง</translation>
     </message>
     <message>
         <source>atomic unit of magnetic dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของโมเมนต์ขั้วคู่แม่เหล็ก</translation>
     </message>
     <message>
         <source>atomic unit of magnetic flux density</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของความหนาแน่นฟลักซ์แม่เหล็ก</translation>
     </message>
     <message>
         <source>Bohr magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนของบอร์ในหน่วย eV/T</translation>
     </message>
     <message>
         <source>Bohr magneton in Hz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนของบอร์ในหน่วย Hz/T</translation>
     </message>
     <message>
         <source>Bohr magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนของบอร์ในหน่วยส่วนกลับเมตรต่อเทสลา</translation>
     </message>
     <message>
         <source>Bohr magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนของบอร์ในหน่วย K/T</translation>
     </message>
     <message>
         <source>nuclear magneton in eV/T</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนนิวเคลียร์ในหน่วย eV/T</translation>
     </message>
     <message>
         <source>nuclear magneton in inverse meter per tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนนิวเคลียร์ในหน่วยส่วนกลับเมตรต่อเทสลา</translation>
     </message>
     <message>
         <source>nuclear magneton in K/T</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนนิวเคลียร์ในหน่วย K/T</translation>
     </message>
     <message>
         <source>nuclear magneton in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>แมกนีตอนนิวเคลียร์ในหน่วย MHz/T</translation>
     </message>
     <message>
         <source>Bohr radius (a₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีของบอร์ (a₀)</translation>
     </message>
     <message>
         <source>fine-structure constant (α)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่โครงสร้างละเอียด (α)</translation>
     </message>
     <message>
         <source>Hartree energy (Eₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานฮาร์ทรี (Eₕ)</translation>
     </message>
     <message>
         <source>Hartree energy in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานฮาร์ทรีในหน่วย eV</translation>
     </message>
     <message>
         <source>quantum of circulation</source>
-        <translation type="unfinished"></translation>
+        <translation>ควอนตัมของการหมุนวน</translation>
     </message>
     <message>
         <source>quantum of circulation times 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ควอนตัมของการหมุนวนคูณ 2</translation>
     </message>
     <message>
         <source>Rydberg constant (R∞)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ริดเบิร์ก (R∞)</translation>
     </message>
     <message>
         <source>atomic mass unit-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์หน่วยมวลอะตอม-ฮาร์ทรี</translation>
     </message>
     <message>
         <source>atomic mass unit-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์หน่วยมวลอะตอม-เฮิรตซ์</translation>
     </message>
     <message>
         <source>atomic mass unit-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์หน่วยมวลอะตอม-ส่วนกลับเมตร</translation>
     </message>
     <message>
         <source>atomic mass unit-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์หน่วยมวลอะตอม-จูล</translation>
     </message>
     <message>
         <source>atomic mass unit-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์หน่วยมวลอะตอม-เคลวิน</translation>
     </message>
     <message>
         <source>atomic mass unit-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์หน่วยมวลอะตอม-กิโลกรัม</translation>
     </message>
     <message>
         <source>atomic unit of 1st hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของไฮเปอร์โพลาไรซ์ได้อันดับ 1</translation>
     </message>
     <message>
         <source>atomic unit of 2nd hyperpolarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของไฮเปอร์โพลาไรซ์ได้อันดับ 2</translation>
     </message>
     <message>
         <source>atomic unit of charge (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของประจุ (e)</translation>
     </message>
     <message>
         <source>atomic unit of charge density</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของความหนาแน่นประจุ</translation>
     </message>
     <message>
         <source>atomic unit of current</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของกระแสไฟฟ้า</translation>
     </message>
     <message>
         <source>atomic unit of electric dipole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของโมเมนต์ขั้วคู่ไฟฟ้า</translation>
     </message>
     <message>
         <source>atomic unit of electric field</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของสนามไฟฟ้า</translation>
     </message>
     <message>
         <source>atomic unit of electric field gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของเกรเดียนต์สนามไฟฟ้า</translation>
     </message>
     <message>
         <source>atomic unit of electric polarizability</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของสภาพโพลาไรซ์ได้ทางไฟฟ้า</translation>
     </message>
     <message>
         <source>atomic unit of electric potential</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของศักย์ไฟฟ้า</translation>
     </message>
     <message>
         <source>atomic unit of electric quadrupole moment</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของโมเมนต์สี่ขั้วไฟฟ้า</translation>
     </message>
     <message>
         <source>atomic unit of action</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของแอกชัน</translation>
     </message>
     <message>
         <source>atomic unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของพลังงาน</translation>
     </message>
     <message>
         <source>atomic unit of force</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของแรง</translation>
     </message>
     <message>
         <source>atomic unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของความยาว</translation>
     </message>
     <message>
         <source>hertz-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เฮิรตซ์-หน่วยมวลอะตอม</translation>
     </message>
     <message>
         <source>hertz-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เฮิรตซ์-อิเล็กตรอนโวลต์</translation>
     </message>
     <message>
         <source>hertz-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เฮิรตซ์-ฮาร์ทรี</translation>
     </message>
     <message>
         <source>hertz-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เฮิรตซ์-ส่วนกลับเมตร</translation>
     </message>
     <message>
         <source>hertz-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เฮิรตซ์-จูล</translation>
     </message>
     <message>
         <source>hertz-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เฮิรตซ์-เคลวิน</translation>
     </message>
     <message>
         <source>hertz-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เฮิรตซ์-กิโลกรัม</translation>
     </message>
     <message>
         <source>hyperfine transition frequency of Cs-133</source>
-        <translation type="unfinished"></translation>
+        <translation>ความถี่การเปลี่ยนระดับไฮเปอร์ไฟน์ของ Cs-133</translation>
     </message>
     <message>
         <source>inverse fine-structure constant (α⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนกลับของค่าคงที่โครงสร้างละเอียด (α⁻¹)</translation>
     </message>
     <message>
         <source>inverse meter-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ส่วนกลับเมตร-หน่วยมวลอะตอม</translation>
     </message>
     <message>
         <source>inverse meter-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ส่วนกลับเมตร-อิเล็กตรอนโวลต์</translation>
     </message>
     <message>
         <source>inverse meter-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ส่วนกลับเมตร-ฮาร์ทรี</translation>
     </message>
     <message>
         <source>inverse meter-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ส่วนกลับเมตร-เฮิรตซ์</translation>
     </message>
     <message>
         <source>inverse meter-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ส่วนกลับเมตร-จูล</translation>
     </message>
     <message>
         <source>inverse meter-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ส่วนกลับเมตร-เคลวิน</translation>
     </message>
     <message>
         <source>inverse meter-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ส่วนกลับเมตร-กิโลกรัม</translation>
     </message>
     <message>
         <source>joule-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์จูล-หน่วยมวลอะตอม</translation>
     </message>
     <message>
         <source>joule-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์จูล-อิเล็กตรอนโวลต์</translation>
     </message>
     <message>
         <source>joule-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์จูล-เฮิรตซ์</translation>
     </message>
     <message>
         <source>joule-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์จูล-ฮาร์ทรี</translation>
     </message>
     <message>
         <source>joule-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์จูล-ส่วนกลับเมตร</translation>
     </message>
     <message>
         <source>joule-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์จูล-เคลวิน</translation>
     </message>
     <message>
         <source>joule-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์จูล-กิโลกรัม</translation>
     </message>
     <message>
         <source>kelvin-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เคลวิน-หน่วยมวลอะตอม</translation>
     </message>
     <message>
         <source>kelvin-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เคลวิน-อิเล็กตรอนโวลต์</translation>
     </message>
     <message>
         <source>kelvin-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เคลวิน-เฮิรตซ์</translation>
     </message>
     <message>
         <source>kelvin-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เคลวิน-ฮาร์ทรี</translation>
     </message>
     <message>
         <source>kelvin-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เคลวิน-ส่วนกลับเมตร</translation>
     </message>
     <message>
         <source>kelvin-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เคลวิน-จูล</translation>
     </message>
     <message>
         <source>kelvin-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์เคลวิน-กิโลกรัม</translation>
     </message>
     <message>
         <source>kilogram-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์กิโลกรัม-หน่วยมวลอะตอม</translation>
     </message>
     <message>
         <source>kilogram-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์กิโลกรัม-อิเล็กตรอนโวลต์</translation>
     </message>
     <message>
         <source>kilogram-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์กิโลกรัม-เฮิรตซ์</translation>
     </message>
     <message>
         <source>kilogram-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์กิโลกรัม-ฮาร์ทรี</translation>
     </message>
     <message>
         <source>kilogram-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์กิโลกรัม-ส่วนกลับเมตร</translation>
     </message>
     <message>
         <source>kilogram-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์กิโลกรัม-จูล</translation>
     </message>
     <message>
         <source>kilogram-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์กิโลกรัม-เคลวิน</translation>
     </message>
     <message>
         <source>lattice parameter of silicon (a)</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์แลตทิซของซิลิคอน (a)</translation>
     </message>
     <message>
         <source>luminous efficacy</source>
-        <translation type="unfinished"></translation>
+        <translation>ประสิทธิผลการส่องสว่าง</translation>
     </message>
     <message>
         <source>natural unit of energy</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของพลังงาน</translation>
     </message>
     <message>
         <source>natural unit of energy in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของพลังงานในหน่วย MeV</translation>
     </message>
     <message>
         <source>natural unit of action (ℏ)</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของแอกชัน (ℏ)</translation>
     </message>
     <message>
         <source>natural unit of action in eV·s</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของแอกชันในหน่วย eV·s</translation>
     </message>
     <message>
         <source>natural unit of length</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของความยาว</translation>
     </message>
     <message>
         <source>natural unit of mass</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของมวล</translation>
     </message>
     <message>
         <source>natural unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของโมเมนตัม</translation>
     </message>
     <message>
         <source>natural unit of momentum in MeV/c</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของโมเมนตัมในหน่วย MeV/c</translation>
     </message>
     <message>
         <source>natural unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของเวลา</translation>
     </message>
     <message>
         <source>natural unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยธรรมชาติของความเร็ว</translation>
     </message>
     <message>
         <source>Rydberg constant times c in Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ริดเบิร์กคูณ c ในหน่วย Hz</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in eV</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ริดเบิร์กคูณ hc ในหน่วย eV</translation>
     </message>
     <message>
         <source>Rydberg constant times hc in J</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ริดเบิร์กคูณ hc ในหน่วย J</translation>
     </message>
     <message>
         <source>Fermi coupling constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่คู่ควบของแฟร์มี</translation>
     </message>
     <message>
         <source>weak mixing angle</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมผสมอย่างอ่อน</translation>
     </message>
     <message>
         <source>W to Z mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวล W ต่อ Z</translation>
     </message>
     <message>
         <source>Thomson cross section (σₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาคตัดขวางของทอมสัน (σₑ)</translation>
     </message>
     <message>
         <source>electron mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอิเล็กตรอน (mₑ)</translation>
     </message>
     <message>
         <source>electron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอิเล็กตรอนในหน่วย u</translation>
     </message>
     <message>
         <source>electron mass energy equivalent (mₑ·c²)</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลอิเล็กตรอน (mₑ·c²)</translation>
     </message>
     <message>
         <source>electron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลอิเล็กตรอนในหน่วย MeV</translation>
     </message>
     <message>
         <source>Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตัน</translation>
     </message>
     <message>
         <source>reduced Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันแบบลดทอน</translation>
     </message>
     <message>
         <source>classical electron radius (rₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีอิเล็กตรอนแบบคลาสสิก (rₑ)</translation>
     </message>
     <message>
         <source>electron charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนประจุต่อมวลของอิเล็กตรอน</translation>
     </message>
     <message>
         <source>electron-deuteron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กอิเล็กตรอน-ดิวเทอรอน</translation>
     </message>
     <message>
         <source>electron-deuteron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอิเล็กตรอน-ดิวเทอรอน</translation>
     </message>
     <message>
         <source>electron g factor (gₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประกอบ g ของอิเล็กตรอน (gₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio (γₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของอิเล็กตรอน (γₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของอิเล็กตรอนในหน่วย MHz/T</translation>
     </message>
     <message>
         <source>electron-helion mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอิเล็กตรอน-ฮีลิออน</translation>
     </message>
     <message>
         <source>electron magnetic moment (μₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของอิเล็กตรอน (μₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment anomaly (aₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติของโมเมนต์แม่เหล็กอิเล็กตรอน (aₑ)</translation>
     </message>
     <message>
         <source>electron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กอิเล็กตรอนต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>electron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กอิเล็กตรอนต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>electron molar mass (Mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของอิเล็กตรอน (Mₑ)</translation>
     </message>
     <message>
         <source>electron-muon magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กอิเล็กตรอน-มิวออน</translation>
     </message>
     <message>
         <source>electron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอิเล็กตรอน-มิวออน</translation>
     </message>
     <message>
         <source>electron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กอิเล็กตรอน-นิวตรอน</translation>
     </message>
     <message>
         <source>electron-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอิเล็กตรอน-นิวตรอน</translation>
     </message>
     <message>
         <source>electron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กอิเล็กตรอน-โปรตอน</translation>
     </message>
     <message>
         <source>electron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอิเล็กตรอน-โปรตอน</translation>
     </message>
     <message>
         <source>electron relative atomic mass (Ar(e))</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอะตอมสัมพัทธ์ของอิเล็กตรอน (Ar(e))</translation>
     </message>
     <message>
         <source>electron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอิเล็กตรอน-เทา</translation>
     </message>
     <message>
         <source>electron to alpha particle mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอิเล็กตรอนต่ออนุภาคแอลฟา</translation>
     </message>
     <message>
         <source>electron to shielded helion magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กอิเล็กตรอนต่อฮีลิออนที่ถูกกำบัง</translation>
     </message>
     <message>
         <source>electron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กอิเล็กตรอนต่อโปรตอนที่ถูกกำบัง</translation>
     </message>
     <message>
         <source>electron-triton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอิเล็กตรอน-ไทรทอน</translation>
     </message>
     <message>
         <source>electron volt-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์อิเล็กตรอนโวลต์-หน่วยมวลอะตอม</translation>
     </message>
     <message>
         <source>electron volt-hartree relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์อิเล็กตรอนโวลต์-ฮาร์ทรี</translation>
     </message>
     <message>
         <source>electron volt-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์อิเล็กตรอนโวลต์-เฮิรตซ์</translation>
     </message>
     <message>
         <source>electron volt-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์อิเล็กตรอนโวลต์-ส่วนกลับเมตร</translation>
     </message>
     <message>
         <source>electron volt-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์อิเล็กตรอนโวลต์-จูล</translation>
     </message>
     <message>
         <source>electron volt-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์อิเล็กตรอนโวลต์-เคลวิน</translation>
     </message>
     <message>
         <source>electron volt-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์อิเล็กตรอนโวลต์-กิโลกรัม</translation>
     </message>
     <message>
         <source>hartree-atomic mass unit relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ฮาร์ทรี-หน่วยมวลอะตอม</translation>
     </message>
     <message>
         <source>hartree-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ฮาร์ทรี-อิเล็กตรอนโวลต์</translation>
     </message>
     <message>
         <source>muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันของมิวออน</translation>
     </message>
     <message>
         <source>muon-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลมิวออน-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>muon g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประกอบ g ของมิวออน</translation>
     </message>
     <message>
         <source>muon magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของมิวออน</translation>
     </message>
     <message>
         <source>muon magnetic moment anomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติของโมเมนต์แม่เหล็กมิวออน</translation>
     </message>
     <message>
         <source>muon magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กมิวออนต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>muon magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กมิวออนต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>muon mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลมิวออน</translation>
     </message>
     <message>
         <source>muon mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลมิวออน</translation>
     </message>
     <message>
         <source>muon mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลมิวออนในหน่วย MeV</translation>
     </message>
     <message>
         <source>muon mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลมิวออนในหน่วย u</translation>
     </message>
     <message>
         <source>muon molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของมิวออน</translation>
     </message>
     <message>
         <source>muon-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลมิวออน-นิวตรอน</translation>
     </message>
     <message>
         <source>muon-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กมิวออน-โปรตอน</translation>
     </message>
     <message>
         <source>muon-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลมิวออน-โปรตอน</translation>
     </message>
     <message>
         <source>muon-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลมิวออน-เทา</translation>
     </message>
     <message>
         <source>reduced muon Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันแบบลดทอนของมิวออน</translation>
     </message>
     <message>
         <source>reduced tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันแบบลดทอนของเทา</translation>
     </message>
     <message>
         <source>tau Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันของเทา</translation>
     </message>
     <message>
         <source>tau-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลเทา-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>tau mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลเทา</translation>
     </message>
     <message>
         <source>tau mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลเทา</translation>
     </message>
     <message>
         <source>tau mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลเทาในหน่วย u</translation>
     </message>
     <message>
         <source>tau molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของเทา</translation>
     </message>
     <message>
         <source>tau-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลเทา-มิวออน</translation>
     </message>
     <message>
         <source>tau-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลเทา-นิวตรอน</translation>
     </message>
     <message>
         <source>tau-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลเทา-โปรตอน</translation>
     </message>
     <message>
         <source>proton charge to mass quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนประจุต่อมวลของโปรตอน</translation>
     </message>
     <message>
         <source>proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันของโปรตอน</translation>
     </message>
     <message>
         <source>proton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลโปรตอน-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>proton g factor (gₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประกอบ g ของโปรตอน (gₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio (γₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของโปรตอน (γₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของโปรตอนในหน่วย MHz/T</translation>
     </message>
     <message>
         <source>proton magnetic moment (μₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของโปรตอน (μₚ)</translation>
     </message>
     <message>
         <source>proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กโปรตอนต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กโปรตอนต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>proton magnetic shielding correction</source>
-        <translation type="unfinished"></translation>
+        <translation>การแก้ไขการกำบังแม่เหล็กของโปรตอน</translation>
     </message>
     <message>
         <source>proton mass (mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโปรตอน (mₚ)</translation>
     </message>
     <message>
         <source>proton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลโปรตอน</translation>
     </message>
     <message>
         <source>proton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลโปรตอนในหน่วย MeV</translation>
     </message>
     <message>
         <source>proton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโปรตอนในหน่วย u</translation>
     </message>
     <message>
         <source>proton molar mass (Mₚ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของโปรตอน (Mₚ)</translation>
     </message>
     <message>
         <source>proton-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลโปรตอน-มิวออน</translation>
     </message>
     <message>
         <source>proton-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กโปรตอน-นิวตรอน</translation>
     </message>
     <message>
         <source>proton-neutron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลโปรตอน-นิวตรอน</translation>
     </message>
     <message>
         <source>proton relative atomic mass (Ar(p))</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอะตอมสัมพัทธ์ของโปรตอน (Ar(p))</translation>
     </message>
     <message>
         <source>proton rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีประจุแบบ rms ของโปรตอน</translation>
     </message>
     <message>
         <source>proton-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลโปรตอน-เทา</translation>
     </message>
     <message>
         <source>reduced proton Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันแบบลดทอนของโปรตอน</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของโปรตอนที่ถูกกำบัง</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของโปรตอนที่ถูกกำบังในหน่วย MHz/T</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของโปรตอนที่ถูกกำบัง</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กโปรตอนที่ถูกกำบังต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กโปรตอนที่ถูกกำบังต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันของนิวตรอน</translation>
     </message>
     <message>
         <source>neutron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กนิวตรอน-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>neutron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลนิวตรอน-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>neutron g factor (gₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประกอบ g ของนิวตรอน (gₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio (γₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของนิวตรอน (γₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของนิวตรอนในหน่วย MHz/T</translation>
     </message>
     <message>
         <source>neutron magnetic moment (μₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของนิวตรอน (μₙ)</translation>
     </message>
     <message>
         <source>neutron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กนิวตรอนต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>neutron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กนิวตรอนต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>neutron mass (mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลนิวตรอน (mₙ)</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลนิวตรอน</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลนิวตรอนในหน่วย MeV</translation>
     </message>
     <message>
         <source>neutron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลนิวตรอนในหน่วย u</translation>
     </message>
     <message>
         <source>neutron molar mass (Mₙ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของนิวตรอน (Mₙ)</translation>
     </message>
     <message>
         <source>neutron-muon mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลนิวตรอน-มิวออน</translation>
     </message>
     <message>
         <source>neutron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กนิวตรอน-โปรตอน</translation>
     </message>
     <message>
         <source>neutron-proton mass difference</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลต่างมวลนิวตรอน-โปรตอน</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลผลต่างมวลนิวตรอน-โปรตอน</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลผลต่างมวลนิวตรอน-โปรตอนในหน่วย MeV</translation>
     </message>
     <message>
         <source>neutron-proton mass difference in u</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลต่างมวลนิวตรอน-โปรตอนในหน่วย u</translation>
     </message>
     <message>
         <source>neutron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลนิวตรอน-โปรตอน</translation>
     </message>
     <message>
         <source>neutron relative atomic mass (Ar(n))</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอะตอมสัมพัทธ์ของนิวตรอน (Ar(n))</translation>
     </message>
     <message>
         <source>neutron-tau mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลนิวตรอน-เทา</translation>
     </message>
     <message>
         <source>neutron to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กนิวตรอนต่อโปรตอนที่ถูกกำบัง</translation>
     </message>
     <message>
         <source>reduced neutron Compton wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคลื่นคอมป์ตันแบบลดทอนของนิวตรอน</translation>
     </message>
     <message>
         <source>deuteron-electron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กดิวเทอรอน-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>deuteron-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลดิวเทอรอน-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>deuteron g factor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประกอบ g ของดิวเทอรอน</translation>
     </message>
     <message>
         <source>deuteron magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของดิวเทอรอน</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กดิวเทอรอนต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>deuteron magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กดิวเทอรอนต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>deuteron mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลดิวเทอรอน</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลดิวเทอรอน</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลดิวเทอรอนในหน่วย MeV</translation>
     </message>
     <message>
         <source>deuteron mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลดิวเทอรอนในหน่วย u</translation>
     </message>
     <message>
         <source>deuteron molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของดิวเทอรอน</translation>
     </message>
     <message>
         <source>deuteron-neutron magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กดิวเทอรอน-นิวตรอน</translation>
     </message>
     <message>
         <source>deuteron-proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กดิวเทอรอน-โปรตอน</translation>
     </message>
     <message>
         <source>deuteron-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลดิวเทอรอน-โปรตอน</translation>
     </message>
     <message>
         <source>deuteron relative atomic mass (Ar(d))</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอะตอมสัมพัทธ์ของดิวเทอรอน (Ar(d))</translation>
     </message>
     <message>
         <source>deuteron rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีประจุแบบ rms ของดิวเทอรอน</translation>
     </message>
     <message>
         <source>triton-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลไทรทอน-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>triton g factor (gₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประกอบ g ของไทรทอน (gₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment (μₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของไทรทอน (μₜ)</translation>
     </message>
     <message>
         <source>triton magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กไทรทอนต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>triton magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กไทรทอนต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>triton mass (mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลไทรทอน (mₜ)</translation>
     </message>
     <message>
         <source>triton mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลไทรทอน</translation>
     </message>
     <message>
         <source>triton mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลไทรทอนในหน่วย MeV</translation>
     </message>
     <message>
         <source>triton mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลไทรทอนในหน่วย u</translation>
     </message>
     <message>
         <source>triton molar mass (Mₜ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของไทรทอน (Mₜ)</translation>
     </message>
     <message>
         <source>triton-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลไทรทอน-โปรตอน</translation>
     </message>
     <message>
         <source>triton relative atomic mass (Ar(t))</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอะตอมสัมพัทธ์ของไทรทอน (Ar(t))</translation>
     </message>
     <message>
         <source>triton to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กไทรทอนต่อโปรตอน</translation>
     </message>
     <message>
         <source>helion-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลฮีลิออน-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>helion g factor (gₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประกอบ g ของฮีลิออน (gₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment (μₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของฮีลิออน (μₕ)</translation>
     </message>
     <message>
         <source>helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กฮีลิออนต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กฮีลิออนต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>helion mass (mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลฮีลิออน (mₕ)</translation>
     </message>
     <message>
         <source>helion mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลฮีลิออน</translation>
     </message>
     <message>
         <source>helion mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลฮีลิออนในหน่วย MeV</translation>
     </message>
     <message>
         <source>helion mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลฮีลิออนในหน่วย u</translation>
     </message>
     <message>
         <source>helion molar mass (Mₕ)</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของฮีลิออน (Mₕ)</translation>
     </message>
     <message>
         <source>helion-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลฮีลิออน-โปรตอน</translation>
     </message>
     <message>
         <source>helion relative atomic mass (Ar(h))</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอะตอมสัมพัทธ์ของฮีลิออน (Ar(h))</translation>
     </message>
     <message>
         <source>helion shielding shift</source>
-        <translation type="unfinished"></translation>
+        <translation>การเลื่อนเนื่องจากการกำบังของฮีลิออน</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของฮีลิออนที่ถูกกำบัง</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio in MHz/T</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนไจโรแมกเนติกของฮีลิออนที่ถูกกำบังในหน่วย MHz/T</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเมนต์แม่เหล็กของฮีลิออนที่ถูกกำบัง</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to Bohr magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กฮีลิออนที่ถูกกำบังต่อแมกนีตอนของบอร์</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment to nuclear magneton ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กฮีลิออนที่ถูกกำบังต่อแมกนีตอนนิวเคลียร์</translation>
     </message>
     <message>
         <source>shielded helion to proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กฮีลิออนที่ถูกกำบังต่อโปรตอน</translation>
     </message>
     <message>
         <source>shielded helion to shielded proton magnetic moment ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนโมเมนต์แม่เหล็กฮีลิออนที่ถูกกำบังต่อโปรตอนที่ถูกกำบัง</translation>
     </message>
     <message>
         <source>alpha particle mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอนุภาคแอลฟา</translation>
     </message>
     <message>
         <source>alpha particle mass in u</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอนุภาคแอลฟาในหน่วย u</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลอนุภาคแอลฟา</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลมวลอนุภาคแอลฟาในหน่วย MeV</translation>
     </message>
     <message>
         <source>alpha particle-electron mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอนุภาคแอลฟา-อิเล็กตรอน</translation>
     </message>
     <message>
         <source>alpha particle-proton mass ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลอนุภาคแอลฟา-โปรตอน</translation>
     </message>
     <message>
         <source>alpha particle rms charge radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีประจุแบบ rms ของอนุภาคแอลฟา</translation>
     </message>
     <message>
         <source>alpha particle molar mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของอนุภาคแอลฟา</translation>
     </message>
     <message>
         <source>alpha particle relative atomic mass (Ar(α))</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลอะตอมสัมพัทธ์ของอนุภาคแอลฟา (Ar(α))</translation>
     </message>
     <message>
         <source>atomic mass constant (mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่มวลอะตอม (mᵤ)</translation>
     </message>
     <message>
         <source>Avogadro constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่อาโวกาโดร</translation>
     </message>
     <message>
         <source>Boltzmann constant (k)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่โบลต์ซมันน์ (k)</translation>
     </message>
     <message>
         <source>Boltzmann constant in eV/K</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่โบลต์ซมันน์ในหน่วย eV/K</translation>
     </message>
     <message>
         <source>Boltzmann constant in Hz/K</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่โบลต์ซมันน์ในหน่วย Hz/K</translation>
     </message>
     <message>
         <source>Boltzmann constant in inverse meter per kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่โบลต์ซมันน์ในหน่วยส่วนกลับเมตรต่อเคลวิน</translation>
     </message>
     <message>
         <source>electron volt (eV)</source>
-        <translation type="unfinished"></translation>
+        <translation>อิเล็กตรอนโวลต์ (eV)</translation>
     </message>
     <message>
         <source>Faraday constant (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ฟาราเดย์ (F)</translation>
     </message>
     <message>
         <source>first radiation constant (c₁)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่การแผ่รังสีที่หนึ่ง (c₁)</translation>
     </message>
     <message>
         <source>first radiation constant for spectral radiance</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่การแผ่รังสีที่หนึ่งสำหรับความเปล่งปลั่งเชิงสเปกตรัม</translation>
     </message>
     <message>
         <source>molar gas constant (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่แก๊สต่อโมล (R)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่โลชมิดท์ (n₀, 273.15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่โลชมิดท์ (n₀, 273.15 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>molar Planck constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ของพลังค์ต่อโมล</translation>
     </message>
     <message>
         <source>second radiation constant (c₂)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่การแผ่รังสีที่สอง (c₂)</translation>
     </message>
     <message>
         <source>Stefan-Boltzmann constant (σ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่สเตฟาน-โบลต์ซมันน์ (σ)</translation>
     </message>
     <message>
         <source>lattice spacing of ideal Si (d₂₂₀)</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะห่างแลตทิซของ Si ในอุดมคติ (d₂₂₀)</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลค่าคงที่มวลอะตอม</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent in MeV</source>
-        <translation type="unfinished"></translation>
+        <translation>พลังงานสมมูลค่าคงที่มวลอะตอมในหน่วย MeV</translation>
     </message>
     <message>
         <source>atomic mass unit-electron volt relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์หน่วยมวลอะตอม-อิเล็กตรอนโวลต์</translation>
     </message>
     <message>
         <source>molar mass constant (Mᵤ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่มวลโมลาร์ (Mᵤ)</translation>
     </message>
     <message>
         <source>molar mass of carbon-12</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์ของคาร์บอน-12</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปริมาตรโมลาร์ของแก๊สอุดมคติ (273.15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปริมาตรโมลาร์ของแก๊สอุดมคติ (273.15 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>molar volume of silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>ปริมาตรโมลาร์ของซิลิคอน</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 100 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ซาเคอร์-เทโทรด (1 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 101.325 kPa)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ซาเคอร์-เทโทรด (1 K, 101.325 kPa)</translation>
     </message>
     <message>
         <source>Wien frequency displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่กฎการกระจัดของวีนเชิงความถี่</translation>
     </message>
     <message>
         <source>Wien wavelength displacement law constant</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่กฎการกระจัดของวีนเชิงความยาวคลื่น</translation>
     </message>
     <message>
         <source>standard atmosphere (atm)</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรยากาศมาตรฐาน (atm)</translation>
     </message>
     <message>
         <source>standard-state pressure (p°)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความดันสถานะมาตรฐาน (p°)</translation>
     </message>
     <message>
         <source>Angstrom star (Å*)</source>
-        <translation type="unfinished"></translation>
+        <translation>อังสตรอมสตาร์ (Å*)</translation>
     </message>
     <message>
         <source>Copper x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยเอกซ์ของทองแดง</translation>
     </message>
     <message>
         <source>Molybdenum x unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยเอกซ์ของโมลิบดีนัม</translation>
     </message>
     <message>
         <source>atomic unit of magnetizability</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของสภาพแม่เหล็กได้</translation>
     </message>
     <message>
         <source>atomic unit of mass (mₑ)</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของมวล (mₑ)</translation>
     </message>
     <message>
         <source>atomic unit of momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของโมเมนตัม</translation>
     </message>
     <message>
         <source>atomic unit of permittivity</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของสภาพยอม</translation>
     </message>
     <message>
         <source>atomic unit of time</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของเวลา</translation>
     </message>
     <message>
         <source>atomic unit of velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยอะตอมของความเร็ว</translation>
     </message>
     <message>
         <source>hartree-hertz relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ฮาร์ทรี-เฮิรตซ์</translation>
     </message>
     <message>
         <source>hartree-inverse meter relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ฮาร์ทรี-ส่วนกลับเมตร</translation>
     </message>
     <message>
         <source>hartree-joule relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ฮาร์ทรี-จูล</translation>
     </message>
     <message>
         <source>hartree-kelvin relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ฮาร์ทรี-เคลวิน</translation>
     </message>
     <message>
         <source>hartree-kilogram relationship</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสัมพันธ์ฮาร์ทรี-กิโลกรัม</translation>
     </message>
     <message>
         <source>shielding difference of d and p in HD</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลต่างการกำบังของ d และ p ใน HD</translation>
     </message>
     <message>
         <source>shielding difference of t and p in HT</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลต่างการกำบังของ t และ p ใน HT</translation>
     </message>
     <message>
         <source>pi (π)</source>
-        <translation type="unfinished"></translation>
+        <translation>พาย (π)</translation>
     </message>
     <message>
         <source>Euler&apos;s number (e)</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนของออยเลอร์ (e)</translation>
     </message>
     <message>
         <source>golden ratio (φ)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนทองคำ (φ)</translation>
     </message>
     <message>
         <source>Euler-Mascheroni constant (γ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ออยเลอร์-มาสเคโรนี (γ)</translation>
     </message>
     <message>
         <source>nominal solar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีดวงอาทิตย์ระบุ</translation>
     </message>
     <message>
         <source>nominal solar total irradiance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเข้มการแผ่รังสีรวมของดวงอาทิตย์ระบุ</translation>
     </message>
     <message>
         <source>nominal solar luminosity</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่องสว่างของดวงอาทิตย์ระบุ</translation>
     </message>
     <message>
         <source>nominal solar effective temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิยังผลของดวงอาทิตย์ระบุ</translation>
     </message>
     <message>
         <source>nominal solar mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์มวลของดวงอาทิตย์ระบุ</translation>
     </message>
     <message>
         <source>nominal terrestrial equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีศูนย์สูตรของโลกระบุ</translation>
     </message>
     <message>
         <source>nominal terrestrial polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีขั้วของโลกระบุ</translation>
     </message>
     <message>
         <source>nominal terrestrial mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์มวลของโลกระบุ</translation>
     </message>
     <message>
         <source>nominal jovian equatorial radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีศูนย์สูตรของดาวพฤหัสบดีระบุ</translation>
     </message>
     <message>
         <source>nominal jovian polar radius</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีขั้วของดาวพฤหัสบดีระบุ</translation>
     </message>
     <message>
         <source>nominal jovian mass parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์มวลของดาวพฤหัสบดีระบุ</translation>
     </message>
     <message>
         <source>average value of one minus the rate of TCG relative to TCB</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเฉลี่ยของหนึ่งลบอัตรา TCG เทียบกับ TCB</translation>
     </message>
     <message>
         <source>solar mass parameter (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์มวลของดวงอาทิตย์ (เข้ากันได้กับ TCB)</translation>
     </message>
     <message>
         <source>solar mass parameter (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์มวลของดวงอาทิตย์ (เข้ากันได้กับ TDB)</translation>
     </message>
     <message>
         <source>equatorial radius of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>รัศมีศูนย์สูตรของโลก (เข้ากันได้กับ TT)</translation>
     </message>
     <message>
         <source>dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประกอบรูปร่างเชิงพลวัตของโลก</translation>
     </message>
     <message>
         <source>time rate of change in the dynamical form factor of the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราการเปลี่ยนแปลงตามเวลาของตัวประกอบรูปร่างเชิงพลวัตของโลก</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TCB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ความโน้มถ่วงศูนย์กลางโลก (เข้ากันได้กับ TCB)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ความโน้มถ่วงศูนย์กลางโลก (เข้ากันได้กับ TT)</translation>
     </message>
     <message>
         <source>geocentric gravitational constant (TDB-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ความโน้มถ่วงศูนย์กลางโลก (เข้ากันได้กับ TDB)</translation>
     </message>
     <message>
         <source>potential of the geoid</source>
-        <translation type="unfinished"></translation>
+        <translation>ศักย์ของจีออยด์</translation>
     </message>
     <message>
         <source>nominal mean angular velocity of the Earth (TT-compatible)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วเชิงมุมเฉลี่ยระบุของโลก (เข้ากันได้กับ TT)</translation>
     </message>
     <message>
         <source>ratio mass of the Moon to the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงจันทร์ต่อโลก</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อดาวพุธ</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อดาวศุกร์</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อดาวอังคาร</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อดาวพฤหัสบดี</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อดาวเสาร์</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อดาวยูเรนัส</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อดาวเนปจูน</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (134340) Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อ (134340) พลูโต</translation>
     </message>
     <message>
         <source>ratio of the mass of the Sun to (136199) Eris</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของดวงอาทิตย์ต่อ (136199) อีริส</translation>
     </message>
     <message>
         <source>ratio of the mass of (1) Ceres to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของ (1) ซีรีสต่อดวงอาทิตย์</translation>
     </message>
     <message>
         <source>ratio of the mass of (2) Pallas to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของ (2) พัลลัสต่อดวงอาทิตย์</translation>
     </message>
     <message>
         <source>ratio of the mass of (4) Vesta to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนมวลของ (4) เวสตาต่อดวงอาทิตย์</translation>
     </message>
     <message>
         <source>mean obliquity of the ecliptic at J2000.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเอียงเฉลี่ยของสุริยวิถีที่ J2000.0</translation>
     </message>
 </context>
 <context>
     <name>ConstantsWidget</name>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>สาขา</translation>
     </message>
     <message>
         <source>Subdomain</source>
-        <translation type="unfinished"></translation>
+        <translation>สาขาย่อย</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบรายการที่ตรงกัน</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่า</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วย</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นฐาน</translation>
     </message>
     <message>
         <source>Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>วิทยาศาสตร์ (กว้าง)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>วิทยาศาสตร์ (แคบ)</translation>
     </message>
     <message>
         <source>Custom Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นกดกำหนดเอง</translation>
     </message>
     <message>
         <source>Copy Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกชุดสำเร็จรูป</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนแถว:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนคอลัมน์:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชุดสำเร็จรูป:</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>แถว</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>คอลัมน์</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้าย</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความ</translation>
     </message>
     <message>
         <source>Click Copy Preset to replace the table with the selected layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิก &quot;คัดลอกชุดสำเร็จรูป&quot; เพื่อแทนที่ตารางด้วยเค้าโครงที่เลือก</translation>
     </message>
     <message>
         <source>Double-click a Label or Text cell to edit it. Label is shown on the button. Text is inserted into the expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดับเบิลคลิกเซลล์ &quot;ป้าย&quot; หรือ &quot;ข้อความ&quot; เพื่อแก้ไข ป้ายจะแสดงบนปุ่ม ข้อความจะถูกแทรกลงในนิพจน์</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsDialog</name>
     <message>
         <source>App Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>การวินิจฉัยแอป</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยังคลิปบอร์ด</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>วินาที</translation>
     </message>
     <message>
         <source>metre</source>
-        <translation type="unfinished"></translation>
+        <translation>เมตร</translation>
     </message>
     <message>
         <source>kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>กิโลกรัม</translation>
     </message>
     <message>
         <source>Ampere</source>
-        <translation type="unfinished"></translation>
+        <translation>แอมแปร์</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>เคลวิน</translation>
     </message>
     <message>
         <source>mole</source>
-        <translation type="unfinished"></translation>
+        <translation>โมล</translation>
     </message>
     <message>
         <source>candela</source>
-        <translation type="unfinished"></translation>
+        <translation>แคนเดลา</translation>
     </message>
     <message>
         <source>radian</source>
-        <translation type="unfinished"></translation>
+        <translation>เรเดียน</translation>
     </message>
     <message>
         <source>steradian</source>
-        <translation type="unfinished"></translation>
+        <translation>สเตอเรเดียน</translation>
     </message>
     <message>
         <source>Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation>เฮิรตซ์</translation>
     </message>
     <message>
         <source>Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>นิวตัน</translation>
     </message>
     <message>
         <source>Pascal</source>
-        <translation type="unfinished"></translation>
+        <translation>พาสคัล</translation>
     </message>
     <message>
         <source>Joule</source>
-        <translation type="unfinished"></translation>
+        <translation>จูล</translation>
     </message>
     <message>
         <source>Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>วัตต์</translation>
     </message>
     <message>
         <source>Coulomb</source>
-        <translation type="unfinished"></translation>
+        <translation>คูลอมบ์</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>โวลต์</translation>
     </message>
     <message>
         <source>Farad</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟารัด</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <translation type="unfinished"></translation>
+        <translation>โอห์ม</translation>
     </message>
     <message>
         <source>Siemens</source>
-        <translation type="unfinished"></translation>
+        <translation>ซีเมนส์</translation>
     </message>
     <message>
         <source>Weber</source>
-        <translation type="unfinished"></translation>
+        <translation>เวเบอร์</translation>
     </message>
     <message>
         <source>Tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>เทสลา</translation>
     </message>
     <message>
         <source>Henry</source>
-        <translation type="unfinished"></translation>
+        <translation>เฮนรี</translation>
     </message>
     <message>
         <source>degree Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>องศาเซลเซียส</translation>
     </message>
     <message>
         <source>lumen</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูเมน</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>ลักซ์</translation>
     </message>
     <message>
         <source>Becquerel</source>
-        <translation type="unfinished"></translation>
+        <translation>เบ็กเคอเรล</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>เกรย์</translation>
     </message>
     <message>
         <source>sievert</source>
-        <translation type="unfinished"></translation>
+        <translation>ซีเวิร์ต</translation>
     </message>
     <message>
         <source>katal</source>
-        <translation type="unfinished"></translation>
+        <translation>แคทัล</translation>
     </message>
     <message>
         <source>cubic metre</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์เมตร</translation>
     </message>
     <message>
         <source>cubic millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์มิลลิเมตร</translation>
     </message>
     <message>
         <source>cubic centimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์เซนติเมตร</translation>
     </message>
     <message>
         <source>cubic decimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์เดซิเมตร</translation>
     </message>
     <message>
         <source>cubic kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์กิโลเมตร</translation>
     </message>
     <message>
         <source>square millimetre</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางมิลลิเมตร</translation>
     </message>
     <message>
         <source>square kilometre</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางกิโลเมตร</translation>
     </message>
     <message>
         <source>square metre</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเมตร</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>นาที</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั่วโมง</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>วัน</translation>
     </message>
     <message>
         <source>astronomical unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยดาราศาสตร์</translation>
     </message>
     <message>
         <source>degree</source>
-        <translation type="unfinished"></translation>
+        <translation>องศา</translation>
     </message>
     <message>
         <source>arcminute</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิปดา</translation>
     </message>
     <message>
         <source>arcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิลิปดา</translation>
     </message>
     <message>
         <source>milliarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>มิลลิฟิลิปดา</translation>
     </message>
     <message>
         <source>microarcsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมโครฟิลิปดา</translation>
     </message>
     <message>
         <source>hectare</source>
-        <translation type="unfinished"></translation>
+        <translation>เฮกตาร์</translation>
     </message>
     <message>
         <source>litre</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิตร</translation>
     </message>
     <message>
         <source>tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัน</translation>
     </message>
     <message>
         <source>Dalton</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาลตัน</translation>
     </message>
     <message>
         <source>electronvolt</source>
-        <translation type="unfinished"></translation>
+        <translation>อิเล็กตรอนโวลต์</translation>
     </message>
     <message>
         <source>acre</source>
-        <translation type="unfinished"></translation>
+        <translation>เอเคอร์</translation>
     </message>
     <message>
         <source>Angstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>อังสตรอม</translation>
     </message>
     <message>
         <source>atmosphere</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรยากาศ</translation>
     </message>
     <message>
         <source>atomic mass unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยมวลอะตอม</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>บาร์</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>บิต</translation>
     </message>
     <message>
         <source>British thermal unit</source>
-        <translation type="unfinished"></translation>
+        <translation>บีทียู (หน่วยความร้อนบริติช)</translation>
     </message>
     <message>
         <source>byte</source>
-        <translation type="unfinished"></translation>
+        <translation>ไบต์</translation>
     </message>
     <message>
         <source>calorie</source>
-        <translation type="unfinished"></translation>
+        <translation>แคลอรี</translation>
     </message>
     <message>
         <source>carat</source>
-        <translation type="unfinished"></translation>
+        <translation>กะรัต</translation>
     </message>
     <message>
         <source>cup</source>
-        <translation type="unfinished"></translation>
+        <translation>ถ้วยตวง</translation>
     </message>
     <message>
         <source>cup (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>ถ้วยตวง (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>cup (Japanese)</source>
-        <translation type="unfinished"></translation>
+        <translation>ถ้วยตวง (ญี่ปุ่น)</translation>
     </message>
     <message>
         <source>cup (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ถ้วยตวง (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>degree Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>องศาฟาเรนไฮต์</translation>
     </message>
     <message>
         <source>fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟาทอม</translation>
     </message>
     <message>
         <source>fluid ounce (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนซ์ของเหลว (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>fluid ounce (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนซ์ของเหลว (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>fluid dram (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>แดรมของเหลว (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>fluid dram (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>แดรมของเหลว (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟุต</translation>
     </message>
     <message>
         <source>square foot</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางฟุต</translation>
     </message>
     <message>
         <source>cubic foot</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์ฟุต</translation>
     </message>
     <message>
         <source>furlong</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟอร์ลอง</translation>
     </message>
     <message>
         <source>gallon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>แกลลอน (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>gallon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>แกลลอน (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>gill (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>กิล (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>gill (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>กิล (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>เกรเดียน</translation>
     </message>
     <message>
         <source>grain</source>
-        <translation type="unfinished"></translation>
+        <translation>เกรน</translation>
     </message>
     <message>
         <source>gram</source>
-        <translation type="unfinished"></translation>
+        <translation>กรัม</translation>
     </message>
     <message>
         <source>Hartley</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ตลีย์</translation>
     </message>
     <message>
         <source>Hartree energy unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยพลังงานฮาร์ทรี</translation>
     </message>
     <message>
         <source>horsepower</source>
-        <translation type="unfinished"></translation>
+        <translation>แรงม้า</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>นิ้ว</translation>
     </message>
     <message>
         <source>square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางนิ้ว</translation>
     </message>
     <message>
         <source>cubic inch</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์นิ้ว</translation>
     </message>
     <message>
         <source>karat</source>
-        <translation type="unfinished"></translation>
+        <translation>กะรัต (ความบริสุทธิ์ทองคำ)</translation>
     </message>
     <message>
         <source>knot</source>
-        <translation type="unfinished"></translation>
+        <translation>นอต</translation>
     </message>
     <message>
         <source>lightminute</source>
-        <translation type="unfinished"></translation>
+        <translation>นาทีแสง</translation>
     </message>
     <message>
         <source>lightsecond</source>
-        <translation type="unfinished"></translation>
+        <translation>วินาทีแสง</translation>
     </message>
     <message>
         <source>lightyear</source>
-        <translation type="unfinished"></translation>
+        <translation>ปีแสง</translation>
     </message>
     <message>
         <source>long ton</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองตัน</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมล์</translation>
     </message>
     <message>
         <source>square mile</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางไมล์</translation>
     </message>
     <message>
         <source>cubic mile</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์ไมล์</translation>
     </message>
     <message>
         <source>mile per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมล์ต่อชั่วโมง</translation>
     </message>
     <message>
         <source>kilometre per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>กิโลเมตรต่อชั่วโมง</translation>
     </message>
     <message>
         <source>nat</source>
-        <translation type="unfinished"></translation>
+        <translation>แนต</translation>
     </message>
     <message>
         <source>nautical mile</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมล์ทะเล</translation>
     </message>
     <message>
         <source>ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนซ์</translation>
     </message>
     <message>
         <source>parsec</source>
-        <translation type="unfinished"></translation>
+        <translation>พาร์เซก</translation>
     </message>
     <message>
         <source>pint (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไพนต์ (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>pint (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไพนต์ (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>pound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปอนด์</translation>
     </message>
     <message>
         <source>pounds per square inch</source>
-        <translation type="unfinished"></translation>
+        <translation>ปอนด์ต่อตารางนิ้ว</translation>
     </message>
     <message>
         <source>quart (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>ควอร์ต (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>quart (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ควอร์ต (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>oil barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>บาร์เรลน้ำมัน</translation>
     </message>
     <message>
         <source>beer barrel (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>บาร์เรลเบียร์ (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>rod</source>
-        <translation type="unfinished"></translation>
+        <translation>ร็อด</translation>
     </message>
     <message>
         <source>square yard</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางหลา</translation>
     </message>
     <message>
         <source>cubic yard</source>
-        <translation type="unfinished"></translation>
+        <translation>ลูกบาศก์หลา</translation>
     </message>
     <message>
         <source>short ton</source>
-        <translation type="unfinished"></translation>
+        <translation>ชอร์ตตัน</translation>
     </message>
     <message>
         <source>stone</source>
-        <translation type="unfinished"></translation>
+        <translation>สโตน</translation>
     </message>
     <message>
         <source>tablespoon</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้อนโต๊ะ</translation>
     </message>
     <message>
         <source>tablespoon (Australian)</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้อนโต๊ะ (ออสเตรเลีย)</translation>
     </message>
     <message>
         <source>tablespoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้อนโต๊ะ (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>tablespoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้อนโต๊ะ (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>dessert spoon</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้อนของหวาน</translation>
     </message>
     <message>
         <source>teaspoon</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้อนชา</translation>
     </message>
     <message>
         <source>teaspoon (Imperial)</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้อนชา (อิมพีเรียล)</translation>
     </message>
     <message>
         <source>teaspoon (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้อนชา (สหรัฐฯ)</translation>
     </message>
     <message>
         <source>Torr</source>
-        <translation type="unfinished"></translation>
+        <translation>ทอร์</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>รอบ</translation>
     </message>
     <message>
         <source>revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>รอบการหมุน</translation>
     </message>
     <message>
         <source>revolution per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>รอบต่อนาที</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>สัปดาห์</translation>
     </message>
     <message>
         <source>kilowatt hour</source>
-        <translation type="unfinished"></translation>
+        <translation>กิโลวัตต์ชั่วโมง</translation>
     </message>
     <message>
         <source>millimetre of mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>มิลลิเมตรปรอท</translation>
     </message>
     <message>
         <source>quad</source>
-        <translation type="unfinished"></translation>
+        <translation>ควอด</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="unfinished"></translation>
+        <translation>หลา</translation>
     </message>
     <message>
         <source>Julian century</source>
-        <translation type="unfinished"></translation>
+        <translation>ศตวรรษจูเลียน</translation>
     </message>
     <message>
         <source>Julian year</source>
-        <translation type="unfinished"></translation>
+        <translation>ปีจูเลียน</translation>
     </message>
     <message>
         <source>sidereal year</source>
-        <translation type="unfinished"></translation>
+        <translation>ปีดาราคติ</translation>
     </message>
     <message>
         <source>tropical year</source>
-        <translation type="unfinished"></translation>
+        <translation>ปีฤดูกาล</translation>
     </message>
     <message>
         <source>Current result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์ปัจจุบัน:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์ของส่วนที่เลือก: ไม่มี</translation>
     </message>
     <message>
         <source>Selection result:&lt;br/&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์ของส่วนที่เลือก:&lt;br/&gt;%1</translation>
     </message>
     <message>
         <source>Selection result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์ของส่วนที่เลือก: %1</translation>
     </message>
     <message>
         <source>User unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยของผู้ใช้</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วย</translation>
     </message>
     <message>
         <source>User function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันของผู้ใช้</translation>
     </message>
     <message>
         <source>Argument</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กิวเมนต์</translation>
     </message>
 </context>
 <context>
     <name>Evaluator</name>
     <message>
         <source>%1 is a reserved name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 เป็นชื่อที่สงวนไว้ โปรดเลือกชื่ออื่น</translation>
     </message>
     <message>
         <source>%1 is a global user definition and cannot be overridden in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 เป็นนิยามส่วนกลางของผู้ใช้ และไม่สามารถเขียนทับในเซสชันนี้ได้</translation>
     </message>
     <message>
         <source>%1 is a variable name, please choose another or delete the variable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 เป็นชื่อตัวแปร โปรดเลือกชื่ออื่นหรือลบตัวแปรนั้น</translation>
     </message>
     <message>
         <source>argument %1 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กิวเมนต์ %1 ถูกใช้มากกว่าหนึ่งครั้ง</translation>
     </message>
     <message>
         <source>%1 is a built-in unit name, please choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 เป็นชื่อหน่วยในตัว โปรดเลือกชื่ออื่น</translation>
     </message>
     <message>
         <source>unit must not be zero</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยต้องไม่เป็นศูนย์</translation>
     </message>
     <message>
         <source>%1 is a user function name, please choose another or delete the function</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 เป็นชื่อฟังก์ชันของผู้ใช้ โปรดเลือกชื่ออื่นหรือลบฟังก์ชันนั้น</translation>
     </message>
     <message>
         <source>syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>ไวยากรณ์ผิดพลาด</translation>
     </message>
     <message>
         <source>cannot operate on a NaN</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถคำนวณกับ NaN ได้</translation>
     </message>
     <message>
         <source>Computation aborted - encountered numerical instability</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการคำนวณแล้ว - พบความไม่เสถียรเชิงตัวเลข</translation>
     </message>
     <message>
         <source>underflow - tiny result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>อันเดอร์โฟลว์ - ผลลัพธ์เล็กเกินไป อยู่นอกช่วงตัวเลขของ Quarkulator</translation>
     </message>
     <message>
         <source>overflow - huge result is out of Quarkulator&apos;s number range</source>
-        <translation type="unfinished"></translation>
+        <translation>โอเวอร์โฟลว์ - ผลลัพธ์ใหญ่เกินไป อยู่นอกช่วงตัวเลขของ Quarkulator</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>การหารด้วยศูนย์</translation>
     </message>
     <message>
         <source>overflow - logic result exceeds maximum of 256 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>โอเวอร์โฟลว์ - ผลลัพธ์เชิงตรรกะเกินขีดจำกัด 256 บิต</translation>
     </message>
     <message>
         <source>overflow - integer result exceeds maximum limit for integers</source>
-        <translation type="unfinished"></translation>
+        <translation>โอเวอร์โฟลว์ - ผลลัพธ์จำนวนเต็มเกินขีดจำกัดของจำนวนเต็ม</translation>
     </message>
     <message>
         <source>too time consuming - computation was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เวลานานเกินไป - การคำนวณถูกปฏิเสธ</translation>
     </message>
     <message>
         <source>dimension mismatch - quantities with different dimensions cannot be compared, added, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>มิติไม่ตรงกัน - ปริมาณที่มีมิติต่างกันไม่สามารถเปรียบเทียบ บวก ฯลฯ กันได้</translation>
     </message>
     <message>
         <source>invalid dimension - operation might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>มิติไม่ถูกต้อง - การดำเนินการอาจต้องการอาร์กิวเมนต์ที่ไม่มีมิติ</translation>
     </message>
     <message>
         <source>operation is not defined for these arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการนี้ไม่นิยามสำหรับอาร์กิวเมนต์เหล่านี้</translation>
     </message>
     <message>
         <source>does not take NaN as an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รับ NaN เป็นอาร์กิวเมนต์</translation>
     </message>
     <message>
         <source>undefined for argument domain</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่นิยามบนโดเมนของอาร์กิวเมนต์</translation>
     </message>
     <message>
         <source>result out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>internal error, please report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดภายใน โปรดรายงานข้อบกพร่อง</translation>
     </message>
     <message>
         <source>computation too expensive</source>
-        <translation type="unfinished"></translation>
+        <translation>การคำนวณสิ้นเปลืองเกินไป</translation>
     </message>
     <message>
         <source>wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอาร์กิวเมนต์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>invalid dimension - function might require dimensionless arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>มิติไม่ถูกต้อง - ฟังก์ชันอาจต้องการอาร์กิวเมนต์ที่ไม่มีมิติ</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>invalid expression</source>
-        <translation type="unfinished"></translation>
+        <translation>นิพจน์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>unknown unit</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักหน่วย</translation>
     </message>
     <message>
         <source>unknown function or variable</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จักฟังก์ชันหรือตัวแปร</translation>
     </message>
     <message>
         <source>recursion not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับการเรียกซ้ำ</translation>
     </message>
     <message>
         <source>the stored definition is damaged; please define the function again</source>
-        <translation type="unfinished"></translation>
+        <translation>นิยามที่บันทึกไว้เสียหาย โปรดนิยามฟังก์ชันใหม่อีกครั้ง</translation>
     </message>
     <message>
         <source>conversion target must be a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>เป้าหมายของการแปลงต้องเป็นหน่วย</translation>
     </message>
     <message>
         <source>Conversion failed - dimension mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>การแปลงล้มเหลว - มิติไม่ตรงกัน</translation>
     </message>
 </context>
 <context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าสูงสุด</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าต่ำสุด</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลคูณ</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลบวก</translation>
     </message>
     <message>
         <source>Summation</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลรวม</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนนับ</translation>
     </message>
     <message>
         <source>List Literal</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการแบบระบุค่า</translation>
     </message>
     <message>
         <source>Degrees of Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>องศา (มุม)</translation>
     </message>
     <message>
         <source>Gradians of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>เกรเดียน (มุม)</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>เรเดียน</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>รอบ</translation>
     </message>
     <message>
         <source>Absolute Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าสัมบูรณ์</translation>
     </message>
     <message>
         <source>Cube Root</source>
-        <translation type="unfinished"></translation>
+        <translation>รากที่สาม</translation>
     </message>
     <message>
         <source>Round Up (Ceiling)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดขึ้น (เพดาน)</translation>
     </message>
     <message>
         <source>Round Down (Floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดลง (พื้น)</translation>
     </message>
     <message>
         <source>Fractional Part</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนที่เป็นเศษ</translation>
     </message>
     <message>
         <source>Integer Part</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนที่เป็นจำนวนเต็ม</translation>
     </message>
     <message>
         <source>Round Half Away from Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดครึ่งออกจากศูนย์</translation>
     </message>
     <message>
         <source>x [; precision]</source>
-        <translation type="unfinished"></translation>
+        <translation>x [; ความแม่นยำ]</translation>
     </message>
     <message>
         <source>Round Half Even</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดครึ่งไปหาเลขคู่</translation>
     </message>
     <message>
         <source>Signum</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันเครื่องหมาย</translation>
     </message>
     <message>
         <source>Nth Root</source>
-        <translation type="unfinished"></translation>
+        <translation>รากที่ n</translation>
     </message>
     <message>
         <source>Square Root</source>
-        <translation type="unfinished"></translation>
+        <translation>รากที่สอง</translation>
     </message>
     <message>
         <source>Round Toward Zero (Truncation)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดเข้าหาศูนย์ (ตัดทิ้ง)</translation>
     </message>
     <message>
         <source>Convert to Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นเลขฐานสอง</translation>
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นเลขฐานสองแบบเติมหลัก</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นเลขฐานสิบ</translation>
     </message>
     <message>
         <source>Convert to Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นเลขฐานสิบหก</translation>
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นเลขฐานสิบหกแบบเติมหลัก</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นเลขฐานแปด</translation>
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นเลขฐานแปดแบบเติมหลัก</translation>
     </message>
     <message>
         <source>Logical AND</source>
-        <translation type="unfinished"></translation>
+        <translation>AND เชิงตรรกะ</translation>
     </message>
     <message>
         <source>Mask to a bit size</source>
-        <translation type="unfinished"></translation>
+        <translation>มาสก์ตามขนาดบิต</translation>
     </message>
     <message>
         <source>Logical NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>NOT เชิงตรรกะ</translation>
     </message>
     <message>
         <source>Logical OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OR เชิงตรรกะ</translation>
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>นับจำนวนบิตที่เป็น 1 (น้ำหนักแฮมมิง)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนซ้ายเชิงเลขคณิต</translation>
     </message>
     <message>
         <source>Arithmetic Shift Right</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนขวาเชิงเลขคณิต</translation>
     </message>
     <message>
         <source>Sign-extend a value</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายเครื่องหมายของค่า</translation>
     </message>
     <message>
         <source>Logical XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR เชิงตรรกะ</translation>
     </message>
     <message>
         <source>Substance Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลของสาร</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเข้มข้นโมลาร์</translation>
     </message>
     <message>
         <source>Molar Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>มวลโมลาร์</translation>
     </message>
     <message>
         <source>Combination (Binomial Coefficient)</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดหมู่ (สัมประสิทธิ์ทวินาม)</translation>
     </message>
     <message>
         <source>Permutation (Arrangement)</source>
-        <translation type="unfinished"></translation>
+        <translation>การเรียงสับเปลี่ยน</translation>
     </message>
     <message>
         <source>Complex Conjugate</source>
-        <translation type="unfinished"></translation>
+        <translation>สังยุคของจำนวนเชิงซ้อน</translation>
     </message>
     <message>
         <source>Imaginary Part</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนจินตภาพ</translation>
     </message>
     <message>
         <source>Phase of Complex Number</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมเฟสของจำนวนเชิงซ้อน</translation>
     </message>
     <message>
         <source>Real Part</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนจริง</translation>
     </message>
     <message>
         <source>Convert to Rectangular Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นจำนวนเชิงซ้อนรูปสี่เหลี่ยมมุมฉาก</translation>
     </message>
     <message>
         <source>Convert to Trigonometric Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นจำนวนเชิงซ้อนรูปตรีโกณมิติ</translation>
     </message>
     <message>
         <source>Convert to Exponential Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นจำนวนเชิงซ้อนรูปเลขชี้กำลัง</translation>
     </message>
     <message>
         <source>Convert to Cis Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นจำนวนเชิงซ้อนรูป cis</translation>
     </message>
     <message>
         <source>Convert to Phasor Complex Form</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นจำนวนเชิงซ้อนรูปเฟเซอร์</translation>
     </message>
     <message>
         <source>Convert Unix timestamp to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเวลาประทับ Unix เป็นวันที่</translation>
     </message>
     <message>
         <source>unix_timestamp; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>unix_timestamp; x ชั่วโมงที่ต่างจาก GMT</translation>
     </message>
     <message>
         <source>Convert Date to Unix timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงวันที่เป็นเวลาประทับ Unix</translation>
     </message>
     <message>
         <source>yyyymmdd.hhmmss; x hours offset to GMT</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyymmdd.hhmmss; x ชั่วโมงที่ต่างจาก GMT</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันเลขชี้กำลัง</translation>
     </message>
     <message>
         <source>Natural Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>ลอการิทึมธรรมชาติ</translation>
     </message>
     <message>
         <source>Logarithm to Arbitrary Base</source>
-        <translation type="unfinished"></translation>
+        <translation>ลอการิทึมฐานใดก็ได้</translation>
     </message>
     <message>
         <source>base; x</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐาน; x</translation>
     </message>
     <message>
         <source>Common Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>ลอการิทึมสามัญ</translation>
     </message>
     <message>
         <source>Binary Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>ลอการิทึมฐานสอง</translation>
     </message>
     <message>
         <source>Decode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดรหัสค่าฐานสอง IEEE-754</translation>
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation type="unfinished"></translation>
+        <translation>x; บิตเลขชี้กำลัง; บิตนัยสำคัญ [; ไบแอสเลขชี้กำลัง]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดรหัสค่าความแม่นยำสองเท่า 64 บิต</translation>
     </message>
     <message>
         <source>Encode 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสค่าความแม่นยำสองเท่า 64 บิต</translation>
     </message>
     <message>
         <source>Residual from 64-bit Double-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนเหลือจากการปัดเป็นความแม่นยำสองเท่า 64 บิต</translation>
     </message>
     <message>
         <source>Encode IEEE-754 Binary Value</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสค่าฐานสอง IEEE-754</translation>
     </message>
     <message>
         <source>Residual from 32-bit Single-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนเหลือจากการปัดเป็นความแม่นยำเดี่ยว 32 บิต</translation>
     </message>
     <message>
         <source>Decode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดรหัสค่าความแม่นยำครึ่งหนึ่ง 16 บิต</translation>
     </message>
     <message>
         <source>Encode 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสค่าความแม่นยำครึ่งหนึ่ง 16 บิต</translation>
     </message>
     <message>
         <source>Residual from 16-bit Half-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนเหลือจากการปัดเป็นความแม่นยำครึ่งหนึ่ง 16 บิต</translation>
     </message>
     <message>
         <source>Decode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดรหัสค่าความแม่นยำสี่เท่า 128 บิต</translation>
     </message>
     <message>
         <source>Encode 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสค่าความแม่นยำสี่เท่า 128 บิต</translation>
     </message>
     <message>
         <source>Residual from 128-bit Quad-Precision Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนเหลือจากการปัดเป็นความแม่นยำสี่เท่า 128 บิต</translation>
     </message>
     <message>
         <source>Round to 64-bit Double-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดเป็นค่าความแม่นยำสองเท่า 64 บิต</translation>
     </message>
     <message>
         <source>Round to 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดเป็นค่าความแม่นยำเดี่ยว 32 บิต</translation>
     </message>
     <message>
         <source>Round to 16-bit Half-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดเป็นค่าความแม่นยำครึ่งหนึ่ง 16 บิต</translation>
     </message>
     <message>
         <source>Round to 128-bit Quad-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดเป็นค่าความแม่นยำสี่เท่า 128 บิต</translation>
     </message>
     <message>
         <source>Decode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดรหัสค่าความแม่นยำเดี่ยว 32 บิต</translation>
     </message>
     <message>
         <source>Encode 32-bit Single-Precision Value</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสค่าความแม่นยำเดี่ยว 32 บิต</translation>
     </message>
     <message>
         <source>Euclidean Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>มอดุโลแบบยุคลิด</translation>
     </message>
     <message>
         <source>value; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่า; มอดุโล</translation>
     </message>
     <message>
         <source>Greatest Common Divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวหารร่วมมาก</translation>
     </message>
     <message>
         <source>Integer Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลหารจำนวนเต็ม</translation>
     </message>
     <message>
         <source>dividend; divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวตั้ง; ตัวหาร</translation>
     </message>
     <message>
         <source>Least Common Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวคูณร่วมน้อย</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>มอดุโล</translation>
     </message>
     <message>
         <source>Modular Exponentiation</source>
-        <translation type="unfinished"></translation>
+        <translation>การยกกำลังแบบมอดุลาร์</translation>
     </message>
     <message>
         <source>base; exponent; modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐาน; เลขชี้กำลัง; มอดุโล</translation>
     </message>
     <message>
         <source>Convert to Sexagesimal Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นสัญกรณ์ฐานหกสิบ</translation>
     </message>
     <message>
         <source>Convert to Engineering Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นสัญกรณ์วิศวกรรม</translation>
     </message>
     <message>
         <source>Convert to Rational Representation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นรูปจำนวนตรรกยะ</translation>
     </message>
     <message>
         <source>Convert to Scientific Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นสัญกรณ์วิทยาศาสตร์</translation>
     </message>
     <message>
         <source>Numerical Value of Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าตัวเลขของปริมาณ</translation>
     </message>
     <message>
         <source>Binomial Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันการแจกแจงสะสมทวินาม</translation>
     </message>
     <message>
         <source>max; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>สูงสุด; จำนวนการทดลอง; ความน่าจะเป็น</translation>
     </message>
     <message>
         <source>Binomial Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเฉลี่ยของการแจกแจงทวินาม</translation>
     </message>
     <message>
         <source>trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนการทดลอง; ความน่าจะเป็น</translation>
     </message>
     <message>
         <source>Binomial Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันมวลความน่าจะเป็นทวินาม</translation>
     </message>
     <message>
         <source>hits; trials; probability</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนครั้งที่สำเร็จ; จำนวนการทดลอง; ความน่าจะเป็น</translation>
     </message>
     <message>
         <source>Binomial Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแปรปรวนของการแจกแจงทวินาม</translation>
     </message>
     <message>
         <source>Hypergeometric Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันการแจกแจงสะสมไฮเปอร์จีโอเมตริก</translation>
     </message>
     <message>
         <source>max; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>สูงสุด; ทั้งหมด; จำนวนที่สำเร็จ; จำนวนการหยิบ</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเฉลี่ยของการแจกแจงไฮเปอร์จีโอเมตริก</translation>
     </message>
     <message>
         <source>total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด; จำนวนที่สำเร็จ; จำนวนการหยิบ</translation>
     </message>
     <message>
         <source>Hypergeometric Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันมวลความน่าจะเป็นไฮเปอร์จีโอเมตริก</translation>
     </message>
     <message>
         <source>count; total; hits; trials</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวน; ทั้งหมด; จำนวนที่สำเร็จ; จำนวนการหยิบ</translation>
     </message>
     <message>
         <source>Hypergeometric Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแปรปรวนของการแจกแจงไฮเปอร์จีโอเมตริก</translation>
     </message>
     <message>
         <source>Poissonian Cumulative Distribution Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันการแจกแจงสะสมปัวซง</translation>
     </message>
     <message>
         <source>events; average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเหตุการณ์; จำนวนเหตุการณ์เฉลี่ย</translation>
     </message>
     <message>
         <source>Poissonian Distribution Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเฉลี่ยของการแจกแจงปัวซง</translation>
     </message>
     <message>
         <source>average_events</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเหตุการณ์เฉลี่ย</translation>
     </message>
     <message>
         <source>Poissonian Probability Mass Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันมวลความน่าจะเป็นปัวซง</translation>
     </message>
     <message>
         <source>Poissonian Distribution Variance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแปรปรวนของการแจกแจงปัวซง</translation>
     </message>
     <message>
         <source>Random Decimal Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมสุ่ม</translation>
     </message>
     <message>
         <source>[digits]</source>
-        <translation type="unfinished"></translation>
+        <translation>[จำนวนหลัก]</translation>
     </message>
     <message>
         <source>Random Integer Number</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเต็มสุ่ม</translation>
     </message>
     <message>
         <source>max [; min]</source>
-        <translation type="unfinished"></translation>
+        <translation>สูงสุด [; ต่ำสุด]</translation>
     </message>
     <message>
         <source>Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันค่าคลาดเคลื่อน</translation>
     </message>
     <message>
         <source>Complementary Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันค่าคลาดเคลื่อนเติมเต็ม</translation>
     </message>
     <message>
         <source>Extension of Factorials [= (x-1)!]</source>
-        <translation type="unfinished"></translation>
+        <translation>การขยายแฟกทอเรียล [= (x-1)!]</translation>
     </message>
     <message>
         <source>Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนเบี่ยงเบนสัมบูรณ์</translation>
     </message>
     <message>
         <source>Average (Arithmetic Mean)</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเฉลี่ย (ค่าเฉลี่ยเลขคณิต)</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเฉลี่ย</translation>
     </message>
     <message>
         <source>Geometric Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเฉลี่ยเรขาคณิต</translation>
     </message>
     <message>
         <source>Median Absolute Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนเบี่ยงเบนสัมบูรณ์จากมัธยฐาน</translation>
     </message>
     <message>
         <source>Median Value (50th Percentile)</source>
-        <translation type="unfinished"></translation>
+        <translation>มัธยฐาน (เปอร์เซ็นไทล์ที่ 50)</translation>
     </message>
     <message>
         <source>Population Standard Deviation (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนเบี่ยงเบนมาตรฐานของประชากร (n)</translation>
     </message>
     <message>
         <source>Sample Standard Deviation (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนเบี่ยงเบนมาตรฐานของตัวอย่าง (n-1)</translation>
     </message>
     <message>
         <source>Population Variance (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแปรปรวนของประชากร (n)</translation>
     </message>
     <message>
         <source>Sample Variance (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแปรปรวนของตัวอย่าง (n-1)</translation>
     </message>
     <message>
         <source>Matrix Column Count</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนคอลัมน์ของเมทริกซ์</translation>
     </message>
     <message>
         <source>Population Correlation Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>เมทริกซ์สหสัมพันธ์ของประชากร (n)</translation>
     </message>
     <message>
         <source>Sample Correlation Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>เมทริกซ์สหสัมพันธ์ของตัวอย่าง (n-1)</translation>
     </message>
     <message>
         <source>Population Covariance Matrix (n)</source>
-        <translation type="unfinished"></translation>
+        <translation>เมทริกซ์ความแปรปรวนร่วมของประชากร (n)</translation>
     </message>
     <message>
         <source>Sample Covariance Matrix (n-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>เมทริกซ์ความแปรปรวนร่วมของตัวอย่าง (n-1)</translation>
     </message>
     <message>
         <source>Cross Product</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลคูณไขว้</translation>
     </message>
     <message>
         <source>Determinant</source>
-        <translation type="unfinished"></translation>
+        <translation>ดีเทอร์มิแนนต์</translation>
     </message>
     <message>
         <source>Dot Product</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลคูณจุด</translation>
     </message>
     <message>
         <source>Flatten Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำเมทริกซ์ให้แบน</translation>
     </message>
     <message>
         <source>Inverse Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>เมทริกซ์ผกผัน</translation>
     </message>
     <message>
         <source>Vector or Matrix Norm</source>
-        <translation type="unfinished"></translation>
+        <translation>นอร์มของเวกเตอร์หรือเมทริกซ์</translation>
     </message>
     <message>
         <source>Matrix Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>แรงก์ของเมทริกซ์</translation>
     </message>
     <message>
         <source>Matrix Row Count</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนแถวของเมทริกซ์</translation>
     </message>
     <message>
         <source>List or Matrix Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปร่างของรายการหรือเมทริกซ์</translation>
     </message>
     <message>
         <source>Matrix Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>เทรซของเมทริกซ์</translation>
     </message>
     <message>
         <source>Transpose Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>เมทริกซ์สลับเปลี่ยน</translation>
     </message>
     <message>
         <source>Arc Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กโคไซน์</translation>
     </message>
     <message>
         <source>Area Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กไฮเพอร์โบลิกโคไซน์</translation>
     </message>
     <message>
         <source>Arc Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กไซน์</translation>
     </message>
     <message>
         <source>Arc Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กแทนเจนต์</translation>
     </message>
     <message>
         <source>Arc Tangent with two Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กแทนเจนต์แบบสองอาร์กิวเมนต์</translation>
     </message>
     <message>
         <source>Area Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กไฮเพอร์โบลิกไซน์</translation>
     </message>
     <message>
         <source>Area Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กไฮเพอร์โบลิกแทนเจนต์</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>โคไซน์</translation>
     </message>
     <message>
         <source>Hyperbolic Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฮเพอร์โบลิกโคไซน์</translation>
     </message>
     <message>
         <source>Cosine plus Imaginary Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>โคไซน์บวกไอคูณไซน์</translation>
     </message>
     <message>
         <source>Cotangent</source>
-        <translation type="unfinished"></translation>
+        <translation>โคแทนเจนต์</translation>
     </message>
     <message>
         <source>Cosecant</source>
-        <translation type="unfinished"></translation>
+        <translation>โคเซแคนต์</translation>
     </message>
     <message>
         <source>Secant</source>
-        <translation type="unfinished"></translation>
+        <translation>เซแคนต์</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>ไซน์</translation>
     </message>
     <message>
         <source>Hyperbolic Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฮเพอร์โบลิกไซน์</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนเจนต์</translation>
     </message>
     <message>
         <source>Hyperbolic Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฮเพอร์โบลิกแทนเจนต์</translation>
     </message>
     <message>
         <source>Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>เลขคณิต</translation>
     </message>
     <message>
         <source>Chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>เคมี</translation>
     </message>
     <message>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเชิงซ้อน</translation>
     </message>
     <message>
         <source>Combinatorics</source>
-        <translation type="unfinished"></translation>
+        <translation>คณิตศาสตร์เชิงการจัด</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>ความน่าจะเป็น</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>สถิติ</translation>
     </message>
     <message>
         <source>Aggregation</source>
-        <translation type="unfinished"></translation>
+        <translation>การรวมค่า</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>การสุ่ม</translation>
     </message>
     <message>
         <source>Base conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>การแปลงฐาน</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบตัวเลข</translation>
     </message>
     <message>
         <source>Integer arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>เลขคณิตจำนวนเต็ม</translation>
     </message>
     <message>
         <source>Special functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันพิเศษ</translation>
     </message>
     <message>
         <source>Exponential &amp; Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>เลขชี้กำลังและลอการิทึม</translation>
     </message>
     <message>
         <source>Angle conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>การแปลงมุม</translation>
     </message>
     <message>
         <source>Trigonometry</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรีโกณมิติ</translation>
     </message>
     <message>
         <source>Bitwise</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการระดับบิต</translation>
     </message>
     <message>
         <source>Floating point</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนจุดลอยตัว</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่และเวลา</translation>
     </message>
     <message>
         <source>Linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>พีชคณิตเชิงเส้น</translation>
     </message>
 </context>
 <context>
     <name>FunctionsWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวระบุ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>สาขา</translation>
     </message>
     <message>
         <source>No match found</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบรายการที่ตรงกัน</translation>
     </message>
 </context>
 <context>
     <name>HistoryWidget</name>
     <message>
         <source>Remove All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบการคำนวณทั้งหมดด้านบน</translation>
     </message>
     <message>
         <source>Remove This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบการคำนวณนี้</translation>
     </message>
     <message>
         <source>Remove All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบการคำนวณทั้งหมดด้านล่าง</translation>
     </message>
 </context>
 <context>
     <name>KeyBindings</name>
     <message>
         <source>Expression Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแก้ไขนิพจน์</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง</translation>
     </message>
     <message>
         <source>Result Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>การเลื่อนผลลัพธ์</translation>
     </message>
     <message>
         <source>Search Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาค่าคงที่</translation>
     </message>
     <message>
         <source>Previous History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>นิพจน์ก่อนหน้าในประวัติ</translation>
     </message>
     <message>
         <source>Next History Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>นิพจน์ถัดไปในประวัติ</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>ย่อ</translation>
     </message>
     <message>
         <source>Scroll Results Up One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนผลลัพธ์ขึ้นหนึ่งหน้า</translation>
     </message>
     <message>
         <source>Scroll Results Down One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนผลลัพธ์ลงหนึ่งหน้า</translation>
     </message>
     <message>
         <source>Scroll Results Up One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนผลลัพธ์ขึ้นหนึ่งบรรทัด</translation>
     </message>
     <message>
         <source>Scroll Results Down One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนผลลัพธ์ลงหนึ่งบรรทัด</translation>
     </message>
     <message>
         <source>Scroll to First Result</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนไปยังผลลัพธ์แรก</translation>
     </message>
     <message>
         <source>Scroll to Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนไปยังผลลัพธ์สุดท้าย</translation>
     </message>
 </context>
 <context>
     <name>KeyBindingsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัด</translation>
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาการกระทำ(&amp;S):</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาตามการกระทำ หมวดหมู่ หรือแป้นพิมพ์ลัด</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การกระทำ</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Click a box and press a shortcut. Use the row menu to disable it or restore its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกช่องแล้วกดแป้นพิมพ์ลัด ใช้เมนูของแถวเพื่อปิดใช้งานหรือคืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Restore All Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าเริ่มต้นทั้งหมด</translation>
     </message>
     <message>
         <source>Click a Custom box and press your shortcut. Use the row menu to disable a shortcut or restore its default. Sequences can contain up to four key combinations.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกช่อง &quot;กำหนดเอง&quot; แล้วกดแป้นพิมพ์ลัดของคุณ ใช้เมนูของแถวเพื่อปิดใช้งานแป้นพิมพ์ลัดหรือคืนค่าเริ่มต้น ลำดับแป้นมีได้ไม่เกินสี่ชุดแป้น</translation>
     </message>
     <message>
         <source>Custom shortcut for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัดที่กำหนดเองสำหรับ %1</translation>
     </message>
     <message>
         <source>Shortcut options for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกแป้นพิมพ์ลัดสำหรับ %1</translation>
     </message>
     <message>
         <source>Disable Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งานแป้นพิมพ์ลัด</translation>
     </message>
     <message>
         <source>Restore Default</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>This shortcut is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัดนี้ถูกปิดใช้งาน</translation>
     </message>
     <message>
         <source>Custom shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัดที่กำหนดเอง: %1</translation>
     </message>
     <message>
         <source>Uses the default shortcut: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้แป้นพิมพ์ลัดเริ่มต้น: %1</translation>
     </message>
     <message>
         <source>Works in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้งานได้ในตัวแก้ไขนิพจน์</translation>
     </message>
     <message>
         <source>Works in the active Quarkulator window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้งานได้ในหน้าต่าง Quarkulator ที่ใช้งานอยู่</translation>
     </message>
     <message>
         <source>Recording a shortcut replaces the existing alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกแป้นพิมพ์ลัดจะแทนที่แป้นทางเลือกที่มีอยู่</translation>
     </message>
     <message>
         <source>System shortcuts may be intercepted before they reach Quarkulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัดของระบบอาจถูกดักไว้ก่อนถึง Quarkulator</translation>
     </message>
     <message>
         <source>Press shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>กดแป้นพิมพ์ลัด...</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Invalid Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัดไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Choose a key combination to assign.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกชุดแป้นที่จะกำหนด</translation>
     </message>
     <message>
         <source>Reserved Key</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นที่สงวนไว้</translation>
     </message>
     <message>
         <source>Enter and Return evaluate expressions. Escape closes popups, and Tab moves focus. Choose another shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter และ Return ใช้คำนวณนิพจน์ Escape ปิดป๊อปอัป และ Tab ย้ายโฟกัส โปรดเลือกแป้นพิมพ์ลัดอื่น</translation>
     </message>
     <message>
         <source>Shortcut Already Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัดถูกกำหนดไว้แล้ว</translation>
     </message>
     <message>
         <source>This shortcut conflicts with:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัดนี้ขัดแย้งกับ:
+%1</translation>
     </message>
     <message>
         <source>Reassign it and remove the conflicting bindings? A shorter sequence also conflicts with sequences that begin with the same keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดใหม่และลบการผูกที่ขัดแย้งหรือไม่? ลำดับที่สั้นกว่าก็ขัดแย้งกับลำดับที่เริ่มต้นด้วยแป้นเดียวกันด้วย</translation>
     </message>
     <message>
         <source>Reassign</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดใหม่</translation>
     </message>
 </context>
 <context>
     <name>Keypad</name>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>คำนวณนิพจน์</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>การบวก</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>การลบ</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>การคูณ</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>การหาร</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวคั่นทศนิยม</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างนิพจน์</translation>
     </message>
     <message>
         <source>Scientific notation</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญกรณ์วิทยาศาสตร์</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>วงเล็บเปิด</translation>
     </message>
     <message>
         <source>Right parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>วงเล็บปิด</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกกำลัง</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>รากที่สอง</translation>
     </message>
     <message>
         <source>Nth root</source>
-        <translation type="unfinished"></translation>
+        <translation>รากที่ n</translation>
     </message>
     <message>
         <source>Common logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>ลอการิทึมสามัญ</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>มอดุโล</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ็กสเปซ</translation>
     </message>
     <message>
         <source>Contextual percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>เปอร์เซ็นต์ตามบริบท</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>แฟกทอเรียล</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>พาย</translation>
     </message>
     <message>
         <source>The last result</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์ล่าสุด</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสอง</translation>
     </message>
     <message>
         <source>Argument separator</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวคั่นอาร์กิวเมนต์</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันเลขชี้กำลัง</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>ลอการิทึมธรรมชาติ</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>ไซน์</translation>
     </message>
     <message>
         <source>Inverse sine</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กไซน์</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>โคไซน์</translation>
     </message>
     <message>
         <source>Inverse cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กโคไซน์</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนเจนต์</translation>
     </message>
     <message>
         <source>Inverse tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กแทนเจนต์</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Global User Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปรส่วนกลางของผู้ใช้</translation>
     </message>
     <message>
         <source>Global User Function</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันส่วนกลางของผู้ใช้</translation>
     </message>
     <message>
         <source>Global User Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยส่วนกลางของผู้ใช้</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>เก็บไว้</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำให้เป็นส่วนตัว...</translation>
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน(&amp;D)</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>การนำทาง</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>อื่น ๆ</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความธรรมดา(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า(&amp;I)...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation type="unfinished"></translation>
+        <translation>นิยามของผู้ใช้(&amp;D)...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บใหม่(&amp;T)</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บส่วนตัวใหม่(&amp;P)</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างใหม่(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อ(&amp;R)...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation type="unfinished"></translation>
+        <translation>โคลน(&amp;N)...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างประวัติ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดแท็บ(&amp;C)</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแท็บที่ปิดไปอีกครั้ง(&amp;S)</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์เซสชัน(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>เลิกทำ(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำซ้ำ(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัด(&amp;T)</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างนิพจน์(&amp;X)</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ต(&amp;E)</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกผลลัพธ์ล่าสุด(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>วาง(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกนิพจน์(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>ครอบด้วยวงเล็บ(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่(&amp;C)</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดเต็มหน้าจอ(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชัน(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นฐาน(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation type="unfinished"></translation>
+        <translation>วิทยาศาสตร์ (กว้าง)(&amp;S)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>วิทยาศาสตร์ (แคบ)</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง(&amp;C)</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation type="unfinished"></translation>
+        <translation>สมุดสูตร(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบสถานะ(&amp;S)</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>เมนูหลัก(&amp;M)</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปรของผู้ใช้(&amp;V)</translation>
     </message>
     <message>
         <source>Bitfield</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิลด์บิต</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ้าย(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ขวา(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>บน(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ล่าง(&amp;D)</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดบานหน้าต่าง(&amp;N)</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันของผู้ใช้(&amp;R)</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยของผู้ใช้(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>องศา(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>เรเดียน(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>เกรเดียน(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>รอบ(&amp;T)</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation type="unfinished"></translation>
+        <translation>รอบการหมุน(&amp;V)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>อยู่บนสุดเสมอ(&amp;T)</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแท็บส่วนตัวเมื่อเริ่มโปรแกรม</translation>
     </message>
     <message>
         <source>Open and focus a new private tab whenever Quarkulator starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดและโฟกัสแท็บส่วนตัวใหม่ทุกครั้งที่ Quarkulator เริ่มทำงาน</translation>
     </message>
     <message>
         <source>Activate Existing Window</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งานหน้าต่างที่มีอยู่</translation>
     </message>
     <message>
         <source>Open New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดหน้าต่างใหม่</translation>
     </message>
     <message>
         <source>Open New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแท็บใหม่</translation>
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation type="unfinished"></translation>
+        <translation>แทรก ans อัตโนมัติ(&amp;N)</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ถ้านิพจน์ใหม่ขึ้นต้นด้วย +, -, * หรือ / Quarkulator จะแทรก &quot;ans&quot; ไว้ก่อน</translation>
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>เติมข้อความอัตโนมัติ(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>ยอมรับด้วย Enter(&amp;A)</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยอมรับคำแนะนำการเติมอัตโนมัติปัจจุบันด้วย Enter โดยไม่ต้องเลือกด้วยแป้นลูกศรก่อน</translation>
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันในตัว(&amp;B)</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปรในตัว(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วย(&amp;U)</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันของผู้ใช้(&amp;F)</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปรของผู้ใช้(&amp;R)</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>คงนิพจน์ไว้หลังการคำนวณ</translation>
     </message>
     <message>
         <source>After pressing Enter, keep the entered expression selected in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังจากกด Enter ให้คงนิพจน์ที่ป้อนไว้ในตัวแก้ไขโดยเลือกไว้</translation>
     </message>
     <message>
         <source>Number Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบตัวเลข...</translation>
     </message>
     <message>
         <source>Reset All Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตการตั้งค่าทั้งหมด...</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation type="unfinished"></translation>
+        <translation>แป้นพิมพ์ลัด(&amp;K)...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแป้นกดกำหนดเอง(&amp;C)...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย(&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>ย่อ(&amp;O)</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บเซสชันหรือบานหน้าต่างถัดไป</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บเซสชันหรือบานหน้าต่างก่อนหน้า</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟกัสตัวควบคุมถัดไป</translation>
     </message>
     <message>
         <source>Focus Previous Control</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟกัสตัวควบคุมก่อนหน้า</translation>
     </message>
     <message>
         <source>Notation &amp;&amp; Precision...</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญกรณ์และความแม่นยำ...</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่เลย</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>เสมอ</translation>
     </message>
     <message>
         <source>Only for Single-Line Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>เฉพาะนิพจน์บรรทัดเดียว</translation>
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงตัวอย่างผลลัพธ์สด(&amp;P)</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกตำแหน่งหน้าต่างเมื่อออก(&amp;W)</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>เน้นไวยากรณ์(&amp;H)</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดกลุ่มหลักขณะป้อน(&amp;I)</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดกลุ่มหลักของตัวเลขที่ป้อนตามรูปแบบตัวเลขที่เลือก</translation>
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับการป้อนข้อมูลอัตโนมัติ(&amp;A)</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับตัวดำเนินการ การเว้นวรรค วงเล็บ และเลขยกกำลังโดยอัตโนมัติ และจำกัดการป้อนให้เป็นอักขระที่ถูกต้อง</translation>
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>เคอร์เซอร์กะพริบ(&amp;B)</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>ให้เคอร์เซอร์ในตัวแก้ไขนิพจน์กะพริบ</translation>
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape ล้างตัวแก้ไข(&amp;E)</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างตัวแก้ไขนิพจน์ที่มีโฟกัสด้วย Escape หลังจากปิดป๊อปอัปหรือตัวอย่าง</translation>
     </message>
     <message>
         <source>Hover Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>เน้นเมื่อวางเมาส์</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน</translation>
     </message>
     <message>
         <source>Small Space</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องว่างเล็ก</translation>
     </message>
     <message>
         <source>Medium Space</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องว่างกลาง</translation>
     </message>
     <message>
         <source>Large Space</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องว่างใหญ่</translation>
     </message>
     <message>
         <source>Group Integer Part Only</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดกลุ่มเฉพาะส่วนจำนวนเต็ม</translation>
     </message>
     <message>
         <source>Copy New Results Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกผลลัพธ์ใหม่โดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>Skip Clear History Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามการยืนยันการล้างประวัติ</translation>
     </message>
     <message>
         <source>Simplify Displayed Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำนิพจน์ที่แสดงให้อยู่ในรูปอย่างง่าย</translation>
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดขนาดประวัติ(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>แบบอักษร(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>ธีม(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>คลาสสิก(&amp;C)</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ลักษณะที่คล้ายกับ Quarkulator 0.12</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>ทันสมัย(&amp;M)</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ธีม Quarkulator ในทุกส่วนของหน้าต่าง</translation>
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation type="unfinished"></translation>
+        <translation>ผสม(&amp;H)</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ลักษณะแบบคลาสสิก โดยแผงยึดใช้ธีม Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามระบบ(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation type="unfinished"></translation>
+        <translation>สว่าง(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>มืด(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบบ(&amp;S)</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>ธีม Quarkulator(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>จุลภาค(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้นของระบบ(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>จุด(&amp;D)</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดและจุลภาค(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>0 หลัก(&amp;0)</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>15 หลัก(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>2 หลัก(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>3 หลัก(&amp;3)</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>50 หลัก(&amp;5)</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 หลัก(&amp;8)</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง(&amp;C)...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation type="unfinished"></translation>
+        <translation>ใกล้ที่สุด ครึ่งออกจากศูนย์ (round)(&amp;A)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation type="unfinished"></translation>
+        <translation>ใกล้ที่สุด ครึ่งไปหาเลขคู่ (roundeven)(&amp;E)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าหาศูนย์ (trunc)(&amp;Z)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดขึ้น (ceil)(&amp;C)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัดลง (floor)(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานสอง(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>วิศวกรรม(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบศูนย์ท้าย(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดตรึง(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานสิบหก(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานแปด(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนตรรกยะ(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>วิทยาศาสตร์(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>สี่เหลี่ยมมุมฉาก(&amp;R)</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปเลขชี้กำลัง</translation>
     </message>
     <message>
         <source>Trigonometric</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรีโกณมิติ</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟเซอร์</translation>
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานหกสิบ(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>เลขชี้กำลัง (m·s⁻¹)(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>เศษส่วน (m/s)(&amp;F)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่มือผู้ใช้(&amp;M)</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาการอัปเดต(&amp;U)</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัญหาและข้อเสนอแนะ(&amp;F)</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>ชุมชน</translation>
     </message>
     <message>
         <source>Source Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอร์สโค้ด</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>บริจาค(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ Quarkulator(&amp;A)</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation type="unfinished"></translation>
+        <translation>การวินิจฉัยแอป(&amp;N)</translation>
     </message>
     <message>
         <source>Context Help</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีใช้ตามบริบท</translation>
     </message>
     <message>
         <source>Could not recalculate from calculation %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถคำนวณใหม่จากการคำนวณ %1: %2</translation>
     </message>
     <message>
         <source>History Size Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>ถึงขีดจำกัดขนาดประวัติแล้ว</translation>
     </message>
     <message>
         <source>This calculation fills the last available history slot. Future calculations will remove the oldest calculation from history. You can increase the limit from Session &gt; History Size Limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>การคำนวณนี้ใช้ช่องประวัติช่องสุดท้ายที่ว่างอยู่ การคำนวณต่อจากนี้จะลบการคำนวณที่เก่าที่สุดออกจากประวัติ คุณเพิ่มขีดจำกัดได้ที่ เซสชัน &gt; ขีดจำกัดขนาดประวัติ</translation>
     </message>
     <message>
         <source>Invalid recalculation start index</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีเริ่มต้นการคำนวณใหม่ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Editing calculation. Press Esc twice to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังแก้ไขการคำนวณ กด Esc สองครั้งเพื่อยกเลิก</translation>
     </message>
     <message>
         <source>Current value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าปัจจุบัน: %1</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างประวัติ</translation>
     </message>
     <message>
         <source>Clear this session&apos;s calculations and unfinished expression?</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างการคำนวณและนิพจน์ที่ยังไม่เสร็จของเซสชันนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Session variables, functions, and units are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปร ฟังก์ชัน และหน่วยของเซสชันจะถูกเก็บไว้</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ต</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตการคำนวณ นิพจน์ที่ยังไม่เสร็จ ตัวแปร ฟังก์ชัน และหน่วยของเซสชันนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>นิยามส่วนกลางของผู้ใช้จะถูกเก็บไว้</translation>
     </message>
     <message>
         <source>Calculation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการคำนวณ</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลการทดสอบ</translation>
     </message>
     <message>
         <source>Apply Results</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ผลลัพธ์</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกนิยามของผู้ใช้แล้ว</translation>
     </message>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>นิยามของผู้ใช้</translation>
     </message>
     <message>
         <source>The user definitions file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนไฟล์นิยามของผู้ใช้ได้</translation>
     </message>
     <message>
         <source>Constants</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชัน</translation>
     </message>
     <message>
         <source>User Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปรของผู้ใช้</translation>
     </message>
     <message>
         <source>User Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันของผู้ใช้</translation>
     </message>
     <message>
         <source>User Units</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยของผู้ใช้</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติ</translation>
     </message>
     <message>
         <source>Import Session</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าเซสชัน</translation>
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON (*.json);;ไฟล์ทั้งหมด (*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านจากไฟล์ %1</translation>
     </message>
     <message>
         <source>The selected file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ที่เลือกไม่ใช่ JSON ที่ถูกต้อง: %1</translation>
     </message>
     <message>
         <source>The selected file is not a Quarkulator session JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ที่เลือกไม่ใช่ไฟล์ JSON เซสชันของ Quarkulator</translation>
     </message>
     <message>
         <source>This file uses an obsolete Quarkulator session format and cannot be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์นี้ใช้รูปแบบเซสชัน Quarkulator ที่เลิกใช้แล้วและไม่สามารถนำเข้าได้</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required $schema field.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON ที่เลือกไม่มีฟิลด์ $schema ที่จำเป็น</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported JSON schema: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON ที่เลือกใช้สคีมา JSON ที่ไม่รองรับ: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the Quarkulator session schema identifier ($id).</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON ที่เลือกไม่มีตัวระบุสคีมาเซสชันของ Quarkulator ($id)</translation>
     </message>
     <message>
         <source>The selected JSON file uses an unsupported Quarkulator session format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON ที่เลือกใช้รูปแบบเซสชัน Quarkulator ที่ไม่รองรับ: %1</translation>
     </message>
     <message>
         <source>The selected JSON file is missing the required session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON ที่เลือกไม่มีชื่อเซสชันที่จำเป็น</translation>
     </message>
     <message>
         <source>The selected JSON file has an empty session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON ที่เลือกมีชื่อเซสชันว่าง</translation>
     </message>
     <message>
         <source>The selected JSON file has invalid or incomplete Quarkulator session data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ JSON ที่เลือกมีข้อมูลเซสชัน Quarkulator ที่ไม่ถูกต้องหรือไม่ครบถ้วน</translation>
     </message>
     <message>
         <source>Could not save the session to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึกเซสชันไปยัง %1: %2</translation>
     </message>
     <message>
         <source>Export session as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเซสชันเป็น HTML</translation>
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ HTML (*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเซสชันเป็น JSON</translation>
     </message>
     <message>
         <source>Export session as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเซสชันเป็นข้อความธรรมดา</translation>
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ข้อความ (*.txt);;ไฟล์ทั้งหมด (*.*)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Can&apos;t write to file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนลงไฟล์ %1</translation>
     </message>
     <message>
         <source>Open Sessions Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์เซสชัน</translation>
     </message>
     <message>
         <source>Could not create the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างโฟลเดอร์เซสชัน: %1</translation>
     </message>
     <message>
         <source>Could not open the sessions folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเปิดโฟลเดอร์เซสชัน: %1</translation>
     </message>
     <message>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดตัวอย่าง</translation>
     </message>
     <message>
         <source>%1
 Private session: contents are discarded when closed.
 Choose Session &gt; Keep to turn it into a regular session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+เซสชันส่วนตัว: เนื้อหาจะถูกทิ้งเมื่อปิด
+เลือก เซสชัน &gt; เก็บไว้ เพื่อเปลี่ยนเป็นเซสชันปกติ</translation>
     </message>
     <message>
         <source>Quarkulator - %1 [Private]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator - %1 [ส่วนตัว]</translation>
     </message>
     <message>
         <source>Reset All Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตการตั้งค่าทั้งหมด</translation>
     </message>
     <message>
         <source>Reset all settings to their default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตการตั้งค่าทั้งหมดเป็นค่าเริ่มต้นหรือไม่?</translation>
     </message>
     <message>
         <source>This includes appearance, editing, result formats, keyboard shortcuts, and window preferences. Your calculations, open sessions, and user definitions will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซึ่งรวมถึงลักษณะ การแก้ไข รูปแบบผลลัพธ์ แป้นพิมพ์ลัด และค่ากำหนดของหน้าต่าง การคำนวณ เซสชันที่เปิดอยู่ และนิยามของผู้ใช้จะถูกเก็บไว้</translation>
     </message>
     <message>
         <source>The settings file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนไฟล์การตั้งค่าได้</translation>
     </message>
     <message>
         <source>Could not save the settings to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึกการตั้งค่าไปยัง %1: %2</translation>
     </message>
     <message>
         <source>Custom Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแม่นยำที่กำหนดเอง</translation>
     </message>
     <message>
         <source>Fractional digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนหลักทศนิยม:</translation>
     </message>
     <message>
         <source>History Size Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดขนาดประวัติ</translation>
     </message>
     <message>
         <source>Maximum number of history entries for this session (0 = unlimited):</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนรายการประวัติสูงสุดสำหรับเซสชันนี้ (0 = ไม่จำกัด):</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนตำแหน่งทศนิยม:</translation>
     </message>
     <message>
         <source>Session name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเซสชัน:</translation>
     </message>
     <message>
         <source>Open Session</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเซสชัน</translation>
     </message>
     <message>
         <source>Could not open session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเปิดไฟล์เซสชัน %1</translation>
     </message>
     <message>
         <source>Delete Session</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบเซสชัน</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบเซสชันนี้?</translation>
     </message>
     <message>
         <source>Rename Session</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อเซสชัน</translation>
     </message>
     <message>
         <source>A session named %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีเซสชันชื่อ %1 อยู่แล้ว</translation>
     </message>
     <message>
         <source>Could not save session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึกไฟล์เซสชัน %1</translation>
     </message>
     <message>
         <source>Could not delete session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถลบไฟล์เซสชัน %1</translation>
     </message>
     <message>
         <source>Clone Session</source>
-        <translation type="unfinished"></translation>
+        <translation>โคลนเซสชัน</translation>
     </message>
     <message>
         <source>Could not write session file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนไฟล์เซสชัน %1</translation>
     </message>
     <message>
         <source>Make Session Private</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำให้เซสชันเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>The saved session %1 will be deleted. Its contents will stay open in a private session and will be discarded when that session is closed or Quarkulator exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันที่บันทึกไว้ %1 จะถูกลบ เนื้อหาจะยังเปิดอยู่ในเซสชันส่วนตัว และจะถูกทิ้งเมื่อปิดเซสชันนั้นหรือเมื่อ Quarkulator ออก</translation>
     </message>
     <message>
         <source>Make Private</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำให้เป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Could not delete the saved session %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถลบเซสชันที่บันทึกไว้ %1</translation>
     </message>
     <message>
         <source>Keep Session</source>
-        <translation type="unfinished"></translation>
+        <translation>เก็บเซสชันไว้</translation>
     </message>
     <message>
         <source>Could not save the session. It remains private.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึกเซสชันได้ เซสชันยังคงเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อ...</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>โคลน...</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดแท็บ</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บใหม่</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บส่วนตัวใหม่</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด...</translation>
     </message>
     <message>
         <source>Reopen Closed Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแท็บที่ปิดไปอีกครั้ง</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ่ง</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ้าย</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ขวา</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>บน</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ล่าง</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดบานหน้าต่าง</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Angle Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดมุม:</translation>
     </message>
     <message>
         <source>Notation:</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญกรณ์:</translation>
     </message>
     <message>
         <source>Precision:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแม่นยำ:</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>เรเดียน</translation>
     </message>
     <message>
         <source>Gradian</source>
-        <translation type="unfinished"></translation>
+        <translation>เกรเดียน</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>รอบ</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>รอบการหมุน</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>องศา</translation>
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมอัตโนมัติ</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมจุดตรึง</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมแบบวิทยาศาสตร์</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมแบบวิศวกรรม</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนตรรกยะ</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานสอง</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานแปด</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานสิบหก</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานหกสิบ</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเซสชัน</translation>
     </message>
     <message>
         <source>&amp;Session</source>
@@ -5298,85 +5301,85 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>ManualWindow</name>
     <message>
         <source>Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่มือ Quarkulator</translation>
     </message>
     <message>
         <source>%1 - Quarkulator Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - คู่มือ Quarkulator</translation>
     </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>
     <message>
         <source>Number Format</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบตัวเลข</translation>
     </message>
     <message>
         <source>&lt;b&gt;Select the number format for results and input digit grouping.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Note: for input numbers, obvious formats are accepted even when they differ from the selected display format.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;เลือกรูปแบบตัวเลขสำหรับผลลัพธ์และการจัดกลุ่มหลักของตัวเลขที่ป้อน&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;หมายเหตุ: สำหรับตัวเลขที่ป้อน รูปแบบที่ชัดเจนจะได้รับการยอมรับแม้จะต่างจากรูปแบบการแสดงผลที่เลือก&lt;br/&gt;</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมอัตโนมัติ</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมจุดตรึง</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมแบบวิศวกรรม</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ทศนิยมแบบวิทยาศาสตร์</translation>
     </message>
     <message>
         <source>Rational</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนตรรกยะ</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานสอง</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานแปด</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานสิบหก</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานหกสิบ</translation>
     </message>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>แทรกข้อความ</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ็กสเปซ</translation>
     </message>
     <message>
         <source>Clear expression</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างนิพจน์</translation>
     </message>
     <message>
         <source>Evaluate expression</source>
-        <translation type="unfinished"></translation>
+        <translation>คำนวณนิพจน์</translation>
     </message>
     <message>
         <source>Cannot Start Quarkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเริ่ม Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator cannot contact the running instance or start its local server. Wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator ไม่สามารถติดต่ออินสแตนซ์ที่กำลังทำงานอยู่หรือเริ่มเซิร์ฟเวอร์ภายในเครื่องได้ โปรดรอสักครู่แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>write failed</source>
@@ -5391,210 +5394,210 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>ResultDisplay</name>
     <message>
         <source>Cancel editing</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการแก้ไข</translation>
     </message>
     <message>
         <source>Copy result</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกผลลัพธ์</translation>
     </message>
     <message>
         <source>Edit expression</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขนิพจน์</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนการตั้งค่า</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบการคำนวณ</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนที่เลือก</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>นิพจน์</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>การคำนวณ</translation>
     </message>
     <message>
         <source>Calculation as Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>การคำนวณแบบบรรทัดเดียว</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกทั้งหมด</translation>
     </message>
     <message>
         <source>Edit Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขนิพจน์</translation>
     </message>
     <message>
         <source>Change Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนการตั้งค่า</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>This Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>การคำนวณนี้</translation>
     </message>
     <message>
         <source>All Calculations Above</source>
-        <translation type="unfinished"></translation>
+        <translation>การคำนวณทั้งหมดด้านบน</translation>
     </message>
     <message>
         <source>All Calculations Below</source>
-        <translation type="unfinished"></translation>
+        <translation>การคำนวณทั้งหมดด้านล่าง</translation>
     </message>
     <message>
         <source>New Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บใหม่</translation>
     </message>
     <message>
         <source>New Private Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บส่วนตัวใหม่</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชัน</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออก(&amp;E)</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความธรรมดา(&amp;T)</translation>
     </message>
     <message>
         <source>Clone...</source>
-        <translation type="unfinished"></translation>
+        <translation>โคลน...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อ...</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>เก็บไว้</translation>
     </message>
     <message>
         <source>Make Private...</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำให้เป็นส่วนตัว...</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างประวัติ</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ่ง</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ้าย</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ขวา</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>บน</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ล่าง</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดบานหน้าต่าง</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>เมนูหลัก</translation>
     </message>
     <message>
         <source>Scroll to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนไปล่างสุด</translation>
     </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
     <message>
         <source>Main Line</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดหลัก</translation>
     </message>
     <message>
         <source>Extra Line #1</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดเพิ่มเติม #1</translation>
     </message>
     <message>
         <source>Extra Line #2</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดเพิ่มเติม #2</translation>
     </message>
     <message>
         <source>Extra Line #3</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดเพิ่มเติม #3</translation>
     </message>
     <message>
         <source>Extra Line #4</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดเพิ่มเติม #4</translation>
     </message>
     <message>
         <source>Notation &amp; Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญกรณ์และความแม่นยำ</translation>
     </message>
     <message>
         <source>Result Line</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดผลลัพธ์</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญกรณ์</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งทศนิยม</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
 </context>
 <context>
@@ -5620,39 +5623,47 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>นิยามของผู้ใช้</translation>
     </message>
     <message>
         <source>These definitions are global and are loaded into every session.
 They are immutable for sessions and override same-name definitions from the session editor.
 Enter one definition per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>นิยามเหล่านี้เป็นส่วนกลางและถูกโหลดเข้าทุกเซสชัน
+นิยามเหล่านี้เปลี่ยนแปลงไม่ได้ในเซสชัน และจะแทนที่นิยามชื่อเดียวกันจากตัวแก้ไขของเซสชัน
+ป้อนนิยามหนึ่งรายการต่อบรรทัด</translation>
     </message>
     <message>
         <source>Examples:
 my_rate=1.25
 f(x)=x^2+1
 [cm_s]=[centimetre/second]</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่าง:
+my_rate=1.25
+f(x)=x^2+1
+[cm_s]=[centimetre/second]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>นำไปใช้</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบ</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Imported variables: %1
 Imported functions: %2
 Imported units: %3
 Line numbers with errors: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปรที่นำเข้า: %1
+ฟังก์ชันที่นำเข้า: %2
+หน่วยที่นำเข้า: %3
+หมายเลขบรรทัดที่มีข้อผิดพลาด: %4</translation>
     </message>
 </context>
 <context>
@@ -5776,27 +5787,27 @@ Line numbers with errors: %4</source>
     <name>VersionCheck</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาการอัปเดต</translation>
     </message>
     <message>
         <source>No connectivity. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีการเชื่อมต่อ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ตแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Could not verify the latest available version.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตรวจสอบรุ่นล่าสุดที่มีอยู่ได้</translation>
     </message>
     <message>
         <source>Quarkulator %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarkulator %1 เป็นรุ่นล่าสุดแล้ว</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการอัปเดต</translation>
     </message>
     <message>
         <source>A newer version (%1) is available.&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;Visit website to download.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>มีรุ่นที่ใหม่กว่า (%1)&lt;br/&gt;&lt;a href=&quot;%2&quot;&gt;ไปที่เว็บไซต์เพื่อดาวน์โหลด&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>
