@@ -143,6 +143,9 @@ private slots:
         QTest::newRow("Portuguese of Mozambique: Portugal's") << "pt_MZ" << "" << ":/locale/pt_PT.qm" << false;
         QTest::newRow("Portuguese of Brazil: not Portugal's") << "pt_BR" << "" << "" << true;
         QTest::newRow("Spanish of Mexico: the Latin American one") << "es_MX" << "" << ":/locale/es.qm" << false;
+        QTest::newRow("Spanish of Spain: its own, not the Latin American one")
+            << "es_ES" << "" << ":/locale/es_ES.qm" << false;
+        QTest::newRow("system Spanish of Spain") << "C" << "es_ES" << ":/locale/es_ES.qm" << false;
         QTest::newRow("German of Austria: the language alone") << "de_AT" << "" << ":/locale/de.qm" << false;
         QTest::newRow("English: the empty catalogue") << "en_US" << "" << ":/locale/en_US.qm" << true;
         QTest::newRow("no catalogue") << "sw" << "" << "" << true;

@@ -12,6 +12,8 @@ packages=(
     xvfb xauth xdotool fonts-dejavu-core libxcb1-dev
     qt6-base-private-dev
     libgtk-3-0 fonts-dejavu-extra
+    fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva fonts-lohit-beng-bengali
+    fonts-lohit-taml fonts-lohit-telu
 )
 
 missing=()

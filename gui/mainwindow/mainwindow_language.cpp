@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QFile>
 #include <QLocale>
 #include <QMap>
 #include <QPointer>
@@ -91,7 +92,14 @@ void MainWindow::retranslateText()
 QTranslator *MainWindow::createTranslator(const QString &code)
 {
     auto *loaded = new QTranslator;
-    const QLocale locale(code == u"C" ? QLocale().name() : code);
+    const QString name = code == u"C" ? QLocale().name() : code;
+    const QLocale locale(name);
+    // A catalogue named exactly by the code comes first: the locale's own
+    // search tries the language alone before the territory ("es_ES" would
+    // find the Latin American "es" before "es_ES").
+    const QString exact = CatalogueFolder + name + QStringLiteral(".qm");
+    if (QFile::exists(exact) && loaded->load(exact))
+        return loaded;
     if (loaded->load(locale, CatalogueFolder))
         return loaded;
     // Portuguese outside Brazil and Portugal reads the catalogue of Portugal.

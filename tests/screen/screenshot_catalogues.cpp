@@ -55,7 +55,7 @@ QMultiHash<QString, QString> finishedTranslations(const QString &code)
         if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const bool unfinished = xml.attributes().value(u"type") == u"unfinished";
+            const bool unfinished = xml.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
             const QString text = xml.readElementText();
             if (!unfinished && !text.isEmpty())
                 translations.insert(source, text);
@@ -136,7 +136,11 @@ private slots:
         const QRect first = bar->actionGeometry(bar->actions().first());
         QCOMPARE(first.center().x() > bar->width() / 2, rightToLeft);
 
-        session->popup(bar->mapToGlobal(rightToLeft ? first.bottomRight() : first.bottomLeft()));
+        // Opened under its title as the menu bar opens it: ending at the
+        // title's right edge in a right-to-left window.
+        const QPoint below = rightToLeft ? first.bottomRight() - QPoint(session->sizeHint().width() - 1, 0)
+                                         : first.bottomLeft();
+        session->popup(bar->mapToGlobal(below));
         QVERIFY(QTest::qWaitForWindowExposed(session, 30000));
         QTest::qWait(300);
         const QImage shot = grabScreen();
