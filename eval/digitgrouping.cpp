@@ -2,6 +2,7 @@
 // input-side separator tests.
 #include "digitgrouping.h"
 
+#include "glyphs.h"
 #include "settings.h"
 
 namespace NumberFormatting {
@@ -40,12 +41,209 @@ bool isAsciiDigits(const QString &text)
 
 } // namespace
 
-const QRegularExpression &numberLiteralRegex()
+namespace {
+
+// The code point at i, a surrogate pair read as one; a lone surrogate is
+// returned as it is (no letter, no number).
+char32_t codePointAt(QStringView text, qsizetype i)
 {
-    static const QRegularExpression regex(QStringLiteral(
-        "(?<![\\p{L}\\p{N}])(?:0[xX][0-9A-Fa-f]+(?:[\\.,][0-9A-Fa-f]+)?|0[oO][0-7]+(?:[\\.,][0-7]+)?"
-        "|0[bB][01]+(?:[\\.,][01]+)?|\\d+(?:[\\.,]\\d+)?(?:[eE][+\\-\\x{2212}]?\\d+)?)(?![\\p{L}\\p{N}])"));
-    return regex;
+    const QChar ch = text[i];
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(ch, text[i + 1]);
+    return ch.unicode();
+}
+
+// The code point that ends just before i (i > 0).
+char32_t codePointBefore(QStringView text, qsizetype i)
+{
+    const QChar ch = text[i - 1];
+    if (ch.isLowSurrogate() && i >= 2 && text[i - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[i - 2], ch);
+    return ch.unicode();
+}
+
+// A letter or number of any script; ASCII by table.
+bool isLetterOrNumberCode(char32_t code)
+{
+    if (code < 0x80)
+        return (code >= u'0' && code <= u'9') || (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z');
+    return QChar::isLetterOrNumber(code);
+}
+
+// Whether a letter or number starts at i (false at the end).
+bool letterOrNumberAt(QStringView text, qsizetype i)
+{
+    return i < text.size() && isLetterOrNumberCode(codePointAt(text, i));
+}
+
+bool isDecimalDigit(QChar ch)
+{
+    return ch >= u'0' && ch <= u'9';
+}
+
+bool isHexadecimalDigit(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+bool isOctalDigit(QChar ch)
+{
+    return ch >= u'0' && ch <= u'7';
+}
+
+bool isBinaryDigit(QChar ch)
+{
+    return ch == u'0' || ch == u'1';
+}
+
+bool isRadixOrGroupCharacter(QChar ch)
+{
+    return ch == u'.' || ch == u',';
+}
+
+using DigitTest = bool (*)(QChar);
+
+// The digit test of the base prefix "0x", "0o" or "0b" (any case) at i when a
+// digit of that base follows it; null otherwise.
+DigitTest prefixedDigitTest(QStringView text, qsizetype i)
+{
+    if (text[i] != u'0' || i + 2 >= text.size())
+        return nullptr;
+    DigitTest isDigit = nullptr;
+    switch (text[i + 1].unicode()) {
+    case u'x':
+    case u'X':
+        isDigit = isHexadecimalDigit;
+        break;
+    case u'o':
+    case u'O':
+        isDigit = isOctalDigit;
+        break;
+    case u'b':
+    case u'B':
+        isDigit = isBinaryDigit;
+        break;
+    default:
+        return nullptr;
+    }
+    return isDigit(text[i + 2]) ? isDigit : nullptr;
+}
+
+// The end of the run of digits that starts at i.
+qsizetype digitRunEnd(QStringView text, qsizetype i, DigitTest isDigit)
+{
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i;
+}
+
+// The end of the "." or "," part at i (a separator and at least one digit),
+// or -1 when there is none.
+qsizetype fractionEnd(QStringView text, qsizetype i, DigitTest isDigit)
+{
+    if (i + 1 < text.size() && isRadixOrGroupCharacter(text[i]) && isDigit(text[i + 1]))
+        return digitRunEnd(text, i + 1, isDigit);
+    return -1;
+}
+
+// The end of an exponent at i ("e", an optional sign, digits), or -1.
+qsizetype exponentEnd(QStringView text, qsizetype i)
+{
+    if (i >= text.size() || (text[i] != u'e' && text[i] != u'E'))
+        return -1;
+    qsizetype k = i + 1;
+    if (k < text.size() && (text[k] == u'+' || text[k] == u'-' || text[k] == Glyph::minusSign))
+        ++k;
+    if (k < text.size() && isDecimalDigit(text[k]))
+        return digitRunEnd(text, k, isDecimalDigit);
+    return -1;
+}
+
+// The literal that starts at `start` (a digit not after a letter or number),
+// if one does: the longest form first; when that runs into a letter or
+// number, the part before its "." or ",".
+bool literalAt(QStringView text, qsizetype start, NumberLiteralSpan *span)
+{
+    span->start = start;
+    span->separator = -1;
+    if (const DigitTest isDigit = prefixedDigitTest(text, start)) {
+        // The marker is a letter, so a failed prefixed literal leaves no decimal one.
+        const qsizetype integerEnd = digitRunEnd(text, start + 2, isDigit);
+        const qsizetype wholeEnd = fractionEnd(text, integerEnd, isDigit);
+        span->prefixLength = 2;
+        if (wholeEnd >= 0 && !letterOrNumberAt(text, wholeEnd)) {
+            span->separator = integerEnd;
+            span->end = span->exponent = wholeEnd;
+            return true;
+        }
+        span->end = span->exponent = integerEnd;
+        return !letterOrNumberAt(text, integerEnd);
+    }
+    span->prefixLength = 0;
+    const qsizetype integerEnd = digitRunEnd(text, start, isDecimalDigit);
+    const qsizetype partEnd = fractionEnd(text, integerEnd, isDecimalDigit);
+    const qsizetype mantissaEnd = partEnd >= 0 ? partEnd : integerEnd;
+    const qsizetype powerEnd = exponentEnd(text, mantissaEnd);
+    const qsizetype wholeEnd = powerEnd >= 0 ? powerEnd : mantissaEnd;
+    if (!letterOrNumberAt(text, wholeEnd)) {
+        span->separator = partEnd >= 0 ? integerEnd : -1;
+        span->exponent = mantissaEnd;
+        span->end = wholeEnd;
+        return true;
+    }
+    // Without its exponent the literal would run into the "e"; without its
+    // "." or "," part it ends before that character.
+    if (partEnd < 0)
+        return false;
+    span->end = span->exponent = integerEnd;
+    return true;
+}
+
+} // namespace
+
+bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span)
+{
+    Q_ASSERT(span && from >= 0 && text.isValidUtf16());
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (!isDecimalDigit(text[i]) || (i > 0 && isLetterOrNumberCode(codePointBefore(text, i))))
+            continue;
+        if (literalAt(text, i, span))
+            return true;
+    }
+    return false;
+}
+
+bool isWholeNumberLiteral(QStringView text)
+{
+    // Tab, line feed, vertical tab, form feed, carriage return and the space.
+    const auto isBlank = [](QChar ch) { return ch == u' ' || (ch >= u'\t' && ch <= u'\r'); };
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && isBlank(text[i]))
+        ++i;
+    while (end > i && isBlank(text[end - 1]))
+        --end;
+    if (i < end && (text[i] == u'+' || text[i] == u'-' || text[i] == Glyph::minusSign)) {
+        ++i;
+        while (i < end && isBlank(text[i]))
+            ++i;
+    }
+    if (i >= end || !isDecimalDigit(text[i]))
+        return false;
+    // Without the look-around of findNumberLiteral: the literal alone must
+    // reach the end; a shorter form of it never does.
+    const QStringView body = text.first(end);
+    if (const DigitTest isDigit = prefixedDigitTest(body, i)) {
+        const qsizetype integerEnd = digitRunEnd(body, i + 2, isDigit);
+        const qsizetype wholeEnd = fractionEnd(body, integerEnd, isDigit);
+        return (wholeEnd >= 0 ? wholeEnd : integerEnd) == end;
+    }
+    const qsizetype integerEnd = digitRunEnd(body, i, isDecimalDigit);
+    const qsizetype partEnd = fractionEnd(body, integerEnd, isDecimalDigit);
+    const qsizetype mantissaEnd = partEnd >= 0 ? partEnd : integerEnd;
+    const qsizetype powerEnd = exponentEnd(body, mantissaEnd);
+    return (powerEnd >= 0 ? powerEnd : mantissaEnd) == end;
 }
 
 const QRegularExpression &exponentSuffixRegex()
@@ -124,62 +322,85 @@ QString groupDigitsInText(const QString &text)
     return groupDigitsInText(text, EvalContext::current());
 }
 
+namespace {
+
+// The digits with a separator before each position digitGroupPositions names,
+// appended without a list of positions.
+void appendGroupedDigits(QString &out, QStringView digits, int groupSize, bool integerPart,
+                         const QString &separator, const EvalContext &context)
+{
+    const qsizetype length = digits.size();
+    if (integerPart) {
+        // Groups from the right: the first of groupSize, then of step digits.
+        const qsizetype step = (context.isIndianGrouping() && groupSize == 3) ? 2 : groupSize;
+        qsizetype first = length - groupSize;
+        if (first <= 0) {
+            out += digits;
+            return;
+        }
+        qsizetype head = first % step;
+        if (head == 0)
+            head = step;
+        out += digits.first(head);
+        for (qsizetype p = head; p < length; p += (p < first ? step : groupSize)) {
+            out += separator;
+            out += digits.mid(p, p < first ? step : groupSize);
+        }
+        return;
+    }
+    if (context.groupIntegerPartOnly || groupSize >= length) {
+        out += digits;
+        return;
+    }
+    for (qsizetype p = 0; p < length; p += groupSize) {
+        if (p > 0)
+            out += separator;
+        out += digits.mid(p, groupSize);
+    }
+}
+
+} // namespace
+
 QString groupDigitsInText(const QString &text, const EvalContext &context)
 {
+    if (!QStringView(text).isValidUtf16())
+        return text;
     const QString separator = context.groupSeparator();
     const bool grouping = context.hasDigitGrouping() && !separator.isEmpty();
     const QChar radix = QLatin1Char(context.radixCharacterForStyle());
-    const QChar other = radix == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
 
     QString result;
     result.reserve(text.size() + 8);
-    int copied = 0;
-    QRegularExpressionMatchIterator it = numberLiteralRegex().globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += QStringView(text).mid(copied, match.capturedStart() - copied);
-        copied = int(match.capturedEnd());
+    qsizetype copied = 0;
+    NumberLiteralSpan span;
+    while (findNumberLiteral(text, copied, &span)) {
+        const QStringView literal = QStringView(text).mid(span.start, span.end - span.start);
+        result += QStringView(text).mid(copied, span.start - copied);
+        copied = span.end;
 
-        QString digits = match.captured();
-        QString prefix;
-        int groupSize = 3;
-        const QString head = digits.left(2).toLower();
-        if (head == hexadecimalPrefix || head == binaryPrefix) {
-            prefix = digits.left(2);
-            groupSize = 4;
-        } else if (head == octalPrefix) {
-            prefix = digits.left(2);
-        }
-        digits.remove(0, prefix.size());
-
-        QString exponent;
-        if (prefix.isEmpty()) {
-            const QRegularExpressionMatch e = exponentSuffixRegex().match(digits);
-            if (e.hasMatch()) {
-                exponent = e.captured();
-                exponent[0] = QLatin1Char('e');
-                digits.truncate(e.capturedStart());
-            }
-        }
-
-        int radixPosition = int(digits.lastIndexOf(radix));
-        if (radixPosition < 0)
-            radixPosition = int(digits.lastIndexOf(other));
-
-        if (radixPosition >= 0) {
-            QString integerDigits = lettersAndDigitsOnly(digits.left(radixPosition));
-            QString fractionDigits = lettersAndDigitsOnly(digits.mid(radixPosition + 1));
-            if (grouping) {
-                integerDigits = insertDigitGroupSeparators(integerDigits, groupSize, true, context);
-                if (!context.groupIntegerPartOnly)
-                    fractionDigits = insertDigitGroupSeparators(fractionDigits, groupSize, false, context);
-            }
-            result += prefix + integerDigits + radix + fractionDigits + exponent;
-        } else {
-            QString plain = lettersAndDigitsOnly(digits);
+        // The prefix as typed; hexadecimal and binary digits group by four.
+        const int groupSize = span.prefixLength > 0 && text.at(span.start + 1).toLower() != u'o' ? 4 : 3;
+        result += literal.first(span.prefixLength);
+        const qsizetype digitsStart = span.start + span.prefixLength;
+        const qsizetype integerEnd = span.separator >= 0 ? span.separator : span.exponent;
+        const QStringView integerDigits = QStringView(text).mid(digitsStart, integerEnd - digitsStart);
+        if (grouping)
+            appendGroupedDigits(result, integerDigits, groupSize, true, separator, context);
+        else
+            result += integerDigits;
+        if (span.separator >= 0) {
+            // The style's radix character stands for either "." or ",".
+            result += radix;
+            const QStringView fractionDigits =
+                QStringView(text).mid(span.separator + 1, span.exponent - span.separator - 1);
             if (grouping)
-                plain = insertDigitGroupSeparators(plain, groupSize, true, context);
-            result += prefix + plain + exponent;
+                appendGroupedDigits(result, fractionDigits, groupSize, false, separator, context);
+            else
+                result += fractionDigits;
+        }
+        if (span.exponent < span.end) {
+            result += u'e';
+            result += QStringView(text).mid(span.exponent + 1, span.end - span.exponent - 1);
         }
     }
     result += QStringView(text).mid(copied);

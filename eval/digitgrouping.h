@@ -26,8 +26,29 @@ extern const QString binaryPrefix;
 extern const QString hexadecimalPrefix;
 extern const QString octalPrefix;
 
-// Hexadecimal, octal, binary or decimal literals not touching letters or digits.
-const QRegularExpression &numberLiteralRegex();
+// One number literal found in a text: [start, end), its base prefix ("0x",
+// "0o", "0b": length 2, else 0), the position of its radix or group character
+// (-1 when it has none) and where its exponent starts ("e" or "E"; end when
+// it has none; decimal literals only).
+struct NumberLiteralSpan {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    int prefixLength = 0;
+    qsizetype separator = -1;
+    qsizetype exponent = 0;
+};
+
+// The first number literal at or after `from`: "0x" hexadecimal, "0o" octal,
+// "0b" binary or decimal digits, each with an optional "." or "," part, a
+// decimal one with an optional exponent ("e", a sign "+", "-" or "−",
+// digits). Digits are ASCII. A literal neither follows nor runs into a letter
+// or number of any script; where the whole would, the part before its "." or
+// "," is the literal. False when none is left. One pass over the text, which
+// must be valid UTF-16: callers leave a text with a lone surrogate unchanged.
+bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span);
+// The whole text is one such literal, with an optional sign before it and
+// ASCII white space around both.
+bool isWholeNumberLiteral(QStringView text);
 // An exponent at the end of a literal.
 const QRegularExpression &exponentSuffixRegex();
 

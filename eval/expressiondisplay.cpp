@@ -52,18 +52,7 @@ namespace {
 // The display form proper; format keeps its answer for the line.
 QString formatAfresh(const QString &text, const EvalContext &context)
 {
-    QString grouped;
-    grouped.reserve(text.size() + 8);
-    qsizetype copied = 0;
-    QRegularExpressionMatchIterator it = NumberFormatting::numberLiteralRegex().globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        grouped += QStringView(text).mid(copied, match.capturedStart() - copied);
-        grouped += NumberFormatting::groupDigitsInText(match.captured(), context);
-        copied = match.capturedEnd();
-    }
-    grouped += QStringView(text).mid(copied);
-
+    const QString grouped = NumberFormatting::groupDigitsInText(text, context);
     QString result = replacePiSpellings(grouped);
     result = replaceCubeRootSign(result);
     result = spaceBinaryOperators(result, context);
@@ -335,7 +324,7 @@ bool endsWithNumberLiteral(const QString &text)
         else
             break;
     }
-    return wholeNumberRegex().match(text.mid(start, end - start)).hasMatch();
+    return NumberFormatting::isWholeNumberLiteral(QStringView(text).mid(start, end - start));
 }
 
 int conversionTargetIndex(const QString &text, int *length)
@@ -399,52 +388,32 @@ namespace NumberFormatting {
 
 QString superscriptExponents(const QString &text)
 {
+    if (!QStringView(text).isValidUtf16())
+        return text;
     QString result;
-    result.reserve(text.size() + 16);
     qsizetype copied = 0;
-    QRegularExpressionMatchIterator it = numberLiteralRegex().globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += QStringView(text).mid(copied, match.capturedStart() - copied);
-        copied = match.capturedEnd();
-        const QString literal = match.captured();
-
-        const QString head = literal.left(2).toLower();
-        if (head == binaryPrefix || head == hexadecimalPrefix || head == octalPrefix) {
-            result += literal;
+    NumberLiteralSpan span;
+    for (qsizetype from = 0; findNumberLiteral(text, from, &span); from = span.end) {
+        // Literals with a base prefix, and those without exponent, stay.
+        if (span.prefixLength > 0 || span.exponent == span.end)
             continue;
-        }
-        const QRegularExpressionMatch exponent = exponentSuffixRegex().match(literal);
-        if (!exponent.hasMatch() || exponent.capturedStart() == 0) {
-            result += literal;
-            continue;
-        }
-        QString digits = exponent.captured().mid(1);
-        bool negative = false;
-        if (digits.startsWith(QLatin1Char('+'))) {
-            digits.remove(0, 1);
-        } else if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QChar(Glyph::minusSign))) {
-            digits.remove(0, 1);
-            negative = true;
-        }
-        QString superscript;
-        bool ok = !digits.isEmpty();
-        for (const QChar ch : digits) {
-            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
-                ok = false;
-                break;
-            }
-            superscript += superscriptDigitString().at(ch.unicode() - '0');
-        }
-        if (!ok) {
-            result += literal;
-            continue;
-        }
-        result += literal.left(exponent.capturedStart()) + QStringLiteral(" \u00D7 10");
-        if (negative)
+        if (result.isEmpty())
+            result.reserve(text.size() + 16);
+        result += QStringView(text).mid(copied, span.exponent - copied);
+        copied = span.end;
+        result += QStringLiteral(" \u00D7 10");
+        qsizetype digit = span.exponent + 1;
+        if (text.at(digit) == u'+') {
+            ++digit;
+        } else if (text.at(digit) == u'-' || text.at(digit) == Glyph::minusSign) {
             result += QChar(Glyph::superscriptMinus);
-        result += superscript;
+            ++digit;
+        }
+        for (; digit < span.end; ++digit)
+            result += superscriptDigitString().at(text.at(digit).unicode() - u'0');
     }
+    if (result.isEmpty())
+        return text;
     result += QStringView(text).mid(copied);
     return result;
 }

@@ -58,6 +58,24 @@ private slots:
         QTest::newRow("style 15 binary") << 15 << "0b111100001111" << "0b1111,0000,1111";
         QTest::newRow("style 5 octal") << 5 << "0o1234567" << "0o1,234,567";
         QTest::newRow("style 1 reads comma radix") << 1 << "1,5" << "1.5";
+        // A literal that runs into a letter or number keeps only the part
+        // before its "." or ","; without such a part it stays as typed.
+        QTest::newRow("fraction runs into a letter") << 5 << "12345.678x" << "12,345.678x";
+        QTest::newRow("exponent runs into a letter") << 5 << "12345e3x" << "12345e3x";
+        QTest::newRow("superscript digit after") << 5 << "1234\u00B2" << "1234\u00B2";
+        QTest::newRow("math letter before") << 5 << "\U0001D70B12345" << "\U0001D70B12345";
+        QTest::newRow("math digit after") << 5 << "12345\U0001D7D9" << "12345\U0001D7D9";
+        QTest::newRow("underscore before") << 5 << "a_12345" << "a_12,345";
+        QTest::newRow("exponent with minus sign") << 5 << "1.5e\u221212345" << "1.5e\u221212345";
+        QTest::newRow("hex part runs into a letter") << 5 << "0xABCDE.5g" << "0xA,BCDE.5g";
+        QTest::newRow("comma read as radix") << 5 << "12345,5" << "12,345.5";
+        QTest::newRow("minus sign between") << 5 << "12345\u22126789" << "12,345\u22126,789";
+        QTest::newRow("style 15 nine digits") << 15 << "123456789" << "12,34,56,789";
+        QTest::newRow("style 15 with fraction") << 15 << "12345678.5" << "1,23,45,678.5";
+        QTest::newRow("style 6 fraction groups") << 6 << "0.1234567" << "0.123,456,7";
+        QTest::newRow("style 6 hex fraction") << 6 << "0x1.ABCDEF" << "0x1.ABCD,EF";
+        QTest::newRow("lone surrogate") << 5 << QString(QStringLiteral("12345") + QChar(0xD835))
+                                        << QString(QStringLiteral("12345") + QChar(0xD835));
     }
 
     void groupDigitsInText()
@@ -68,6 +86,46 @@ private slots:
         StyleGuard guard;
         useStyle(style);
         QCOMPARE(NumberFormatting::groupDigitsInText(text), expected);
+    }
+
+    void numberLiterals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // the literals found, joined by "|"
+        QTest::newRow("sum") << "12 + 3.5" << "12|3.5";
+        QTest::newRow("glued to names") << "x2 + 2x" << "";
+        QTest::newRow("fraction runs into a letter") << "12345.678x" << "12345";
+        QTest::newRow("exponent runs into a letter") << "1.5e3x" << "1";
+        QTest::newRow("integer exponent runs into a letter") << "1e5x" << "";
+        QTest::newRow("bare e") << "2e" << "";
+        QTest::newRow("bare e after fraction") << "2.5e" << "2";
+        QTest::newRow("signed exponents") << "1e+5, 2E\u22123" << "1e+5|2E\u22123";
+        QTest::newRow("hex and binary") << "0x1F.8 + 0b101" << "0x1F.8|0b101";
+        QTest::newRow("hex part runs into a letter") << "0x1.2g" << "0x1";
+        QTest::newRow("hex runs into a letter") << "0x12g" << "";
+        QTest::newRow("binary runs into a digit") << "0b102" << "";
+        QTest::newRow("octal runs into a digit") << "0o78" << "";
+        QTest::newRow("prefix alone") << "0x" << "";
+        QTest::newRow("superscript after") << "3\u00B2" << "";
+        QTest::newRow("power of ten") << "10\u00B3 + 1" << "1";
+        QTest::newRow("math letter and digit") << "\U0001D70B2 + 2\U0001D7D9" << "";
+        QTest::newRow("Arabic-Indic digits") << "\u0661\u0662 + 12" << "12";
+        QTest::newRow("Arabic-Indic digit after") << "12\u0661" << "";
+        QTest::newRow("underscore before") << "a_12" << "12";
+        QTest::newRow("two separators") << "1,5.5" << "1,5|5";
+        QTest::newRow("dotted triple") << "1.5.2" << "1.5|2";
+        QTest::newRow("unit after") << "(1.5)[m] + 7\u00A0[s]" << "1.5|7";
+    }
+
+    void numberLiterals()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QStringList found;
+        NumberFormatting::NumberLiteralSpan span;
+        for (qsizetype from = 0; NumberFormatting::findNumberLiteral(text, from, &span); from = span.end)
+            found << text.mid(span.start, span.end - span.start);
+        QCOMPARE(found.join(QLatin1Char('|')), expected);
     }
 
     void digitGroupPositions_data()

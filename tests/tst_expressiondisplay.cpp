@@ -160,6 +160,12 @@ void TestExpressionDisplay::numberLiteralEnd_data()
     QTest::newRow("glued name") << "2x" << false;
     QTest::newRow("blank") << "   " << false;
     QTest::newRow("empty") << "" << false;
+    QTest::newRow("binary") << "+ 0b101" << true;
+    QTest::newRow("name glued by sign") << "x+1,5" << false;
+    QTest::newRow("exponent") << "1e5" << true;
+    QTest::newRow("hex runs into a letter") << "0x1G" << false;
+    QTest::newRow("two radix characters") << "1.2.3" << false;
+    QTest::newRow("sign alone") << "−" << false;
 }
 
 void TestExpressionDisplay::numberLiteralEnd()
@@ -208,6 +214,10 @@ void TestExpressionDisplay::exponents_data()
     QTest::newRow("no exponent") << "12.5" << "12.5";
     QTest::newRow("in a list") << "{1e5; 2e-1}" << "{1 × 10⁵; 2 × 10⁻¹}";
     QTest::newRow("every digit") << "1e1234567890" << "1 × 10¹²³⁴⁵⁶⁷⁸⁹⁰";
+    QTest::newRow("runs into a letter") << "1.5e3x" << "1.5e3x";
+    QTest::newRow("after a letter") << "x1e5" << "x1e5";
+    QTest::newRow("beside hex") << "3e−4 + 0x1e5" << "3 × 10⁻⁴ + 0x1e5";
+    QTest::newRow("explicit plus") << "2.5E+10" << "2.5 × 10¹⁰";
 }
 
 void TestExpressionDisplay::exponents()
