@@ -4,6 +4,7 @@
 #include "evaluator.h"
 #include "glyphs.h"
 #include "linememo.h"
+#include "textpredicates.h"
 #include "textrewrites.h"
 #include "token.h"
 
@@ -78,8 +79,11 @@ QString replacePiSpellings(const QString &text)
     static const QStringList mathPi = {QString::fromUcs4(U"\U0001D6D1"), QString::fromUcs4(U"\U0001D70B"),
                                        QString::fromUcs4(U"\U0001D745"), QString::fromUcs4(U"\U0001D7B9")};
     const QString pi = QStringLiteral("\u03C0");
-    for (const QString &letter : mathPi)
-        result.replace(letter, pi);
+    // The mathematical letters all lie in one block of high surrogate 0xD835.
+    if (result.contains(QChar(0xD835))) {
+        for (const QString &letter : mathPi)
+            result.replace(letter, pi);
+    }
 
     qsizetype from = 0;
     while (true) {
@@ -245,11 +249,31 @@ QString spaceBinaryOperators(const QString &text, const EvalContext &context)
 
 namespace {
 
-QString compactUnitText(const QString &text)
+bool isTightUnitOperator(QChar ch)
 {
-    static const QRegularExpression compactor(QStringLiteral("\\s*([\\x{00B7}\\x{00D7}/])\\s*"));
-    QString result = text;
-    result.replace(compactor, QStringLiteral("\\1"));
+    return ch == u'/' || ch == Glyph::middleDot || ch == Glyph::multiplicationSign;
+}
+
+// "·", "×" and "/" without the ASCII white space on either side.
+QString compactUnitText(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (!ResultLineFormatUtils::isAsciiBlank(text[i])) {
+            result += text[i++];
+            continue;
+        }
+        // A run of blanks stays unless an operator stands on either side.
+        qsizetype end = i;
+        while (end < text.size() && ResultLineFormatUtils::isAsciiBlank(text[end]))
+            ++end;
+        const bool afterOperator = i > 0 && isTightUnitOperator(text[i - 1]);
+        const bool beforeOperator = end < text.size() && isTightUnitOperator(text[end]);
+        if (!afterOperator && !beforeOperator)
+            result += text.mid(i, end - i);
+        i = end;
+    }
     return result;
 }
 
@@ -266,7 +290,7 @@ QString compactUnitOperators(const QString &text)
         const qsizetype close = result.indexOf(QLatin1Char(']'), open + 1);
         if (close < 0)
             break;
-        const QString inside = compactUnitText(result.mid(open + 1, close - open - 1));
+        const QString inside = compactUnitText(QStringView(result).mid(open + 1, close - open - 1));
         result.replace(open + 1, close - open - 1, inside);
         from = open + 1 + inside.size() + 1;
     }
@@ -279,17 +303,45 @@ QString compactUnitOperators(const QString &text)
         qsizetype end = result.indexOf(QLatin1Char('?'), start);
         if (end < 0)
             end = result.size();
-        result.replace(start, end - start, compactUnitText(result.mid(start, end - start)));
+        result.replace(start, end - start, compactUnitText(QStringView(result).mid(start, end - start)));
     }
     return result;
 }
 
 QString joinDigitAndUnit(const QString &text)
 {
-    static const QRegularExpression joiner(QStringLiteral("(\\d)\\s*[*\\x{00B7}\\x{00D7}]\\s*(\\[[^\\[\\]]+\\])"));
-    QString result = text;
-    if (result.contains(QLatin1Char('[')))
-        result.replace(joiner, QStringLiteral("\\1\u00A0\\2"));
+    if (!text.contains(u'['))
+        return text;
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype sign = 0; sign < text.size(); ++sign) {
+        const QChar ch = text.at(sign);
+        if (ch != u'*' && ch != Glyph::middleDot && ch != Glyph::multiplicationSign)
+            continue;
+        // An ASCII digit, blanks, the sign, blanks, then a unit bracket.
+        qsizetype digit = sign - 1;
+        while (digit >= copied && ResultLineFormatUtils::isAsciiBlank(text.at(digit)))
+            --digit;
+        if (digit < copied || text.at(digit) < u'0' || text.at(digit) > u'9')
+            continue;
+        qsizetype open = sign + 1;
+        while (open < text.size() && ResultLineFormatUtils::isAsciiBlank(text.at(open)))
+            ++open;
+        qsizetype bracketOpen = 0;
+        qsizetype bracketClose = 0;
+        if (!ResultLineFormatUtils::findBracketedUnit(text, open, &bracketOpen, &bracketClose) || bracketOpen != open)
+            continue;
+        if (result.isEmpty())
+            result.reserve(text.size());
+        result += QStringView(text).mid(copied, digit + 1 - copied);
+        result += NoBreakSpace;
+        result += QStringView(text).mid(open, bracketClose + 1 - open);
+        copied = bracketClose + 1;
+        sign = bracketClose;
+    }
+    if (copied == 0)
+        return text;
+    result += QStringView(text).mid(copied);
     return result;
 }
 

@@ -54,12 +54,54 @@ bool isTimeQuantity(const Quantity &value)
     return entries == 1 && time;
 }
 
-const QRegularExpression &trigFunctionCallPattern()
+// The character as compared when case is ignored: ASCII letters in lower
+// case, the long s "ſ" as "s"; others as they are.
+char16_t folded(QChar ch)
 {
-    static const QRegularExpression regex(
-        QStringLiteral("\\b(?:sin|cos|tan|cot|sec|csc|cis|arcsin|arccos|arctan|arctan2|radians|degrees|gradians)\\s*\\("),
-        QRegularExpression::CaseInsensitiveOption);
-    return regex;
+    const char16_t c = ch.unicode();
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + (u'a' - u'A'));
+    return c == u'\u017F' ? u's' : c;
+}
+
+// The end of `word` (ASCII lower case) at i when case is ignored, else -1.
+qsizetype foldedWordEnd(QStringView text, qsizetype i, const char *word)
+{
+    for (; *word; ++word, ++i) {
+        if (i >= text.size() || folded(text[i]) != char16_t(*word))
+            return -1;
+    }
+    return i;
+}
+
+// Whether the text calls a trigonometric function: one of the names in any
+// case, starting where an ASCII word starts, then blanks and "(".
+bool containsTrigFunctionCall(QStringView text)
+{
+    static const char *const names[] = {"sin",    "cos",    "tan",    "cot",     "sec",     "csc",
+                                        "cis",    "arcsin", "arccos", "arctan",  "arctan2", "radians",
+                                        "degrees", "gradians"};
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        const char16_t first = folded(text[start]);
+        if (first != u'a' && first != u'c' && first != u'd' && first != u'g' && first != u'r' && first != u's'
+            && first != u't')
+            continue;
+        // A word boundary in the ASCII sense: "ſ" is no word character.
+        const bool wordAfter = ResultLineFormatUtils::isAsciiWordCharacter(text[start]);
+        const bool wordBefore = start > 0 && ResultLineFormatUtils::isAsciiWordCharacter(text[start - 1]);
+        if (wordAfter == wordBefore)
+            continue;
+        for (const char *name : names) {
+            qsizetype i = foldedWordEnd(text, start, name);
+            if (i < 0)
+                continue;
+            while (i < text.size() && ResultLineFormatUtils::isAsciiBlank(text[i]))
+                ++i;
+            if (i < text.size() && text[i] == u'(')
+                return true;
+        }
+    }
+    return false;
 }
 
 const QRegularExpression &functionCallPattern()
@@ -68,33 +110,187 @@ const QRegularExpression &functionCallPattern()
     return regex;
 }
 
-// "digits * name" for one unit name, the name not running on into a longer
-// word. Each name's pattern is compiled once and kept; the table is emptied
-// when it grows past a bound, so that typed names cannot fill it up.
-const QRegularExpression &numberTimesUnitPattern(const QString &name)
+bool isNumberCharacter(QChar ch)
 {
-    static QHash<QString, QRegularExpression> patterns;
-    const auto found = patterns.constFind(name);
-    if (found != patterns.constEnd())
-        return found.value();
-    constexpr qsizetype maximumPatterns = 256;
-    if (patterns.size() >= maximumPatterns)
-        patterns.clear();
-    QRegularExpression pattern(
-        QStringLiteral("(\\d(?:[\\d\\.,]*)?)\\s*[*\\x{00B7}\\x{00D7}]\\s*(%1)(?![\\p{L}\\p{N}_])")
-            .arg(QRegularExpression::escape(name)));
-    pattern.optimize();
-    return patterns.insert(name, std::move(pattern)).value();
+    return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(',');
+}
+
+// Whether a letter or number of any script, or "_", starts at i.
+bool continuesName(QStringView text, qsizetype i)
+{
+    if (i >= text.size())
+        return false;
+    char32_t code = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return code == u'_' || QChar::isLetterOrNumber(code);
+}
+
+// A character that may start or continue a unit name in brackets.
+bool isBracketedNameCharacter(QChar ch, bool first)
+{
+    const char16_t c = ch.unicode();
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_')
+        return true;
+    if (!first && c >= u'0' && c <= u'9')
+        return true;
+    return c == Glyph::microSign || c == Glyph::greekSmallMu || c == Glyph::greekCapitalOmega
+           || c == Glyph::degreeSign || c == Glyph::masculineOrdinal || c == Glyph::ringAbove;
+}
+
+// The distinct unit names typed alone in brackets ("[ m ]", "[km]"), in order.
+QStringList bracketedUnitNames(const QString &typed)
+{
+    QStringList names;
+    for (qsizetype open = typed.indexOf(u'['); open >= 0; open = typed.indexOf(u'[', open + 1)) {
+        qsizetype i = open + 1;
+        while (i < typed.size() && ResultLineFormatUtils::isAsciiBlank(typed.at(i)))
+            ++i;
+        const qsizetype start = i;
+        if (i >= typed.size() || !isBracketedNameCharacter(typed.at(i), true))
+            continue;
+        while (i < typed.size() && isBracketedNameCharacter(typed.at(i), false))
+            ++i;
+        const qsizetype end = i;
+        while (i < typed.size() && ResultLineFormatUtils::isAsciiBlank(typed.at(i)))
+            ++i;
+        if (i >= typed.size() || typed.at(i) != u']')
+            continue;
+        const QString name = typed.mid(start, end - start);
+        if (!names.contains(name))
+            names.append(name);
+        open = i;
+    }
+    return names;
+}
+
+bool isProductSign(QChar ch)
+{
+    return ch == u'*' || ch == Glyph::middleDot || ch == Glyph::multiplicationSign;
+}
+
+// "digits * name" to "digits", U+00A0, "[name]" wherever the name does not
+// run on into a longer word; the digits start with an ASCII digit and may
+// hold "." and ",".
+QString bracketNumberTimesUnit(const QString &text, const QString &name)
+{
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        if (at < copied || continuesName(text, at + name.size()))
+            continue;
+        qsizetype sign = at - 1;
+        while (sign >= copied && ResultLineFormatUtils::isAsciiBlank(text.at(sign)))
+            --sign;
+        if (sign < copied || !isProductSign(text.at(sign)))
+            continue;
+        qsizetype numberEnd = sign;
+        while (numberEnd > copied && ResultLineFormatUtils::isAsciiBlank(text.at(numberEnd - 1)))
+            --numberEnd;
+        qsizetype numberStart = numberEnd;
+        while (numberStart > copied && isNumberCharacter(text.at(numberStart - 1)))
+            --numberStart;
+        // The number starts at its first digit.
+        while (numberStart < numberEnd && (text.at(numberStart) == u'.' || text.at(numberStart) == u','))
+            ++numberStart;
+        if (numberStart == numberEnd)
+            continue;
+        if (result.isEmpty())
+            result.reserve(text.size() + 4);
+        result += QStringView(text).mid(copied, numberEnd - copied);
+        result += NoBreakSpace;
+        result += u'[';
+        result += name;
+        result += u']';
+        copied = at + name.size();
+    }
+    if (copied == 0)
+        return text;
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+// " × 10⁰" removed where no further superscript digit follows: a zero
+// exponent is not shown, "× 10⁰³" keeps its digits.
+QString removeZeroExponents(const QString &line)
+{
+    static const QString zeroPower = QStringLiteral(" \u00D7 10\u2070");
+    qsizetype at = line.indexOf(zeroPower);
+    if (at < 0)
+        return line;
+    QString result;
+    qsizetype copied = 0;
+    for (; at >= 0; at = line.indexOf(zeroPower, at + 1)) {
+        const qsizetype end = at + zeroPower.size();
+        if (end < line.size() && isSuperscriptDigit(line.at(end)))
+            continue;
+        result += QStringView(line).mid(copied, at - copied);
+        copied = end;
+    }
+    result += QStringView(line).mid(copied);
+    return result;
+}
+
+// An angle unit alone in brackets: "[°]", "[ deg ]", "[arcminute]" (any
+// case); its place, and that of the name inside, in the text.
+struct AngleBracket {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype nameStart = 0;
+    qsizetype nameEnd = 0;
+};
+
+// The end of an angle unit name at i, or -1: a sign, or a word in its long
+// form if that is complete, else in its short form.
+qsizetype angleNameEnd(QStringView text, qsizetype i)
+{
+    switch (text[i].unicode()) {
+    case Glyph::degreeSign:
+    case Glyph::masculineOrdinal:
+    case Glyph::ringAbove:
+    case Glyph::prime:
+    case Glyph::doublePrime:
+        return i + 1;
+    default:
+        break;
+    }
+    static const char *const forms[][2] = {{"degree", "deg"}, {"arcminute", "arcmin"}, {"arcsecond", "arcsec"}};
+    for (const auto &form : forms) {
+        const qsizetype shortEnd = foldedWordEnd(text, i, form[1]);
+        if (shortEnd < 0)
+            continue;
+        const qsizetype longEnd = foldedWordEnd(text, i, form[0]);
+        return longEnd >= 0 ? longEnd : shortEnd;
+    }
+    return -1;
+}
+
+// The first angle bracket at or after `from`.
+bool findAngleBracket(QStringView text, qsizetype from, AngleBracket *found)
+{
+    for (qsizetype open = text.indexOf(u'[', from); open >= 0; open = text.indexOf(u'[', open + 1)) {
+        qsizetype i = open + 1;
+        while (i < text.size() && ResultLineFormatUtils::isAsciiBlank(text[i]))
+            ++i;
+        if (i >= text.size())
+            return false;
+        const qsizetype nameEnd = angleNameEnd(text, i);
+        if (nameEnd < 0)
+            continue;
+        qsizetype close = nameEnd;
+        while (close < text.size() && ResultLineFormatUtils::isAsciiBlank(text[close]))
+            ++close;
+        if (close >= text.size() || text[close] != u']')
+            continue;
+        *found = AngleBracket{open, close + 1, i, nameEnd};
+        return true;
+    }
+    return false;
 }
 
 bool isSpaceOrNoBreak(QChar ch)
 {
     return ch.isSpace() || ch == NoBreakSpace;
-}
-
-bool isNumberCharacter(QChar ch)
-{
-    return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') || ch == QLatin1Char(',');
 }
 
 } // namespace
@@ -205,10 +401,7 @@ QString formatResultLine(const Quantity &result, const QString &expression, cons
     line = ExpressionDisplay::format(line, context);
     line = NumberFormatting::superscriptExponents(line);
 
-    // A zero exponent is not shown; "× 10⁰³" keeps its digits.
-    static const QRegularExpression zeroExponent(
-        QStringLiteral(" \\x{00D7} 10\\x{2070}(?![\\x{2070}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2074}-\\x{2079}])"));
-    line.remove(zeroExponent);
+    line = removeZeroExponents(line);
 
     line = appendAngleUnit(line, expression, interpretedExpression, result, notation, evaluator, context);
     return rewriteUnitTail(line);
@@ -222,8 +415,7 @@ QString rewriteUnitTail(const QString &line)
     if (open >= 0 && close >= 0 && open < close && close == line.size() - 1) {
         result = line.left(open) + UnitNotation::symbolicUnitExpression(line.mid(open + 1, close - open - 1));
     } else {
-        result = line;
-        result.replace(bracketedUnitRegex(), QStringLiteral("\\1"));
+        result = removeUnitBrackets(line);
     }
     result = attachTrailingAngleSign(result, QChar(Glyph::degreeSign));
     result = attachTrailingAngleSign(result, QChar(Glyph::prime));
@@ -315,13 +507,16 @@ QString symbolicUnitBrackets(const QString &text)
     if (!text.contains(QLatin1Char('[')))
         return text;
     QString result;
+    result.reserve(text.size());
     qsizetype copied = 0;
-    QRegularExpressionMatchIterator it = bracketedUnitRegex().globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += QStringView(text).mid(copied, match.capturedStart() - copied);
-        result += QLatin1Char('[') + UnitNotation::symbolicUnitExpression(match.captured(1)) + QLatin1Char(']');
-        copied = match.capturedEnd();
+    qsizetype open = 0;
+    qsizetype close = 0;
+    while (findBracketedUnit(text, copied, &open, &close)) {
+        result += QStringView(text).mid(copied, open - copied);
+        result += u'[';
+        result += UnitNotation::symbolicUnitExpression(text.mid(open + 1, close - open - 1));
+        result += u']';
+        copied = close + 1;
     }
     result += QStringView(text).mid(copied);
     return result;
@@ -329,25 +524,15 @@ QString symbolicUnitBrackets(const QString &text)
 
 QString restoreBracketedUnits(const QString &display, const QString &typed)
 {
-    static const QRegularExpression namePattern(QStringLiteral(
-        "\\[\\s*([A-Za-z_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]"
-        "[A-Za-z0-9_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]*)\\s*\\]"));
     if (!typed.contains(QLatin1Char('[')))
         return display;
     // Only a product sign can start a match.
     if (!display.contains(QLatin1Char('*')) && !display.contains(QChar(Glyph::middleDot))
         && !display.contains(QChar(Glyph::multiplicationSign)))
         return display;
-    QStringList names;
-    QRegularExpressionMatchIterator it = namePattern.globalMatch(typed);
-    while (it.hasNext()) {
-        const QString name = it.next().captured(1);
-        if (!names.contains(name))
-            names.append(name);
-    }
     QString result = display;
-    for (const QString &name : names)
-        result.replace(numberTimesUnitPattern(name), QStringLiteral("\\1\u00A0[\\2]"));
+    for (const QString &name : bracketedUnitNames(typed))
+        result = bracketNumberTimesUnit(result, name);
     return result;
 }
 
@@ -474,29 +659,21 @@ QString restoreDivisorWithUnit(const QString &display, const QString &typed)
 
 QString bindDigitToUnit(const QString &text)
 {
-    static const QRegularExpression joiner(QStringLiteral("(\\d)\\s*[*\\x{00B7}\\x{00D7}]\\s*(\\[[^\\[\\]]+\\])"));
-    if (!text.contains(QLatin1Char('[')))
-        return text;
-    QString result = text;
-    result.replace(joiner, QStringLiteral("\\1\u00A0\\2"));
-    return result;
+    return ExpressionDisplay::joinDigitAndUnit(text);
 }
 
 QString attachAngleUnitSymbols(const QString &text)
 {
-    static const QRegularExpression angleBracket(
-        QStringLiteral("\\[\\s*([\\x{00B0}\\x{00BA}\\x{02DA}\\x{2032}\\x{2033}]|deg(?:ree)?|arcmin(?:ute)?|arcsec(?:ond)?)\\s*\\]"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (!text.contains(QLatin1Char('[')))
+    AngleBracket match;
+    if (!findAngleBracket(text, 0, &match))
         return text;
     QString output;
     qsizetype copied = 0;
-    QRegularExpressionMatchIterator it = angleBracket.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const qsizetype start = match.capturedStart();
-        const QString stretch = text.mid(copied, start - copied);
-        copied = match.capturedEnd();
+    do {
+        const qsizetype start = match.start;
+        const QStringView bracket = QStringView(text).mid(start, match.end - start);
+        const QStringView stretch = QStringView(text).mid(copied, start - copied);
+        copied = match.end;
 
         qsizetype last = stretch.size() - 1;
         while (last >= 0 && isSpaceOrNoBreak(stretch.at(last)))
@@ -504,12 +681,13 @@ QString attachAngleUnitSymbols(const QString &text)
         const QChar valueEnd = last >= 0 ? stretch.at(last) : QChar();
         if (last < 0
             || !(valueEnd.isLetterOrNumber() || QStringLiteral("%)]\u00B0\u2032\u2033").contains(valueEnd))) {
-            output += stretch + match.captured();
+            output += stretch;
+            output += bracket;
             continue;
         }
 
         const int id = Units::unitId(
-            Units::normalizedUnitName(replaceLookalikeUnitCharacters(match.captured(1).trimmed())));
+            Units::normalizedUnitName(replaceLookalikeUnitCharacters(text.mid(match.nameStart, match.nameEnd - match.nameStart))));
         QChar sign;
         if (id == 42 && isInsideTrigCall(text, start))
             sign = QChar(Glyph::degreeSign);
@@ -519,7 +697,8 @@ QString attachAngleUnitSymbols(const QString &text)
             sign = QChar(Glyph::doublePrime);
         if (sign.isNull()) {
             // A bracket that stays keeps the spacing it had.
-            output += stretch + match.captured();
+            output += stretch;
+            output += bracket;
             continue;
         }
         output += stretch.left(last + 1);
@@ -528,7 +707,7 @@ QString attachAngleUnitSymbols(const QString &text)
                                  && (valueEnd == Glyph::masculineOrdinal || valueEnd == Glyph::ringAbove));
         if (!present)
             output += sign;
-    }
+    } while (findAngleBracket(text, copied, &match));
     output += QStringView(text).mid(copied);
     return output;
 }
@@ -587,7 +766,7 @@ struct TrigSearch {
         if (body.isEmpty())
             return false;
         active.insert(name);
-        bool answer = trigFunctionCallPattern().match(body).hasMatch();
+        bool answer = containsTrigFunctionCall(body);
         QRegularExpressionMatchIterator it = functionCallPattern().globalMatch(body);
         while (!answer && it.hasNext()) {
             const QString called = it.next().captured(1);
@@ -604,7 +783,7 @@ struct TrigSearch {
 bool expressionUsesTrigFunction(const QString &expression, const QString &interpreted, const Evaluator *evaluator)
 {
     const QString &text = interpreted.isEmpty() ? expression : interpreted;
-    if (trigFunctionCallPattern().match(text).hasMatch())
+    if (containsTrigFunctionCall(text))
         return true;
     if (!text.contains(QLatin1Char('(')))
         return false;
@@ -867,7 +1046,6 @@ QString formatSimplifiedExpression(const QString &text)
 
     QStringList order;
     QHash<QString, LikeTerm> terms;
-    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     for (qsizetype k = 0; k <= operators.size(); ++k) {
         const qsizetype first = k == 0 ? 0 : operators.at(k - 1) + 1;
         const qsizetype last = k == operators.size() ? tokens.size() - 1 : operators.at(k) - 1;
@@ -909,7 +1087,7 @@ QString formatSimplifiedExpression(const QString &text)
             continue;
         const bool minus = signText == QLatin1String("-") || signText == QStringLiteral("\u2212");
         QString key = body;
-        key.remove(whitespace);
+        key.removeIf(isAsciiBlank);
         if (!terms.contains(key)) {
             order.append(key);
             terms.insert(key, LikeTerm{body, 0});

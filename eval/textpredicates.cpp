@@ -4,20 +4,93 @@
 #include "glyphs.h"
 #include "units.h"
 
+#include <algorithm>
+
 namespace ResultLineFormatUtils {
+
+bool isAsciiBlank(QChar ch)
+{
+    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
+}
+
+bool isAsciiWordCharacter(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
+
+namespace {
+
+// A space separator (the space, the no-break space, U+2000 to U+200A, ...)
+// or one of tab, line feed, vertical tab, form feed and carriage return.
+bool isSpaceOrSeparator(QChar ch)
+{
+    return isAsciiBlank(ch) || (ch.unicode() >= 0x80 && ch.category() == QChar::Separator_Space);
+}
+
+bool isAsciiDigit(QChar ch)
+{
+    return ch >= u'0' && ch <= u'9';
+}
+
+bool isSignCharacter(QChar ch)
+{
+    return ch == u'+' || ch == u'-' || ch == Glyph::minusSign;
+}
+
+// A letter, digit, "_" or "." in ASCII: what may not touch a time literal.
+bool isAsciiWordOrDot(QChar ch)
+{
+    return isAsciiWordCharacter(ch) || ch == u'.';
+}
+
+// Whether the text is not empty and every character passes the test.
+template<typename Test>
+bool consistsOf(const QString &text, Test test)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), test);
+}
+
+bool containsAsciiDigit(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), isAsciiDigit);
+}
+
+} // namespace
+
 
 bool isPlainArithmetic(const QString &text)
 {
-    static const QRegularExpression regex(QStringLiteral(
-        "^[\\s\\p{Zs}]*[0-9\\.,\\s\\p{Zs}+\\-\\x{2212}*/%()^\\x{00D7}\\x{00F7}\\x{00B7}"
-        "\\x{2070}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2074}-\\x{2079}\\x{207A}\\x{207B}]+[\\s\\p{Zs}]*$"));
-    return regex.match(text).hasMatch();
+    return consistsOf(text, [](QChar ch) {
+        switch (ch.unicode()) {
+        case u'.':
+        case u',':
+        case u'+':
+        case u'-':
+        case u'*':
+        case u'/':
+        case u'%':
+        case u'(':
+        case u')':
+        case u'^':
+        case Glyph::minusSign:
+        case Glyph::multiplicationSign:
+        case Glyph::divisionSign:
+        case Glyph::middleDot:
+            return true;
+        default:
+            return isAsciiDigit(ch) || isSuperscriptCharacter(ch) || isSpaceOrSeparator(ch);
+        }
+    });
 }
 
 bool isSexagesimalNumber(const QString &text)
 {
-    static const QRegularExpression regex(QStringLiteral("^[\\s\\p{Zs}+\\-\\x{2212}0-9\\.,:]+$"));
-    if (!regex.match(text).hasMatch())
+    const auto allowed = [](QChar ch) {
+        return isAsciiDigit(ch) || isSignCharacter(ch) || ch == u'.' || ch == u',' || ch == u':'
+               || isSpaceOrSeparator(ch);
+    };
+    if (!consistsOf(text, allowed))
         return false;
     QString compact = text.simplified();
     compact.remove(QLatin1Char(' '));
@@ -38,19 +111,42 @@ bool isSexagesimalNumber(const QString &text)
 
 bool isSexagesimalLiteral(const QString &text)
 {
-    static const QRegularExpression regex(QStringLiteral(
-        "(?:^|[^0-9A-Za-z_\\.])(?:[+\\-\\x{2212}]?\\d*:\\d*(?::\\d*)?)(?:$|[^0-9A-Za-z_\\.])"));
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    return regex.match(text).hasMatch() && digit.match(text).hasMatch();
+    // A ":" whose digits on either side are neither glued to an ASCII letter,
+    // digit, "_" or "." nor run on into one; a sign before them may stand.
+    for (qsizetype colon = text.indexOf(u':'); colon >= 0; colon = text.indexOf(u':', colon + 1)) {
+        qsizetype start = colon;
+        while (start > 0 && isAsciiDigit(text.at(start - 1)))
+            --start;
+        qsizetype end = colon + 1;
+        while (end < text.size() && isAsciiDigit(text.at(end)))
+            ++end;
+        if ((start == 0 || !isAsciiWordOrDot(text.at(start - 1)))
+            && (end == text.size() || !isAsciiWordOrDot(text.at(end))))
+            return containsAsciiDigit(text);
+    }
+    return false;
 }
 
 bool isAngleLiteralExpression(const QString &text)
 {
-    static const QRegularExpression regex(QStringLiteral(
-        "^[\\s\\p{Zs}+\\-\\x{2212}0-9\\.,\\x{00B0}\\x{00BA}\\x{02DA}'\\x{2032}\"\\x{2033}]+$"));
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    // The sign scan is cheap and rules out most texts before the patterns run.
-    return containsAngleSign(text) && regex.match(text).hasMatch() && digit.match(text).hasMatch();
+    const auto allowed = [](QChar ch) {
+        switch (ch.unicode()) {
+        case u'.':
+        case u',':
+        case u'\'':
+        case u'"':
+        case Glyph::degreeSign:
+        case Glyph::masculineOrdinal:
+        case Glyph::ringAbove:
+        case Glyph::prime:
+        case Glyph::doublePrime:
+            return true;
+        default:
+            return isAsciiDigit(ch) || isSignCharacter(ch) || isSpaceOrSeparator(ch);
+        }
+    };
+    // The sign scan is cheap and rules out most texts before the others run.
+    return containsAngleSign(text) && consistsOf(text, allowed) && containsAsciiDigit(text);
 }
 
 bool isCompoundAngleLiteral(const QString &text)
@@ -92,12 +188,52 @@ bool containsBracketedAngleUnit(const QString &text)
 {
     if (!text.contains(QLatin1Char('[')))
         return false;
-    QRegularExpressionMatchIterator it = bracketedUnitRegex().globalMatch(text);
-    while (it.hasNext()) {
-        if (Units::isAngleUnitName(it.next().captured(1)))
+    qsizetype open = 0;
+    qsizetype close = -1;
+    while (findBracketedUnit(text, close + 1, &open, &close)) {
+        if (Units::isAngleUnitName(text.mid(open + 1, close - open - 1)))
             return true;
     }
     return false;
+}
+
+bool findBracketedUnit(QStringView text, qsizetype from, qsizetype *open, qsizetype *close)
+{
+    Q_ASSERT(open && close && from >= 0);
+    qsizetype start = text.indexOf(u'[', from);
+    while (start >= 0) {
+        qsizetype end = start + 1;
+        while (end < text.size() && text[end] != u'[' && text[end] != u']')
+            ++end;
+        if (end >= text.size())
+            return false;
+        if (text[end] == u']' && end > start + 1) {
+            *open = start;
+            *close = end;
+            return true;
+        }
+        // "[]" holds nothing; a "[" before the "]" starts the next try.
+        start = text[end] == u'[' ? end : text.indexOf(u'[', end + 1);
+    }
+    return false;
+}
+
+QString removeUnitBrackets(const QString &text)
+{
+    qsizetype open = 0;
+    qsizetype close = -1;
+    if (!findBracketedUnit(text, 0, &open, &close))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    do {
+        result += QStringView(text).mid(copied, open - copied);
+        result += QStringView(text).mid(open + 1, close - open - 1);
+        copied = close + 1;
+    } while (findBracketedUnit(text, copied, &open, &close));
+    result += QStringView(text).mid(copied);
+    return result;
 }
 
 const QRegularExpression &bracketedUnitRegex()
@@ -116,17 +252,52 @@ const QRegularExpression &trailingPowerOfTenRegex()
 
 bool endsWithPowerOfTen(const QString &text)
 {
-    return trailingPowerOfTenRegex().match(text.trimmed()).hasMatch();
+    // Read from the end: the exponent, "10", blanks, the product sign.
+    const QStringView trimmed = QStringView(text).trimmed();
+    qsizetype p = trimmed.size();
+    while (p > 0 && isSuperscriptCharacter(trimmed[p - 1]))
+        --p;
+    if (p == trimmed.size()) {
+        while (p > 0 && isAsciiDigit(trimmed[p - 1]))
+            --p;
+        if (p == trimmed.size())
+            return false;
+        if (p > 0 && (trimmed[p - 1] == u'-' || trimmed[p - 1] == Glyph::minusSign))
+            --p;
+        if (p == 0 || trimmed[p - 1] != u'^')
+            return false;
+        --p;
+    }
+    if (p < 2 || trimmed[p - 1] != u'0' || trimmed[p - 2] != u'1')
+        return false;
+    p -= 2;
+    while (p > 0 && isAsciiBlank(trimmed[p - 1]))
+        --p;
+    if (p == 0 || (trimmed[p - 1] != u'*' && trimmed[p - 1] != Glyph::multiplicationSign))
+        return false;
+    // What comes before the sign stands on one line.
+    return !trimmed.first(p - 1).contains(u'\n');
 }
 
 QString removeTrailingZeros(const QString &text)
 {
-    static const QRegularExpression fraction(QStringLiteral("([\\.,]\\d*?[1-9])0+$"));
-    static const QRegularExpression zeroFraction(QStringLiteral("[\\.,]0+$"));
-    QString result = text;
-    result.replace(fraction, QStringLiteral("\\1"));
-    result.replace(zeroFraction, QString());
-    return result;
+    // The zeros end the text, or stand before a line feed that ends it.
+    qsizetype end = text.size();
+    if (end > 0 && text.at(end - 1) == u'\n')
+        --end;
+    qsizetype zeros = end;
+    while (zeros > 0 && text.at(zeros - 1) == u'0')
+        --zeros;
+    if (zeros == end || zeros == 0)
+        return text;
+    qsizetype separator = zeros;
+    while (separator > 0 && isAsciiDigit(text.at(separator - 1)))
+        --separator;
+    if (separator == 0 || (text.at(separator - 1) != u'.' && text.at(separator - 1) != u','))
+        return text;
+    // 2.500 to 2.5; 3,000 loses its separator as well.
+    const qsizetype cut = separator == zeros ? separator - 1 : zeros;
+    return text.left(cut) + text.mid(end);
 }
 
 QString stripComment(const QString &text)
@@ -150,13 +321,18 @@ static bool splitAround(const QString &text, qsizetype at, int length, QString *
 
 bool splitAtConversion(const QString &text, QString *left, QString *right)
 {
-    static const QRegularExpression word(QStringLiteral("\\bin\\b"), QRegularExpression::CaseInsensitiveOption);
     const qsizetype arrow = text.lastIndexOf(QLatin1String("->"));
     const qsizetype unicodeArrow = text.lastIndexOf(QChar(Glyph::rightArrow));
+    // The last word "in" in any case, not touching an ASCII letter, digit or "_".
     qsizetype wordAt = -1;
-    QRegularExpressionMatchIterator it = word.globalMatch(text);
-    while (it.hasNext())
-        wordAt = it.next().capturedStart();
+    for (qsizetype i = text.size() - 2; i >= 0; --i) {
+        if ((text.at(i) == u'i' || text.at(i) == u'I') && (text.at(i + 1) == u'n' || text.at(i + 1) == u'N')
+            && (i == 0 || !isAsciiWordCharacter(text.at(i - 1)))
+            && (i + 2 == text.size() || !isAsciiWordCharacter(text.at(i + 2)))) {
+            wordAt = i;
+            break;
+        }
+    }
 
     qsizetype at = arrow;
     int length = 2;

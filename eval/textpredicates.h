@@ -3,9 +3,10 @@
 // angle literal, conversion, comment) and the shared patterns for unit
 // brackets and trailing powers of ten.
 //
-// Invariants: no state besides the regular expressions with fixed text, each
-// compiled once on first use. Error discipline: nothing fails; a text that
-// does not fit answers false or comes back unchanged. GUI thread only.
+// Invariants: no state; each test is a hand-written pass over the text (the
+// two pattern functions, compiled once on first use, serve callers that want
+// a regular expression). Error discipline: nothing fails; a text that does
+// not fit answers false or comes back unchanged. GUI thread only.
 #pragma once
 
 #include <QRegularExpression>
@@ -30,6 +31,15 @@ bool containsAngleSign(const QString &text);
 bool containsBracketedAngleUnit(const QString &text);
 // One unit bracket without nested brackets, its content in group 1.
 const QRegularExpression &bracketedUnitRegex();
+// The first unit bracket at or after `from` as bracketedUnitRegex finds it:
+// "[" at *open, the next "]" at *close, something between and no "[".
+bool findBracketedUnit(QStringView text, qsizetype from, qsizetype *open, qsizetype *close);
+// Every such bracket replaced by its content.
+QString removeUnitBrackets(const QString &text);
+// Space, tab, line feed, vertical tab, form feed or carriage return.
+bool isAsciiBlank(QChar ch);
+// An ASCII letter or digit, or "_".
+bool isAsciiWordCharacter(QChar ch);
 // A text ending with a multiplication by a power of ten.
 const QRegularExpression &trailingPowerOfTenRegex();
 bool endsWithPowerOfTen(const QString &text);
