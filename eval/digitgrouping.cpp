@@ -70,12 +70,6 @@ bool isLetterOrNumberCode(char32_t code)
     return QChar::isLetterOrNumber(code);
 }
 
-// Whether a letter or number starts at i (false at the end).
-bool letterOrNumberAt(QStringView text, qsizetype i)
-{
-    return i < text.size() && isLetterOrNumberCode(codePointAt(text, i));
-}
-
 bool isDecimalDigit(QChar ch)
 {
     return ch >= u'0' && ch <= u'9';
@@ -172,13 +166,13 @@ bool literalAt(QStringView text, qsizetype start, NumberLiteralSpan *span)
         const qsizetype integerEnd = digitRunEnd(text, start + 2, isDigit);
         const qsizetype wholeEnd = fractionEnd(text, integerEnd, isDigit);
         span->prefixLength = 2;
-        if (wholeEnd >= 0 && !letterOrNumberAt(text, wholeEnd)) {
+        if (wholeEnd >= 0 && !isLetterOrNumberAt(text, wholeEnd)) {
             span->separator = integerEnd;
             span->end = span->exponent = wholeEnd;
             return true;
         }
         span->end = span->exponent = integerEnd;
-        return !letterOrNumberAt(text, integerEnd);
+        return !isLetterOrNumberAt(text, integerEnd);
     }
     span->prefixLength = 0;
     const qsizetype integerEnd = digitRunEnd(text, start, isDecimalDigit);
@@ -186,7 +180,7 @@ bool literalAt(QStringView text, qsizetype start, NumberLiteralSpan *span)
     const qsizetype mantissaEnd = partEnd >= 0 ? partEnd : integerEnd;
     const qsizetype powerEnd = exponentEnd(text, mantissaEnd);
     const qsizetype wholeEnd = powerEnd >= 0 ? powerEnd : mantissaEnd;
-    if (!letterOrNumberAt(text, wholeEnd)) {
+    if (!isLetterOrNumberAt(text, wholeEnd)) {
         span->separator = partEnd >= 0 ? integerEnd : -1;
         span->exponent = mantissaEnd;
         span->end = wholeEnd;
@@ -201,6 +195,11 @@ bool literalAt(QStringView text, qsizetype start, NumberLiteralSpan *span)
 }
 
 } // namespace
+
+bool isLetterOrNumberAt(QStringView text, qsizetype i)
+{
+    return i < text.size() && isLetterOrNumberCode(codePointAt(text, i));
+}
 
 bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span)
 {

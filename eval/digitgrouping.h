@@ -46,6 +46,9 @@ struct NumberLiteralSpan {
 // "," is the literal. False when none is left. One pass over the text, which
 // must be valid UTF-16: callers leave a text with a lone surrogate unchanged.
 bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span);
+// Whether a letter or number of any script starts at i, a surrogate pair
+// read as one code point; false at the end of the text.
+bool isLetterOrNumberAt(QStringView text, qsizetype i);
 // The whole text is one such literal, with an optional sign before it and
 // ASCII white space around both.
 bool isWholeNumberLiteral(QStringView text);

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "bracketscan.h"
+#include "digitgrouping.h"
 #include "evaluator.h"
 #include "expressiondisplay.h"
 #include "glyphs.h"
@@ -118,12 +119,7 @@ bool isNumberCharacter(QChar ch)
 // Whether a letter or number of any script, or "_", starts at i.
 bool continuesName(QStringView text, qsizetype i)
 {
-    if (i >= text.size())
-        return false;
-    char32_t code = text[i].unicode();
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-    return code == u'_' || QChar::isLetterOrNumber(code);
+    return (i < text.size() && text[i] == u'_') || NumberFormatting::isLetterOrNumberAt(text, i);
 }
 
 // A character that may start or continue a unit name in brackets.

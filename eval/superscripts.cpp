@@ -1,6 +1,8 @@
 // Superscript and power-of-ten notation: towards evaluation and towards display.
 #include "textrewrites.h"
 
+#include "digitgrouping.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -292,22 +294,49 @@ QString caretExponentsToSuperscripts(const QString &input, bool simplify)
 {
     QString text = simplify ? simplifyPowerExponents(input) : input;
 
-    static const QRegularExpression caret(QStringLiteral(
-        u"\\^(?:\\(([\u2212-]?)(\\d+)\\)|(\\d+))(?![\\p{L}\\p{N}\\.,_!])"));
-    // Only a caret starts a match.
-    qsizetype from = 0;
-    while (text.contains(u'^')) {
-        const QRegularExpressionMatch match = caret.match(text, from);
-        if (!match.hasMatch())
-            break;
-        QString replacement;
-        if (match.capturedLength(1) > 0)
-            replacement += superscriptMinus;
-        const QString digits = match.capturedLength(2) > 0 ? match.captured(2) : match.captured(3);
-        for (QChar ch : digits)
-            replacement += superscriptDigitString().at(ch.unicode() - '0');
-        text.replace(match.capturedStart(), match.capturedLength(), replacement);
-        from = match.capturedStart() + replacement.size();
+    // "^12", "^(12)", "^(-12)" or "^(−12)" not followed by a letter, a number,
+    // ".", ",", "_" or "!" become superscripts.
+    if (text.contains(u'^')) {
+        QString out;
+        out.reserve(text.size());
+        qsizetype copied = 0;
+        for (qsizetype caret = text.indexOf(u'^'); caret >= 0; caret = text.indexOf(u'^', caret + 1)) {
+            qsizetype i = caret + 1;
+            const bool parenthesized = i < text.size() && text.at(i) == u'(';
+            bool negative = false;
+            if (parenthesized) {
+                ++i;
+                negative = i < text.size() && (text.at(i) == u'-' || text.at(i) == minusSign);
+                if (negative)
+                    ++i;
+            }
+            const qsizetype digits = i;
+            while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9')
+                ++i;
+            const qsizetype digitsEnd = i;
+            if (digitsEnd == digits)
+                continue;
+            if (parenthesized) {
+                if (i >= text.size() || text.at(i) != u')')
+                    continue;
+                ++i;
+            }
+            if (i < text.size()
+                && (NumberFormatting::isLetterOrNumberAt(text, i) || text.at(i) == u'.' || text.at(i) == u','
+                    || text.at(i) == u'_' || text.at(i) == u'!'))
+                continue;
+            out += QStringView(text).mid(copied, caret - copied);
+            if (negative)
+                out += superscriptMinus;
+            for (qsizetype d = digits; d < digitsEnd; ++d)
+                out += superscriptDigitString().at(text.at(d).unicode() - u'0');
+            copied = i;
+            caret = i - 1;
+        }
+        if (copied > 0) {
+            out += QStringView(text).mid(copied);
+            text = out;
+        }
     }
 
     // Function powers back in front of the argument: "sin(x)²" to "sin²(x)".

@@ -92,6 +92,18 @@ private slots:
         QTest::newRow("fraction stays") << QStringLiteral("x^2.5") << false << QStringLiteral("x^2.5");
         QTest::newRow("factorial stays") << QStringLiteral("x^2!") << false << QStringLiteral("x^2!");
         QTest::newRow("name stays") << QStringLiteral("x^2y") << false << QStringLiteral("x^2y");
+        QTest::newRow("plus sign stays") << QStringLiteral("x^(+2)") << false << QStringLiteral("x^(+2)");
+        QTest::newRow("superscript after stays") << QStringLiteral(u"x^2²") << false << QStringLiteral(u"x^2²");
+        QTest::newRow("underscore stays") << QStringLiteral("x^2_1") << false << QStringLiteral("x^2_1");
+        QTest::newRow("comma stays") << QStringLiteral("x^2,5") << false << QStringLiteral("x^2,5");
+        QTest::newRow("name after group stays") << QStringLiteral("x^(2)a") << false << QStringLiteral("x^(2)a");
+        QTest::newRow("unclosed group stays") << QStringLiteral("x^(-2") << false << QStringLiteral("x^(-2");
+        QTest::newRow("math letter after stays") << QStringLiteral(u"x^2\U0001D70B") << false
+                                                 << QStringLiteral(u"x^2\U0001D70B");
+        QTest::newRow("math digit not read") << QStringLiteral(u"x^\U0001D7D9") << false
+                                             << QStringLiteral(u"x^\U0001D7D9");
+        QTest::newRow("chain without simplification") << QStringLiteral("2^2^2") << false << QStringLiteral(u"2²²");
+        QTest::newRow("two exponents") << QStringLiteral(u"x^2 + y^(−3)") << false << QStringLiteral(u"x² + y⁻³");
         QTest::newRow("no simplification") << QStringLiteral("(x^2)^3") << false << QStringLiteral(u"(x²)³");
         QTest::newRow("nested") << QStringLiteral("(x^2)^3") << true << QStringLiteral(u"x⁶");
         QTest::newRow("tower") << QStringLiteral("2^3^2") << true << QStringLiteral(u"2⁹");
