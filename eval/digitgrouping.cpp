@@ -19,6 +19,23 @@ QStringList splitAt(const QString &text, QChar separator)
     return text.split(separator, Qt::KeepEmptyParts);
 }
 
+// Whether visit(part, index, last) holds for every part of the text split at
+// the separator, empty parts included; stops at the first that fails.
+template<typename Visit>
+bool allParts(QStringView text, QChar separator, Visit visit)
+{
+    qsizetype from = 0;
+    for (qsizetype index = 0;; ++index) {
+        const qsizetype at = text.indexOf(separator, from);
+        const bool last = at < 0;
+        if (!visit(text.mid(from, (last ? text.size() : at) - from), index, last))
+            return false;
+        if (last)
+            return true;
+        from = at + 1;
+    }
+}
+
 // Drops one leading sign, then a "0d" prefix in any case.
 QString skipSignAndDecimalPrefix(const QString &text)
 {
@@ -406,7 +423,7 @@ QString groupDigitsInText(const QString &text, const EvalContext &context)
     return result;
 }
 
-bool isDigitStringOfBase(int base, const QString &text)
+bool isDigitStringOfBase(int base, QStringView text)
 {
     for (const QChar ch : text) {
         if (base <= 10) {
@@ -423,19 +440,12 @@ bool isDigitStringOfBase(int base, const QString &text)
     return true;
 }
 
-bool hasValidGroupSeparators(const QString &text, QChar separator, int base, int groupSize)
+bool hasValidGroupSeparators(QStringView text, QChar separator, int base, int groupSize)
 {
-    const QStringList parts = splitAt(text, separator);
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString &part = parts.at(i);
-        if (part.isEmpty())
-            return false;
-        if (i == 0 ? part.size() > groupSize : part.size() != groupSize)
-            return false;
-        if (!isDigitStringOfBase(base, part))
-            return false;
-    }
-    return true;
+    return allParts(text, separator, [&](QStringView part, qsizetype index, bool) {
+        return !part.isEmpty() && (index == 0 ? part.size() <= groupSize : part.size() == groupSize)
+               && isDigitStringOfBase(base, part);
+    });
 }
 
 bool isGroupedNumberLiteral(const QString &text)
@@ -509,43 +519,43 @@ bool isAmbiguousThousandsLiteral(const QString &text, const EvalContext &context
 
 bool stripDigitGroupSeparators(const QString &text, QChar radix, int base)
 {
-    QString s = text;
-    if (s.startsWith(QLatin1Char('+')) || s.startsWith(QLatin1Char('-')))
-        s.remove(0, 1);
+    QStringView s = text;
+    if (s.startsWith(u'+') || s.startsWith(u'-'))
+        s = s.mid(1);
 
     if (base == 10) {
-        if (s.startsWith(QLatin1Char('#'))) {
+        if (s.startsWith(u'#')) {
             base = 16;
-            s.remove(0, 1);
-        } else if (s.size() >= 2 && s.at(0) == QLatin1Char('0')) {
-            const QChar marker = s.at(1).toLower();
+            s = s.mid(1);
+        } else if (s.size() >= 2 && s[0] == u'0') {
+            const QChar marker = s[1].toLower();
             const int prefixed = marker == QLatin1Char('b') ? 2 : marker == QLatin1Char('o') ? 8
                                                                : marker == QLatin1Char('d')   ? 10
                                                                : marker == QLatin1Char('x')   ? 16
                                                                                               : 0;
             if (prefixed != 0) {
                 base = prefixed;
-                s.remove(0, 2);
+                s = s.mid(2);
             }
         }
         if (base == 10) {
-            const int e = int(s.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive));
+            const qsizetype e = s.indexOf(u'e', 0, Qt::CaseInsensitive);
             if (e >= 0)
-                s.truncate(e);
+                s = s.first(e);
         }
     }
 
-    if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char(',')))
+    if (!s.contains(u'.') && !s.contains(u','))
         return true;
 
     QChar separator;
     if (radix.isNull())
-        separator = s.contains(QLatin1Char('.')) ? QLatin1Char('.') : QLatin1Char(',');
+        separator = s.contains(u'.') ? QLatin1Char('.') : QLatin1Char(',');
     else
         separator = radix == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
     const int groupSize = (base == 2 || base == 16) ? 4 : 3;
 
-    auto integerRule = [&](const QString &piece) {
+    auto integerRule = [&](QStringView piece) {
         if (!piece.contains(separator))
             return isDigitStringOfBase(base, piece);
         if (hasValidGroupSeparators(piece, separator, base, groupSize))
@@ -553,18 +563,12 @@ bool stripDigitGroupSeparators(const QString &text, QChar radix, int base)
         if (base != 10)
             return false;
         // Indian grouping: 1 or 2 digits, pairs, then a last group of three.
-        const QStringList parts = splitAt(piece, separator);
-        if (parts.size() < 2)
-            return false;
-        for (int i = 0; i < parts.size(); ++i) {
-            const QString &part = parts.at(i);
-            const bool ok = i == 0 ? (part.size() == 1 || part.size() == 2)
-                                   : i + 1 == parts.size() ? part.size() == 3
-                                                           : part.size() == 2;
-            if (!ok || !isDigitStringOfBase(base, part))
-                return false;
-        }
-        return true;
+        return allParts(piece, separator, [&](QStringView part, qsizetype index, bool last) {
+            const bool ok = index == 0 ? (part.size() == 1 || part.size() == 2)
+                            : last     ? part.size() == 3
+                                       : part.size() == 2;
+            return ok && isDigitStringOfBase(base, part);
+        });
     };
 
     if (radix.isNull())
@@ -572,23 +576,16 @@ bool stripDigitGroupSeparators(const QString &text, QChar radix, int base)
 
     if (s.count(radix) != 1)
         return false;
-    const int at = int(s.indexOf(radix));
-    if (!integerRule(s.left(at)))
+    const qsizetype at = s.indexOf(radix);
+    if (!integerRule(s.first(at)))
         return false;
-    const QString fraction = s.mid(at + 1);
+    const QStringView fraction = s.mid(at + 1);
     if (!fraction.contains(separator))
         return isDigitStringOfBase(base, fraction);
-    const QStringList parts = splitAt(fraction, separator);
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString &part = parts.at(i);
-        if (part.isEmpty() || part.size() > groupSize)
-            return false;
-        if (i + 1 < parts.size() && part.size() != groupSize)
-            return false;
-        if (!isDigitStringOfBase(base, part))
-            return false;
-    }
-    return true;
+    return allParts(fraction, separator, [&](QStringView part, qsizetype, bool last) {
+        return !part.isEmpty() && part.size() <= groupSize && (last || part.size() == groupSize)
+               && isDigitStringOfBase(base, part);
+    });
 }
 
 } // namespace NumberFormatting

@@ -79,8 +79,8 @@ bool isAmbiguousThousandsLiteral(const QString &text, const EvalContext &context
 // Whether the literal's separators may be stripped with that radix (null: none).
 bool stripDigitGroupSeparators(const QString &text, QChar radix, int base);
 // Parts split at the separator: first 1..groupSize long, the rest exactly groupSize.
-bool hasValidGroupSeparators(const QString &text, QChar separator, int base, int groupSize);
+bool hasValidGroupSeparators(QStringView text, QChar separator, int base, int groupSize);
 // Every character is a digit of the base; an empty text passes.
-bool isDigitStringOfBase(int base, const QString &text);
+bool isDigitStringOfBase(int base, QStringView text);
 
 } // namespace NumberFormatting

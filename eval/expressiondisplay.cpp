@@ -8,6 +8,8 @@
 #include "textrewrites.h"
 #include "token.h"
 
+#include <algorithm>
+
 namespace {
 
 const QChar NoBreakSpace(Glyph::noBreakSpace);
@@ -187,6 +189,26 @@ QString spaceBinaryOperators(const QString &text)
 
 QString spaceBinaryOperators(const QString &text, const EvalContext &context)
 {
+    // Only these characters scan as arithmetic operators, and only "/", "·"
+    // and "×" are tightened: a text without any comes back as it is, unscanned.
+    const bool anyOperator = std::any_of(text.cbegin(), text.cend(), [](QChar ch) {
+        switch (ch.unicode()) {
+        case u'+':
+        case u'-':
+        case u'*':
+        case u'/':
+        case Glyph::minusSign:
+        case Glyph::middleDot:
+        case Glyph::multiplicationSign:
+        case Glyph::divisionSign:
+        case Glyph::bigSolidus:
+            return true;
+        default:
+            return false;
+        }
+    });
+    if (!anyOperator)
+        return text;
     const TokenList tokens = tokenizeExpression(text, context);
     if (!tokens.valid || tokens.isEmpty())
         return text;
