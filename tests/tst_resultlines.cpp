@@ -452,6 +452,7 @@ void TestResultLines::unitTail_data()
     QTest::newRow("glued after power") << "3 × 10⁵°" << "3 × 10⁵{nb}°";
     QTest::newRow("space before arcminute") << "12 ′" << "12′";
     QTest::newRow("no sign") << "12" << "12";
+    QTest::newRow("two brackets inside a list") << "{1{nb}[m]; [s]}" << "{1{nb}m; s}";
 }
 
 void TestResultLines::unitTail()
@@ -504,6 +505,15 @@ void TestResultLines::restoreRulesStopAtEnd()
     // Bare unit names the user bracketed come back in brackets.
     QCOMPARE(restoreBracketedUnits(QStringLiteral("5 · m + 2 × mile"), QStringLiteral("5 [m] + 2 [m]")),
              nb("5{nb}[m] + 2 × mile"));
+    QCOMPARE(restoreBracketedUnits(QStringLiteral("1.5 * km + .5 * km"), QStringLiteral("[ km ]")),
+             nb("1.5{nb}[km] + .5{nb}[km]"));
+    QCOMPARE(restoreBracketedUnits(QStringLiteral("2 * km_h + 3 * kmé"), QStringLiteral("[km]")),
+             QStringLiteral("2 * km_h + 3 * kmé"));
+    QCOMPARE(restoreBracketedUnits(QStringLiteral("x * m + 2\u00A0* m"), QStringLiteral("[m]")),
+             QStringLiteral("x * m + 2\u00A0* m")); // the no-break space is no blank here
+    QCOMPARE(restoreBracketedUnits(QStringLiteral("2 · µm + 3 · m"), QStringLiteral("[µm] [m]")),
+             nb("2{nb}[µm] + 3{nb}[m]"));
+    QCOMPARE(bindDigitToUnit(QStringLiteral("2 * [m] + x * [s] + 3·[]")), nb("2{nb}[m] + x * [s] + 3·[]"));
 }
 
 void TestResultLines::angleSymbols_data()
@@ -516,6 +526,9 @@ void TestResultLines::angleSymbols_data()
     QTest::newRow("arcsecond") << "5{nb}[″] + 1" << "5″ + 1";
     QTest::newRow("no value") << "+ [arcmin]" << "+ [arcmin]";
     QTest::newRow("sign present") << "cos(5° [deg])" << "cos(5°)";
+    QTest::newRow("long form with blanks") << "tan(1 [ degree ])" << "tan(1°)";
+    QTest::newRow("unfinished long form") << "3 [arcminu]" << "3 [arcminu]";
+    QTest::newRow("two brackets") << "1 [arcmin] + 2 [arcsec]" << "1′ + 2″";
 }
 
 void TestResultLines::angleSymbols()
@@ -530,6 +543,11 @@ void TestResultLines::trigDetection()
     QVERIFY(expressionUsesTrigFunction(QStringLiteral("SIN(1)"), QString(), m_e));
     QVERIFY(expressionUsesTrigFunction(QString(), QStringLiteral("2 · arctan2 (1; 2)"), m_e));
     QVERIFY(!expressionUsesTrigFunction(QStringLiteral("asin(1)"), QString(), m_e));
+    QVERIFY(expressionUsesTrigFunction(QStringLiteral("2*cos\t(1)"), QString(), m_e));
+    QVERIFY(expressionUsesTrigFunction(QStringLiteral("\u00E9sin(1)"), QString(), m_e)); // é is no ASCII word letter
+    QVERIFY(expressionUsesTrigFunction(QStringLiteral("x\u017Fin(1)"), QString(), m_e)); // ſ reads as s
+    QVERIFY(!expressionUsesTrigFunction(QStringLiteral("sine(1)"), QString(), m_e));
+    QVERIFY(!expressionUsesTrigFunction(QStringLiteral("sin_(1)"), QString(), m_e));
     shownLines(*m_e, QStringLiteral("h(x) = cos(x)"));
     shownLines(*m_e, QStringLiteral("g(x) = h(x) + 1"));
     shownLines(*m_e, QStringLiteral("f(x) = g(x) * 2"));
