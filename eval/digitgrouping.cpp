@@ -5,6 +5,8 @@
 #include "glyphs.h"
 #include "settings.h"
 
+#include <algorithm>
+
 namespace NumberFormatting {
 
 const QString binaryPrefix = QStringLiteral("0b");
@@ -539,9 +541,9 @@ bool stripDigitGroupSeparators(const QString &text, QChar radix, int base)
             }
         }
         if (base == 10) {
-            const qsizetype e = s.indexOf(u'e', 0, Qt::CaseInsensitive);
-            if (e >= 0)
-                s = s.first(e);
+            // The exponent marker in either case cuts the mantissa.
+            const auto e = std::find_if(s.begin(), s.end(), [](QChar ch) { return ch == u'e' || ch == u'E'; });
+            s = s.first(e - s.begin());
         }
     }
 
