@@ -220,11 +220,16 @@ bool isLetterOrNumberAt(QStringView text, qsizetype i)
     return i < text.size() && isLetterOrNumberCode(codePointAt(text, i));
 }
 
+bool isLetterOrNumberBefore(QStringView text, qsizetype i)
+{
+    return i > 0 && isLetterOrNumberCode(codePointBefore(text, i));
+}
+
 bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span)
 {
     Q_ASSERT(span && from >= 0 && text.isValidUtf16());
     for (qsizetype i = from; i < text.size(); ++i) {
-        if (!isDecimalDigit(text[i]) || (i > 0 && isLetterOrNumberCode(codePointBefore(text, i))))
+        if (!isDecimalDigit(text[i]) || isLetterOrNumberBefore(text, i))
             continue;
         if (literalAt(text, i, span))
             return true;

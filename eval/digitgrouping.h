@@ -49,6 +49,8 @@ bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span
 // Whether a letter or number of any script starts at i, a surrogate pair
 // read as one code point; false at the end of the text.
 bool isLetterOrNumberAt(QStringView text, qsizetype i);
+// Whether a letter or number of any script ends just before i; false at 0.
+bool isLetterOrNumberBefore(QStringView text, qsizetype i);
 // The whole text is one such literal, with an optional sign before it and
 // ASCII white space around both.
 bool isWholeNumberLiteral(QStringView text);

@@ -1,7 +1,6 @@
 #include "resultlines.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include "bracketscan.h"
@@ -105,10 +104,43 @@ bool containsTrigFunctionCall(QStringView text)
     return false;
 }
 
-const QRegularExpression &functionCallPattern()
+// Calls visit(name) for each name called in the text, in order, until it
+// answers true: a letter or "_" where an ASCII word starts, then letters,
+// numbers and "_" of any script, blanks and "(". Whether one answered true.
+template<typename Visit>
+bool anyCalledName(const QString &text, Visit visit)
 {
-    static const QRegularExpression regex(QStringLiteral("\\b([\\p{L}_][\\p{L}\\p{N}_]*)\\s*\\("));
-    return regex;
+    const auto codeAt = [&](qsizetype i) -> char32_t {
+        const QChar ch = text.at(i);
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return QChar::surrogateToUcs4(ch, text.at(i + 1));
+        return ch.unicode();
+    };
+    const auto width = [](char32_t code) { return code > 0xFFFF ? 2 : 1; };
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        const bool wordBefore = start > 0 && ResultLineFormatUtils::isAsciiWordCharacter(text.at(start - 1));
+        if (wordBefore == ResultLineFormatUtils::isAsciiWordCharacter(text.at(start)))
+            continue;
+        char32_t code = codeAt(start);
+        if (code != u'_' && !QChar::isLetter(code))
+            continue;
+        qsizetype end = start + width(code);
+        while (end < text.size()) {
+            code = codeAt(end);
+            if (code != u'_' && !QChar::isLetterOrNumber(code))
+                break;
+            end += width(code);
+        }
+        qsizetype open = end;
+        while (open < text.size() && ResultLineFormatUtils::isAsciiBlank(text.at(open)))
+            ++open;
+        if (open >= text.size() || text.at(open) != u'(')
+            continue;
+        if (visit(text.mid(start, end - start)))
+            return true;
+        start = open;
+    }
+    return false;
 }
 
 bool isNumberCharacter(QChar ch)
@@ -282,6 +314,15 @@ bool findAngleBracket(QStringView text, qsizetype from, AngleBracket *found)
         return true;
     }
     return false;
+}
+
+// Tab, line feed, vertical tab, form feed, carriage return and every space
+// separator (the space, the no-break space, U+2000 to U+200A, ...).
+bool isWhitespaceCharacter(QChar ch)
+{
+    if (ch.unicode() < 0x80)
+        return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
+    return ch.category() == QChar::Separator_Space;
 }
 
 bool isSpaceOrNoBreak(QChar ch)
@@ -762,12 +803,10 @@ struct TrigSearch {
         if (body.isEmpty())
             return false;
         active.insert(name);
-        bool answer = containsTrigFunctionCall(body);
-        QRegularExpressionMatchIterator it = functionCallPattern().globalMatch(body);
-        while (!answer && it.hasNext()) {
-            const QString called = it.next().captured(1);
-            answer = bodies.contains(called) && test(called);
-        }
+        const bool answer = containsTrigFunctionCall(body)
+                            || anyCalledName(body, [&](const QString &called) {
+                                   return bodies.contains(called) && test(called);
+                               });
         active.remove(name);
         answers.insert(name, answer);
         return answer;
@@ -794,13 +833,9 @@ bool expressionUsesTrigFunction(const QString &expression, const QString &interp
     }
     if (search.bodies.isEmpty())
         return false;
-    QRegularExpressionMatchIterator it = functionCallPattern().globalMatch(text);
-    while (it.hasNext()) {
-        const QString name = it.next().captured(1);
-        if (search.bodies.contains(name) && search.test(name))
-            return true;
-    }
-    return false;
+    return anyCalledName(text, [&](const QString &name) {
+        return search.bodies.contains(name) && search.test(name);
+    });
 }
 
 QString appendAngleUnit(const QString &line, const QString &expression, const QString &interpreted,
@@ -1184,13 +1219,20 @@ bool splitAdditiveTerms(const QString &text, QStringList *list)
     }
     bool ok = true;
     bool binary = false;
-    const auto emitTerm = [&](const QString &piece) {
-        const QString compact = removeWhitespace(piece.trimmed());
-        if (compact.isEmpty()) {
+    // The sign, then the trimmed piece without its inner white space.
+    const auto emitTerm = [&](QStringView piece) {
+        QString term;
+        term.reserve(piece.size() + 1);
+        term += minus ? u'-' : u'+';
+        for (const QChar ch : piece) {
+            if (!isWhitespaceCharacter(ch))
+                term += ch;
+        }
+        if (term.size() == 1) {
             ok = false;
             return;
         }
-        list->append((minus ? QStringLiteral("-") : QStringLiteral("+")) + compact);
+        list->append(term);
     };
     qsizetype start = i;
     int depth = 0;
@@ -1201,7 +1243,7 @@ bool splitAdditiveTerms(const QString &text, QStringList *list)
         } else if (ch == QLatin1Char(')')) {
             depth = qMax(0, depth - 1);
         } else if (depth == 0 && (ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == Glyph::minusSign)) {
-            const QString piece = text.mid(start, i - start).trimmed();
+            const QStringView piece = QStringView(text).mid(start, i - start).trimmed();
             if (piece.isEmpty()) {
                 if (ch != QLatin1Char('+'))
                     minus = !minus;
@@ -1213,21 +1255,16 @@ bool splitAdditiveTerms(const QString &text, QStringList *list)
             start = i + 1;
         }
     }
-    emitTerm(text.mid(start));
+    emitTerm(QStringView(text).mid(start).trimmed());
     return ok && binary && list->size() > 1;
 }
 
 QString removeWhitespace(const QString &text)
 {
-    // Tab, line feed, vertical tab, form feed, carriage return and every
-    // space separator (the space, the no-break space, U+2000 to U+200A, ...).
-    const auto isBlank = [](QChar ch) {
-        return (ch >= u'\t' && ch <= u'\r') || ch.category() == QChar::Separator_Space;
-    };
     QString result;
     result.reserve(text.size());
     for (const QChar ch : text) {
-        if (!isBlank(ch))
+        if (!isWhitespaceCharacter(ch))
             result.append(ch);
     }
     return result;

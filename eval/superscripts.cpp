@@ -2,8 +2,8 @@
 #include "textrewrites.h"
 
 #include "digitgrouping.h"
+#include "textpredicates.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -23,6 +23,13 @@ bool isNameStretchCharacter(QChar ch)
 int skipBlanks(const QString &text, int i)
 {
     while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return i;
+}
+
+qsizetype skipAsciiBlanks(const QString &text, qsizetype i)
+{
+    while (i < text.size() && ResultLineFormatUtils::isAsciiBlank(text.at(i)))
         ++i;
     return i;
 }
@@ -192,23 +199,67 @@ bool containsSuperscriptRange(const QString &text)
 
 } // namespace
 
+namespace {
+
+// The mantissa of "mantissa × 10ⁿ" starting at i: digits with an optional
+// "." and digits, or "." and digits; not inside a name, a number, a hex
+// literal or an exponent. Its end, or -1.
+qsizetype mantissaEnd(const QString &text, qsizetype i)
+{
+    if (i > 0) {
+        const QChar before = text.at(i - 1);
+        if (before == u'_' || before == u'$' || before == u'.' || NumberFormatting::isLetterOrNumberBefore(text, i))
+            return -1;
+    }
+    const auto isDigit = [&](qsizetype k) { return k < text.size() && text.at(k) >= u'0' && text.at(k) <= u'9'; };
+    qsizetype end = i;
+    if (text.at(i) == u'.') {
+        if (!isDigit(i + 1))
+            return -1;
+        end = i + 1;
+    } else {
+        while (isDigit(end))
+            ++end;
+        if (end == i)
+            return -1;
+        if (end < text.size() && text.at(end) == u'.')
+            ++end;
+    }
+    while (isDigit(end))
+        ++end;
+    return end;
+}
+
+} // namespace
+
 void timesTenPowerToExponent(QString &text)
 {
     if (!containsSuperscriptRange(text))
         return;
-    // The look-behind keeps the mantissa from starting inside a name, a hex
-    // literal or an exponent ("0x12 × 10²" must not become "0x12e2").
-    static const QRegularExpression pattern(QStringLiteral(
-        u"(?<![\\p{L}\\p{N}_$.])(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*[\\*\u00D7]\\s*10([\u2070\u00B9\u00B2\u00B3\u2074-\u2079\u207B\u207A]+)"));
-    qsizetype from = 0;
-    while (true) {
-        const QRegularExpressionMatch match = pattern.match(text, from);
-        if (!match.hasMatch())
-            break;
-        const QString replacement =
-            match.captured(1) + u'e' + superscriptsToPlainExponent(match.captured(2));
-        text.replace(match.capturedStart(), match.capturedLength(), replacement);
-        from = match.capturedStart() + replacement.size();
+    // "2.5 × 10⁻³" to "2.5e−3": a mantissa, blanks, "*" or "×", blanks, "10"
+    // and a run of superscript digits and signs.
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        const qsizetype end = mantissaEnd(text, start);
+        if (end < 0)
+            continue;
+        qsizetype i = skipAsciiBlanks(text, end);
+        if (i >= text.size() || (text.at(i) != u'*' && text.at(i) != u'\u00D7'))
+            continue;
+        i = skipAsciiBlanks(text, i + 1);
+        if (i + 2 >= text.size() || text.at(i) != u'1' || text.at(i + 1) != u'0' || !isSuperscriptCharacter(text.at(i + 2)))
+            continue;
+        const qsizetype exponentEnd = superscriptRunEnd(text, int(i + 2));
+        out += QStringView(text).mid(copied, end - copied);
+        out += u'e';
+        out += superscriptsToPlainExponent(text.mid(i + 2, exponentEnd - i - 2));
+        copied = exponentEnd;
+        start = exponentEnd - 1;
+    }
+    if (copied > 0) {
+        out += QStringView(text).mid(copied);
+        text = out;
     }
 }
 
@@ -261,24 +312,28 @@ void superscriptsToCaret(QString &text)
     // Pass 2: superscript runs to carets.
     if (!containsSuperscriptRange(text))
         return;
-    static const QRegularExpression run(
-        QStringLiteral(u"(\u207B)?[\u2070\u00B9\u00B2\u00B3\u2074-\u2079]+"));
-    qsizetype from = 0;
-    while (true) {
-        const QRegularExpressionMatch match = run.match(text, from);
-        if (!match.hasMatch())
-            break;
-        QString digits;
-        for (QChar ch : match.captured(0)) {
-            const int digit = superscriptDigitValue(ch);
-            if (digit >= 0)
-                digits += QChar(u'0' + digit);
-        }
-        const QString replacement = match.capturedLength(1) > 0
-            ? QStringLiteral("^(-") + digits + u')'
-            : u'^' + digits;
-        text.replace(match.capturedStart(), match.capturedLength(), replacement);
-        from = match.capturedStart() + replacement.size();
+    // A run of superscript digits, with a "⁻" before it, to a caret power.
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        const bool negative = text.at(start) == superscriptMinus;
+        qsizetype end = negative ? start + 1 : start;
+        while (end < text.size() && isSuperscriptDigit(text.at(end)))
+            ++end;
+        if (end == (negative ? start + 1 : start))
+            continue;
+        out += QStringView(text).mid(copied, start - copied);
+        out += negative ? QStringLiteral("^(-") : QStringLiteral("^");
+        for (qsizetype k = negative ? start + 1 : start; k < end; ++k)
+            out += QChar(u'0' + superscriptDigitValue(text.at(k)));
+        if (negative)
+            out += u')';
+        copied = end;
+        start = end - 1;
+    }
+    if (copied > 0) {
+        out += QStringView(text).mid(copied);
+        text = out;
     }
 }
 

@@ -556,6 +556,9 @@ void TestResultLines::trigDetection()
     QVERIFY(expressionUsesTrigFunction(QStringLiteral("f(1)"), QString(), m_e));
     QVERIFY(!expressionUsesTrigFunction(QStringLiteral("F(1)"), QString(), m_e));
     QVERIFY(!expressionUsesTrigFunction(QStringLiteral("p(1) + q(2)"), QString(), m_e));
+    shownLines(*m_e, QStringLiteral("\u00E9(x) = sin(x)"));
+    QVERIFY(expressionUsesTrigFunction(QStringLiteral("2\u00E9 (1)"), QString(), m_e));
+    QVERIFY(!expressionUsesTrigFunction(QStringLiteral("\u00E9 + (1)"), QString(), m_e));
     QVERIFY(isTrigFunctionName(QStringLiteral("GRADIANS")));
     QVERIFY(!isTrigFunctionName(QStringLiteral("sinh")));
     QVERIFY(isInsideTrigCall(QStringLiteral("sin(2 * 30"), 9));

@@ -26,6 +26,13 @@ private slots:
         // The digits after a "," still form the mantissa; the literal reads as 1.5e2.
         QTest::newRow("comma fraction") << QStringLiteral(u"1,5×10²") << QStringLiteral("1,5e2");
         QTest::newRow("no superscript") << QStringLiteral("2*10^2") << QStringLiteral("2*10^2");
+        QTest::newRow("after a name and point") << QStringLiteral(u"x.5×10²") << QStringLiteral(u"x.5×10²");
+        QTest::newRow("tab") << QStringLiteral(u"2 ×\t10²") << QStringLiteral("2e2");
+        QTest::newRow("no-break space stays") << QStringLiteral(u"2\u00A0×10²") << QStringLiteral(u"2\u00A0×10²");
+        QTest::newRow("bare point") << QStringLiteral(u"1.×10³") << QStringLiteral("1.e3");
+        QTest::newRow("after dollar") << QStringLiteral(u"$1×10²") << QStringLiteral(u"$1×10²");
+        QTest::newRow("chained") << QStringLiteral(u"2×10²×10³") << QStringLiteral(u"2e2×10³");
+        QTest::newRow("hundred") << QStringLiteral(u"2×100²") << QStringLiteral(u"2×100²");
     }
     void timesTenPower()
     {
@@ -60,6 +67,9 @@ private slots:
         QTest::newRow("number before run") << QStringLiteral(u"2²(3)") << QStringLiteral("2^2(3)");
         QTest::newRow("unclosed argument") << QStringLiteral(u"sin²(x") << QStringLiteral("sin^2(x");
         QTest::newRow("plus stays") << QStringLiteral(u"x⁺") << QStringLiteral(u"x⁺");
+        QTest::newRow("minus alone stays") << QStringLiteral(u"x⁻") << QStringLiteral(u"x⁻");
+        QTest::newRow("double minus") << QStringLiteral(u"x⁻⁻²") << QStringLiteral(u"x⁻^(-2)");
+        QTest::newRow("plus before digits") << QStringLiteral(u"2⁺³") << QStringLiteral(u"2⁺^3");
         QTest::newRow("nothing") << QStringLiteral("a+b") << QStringLiteral("a+b");
     }
     void toCaret()
