@@ -6,7 +6,8 @@
 // as " × 10" with superscript digits.
 //
 // Invariants: every function maps a text to a new text and keeps no state
-// except its regular expressions, which are built once on first use.
+// (wholeNumberRegex, for its callers, is built once on first use); the texts
+// are read by hand-written passes.
 // Error discipline: nothing fails; a text that does not fit a rule comes back
 // unchanged, and a scan whose token positions do not fit the text leaves the
 // operator spacing without effect. GUI thread only (the operator spacing scans
