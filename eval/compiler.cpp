@@ -91,6 +91,12 @@ void TokenStack::clear()
     errorText.clear();
 }
 
+void TokenStack::reserve(qsizetype count)
+{
+    tokens.reserve(count);
+    saved.reserve(count);
+}
+
 void TokenStack::push(const Token &token)
 {
     tokens.append(token);
@@ -254,6 +260,15 @@ public:
         , tokens(tokens)
         , program(program)
     {
+        // Each token is shifted once and gives at most one load and one
+        // operation.
+        qsizetype numbers = 0;
+        for (const Token &token : tokens)
+            numbers += token.type == Token::Number ? 1 : 0;
+        program.constants.reserve(numbers);
+        program.constantTexts.reserve(numbers);
+        program.code.reserve(2 * tokens.size());
+        stack.reserve(tokens.size() + 1);
     }
 
     Outcome run();
@@ -323,10 +338,10 @@ TokenCompiler::Outcome TokenCompiler::run()
         &TokenCompiler::prefixSign,
     };
 
-    QList<Token> input = tokens;
-    // The end marker: an operator without a type.
-    input.append(Token(Token::Operator, QString(), -1, -1));
-    for (const Token &next : std::as_const(input)) {
+    // The tokens, then the end marker: an operator without a type.
+    const Token end(Token::Operator, QString(), -1, -1);
+    for (qsizetype k = 0; k <= tokens.size(); ++k) {
+        const Token &next = k < tokens.size() ? tokens.at(k) : end;
         if (stack.hasError() || next.type == Token::None)
             break;
         folded = false;
@@ -363,8 +378,7 @@ void TokenCompiler::shift(const Token &next)
         program.identifiers.append(next.text);
         emitOp(Opcode::LoadUnit, int(program.identifiers.size() - 1));
     } else if (next.type == Token::Number) {
-        const QByteArray latin1 = next.text.toLatin1();
-        program.constants.append(Quantity(ComplexNumber(latin1.constData())));
+        program.constants.append(Quantity(ComplexNumber::fromLiteral(next.text)));
         program.constantTexts.append(next.text);
         emitOp(Opcode::LoadConstant, int(program.constants.size() - 1));
     }
@@ -598,9 +612,10 @@ TokenCompiler::Step TokenCompiler::reduceBinaryOperation(const Token &next)
 {
     if (!(stack.size() >= 3 && isOperand(t(0)) && isOperatorToken(t(1)) && isOperand(t(2))))
         return Step::NoMatch;
-    const Token left = t(2);
-    const Token op = t(1);
-    const Token right = t(0);
+    // The stack stays as it is until the reduction at the end.
+    const Token &left = t(2);
+    const Token &op = t(1);
+    const Token &right = t(0);
     if (op.operatorType() == Token::Power && left.flag)
         return Step::Failed;
     if (!binaryReducesBefore(next, op, right) || evaluator.isFunctionToken(right))
@@ -679,7 +694,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
         valid = true;
         if (showsInterpretedText(tokens, compiled))
             compiled.interpretedText = renderInterpretedExpression(compiled);
-        lineProgram = compiled;
+        lineProgram = std::move(compiled);
         break;
     case TokenCompiler::Outcome::SyntaxError:
         errorText = tr("syntax error");

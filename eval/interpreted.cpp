@@ -235,6 +235,8 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
     const QList<Opcode> &code = program.code;
 
     QList<RenderedOperand> stack;
+    // Every opcode leaves at most one more operand.
+    stack.reserve(code.size());
     QHash<int, QString> pendingNames;
     for (qsizetype position = 0; position < code.size(); ++position) {
         const Opcode &op = code.at(position);
@@ -243,7 +245,7 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
             RenderedOperand atom;
             atom.text = program.constantTexts.at(op.index);
             atom.numericOnly = true;
-            stack.append(atom);
+            stack.append(std::move(atom));
             break;
         }
         case Opcode::LoadIdentifier:
