@@ -228,6 +228,8 @@ Quantity Quantity::operator+(const Quantity &other) const
 
 Quantity Quantity::subtractScalars(const Quantity &other) const
 {
+    Quantity s = *this;
+    s.m_format = Format();
     if (!sameDimension(*this, other))
         return nanWithError(NumberErrorDimensionMismatch);
     // A plain number has no unit name to classify.
@@ -238,15 +240,10 @@ Quantity Quantity::subtractScalars(const Quantity &other) const
         return nanWithError(NumberErrorDimensionMismatch);
     RealNumber tl, tr;
     int sl = 0, sr = 0;
-    Quantity s = affineTemperatureValue(&tl, &sl) && other.affineTemperatureValue(&tr, &sr) && sl == sr
-                     ? Quantity(kelvinFromScale(tl - tr, sl))
-                     : Quantity(m_numericValue - other.m_numericValue);
-    // The dimension and display unit of this operand, the default format.
-    s.m_dimension = m_dimension;
-    s.m_unitName = m_unitName;
-    if (hasUnit())
-        s.m_unit = std::make_unique<ComplexNumber>(*m_unit);
-    s.m_isMatrix = m_isMatrix;
+    if (affineTemperatureValue(&tl, &sl) && other.affineTemperatureValue(&tr, &sr) && sl == sr)
+        s.m_numericValue = kelvinFromScale(tl - tr, sl);
+    else
+        s.m_numericValue = m_numericValue - other.m_numericValue;
     s.cleanDimension();
     ComplexNumber unitValue;
     QString name;

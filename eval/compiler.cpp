@@ -180,19 +180,20 @@ bool hasOperatorType(const Token &token, Token::OperatorType type)
     return isOperatorToken(token) && token.operatorType() == type;
 }
 
+// An operator-class token whose text is the one character given.
+bool isText(const Token &token, char16_t character)
+{
+    return isOperatorToken(token) && token.text.size() == 1 && token.text.at(0) == character;
+}
+
 bool isOpeningText(const Token &token)
 {
-    return isOperatorToken(token) && (token.text == u"(" || token.text == u"[");
+    return isText(token, u'(') || isText(token, u'[');
 }
 
 bool isClosingText(const Token &token)
 {
-    return isOperatorToken(token) && (token.text == u")" || token.text == u"]");
-}
-
-bool isText(const Token &token, const char16_t *text)
-{
-    return isOperatorToken(token) && token.text == QStringView(text);
+    return isText(token, u')') || isText(token, u']');
 }
 
 bool isSignOperator(const Token &token)
@@ -397,7 +398,7 @@ void TokenCompiler::emitSign(const Token &sign)
 // mass calls keep the text of the argument they read again.
 TokenCompiler::Step TokenCompiler::reduceCall(const Token &)
 {
-    if (!(stack.size() >= 4 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
+    if (!(stack.size() >= 4 && isText(t(0), u')') && isOperand(t(1)) && isText(t(2), u'(')
           && t(3).type == Token::Identifier))
         return Step::NoMatch;
     const QString name = t(3).text;
@@ -424,7 +425,7 @@ TokenCompiler::Step TokenCompiler::reduceCall(const Token &)
 TokenCompiler::Step TokenCompiler::saveArgumentCount(const Token &next)
 {
     if (!(isOperatorToken(next) && !folded && stack.size() >= 3 && isOperand(t(0))
-          && isText(t(1), u"(") && t(2).type == Token::Identifier))
+          && isText(t(1), u'(') && t(2).type == Token::Identifier))
         return Step::NoMatch;
     if (!stack.countSaved(1)) {
         savedCounts.append(argumentCount);
@@ -450,7 +451,7 @@ TokenCompiler::Step TokenCompiler::reducePostfixOperator(const Token &)
 // An empty unit bracket "[]" after an operand is dropped.
 TokenCompiler::Step TokenCompiler::dropEmptyUnitBracket(const Token &)
 {
-    if (!(stack.size() >= 3 && isText(t(0), u"]") && isText(t(1), u"[") && isOperand(t(2))))
+    if (!(stack.size() >= 3 && isText(t(0), u']') && isText(t(1), u'[') && isOperand(t(2))))
         return Step::NoMatch;
     const Token x = t(2);
     stack.reduce(3, INT_MAX, &x, true);
@@ -460,7 +461,7 @@ TokenCompiler::Step TokenCompiler::dropEmptyUnitBracket(const Token &)
 // A unit bracket "[unit]" after an operand applies the unit.
 TokenCompiler::Step TokenCompiler::applyUnitBracket(const Token &)
 {
-    if (!(stack.size() >= 4 && isText(t(0), u"]") && isOperand(t(1)) && isText(t(2), u"[")
+    if (!(stack.size() >= 4 && isText(t(0), u']') && isOperand(t(1)) && isText(t(2), u'[')
           && isOperand(t(3))))
         return Step::NoMatch;
     const Token x = t(3);
@@ -473,7 +474,7 @@ TokenCompiler::Step TokenCompiler::applyUnitBracket(const Token &)
 // applies the unit as well.
 TokenCompiler::Step TokenCompiler::applyParenthesizedUnit(const Token &)
 {
-    if (!(stack.size() >= 5 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
+    if (!(stack.size() >= 5 && isText(t(0), u')') && isOperand(t(1)) && isText(t(2), u'(')
           && hasOperatorType(t(3), Token::Multiply) && isOperand(t(4))))
         return Step::NoMatch;
     const QString source = spanText(tokens, t(1)).trimmed();
@@ -523,7 +524,7 @@ TokenCompiler::Step TokenCompiler::foldArgument(const Token &next)
 {
     if (!((hasOperatorType(next, Token::RightBracket) || hasOperatorType(next, Token::Semicolon))
           && stack.size() >= 5 && isOperand(t(0)) && hasOperatorType(t(1), Token::Semicolon)
-          && isOperand(t(2)) && isText(t(3), u"(") && t(4).type == Token::Identifier))
+          && isOperand(t(2)) && isText(t(3), u'(') && t(4).type == Token::Identifier))
         return Step::NoMatch;
     stack.reduce(3, INT_MAX);
     ++argumentCount;
@@ -537,7 +538,7 @@ TokenCompiler::Step TokenCompiler::dropTrailingSeparator(const Token &next)
     if (!(isOperatorToken(next)
           && (next.operatorType() == Token::RightBracket || next.operatorType() == Token::NoOperator)
           && stack.size() >= 4 && hasOperatorType(t(0), Token::Semicolon) && isOperand(t(1))
-          && isText(t(2), u"(") && t(3).type == Token::Identifier))
+          && isText(t(2), u'(') && t(3).type == Token::Identifier))
         return Step::NoMatch;
     const Token x = t(1);
     stack.reduce(2, INT_MAX, &x, x.flag);
@@ -548,7 +549,7 @@ TokenCompiler::Step TokenCompiler::dropTrailingSeparator(const Token &next)
 // A call without arguments: name, "(", ")".
 TokenCompiler::Step TokenCompiler::callWithoutArguments(const Token &)
 {
-    if (!(stack.size() >= 3 && isText(t(0), u")") && isText(t(1), u"(")
+    if (!(stack.size() >= 3 && isText(t(0), u')') && isText(t(1), u'(')
           && t(2).type == Token::Identifier))
         return Step::NoMatch;
     stack.reduce(3, INT_MAX);
@@ -561,7 +562,7 @@ bool TokenCompiler::binaryReducesBefore(const Token &next, const Token &op, cons
     const Token::OperatorType opType = op.operatorType();
     if (isOperand(next))
         return tokenPrecedence(opType) >= 500;
-    if (isText(next, u"["))
+    if (isText(next, u'['))
         return opType == Token::Power && right.type != Token::Identifier;
     const Token::OperatorType nextType = next.operatorType();
     const int p = tokenPrecedence(opType);

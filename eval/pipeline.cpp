@@ -223,9 +223,11 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
             line = line.left(q).trimmed();
         }
 
-        // Power-of-ten and superscript notation, then the scan.
+        // Power-of-ten and superscript notation (superscripts lie above the
+        // ASCII range), then the scan.
         timesTenPowerToExponent(line);
-        superscriptsToCaret(line);
+        if (std::any_of(line.cbegin(), line.cend(), [](QChar ch) { return ch.unicode() >= 0x80; }))
+            superscriptsToCaret(line);
         TokenList tokens = tokenize(line, lineContext);
 
         // Scan failure.
