@@ -206,6 +206,48 @@ ComplexNumber::ComplexNumber(const char *text)
     parseComplex(cursor, *this);
 }
 
+ComplexNumber ComplexNumber::fromLiteral(QStringView text)
+{
+    // The Latin-1 text on the stack; anything longer or outside Latin-1 takes
+    // the general conversion.
+    char buffer[128];
+    const qsizetype length = text.size();
+    bool latin1 = length < qsizetype(sizeof buffer);
+    for (qsizetype k = 0; latin1 && k < length; ++k) {
+        const char16_t u = text.at(k).unicode();
+        latin1 = u != 0 && u < 0x100;
+        buffer[k] = char(u);
+    }
+    if (!latin1)
+        return ComplexNumber(text.toLatin1().constData());
+    buffer[length] = '\0';
+    // Up to nine decimal digits: the integer, whose digits are those its
+    // text reads as.
+    if (length > 0 && length <= 9
+        && std::all_of(buffer, buffer + length, [](char c) { return c >= '0' && c <= '9'; })) {
+        int32_t n = 0;
+        for (qsizetype k = 0; k < length; ++k)
+            n = 10 * n + (buffer[k] - '0');
+        ComplexNumber z;
+        z.re = RealNumber(n);
+        return z;
+    }
+    // A real literal that is one number to its end is the real part alone;
+    // any other text (an imaginary part, a sum of terms, NaN) goes through
+    // the complex parser.
+    const char first = buffer[0];
+    if ((first >= '0' && first <= '9') || first == '.') {
+        const char *end = buffer;
+        RealNumber x = RealNumber::parse(buffer, &end);
+        if (end && *end == '\0') {
+            ComplexNumber z;
+            z.re = std::move(x);
+            return z;
+        }
+    }
+    return ComplexNumber(static_cast<const char *>(buffer));
+}
+
 ComplexNumber::ComplexNumber(const QJsonObject &json)
     : ComplexNumber(fromJson(json))
 {

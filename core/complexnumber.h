@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include <QChar>
+#include <QStringView>
 
 #include "realnumber.h"
 
@@ -59,6 +60,11 @@ public:
     ComplexNumber(int32_t n);
     // Both parts start NaN; parseComplex reads the text into the value.
     explicit ComplexNumber(const char *text);
+    // The value of a number literal as the scanner writes it (Latin-1): the
+    // value ComplexNumber(const char *) gives for the same text, read from
+    // the characters without a heap copy for literals of up to 127
+    // characters.
+    static ComplexNumber fromLiteral(QStringView text);
     // The value ComplexNumber::fromJson reads.
     explicit ComplexNumber(const QJsonObject &json);
 

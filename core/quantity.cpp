@@ -36,6 +36,11 @@ Quantity::Quantity(const ComplexNumber &value)
 {
 }
 
+Quantity::Quantity(ComplexNumber &&value)
+    : m_numericValue(std::move(value))
+{
+}
+
 Quantity::Quantity(const RealNumber &value)
     : m_numericValue(value)
 {
@@ -65,7 +70,7 @@ Quantity::Quantity(const Quantity &other)
 }
 
 Quantity::Quantity(Quantity &&other) noexcept
-    : m_numericValue(other.m_numericValue)
+    : m_numericValue(std::move(other.m_numericValue))
     , m_dimension(std::move(other.m_dimension))
     , m_unitName(std::move(other.m_unitName))
     , m_format(other.m_format)
@@ -102,7 +107,7 @@ Quantity &Quantity::operator=(Quantity &&other) noexcept
 {
     if (this == &other)
         return *this;
-    m_numericValue = other.m_numericValue;
+    m_numericValue = std::move(other.m_numericValue);
     m_dimension = std::move(other.m_dimension);
     m_format = other.m_format;
     m_matrix = std::move(other.m_matrix);

@@ -14,6 +14,7 @@
 //   rows of equal length; their own value is NaN (out of domain) and their
 //   elements carry value, dimension and unit. Lists hold plain numbers only.
 // - Copying and assigning clean the dimension map (zero exponents removed).
+//   A move hands the value's digits over and leaves the source's value NaN.
 //
 // Error discipline: nothing throws. A failure gives a Quantity whose value is
 // NaN carrying a NumberError: NumberErrorOutOfDomain for array values and
@@ -90,6 +91,7 @@ public:
     // 0, dimensionless, no display unit, default format, scalar.
     Quantity();
     Quantity(const ComplexNumber &value);
+    Quantity(ComplexNumber &&value);
     Quantity(const RealNumber &value);
     Quantity(int32_t value);
     // The quantity that deSerialize reads from json.

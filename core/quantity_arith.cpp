@@ -163,23 +163,29 @@ Quantity Quantity::addScalars(const Quantity &other) const
 {
     if (!sameDimension(*this, other))
         return nanWithError(NumberErrorDimensionMismatch);
-    const int a = informationUnitKind(unitName());
-    const int b = informationUnitKind(other.unitName());
+    // A plain number has no unit name to classify.
+    const bool named = hasUnit() && other.hasUnit();
+    const int a = named ? informationUnitKind(unitName()) : 0;
+    const int b = named ? informationUnitKind(other.unitName()) : 0;
     if (a != 0 && b != 0 && a != b)
         return nanWithError(NumberErrorDimensionMismatch);
-    const int c = namedUnitClass(unitName());
-    const int d = namedUnitClass(other.unitName());
+    const int c = named ? namedUnitClass(unitName()) : 0;
+    const int d = named ? namedUnitClass(other.unitName()) : 0;
     if (c != 0 && d != 0 && c != d)
         return nanWithError(NumberErrorDimensionMismatch);
 
-    Quantity s = *this;
-    s.m_format = Format();
     RealNumber tl, tr;
     int sl = 0, sr = 0;
-    if (affineTemperatureValue(&tl, &sl) && other.affineTemperatureValue(&tr, &sr) && sl == sr)
-        s.m_numericValue = kelvinFromScale(tl + tr, sl);
-    else
-        s.m_numericValue = m_numericValue + other.m_numericValue;
+    Quantity s = affineTemperatureValue(&tl, &sl) && other.affineTemperatureValue(&tr, &sr) && sl == sr
+                     ? Quantity(kelvinFromScale(tl + tr, sl))
+                     : Quantity(m_numericValue + other.m_numericValue);
+    // The dimension and display unit of this operand, the default format.
+    s.m_dimension = m_dimension;
+    s.m_unitName = m_unitName;
+    if (hasUnit())
+        s.m_unit = std::make_unique<ComplexNumber>(*m_unit);
+    s.m_isMatrix = m_isMatrix;
+    s.cleanDimension();
 
     if (a != 0 && a == b && hasUnit() && other.hasUnit()) {
         if (!(m_unit->re >= other.m_unit->re))
@@ -226,8 +232,10 @@ Quantity Quantity::subtractScalars(const Quantity &other) const
     s.m_format = Format();
     if (!sameDimension(*this, other))
         return nanWithError(NumberErrorDimensionMismatch);
-    const int c = namedUnitClass(unitName());
-    const int d = namedUnitClass(other.unitName());
+    // A plain number has no unit name to classify.
+    const bool named = hasUnit() && other.hasUnit();
+    const int c = named ? namedUnitClass(unitName()) : 0;
+    const int d = named ? namedUnitClass(other.unitName()) : 0;
     if (c != 0 && d != 0 && c != d)
         return nanWithError(NumberErrorDimensionMismatch);
     RealNumber tl, tr;

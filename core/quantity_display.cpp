@@ -139,8 +139,10 @@ Quantity displayUnitOrFound(const Quantity &q)
 bool Quantity::sumDisplayUnit(const Quantity &other, const Quantity &sum, ComplexNumber *unitValue,
                               QString *name) const
 {
+    if (sum.isDimensionless())
+        return false;
     const ComplexNumber value = sum.numericValue();
-    if (!value.isNearReal() || sum.isDimensionless())
+    if (!value.isNearReal())
         return false;
     const Dimension dimension = sum.getDimension();
     const RealNumber magnitude = value.re.isNegative() ? -value.re : value.re;

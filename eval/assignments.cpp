@@ -18,7 +18,7 @@ Quantity Evaluator::evaluate()
 
 Quantity Evaluator::evaluate(const EvalContext &context)
 {
-    const Quantity value = evaluateWithoutAssignment(context);
+    Quantity value = evaluateWithoutAssignment(context);
     if (!errorText.isEmpty())
         return value;
 
@@ -102,7 +102,7 @@ Quantity Evaluator::evaluateAndStoreAns()
 
 Quantity Evaluator::evaluateAndStoreAns(const EvalContext &context)
 {
-    const Quantity result = evaluate(context);
+    Quantity result = evaluate(context);
     if (errorText.isEmpty() && !functionAssignment && !unitAssignment
         && !isCommentOnly(expressionText) && !result.isNan())
         setVariable(QStringLiteral("ans"), result, Variable::BuiltIn);

@@ -91,6 +91,12 @@ void TokenStack::clear()
     errorText.clear();
 }
 
+void TokenStack::reserve(qsizetype count)
+{
+    tokens.reserve(count);
+    saved.reserve(count);
+}
+
 void TokenStack::push(const Token &token)
 {
     tokens.append(token);
@@ -174,19 +180,20 @@ bool hasOperatorType(const Token &token, Token::OperatorType type)
     return isOperatorToken(token) && token.operatorType() == type;
 }
 
+// An operator-class token whose text is the one character given.
+bool isText(const Token &token, char16_t character)
+{
+    return isOperatorToken(token) && token.text.size() == 1 && token.text.at(0) == character;
+}
+
 bool isOpeningText(const Token &token)
 {
-    return isOperatorToken(token) && (token.text == u"(" || token.text == u"[");
+    return isText(token, u'(') || isText(token, u'[');
 }
 
 bool isClosingText(const Token &token)
 {
-    return isOperatorToken(token) && (token.text == u")" || token.text == u"]");
-}
-
-bool isText(const Token &token, const char16_t *text)
-{
-    return isOperatorToken(token) && token.text == QStringView(text);
+    return isText(token, u')') || isText(token, u']');
 }
 
 bool isSignOperator(const Token &token)
@@ -254,6 +261,15 @@ public:
         , tokens(tokens)
         , program(program)
     {
+        // Each token is shifted once and gives at most one load and one
+        // operation.
+        qsizetype numbers = 0;
+        for (const Token &token : tokens)
+            numbers += token.type == Token::Number ? 1 : 0;
+        program.constants.reserve(numbers);
+        program.constantTexts.reserve(numbers);
+        program.code.reserve(2 * tokens.size());
+        stack.reserve(tokens.size() + 1);
     }
 
     Outcome run();
@@ -323,10 +339,10 @@ TokenCompiler::Outcome TokenCompiler::run()
         &TokenCompiler::prefixSign,
     };
 
-    QList<Token> input = tokens;
-    // The end marker: an operator without a type.
-    input.append(Token(Token::Operator, QString(), -1, -1));
-    for (const Token &next : std::as_const(input)) {
+    // The tokens, then the end marker: an operator without a type.
+    const Token end(Token::Operator, QString(), -1, -1);
+    for (qsizetype k = 0; k <= tokens.size(); ++k) {
+        const Token &next = k < tokens.size() ? tokens.at(k) : end;
         if (stack.hasError() || next.type == Token::None)
             break;
         folded = false;
@@ -363,8 +379,7 @@ void TokenCompiler::shift(const Token &next)
         program.identifiers.append(next.text);
         emitOp(Opcode::LoadUnit, int(program.identifiers.size() - 1));
     } else if (next.type == Token::Number) {
-        const QByteArray latin1 = next.text.toLatin1();
-        program.constants.append(Quantity(ComplexNumber(latin1.constData())));
+        program.constants.append(Quantity(ComplexNumber::fromLiteral(next.text)));
         program.constantTexts.append(next.text);
         emitOp(Opcode::LoadConstant, int(program.constants.size() - 1));
     }
@@ -383,7 +398,7 @@ void TokenCompiler::emitSign(const Token &sign)
 // mass calls keep the text of the argument they read again.
 TokenCompiler::Step TokenCompiler::reduceCall(const Token &)
 {
-    if (!(stack.size() >= 4 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
+    if (!(stack.size() >= 4 && isText(t(0), u')') && isOperand(t(1)) && isText(t(2), u'(')
           && t(3).type == Token::Identifier))
         return Step::NoMatch;
     const QString name = t(3).text;
@@ -410,7 +425,7 @@ TokenCompiler::Step TokenCompiler::reduceCall(const Token &)
 TokenCompiler::Step TokenCompiler::saveArgumentCount(const Token &next)
 {
     if (!(isOperatorToken(next) && !folded && stack.size() >= 3 && isOperand(t(0))
-          && isText(t(1), u"(") && t(2).type == Token::Identifier))
+          && isText(t(1), u'(') && t(2).type == Token::Identifier))
         return Step::NoMatch;
     if (!stack.countSaved(1)) {
         savedCounts.append(argumentCount);
@@ -436,7 +451,7 @@ TokenCompiler::Step TokenCompiler::reducePostfixOperator(const Token &)
 // An empty unit bracket "[]" after an operand is dropped.
 TokenCompiler::Step TokenCompiler::dropEmptyUnitBracket(const Token &)
 {
-    if (!(stack.size() >= 3 && isText(t(0), u"]") && isText(t(1), u"[") && isOperand(t(2))))
+    if (!(stack.size() >= 3 && isText(t(0), u']') && isText(t(1), u'[') && isOperand(t(2))))
         return Step::NoMatch;
     const Token x = t(2);
     stack.reduce(3, INT_MAX, &x, true);
@@ -446,7 +461,7 @@ TokenCompiler::Step TokenCompiler::dropEmptyUnitBracket(const Token &)
 // A unit bracket "[unit]" after an operand applies the unit.
 TokenCompiler::Step TokenCompiler::applyUnitBracket(const Token &)
 {
-    if (!(stack.size() >= 4 && isText(t(0), u"]") && isOperand(t(1)) && isText(t(2), u"[")
+    if (!(stack.size() >= 4 && isText(t(0), u']') && isOperand(t(1)) && isText(t(2), u'[')
           && isOperand(t(3))))
         return Step::NoMatch;
     const Token x = t(3);
@@ -459,7 +474,7 @@ TokenCompiler::Step TokenCompiler::applyUnitBracket(const Token &)
 // applies the unit as well.
 TokenCompiler::Step TokenCompiler::applyParenthesizedUnit(const Token &)
 {
-    if (!(stack.size() >= 5 && isText(t(0), u")") && isOperand(t(1)) && isText(t(2), u"(")
+    if (!(stack.size() >= 5 && isText(t(0), u')') && isOperand(t(1)) && isText(t(2), u'(')
           && hasOperatorType(t(3), Token::Multiply) && isOperand(t(4))))
         return Step::NoMatch;
     const QString source = spanText(tokens, t(1)).trimmed();
@@ -509,7 +524,7 @@ TokenCompiler::Step TokenCompiler::foldArgument(const Token &next)
 {
     if (!((hasOperatorType(next, Token::RightBracket) || hasOperatorType(next, Token::Semicolon))
           && stack.size() >= 5 && isOperand(t(0)) && hasOperatorType(t(1), Token::Semicolon)
-          && isOperand(t(2)) && isText(t(3), u"(") && t(4).type == Token::Identifier))
+          && isOperand(t(2)) && isText(t(3), u'(') && t(4).type == Token::Identifier))
         return Step::NoMatch;
     stack.reduce(3, INT_MAX);
     ++argumentCount;
@@ -523,7 +538,7 @@ TokenCompiler::Step TokenCompiler::dropTrailingSeparator(const Token &next)
     if (!(isOperatorToken(next)
           && (next.operatorType() == Token::RightBracket || next.operatorType() == Token::NoOperator)
           && stack.size() >= 4 && hasOperatorType(t(0), Token::Semicolon) && isOperand(t(1))
-          && isText(t(2), u"(") && t(3).type == Token::Identifier))
+          && isText(t(2), u'(') && t(3).type == Token::Identifier))
         return Step::NoMatch;
     const Token x = t(1);
     stack.reduce(2, INT_MAX, &x, x.flag);
@@ -534,7 +549,7 @@ TokenCompiler::Step TokenCompiler::dropTrailingSeparator(const Token &next)
 // A call without arguments: name, "(", ")".
 TokenCompiler::Step TokenCompiler::callWithoutArguments(const Token &)
 {
-    if (!(stack.size() >= 3 && isText(t(0), u")") && isText(t(1), u"(")
+    if (!(stack.size() >= 3 && isText(t(0), u')') && isText(t(1), u'(')
           && t(2).type == Token::Identifier))
         return Step::NoMatch;
     stack.reduce(3, INT_MAX);
@@ -547,7 +562,7 @@ bool TokenCompiler::binaryReducesBefore(const Token &next, const Token &op, cons
     const Token::OperatorType opType = op.operatorType();
     if (isOperand(next))
         return tokenPrecedence(opType) >= 500;
-    if (isText(next, u"["))
+    if (isText(next, u'['))
         return opType == Token::Power && right.type != Token::Identifier;
     const Token::OperatorType nextType = next.operatorType();
     const int p = tokenPrecedence(opType);
@@ -598,9 +613,10 @@ TokenCompiler::Step TokenCompiler::reduceBinaryOperation(const Token &next)
 {
     if (!(stack.size() >= 3 && isOperand(t(0)) && isOperatorToken(t(1)) && isOperand(t(2))))
         return Step::NoMatch;
-    const Token left = t(2);
-    const Token op = t(1);
-    const Token right = t(0);
+    // The stack stays as it is until the reduction at the end.
+    const Token &left = t(2);
+    const Token &op = t(1);
+    const Token &right = t(0);
     if (op.operatorType() == Token::Power && left.flag)
         return Step::Failed;
     if (!binaryReducesBefore(next, op, right) || evaluator.isFunctionToken(right))
@@ -679,7 +695,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
         valid = true;
         if (showsInterpretedText(tokens, compiled))
             compiled.interpretedText = renderInterpretedExpression(compiled);
-        lineProgram = compiled;
+        lineProgram = std::move(compiled);
         break;
     case TokenCompiler::Outcome::SyntaxError:
         errorText = tr("syntax error");

@@ -5,7 +5,7 @@
 #include "functionrepo.h"
 #include "numbererror.h"
 
-Quantity Evaluator::setMathErrorText(const Quantity &value)
+Quantity Evaluator::setMathErrorText(Quantity value)
 {
     // Placeholders of a function being defined produce some of these codes;
     // a definition is not refused for them.

@@ -131,7 +131,7 @@ public:
 
     // Sets errorText from the value's error code (table of operator texts);
     // returns the value unchanged.
-    Quantity setMathErrorText(const Quantity &value);
+    Quantity setMathErrorText(Quantity value);
     // "<b>identifier</b>: " and the message of the function's error code;
     // empty when the code is 0.
     static QString functionErrorText(const Function &function);
@@ -246,7 +246,7 @@ private:
     // Reports the value's error code, unless it comes from a placeholder
     // (placeholderOperand: an operand was one) inside a summation, molmass or
     // mass argument; the value is returned unchanged.
-    Quantity checkResult(const Quantity &value, const ExecutionState &state,
+    Quantity checkResult(Quantity value, const ExecutionState &state,
                          bool placeholderOperand = false);
     // One opcode through the step of its type; false when it ended the run
     // (errorText set).

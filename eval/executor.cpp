@@ -203,13 +203,16 @@ struct Evaluator::ExecutionState
     QHash<int, QString> pendingCalls;
 
     void push(const Quantity &value, bool percent = false) { stack.append({value, percent}); }
+    void push(Quantity &&value, bool percent = false) { stack.append({std::move(value), percent}); }
     Quantity pop(bool *percent = nullptr)
     {
         Q_ASSERT(!stack.isEmpty());
-        StackValue top = stack.takeLast();
+        StackValue &top = stack.last();
         if (percent)
             *percent = top.percent;
-        return top.value;
+        Quantity value = std::move(top.value);
+        stack.removeLast();
+        return value;
     }
     bool hasPending(int position, bool (*test)(const QString &)) const
     {
@@ -231,7 +234,7 @@ struct Evaluator::ExecutionState
     }
 };
 
-Quantity Evaluator::checkResult(const Quantity &value, const ExecutionState &state,
+Quantity Evaluator::checkResult(Quantity value, const ExecutionState &state,
                                 bool placeholderOperand)
 {
     // Inside the arguments of a summation, molmass or mass the placeholders of
@@ -241,13 +244,16 @@ Quantity Evaluator::checkResult(const Quantity &value, const ExecutionState &sta
     if ((placeholderOperand || value.error() == NumberErrorNanOperand)
         && state.hasPendingTextArgument(position))
         return value;
-    return setMathErrorText(value);
+    return setMathErrorText(std::move(value));
 }
 
 Quantity Evaluator::runCode(const CompiledProgram &program)
 {
     ExecutionState state;
     state.program = program;
+    // Room for the values of a typical line (a few at a time); deeper
+    // stacks grow.
+    state.stack.reserve(std::min<qsizetype>(program.code.size(), 4));
     for (int position = 0; position < state.program.code.size(); ++position) {
         if (!runStep(state, position))
             return failed();
@@ -256,7 +262,7 @@ Quantity Evaluator::runCode(const CompiledProgram &program)
         errorText = tr("invalid expression");
         return failed();
     }
-    return state.stack.first().value;
+    return std::move(state.stack.first().value);
 }
 
 bool Evaluator::runStep(ExecutionState &state, int position)
@@ -362,7 +368,7 @@ bool Evaluator::unaryOperation(ExecutionState &state, const Opcode &op)
     }
     // A negation keeps the operand's percent flag; a percent sets it.
     const bool flag = op.type == Opcode::Percent || (op.type == Opcode::Negate && percent);
-    state.push(checkResult(r, state, a.isNan()), flag);
+    state.push(checkResult(std::move(r), state, a.isNan()), flag);
     return true;
 }
 
@@ -388,7 +394,9 @@ bool Evaluator::binaryOperation(ExecutionState &state, const Opcode &op)
     case Opcode::BitwiseOr: r = a | b; break;
     default: r = a * cisOfAngle(b); break;
     }
-    state.push(op.type == Opcode::IntegerDivide ? r : checkResult(r, state, placeholder));
+    if (op.type != Opcode::IntegerDivide)
+        r = checkResult(std::move(r), state, placeholder);
+    state.push(std::move(r));
     return true;
 }
 

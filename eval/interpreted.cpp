@@ -2,10 +2,13 @@
 // one canonical infix text.
 #include "evaluator.h"
 #include "functionrepo.h"
+#include "glyphs.h"
 #include "textrewrites.h"
 
 #include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 int opcodePrecedence(int opcodeType)
 {
@@ -44,13 +47,12 @@ int opcodePrecedence(int opcodeType)
 
 QString wrapInParentheses(const QString &text)
 {
-    return QStringLiteral("(%1)").arg(text);
+    return u'(' + text + u')';
 }
 
 bool isDigitString(const QString &text)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    return digits.match(text).hasMatch();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); });
 }
 
 bool isFullyParenthesized(const QString &text)
@@ -149,6 +151,20 @@ void addReadabilityParentheses(int type, bool implicit, const RenderedOperand &l
     }
 }
 
+// The text ends in an ASCII or a superscript digit (a final line break
+// aside, as a regular expression's "$" reads it).
+bool endsWithDigit(const QString &text)
+{
+    qsizetype last = text.size() - 1;
+    const auto isShownDigit = [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return (u >= u'0' && u <= u'9') || isSuperscriptDigit(ch);
+    };
+    if (last >= 0 && isShownDigit(text.at(last)))
+        return true;
+    return last >= 1 && text.at(last) == u'\n' && isShownDigit(text.at(last - 1));
+}
+
 // The operator's sign; a multiplication shows "×" between two numbers (or a
 // number after a text ending in a digit) and "·" otherwise.
 QString operatorSign(int shown, bool implicit, const RenderedOperand &left, const RenderedOperand &right,
@@ -167,11 +183,9 @@ QString operatorSign(int shown, bool implicit, const RenderedOperand &left, cons
     case Opcode::Convert: return QStringLiteral(u"\u2192");
     case Opcode::Polar: return QStringLiteral(u"\u2220");
     case Opcode::Multiply: {
-        static const QRegularExpression endsWithDigit(
-            QStringLiteral(u"[0-9\u2070\u00B9\u00B2\u00B3\u2074-\u2079]$"));
         const bool times = !implicit
             && ((left.isPureNumber() && right.isPureNumber())
-                || (right.isPureNumber() && endsWithDigit.match(lt).hasMatch()));
+                || (right.isPureNumber() && endsWithDigit(lt)));
         return times ? QStringLiteral(u"\u00D7") : QStringLiteral(u"\u00B7");
     }
     default:
@@ -235,6 +249,8 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
     const QList<Opcode> &code = program.code;
 
     QList<RenderedOperand> stack;
+    // Every opcode leaves at most one more operand.
+    stack.reserve(code.size());
     QHash<int, QString> pendingNames;
     for (qsizetype position = 0; position < code.size(); ++position) {
         const Opcode &op = code.at(position);
@@ -243,7 +259,7 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
             RenderedOperand atom;
             atom.text = program.constantTexts.at(op.index);
             atom.numericOnly = true;
-            stack.append(atom);
+            stack.append(std::move(atom));
             break;
         }
         case Opcode::LoadIdentifier:

@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar middleDot(Glyph::middleDot);
@@ -446,16 +448,22 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
 
     // White space to single spaces, control characters dropped, and every
     // operator look-alike ("⋅", "–", "∕", ...) made the operator it stands for,
-    // so that the later steps and the scanner see one spelling of each.
+    // so that the later steps and the scanner see one spelling of each. The
+    // look-alikes, superscripts and special signs all lie above the ASCII
+    // range: the rewrites of them are skipped for a plain ASCII line.
     QString text;
     text.reserve(typed.size());
+    bool ascii = true;
     for (QChar ch : typed) {
         if (ch.isSpace())
             text += u' ';
         else if (ch.unicode() >= 32)
             text += ch;
+        ascii = ascii && ch.unicode() < 0x80;
     }
-    text = replaceLookalikeOperatorCharacters(text.trimmed());
+    text = text.trimmed();
+    if (!ascii)
+        text = replaceLookalikeOperatorCharacters(text);
 
     // Trailing "=".
     while (text.endsWith(u'='))
@@ -474,36 +482,54 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     // Rewrites of notation: a trailing operator, a function power before its
     // argument, superscripts, empty powers, look-alike unit characters, the
     // cube-root sign and units in parentheses.
+    // Each step below runs only when the characters it works on are there.
+    const auto holds = [&text](QStringView characters) {
+        return std::any_of(text.cbegin(), text.cend(),
+                           [characters](QChar ch) { return characters.contains(ch); });
+    };
     QString shortened;
     if (removeTrailingOperator(text, &shortened))
         text = shortened;
-    moveFunctionPowerAfterArgument(text);
-    superscriptsToCaret(text);
+    if (text.contains(u'^'))
+        moveFunctionPowerAfterArgument(text);
+    if (!ascii)
+        superscriptsToCaret(text);
     static const QRegularExpression emptyPower(QStringLiteral("\\^\\s*\\(\\s*\\)"));
     if (text.contains(u'^'))
         text.remove(emptyPower);
-    text = replaceLookalikeUnitCharacters(text);
+    if (!ascii)
+        text = replaceLookalikeUnitCharacters(text);
     text = replaceCubeRootSign(text);
-    unwrapParenthesizedUnit(text, this);
+    const bool unitBrackets = text.contains(u'[');
+    if (unitBrackets && text.contains(u'('))
+        unwrapParenthesizedUnit(text, this);
     applyUnitToNumberQuotient(text, context);
 
     // Multiplication signs and micro prefixes in their shown form.
-    markMultiplications(text, *this, context);
-    writeMicroPrefixes(text, *this, context);
+    if (holds(u"*\u00B7\u00D7"))
+        markMultiplications(text, *this, context);
+    if (unitBrackets)
+        writeMicroPrefixes(text, *this, context);
     static const QRegularExpression blanksAroundDot(QStringLiteral(u"\\s*\u00B7\\s*"));
     if (text.contains(middleDot))
         text.replace(blanksAroundDot, QString(middleDot));
 
     // Two names side by side.
-    joinNamePairs(text, *this, context);
+    if (!ascii || text.contains(u' '))
+        joinNamePairs(text, *this, context);
 
     // A shift binds tighter than an addition that follows it.
-    for (int guard = 0; guard < 1000 && groupShift(text, *this, context); ++guard) {
+    if (holds(u"<>")) {
+        for (int guard = 0; guard < 1000 && groupShift(text, *this, context); ++guard) {
+        }
     }
 
     // Closers of brackets left open are added.
-    closeOpenBrackets(text, *this, context);
-    unwrapParenthesizedUnit(text, this);
+    if (holds(u"([{")) {
+        closeOpenBrackets(text, *this, context);
+        if (text.contains(u'['))
+            unwrapParenthesizedUnit(text, this);
+    }
 
     // A bare built-in function name applies to the last result.
     const TokenList tokens = tokenize(text, context);

@@ -6,6 +6,8 @@
 #include "textrewrites.h"
 #include "units.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isOperatorClass(const Token &token)
@@ -108,6 +110,12 @@ bool startsUnitAssignment(const TokenList &tokens)
 
 bool mixesAngleAndPlainTerms(const TokenList &tokens)
 {
+    // Only a unit of angle makes an angle term.
+    if (std::none_of(tokens.cbegin(), tokens.cend(), [](const Token &t) {
+            return t.type == Token::UnitName && Units::isAngleUnitName(t.text);
+        }))
+        return false;
+
     // Cut the list at every "+" and "-" outside parentheses and brackets.
     QList<QList<int>> terms(1);
     bool split = false;
@@ -215,9 +223,11 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
             line = line.left(q).trimmed();
         }
 
-        // Power-of-ten and superscript notation, then the scan.
+        // Power-of-ten and superscript notation (superscripts lie above the
+        // ASCII range), then the scan.
         timesTenPowerToExponent(line);
-        superscriptsToCaret(line);
+        if (std::any_of(line.cbegin(), line.cend(), [](QChar ch) { return ch.unicode() >= 0x80; }))
+            superscriptsToCaret(line);
         TokenList tokens = tokenize(line, lineContext);
 
         // Scan failure.
@@ -305,7 +315,7 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
     if (functionAssignment && functionDefinitionOnly)
         return Quantity::nanWithError(NoNumberError);
     const ComplexSwitchScope complexSwitch(lineContext.complexNumbers);
-    const Quantity result = runCode(lineProgram);
+    Quantity result = runCode(lineProgram);
     // A failed operation always leaves a text, so that a NaN never passes
     // for a result (the placeholders of a definition excepted).
     if (errorText.isEmpty() && result.isNan() && !functionAssignment) {

@@ -14,6 +14,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar kEnd(u'\0');
@@ -31,6 +33,17 @@ int digitValue(QChar ch)
     if (u >= 'A' && u <= 'Z')
         return u - 'A' + 10;
     return -1;
+}
+
+// "0" alone, which a base prefix may follow.
+bool isLoneZero(const QString &literal)
+{
+    return literal.size() == 1 && literal.at(0) == u'0';
+}
+
+bool isAsciiDigit(QChar ch)
+{
+    return ch.unicode() >= u'0' && ch.unicode() <= u'9';
 }
 
 bool isDigitOfBase(QChar ch, int base)
@@ -158,7 +171,7 @@ int baseOfPrefix(QChar lower)
 
 // The scanner's state machine: one method per state, each reading the
 // character at the current position and choosing the next state. The text
-// ends in kEnd, so every state sees a character.
+// reads as ending in kEnd, so every state sees a character.
 class ExpressionScanner
 {
 public:
@@ -181,14 +194,29 @@ private:
     void emitNumber(QChar ch);
 
     void emitToken(int type, const QString &tokenString);
+    // The radix characters of this scan: "." and ",", and the context's own.
+    bool isRadix(QChar ch) const
+    {
+        const char16_t u = ch.unicode();
+        return u == u'.' || u == u',' || int(u) == contextRadix;
+    }
+    // Appends the sexagesimal mark ch to the literal being read.
+    void appendMark(QChar ch)
+    {
+        tokenText += ch;
+        hasMarks = true;
+    }
     // The name in tokenText: the conversion keyword becomes an operator;
     // inside brackets a "u" prefix reads as micro when that names a unit.
     void emitName();
-    QChar at(int position) const { return position < n ? text.at(position) : kEnd; }
+    // The character at position; kEnd at the end of the text and beyond.
+    QChar at(int position) const { return position < length ? text.at(position) : kEnd; }
 
     const EvalContext &context;
     TokenList result;
     QString text;
+    // The length of the text, and of the text with its end marker kEnd.
+    int length = 0;
     int n = 0;
     int i = 0;
     int tokenStart = 0;
@@ -196,6 +224,10 @@ private:
     QString unitText;
     QString exponentText;
     int markerPosition = -1;
+    // The literal being read holds a degree, minute, second or colon mark.
+    bool hasMarks = false;
+    // The context's radix character as a code point; -1 when it means both.
+    int contextRadix = -1;
     int exponentBase = 0; // 0: unset
     int base = 10;
     int depth = 0;
@@ -205,22 +237,30 @@ private:
 ExpressionScanner::ExpressionScanner(const QString &input, const EvalContext &context)
     : context(context)
 {
-    // Pre-rewrites, in order.
-    text = replaceLookalikeOperatorCharacters(replaceLookalikeUnitCharacters(input));
+    if (context.radixCharacter != '*')
+        contextRadix = int(uchar(Settings::radixCharacterFor(context.radixCharacter)));
+    // Pre-rewrites, in order. Look-alike characters and superscripts all lie
+    // above the ASCII range: a plain ASCII line stays as it is.
+    const bool ascii = std::all_of(input.cbegin(), input.cend(),
+                                   [](QChar ch) { return ch.unicode() < 0x80; });
+    text = ascii ? input
+                 : replaceLookalikeOperatorCharacters(replaceLookalikeUnitCharacters(input));
     if (text.contains(QLatin1Char('>'))) {
         static const QRegularExpression arrow(QStringLiteral("([\\-\\x{2212}])\\s+>"));
         text.replace(arrow, QStringLiteral("->"));
     }
-    text = rewriteBracketSuperscripts(text);
+    if (!ascii)
+        text = rewriteBracketSuperscripts(text);
     result.scannedText = text;
-    text += kEnd;
-    n = int(text.size());
+    result.reserve(std::min<qsizetype>(text.size() + 1, 32));
+    length = int(text.size());
+    n = length + 1;
 }
 
 TokenList ExpressionScanner::run()
 {
     while (i < n && state != State::Finished && state != State::Failed) {
-        const QChar ch = text.at(i);
+        const QChar ch = at(i);
         switch (state) {
         case State::Start:
             start();
@@ -286,6 +326,7 @@ void ExpressionScanner::start()
     unitText.clear();
     exponentText.clear();
     markerPosition = -1;
+    hasMarks = false;
     exponentBase = 0;
     base = 10;
     state = State::Begin;
@@ -305,7 +346,7 @@ void ExpressionScanner::begin(QChar ch)
         base = 16;
         ++i;
         state = State::Number;
-    } else if (context.isRadixPointCharacter(ch)) {
+    } else if (isRadix(ch)) {
         tokenText += ch;
         base = 10;
         ++i;
@@ -341,20 +382,20 @@ void ExpressionScanner::begin(QChar ch)
 
 void ExpressionScanner::scanOperator(QChar ch)
 {
-    // Two characters first, then one.
-    QString opText = QString(ch);
-    if (i + 1 < n)
-        opText += text.at(i + 1);
-    Token::OperatorType type = operatorTypeOfText(opText);
+    // Two characters first, then one; after the last character comes kEnd.
+    const QChar next = at(i + 1);
+    int size = 2;
+    Token::OperatorType type = operatorTypeOfPair(ch, next);
     if (type == Token::NoOperator) {
-        opText = QString(ch);
-        type = operatorTypeOfText(opText);
+        size = 1;
+        type = operatorTypeOfCharacter(ch);
     }
     if (type == Token::NoOperator) {
         state = State::Failed;
         return;
     }
-    i += int(opText.size());
+    const QString opText = size == 1 ? operatorText(ch) : QStringView(text).mid(i, 2).toString();
+    i += size;
     int tokenType = Token::Operator;
     if (type == Token::LeftBracket)
         tokenType = Token::OpeningBracket;
@@ -363,9 +404,9 @@ void ExpressionScanner::scanOperator(QChar ch)
     else if (type == Token::Semicolon)
         tokenType = Token::ArgumentSeparator;
     emitToken(tokenType, opText);
-    if (opText == QLatin1String("[")) {
+    if (size == 1 && ch == QLatin1Char('[')) {
         ++depth;
-    } else if (opText == QLatin1String("]")) {
+    } else if (size == 1 && ch == QLatin1Char(']')) {
         // A closing unit bracket without its opening one ends the scan.
         if (depth == 0) {
             result.valid = false;
@@ -380,12 +421,19 @@ void ExpressionScanner::scanOperator(QChar ch)
 void ExpressionScanner::numberStart(QChar ch)
 {
     if (ch.isDigit()) {
-        tokenText += ch;
-        ++i;
-        if (tokenText != QLatin1String("0"))
+        // A run of ASCII digits is taken at once; a lone "0" may still
+        // be followed by a base prefix.
+        int end = i + 1;
+        if (isAsciiDigit(ch)) {
+            while (isAsciiDigit(at(end)))
+                ++end;
+        }
+        tokenText += QStringView(text).mid(i, end - i);
+        i = end;
+        if (!isLoneZero(tokenText))
             state = State::Number;
     } else if (isSexagesimalMark(ch)) {
-        tokenText += ch;
+        appendMark(ch);
         ++i;
         base = 10;
         state = State::Number;
@@ -398,12 +446,12 @@ void ExpressionScanner::numberStart(QChar ch)
         } else {
             state = State::Failed;
         }
-    } else if (context.isRadixPointCharacter(ch)) {
+    } else if (isRadix(ch)) {
         tokenText += ch;
         ++i;
         base = 10;
         state = State::Number;
-    } else if (tokenText == QLatin1String("0") && QStringLiteral("xXbBoOdD").contains(ch)) {
+    } else if (isLoneZero(tokenText) && QStringView(u"xXbBoOdD").contains(ch)) {
         // A base prefix after a leading zero.
         const QChar lower = ch.toLower();
         tokenText += lower;
@@ -447,10 +495,19 @@ bool isExponentMarker(QChar ch, int base)
 void ExpressionScanner::number(QChar ch)
 {
     if (isDigitOfBase(ch, base)) {
-        tokenText += ch.toUpper();
-        ++i;
+        if (base >= 10 && isAsciiDigit(ch)) {
+            // A run of decimal digits is taken at once (they have no case).
+            int end = i + 1;
+            while (isAsciiDigit(at(end)))
+                ++end;
+            tokenText += QStringView(text).mid(i, end - i);
+            i = end;
+        } else {
+            tokenText += ch.toUpper();
+            ++i;
+        }
     } else if (isSexagesimalMark(ch)) {
-        tokenText += ch;
+        appendMark(ch);
         ++i;
     } else if (isExponentMarker(ch, base)) {
         exponentText = QString(ch.toUpper());
@@ -458,11 +515,12 @@ void ExpressionScanner::number(QChar ch)
         ++i;
         tokenText = normalizeNumberLiteral(tokenText, context);
         state = tokenText.isNull() ? State::Failed : State::ExponentStart;
-    } else if (context.isRadixPointCharacter(ch)) {
+    } else if (isRadix(ch)) {
         tokenText += ch;
         ++i;
     } else if (!isInvalidExpressionCharacter(ch)) {
-        if (base == 10)
+        // A literal without marks is a plain number.
+        if (base == 10 && hasMarks)
             tokenText = parseSexagesimalLiteral(tokenText, &unitText, context);
         else
             tokenText = normalizeNumberLiteral(tokenText, context);
@@ -521,7 +579,7 @@ void ExpressionScanner::exponentDigits(QChar ch)
         tokenText += ch;
         ++i;
     } else if (isSexagesimalMark(ch)) {
-        tokenText += ch;
+        appendMark(ch);
         ++i;
         state = State::Number;
     } else if (isInvalidExpressionCharacter(ch)) {
@@ -560,7 +618,7 @@ void ExpressionScanner::emitNumber(QChar ch)
         result.append(Token(Token::ClosingBracket, QStringLiteral("]"), i, 0));
     }
     // A number may not run straight into another.
-    if (ch.isDigit() || context.isRadixPointCharacter(ch) || ch == QLatin1Char('#'))
+    if (ch.isDigit() || isRadix(ch) || ch == QLatin1Char('#'))
         state = State::Failed;
     else
         state = State::Start;
@@ -595,6 +653,8 @@ public:
     }
     void add(const QString &text, const EvalContext &context, char radix, bool both, const TokenList &tokens)
     {
+        if (entries.isEmpty())
+            entries.reserve(kCapacity);
         if (entries.size() < kCapacity) {
             entries.append(Entry{text, context, radix, both, tokens});
             return;

@@ -101,6 +101,8 @@ public:
     static constexpr int ComputedPrecedence = INT_MIN;
 
     void clear();
+    // Room for count tokens.
+    void reserve(qsizetype count);
     void push(const Token &token);
     // The top token, removed; on an empty stack the error is recorded and
     // Token::null returned.

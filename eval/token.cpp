@@ -6,6 +6,8 @@
 #include "glyphs.h"
 #include "settings.h"
 
+#include <array>
+
 const Token Token::null;
 
 Token::Token(int type_, const QString &text_, int position_, int size_)
@@ -26,10 +28,7 @@ const QString &conversionKeyword()
     return keyword;
 }
 
-namespace {
-
-// The one-character operators and their types.
-Token::OperatorType singleCharacterOperator(QChar ch)
+Token::OperatorType operatorTypeOfCharacter(QChar ch)
 {
     switch (ch.unicode()) {
     case '+':
@@ -80,27 +79,46 @@ Token::OperatorType singleCharacterOperator(QChar ch)
     }
 }
 
-} // namespace
+Token::OperatorType operatorTypeOfPair(QChar first, QChar second)
+{
+    const char16_t a = first.unicode();
+    const char16_t b = second.unicode();
+    if (a == u'*' && b == u'*')
+        return Token::Power;
+    if (a == u'<' && b == u'<')
+        return Token::ShiftLeft;
+    if (a == u'>' && b == u'>')
+        return Token::ShiftRight;
+    if ((a == u'-' || a == Glyph::minusSign) && b == u'>')
+        return Token::Conversion;
+    if ((a == u'i' || a == u'I') && (b == u'n' || b == u'N'))
+        return Token::Conversion;
+    return Token::NoOperator;
+}
 
 Token::OperatorType operatorTypeOfText(const QString &text)
 {
     if (text.size() == 1)
-        return singleCharacterOperator(text.at(0));
+        return operatorTypeOfCharacter(text.at(0));
     if (text.size() != 2)
         return Token::NoOperator;
-    if (text == QLatin1String("**"))
-        return Token::Power;
-    if (text == QLatin1String("<<"))
-        return Token::ShiftLeft;
-    if (text == QLatin1String(">>"))
-        return Token::ShiftRight;
-    if (text == QLatin1String("->"))
-        return Token::Conversion;
-    if (text.at(0).unicode() == Glyph::minusSign && text.at(1) == QLatin1Char('>'))
-        return Token::Conversion;
-    if (text.compare(conversionKeyword(), Qt::CaseInsensitive) == 0)
-        return Token::Conversion;
-    return Token::NoOperator;
+    return operatorTypeOfPair(text.at(0), text.at(1));
+}
+
+QString operatorText(QChar ch)
+{
+    // One shared text per ASCII operator character, made once.
+    static const QList<QString> ascii = [] {
+        QList<QString> texts(0x80);
+        for (char16_t u = 1; u < 0x80; ++u) {
+            if (operatorTypeOfCharacter(QChar(u)) != Token::NoOperator)
+                texts[u] = QString(QChar(u));
+        }
+        return texts;
+    }();
+    if (ch.unicode() < 0x80 && !ascii.at(ch.unicode()).isNull())
+        return ascii.at(ch.unicode());
+    return QString(ch);
 }
 
 bool isIdentifierCharacter(QChar ch)
@@ -127,13 +145,14 @@ bool isRadixPointCharacter(QChar ch)
     return ch == QLatin1Char(Settings::radixCharacter());
 }
 
-bool isInvalidExpressionCharacter(QChar ch)
+namespace {
+
+// Letters, digits and the signs, operators, brackets and marks an
+// expression is made of; the radix characters are not among them.
+bool isExpressionSymbol(QChar ch)
 {
     if (ch.isLetterOrNumber())
-        return false;
-    // The signs, operators, brackets and marks an expression is made of, and
-    // the radix characters; anything else that is neither letter nor digit
-    // can never belong to an expression.
+        return true;
     switch (ch.unicode()) {
     case Glyph::narysummation:
     case Glyph::ringOperator:
@@ -170,10 +189,28 @@ bool isInvalidExpressionCharacter(QChar ch)
     case u'#':
     case Glyph::rightArrow:
     case u'\0':
-        return false;
+        return true;
     default:
-        return !isRadixPointCharacter(ch);
+        return false;
     }
+}
+
+} // namespace
+
+bool isInvalidExpressionCharacter(QChar ch)
+{
+    // The ASCII characters by table, made once.
+    static const auto asciiSymbols = [] {
+        std::array<bool, 0x80> table{};
+        for (char16_t u = 0; u < 0x80; ++u)
+            table[u] = isExpressionSymbol(QChar(u));
+        return table;
+    }();
+    const char16_t u = ch.unicode();
+    const bool symbol = u < 0x80 ? asciiSymbols[u] : isExpressionSymbol(ch);
+    // Anything else that is neither letter nor digit can never belong to an
+    // expression, the radix characters excepted.
+    return !symbol && !isRadixPointCharacter(ch);
 }
 
 QString normalizeNumberLiteral(const QString &literal)
@@ -181,8 +218,34 @@ QString normalizeNumberLiteral(const QString &literal)
     return normalizeNumberLiteral(literal, EvalContext::current());
 }
 
+namespace {
+
+// Plain digits with at most one ".", which is the radix point: "1.234" is
+// left out where "." groups thousands (the style's radix character is ",").
+// Such a literal is already in normal form.
+bool isPlainDecimalLiteral(const QString &literal, const EvalContext &context)
+{
+    qsizetype point = -1;
+    for (qsizetype k = 0; k < literal.size(); ++k) {
+        const char16_t u = literal.at(k).unicode();
+        if (u == u'.') {
+            if (point >= 0)
+                return false;
+            point = k;
+        } else if (u < u'0' || u > u'9') {
+            return false;
+        }
+    }
+    return point < 0 || point != literal.size() - 4 || context.radixCharacterForStyle() == '.';
+}
+
+} // namespace
+
 QString normalizeNumberLiteral(const QString &literal, const EvalContext &context)
 {
+    if (!literal.isEmpty() && isPlainDecimalLiteral(literal, context))
+        return literal;
+
     // Count the separators and note which comes last.
     int dots = 0;
     int commas = 0;

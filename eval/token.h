@@ -95,6 +95,14 @@ const QString &conversionKeyword();
 // The operator type of a text: one character by table, two characters as
 // "**", "<<", ">>", "->", U+2212 ">" or the conversion keyword; else NoOperator.
 Token::OperatorType operatorTypeOfText(const QString &text);
+// The type of a one-character operator; NoOperator for any other character.
+Token::OperatorType operatorTypeOfCharacter(QChar ch);
+// The type of a two-character operator ("**", "<<", ">>", "->", U+2212 ">",
+// the conversion keyword in any case); NoOperator for any other pair.
+Token::OperatorType operatorTypeOfPair(QChar first, QChar second);
+// The text of a one-character operator; the ASCII ones share one string
+// each, so that a token's text costs no allocation.
+QString operatorText(QChar ch);
 
 // "_", "$", letters, the summation and root signs, subscript letters.
 bool isIdentifierCharacter(QChar ch);

@@ -88,6 +88,8 @@ private slots:
     void linesInBothModes();
     void groupedNumbers_data();
     void groupedNumbers();
+    void literalForms_data();
+    void literalForms();
     void ieee754DimensionedArgument_data();
     void ieee754DimensionedArgument();
     void quotientsNearRangeEnds_data();
@@ -515,6 +517,71 @@ void TestEvaluate::groupedNumbers()
         QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
         QVERIFY2(sameValue(q, value), qPrintable(line));
     }
+}
+
+// Number literals in every form a line may hold: plain decimal literals,
+// which are read straight from their digits, beside the forms that need the
+// full reading (digit groups, base prefixes, exponents, sexagesimal marks,
+// the minus sign, superscripts). Values worked out by hand.
+void TestEvaluate::literalForms_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("imaginary");
+    const int plain = Settings::PlainDot;
+    const int dotComma = Settings::DotComma;
+    // Plain decimal literals.
+    QTest::newRow("1+2") << plain << "1+2" << "3" << "0";
+    QTest::newRow("fractions") << plain << "0.5+0.25" << "0.75" << "0";
+    QTest::newRow("thirty digits") << plain << "123456789012345678901234567890+1"
+                                   << "123456789012345678901234567891" << "0";
+    QTest::newRow("forty fraction digits") << plain << "0.1234567890123456789012345678901234567890*10"
+                                           << "1.23456789012345678901234567890123456789" << "0";
+    QTest::newRow("leading point") << plain << ".5*4" << "2" << "0";
+    QTest::newRow("trailing point") << plain << "5.*2" << "10" << "0";
+    QTest::newRow("point before three digits") << plain << "1.234*2" << "2.468" << "0";
+    QTest::newRow("leading zero") << plain << "007+1" << "8" << "0";
+    QTest::newRow("imaginary part") << plain << "(1+2i)*(3-4i)" << "11" << "2";
+    // Digit groups and the radix character of the style.
+    QTest::newRow("point groups thousands") << dotComma << "1.234*2" << "2468" << "0";
+    QTest::newRow("comma radix") << dotComma << "1,5+1" << "2.5" << "0";
+    QTest::newRow("comma groups thousands") << plain << "1,000+1" << "1001" << "0";
+    QTest::newRow("comma radix in plain style") << plain << "1,5+1" << "2.5" << "0";
+    QTest::newRow("grouped millions") << int(Settings::CommaDot) << "12,345,678+1" << "12345679" << "0";
+    QTest::newRow("space groups") << int(Settings::SpaceDot) << "1 000+1" << "1001" << "0";
+    // Base prefixes.
+    QTest::newRow("hexadecimal") << plain << "0x1F+1" << "32" << "0";
+    QTest::newRow("hexadecimal by hash") << plain << "#ff" << "255" << "0";
+    QTest::newRow("binary") << plain << "0b101*2" << "10" << "0";
+    QTest::newRow("octal") << plain << "0o17" << "15" << "0";
+    QTest::newRow("decimal prefix") << plain << "0d12+1" << "13" << "0";
+    // Exponents.
+    QTest::newRow("exponent") << plain << "2e3+1" << "2001" << "0";
+    QTest::newRow("negative exponent") << plain << "1.5E-3*2" << "0.003" << "0";
+    QTest::newRow("exponent with minus sign") << plain << QStringLiteral(u"2e\u22123") << "0.002" << "0";
+    // Sexagesimal marks: a time in seconds.
+    QTest::newRow("hours, minutes, seconds") << plain << "1:30:15" << "5415" << "0";
+    QTest::newRow("hours and minutes") << plain << "1:30" << "5400" << "0";
+    // The minus sign and superscripts.
+    QTest::newRow("minus sign") << plain << QStringLiteral(u"5\u22123") << "2" << "0";
+    QTest::newRow("leading minus sign") << plain << QStringLiteral(u"\u22122+5") << "3" << "0";
+    QTest::newRow("superscript") << plain << QStringLiteral(u"2\u00B3") << "8" << "0";
+    QTest::newRow("superscript squares") << plain << QStringLiteral(u"3\u00B2+4\u00B2") << "25" << "0";
+}
+
+void TestEvaluate::literalForms()
+{
+    QFETCH(int, style);
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    QFETCH(QString, imaginary);
+    const StyleGuard guard;
+    Settings::setRadixCharacter('.');
+    useStyle(style);
+    const Quantity q = run(*m_e, line);
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY2(sameValue(q, value, imaginary), qPrintable(line + QStringLiteral(" = ") + Quantity::format(q)));
 }
 
 // The rounding and residual functions refuse a dimensioned argument as the

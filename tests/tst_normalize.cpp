@@ -96,6 +96,15 @@ private slots:
         QTest::newRow("arrow, then shift")
             << QStringLiteral("2 - > [m] + (1 << 2 + 3)") << QStringLiteral("2 -> [m] + ((1 << 2) + 3)");
         QTest::newRow("arrow, then open bracket") << QStringLiteral("x - > [m") << QStringLiteral("x -> [m]");
+        // Plain lines with nothing to tidy come back as typed.
+        QTest::newRow("plain sum") << QStringLiteral("1+2") << QStringLiteral("1+2");
+        QTest::newRow("plain arithmetic") << QStringLiteral("2^10 + 3*4 - 5/6") << QStringLiteral("2^10 + 3*4 - 5/6");
+        QTest::newRow("plain quotients") << QStringLiteral("1/3 + 1/7") << QStringLiteral("1/3 + 1/7");
+        QTest::newRow("plain factorial") << QStringLiteral("10!") << QStringLiteral("10!");
+        QTest::newRow("arrow alone kept") << QStringLiteral("x - > y") << QStringLiteral("x - > y");
+        QTest::newRow("greater sign kept") << QStringLiteral("x > 2") << QStringLiteral("x > 2");
+        QTest::newRow("times between brackets")
+            << QStringLiteral("(1+2i)*(3-4i)") << QStringLiteral(u"(1+2i)·(3-4i)");
     }
     void normalizeInput()
     {

@@ -126,6 +126,17 @@ private slots:
         QTest::newRow("only blanks between numbers") << "5  6" << "N 56 @0+4";
         QTest::newRow("no-break space group") << QStringLiteral(u"1\u00A0000") << "N 1000 @0+5";
         QTest::newRow("sign inside a name") << QStringLiteral(u"a\u221A2") << QStringLiteral(u"I a\u221A2 @0+3");
+        // Runs of decimal digits, in plain and prefixed literals.
+        QTest::newRow("long literal") << "12345678901234567890.0625+1"
+                                      << "N 12345678901234567890.0625 @0+25, O + @25+1, N 1 @26+1";
+        QTest::newRow("hex digits and letters") << "0x12ab34cD" << "N 0x12AB34CD @0+10";
+        QTest::newRow("binary digit run stops at 2") << "0b1012" << "N 0b101 @0+5 !";
+        QTest::newRow("octal digit run stops at 8") << "0o178" << "N 0o17 @0+4 !";
+        QTest::newRow("digits, then exponent") << "125e2" << "N 125E2 @0+5";
+        QTest::newRow("digits at the end") << "7*123" << "N 7 @0+1, O * @1+1, N 123 @2+3";
+        QTest::newRow("minus sign between numbers")
+            << QStringLiteral(u"5\u22123") << QStringLiteral(u"N 5 @0+1, O \u2212 @1+1, N 3 @2+1");
+        QTest::newRow("two-character operator at the end") << "2<<" << "N 2 @0+1, O << @1+2";
     }
 
     void tokens()
@@ -201,6 +212,18 @@ private slots:
         QTest::newRow("1.2.3") << 1 << "1.2.3" << "null";
         QTest::newRow("1,23,456 Indian") << 1 << "1,23,456" << "123456";
         QTest::newRow("no separator") << 1 << "12345" << "12345";
+        // Plain digits with one point: the point is the radix point, unless
+        // it stands where "." groups thousands.
+        QTest::newRow("point before three digits") << 1 << "1.234" << "1.234";
+        QTest::newRow("point groups thousands") << 7 << "1.234" << "1234";
+        QTest::newRow("point before four digits, style 7") << 7 << "1.2345" << "1.2345";
+        QTest::newRow("point before two digits, style 7") << 7 << "12.34" << "12.34";
+        QTest::newRow("leading point") << 1 << ".5" << ".5";
+        QTest::newRow("trailing point") << 1 << "5." << "5.";
+        QTest::newRow("leading zero") << 1 << "0123" << "0123";
+        QTest::newRow("many digits") << 1 << "3.14159265358979323846264338327950288419716939937510"
+                                     << "3.14159265358979323846264338327950288419716939937510";
+        QTest::newRow("empty") << 1 << "" << "";
     }
 
     void literals()
