@@ -21,6 +21,15 @@
 #define DNUM_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
+// The subtraction loops of the long division run one limb per instruction
+// group on scalar registers; vectorised, GCC widens the 32-bit products into
+// a full 64-bit multiplication three times as long.
+#if defined(__GNUC__) && !defined(__clang__)
+#define DNUM_SCALAR_LOOPS __attribute__((optimize("no-tree-vectorize")))
+#else
+#define DNUM_SCALAR_LOOPS
+#endif
+
 int32_t dnum_mul_threshold = 80;
 
 namespace {
@@ -476,61 +485,261 @@ bool limb_product_small(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_
     }
 }
 
+// Schoolbook product of X[0..lx) and a multiplier of LY limbs (1 to 16):
+// row by row, each limb of X times the whole multiplier is added into 64-bit
+// column sums, the multiplier's loop unrolled at compile time. A column
+// receives at most LY products, so its sum stays below 16 * 10^18 < 2^64;
+// once a row is done, the column at its start receives nothing more and is
+// carried into a whole limb of R[0..lx + LY).
+template <int LY>
+void limb_product_rows(const uint32_t *X, int32_t lx, const uint32_t *Y, uint32_t *R)
+{
+    static_assert(LY >= 1 && LY <= 16, "column sums must stay below 2^64");
+    uint64_t y[LY];
+    for (int j = 0; j < LY; ++j)
+        y[j] = Y[j];
+    Scratch<uint64_t, 64> columns(size_t(lx + LY));
+    uint64_t *C = columns.get();
+    std::memset(C, 0, sizeof(uint64_t) * size_t(lx + LY));
+    uint64_t carry = 0;
+    for (int32_t i = 0; i < lx; ++i) {
+        const uint64_t xi = X[i];
+        uint64_t *c = C + i;
+        for (int j = 0; j < LY; ++j)
+            c[j] += xi * y[j];
+        const uint64_t acc = c[0] + carry;
+        carry = acc / kLimbBase;
+        R[i] = uint32_t(acc - carry * kLimbBase);
+    }
+    for (int32_t k = lx; k < lx + LY - 1; ++k) {
+        const uint64_t acc = C[k] + carry;
+        carry = acc / kLimbBase;
+        R[k] = uint32_t(acc - carry * kLimbBase);
+    }
+    // The product is below B^(lx + LY): the last carry is one limb.
+    R[lx + LY - 1] = uint32_t(carry);
+}
+
+// True when the product was formed by limb_product_rows (a multiplier of at
+// most 16 limbs).
+bool limb_product_short(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
+{
+    switch (ly) {
+    case 1: limb_product_rows<1>(X, lx, Y, R); return true;
+    case 2: limb_product_rows<2>(X, lx, Y, R); return true;
+    case 3: limb_product_rows<3>(X, lx, Y, R); return true;
+    case 4: limb_product_rows<4>(X, lx, Y, R); return true;
+    case 5: limb_product_rows<5>(X, lx, Y, R); return true;
+    case 6: limb_product_rows<6>(X, lx, Y, R); return true;
+    case 7: limb_product_rows<7>(X, lx, Y, R); return true;
+    case 8: limb_product_rows<8>(X, lx, Y, R); return true;
+    case 9: limb_product_rows<9>(X, lx, Y, R); return true;
+    case 10: limb_product_rows<10>(X, lx, Y, R); return true;
+    case 11: limb_product_rows<11>(X, lx, Y, R); return true;
+    case 12: limb_product_rows<12>(X, lx, Y, R); return true;
+    case 13: limb_product_rows<13>(X, lx, Y, R); return true;
+    case 14: limb_product_rows<14>(X, lx, Y, R); return true;
+    case 15: limb_product_rows<15>(X, lx, Y, R); return true;
+    case 16: limb_product_rows<16>(X, lx, Y, R); return true;
+    default: return false;
+    }
+}
+
 // Schoolbook product of the limb numbers X[0..lx) and Y[0..ly) into
-// R[0..lx + ly). Each column sums its limb products in 64 bits; every 16
-// products the sum is folded into whole limbs so that it cannot overflow
-// however long the operands are. The carry is worked out once per column.
+// R[0..lx + ly). Operands of up to four limbs each take the straight-line
+// leaves, a shorter operand of up to 16 limbs the row kernel. Beyond, each
+// column sums its limb products in 64 bits; every 16 products the sum is
+// folded into whole limbs so that it cannot overflow however long the
+// operands are. The carry is worked out once per column.
 void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
 {
     const int32_t lr = lx + ly;
     if (lr == 0 || limb_product_small(X, lx, Y, ly, R))
         return;
+    if (ly > lx) {
+        std::swap(X, Y);
+        std::swap(lx, ly);
+    }
+    if (ly == 0) {
+        std::memset(R, 0, sizeof(uint32_t) * size_t(lr));
+        return;
+    }
+    if (limb_product_short(X, lx, Y, ly, R))
+        return;
     uint64_t carry = 0;
-    if (std::min(lx, ly) <= 16) {
-        // At most 16 products per column: their sum and the carry stay
-        // below 16 * 10^18 + 2 * 10^10 < 2^64 without folding.
-        for (int32_t k = 0; k < lr - 1; ++k) {
-            const int32_t ilo = std::max(0, k - (ly - 1));
-            const int32_t ihi = std::min(k, lx - 1);
-            uint64_t acc = carry;
-            for (int32_t i = ilo; i <= ihi; ++i)
+    for (int32_t k = 0; k < lr - 1; ++k) {
+        const int32_t ilo = std::max(0, k - (ly - 1));
+        const int32_t ihi = std::min(k, lx - 1);
+        uint64_t whole = carry / kLimbBase; // in units of one limb
+        uint64_t acc = carry % kLimbBase;
+        int32_t i = ilo;
+        while (i <= ihi) {
+            const int32_t stop = std::min(ihi, i + 15);
+            for (; i <= stop; ++i)
                 acc += uint64_t(X[i]) * Y[k - i];
-            R[k] = uint32_t(acc % kLimbBase);
-            carry = acc / kLimbBase;
+            whole += acc / kLimbBase;
+            acc %= kLimbBase;
         }
-    } else {
-        for (int32_t k = 0; k < lr - 1; ++k) {
-            const int32_t ilo = std::max(0, k - (ly - 1));
-            const int32_t ihi = std::min(k, lx - 1);
-            uint64_t whole = carry / kLimbBase; // in units of one limb
-            uint64_t acc = carry % kLimbBase;
-            int32_t i = ilo;
-            while (i <= ihi) {
-                const int32_t stop = std::min(ihi, i + 15);
-                for (; i <= stop; ++i)
-                    acc += uint64_t(X[i]) * Y[k - i];
-                whole += acc / kLimbBase;
-                acc %= kLimbBase;
-            }
-            R[k] = uint32_t(acc);
-            carry = whole;
-        }
+        R[k] = uint32_t(acc);
+        carry = whole;
     }
     // The product is below B^lr: the last carry is one limb.
     R[lr - 1] = uint32_t(carry);
 }
 
-// Quotient of the digit string p[0..plen) by the divisor digits d[0..n) (d[0]
-// != 0), written as exactly K = plen - n digits to q. The caller guarantees
-// that the quotient is below 10^K (the first n digits of p are below the
-// divisor). Long division on base 10^9 limbs with a normalised divisor: the
-// estimate of each quotient limb from the two leading remainder limbs is never
-// too small, the test against the second divisor limb removes most excess, and
-// adding the divisor back removes the rest (Knuth, TAOCP vol. 2, §4.3.1,
-// Algorithm D). Q[0..max(1, lu - lv + 1)) = U div V for the limb numbers
-// U[0..lu) and V[0..lv) (V[lv - 1] != 0). U needs one more limb U[lu] = 0 of
-// room; both U and V are overwritten (scaled, and U left holding a scaled
-// remainder).
+// Carries the signed limbs R[lo..hi) into [0, B), the carry going on into
+// R[hi]. Limbs are held as 64-bit words read as two's complement.
+void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
+{
+    const int64_t base = kLimbBase;
+    for (int32_t k = lo; k < hi; ++k) {
+        const int64_t v = int64_t(R[k]);
+        int64_t c = v / base;
+        int64_t r = v - c * base;
+        if (r < 0) {
+            r += base;
+            --c;
+        }
+        R[k] = uint64_t(r);
+        R[k + 1] += uint64_t(c);
+    }
+}
+
+// Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2, both
+// already scaled so that V[lv - 1] >= B / 2, into Q[0..lu - lv + 1); the
+// caller guarantees that the quotient fits. Long division (Knuth, TAOCP
+// vol. 2, §4.3.1, Algorithm D) with deferred carries: the remainder is kept
+// in signed 64-bit limbs, each step subtracts q V without carrying, and only
+// every kCarrySpan steps are the limbs carried back into [0, B).
+//
+// Each quotient limb q comes from the three leading remainder limbs over
+// the three leading divisor limbs in double precision. The limbs below
+// those hold at most 4.1 * 10^18 in magnitude, which moves the estimate by
+// less than 10^-7, and the rounding of the doubles by less than that; so q
+// is the true quotient limb of the current remainder or one off, where the
+// true one lies within 10^-6 of an integer. A remainder left one divisor
+// too large or too small then makes the next true limb B + 1000 at most or
+// -1000 at least, so every product q V[i] stays below 1.000001 * 10^18 in
+// magnitude: a limb receives at most kCarrySpan = 4 of them between
+// carries and stays far inside 64 bits. The top limb, folded down each step,
+// holds the remainder's leading part, at most B + 5 * 10^9. Quotient limbs
+// may thus leave [0, B) and are carried at the end; the last remainder is
+// brought into [0, V) by at most one addition or subtraction of V, which
+// moves the quotient by one.
+DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V,
+                                             int32_t lv, uint32_t *Q)
+{
+    assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 2);
+    constexpr int32_t kCarrySpan = 4;
+    const int32_t lq = lu - lv + 1;
+    Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
+    uint64_t *R = words.get(); // remainder limbs, two's complement
+    int64_t *q = reinterpret_cast<int64_t *>(R + lu + 1);
+    for (int32_t k = 0; k < lu; ++k)
+        R[k] = U[k];
+    R[lu] = U[lu];
+    const double B = double(kLimbBase);
+    const double inv_lead = 1.0 / (double(V[lv - 1]) * B + double(V[lv - 2])
+                                   + (lv > 2 ? double(V[lv - 3]) / B : 0.0));
+    const double scale_top = B * B * inv_lead;
+    const double scale_next = B * inv_lead;
+    // The three leading remainder limbs of the current step live in t0, t1
+    // and t2 rather than in R, so that the next estimate waits only for
+    // them and not for the whole subtraction; R holds them again whenever
+    // the limbs are carried.
+    uint64_t t0 = R[lu];
+    uint64_t t1 = R[lu - 1];
+    uint64_t t2 = R[lu - 2];
+    int32_t since_carry = 0;
+    for (int32_t j = lu - lv; j >= 0; --j) {
+        // The floor of the estimate (q lies within [-1001, B + 1001]).
+        const double t = double(int64_t(t0)) * scale_top + double(int64_t(t1)) * scale_next
+                         + double(int64_t(t2)) * inv_lead;
+        int64_t qj = int64_t(t);
+        if (double(qj) > t)
+            --qj;
+        q[j] = qj;
+        const uint64_t uq = uint64_t(qj);
+        // The new leading limbs: the top limb moves down into the next one.
+        const uint64_t n0 = t1 - uq * V[lv - 1] + t0 * kLimbBase;
+        const uint64_t n1 = t2 - uq * V[lv - 2];
+        uint64_t n2 = 0;
+        if (lv > 2)
+            n2 = R[j + lv - 3] - uq * V[lv - 3];
+        else if (j > 0)
+            n2 = R[j - 1];
+        // The rest of the subtraction; a negative q adds |q| V.
+        uint64_t *r = R + j;
+        if (qj > 0) {
+            const uint32_t uq32 = uint32_t(qj);
+            for (int32_t i = 0; i < lv - 3; ++i)
+                r[i] -= uint64_t(uq32) * V[i];
+        } else if (qj < 0) {
+            const uint32_t uq32 = uint32_t(-qj);
+            for (int32_t i = 0; i < lv - 3; ++i)
+                r[i] += uint64_t(uq32) * V[i];
+        }
+        t0 = n0;
+        t1 = n1;
+        t2 = n2;
+        if (++since_carry == kCarrySpan || j == 0) {
+            R[j + lv] = 0;
+            R[j + lv - 1] = t0;
+            R[j + lv - 2] = t1;
+            if (lv > 2)
+                R[j + lv - 3] = t2;
+            carry_signed_limbs(R, j, j + lv - 1);
+            t0 = R[j + lv - 1];
+            t1 = R[j + lv - 2];
+            t2 = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
+            since_carry = 0;
+        }
+    }
+
+    // The remainder R[0..lv) (lower limbs in [0, B), the top signed) into
+    // [0, V), moving the quotient along.
+    auto compare_with_divisor = [&]() {
+        for (int32_t i = lv - 1; i >= 0; --i) {
+            const int64_t r = int64_t(R[i]);
+            if (r != int64_t(V[i]))
+                return r > int64_t(V[i]) ? 1 : -1;
+        }
+        return 0;
+    };
+    while (int64_t(R[lv - 1]) < 0) {
+        for (int32_t i = 0; i < lv; ++i)
+            R[i] += V[i];
+        carry_signed_limbs(R, 0, lv - 1);
+        --q[0];
+    }
+    while (compare_with_divisor() >= 0) {
+        for (int32_t i = 0; i < lv; ++i)
+            R[i] -= V[i];
+        carry_signed_limbs(R, 0, lv - 1);
+        ++q[0];
+    }
+
+    // The quotient limbs into [0, B); the quotient fits lq limbs.
+    int64_t carry = 0;
+    for (int32_t k = 0; k < lq; ++k) {
+        int64_t v = q[k] + carry;
+        carry = v / int64_t(kLimbBase);
+        v -= carry * int64_t(kLimbBase);
+        if (v < 0) {
+            v += kLimbBase;
+            --carry;
+        }
+        Q[k] = uint32_t(v);
+    }
+    assert(carry == 0);
+}
+
+// Quotient of the limb numbers U[0..lu) and V[0..lv) (V[lv - 1] != 0):
+// Q[0..max(1, lu - lv + 1)) = U div V. A single-limb divisor divides limb by
+// limb through its floating-point reciprocal; longer ones are scaled so that
+// their leading limb is at least B / 2 (which leaves the quotient unchanged)
+// and go through the long division above. U needs one more limb U[lu] = 0 of
+// room; both U and V are overwritten.
 void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 {
     const int32_t lq = std::max(1, lu - lv + 1);
@@ -561,89 +770,33 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
             r = uint64_t(rem);
         }
     } else {
-        // Scale both so that the leading divisor limb is large.
+        // Scale both by f = floor(B / (V[lv - 1] + 1)) (Knuth's
+        // normalisation): the leading divisor limb becomes at least B / 2.
         const uint32_t f = kLimbBase / (V[lv - 1] + 1);
+        U[lu] = 0;
         if (f > 1) {
             uint64_t c = 0;
             for (int32_t i = 0; i < lu; ++i) {
                 const uint64_t t = uint64_t(U[i]) * f + c;
-                U[i] = uint32_t(t % kLimbBase);
                 c = t / kLimbBase;
+                U[i] = uint32_t(t - c * kLimbBase);
             }
             U[lu] = uint32_t(c);
             c = 0;
             for (int32_t i = 0; i < lv; ++i) {
                 const uint64_t t = uint64_t(V[i]) * f + c;
-                V[i] = uint32_t(t % kLimbBase);
                 c = t / kLimbBase;
+                V[i] = uint32_t(t - c * kLimbBase);
             }
         }
-        const uint64_t vt = V[lv - 1];
-        const uint64_t vs = V[lv - 2];
-        // The two-limb by one-limb division of each step goes through the
-        // floating-point reciprocal of the leading divisor limb (a hardware
-        // integer division costs several times as much). The estimate is
-        // within one of the true quotient and is corrected against the
-        // exact remainder, so qhat and rhat are exactly num div vt and
-        // num mod vt.
-        const double inv = 1.0 / double(vt);
-        for (int32_t j = lu - lv; j >= 0; --j) {
-            const uint64_t num = uint64_t(U[j + lv]) * kLimbBase + U[j + lv - 1];
-            uint64_t qhat = uint64_t(double(num) * inv);
-            int64_t rem = int64_t(num) - int64_t(qhat * vt);
-            while (rem < 0) {
-                --qhat;
-                rem += int64_t(vt);
-            }
-            while (rem >= int64_t(vt)) {
-                ++qhat;
-                rem -= int64_t(vt);
-            }
-            uint64_t rhat = uint64_t(rem);
-            if (qhat >= kLimbBase) {
-                qhat = kLimbBase - 1;
-                rhat = num - qhat * vt;
-            }
-            while (rhat < kLimbBase && qhat * vs > rhat * kLimbBase + U[j + lv - 2]) {
-                --qhat;
-                rhat += vt;
-            }
-            if (qhat == 0)
-                continue;
-            // U[j .. j + lv] -= qhat * V. Each limb product is split into
-            // its two limbs on its own, so that only a short borrow (0, 1 or
-            // 2, as U - lo - hi lies in [-2B, B)) runs from limb to limb.
-            int64_t prev_hi = 0;
-            int64_t borrow = 0;
-            for (int32_t i = 0; i < lv; ++i) {
-                const uint64_t prod = qhat * V[i];
-                const uint64_t hi = prod / kLimbBase;
-                const int64_t lo = int64_t(prod - hi * kLimbBase);
-                int64_t t = int64_t(U[i + j]) - lo - prev_hi - borrow;
-                borrow = int64_t(t < 0) + int64_t(t < -int64_t(kLimbBase));
-                U[i + j] = uint32_t(t + borrow * int64_t(kLimbBase));
-                prev_hi = int64_t(hi);
-            }
-            int64_t top = int64_t(U[j + lv]) - prev_hi - borrow;
-            while (top < 0) {
-                // The estimate was too high: add the divisor back.
-                --qhat;
-                uint32_t c = 0;
-                for (int32_t i = 0; i < lv; ++i) {
-                    uint32_t t = U[i + j] + V[i] + c;
-                    c = t >= kLimbBase;
-                    if (c)
-                        t -= kLimbBase;
-                    U[i + j] = t;
-                }
-                top += c;
-            }
-            U[j + lv] = uint32_t(top);
-            Q[j] = uint32_t(qhat);
-        }
+        divide_limbs_deferred(U, lu, V, lv, Q);
     }
 }
 
+// Quotient of the digit string p[0..plen) by the divisor digits d[0..n) (d[0]
+// != 0), written as exactly K = plen - n digits to q. The caller guarantees
+// that the quotient is below 10^K (the first n digits of p are below the
+// divisor).
 void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, uint8_t *q,
                    int32_t K)
 {
