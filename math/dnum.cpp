@@ -385,6 +385,30 @@ void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
     }
 }
 
+// Packs the digit string s[0..len) followed by zeros more 0 digits into
+// limbs_for(len + zeros) limbs, least significant first, without writing
+// the string out: whole limbs of zeros, one limb that holds the last digits
+// of s shifted up by the remaining zeros, then s's other digits as they
+// stand.
+void pack_limbs_padded(const uint8_t *s, int32_t len, int32_t zeros, uint32_t *out)
+{
+    assert(len >= 0 && zeros >= 0);
+    const int32_t whole = zeros / kLimbDigits;
+    const int32_t shift = zeros % kLimbDigits;
+    std::memset(out, 0, sizeof(uint32_t) * size_t(whole));
+    out += whole;
+    if (shift == 0) {
+        pack_limbs(s, len, out);
+        return;
+    }
+    const int32_t tail = std::min(len, kLimbDigits - shift);
+    uint32_t v = 0;
+    for (int32_t i = len - tail; i < len; ++i)
+        v = v * 10u + s[i];
+    *out++ = v * kPow10[shift];
+    pack_limbs(s, len - tail, out);
+}
+
 // Writes the low len digits of the limb number limbs[0..count) into
 // s[0..len), most significant first; positions above the limbs get 0. The
 // caller knows the value has no digits beyond len.
@@ -442,12 +466,14 @@ void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t skip, uint
 }
 
 // Schoolbook product of operands of at most four limbs each, the leaves of
-// the recursive multiplication at the working precision: with the sizes
-// known at compile time the loops unroll into straight-line code. At most
-// four products meet in a column, far below 2^64 with the carry.
+// the recursive multiplication at the working precision, and of two nine-
+// or two ten-limb operands: with the sizes known at compile time the loops
+// unroll into straight-line code. At most ten products meet in a column,
+// below 10^19 < 2^64 with the carry.
 template <int LX, int LY>
 void limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R)
 {
+    static_assert(LX <= 10 && LY <= 10, "column sums must stay below 2^64");
     uint64_t C[LX + LY] = {};
     for (int i = 0; i < LX; ++i)
         for (int j = 0; j < LY; ++j)
@@ -481,8 +507,18 @@ bool limb_product_small(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_
     case 2: return limb_product_small_y<2>(X, Y, ly, R);
     case 3: return limb_product_small_y<3>(X, Y, ly, R);
     case 4: return limb_product_small_y<4>(X, Y, ly, R);
-    default: return false;
+    default: break;
     }
+    // Operands of the working precision (81 to 90 digits) also unroll fully.
+    if (lx == 9 && ly == 9) {
+        limb_product_fixed<9, 9>(X, Y, R);
+        return true;
+    }
+    if (lx == 10 && ly == 10) {
+        limb_product_fixed<10, 10>(X, Y, R);
+        return true;
+    }
+    return false;
 }
 
 // Schoolbook product of X[0..lx) and a multiplier of LY limbs (1 to 16):
@@ -614,15 +650,17 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 //
 // Each quotient limb q comes from the three leading remainder limbs over
 // the three leading divisor limbs in double precision. The limbs below
-// those hold at most 4.1 * 10^18 in magnitude, which moves the estimate by
+// those hold at most 6.1 * 10^18 in magnitude, which moves the estimate by
 // less than 10^-7, and the rounding of the doubles by less than that; so q
 // is the true quotient limb of the current remainder or one off, where the
 // true one lies within 10^-6 of an integer. A remainder left one divisor
 // too large or too small then makes the next true limb B + 1000 at most or
 // -1000 at least, so every product q V[i] stays below 1.000001 * 10^18 in
-// magnitude: a limb receives at most kCarrySpan = 4 of them between
-// carries and stays far inside 64 bits. The top limb, folded down each step,
-// holds the remainder's leading part, at most B + 5 * 10^9. Quotient limbs
+// magnitude: a limb receives at most kCarrySpan = 6 of them between
+// carries and stays below 2^63. The top limb, folded down each step, holds
+// the remainder's leading part, at most B + 7 * 10^9. The limbs are
+// updated in unsigned arithmetic, which wraps, so only these final values
+// need the bounds, not the steps towards them. Quotient limbs
 // may thus leave [0, B) and are carried at the end; the last remainder is
 // brought into [0, V) by at most one addition or subtraction of V, which
 // moves the quotient by one.
@@ -630,7 +668,7 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
                                              int32_t lv, uint32_t *Q)
 {
     assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 2);
-    constexpr int32_t kCarrySpan = 4;
+    constexpr int32_t kCarrySpan = 6;
     const int32_t lq = lu - lv + 1;
     Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
     uint64_t *R = words.get(); // remainder limbs, two's complement
@@ -793,13 +831,15 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
     }
 }
 
-// Quotient of the digit string p[0..plen) by the divisor digits d[0..n) (d[0]
-// != 0), written as exactly K = plen - n digits to q. The caller guarantees
-// that the quotient is below 10^K (the first n digits of p are below the
-// divisor).
-void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, uint8_t *q,
-                   int32_t K)
+// Quotient of the dividend, the digit string p[0..used) followed by zeros
+// 0 digits and taken as plen >= used + zeros digits, by the divisor digits
+// d[0..n) (d[0] != 0), written as exactly K = plen - n digits to q. The
+// caller guarantees that the quotient is below 10^K (the first n digits of
+// the dividend are below the divisor).
+void divide_digits(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
+                   int32_t n, uint8_t *q, int32_t K)
 {
+    assert(used + zeros <= plen);
     const int32_t lu = limbs_for(plen);
     const int32_t lv = limbs_for(n);
     const int32_t lq = std::max(1, lu - lv + 1);
@@ -807,8 +847,9 @@ void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, 
     uint32_t *U = buf.get();
     uint32_t *V = U + lu + 1;
     uint32_t *Q = V + lv;
-    pack_limbs(p, plen, U);
-    U[lu] = 0;
+    const int32_t packed = limbs_for(used + zeros);
+    pack_limbs_padded(p, used, zeros, U);
+    std::memset(U + packed, 0, sizeof(uint32_t) * size_t(lu + 1 - packed));
     pack_limbs(d, n, V);
     divide_limbs(U, lu, V, lv, Q);
     unpack_limbs(Q, lq, q, K);
@@ -874,6 +915,18 @@ void sub_limbs(uint32_t *r, int32_t nr, const uint32_t *v, int32_t nv)
     }
 }
 
+// floor(sqrt(v)) for v < B^4, so that the root is below B^2 < 2^64: the
+// extended-precision root, made exact by comparing squares.
+uint64_t isqrt_wide(unsigned __int128 v)
+{
+    uint64_t r = uint64_t(std::sqrt((long double)v));
+    while ((unsigned __int128)r * r > v)
+        --r;
+    while ((unsigned __int128)(r + 1) * (r + 1) <= v)
+        ++r;
+    return r;
+}
+
 // Square root with remainder of a normalised limb number: for A[0..n)
 // with A[n - 1] >= B / 4, S[0..(n + 1) / 2) = s = floor(sqrt(A)) and
 // R[0..(n + 1) / 2 + 1) = A - s^2 (at most 2s); returns the limbs of R
@@ -892,11 +945,7 @@ int32_t sqrtrem_limbs(const uint32_t *A, int32_t n, uint32_t *S, uint32_t *R)
         unsigned __int128 v = 0;
         for (int32_t i = n - 1; i >= 0; --i)
             v = v * kLimbBase + A[i];
-        uint64_t r = uint64_t(std::sqrt((long double)v));
-        while ((unsigned __int128)r * r > v)
-            --r;
-        while ((unsigned __int128)(r + 1) * (r + 1) <= v)
-            ++r;
+        uint64_t r = isqrt_wide(v);
         uint64_t rem = uint64_t(v - (unsigned __int128)r * r); // at most 2r < 2^64
         for (int32_t i = 0; i < ns; ++i) {
             S[i] = uint32_t(r % kLimbBase);
@@ -980,6 +1029,143 @@ int32_t sqrtrem_limbs(const uint32_t *A, int32_t n, uint32_t *S, uint32_t *R)
     return trimmed_limbs(R, ns + 1);
 }
 
+// Operands of 5 up to this many limbs take the square root with deferred
+// carries below; shorter and longer ones the Karatsuba square root, whose
+// products are split recursively.
+constexpr int32_t kDeferredRootLimbs = 64;
+
+// S[0..la / 2) = floor(sqrt(A)) for the limb number A[0..la) with an even
+// la >= 6 and A[la - 1] != 0. Square root limb by limb (the schoolbook
+// method: the same steps as the long division above, the divisor being
+// twice the root so far), with the remainder in signed 64-bit limbs carried
+// only every second step.
+//
+// With t = la / 2 - 1, the two leading root limbs and their remainder come
+// exactly from the four leading limbs (128-bit arithmetic); the leading one
+// is at least 31622, as A[la - 1] >= 1. Each further limb s_p is estimated
+// as R B / (2 D), from the three leading remainder limbs R over the three
+// leading limbs D of the root so far, and R loses s_p (2 S B^p + s_p B^2p).
+// The part the estimate leaves out (s_p B^p against 2 S) is below
+// 2 * 10^-5 of a unit, the lower remainder limbs (at most 4.01 * 10^18 in
+// magnitude between carries) below 2 * 10^-4, and the rounding below
+// 10^-7: s_p is the true limb or one off, and the next true limb lies
+// within [-2 * 10^5, B + 2 * 10^5]. Every product 2 s_p s_k then stays
+// below 2.001 * 10^18 in magnitude, a limb receives at most one per step,
+// so two steps stay far inside 64 bits. The root's limbs, which may thus
+// leave [0, B), are carried at the end, and the root moved by one while
+// the remainder A - S^2 lies outside [0, 2S].
+DNUM_SCALAR_LOOPS void sqrt_limbs_deferred(const uint32_t *A, int32_t la, uint32_t *S)
+{
+    assert(la >= 6 && la % 2 == 0 && A[la - 1] != 0);
+    const int32_t ls = la / 2;
+    const int32_t t = ls - 1;
+    const int32_t n = 2 * ls;
+    Scratch<uint64_t, 200> words(size_t(n + 1 + ls + 1));
+    uint64_t *R = words.get();                              // remainder, two's complement
+    int64_t *s = reinterpret_cast<int64_t *>(R + n + 1);    // root limbs, ls + 1 of them
+    for (int32_t k = 0; k < la; ++k)
+        R[k] = A[k];
+    for (int32_t k = la; k <= n; ++k)
+        R[k] = 0;
+
+    // The two leading root limbs from the four leading limbs.
+    {
+        unsigned __int128 v = 0;
+        for (int32_t k = n - 1; k >= n - 4; --k)
+            v = v * kLimbBase + R[k];
+        const uint64_t r = isqrt_wide(v);
+        uint64_t rem = uint64_t(v - (unsigned __int128)r * r); // at most 2r < 2 B^2
+        s[t] = int64_t(r / kLimbBase);
+        s[t - 1] = int64_t(r % kLimbBase);
+        R[n - 4] = rem % kLimbBase;
+        rem /= kLimbBase;
+        R[n - 3] = rem % kLimbBase;
+        R[n - 2] = rem / kLimbBase;
+        R[n - 1] = 0;
+    }
+
+    const double B = double(kLimbBase);
+    int32_t since_carry = 0;
+    for (int32_t p = t - 2; p >= 0; --p) {
+        const int32_t m = t + p + 1; // the remainder's leading limb
+        R[m] += R[m + 1] * kLimbBase;
+        R[m + 1] = 0;
+        const double x = (double(int64_t(R[m])) * B + double(int64_t(R[m - 1]))) * B
+                         + double(int64_t(R[m - 2]));
+        const double d = (double(s[t]) * B + double(s[t - 1])) * B
+                         + (t - 2 > p ? double(s[t - 2]) : 0.0);
+        const double e = x * B / (2.0 * d);
+        int64_t sp = int64_t(e);
+        if (double(sp) > e)
+            --sp;
+        s[p] = sp;
+        const uint64_t u = uint64_t(sp);
+        const uint64_t twice = 2 * u;
+        R[2 * p] -= u * u;
+        for (int32_t k = p + 1; k <= t; ++k)
+            R[k + p] -= twice * uint64_t(s[k]);
+        if (++since_carry == 2 || p == 0) {
+            carry_signed_limbs(R, 2 * p, m);
+            since_carry = 0;
+        }
+    }
+    // The remainder R[0..t + 2) into R[0..t + 1) with a signed top limb.
+    R[t + 1] += R[t + 2] * kLimbBase;
+    R[t + 2] = 0;
+    carry_signed_limbs(R, 0, t + 1);
+
+    // The root's limbs into [0, B); it fits ls + 1 limbs.
+    s[ls] = 0;
+    carry_signed_limbs(reinterpret_cast<uint64_t *>(s), 0, ls);
+
+    // 2S + 1 for the corrections, as signed limbs.
+    auto add_twice_root = [&](int64_t sign) {
+        for (int32_t k = 0; k <= ls; ++k)
+            R[k] += uint64_t(sign * 2 * s[k]);
+        R[0] += uint64_t(sign);
+        carry_signed_limbs(R, 0, t + 1);
+    };
+    auto step_root = [&](int64_t by) {
+        s[0] += by;
+        carry_signed_limbs(reinterpret_cast<uint64_t *>(s), 0, ls);
+    };
+    // R > 2S as limb numbers (R's lower limbs in [0, B), its top signed).
+    auto above_twice_root = [&]() {
+        // Usually the leading limbs settle it: R < (R[t] + 1) B^t.
+        if (R[ls] == 0 && int64_t(R[t]) + 1 <= 2 * s[t])
+            return false;
+        int64_t c = 0;
+        int64_t twice[kDeferredRootLimbs + 2];
+        for (int32_t k = 0; k <= ls; ++k) {
+            const int64_t v = 2 * s[k] + c;
+            c = v >= int64_t(kLimbBase);
+            twice[k] = v - c * int64_t(kLimbBase);
+        }
+        // R has its top in limb t + 1 = ls.
+        for (int32_t k = ls; k >= 0; --k) {
+            const int64_t r = int64_t(R[k]);
+            if (r != twice[k])
+                return r > twice[k];
+        }
+        return false;
+    };
+    while (int64_t(R[ls]) < 0) {
+        // (S - 1)^2 = S^2 - 2S + 1: the remainder gains 2S - 1.
+        add_twice_root(1);
+        R[0] -= 2;
+        carry_signed_limbs(R, 0, t + 1);
+        step_root(-1);
+    }
+    while (above_twice_root()) {
+        // (S + 1)^2 = S^2 + 2S + 1.
+        add_twice_root(-1);
+        step_root(1);
+    }
+    assert(s[ls] == 0);
+    for (int32_t k = 0; k < ls; ++k)
+        S[k] = uint32_t(s[k]);
+}
+
 // S[0..(la + 1) / 2) = floor(sqrt(A)) for the limb number A[0..la)
 // (A[la - 1] != 0). A is scaled by c^2, c = floor(sqrt(B / (top + 1))) for
 // its leading limb top, which keeps it within la limbs and brings the
@@ -1012,11 +1198,22 @@ void isqrt_limbs(const uint32_t *A, int32_t la, uint32_t *S)
     }
     assert(carry == 0);
     sqrtrem_limbs(W, la, S, R);
+    if (c == 1)
+        return;
+    // Dividing by c < 2^16 through its floating-point reciprocal: cur < c B
+    // < 2^53 is an exact double, so the estimate is within one of the true
+    // quotient, and the loops settle it.
+    const double inv = 1.0 / double(c);
     uint64_t rem = 0;
     for (int32_t i = ls - 1; i >= 0; --i) {
         const uint64_t cur = rem * kLimbBase + S[i];
-        S[i] = uint32_t(cur / c);
-        rem = cur - uint64_t(S[i]) * c;
+        uint64_t q = uint64_t(double(cur) * inv);
+        while (q * c > cur)
+            --q;
+        while ((q + 1) * c <= cur)
+            ++q;
+        S[i] = uint32_t(q);
+        rem = cur - q * c;
     }
 }
 
@@ -1748,14 +1945,9 @@ int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, 
         // dividend string (a leading 0, a's digits, then zeros) divided by
         // the divisor's significant digits.
         const int32_t plen = K + n;
-        const int32_t alen = len_of(a);
-        Scratch<uint8_t, 768> work{size_t(plen)};
-        uint8_t *w = work.get();
-        const int32_t used = std::min(alen, plen - 1);
-        w[0] = 0;
-        std::memcpy(w + 1, a->first, size_t(used));
-        std::memset(w + 1 + used, 0, size_t(plen - 1 - used));
-        divide_digits(w, plen, bd, n, q->first + (qint + frac - K), K);
+        const int32_t used = std::min(len_of(a), plen - 1);
+        divide_digits(a->first, used, plen - 1 - used, plen, bd, n, q->first + (qint + frac - K),
+                      K);
     }
     trim_front(q);
     q->sign = dnum_is_zero(q) ? 0 : sign;
@@ -1872,21 +2064,30 @@ bool dnum_sqrt(DigitNumber **holder, int32_t frac)
     }
     const int32_t zeros = 2 * N - v->frac_digits; // >= N >= 0
     const int32_t alen = count + zeros;
-    Scratch<uint8_t, 768> text{size_t(alen)};
-    uint8_t *a = text.get();
-    std::memcpy(a, digits, size_t(count));
-    std::memset(a + count, 0, size_t(zeros));
-    const int32_t la = limbs_for(alen);
     const int32_t rdigits = (alen + 1) / 2;
+    int32_t la = limbs_for(alen);
+    // For the root with deferred carries an odd number of limbs becomes even
+    // with 2j more zero digits (j <= 5): the root of V 10^(2j) has j more
+    // digits, and floor(floor(sqrt(V) 10^j) / 10^j) = floor(sqrt(V)), so
+    // they are simply not written out.
+    int32_t extra = 0;
+    const bool deferred = la >= 5 && la + (la & 1) <= kDeferredRootLimbs;
+    if (deferred && la % 2 == 1) {
+        extra = (kLimbDigits * la - alen + 2) / 2;
+        la += 1;
+    }
     const int32_t ls = (la + 1) / 2;
     Scratch<uint32_t, 256> limbs{size_t(la + ls)};
     uint32_t *A = limbs.get();
     uint32_t *S = A + la;
-    pack_limbs(a, alen, A);
-    isqrt_limbs(A, la, S);
+    pack_limbs_padded(digits, count, zeros + 2 * extra, A);
+    if (deferred)
+        sqrt_limbs_deferred(A, la, S);
+    else
+        isqrt_limbs(A, la, S);
 
     DigitNumber *res = dnum_new(std::max(1, rdigits - N), N);
-    unpack_limbs(S, ls, res->first, res->int_digits + N);
+    unpack_limbs_above(S, ls, extra, res->first, res->int_digits + N);
     trim_front(res);
     store(holder, res);
     return true;
