@@ -664,9 +664,15 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 // may thus leave [0, B) and are carried at the end; the last remainder is
 // brought into [0, V) by at most one addition or subtraction of V, which
 // moves the quotient by one.
+//
+// LV, when not 0, is the divisor's length known at compile time, which
+// unrolls the subtraction for the lengths of the working precision.
+template <int32_t LV>
 DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V,
-                                             int32_t lv, uint32_t *Q)
+                                             int32_t divisor_limbs, uint32_t *Q)
 {
+    const int32_t lv = LV > 0 ? LV : divisor_limbs;
+    assert(lv == divisor_limbs);
     assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 2);
     constexpr int32_t kCarrySpan = 6;
     const int32_t lq = lu - lv + 1;
@@ -827,7 +833,11 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
                 V[i] = uint32_t(t - c * kLimbBase);
             }
         }
-        divide_limbs_deferred(U, lu, V, lv, Q);
+        switch (lv) {
+        case 9: divide_limbs_deferred<9>(U, lu, V, lv, Q); break;
+        case 10: divide_limbs_deferred<10>(U, lu, V, lv, Q); break;
+        default: divide_limbs_deferred<0>(U, lu, V, lv, Q); break;
+        }
     }
 }
 
