@@ -21,6 +21,15 @@
 #define DNUM_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
+// The subtraction loops of the long division run one limb per instruction
+// group on scalar registers; vectorised, GCC widens the 32-bit products into
+// a full 64-bit multiplication three times as long.
+#if defined(__GNUC__) && !defined(__clang__)
+#define DNUM_SCALAR_LOOPS __attribute__((optimize("no-tree-vectorize")))
+#else
+#define DNUM_SCALAR_LOOPS
+#endif
+
 int32_t dnum_mul_threshold = 80;
 
 namespace {
@@ -376,6 +385,30 @@ void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
     }
 }
 
+// Packs the digit string s[0..len) followed by zeros more 0 digits into
+// limbs_for(len + zeros) limbs, least significant first, without writing
+// the string out: whole limbs of zeros, one limb that holds the last digits
+// of s shifted up by the remaining zeros, then s's other digits as they
+// stand.
+void pack_limbs_padded(const uint8_t *s, int32_t len, int32_t zeros, uint32_t *out)
+{
+    assert(len >= 0 && zeros >= 0);
+    const int32_t whole = zeros / kLimbDigits;
+    const int32_t shift = zeros % kLimbDigits;
+    std::memset(out, 0, sizeof(uint32_t) * size_t(whole));
+    out += whole;
+    if (shift == 0) {
+        pack_limbs(s, len, out);
+        return;
+    }
+    const int32_t tail = std::min(len, kLimbDigits - shift);
+    uint32_t v = 0;
+    for (int32_t i = len - tail; i < len; ++i)
+        v = v * 10u + s[i];
+    *out++ = v * kPow10[shift];
+    pack_limbs(s, len - tail, out);
+}
+
 // Writes the low len digits of the limb number limbs[0..count) into
 // s[0..len), most significant first; positions above the limbs get 0. The
 // caller knows the value has no digits beyond len.
@@ -433,12 +466,14 @@ void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t skip, uint
 }
 
 // Schoolbook product of operands of at most four limbs each, the leaves of
-// the recursive multiplication at the working precision: with the sizes
-// known at compile time the loops unroll into straight-line code. At most
-// four products meet in a column, far below 2^64 with the carry.
+// the recursive multiplication at the working precision, and of two nine-
+// or two ten-limb operands: with the sizes known at compile time the loops
+// unroll into straight-line code. At most ten products meet in a column,
+// below 10^19 < 2^64 with the carry.
 template <int LX, int LY>
 void limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R)
 {
+    static_assert(LX <= 10 && LY <= 10, "column sums must stay below 2^64");
     uint64_t C[LX + LY] = {};
     for (int i = 0; i < LX; ++i)
         for (int j = 0; j < LY; ++j)
@@ -472,65 +507,283 @@ bool limb_product_small(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_
     case 2: return limb_product_small_y<2>(X, Y, ly, R);
     case 3: return limb_product_small_y<3>(X, Y, ly, R);
     case 4: return limb_product_small_y<4>(X, Y, ly, R);
+    default: break;
+    }
+    // Operands of the working precision (81 to 90 digits) also unroll fully.
+    if (lx == 9 && ly == 9) {
+        limb_product_fixed<9, 9>(X, Y, R);
+        return true;
+    }
+    if (lx == 10 && ly == 10) {
+        limb_product_fixed<10, 10>(X, Y, R);
+        return true;
+    }
+    return false;
+}
+
+// Schoolbook product of X[0..lx) and a multiplier of LY limbs (1 to 16):
+// row by row, each limb of X times the whole multiplier is added into 64-bit
+// column sums, the multiplier's loop unrolled at compile time. A column
+// receives at most LY products, so its sum stays below 16 * 10^18 < 2^64;
+// once a row is done, the column at its start receives nothing more and is
+// carried into a whole limb of R[0..lx + LY).
+template <int LY>
+void limb_product_rows(const uint32_t *X, int32_t lx, const uint32_t *Y, uint32_t *R)
+{
+    static_assert(LY >= 1 && LY <= 16, "column sums must stay below 2^64");
+    uint64_t y[LY];
+    for (int j = 0; j < LY; ++j)
+        y[j] = Y[j];
+    Scratch<uint64_t, 64> columns(size_t(lx + LY));
+    uint64_t *C = columns.get();
+    std::memset(C, 0, sizeof(uint64_t) * size_t(lx + LY));
+    uint64_t carry = 0;
+    for (int32_t i = 0; i < lx; ++i) {
+        const uint64_t xi = X[i];
+        uint64_t *c = C + i;
+        for (int j = 0; j < LY; ++j)
+            c[j] += xi * y[j];
+        const uint64_t acc = c[0] + carry;
+        carry = acc / kLimbBase;
+        R[i] = uint32_t(acc - carry * kLimbBase);
+    }
+    for (int32_t k = lx; k < lx + LY - 1; ++k) {
+        const uint64_t acc = C[k] + carry;
+        carry = acc / kLimbBase;
+        R[k] = uint32_t(acc - carry * kLimbBase);
+    }
+    // The product is below B^(lx + LY): the last carry is one limb.
+    R[lx + LY - 1] = uint32_t(carry);
+}
+
+// True when the product was formed by limb_product_rows (a multiplier of at
+// most 16 limbs).
+bool limb_product_short(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
+{
+    switch (ly) {
+    case 1: limb_product_rows<1>(X, lx, Y, R); return true;
+    case 2: limb_product_rows<2>(X, lx, Y, R); return true;
+    case 3: limb_product_rows<3>(X, lx, Y, R); return true;
+    case 4: limb_product_rows<4>(X, lx, Y, R); return true;
+    case 5: limb_product_rows<5>(X, lx, Y, R); return true;
+    case 6: limb_product_rows<6>(X, lx, Y, R); return true;
+    case 7: limb_product_rows<7>(X, lx, Y, R); return true;
+    case 8: limb_product_rows<8>(X, lx, Y, R); return true;
+    case 9: limb_product_rows<9>(X, lx, Y, R); return true;
+    case 10: limb_product_rows<10>(X, lx, Y, R); return true;
+    case 11: limb_product_rows<11>(X, lx, Y, R); return true;
+    case 12: limb_product_rows<12>(X, lx, Y, R); return true;
+    case 13: limb_product_rows<13>(X, lx, Y, R); return true;
+    case 14: limb_product_rows<14>(X, lx, Y, R); return true;
+    case 15: limb_product_rows<15>(X, lx, Y, R); return true;
+    case 16: limb_product_rows<16>(X, lx, Y, R); return true;
     default: return false;
     }
 }
 
 // Schoolbook product of the limb numbers X[0..lx) and Y[0..ly) into
-// R[0..lx + ly). Each column sums its limb products in 64 bits; every 16
-// products the sum is folded into whole limbs so that it cannot overflow
-// however long the operands are. The carry is worked out once per column.
+// R[0..lx + ly). Operands of up to four limbs each take the straight-line
+// leaves, a shorter operand of up to 16 limbs the row kernel. Beyond, each
+// column sums its limb products in 64 bits; every 16 products the sum is
+// folded into whole limbs so that it cannot overflow however long the
+// operands are. The carry is worked out once per column.
 void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
 {
     const int32_t lr = lx + ly;
     if (lr == 0 || limb_product_small(X, lx, Y, ly, R))
         return;
+    if (ly > lx) {
+        std::swap(X, Y);
+        std::swap(lx, ly);
+    }
+    if (ly == 0) {
+        std::memset(R, 0, sizeof(uint32_t) * size_t(lr));
+        return;
+    }
+    if (limb_product_short(X, lx, Y, ly, R))
+        return;
     uint64_t carry = 0;
-    if (std::min(lx, ly) <= 16) {
-        // At most 16 products per column: their sum and the carry stay
-        // below 16 * 10^18 + 2 * 10^10 < 2^64 without folding.
-        for (int32_t k = 0; k < lr - 1; ++k) {
-            const int32_t ilo = std::max(0, k - (ly - 1));
-            const int32_t ihi = std::min(k, lx - 1);
-            uint64_t acc = carry;
-            for (int32_t i = ilo; i <= ihi; ++i)
+    for (int32_t k = 0; k < lr - 1; ++k) {
+        const int32_t ilo = std::max(0, k - (ly - 1));
+        const int32_t ihi = std::min(k, lx - 1);
+        uint64_t whole = carry / kLimbBase; // in units of one limb
+        uint64_t acc = carry % kLimbBase;
+        int32_t i = ilo;
+        while (i <= ihi) {
+            const int32_t stop = std::min(ihi, i + 15);
+            for (; i <= stop; ++i)
                 acc += uint64_t(X[i]) * Y[k - i];
-            R[k] = uint32_t(acc % kLimbBase);
-            carry = acc / kLimbBase;
+            whole += acc / kLimbBase;
+            acc %= kLimbBase;
         }
-    } else {
-        for (int32_t k = 0; k < lr - 1; ++k) {
-            const int32_t ilo = std::max(0, k - (ly - 1));
-            const int32_t ihi = std::min(k, lx - 1);
-            uint64_t whole = carry / kLimbBase; // in units of one limb
-            uint64_t acc = carry % kLimbBase;
-            int32_t i = ilo;
-            while (i <= ihi) {
-                const int32_t stop = std::min(ihi, i + 15);
-                for (; i <= stop; ++i)
-                    acc += uint64_t(X[i]) * Y[k - i];
-                whole += acc / kLimbBase;
-                acc %= kLimbBase;
-            }
-            R[k] = uint32_t(acc);
-            carry = whole;
-        }
+        R[k] = uint32_t(acc);
+        carry = whole;
     }
     // The product is below B^lr: the last carry is one limb.
     R[lr - 1] = uint32_t(carry);
 }
 
-// Quotient of the digit string p[0..plen) by the divisor digits d[0..n) (d[0]
-// != 0), written as exactly K = plen - n digits to q. The caller guarantees
-// that the quotient is below 10^K (the first n digits of p are below the
-// divisor). Long division on base 10^9 limbs with a normalised divisor: the
-// estimate of each quotient limb from the two leading remainder limbs is never
-// too small, the test against the second divisor limb removes most excess, and
-// adding the divisor back removes the rest (Knuth, TAOCP vol. 2, §4.3.1,
-// Algorithm D). Q[0..max(1, lu - lv + 1)) = U div V for the limb numbers
-// U[0..lu) and V[0..lv) (V[lv - 1] != 0). U needs one more limb U[lu] = 0 of
-// room; both U and V are overwritten (scaled, and U left holding a scaled
-// remainder).
+// Carries the signed limbs R[lo..hi) into [0, B), the carry going on into
+// R[hi]. Limbs are held as 64-bit words read as two's complement.
+void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
+{
+    const int64_t base = kLimbBase;
+    for (int32_t k = lo; k < hi; ++k) {
+        const int64_t v = int64_t(R[k]);
+        int64_t c = v / base;
+        int64_t r = v - c * base;
+        if (r < 0) {
+            r += base;
+            --c;
+        }
+        R[k] = uint64_t(r);
+        R[k + 1] += uint64_t(c);
+    }
+}
+
+// Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2, both
+// already scaled so that V[lv - 1] >= B / 2, into Q[0..lu - lv + 1); the
+// caller guarantees that the quotient fits. Long division (Knuth, TAOCP
+// vol. 2, §4.3.1, Algorithm D) with deferred carries: the remainder is kept
+// in signed 64-bit limbs, each step subtracts q V without carrying, and only
+// every kCarrySpan steps are the limbs carried back into [0, B).
+//
+// Each quotient limb q comes from the three leading remainder limbs over
+// the three leading divisor limbs in double precision. The limbs below
+// those hold at most 6.1 * 10^18 in magnitude, which moves the estimate by
+// less than 10^-7, and the rounding of the doubles by less than that; so q
+// is the true quotient limb of the current remainder or one off, where the
+// true one lies within 10^-6 of an integer. A remainder left one divisor
+// too large or too small then makes the next true limb B + 1000 at most or
+// -1000 at least, so every product q V[i] stays below 1.000001 * 10^18 in
+// magnitude: a limb receives at most kCarrySpan = 6 of them between
+// carries and stays below 2^63. The top limb, folded down each step, holds
+// the remainder's leading part, at most B + 7 * 10^9. The limbs are
+// updated in unsigned arithmetic, which wraps, so only these final values
+// need the bounds, not the steps towards them. Quotient limbs
+// may thus leave [0, B) and are carried at the end; the last remainder is
+// brought into [0, V) by at most one addition or subtraction of V, which
+// moves the quotient by one.
+//
+// LV, when not 0, is the divisor's length known at compile time, which
+// unrolls the subtraction for the lengths of the working precision.
+template <int32_t LV>
+DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V,
+                                             int32_t divisor_limbs, uint32_t *Q)
+{
+    const int32_t lv = LV > 0 ? LV : divisor_limbs;
+    assert(lv == divisor_limbs);
+    assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 2);
+    constexpr int32_t kCarrySpan = 6;
+    const int32_t lq = lu - lv + 1;
+    Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
+    uint64_t *R = words.get(); // remainder limbs, two's complement
+    int64_t *q = reinterpret_cast<int64_t *>(R + lu + 1);
+    for (int32_t k = 0; k < lu; ++k)
+        R[k] = U[k];
+    R[lu] = U[lu];
+    const double B = double(kLimbBase);
+    const double inv_lead = 1.0 / (double(V[lv - 1]) * B + double(V[lv - 2])
+                                   + (lv > 2 ? double(V[lv - 3]) / B : 0.0));
+    const double scale_top = B * B * inv_lead;
+    const double scale_next = B * inv_lead;
+    // The three leading remainder limbs of the current step live in t0, t1
+    // and t2 rather than in R, so that the next estimate waits only for
+    // them and not for the whole subtraction; R holds them again whenever
+    // the limbs are carried.
+    uint64_t t0 = R[lu];
+    uint64_t t1 = R[lu - 1];
+    uint64_t t2 = R[lu - 2];
+    int32_t since_carry = 0;
+    for (int32_t j = lu - lv; j >= 0; --j) {
+        // The floor of the estimate (q lies within [-1001, B + 1001]).
+        const double t = double(int64_t(t0)) * scale_top + double(int64_t(t1)) * scale_next
+                         + double(int64_t(t2)) * inv_lead;
+        int64_t qj = int64_t(t);
+        if (double(qj) > t)
+            --qj;
+        q[j] = qj;
+        const uint64_t uq = uint64_t(qj);
+        // The new leading limbs: the top limb moves down into the next one.
+        const uint64_t n0 = t1 - uq * V[lv - 1] + t0 * kLimbBase;
+        const uint64_t n1 = t2 - uq * V[lv - 2];
+        uint64_t n2 = 0;
+        if (lv > 2)
+            n2 = R[j + lv - 3] - uq * V[lv - 3];
+        else if (j > 0)
+            n2 = R[j - 1];
+        // The rest of the subtraction; a negative q adds |q| V.
+        uint64_t *r = R + j;
+        if (qj > 0) {
+            const uint32_t uq32 = uint32_t(qj);
+            for (int32_t i = 0; i < lv - 3; ++i)
+                r[i] -= uint64_t(uq32) * V[i];
+        } else if (qj < 0) {
+            const uint32_t uq32 = uint32_t(-qj);
+            for (int32_t i = 0; i < lv - 3; ++i)
+                r[i] += uint64_t(uq32) * V[i];
+        }
+        t0 = n0;
+        t1 = n1;
+        t2 = n2;
+        if (++since_carry == kCarrySpan || j == 0) {
+            R[j + lv] = 0;
+            R[j + lv - 1] = t0;
+            R[j + lv - 2] = t1;
+            if (lv > 2)
+                R[j + lv - 3] = t2;
+            carry_signed_limbs(R, j, j + lv - 1);
+            t0 = R[j + lv - 1];
+            t1 = R[j + lv - 2];
+            t2 = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
+            since_carry = 0;
+        }
+    }
+
+    // The remainder R[0..lv) (lower limbs in [0, B), the top signed) into
+    // [0, V), moving the quotient along.
+    auto compare_with_divisor = [&]() {
+        for (int32_t i = lv - 1; i >= 0; --i) {
+            const int64_t r = int64_t(R[i]);
+            if (r != int64_t(V[i]))
+                return r > int64_t(V[i]) ? 1 : -1;
+        }
+        return 0;
+    };
+    while (int64_t(R[lv - 1]) < 0) {
+        for (int32_t i = 0; i < lv; ++i)
+            R[i] += V[i];
+        carry_signed_limbs(R, 0, lv - 1);
+        --q[0];
+    }
+    while (compare_with_divisor() >= 0) {
+        for (int32_t i = 0; i < lv; ++i)
+            R[i] -= V[i];
+        carry_signed_limbs(R, 0, lv - 1);
+        ++q[0];
+    }
+
+    // The quotient limbs into [0, B); the quotient fits lq limbs.
+    int64_t carry = 0;
+    for (int32_t k = 0; k < lq; ++k) {
+        int64_t v = q[k] + carry;
+        carry = v / int64_t(kLimbBase);
+        v -= carry * int64_t(kLimbBase);
+        if (v < 0) {
+            v += kLimbBase;
+            --carry;
+        }
+        Q[k] = uint32_t(v);
+    }
+    assert(carry == 0);
+}
+
+// Quotient of the limb numbers U[0..lu) and V[0..lv) (V[lv - 1] != 0):
+// Q[0..max(1, lu - lv + 1)) = U div V. A single-limb divisor divides limb by
+// limb through its floating-point reciprocal; longer ones are scaled so that
+// their leading limb is at least B / 2 (which leaves the quotient unchanged)
+// and go through the long division above. U needs one more limb U[lu] = 0 of
+// room; both U and V are overwritten.
 void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 {
     const int32_t lq = std::max(1, lu - lv + 1);
@@ -561,92 +814,42 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
             r = uint64_t(rem);
         }
     } else {
-        // Scale both so that the leading divisor limb is large.
+        // Scale both by f = floor(B / (V[lv - 1] + 1)) (Knuth's
+        // normalisation): the leading divisor limb becomes at least B / 2.
         const uint32_t f = kLimbBase / (V[lv - 1] + 1);
+        U[lu] = 0;
         if (f > 1) {
             uint64_t c = 0;
             for (int32_t i = 0; i < lu; ++i) {
                 const uint64_t t = uint64_t(U[i]) * f + c;
-                U[i] = uint32_t(t % kLimbBase);
                 c = t / kLimbBase;
+                U[i] = uint32_t(t - c * kLimbBase);
             }
             U[lu] = uint32_t(c);
             c = 0;
             for (int32_t i = 0; i < lv; ++i) {
                 const uint64_t t = uint64_t(V[i]) * f + c;
-                V[i] = uint32_t(t % kLimbBase);
                 c = t / kLimbBase;
+                V[i] = uint32_t(t - c * kLimbBase);
             }
         }
-        const uint64_t vt = V[lv - 1];
-        const uint64_t vs = V[lv - 2];
-        // The two-limb by one-limb division of each step goes through the
-        // floating-point reciprocal of the leading divisor limb (a hardware
-        // integer division costs several times as much). The estimate is
-        // within one of the true quotient and is corrected against the
-        // exact remainder, so qhat and rhat are exactly num div vt and
-        // num mod vt.
-        const double inv = 1.0 / double(vt);
-        for (int32_t j = lu - lv; j >= 0; --j) {
-            const uint64_t num = uint64_t(U[j + lv]) * kLimbBase + U[j + lv - 1];
-            uint64_t qhat = uint64_t(double(num) * inv);
-            int64_t rem = int64_t(num) - int64_t(qhat * vt);
-            while (rem < 0) {
-                --qhat;
-                rem += int64_t(vt);
-            }
-            while (rem >= int64_t(vt)) {
-                ++qhat;
-                rem -= int64_t(vt);
-            }
-            uint64_t rhat = uint64_t(rem);
-            if (qhat >= kLimbBase) {
-                qhat = kLimbBase - 1;
-                rhat = num - qhat * vt;
-            }
-            while (rhat < kLimbBase && qhat * vs > rhat * kLimbBase + U[j + lv - 2]) {
-                --qhat;
-                rhat += vt;
-            }
-            if (qhat == 0)
-                continue;
-            // U[j .. j + lv] -= qhat * V. Each limb product is split into
-            // its two limbs on its own, so that only a short borrow (0, 1 or
-            // 2, as U - lo - hi lies in [-2B, B)) runs from limb to limb.
-            int64_t prev_hi = 0;
-            int64_t borrow = 0;
-            for (int32_t i = 0; i < lv; ++i) {
-                const uint64_t prod = qhat * V[i];
-                const uint64_t hi = prod / kLimbBase;
-                const int64_t lo = int64_t(prod - hi * kLimbBase);
-                int64_t t = int64_t(U[i + j]) - lo - prev_hi - borrow;
-                borrow = int64_t(t < 0) + int64_t(t < -int64_t(kLimbBase));
-                U[i + j] = uint32_t(t + borrow * int64_t(kLimbBase));
-                prev_hi = int64_t(hi);
-            }
-            int64_t top = int64_t(U[j + lv]) - prev_hi - borrow;
-            while (top < 0) {
-                // The estimate was too high: add the divisor back.
-                --qhat;
-                uint32_t c = 0;
-                for (int32_t i = 0; i < lv; ++i) {
-                    uint32_t t = U[i + j] + V[i] + c;
-                    c = t >= kLimbBase;
-                    if (c)
-                        t -= kLimbBase;
-                    U[i + j] = t;
-                }
-                top += c;
-            }
-            U[j + lv] = uint32_t(top);
-            Q[j] = uint32_t(qhat);
+        switch (lv) {
+        case 9: divide_limbs_deferred<9>(U, lu, V, lv, Q); break;
+        case 10: divide_limbs_deferred<10>(U, lu, V, lv, Q); break;
+        default: divide_limbs_deferred<0>(U, lu, V, lv, Q); break;
         }
     }
 }
 
-void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, uint8_t *q,
-                   int32_t K)
+// Quotient of the dividend, the digit string p[0..used) followed by zeros
+// 0 digits and taken as plen >= used + zeros digits, by the divisor digits
+// d[0..n) (d[0] != 0), written as exactly K = plen - n digits to q. The
+// caller guarantees that the quotient is below 10^K (the first n digits of
+// the dividend are below the divisor).
+void divide_digits(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
+                   int32_t n, uint8_t *q, int32_t K)
 {
+    assert(used + zeros <= plen);
     const int32_t lu = limbs_for(plen);
     const int32_t lv = limbs_for(n);
     const int32_t lq = std::max(1, lu - lv + 1);
@@ -654,8 +857,9 @@ void divide_digits(const uint8_t *p, int32_t plen, const uint8_t *d, int32_t n, 
     uint32_t *U = buf.get();
     uint32_t *V = U + lu + 1;
     uint32_t *Q = V + lv;
-    pack_limbs(p, plen, U);
-    U[lu] = 0;
+    const int32_t packed = limbs_for(used + zeros);
+    pack_limbs_padded(p, used, zeros, U);
+    std::memset(U + packed, 0, sizeof(uint32_t) * size_t(lu + 1 - packed));
     pack_limbs(d, n, V);
     divide_limbs(U, lu, V, lv, Q);
     unpack_limbs(Q, lq, q, K);
@@ -721,6 +925,18 @@ void sub_limbs(uint32_t *r, int32_t nr, const uint32_t *v, int32_t nv)
     }
 }
 
+// floor(sqrt(v)) for v < B^4, so that the root is below B^2 < 2^64: the
+// extended-precision root, made exact by comparing squares.
+uint64_t isqrt_wide(unsigned __int128 v)
+{
+    uint64_t r = uint64_t(std::sqrt((long double)v));
+    while ((unsigned __int128)r * r > v)
+        --r;
+    while ((unsigned __int128)(r + 1) * (r + 1) <= v)
+        ++r;
+    return r;
+}
+
 // Square root with remainder of a normalised limb number: for A[0..n)
 // with A[n - 1] >= B / 4, S[0..(n + 1) / 2) = s = floor(sqrt(A)) and
 // R[0..(n + 1) / 2 + 1) = A - s^2 (at most 2s); returns the limbs of R
@@ -739,11 +955,7 @@ int32_t sqrtrem_limbs(const uint32_t *A, int32_t n, uint32_t *S, uint32_t *R)
         unsigned __int128 v = 0;
         for (int32_t i = n - 1; i >= 0; --i)
             v = v * kLimbBase + A[i];
-        uint64_t r = uint64_t(std::sqrt((long double)v));
-        while ((unsigned __int128)r * r > v)
-            --r;
-        while ((unsigned __int128)(r + 1) * (r + 1) <= v)
-            ++r;
+        uint64_t r = isqrt_wide(v);
         uint64_t rem = uint64_t(v - (unsigned __int128)r * r); // at most 2r < 2^64
         for (int32_t i = 0; i < ns; ++i) {
             S[i] = uint32_t(r % kLimbBase);
@@ -827,6 +1039,143 @@ int32_t sqrtrem_limbs(const uint32_t *A, int32_t n, uint32_t *S, uint32_t *R)
     return trimmed_limbs(R, ns + 1);
 }
 
+// Operands of 5 up to this many limbs take the square root with deferred
+// carries below; shorter and longer ones the Karatsuba square root, whose
+// products are split recursively.
+constexpr int32_t kDeferredRootLimbs = 64;
+
+// S[0..la / 2) = floor(sqrt(A)) for the limb number A[0..la) with an even
+// la >= 6 and A[la - 1] != 0. Square root limb by limb (the schoolbook
+// method: the same steps as the long division above, the divisor being
+// twice the root so far), with the remainder in signed 64-bit limbs carried
+// only every second step.
+//
+// With t = la / 2 - 1, the two leading root limbs and their remainder come
+// exactly from the four leading limbs (128-bit arithmetic); the leading one
+// is at least 31622, as A[la - 1] >= 1. Each further limb s_p is estimated
+// as R B / (2 D), from the three leading remainder limbs R over the three
+// leading limbs D of the root so far, and R loses s_p (2 S B^p + s_p B^2p).
+// The part the estimate leaves out (s_p B^p against 2 S) is below
+// 2 * 10^-5 of a unit, the lower remainder limbs (at most 4.01 * 10^18 in
+// magnitude between carries) below 2 * 10^-4, and the rounding below
+// 10^-7: s_p is the true limb or one off, and the next true limb lies
+// within [-2 * 10^5, B + 2 * 10^5]. Every product 2 s_p s_k then stays
+// below 2.001 * 10^18 in magnitude, a limb receives at most one per step,
+// so two steps stay far inside 64 bits. The root's limbs, which may thus
+// leave [0, B), are carried at the end, and the root moved by one while
+// the remainder A - S^2 lies outside [0, 2S].
+DNUM_SCALAR_LOOPS void sqrt_limbs_deferred(const uint32_t *A, int32_t la, uint32_t *S)
+{
+    assert(la >= 6 && la % 2 == 0 && A[la - 1] != 0);
+    const int32_t ls = la / 2;
+    const int32_t t = ls - 1;
+    const int32_t n = 2 * ls;
+    Scratch<uint64_t, 200> words(size_t(n + 1 + ls + 1));
+    uint64_t *R = words.get();                              // remainder, two's complement
+    int64_t *s = reinterpret_cast<int64_t *>(R + n + 1);    // root limbs, ls + 1 of them
+    for (int32_t k = 0; k < la; ++k)
+        R[k] = A[k];
+    for (int32_t k = la; k <= n; ++k)
+        R[k] = 0;
+
+    // The two leading root limbs from the four leading limbs.
+    {
+        unsigned __int128 v = 0;
+        for (int32_t k = n - 1; k >= n - 4; --k)
+            v = v * kLimbBase + R[k];
+        const uint64_t r = isqrt_wide(v);
+        uint64_t rem = uint64_t(v - (unsigned __int128)r * r); // at most 2r < 2 B^2
+        s[t] = int64_t(r / kLimbBase);
+        s[t - 1] = int64_t(r % kLimbBase);
+        R[n - 4] = rem % kLimbBase;
+        rem /= kLimbBase;
+        R[n - 3] = rem % kLimbBase;
+        R[n - 2] = rem / kLimbBase;
+        R[n - 1] = 0;
+    }
+
+    const double B = double(kLimbBase);
+    int32_t since_carry = 0;
+    for (int32_t p = t - 2; p >= 0; --p) {
+        const int32_t m = t + p + 1; // the remainder's leading limb
+        R[m] += R[m + 1] * kLimbBase;
+        R[m + 1] = 0;
+        const double x = (double(int64_t(R[m])) * B + double(int64_t(R[m - 1]))) * B
+                         + double(int64_t(R[m - 2]));
+        const double d = (double(s[t]) * B + double(s[t - 1])) * B
+                         + (t - 2 > p ? double(s[t - 2]) : 0.0);
+        const double e = x * B / (2.0 * d);
+        int64_t sp = int64_t(e);
+        if (double(sp) > e)
+            --sp;
+        s[p] = sp;
+        const uint64_t u = uint64_t(sp);
+        const uint64_t twice = 2 * u;
+        R[2 * p] -= u * u;
+        for (int32_t k = p + 1; k <= t; ++k)
+            R[k + p] -= twice * uint64_t(s[k]);
+        if (++since_carry == 2 || p == 0) {
+            carry_signed_limbs(R, 2 * p, m);
+            since_carry = 0;
+        }
+    }
+    // The remainder R[0..t + 2) into R[0..t + 1) with a signed top limb.
+    R[t + 1] += R[t + 2] * kLimbBase;
+    R[t + 2] = 0;
+    carry_signed_limbs(R, 0, t + 1);
+
+    // The root's limbs into [0, B); it fits ls + 1 limbs.
+    s[ls] = 0;
+    carry_signed_limbs(reinterpret_cast<uint64_t *>(s), 0, ls);
+
+    // 2S + 1 for the corrections, as signed limbs.
+    auto add_twice_root = [&](int64_t sign) {
+        for (int32_t k = 0; k <= ls; ++k)
+            R[k] += uint64_t(sign * 2 * s[k]);
+        R[0] += uint64_t(sign);
+        carry_signed_limbs(R, 0, t + 1);
+    };
+    auto step_root = [&](int64_t by) {
+        s[0] += by;
+        carry_signed_limbs(reinterpret_cast<uint64_t *>(s), 0, ls);
+    };
+    // R > 2S as limb numbers (R's lower limbs in [0, B), its top signed).
+    auto above_twice_root = [&]() {
+        // Usually the leading limbs settle it: R < (R[t] + 1) B^t.
+        if (R[ls] == 0 && int64_t(R[t]) + 1 <= 2 * s[t])
+            return false;
+        int64_t c = 0;
+        int64_t twice[kDeferredRootLimbs + 2];
+        for (int32_t k = 0; k <= ls; ++k) {
+            const int64_t v = 2 * s[k] + c;
+            c = v >= int64_t(kLimbBase);
+            twice[k] = v - c * int64_t(kLimbBase);
+        }
+        // R has its top in limb t + 1 = ls.
+        for (int32_t k = ls; k >= 0; --k) {
+            const int64_t r = int64_t(R[k]);
+            if (r != twice[k])
+                return r > twice[k];
+        }
+        return false;
+    };
+    while (int64_t(R[ls]) < 0) {
+        // (S - 1)^2 = S^2 - 2S + 1: the remainder gains 2S - 1.
+        add_twice_root(1);
+        R[0] -= 2;
+        carry_signed_limbs(R, 0, t + 1);
+        step_root(-1);
+    }
+    while (above_twice_root()) {
+        // (S + 1)^2 = S^2 + 2S + 1.
+        add_twice_root(-1);
+        step_root(1);
+    }
+    assert(s[ls] == 0);
+    for (int32_t k = 0; k < ls; ++k)
+        S[k] = uint32_t(s[k]);
+}
+
 // S[0..(la + 1) / 2) = floor(sqrt(A)) for the limb number A[0..la)
 // (A[la - 1] != 0). A is scaled by c^2, c = floor(sqrt(B / (top + 1))) for
 // its leading limb top, which keeps it within la limbs and brings the
@@ -859,11 +1208,22 @@ void isqrt_limbs(const uint32_t *A, int32_t la, uint32_t *S)
     }
     assert(carry == 0);
     sqrtrem_limbs(W, la, S, R);
+    if (c == 1)
+        return;
+    // Dividing by c < 2^16 through its floating-point reciprocal: cur < c B
+    // < 2^53 is an exact double, so the estimate is within one of the true
+    // quotient, and the loops settle it.
+    const double inv = 1.0 / double(c);
     uint64_t rem = 0;
     for (int32_t i = ls - 1; i >= 0; --i) {
         const uint64_t cur = rem * kLimbBase + S[i];
-        S[i] = uint32_t(cur / c);
-        rem = cur - uint64_t(S[i]) * c;
+        uint64_t q = uint64_t(double(cur) * inv);
+        while (q * c > cur)
+            --q;
+        while ((q + 1) * c <= cur)
+            ++q;
+        S[i] = uint32_t(q);
+        rem = cur - q * c;
     }
 }
 
@@ -1595,14 +1955,9 @@ int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, 
         // dividend string (a leading 0, a's digits, then zeros) divided by
         // the divisor's significant digits.
         const int32_t plen = K + n;
-        const int32_t alen = len_of(a);
-        Scratch<uint8_t, 768> work{size_t(plen)};
-        uint8_t *w = work.get();
-        const int32_t used = std::min(alen, plen - 1);
-        w[0] = 0;
-        std::memcpy(w + 1, a->first, size_t(used));
-        std::memset(w + 1 + used, 0, size_t(plen - 1 - used));
-        divide_digits(w, plen, bd, n, q->first + (qint + frac - K), K);
+        const int32_t used = std::min(len_of(a), plen - 1);
+        divide_digits(a->first, used, plen - 1 - used, plen, bd, n, q->first + (qint + frac - K),
+                      K);
     }
     trim_front(q);
     q->sign = dnum_is_zero(q) ? 0 : sign;
@@ -1719,21 +2074,30 @@ bool dnum_sqrt(DigitNumber **holder, int32_t frac)
     }
     const int32_t zeros = 2 * N - v->frac_digits; // >= N >= 0
     const int32_t alen = count + zeros;
-    Scratch<uint8_t, 768> text{size_t(alen)};
-    uint8_t *a = text.get();
-    std::memcpy(a, digits, size_t(count));
-    std::memset(a + count, 0, size_t(zeros));
-    const int32_t la = limbs_for(alen);
     const int32_t rdigits = (alen + 1) / 2;
+    int32_t la = limbs_for(alen);
+    // For the root with deferred carries an odd number of limbs becomes even
+    // with 2j more zero digits (j <= 5): the root of V 10^(2j) has j more
+    // digits, and floor(floor(sqrt(V) 10^j) / 10^j) = floor(sqrt(V)), so
+    // they are simply not written out.
+    int32_t extra = 0;
+    const bool deferred = la >= 5 && la + (la & 1) <= kDeferredRootLimbs;
+    if (deferred && la % 2 == 1) {
+        extra = (kLimbDigits * la - alen + 2) / 2;
+        la += 1;
+    }
     const int32_t ls = (la + 1) / 2;
     Scratch<uint32_t, 256> limbs{size_t(la + ls)};
     uint32_t *A = limbs.get();
     uint32_t *S = A + la;
-    pack_limbs(a, alen, A);
-    isqrt_limbs(A, la, S);
+    pack_limbs_padded(digits, count, zeros + 2 * extra, A);
+    if (deferred)
+        sqrt_limbs_deferred(A, la, S);
+    else
+        isqrt_limbs(A, la, S);
 
     DigitNumber *res = dnum_new(std::max(1, rdigits - N), N);
-    unpack_limbs(S, ls, res->first, res->int_digits + N);
+    unpack_limbs_above(S, ls, extra, res->first, res->int_digits + N);
     trim_front(res);
     store(holder, res);
     return true;

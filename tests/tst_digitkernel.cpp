@@ -124,25 +124,22 @@ private slots:
     // recursive multiplication, one short operand, unequal lengths.
     void reference_data()
     {
-        addArithmeticColumns();
-        QFile f(TestHelper::dataPath(QStringLiteral("arith_reference.txt")));
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-        int lineNo = 0;
-        int rows = 0;
-        while (!f.atEnd()) {
-            const QByteArray line = f.readLine().trimmed();
-            ++lineNo;
-            if (!line.startsWith("K "))
-                continue;
-            const QList<QByteArray> p = line.split(' ');
-            QCOMPARE(p.size(), 6);
-            const QByteArray name = p[1] + " line " + QByteArray::number(lineNo);
-            QTest::newRow(name.constData()) << p[1] << p[2].toInt() << p[3] << p[4] << p[5];
-            ++rows;
-        }
-        QVERIFY(rows > 500);
+        addReferenceRows(QStringLiteral("arith_reference.txt"), 500);
     }
     void reference()
+    {
+        checkArithmeticRow();
+    }
+
+    // Products, quotients, divisions with remainder and square roots of 60
+    // to 250 digits and of lengths around the nine-digit groups, with runs
+    // of 9s and quotients cut right at an exact digit, checked against exact
+    // integer results written once by tools/gen_long_kernel_reference.py.
+    void longOperands_data()
+    {
+        addReferenceRows(QStringLiteral("long_kernel_reference.txt"), 700);
+    }
+    void longOperands()
     {
         checkArithmeticRow();
     }
@@ -496,6 +493,28 @@ private:
         QTest::addColumn<QByteArray>("a");
         QTest::addColumn<QByteArray>("b");
         QTest::addColumn<QByteArray>("expected");
+    }
+    // The rows "K <op> <frac> <a> <b> <expected>" of a reference file; at
+    // least minRows of them, so that a truncated file does not pass quietly.
+    static void addReferenceRows(const QString &fileName, int minRows)
+    {
+        addArithmeticColumns();
+        QFile f(TestHelper::dataPath(fileName));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        int lineNo = 0;
+        int rows = 0;
+        while (!f.atEnd()) {
+            const QByteArray line = f.readLine().trimmed();
+            ++lineNo;
+            if (!line.startsWith("K "))
+                continue;
+            const QList<QByteArray> p = line.split(' ');
+            QCOMPARE(p.size(), 6);
+            const QByteArray name = p[1] + " line " + QByteArray::number(lineNo);
+            QTest::newRow(name.constData()) << p[1] << p[2].toInt() << p[3] << p[4] << p[5];
+            ++rows;
+        }
+        QVERIFY(rows > minRows);
     }
     static void checkArithmeticRow()
     {
