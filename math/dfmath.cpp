@@ -372,7 +372,7 @@ bool dfmath_arccos(DecimalFloat *x, int32_t digits)
 
 bool dfmath_arctan(DecimalFloat *x, int32_t digits)
 {
-    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_arctan);
+    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_arctan_fixed);
 }
 
 // ---- error function and gamma family ------------------------------------------
