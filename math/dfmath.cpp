@@ -168,7 +168,7 @@ bool dfmath_exp(DecimalFloat *x, int32_t digits)
 
 bool dfmath_ln(DecimalFloat *x, int32_t digits)
 {
-    return checkPositive(x, digits) && run(x, digits, dfelem_ln);
+    return checkPositive(x, digits) && run(x, digits, dfelem_ln_fixed);
 }
 
 bool dfmath_lg(DecimalFloat *x, int32_t digits)
