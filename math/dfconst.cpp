@@ -51,6 +51,7 @@ DecimalFloat dfconst_ln_sqrt_two_pi_minus_half = kNaN;
 
 DecimalFloat dfconst_bernoulli_num[DFCONST_BERNOULLI_COUNT];
 DecimalFloat dfconst_bernoulli_den[DFCONST_BERNOULLI_COUNT];
+DecimalFloat dfconst_stirling[DFCONST_BERNOULLI_COUNT];
 
 DfErfcCache dfconst_erfc_cache;
 
@@ -95,6 +96,15 @@ void dfconst_init()
         dfloat_init(&dfconst_bernoulli_den[k]);
         readText(&dfconst_bernoulli_num[k], dfconst_bernoulli_text[k][0]);
         readText(&dfconst_bernoulli_den[k], dfconst_bernoulli_text[k][1]);
+        // B(2k + 2) / ((2k + 2)(2k + 1)): the denominator times the factor
+        // is exact, the quotient cut at 120 digits.
+        DecimalFloat den;
+        dfloat_init(&den);
+        dfloat_init(&dfconst_stirling[k]);
+        dfloat_set_int(&den, (2 * k + 2) * (2 * k + 1));
+        dfloat_mul(&den, &den, &dfconst_bernoulli_den[k], DFLOAT_EXACT);
+        dfloat_div(&dfconst_stirling[k], &dfconst_bernoulli_num[k], &den, 120);
+        dfloat_free(&den);
     }
 
     // 2^32 joins 32-bit words to values; built by exact multiplications so

@@ -70,6 +70,11 @@ constexpr int32_t DFCONST_BERNOULLI_EXACT = 47;
 extern DecimalFloat dfconst_bernoulli_num[DFCONST_BERNOULLI_COUNT];
 extern DecimalFloat dfconst_bernoulli_den[DFCONST_BERNOULLI_COUNT];
 
+// The coefficients of Stirling's series: entry k holds
+// B(2k + 2) / ((2k + 2)(2k + 1)), formed from the fractions above at 120
+// significant digits (so from entry 47 on with the numerators' 66).
+extern DecimalFloat dfconst_stirling[DFCONST_BERNOULLI_COUNT];
+
 // ---- cache of the complementary error function ------------------------------
 
 // Filled and rebuilt by the erfc quadrature (dfelem_erfc_series); start-up

@@ -21,6 +21,9 @@
 
 namespace {
 
+// Guard digits of the shifted gamma function's inner steps.
+constexpr int32_t kGammaGuard = 10;
+
 bool failNan(DecimalFloat *x)
 {
     dfloat_set_nan(x);
@@ -539,12 +542,17 @@ bool dfelem_gamma_shifted(DecimalFloat *x, int32_t p)
     // shifts x up by b: Gamma(x) = Gamma(x + b) / (x (x + 1) ... (x + b - 1)),
     // and Stirling's series gives Gamma(x + b). The product starts from x
     // itself: cut to p + 1 digits, a negative x of few digits could lose its
-    // fraction and run into a false pole.
-    const int32_t b = dfelem_gamma_shift_count(x, p + 1);
+    // fraction and run into a false pole. The steps run kGammaGuard digits
+    // beyond p, and the quotient, formed three digits longer and rounded,
+    // keeps seven digits more than p, so that the callers' rounding sees the
+    // true value to well below their last digit.
+    const int32_t q = p + kGammaGuard;
+    const int32_t b = dfelem_gamma_shift_count(x, q + 1);
     DfScratch product;
-    if (!dfloat_copy(product, x, DFLOAT_EXACT) || !dfelem_rising_product(product, b, p + 1)
-        || !dfutil_add_int(x, x, b, p + 2) || !dfelem_lngamma_stirling(x, lnGammaDigits(x, p))
-        || !dfelem_exp(x, p) || !dfloat_div(x, x, product, p + 1))
+    if (!dfloat_copy(product, x, DFLOAT_EXACT) || !dfelem_rising_product(product, b, q + 1)
+        || !dfutil_add_int(x, x, b, q + 2) || !dfelem_lngamma_stirling(x, lnGammaDigits(x, q))
+        || !dfelem_exp_fixed(x, p + 7) || !dfloat_div(x, x, product, p + 10)
+        || !dfloat_round(x, x, p + 7, DFLOAT_ROUND_HALF_EVEN))
         return failNan(x);
     return true;
 }
@@ -584,41 +592,53 @@ bool dfelem_stirling_series(DecimalFloat *x, int32_t p)
         dfloat_set_zero(x);
         return true;
     }
+    // S(x) = (1/x) sum over k >= 0 of c_k w^k with w = 1/x^2 and the stored
+    // c_k = B(2k + 2) / ((2k + 2)(2k + 1)), by Horner's rule from the last
+    // term that still reaches the digits kept. The series is asymptotic: its
+    // terms fall to a least one and grow after it; when none falls below
+    // the digits kept, x is too small for p digits and the series fails.
     DfScratch sum;
-    if (!dfloat_div(sum, &dfconst_one, &dfconst_twelve, p + 1))
-        return failNan(x);
     const int64_t b = int64_t(p) - 2LL * ex + 3;
-    if (b > 0) {
-        const int32_t wd = int32_t(std::min<int64_t>(b, dfloat_max_digits()));
-        DfScratch w, power, den, term;
-        if (!dfloat_mul(w, x, x, wd) || !dfutil_reciprocal(w, wd))
+    if (b <= 0) {
+        if (!dfloat_copy(sum, &dfconst_stirling[0], p + 1))
             return failNan(x);
-        setOne(power);
-        int32_t previous = dfloat_exponent(sum);
-        bool settled = false;
-        // B4 .. B134 may be summed; the B136 term is only looked at.
-        for (int32_t k = 2; k <= DFCONST_BERNOULLI_COUNT; ++k) {
-            const int32_t n = p + 3 + previous;
-            // Terms that have grown past the core's digit limit belong to a
-            // series that cannot settle any more.
-            if (n > dfloat_max_digits())
-                break;
-            if (!dfloat_mul(power, power, w, n)
-                || !dfutil_mul_int(den, &dfconst_bernoulli_den[k - 1], (2 * k) * (2 * k - 1), n)
-                || !dfloat_div(term, power, den, n)
-                || !dfloat_mul(term, term, &dfconst_bernoulli_num[k - 1], n))
-                return failNan(x);
-            if (dfloat_exponent(term) <= -(p + 1)) {
-                settled = true;
-                break;
-            }
-            if (k == DFCONST_BERNOULLI_COUNT)
-                break;
-            if (!dfloat_add(sum, sum, term, p + 1))
-                return failNan(x);
-            previous = dfloat_exponent(term);
+        return dfloat_div(x, sum, x, p);
+    }
+    const int32_t wd = int32_t(std::min<int64_t>(b, dfloat_max_digits()));
+    DfScratch w;
+    if (!dfloat_mul(w, x, x, wd) || !dfutil_reciprocal(w, wd))
+        return failNan(x);
+    const double lgW = dfutil_lg_estimate(w);
+
+    // The terms up to index last; lg |c_k w^k| of each term, relative to
+    // the first one's size about 0.1, must reach below 10^-(p + 2).
+    int32_t last = -1;
+    double lgPrevious = 1e300;
+    double lgTermAt[DFCONST_BERNOULLI_COUNT];
+    for (int32_t k = 1; k < DFCONST_BERNOULLI_COUNT; ++k) {
+        lgTermAt[k] = dfutil_lg_estimate(&dfconst_stirling[k]) + k * lgW;
+        if (lgTermAt[k] < -(p + 2)) {
+            last = k - 1;
+            break;
         }
-        if (!settled)
+        if (lgTermAt[k] > lgPrevious)
+            break;
+        lgPrevious = lgTermAt[k];
+    }
+    if (last < 0)
+        return failNan(x);
+
+    // Level k's error reaches the sum times w^k: it needs the digits by
+    // which c_k w^k stands above 10^-(p + 3), and two more.
+    auto digitsAt = [&](int32_t k) {
+        const double needed = k == 0 ? p + 3 : lgTermAt[k] + p + 3;
+        return std::clamp(int32_t(std::ceil(needed)) + 2, int32_t(2), dfloat_max_digits());
+    };
+    if (!dfloat_copy(sum, &dfconst_stirling[last], digitsAt(last)))
+        return failNan(x);
+    for (int32_t k = last - 1; k >= 0; --k) {
+        const int32_t n = digitsAt(k);
+        if (!dfloat_mul(sum, sum, w, n) || !dfloat_add(sum, sum, &dfconst_stirling[k], n))
             return failNan(x);
     }
     return dfloat_div(x, sum, x, p);

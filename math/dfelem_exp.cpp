@@ -428,32 +428,100 @@ bool dfelem_tanh_large(DecimalFloat *x, int32_t p)
 // Logarithms
 // ---------------------------------------------------------------------------
 
-bool dfelem_ln(DecimalFloat *x, int32_t p)
+namespace {
+
+// The front of the logarithm: x = m 10^E with m brought into [0.6, 1.8)
+// (tripled when its lead digit lies in 2..5), leaving m - 1 in x, E in
+// exponent and the tripling in timesThree.
+bool lnFold(DecimalFloat *x, int32_t p, int32_t *exponent, bool *timesThree)
 {
-    int32_t exponent = dfloat_exponent(x);
+    *exponent = dfloat_exponent(x);
+    *timesThree = false;
     const int lead = dfloat_digit_at(x, 0);
-    bool timesThree = false;
     if (lead == 1) {
         dfloat_set_exponent(x, 0); // 1 <= x < 2
     } else {
         dfloat_set_exponent(x, -1); // 0.2 <= x < 1
-        exponent += 1;
+        *exponent += 1;
         if (lead < 6) {
             if (!dfutil_mul_int(x, x, 3, p + 1)) // 0.6 <= x < 1.8
                 return fail(x);
-            timesThree = true;
+            *timesThree = true;
         }
     }
-    if (!dfloat_sub(x, x, &dfconst_one, p + 1) || !dfelem_ln1p_series(x, p))
-        return fail(x);
+    return dfloat_sub(x, x, &dfconst_one, p + 1) || fail(x);
+}
+
+// The back of the logarithm: ln m in x becomes ln(m 10^E), minus ln 3 when
+// m was tripled; the sum with E ln 10 at sumDigits, the difference at
+// lastDigits.
+bool lnUnfold(DecimalFloat *x, int32_t exponent, bool timesThree, int32_t sumDigits,
+              int32_t lastDigits)
+{
     if (exponent != 0) {
         DfScratch t;
-        if (!dfutil_mul_int(t, &dfconst_ln10, exponent, p + 1) || !dfloat_add(x, x, t, p + 1))
+        if (!dfutil_mul_int(t, &dfconst_ln10, exponent, sumDigits)
+            || !dfloat_add(x, x, t, sumDigits))
             return fail(x);
     }
-    if (timesThree && !dfloat_sub(x, x, &dfconst_ln3, p))
+    if (timesThree && !dfloat_sub(x, x, &dfconst_ln3, lastDigits))
         return fail(x);
     return true;
+}
+
+// 2 artanh z in place for |z| <= 0.01, to about `digits` significant
+// digits: the odd series runs on the fixed point, widened by the leading
+// zeros of z so that the result keeps its relative precision, unless z is
+// below the fixed point's reach.
+bool twiceArtanhFixed(DecimalFloat *z, int32_t digits)
+{
+    if (dfloat_is_zero(z))
+        return true;
+    const int32_t e = dfloat_exponent(z);
+    if (e < DFELEM_FIXED_MIN_EXPONENT)
+        return (dfelem_odd_series(z, digits, DfElemHyperbolic)
+                && dfutil_mul_int(z, z, 2, DFLOAT_EXACT))
+               || fail(z);
+    const int sign = dfloat_sign(z);
+    dfloat_abs(z);
+    const int32_t width = digits + 2 - e;
+    FixedNumber packed;
+    FixedNumber series;
+    dfixed_from_float(&packed, z, dfixed_limbs_for(width + 4));
+    dfelem_odd_series_fixed(&series, &packed, dfutil_lg_estimate(z), width, false);
+    dfixed_mul_small(&series, &series, 2);
+    if (!dfixed_to_float(z, &series, digits + 2, 0))
+        return fail(z);
+    if (sign < 0)
+        dfloat_negate(z);
+    return true;
+}
+
+} // namespace
+
+bool dfelem_ln(DecimalFloat *x, int32_t p)
+{
+    int32_t exponent = 0;
+    bool timesThree = false;
+    if (!lnFold(x, p, &exponent, &timesThree) || !dfelem_ln1p_series(x, p))
+        return fail(x);
+    return lnUnfold(x, exponent, timesThree, p + 1, p);
+}
+
+bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
+{
+    // The reductions run DFELEM_FIXED_GUARD digits beyond p, the odd series
+    // of ln(1 + x) = 2 artanh(x / (2 + x)) on the fixed point.
+    const int32_t w = p + DFELEM_FIXED_GUARD;
+    int32_t exponent = 0;
+    bool timesThree = false;
+    DfScratch lnf;
+    DfScratch t;
+    if (!lnFold(x, w, &exponent, &timesThree) || !dfelem_ln1p_reduce(x, lnf, w)
+        || !dfutil_add_int(t, x, 2, w) || !dfloat_div(x, x, t, w + 1) || !twiceArtanhFixed(x, w)
+        || !dfloat_sub(x, x, lnf, w + 1) || !lnUnfold(x, exponent, timesThree, w + 1, w))
+        return fail(x);
+    return dfloat_copy(x, x, dfelem_fixed_result_digits(p)) || fail(x);
 }
 
 bool dfelem_ln1p(DecimalFloat *x, int32_t p)

@@ -1,4 +1,5 @@
-// Fixed-point series of the exponential, sine and cosine.
+// Fixed-point series of the exponential, sine and cosine, and the odd
+// series of the arc tangent and the logarithm.
 //
 // Both run the scheme of Brent & Zimmermann, Modern Computer Arithmetic,
 // §4.3.1 and §4.4: the argument is halved k times, a Taylor series that
@@ -216,4 +217,53 @@ void dfelem_erf_series_fixed(FixedNumber *s, const FixedNumber *z, double lg_z, 
     const auto den = [](int32_t j) { return 2 * j + 1; };
     const int32_t terms = termsBelow(lg_z, digits + 2, den);
     hornerFixed(s, z, lg_z, terms, digits, false, den);
+}
+
+void dfelem_odd_series_fixed(FixedNumber *s, const FixedNumber *t, double lg_t, int32_t digits,
+                             bool alternating)
+{
+    const int32_t n = t->limbs;
+    assert(t->d[0] == 0 && digits >= 1);
+    if (dfixed_is_zero(t)) {
+        dfixed_set_int(s, 0, n);
+        return;
+    }
+    // t (1/1 -+ y (1/3 -+ y (1/5 -+ ...))) with y = t^2 by Horner's rule. The
+    // terms shrink by y each, so the series stops once y^terms falls below
+    // 10^-digits; level j's error reaches the sum shrunk by y^j, so each
+    // level works on just the limbs that still matter there.
+    FixedNumber y;
+    dfixed_mul(&y, t, t);
+    const double lgY = 2 * lg_t;
+    assert(lgY < -1);
+    int32_t terms = int32_t(std::ceil((digits + 2) / -lgY));
+    terms = terms < 1 ? 1 : (terms >= kMaxTerms ? kMaxTerms - 1 : terms);
+    int32_t limbsAt[kMaxTerms] = {};
+    for (int32_t j = 0; j <= terms; ++j) {
+        const int32_t l = 1 + int32_t(std::ceil((digits + 2 + j * lgY) / 9));
+        limbsAt[j] = l < 2 ? 2 : (l > n ? n : l);
+    }
+    FixedNumber b;
+    dfixed_set_int(&b, 1, limbsAt[terms]);
+    dfixed_div_small(&b, &b, uint32_t(2 * terms + 1));
+    FixedNumber yl;
+    FixedNumber c;
+    for (int32_t j = terms - 1; j >= 0; --j) {
+        const int32_t l = limbsAt[j];
+        dfixed_resize(&b, l);
+        yl = y;
+        dfixed_resize(&yl, l);
+        dfixed_mul(&b, &b, &yl);
+        // c = 1/(2j + 1); the alternating difference stays positive, as
+        // y b < 1/(2j + 3) < c for y < 1.
+        dfixed_set_int(&c, 1, l);
+        if (j > 0)
+            dfixed_div_small(&c, &c, uint32_t(2 * j + 1));
+        if (alternating)
+            dfixed_sub(&b, &c, &b);
+        else
+            dfixed_add(&b, &c, &b);
+    }
+    dfixed_resize(&b, n);
+    dfixed_mul(s, &b, t);
 }

@@ -8,6 +8,8 @@
 #include "dfelem.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -495,4 +497,102 @@ bool dfelem_cos_fixed(DecimalFloat *x, int32_t p)
 bool dfelem_tan_fixed(DecimalFloat *x, int32_t p)
 {
     return trigFixed(x, p, TrigFunction::Tangent);
+}
+
+// ---------------------------------------------------------------------------
+// Fixed-point arc tangent
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// r = row `row` of the reduction table with the given limb count (cut).
+void arctanTableRow(FixedNumber *r, int32_t row, int32_t limbs)
+{
+    assert(row >= 0 && row < DFELEM_ARCTAN_ROWS && limbs <= DFELEM_ARCTAN_LIMBS);
+    r->limbs = limbs;
+    for (int32_t i = 0; i < limbs; ++i)
+        r->d[i] = dfelem_arctan_table[row][i];
+}
+
+// The table step k (0..128) nearest to 128 u, with u = x for x <= 1 and
+// u = 1/x above, from x's leading digits in double precision.
+int32_t nearestArctanStep(const DecimalFloat *x, bool outside)
+{
+    const double v = double(dfutil_leading_int(x, 9)) * std::pow(10.0, dfloat_exponent(x) - 8);
+    const double u = outside ? 1 / v : v;
+    const double k = std::nearbyint(u * DFELEM_ARCTAN_STEPS);
+    return k < 0 ? 0 : (k > DFELEM_ARCTAN_STEPS ? DFELEM_ARCTAN_STEPS : int32_t(k));
+}
+
+} // namespace
+
+bool dfelem_arctan_fixed(DecimalFloat *x, int32_t p)
+{
+    if (dfloat_is_zero(x))
+        return true;
+    // Below the fixed point's reach, and where x^3/3 lies below the digits
+    // kept, the float-core series keeps every digit of x.
+    const int32_t e = dfloat_exponent(x);
+    if (e < DFELEM_FIXED_MIN_EXPONENT || 2 * int64_t(e) + 2 < -int64_t(p))
+        return dfelem_arctan(x, p);
+    const int sign = dfloat_sign(x);
+    dfloat_abs(x);
+    const bool outside = dfloat_compare(x, &dfconst_one) > 0;
+    const int32_t k = nearestArctanStep(x, outside);
+    const int32_t w = p + DFELEM_FIXED_GUARD;
+
+    // t with arctan u = arctan(k/128) + arctan t:
+    // (x - c) / (1 + c x) for u = x, (1 - c x) / (x + c) for u = 1/x.
+    int32_t digits = w + 2;
+    DfScratch t;
+    if (k == 0 && !outside) {
+        // t = x; leading zeros of x widen the fixed point, so that the
+        // result keeps its relative precision.
+        digits -= e;
+        if (!dfloat_copy(t, x, DFLOAT_EXACT))
+            return fail(x);
+    } else {
+        DfScratch c;
+        DfScratch cx;
+        DfScratch numerator;
+        DfScratch denominator;
+        // c = k/128 = k 78125 / 10^7 exactly.
+        if (!dfloat_set_int(c, k * 78125) || !dfutil_scale10(c, -7)
+            || !dfloat_mul(cx, c, x, w + 4))
+            return fail(x);
+        const bool ok = outside ? dfloat_sub(numerator, &dfconst_one, cx, w + 4)
+                                      && dfloat_add(denominator, x, c, w + 4)
+                                : dfloat_sub(numerator, x, c, w + 4)
+                                      && dfloat_add(denominator, &dfconst_one, cx, w + 4);
+        if (!ok || !dfloat_div(t, numerator, denominator, digits))
+            return fail(x);
+    }
+    const bool negativeT = dfloat_sign(t) < 0;
+    dfloat_abs(t);
+
+    const int32_t limbs = dfixed_limbs_for(digits + 4);
+    FixedNumber packed;
+    FixedNumber series;
+    dfixed_from_float(&packed, t, limbs);
+    const double lg = dfloat_is_zero(t) ? -double(digits) - 10 : dfutil_lg_estimate(t);
+    dfelem_odd_series_fixed(&series, &packed, lg, digits, true);
+
+    // arctan u = arctan c +- arctan |t|; arctan c exceeds arctan |t| whenever
+    // t is negative, as k >= 1 there and |t| <= 1/256 (to the double's
+    // rounding).
+    FixedNumber r;
+    arctanTableRow(&r, k, limbs);
+    if (negativeT)
+        dfixed_sub(&r, &r, &series);
+    else
+        dfixed_add(&r, &r, &series);
+    if (outside) {
+        FixedNumber halfPi;
+        arctanTableRow(&halfPi, DFELEM_ARCTAN_ROWS - 1, limbs);
+        dfixed_sub(&r, &halfPi, &r);
+    }
+    if (!dfixed_to_float(x, &r, dfelem_fixed_result_digits(p), 0))
+        return fail(x);
+    applySign(x, sign);
+    return true;
 }

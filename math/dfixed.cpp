@@ -20,6 +20,15 @@ void checkSame(const FixedNumber *a, const FixedNumber *b)
     (void)b;
 }
 
+// Limbs up to the last nonzero one (0 for zero).
+int32_t usedLimbs(const FixedNumber *a)
+{
+    int32_t used = a->limbs;
+    while (used > 0 && a->d[used - 1] == 0)
+        --used;
+    return used;
+}
+
 } // namespace
 
 int32_t dfixed_limbs_for(int32_t fraction_digits)
@@ -159,27 +168,95 @@ void dfixed_int_minus(FixedNumber *r, uint32_t n, const FixedNumber *a)
     r->limbs = limbs;
 }
 
+namespace {
+
+// The cut product of dfixed_mul for operands of N limbs with the limbs of a
+// up to aUsed and of b up to bUsed (the others zero): column k collects
+// a[i] b[j] with i + j = k; columns 0..N are formed (column N only for its
+// carry), from the lowest weight up. Each product is below 10^18 and a
+// column has at most N of them, which stays below 2^64 for N <= 18 together
+// with the carry. The limb count is a constant, so the compiler unrolls
+// the columns.
+template<int32_t N>
+void mulColumns(uint32_t *out, const uint32_t *a, const uint32_t *b, int32_t aUsed, int32_t bUsed)
+{
+    uint64_t carry = 0;
+#pragma GCC unroll 18
+    for (int32_t k = N; k >= 0; --k) {
+        uint64_t column = carry;
+        const int32_t iFirst = k - (bUsed - 1) > 0 ? k - (bUsed - 1) : 0;
+        const int32_t iLast = k < aUsed - 1 ? k : aUsed - 1;
+        for (int32_t i = iFirst; i <= iLast; ++i)
+            column += uint64_t(a[i]) * b[k - i];
+        carry = column / kBase;
+        if (k < N)
+            out[k] = uint32_t(column - carry * kBase);
+    }
+    assert(carry == 0);
+}
+
+// The same with every limb in use: constant bounds throughout.
+template<int32_t N>
+void mulColumnsFull(uint32_t *out, const uint32_t *a, const uint32_t *b)
+{
+    uint64_t carry = 0;
+#pragma GCC unroll 18
+    for (int32_t k = N; k >= 0; --k) {
+        uint64_t column = carry;
+        const int32_t iFirst = k - (N - 1) > 0 ? k - (N - 1) : 0;
+        const int32_t iLast = k < N - 1 ? k : N - 1;
+#pragma GCC unroll 18
+        for (int32_t i = iFirst; i <= iLast; ++i)
+            column += uint64_t(a[i]) * b[k - i];
+        carry = column / kBase;
+        if (k < N)
+            out[k] = uint32_t(column - carry * kBase);
+    }
+    assert(carry == 0);
+}
+
+template<int32_t N>
+void mulDispatch(uint32_t *out, const uint32_t *a, const uint32_t *b, int32_t aUsed, int32_t bUsed)
+{
+    if (aUsed == N && bUsed == N)
+        mulColumnsFull<N>(out, a, b);
+    else
+        mulColumns<N>(out, a, b, aUsed, bUsed);
+}
+
+} // namespace
+
 void dfixed_mul(FixedNumber *r, const FixedNumber *a, const FixedNumber *b)
 {
     checkSame(a, b);
     const int32_t n = a->limbs;
-    // Column k collects a[i] b[j] with i + j = k; columns 0..n are formed
-    // (column n only for its carry), from the lowest weight up. Each product
-    // is below 10^18 and a column has at most n of them, which stays below
-    // 2^64 for n <= 18 together with the carry.
-    uint64_t carry = 0;
+    // Zero limbs at the end of an operand add nothing, so the products stop
+    // at its last nonzero limb: a short operand (a halved short argument and
+    // its square) costs a few products per column instead of n.
+    const int32_t aUsed = usedLimbs(a);
+    const int32_t bUsed = usedLimbs(b);
     uint32_t out[DFIXED_MAX_LIMBS];
-    for (int32_t k = n; k >= 0; --k) {
-        uint64_t column = carry;
-        const int32_t iFirst = k - (n - 1) > 0 ? k - (n - 1) : 0;
-        const int32_t iLast = k < n - 1 ? k : n - 1;
-        for (int32_t i = iFirst; i <= iLast; ++i)
-            column += uint64_t(a->d[i]) * b->d[k - i];
-        carry = column / kBase;
-        if (k < n)
-            out[k] = uint32_t(column - carry * kBase);
+    switch (n) {
+    case 1: mulDispatch<1>(out, a->d, b->d, aUsed, bUsed); break;
+    case 2: mulDispatch<2>(out, a->d, b->d, aUsed, bUsed); break;
+    case 3: mulDispatch<3>(out, a->d, b->d, aUsed, bUsed); break;
+    case 4: mulDispatch<4>(out, a->d, b->d, aUsed, bUsed); break;
+    case 5: mulDispatch<5>(out, a->d, b->d, aUsed, bUsed); break;
+    case 6: mulDispatch<6>(out, a->d, b->d, aUsed, bUsed); break;
+    case 7: mulDispatch<7>(out, a->d, b->d, aUsed, bUsed); break;
+    case 8: mulDispatch<8>(out, a->d, b->d, aUsed, bUsed); break;
+    case 9: mulDispatch<9>(out, a->d, b->d, aUsed, bUsed); break;
+    case 10: mulDispatch<10>(out, a->d, b->d, aUsed, bUsed); break;
+    case 11: mulDispatch<11>(out, a->d, b->d, aUsed, bUsed); break;
+    case 12: mulDispatch<12>(out, a->d, b->d, aUsed, bUsed); break;
+    case 13: mulDispatch<13>(out, a->d, b->d, aUsed, bUsed); break;
+    case 14: mulDispatch<14>(out, a->d, b->d, aUsed, bUsed); break;
+    case 15: mulDispatch<15>(out, a->d, b->d, aUsed, bUsed); break;
+    case 16: mulDispatch<16>(out, a->d, b->d, aUsed, bUsed); break;
+    case 17: mulDispatch<17>(out, a->d, b->d, aUsed, bUsed); break;
+    default: mulDispatch<18>(out, a->d, b->d, aUsed, bUsed); break;
     }
-    assert(carry == 0 && out[0] < kBase);
+    assert(out[0] < kBase);
     std::memcpy(r->d, out, sizeof(uint32_t) * size_t(n));
     r->limbs = n;
 }

@@ -168,7 +168,7 @@ bool dfmath_exp(DecimalFloat *x, int32_t digits)
 
 bool dfmath_ln(DecimalFloat *x, int32_t digits)
 {
-    return checkPositive(x, digits) && run(x, digits, dfelem_ln);
+    return checkPositive(x, digits) && run(x, digits, dfelem_ln_fixed);
 }
 
 bool dfmath_lg(DecimalFloat *x, int32_t digits)
@@ -372,7 +372,7 @@ bool dfmath_arccos(DecimalFloat *x, int32_t digits)
 
 bool dfmath_arctan(DecimalFloat *x, int32_t digits)
 {
-    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_arctan);
+    return dfutil_check_arg(x, digits) && run(x, digits, dfelem_arctan_fixed);
 }
 
 // ---- error function and gamma family ------------------------------------------
@@ -394,8 +394,12 @@ bool dfmath_gamma(DecimalFloat *x, int32_t digits)
 
 bool dfmath_factorial(DecimalFloat *x, int32_t digits)
 {
-    // x! = gamma(x + 1); the pole test then applies to x + 1.
-    if (!dfloat_is_nan(x) && !dfloat_add(x, x, &dfconst_one, digits))
+    // x! = gamma(x + 1); the pole test then applies to x + 1. The sum keeps
+    // every digit of x the digit limit allows: cut to the digits asked for,
+    // a long x would lose digits it then passes on to the result (gamma
+    // turns an error d in its argument into a relative error of about
+    // d ln x).
+    if (!dfloat_is_nan(x) && !dfloat_add(x, x, &dfconst_one, dfloat_max_digits()))
         return failAsIs(x);
     return gammaChecked(x, digits);
 }

@@ -80,6 +80,10 @@ bool runElementary(const QByteArray &func, DecimalFloat *x, const DecimalFloat *
         return dfelem_arccos(x, p);
     if (func == "arctan")
         return dfelem_arctan(x, p);
+    if (func == "arctan_fixed")
+        return dfelem_arctan_fixed(x, p);
+    if (func == "ln_fixed")
+        return dfelem_ln_fixed(x, p);
     if (func == "sinpi")
         return dfelem_sin_pi(x, p);
     if (func == "power")
@@ -164,6 +168,9 @@ private slots:
         row("exp(0)", "exp", "0", "-", "1");
         row("ln(1)", "ln", "1", "-", "0");
         row("ln1p(0)", "ln1p", "0", "-", "0");
+        row("ln(1) on the fixed point", "ln_fixed", "1", "-", "0");
+        row("arctan(0) on the fixed point", "arctan_fixed", "0", "-", "0");
+        row("arctan(1e-90) on the fixed point", "arctan_fixed", "1e-90", "-", "1e-90");
         row("cosh(0)-1", "coshm1", "0", "-", "0");
         row("sinh(1e-90)", "sinh", "1e-90", "-", "1e-90");
         row("sinh(-1e-90)", "sinh", "-1e-90", "-", "-1e-90");

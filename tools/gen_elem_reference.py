@@ -188,6 +188,27 @@ CASES = {
         "1e-50", "1e-5", "0.0099", "0.01", "0.5", "1", "-1", "1.0001", "10", "-1e10",
         "1e10", "1e60",
     ],
+    # The table reduction of the fixed-point arc tangent: steps k/128 hit
+    # exactly, the midpoints between two steps, the edges of step 0 inside
+    # and outside 1, the reach of the fixed point near 1e-20, and 1/x for
+    # large x.
+    "arctan_fixed": [
+        "1e-50", "3e-21", "1e-20", "-2.5e-11", "0.0039", "0.00390625", "0.0039063",
+        "0.0078125", "0.5", "-0.33333333333333333333333333333333333333333",
+        "0.99609375", "1", "-1", "1.0000000000000000000001", "1.0039215686",
+        "3.3333333333333333333333333333333333333333333333333333333333333333333333333333333",
+        "255.9", "256", "256.1", "-1e10", "1e60", "1e300",
+    ],
+    # The fixed-point logarithm: the table factors, arguments next to 1 whose
+    # reduced value runs on a widened fixed point or, below its reach, on the
+    # float-core series, and large and small exponents.
+    "ln_fixed": [
+        "3", "2", "0.2", "10", "0.1", "1.5", "0.59999", "0.6", "9.999", "1.01", "0.99",
+        "1.0000000000000000001", "0.9999999999999999999",
+        "1.0000000000000000000000000000001", "0.9999999999999999999999999999999",
+        "7.65432109876543210987654321098765432109876543210987654321098765432109876543210987",
+        "2e-300", "1.5e-1000", "1.2345678901234567890123456789e123456",
+    ],
     "sinpi": [
         "0.5", "0.25", "1.3", "-2.7", "1e-30", "12345.5", "0.999999", "0.5000001",
         "-2.9999999999999999999999999999999", "1.0000000000000000000001",
@@ -221,7 +242,7 @@ ONE_ARG = {
     "exp": f_exp, "ln": f_ln, "ln1p": f_ln1p, "sinh": f_sinh, "coshm1": f_coshm1,
     "tanh": f_tanh, "arsinh": f_arsinh, "arcosh": f_arcosh, "artanh": f_artanh,
     "sin": f_sin, "cos": f_cos, "tan": f_tan, "arcsin": f_arcsin, "arccos": f_arccos,
-    "arctan": f_arctan, "sinpi": f_sinpi,
+    "arctan": f_arctan, "sinpi": f_sinpi, "arctan_fixed": f_arctan, "ln_fixed": f_ln,
 }
 
 

@@ -47,6 +47,16 @@ def operand(rng, limbs, integer_max):
     return rng.randint(0, integer_max * 10 ** f + 10 ** f - 1)
 
 
+def short_operand(rng, limbs):
+    """A value whose digits end within the integer limb and the first one
+    or two fraction limbs: the later limbs are zero."""
+    f = 9 * (limbs - 1)
+    used = min(rng.randint(0, 2), limbs - 1)
+    # An integer part 0..9 followed by `used` fraction limbs.
+    value = rng.randint(1, 10 ** (9 * used + 1) - 1)
+    return value * 10 ** (f - 9 * used)
+
+
 def rounded(units, limbs, digits):
     """units / 10^f rounded half up to `digits` significant digits."""
     f = 9 * (limbs - 1)
@@ -100,6 +110,17 @@ def main():
             r = rounded(a, limbs, d)
             b = str(d)
         lines.append("%s %d %s %s %s" % (op, limbs, text(a, limbs), b, r))
+    # Products with short operands (zero limbs at the end, as a halved short
+    # argument and its square have them) at every limb count, one or both
+    # operands short.
+    rng = random.Random(20261216)
+    for limbs in range(2, 19):
+        for shape in ("short-long", "long-short", "short-short"):
+            one = 10 ** (9 * (limbs - 1))
+            a, b = (short_operand(rng, limbs) if part == "short" else operand(rng, limbs, 9)
+                    for part in shape.split("-"))
+            lines.append("mul %d %s %s %s" % (limbs, text(a, limbs), text(b, limbs),
+                                             text(a * b // one, limbs)))
     with open(OUT, "w") as out:
         out.write("# Fixed-point limb arithmetic with exact results, written by\n"
                   "# tools/gen_fixed_reference.py. Fields: operation, limbs, a, b, result.\n")

@@ -15,8 +15,9 @@ For every case whose result text changed, the true value of the function at
 the exact decimal argument comes from mpmath (computed at 140 digits, used to
 120), and the distances of the old and the new result to it are compared.
 The record is rewritten only when no changed case moved away from the truth,
-no case changed its error code or failure, and every old result matches the
-record; otherwise nothing is written and the offending cases are listed.
+no case changed its error code or failure (except a failure that became a
+value where mpmath's value is finite and the new result holds every digit
+asked for: a mended fault), and every old result matches the record; otherwise nothing is written and the offending cases are listed.
 The rewritten cases, each with both distances, go to
 tests/data/golden_function_rewrites.txt, beside those of earlier runs. A
 real power's case carries its two arguments as "<base>,<exponent>".
@@ -48,6 +49,7 @@ FUNCTIONS = {
     "fn-erf": mpmath.erf,
     "fn-erfc": mpmath.erfc,
     "fn-gamma": mpmath.gamma,
+    "fn-factorial": mpmath.factorial,
     "fn-raise": lambda x, y: x ** y,
 }
 
@@ -134,6 +136,17 @@ def main():
             continue
         old_number, old_flags = split_flags(old_result)
         new_number, new_flags = split_flags(new_result)
+        if (key[0] in FUNCTIONS and old_number == "NaN" and old_flags.endswith("!")
+                and new_flags == "" and value(new_number) is not None):
+            # A failure mended: accepted only where mpmath's value is finite
+            # and the new result holds every digit asked for.
+            truth = FUNCTIONS[key[0]](*[value(a) for a in argument.split(",")])
+            truth = mpmath.mpf(mpmath.nstr(truth, TRUTH_DIGITS, strip_zeros=False))
+            d_new = abs(value(new_number) - truth)
+            if mpmath.isfinite(truth) and truth != 0 and correct_digits(d_new, truth) >= digits:
+                rewrites.append((key, digits, argument, old_result, new_result, truth,
+                                 mpmath.inf, d_new))
+                continue
         if old_flags != new_flags or value(old_number) is None or value(new_number) is None:
             faults.append("%s %d: %s became %s" % (key[0], key[1], old_result, new_result))
             continue
@@ -180,9 +193,13 @@ def main():
         for line in listed:
             f.write(line + "\n")
         for key, digits, _, _, _, truth, d_old, d_new in rewrites:
+            # A mended failure is listed with the distance "inf" and no
+            # correct digits before.
+            before = (correct_digits(d_old, truth) if mpmath.isfinite(d_old)
+                      else float("-inf"))
             f.write("%s %d %d %s %s %.2f %.2f\n"
                     % (key[0], key[1], digits, mpmath.nstr(d_old, 3), mpmath.nstr(d_new, 3),
-                       correct_digits(d_old, truth), correct_digits(d_new, truth)))
+                       before, correct_digits(d_new, truth)))
     print("%d results rewritten" % len(rewrites))
 
 
