@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -142,6 +143,26 @@ const QString &productSeparators()
     return s;
 }
 
+// A multiplication sign ("*", "·" or "×") anywhere in the text.
+bool containsProductSign(QStringView text)
+{
+    for (const QChar ch : text)
+        if (ch == u'*' || ch == kMiddleDot || ch == kTimesSign)
+            return true;
+    return false;
+}
+
+// A multiplication or division sign ("*", "·", "×", "/", "\\", "÷" or "⧸")
+// anywhere in the text: without one a term has no factor to merge or drop.
+bool containsProductOrDivisionSign(QStringView text)
+{
+    for (const QChar ch : text)
+        if (ch == u'*' || ch == kMiddleDot || ch == kTimesSign || ch == u'/' || ch == u'\\' || ch == kDivisionSign
+            || ch == kBigSolidus)
+            return true;
+    return false;
+}
+
 int countDigits(const QString &text)
 {
     int n = 0;
@@ -153,6 +174,29 @@ int countDigits(const QString &text)
 
 bool toDouble(const QString &text, double *value)
 {
+    // A short ASCII decimal (the shape every caller has checked) is read by
+    // std::from_chars; both readings round correctly, so they agree.
+    char ascii[32];
+    qsizetype length = 0;
+    QStringView view = withoutFinalLineFeed(text);
+    if (view.startsWith(u'+'))
+        view = view.mid(1);
+    if (view.size() <= qsizetype(sizeof ascii)) {
+        for (const QChar ch : view) {
+            const char16_t u = ch.unicode();
+            if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'-'))
+                break;
+            ascii[length++] = char(u);
+        }
+    }
+    if (length > 0 && length == view.size()) {
+        double v = 0;
+        const std::from_chars_result read = std::from_chars(ascii, ascii + length, v);
+        if (read.ec == std::errc() && read.ptr == ascii + length && std::isfinite(v)) {
+            *value = v;
+            return true;
+        }
+    }
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok || !std::isfinite(v))
@@ -397,6 +441,9 @@ bool evaluateNumericTerm(const QString &term, double *value)
 bool splitNumericCoefficient(const QString &term, double *coefficient, QString *rest)
 {
     Q_ASSERT(coefficient && rest);
+    // Both readings below need a multiplication sign after the number.
+    if (!containsProductSign(term))
+        return false;
     const TokenList tokens = scan(term);
     if (tokens.valid && tokens.size() > 2 && tokens.at(0).type == Token::Number
         && tokens.at(1).type >= Token::Operator && tokens.at(1).operatorType() == Token::Multiply) {
@@ -699,6 +746,23 @@ QString combineLikeTerms(const SignedEntries &signedEntries)
     return result;
 }
 
+// A sum whose every term is a plain number: the folded number, as
+// sumNumbers and combineLikeTerms write the one entry they are left with
+// (the sum's text, its sign in front). False when a term is no plain number.
+bool foldPlainNumberSum(const SumTerms &sum, QString *folded)
+{
+    double total = 0;
+    for (int i = 0; i < sum.terms.size(); ++i) {
+        const QString t = sum.terms.at(i).trimmed();
+        double v = 0;
+        if (!isExactDecimalText(t) || !toDouble(t, &v))
+            return false;
+        total += i > 0 && isMinusText(sum.operators.at(i - 1)) ? -v : v;
+    }
+    *folded = formatDoubleForDisplay(total);
+    return true;
+}
+
 } // namespace
 
 QString simplifySum(const QString &text, const TokenList &tokens)
@@ -711,13 +775,18 @@ QString simplifySum(const QString &text, const TokenList &tokens)
     const SumTerms sum = cutSumTerms(tokens, sourceOf(tokens, text), splits);
     const bool percent = std::any_of(sum.terms.cbegin(), sum.terms.cend(),
                                      [](const QString &t) { return t.contains(QLatin1Char('%')); });
+    QString folded;
+    if (!percent && foldPlainNumberSum(sum, &folded))
+        return folded;
     const QString result = percent ? foldPercentSum(sum) : combineLikeTerms(sumNumbers(sum));
     return result.isEmpty() ? text : result;
 }
 
 QString simplifyTerm(const QString &text)
 {
-    if (text.isEmpty())
+    // Every step below works on a factor one, a quotient or a product: a term
+    // without a multiplication or division sign comes back as it is.
+    if (text.isEmpty() || !containsProductOrDivisionSign(text))
         return text;
     QString t = text;
     int negations = 0;

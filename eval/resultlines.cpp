@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "bracketscan.h"
+#include "displayrewriter.h"
 #include "evaluator.h"
 #include "expressiondisplay.h"
 #include "glyphs.h"
@@ -802,10 +803,13 @@ QString simplifiedExpressionLine(const QString &interpreted, const QString &expr
         return QString();
 
     const Evaluator *effective = effectiveEvaluator(evaluator);
-    QString primary =
-        ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplay(chosen, effective, context), context);
-    QString alternative =
-        ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplayAlternative(chosen, effective, context), context);
+    const DisplayRewriter::DisplayRewrites rewrites =
+        DisplayRewriter::rewriteBothForDisplay(chosen, effective, context);
+    // The passes below are the same for both texts: equal texts stay equal.
+    if (rewrites.simplified == rewrites.plain)
+        return QString();
+    QString primary = ExpressionDisplay::format(rewrites.plain, context);
+    QString alternative = ExpressionDisplay::format(rewrites.simplified, context);
     if (!cutExpression.isEmpty()) {
         primary = ExpressionDisplay::bracketConversionTarget(primary, cutExpression);
         alternative = ExpressionDisplay::bracketConversionTarget(alternative, cutExpression);

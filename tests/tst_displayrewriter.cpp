@@ -55,6 +55,12 @@ private slots:
     void extremeCoefficients();
     void textShapes_data();
     void textShapes();
+    void numberSums_data();
+    void numberSums();
+    void termsWithoutFactors_data();
+    void termsWithoutFactors();
+    void bothForms_data();
+    void bothForms();
 };
 
 void TestDisplayRewriter::simplifySumExamples_data()
@@ -516,6 +522,102 @@ void TestDisplayRewriter::textShapes()
     QCOMPARE(isSignedDecimalText(text), signedDecimal);
     QCOMPARE(isUnsignedDecimalText(text), unsignedDecimal);
     QCOMPARE(isPowerBase(text), powerBase);
+}
+
+// Sums whose terms are all plain numbers fold at once; any other term keeps
+// the sum on the like-term path. Each text follows the sum rules by hand.
+void TestDisplayRewriter::numberSums_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    // Folded: every term a decimal of at most 15 digits.
+    QTest::newRow("1+2") << u"1+2"_qs << u"3"_qs;
+    QTest::newRow("to a negative") << u"2 + 3 - 10"_qs << u"-5"_qs;
+    QTest::newRow("to zero") << u"1 + 2 - 3"_qs << u"0"_qs;
+    QTest::newRow("decimals") << u"1.5+2.25"_qs << u"3.75"_qs;
+    QTest::newRow("binary rounding") << u"0.1+0.2"_qs << u"0.3"_qs;
+    QTest::newRow("leading sign") << u"-2 + 5"_qs << u"3"_qs;
+    QTest::newRow("minus sign") << u"1 \u2212 4"_qs << u"-3"_qs;
+    QTest::newRow("product folded first") << u"2*3 + 1"_qs << u"7"_qs;
+    // Not folded: a term that is no plain decimal of at most 15 digits.
+    QTest::newRow("exponent form") << u"1e5 + 1"_qs << u"1e5+1"_qs;
+    QTest::newRow("16 digits") << u"1234567890123456 + 1"_qs << u"1234567890123456+1"_qs;
+    QTest::newRow("name last") << u"x + 1"_qs << u"x+1"_qs;
+    QTest::newRow("number first") << u"1 + x"_qs << u"x+1"_qs;
+    QTest::newRow("16-digit quotients") << u"1/3 + 1/7"_qs << u"0.333333333333333+0.142857142857143"_qs;
+    QTest::newRow("percent") << u"5% + 1"_qs << u"5%+1"_qs;
+    QTest::newRow("calls") << u"sin(0.5) + cos(0.5)"_qs << u"sin(0.5)+cos(0.5)"_qs;
+}
+
+void TestDisplayRewriter::numberSums()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(sum(input), expected);
+}
+
+// A term without a multiplication or division sign has no factor to merge,
+// cancel or drop and comes back as it is; the others still go through.
+void TestDisplayRewriter::termsWithoutFactors_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("call") << u"sin(x)"_qs << u"sin(x)"_qs;
+    QTest::newRow("power") << u"x^2"_qs << u"x^2"_qs;
+    QTest::newRow("minus one") << u"-1"_qs << u"-1"_qs;
+    QTest::newRow("one") << u"1"_qs << u"1"_qs;
+    QTest::newRow("group") << u"(a+b)"_qs << u"(a+b)"_qs;
+    QTest::newRow("blanks kept") << u" x "_qs << u" x "_qs;
+    QTest::newRow("times one") << u"x*1"_qs << u"x"_qs;
+    QTest::newRow("minus one times") << u"-1*x"_qs << u"-x"_qs;
+    QTest::newRow("over one") << u"x\u00F71"_qs << u"x"_qs;
+    QTest::newRow("over minus one") << u"x\u29F8(-1)"_qs << u"-x"_qs;
+    QTest::newRow("by a dot") << u"x\u00B7x"_qs << u"x^2"_qs;
+}
+
+void TestDisplayRewriter::termsWithoutFactors()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(simplifyTerm(input), expected);
+}
+
+// Both display texts made at once are the texts of the two single calls.
+void TestDisplayRewriter::bothForms_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("simplified");
+    QTest::newRow("number sum") << u"1+2"_qs << u"1 + 2"_qs << u"3"_qs;
+    QTest::newRow("negative sum") << u"2 + 3 - 10"_qs << u"2 + 3 \u2212 10"_qs << u"\u22125"_qs;
+    QTest::newRow("decimal sum") << u"1.5+2.25"_qs << u"1.5 + 2.25"_qs << u"3.75"_qs;
+    QTest::newRow("number") << u"7"_qs << u"7"_qs << u"7"_qs;
+    QTest::newRow("negative number") << u"-5"_qs << u"\u22125"_qs << u"\u22125"_qs;
+    QTest::newRow("decimal number") << u"3.75"_qs << u"3.75"_qs << u"3.75"_qs;
+    QTest::newRow("call") << u"sqrt(2)"_qs << u"sqrt(2)"_qs << u"sqrt(2)"_qs;
+    QTest::newRow("two calls") << u"sin(0.5)+cos(0.5)"_qs << u"sin(0.5) + cos(0.5)"_qs
+                               << u"sin(0.5) + cos(0.5)"_qs;
+    QTest::newRow("product and number") << u"2*3+1"_qs << u"2 \u00D7 3 + 1"_qs << u"7"_qs;
+    // The display scan writes the exponent marker as "E".
+    QTest::newRow("exponent form") << u"1e5+1"_qs << u"1E5 + 1"_qs << u"1E5 + 1"_qs;
+    QTest::newRow("like terms") << u"x+x"_qs << u"x + x"_qs << u"2 \u00B7 x"_qs;
+    QTest::newRow("comment") << u"x+1 ? my note"_qs << u"x + 1 ? my note"_qs << u"x + 1"_qs;
+    QTest::newRow("units") << u"5 [km] + 3 [mi]"_qs << u"5"_qs + nbsp + u"[km] + 3"_qs + nbsp + u"[mi]"_qs
+                           << u"5"_qs + nbsp + u"[km] + 3"_qs + nbsp + u"[mi]"_qs;
+    QTest::newRow("list") << u"{1*2;-3}"_qs << u"{1 \u00D7 2; - 3}"_qs << u"{1 \u00D7 2; - 3}"_qs;
+}
+
+void TestDisplayRewriter::bothForms()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, plain);
+    QFETCH(QString, simplified);
+    const EvalContext context = EvalContext::current();
+    const DisplayRewrites both = rewriteBothForDisplay(input, nullptr, context);
+    QCOMPARE(both.plain, plain);
+    QCOMPARE(both.simplified, simplified);
+    QCOMPARE(Evaluator::simplifyExpressionForDisplay(input, nullptr, context), plain);
+    QCOMPARE(Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr, context), simplified);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)
