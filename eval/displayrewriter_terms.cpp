@@ -118,22 +118,21 @@ Cut cutAtDepth0(const QString &text, const QString &separatorCharacters)
 {
     Cut cut;
     int depth = 0;
-    QString piece;
-    for (const QChar ch : text) {
+    qsizetype pieceStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
         if (ch == QLatin1Char('(')) {
             ++depth;
         } else if (ch == QLatin1Char(')')) {
             if (depth > 0)
                 --depth;
         } else if (depth == 0 && separatorCharacters.contains(ch)) {
-            cut.pieces.append(piece);
+            cut.pieces.append(text.mid(pieceStart, i - pieceStart));
             cut.separators.append(QString(ch));
-            piece.clear();
-            continue;
+            pieceStart = i + 1;
         }
-        piece += ch;
     }
-    cut.pieces.append(piece);
+    cut.pieces.append(pieceStart == 0 ? text : text.mid(pieceStart));
     return cut;
 }
 
@@ -331,8 +330,10 @@ QString prettifyConstantNames(const QString &text)
 
 bool isDivisionSign(const QString &op)
 {
-    return op == QLatin1String("/") || op == QLatin1String("\\") || op == QString(kDivisionSign)
-           || op == QString(kBigSolidus) || op == QString(kDivisionSlash);
+    if (op.size() != 1)
+        return false;
+    const QChar ch = op.at(0);
+    return ch == u'/' || ch == u'\\' || ch == kDivisionSign || ch == kBigSolidus || ch == kDivisionSlash;
 }
 
 // ---- factors ------------------------------------------------------------------
@@ -519,7 +520,14 @@ QString likeTermKey(const QString &term)
         }
     }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    key.remove(blanks);
+    // Blanks are ASCII 9 to 13 and 32, or beyond ASCII: a key without such a
+    // character has none to remove.
+    const bool mayHoldBlank = std::any_of(key.cbegin(), key.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return (u >= 9 && u <= 13) || u == 32 || u >= 128;
+    });
+    if (mayHoldBlank)
+        key.remove(blanks);
     return key;
 }
 
@@ -796,7 +804,9 @@ QString simplifyTerm(const QString &text)
         QRegularExpression::DotMatchesEverythingOption);
     // Every pattern here removes a factor or divisor one.
     const bool hasOne = t.contains(QLatin1Char('1'));
-    const QRegularExpressionMatch lead = hasOne ? leadingMinusOne.match(t) : QRegularExpressionMatch();
+    // The leading pattern needs a multiplication sign after the one.
+    const QRegularExpressionMatch lead =
+        hasOne && containsProductSign(t) ? leadingMinusOne.match(t) : QRegularExpressionMatch();
     if (lead.hasMatch()) {
         t = lead.captured(1);
         negations = 1;
@@ -1205,10 +1215,12 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
 
     static const QRegularExpression numberOverGroup(QStringLiteral(
         "^\\s*[+\\-\\x{2212}]?\\d+(?:\\.\\d+)?\\s*/\\s*\\([^()]+\\)\\s*$"));
-    if (numberOverGroup.match(text).hasMatch())
+    // The pattern needs a parenthesised divisor.
+    if (text.contains(QLatin1Char('(')) && numberOverGroup.match(text).hasMatch())
         return unchanged();
 
-    const Cut cut = cutAtDepth0(text, QStringLiteral("*/") + kMiddleDot + kTimesSign);
+    static const QString separators = QStringLiteral("*/") + kMiddleDot + kTimesSign;
+    const Cut cut = cutAtDepth0(text, separators);
     if (cutAtDepth0(text, QStringLiteral("\\")).pieces.size() > 1 || cut.pieces.size() < 2)
         return unchanged();
 
