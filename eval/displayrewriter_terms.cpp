@@ -482,6 +482,16 @@ bool splitNumericCoefficient(const QString &term, double *coefficient, QString *
 
 QString likeTermKey(const QString &term)
 {
+    // Printable ASCII without "[": the scan rewrites no look-alike (they lie
+    // beyond ASCII) and no unit name in it is spelt with blanks or
+    // parentheses around it, and there is no blank to remove. The key is the
+    // term as it stands, whatever the scan makes of it.
+    const bool plainAscii = std::all_of(term.cbegin(), term.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u > 32 && u < 127 && u != u'[';
+    });
+    if (plainAscii)
+        return term;
     const TokenList tokens = scan(term);
     if (!tokens.valid || tokens.isEmpty())
         return term;

@@ -61,6 +61,8 @@ private slots:
     void termsWithoutFactors();
     void bothForms_data();
     void bothForms();
+    void likeTermKeys_data();
+    void likeTermKeys();
 };
 
 void TestDisplayRewriter::simplifySumExamples_data()
@@ -618,6 +620,30 @@ void TestDisplayRewriter::bothForms()
     QCOMPARE(both.simplified, simplified);
     QCOMPARE(Evaluator::simplifyExpressionForDisplay(input, nullptr, context), plain);
     QCOMPARE(Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr, context), simplified);
+}
+
+// Like terms combine under keys without blanks, unit names in brackets
+// trimmed; a term without blanks or brackets is its own key.
+void TestDisplayRewriter::likeTermKeys_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("call") << u"sin(0.5)"_qs << u"sin(0.5)"_qs;
+    QTest::newRow("long number") << u"0.333333333333333"_qs << u"0.333333333333333"_qs;
+    QTest::newRow("product") << u"x*y^2"_qs << u"x*y^2"_qs;
+    QTest::newRow("unbalanced") << u"sin(x"_qs << u"sin(x"_qs;
+    QTest::newRow("blanks") << u"x * y"_qs << u"x*y"_qs;
+    QTest::newRow("tab") << u"x\t*y"_qs << u"x*y"_qs;
+    QTest::newRow("unit in brackets") << u"[ mm ]"_qs << u"[mm]"_qs;
+    QTest::newRow("middle dot") << u"2\u00B7x"_qs << u"2\u00B7x"_qs;
+    QTest::newRow("no-break space kept") << u"x\u00A0y"_qs << u"x\u00A0y"_qs;
+}
+
+void TestDisplayRewriter::likeTermKeys()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, expected);
+    QCOMPARE(likeTermKey(term), expected);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)
