@@ -821,11 +821,12 @@ QString simplifiedExpressionLine(const QString &interpreted, const QString &expr
         return QString();
     const QString strippedPrimary = stripComment(primary);
     const QString strippedAlternative = stripComment(alternative);
-    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
-        return QString();
+    // Each test below drops the line; the cheaper ones go first.
     if (isPlainArithmetic(strippedPrimary)
         && (isPlainArithmetic(strippedAlternative)
             || ExpressionDisplay::wholeNumberRegex().match(strippedAlternative).hasMatch()))
+        return QString();
+    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
         return QString();
     return formatSimplifiedExpression(alternative);
 }
