@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
+
 namespace DisplayRewriter {
 
 namespace {
@@ -868,6 +870,20 @@ bool isFoldedNumberText(QStringView text)
     return i == text.size();
 }
 
+// An answer kept for the line under its kind and input, else made by make
+// and kept. The plain and the simplified display texts are asked for apart
+// (the expression line wants only the first) and share these steps.
+template<typename Make>
+QString keptForLine(LineMemo::Kind kind, const QString &input, const Evaluator *evaluator,
+                    const EvalContext &context, Make make)
+{
+    if (const QString *known = LineMemo::find(kind, input, context, evaluator))
+        return *known;
+    const QString answer = make();
+    LineMemo::keep(kind, input, context, evaluator, answer);
+    return answer;
+}
+
 // Superscript exponents (folded first when simplifying) and the unit
 // brackets they touch: the last display pass.
 QString finishedText(const QString &spaced, bool simplify)
@@ -909,7 +925,8 @@ DisplayRewrites rewriteAfresh(const QString &text, bool wantPlain, bool wantSimp
     const TokenList tokens1 = tokenizeForDisplay(v, context);
     if (!tokens1.valid || tokens1.isEmpty())
         return both(v);
-    const QString o = parenthesizeTightTerms(v, tokens1);
+    const QString o = keptForLine(LineMemo::Kind::TightTerms, v, evaluator, context,
+                                  [&] { return parenthesizeTightTerms(v, tokens1); });
     // The same text scans to the same tokens.
     const TokenList tokens2 = o == v ? tokens1 : tokenizeForDisplay(o, context);
     if (!tokens2.valid || tokens2.isEmpty())
@@ -917,9 +934,13 @@ DisplayRewrites rewriteAfresh(const QString &text, bool wantPlain, bool wantSimp
 
     // The token pass over the text as it stands: the plain form's, and the
     // simplified form's when simplifying leaves the text as it is.
+    const auto spacedTokens2 = [&] {
+        return keptForLine(LineMemo::Kind::SpacedTokens, o, evaluator, context,
+                           [&] { return spacedText(tokens2, evaluator, context); });
+    };
     QString spaced;
     if (wantPlain) {
-        spaced = spacedText(tokens2, evaluator, context);
+        spaced = spacedTokens2();
         out.plain = finishedText(spaced, false) + suffix;
     }
     if (!wantSimplified)
@@ -943,7 +964,7 @@ DisplayRewrites rewriteAfresh(const QString &text, bool wantPlain, bool wantSimp
     }
     if (n == o) {
         if (!wantPlain)
-            spaced = spacedText(tokens2, evaluator, context);
+            spaced = spacedTokens2();
         out.simplified = finishedText(spaced, simplify);
         return out;
     }
@@ -987,8 +1008,13 @@ DisplayRewrites rewriteBothForDisplay(const QString &text, const Evaluator *eval
         return DisplayRewrites{text, text};
     if (!evaluator)
         evaluator = Evaluator::instance();
-    const QString *knownPlain = LineMemo::find(memoKind(false), text, context, evaluator);
-    const QString *knownSimplified = LineMemo::find(memoKind(true), text, context, evaluator);
+    // Copied at once: keeping further answers may move the kept ones.
+    const auto known = [&](bool simplifying) {
+        const QString *kept = LineMemo::find(memoKind(simplifying), text, context, evaluator);
+        return kept ? std::optional<QString>(*kept) : std::nullopt;
+    };
+    const std::optional<QString> knownPlain = known(false);
+    const std::optional<QString> knownSimplified = known(true);
     DisplayRewrites answers;
     if (!knownPlain || !knownSimplified)
         answers = rewriteAfresh(text, !knownPlain, !knownSimplified, evaluator, context);

@@ -930,13 +930,16 @@ QString simplifyProduct(const QString &text)
 
     // Numeric folding.
     Cut again = cutAtDepth0(rebuiltText, productSeparators());
-    static const QRegularExpression explicitSign(QStringLiteral("^[+\\-]\\d+(?:\\.\\d+)?$"));
+    // "[+-]\d+(\.\d+)?": a decimal written with its sign.
+    const auto explicitlySigned = [](const QString &text) {
+        return (text.startsWith(u'+') || text.startsWith(u'-')) && isSignedDecimalText(text);
+    };
     for (const QString &piece : std::as_const(again.pieces)) {
-        if (explicitSign.match(piece).hasMatch())
+        if (explicitlySigned(piece))
             return rebuiltText;
         const QString trimmed = piece.trimmed();
         if (isFullyParenthesized(trimmed)
-            && explicitSign.match(trimmed.mid(1, trimmed.size() - 2).trimmed()).hasMatch())
+            && explicitlySigned(trimmed.mid(1, trimmed.size() - 2).trimmed()))
             return rebuiltText;
     }
     QList<int> numeric;

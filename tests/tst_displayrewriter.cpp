@@ -7,6 +7,7 @@
 #include "displayrewriter.h"
 #include "evaluator.h"
 #include "engineletters.h"
+#include "linememo.h"
 #include "settings.h"
 
 #include <QtTest>
@@ -631,6 +632,13 @@ void TestDisplayRewriter::bothForms()
     QCOMPARE(both.simplified, simplified);
     QCOMPARE(Evaluator::simplifyExpressionForDisplay(input, nullptr, context), plain);
     QCOMPARE(Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr, context), simplified);
+    // Within a line: the expression line asks for the plain text first, then
+    // the simplified-expression line for both.
+    const LineMemoScope line;
+    QCOMPARE(Evaluator::simplifyExpressionForDisplay(input, nullptr, context), plain);
+    const DisplayRewrites shared = rewriteBothForDisplay(input, nullptr, context);
+    QCOMPARE(shared.plain, plain);
+    QCOMPARE(shared.simplified, simplified);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)
