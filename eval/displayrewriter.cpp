@@ -749,7 +749,9 @@ QString rewriteUnitBrackets(const QString &text)
 
 QString normalizeDegreeFactors(const QString &expression)
 {
-    if (expression.isEmpty())
+    // Only a factor that starts with "°" or "deg" is rewritten or moved.
+    if (expression.isEmpty()
+        || (!expression.contains(QChar(Glyph::degreeSign)) && !expression.contains(QLatin1String("deg"))))
         return expression;
     QStringList factors;
     QStringList separators;
