@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
+
 namespace DisplayRewriter {
 
 namespace {
@@ -747,7 +749,9 @@ QString rewriteUnitBrackets(const QString &text)
 
 QString normalizeDegreeFactors(const QString &expression)
 {
-    if (expression.isEmpty())
+    // Only a factor that starts with "°" or "deg" is rewritten or moved.
+    if (expression.isEmpty()
+        || (!expression.contains(QChar(Glyph::degreeSign)) && !expression.contains(QLatin1String("deg"))))
         return expression;
     QStringList factors;
     QStringList separators;
@@ -821,44 +825,135 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
 
 namespace {
 
-// The display passes proper; rewriteExpressionForDisplay keeps their answer
-// for the line.
-QString rewriteAfresh(const QString &text, bool simplifying, const Evaluator *evaluator, const EvalContext &context)
+// A unit name of the catalogue or of the evaluator.
+bool isUnitToken(const Token &t, const Evaluator *evaluator)
 {
+    return t.type == Token::UnitName || (t.type == Token::Identifier && isKnownUnitName(t.text, evaluator));
+}
 
+// The token pass and the unit brackets over the tokens of the settled text:
+// the part of the display passes that does not depend on simplifying.
+QString spacedText(const TokenList &tokens, const Evaluator *evaluator, const EvalContext &context)
+{
+    Q_ASSERT(tokens.valid && !tokens.isEmpty());
+    bool unitsOnly = true;
+    bool anyUnit = false;
+    for (const Token &t : tokens) {
+        const bool unit = isUnitToken(t, evaluator);
+        const Token::OperatorType op = opOf(t);
+        anyUnit = anyUnit || unit;
+        if (!unit && op != Token::Plus && op != Token::Minus)
+            unitsOnly = false;
+    }
+    return rewriteUnitBrackets(tokenPass(tokens, unitsOnly && anyUnit, evaluator, context));
+}
+
+// "-"? digits ("." digits)?: the shape of a folded sum or product. Its
+// display scan is a number token, after a minus token for the sign, so the
+// token pass writes it back with the typographic minus and nothing else.
+bool isFoldedNumberText(QStringView text)
+{
+    if (text.startsWith(u'-'))
+        text = text.mid(1);
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9')
+            ++i;
+        return i > start;
+    };
+    if (!digits())
+        return false;
+    if (i < text.size() && text.at(i) == u'.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    return i == text.size();
+}
+
+// An answer kept for the line under its kind and input, else made by make
+// and kept. The plain and the simplified display texts are asked for apart
+// (the expression line wants only the first) and share these steps.
+template<typename Make>
+QString keptForLine(LineMemo::Kind kind, const QString &input, const Evaluator *evaluator,
+                    const EvalContext &context, Make make)
+{
+    if (const QString *known = LineMemo::find(kind, input, context, evaluator))
+        return *known;
+    const QString answer = make();
+    LineMemo::keep(kind, input, context, evaluator, answer);
+    return answer;
+}
+
+// Superscript exponents (folded first when simplifying) and the unit
+// brackets they touch: the last display pass.
+QString finishedText(const QString &spaced, bool simplify)
+{
+    return rewriteUnitBrackets(caretExponentsToSuperscripts(spaced, simplify));
+}
+
+// The display passes proper, for the plain form, the simplified form or both
+// (as asked): the two share every step up to term simplification, and the
+// token pass too when simplifying leaves the text as it is.
+// rewriteExpressionForDisplay keeps their answers for the line.
+DisplayRewrites rewriteAfresh(const QString &text, bool wantPlain, bool wantSimplified, const Evaluator *evaluator,
+                              const EvalContext &context)
+{
+    Q_ASSERT(wantPlain || wantSimplified);
+    DisplayRewrites out;
     const int separator = Evaluator::findCommentSeparator(text);
     QString v = text;
+    // Only the plain form keeps the comment, after " ?".
     QString suffix;
     if (separator >= 0) {
         v = text.left(separator).trimmed();
-        if (!simplifying) {
-            suffix = QStringLiteral(" ?");
-            const QString comment = text.mid(separator + 1).trimmed();
-            if (!comment.isEmpty())
-                suffix += QLatin1Char(' ') + comment;
-        }
+        suffix = QStringLiteral(" ?");
+        const QString comment = text.mid(separator + 1).trimmed();
+        if (!comment.isEmpty())
+            suffix += QLatin1Char(' ') + comment;
     }
+    // Both forms alike but for the plain form's comment.
+    const auto both = [&](const QString &form) {
+        if (wantPlain)
+            out.plain = form + suffix;
+        if (wantSimplified)
+            out.simplified = form;
+        return out;
+    };
     if (v.contains(QLatin1Char('{')))
-        return listForm(v) + suffix;
-
-    // A call needs its opening parenthesis.
-    const bool trig = v.contains(QLatin1Char('(')) && trigFunctionCallPattern().match(v).hasMatch();
-    bool simplify = false;
-    if (simplifying)
-        simplify = (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']'))) ? trig : true;
+        return both(listForm(v));
 
     const TokenList tokens1 = tokenizeForDisplay(v, context);
     if (!tokens1.valid || tokens1.isEmpty())
-        return v + suffix;
+        return both(v);
+    const QString o = keptForLine(LineMemo::Kind::TightTerms, v, evaluator, context,
+                                  [&] { return parenthesizeTightTerms(v, tokens1); });
+    // The same text scans to the same tokens.
+    const TokenList tokens2 = o == v ? tokens1 : tokenizeForDisplay(o, context);
+    if (!tokens2.valid || tokens2.isEmpty())
+        return both(o);
+
+    // The token pass over the text as it stands: the plain form's, and the
+    // simplified form's when simplifying leaves the text as it is.
+    const auto spacedTokens2 = [&] {
+        return keptForLine(LineMemo::Kind::SpacedTokens, o, evaluator, context,
+                           [&] { return spacedText(tokens2, evaluator, context); });
+    };
+    QString spaced;
+    if (wantPlain) {
+        spaced = spacedTokens2();
+        out.plain = finishedText(spaced, false) + suffix;
+    }
+    if (!wantSimplified)
+        return out;
+
+    // A call needs its opening parenthesis.
+    const bool trig = v.contains(QLatin1Char('(')) && trigFunctionCallPattern().match(v).hasMatch();
+    const bool simplify = (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']'))) ? trig : true;
     bool unitsSeen = false;
     for (const Token &t : tokens1)
-        unitsSeen = unitsSeen || t.type == Token::UnitName
-                    || (t.type == Token::Identifier && isKnownUnitName(t.text, evaluator));
-
-    const QString o = parenthesizeTightTerms(v, tokens1);
-    const TokenList tokens2 = tokenizeForDisplay(o, context);
-    if (!tokens2.valid || tokens2.isEmpty())
-        return o + suffix;
+        unitsSeen = unitsSeen || isUnitToken(t, evaluator);
 
     QString n = o;
     if (simplify && (!unitsSeen || trig)) {
@@ -869,26 +964,26 @@ QString rewriteAfresh(const QString &text, bool simplifying, const Evaluator *ev
             n = list.isEmpty() ? p : simplifySum(p, list);
         }
     }
-
-    const TokenList tokens4 = tokenizeForDisplay(n, context);
-    if (!tokens4.valid || tokens4.isEmpty())
-        return n + suffix;
-    bool unitsOnly = true;
-    bool anyUnit = false;
-    for (const Token &t : tokens4) {
-        const bool unit = t.type == Token::UnitName || (t.type == Token::Identifier && isKnownUnitName(t.text, evaluator));
-        const Token::OperatorType op = opOf(t);
-        anyUnit = anyUnit || unit;
-        if (!unit && op != Token::Plus && op != Token::Minus)
-            unitsOnly = false;
+    if (n == o) {
+        if (!wantPlain)
+            spaced = spacedTokens2();
+        out.simplified = finishedText(spaced, simplify);
+        return out;
     }
-    unitsOnly = unitsOnly && anyUnit;
+    if (isFoldedNumberText(n)) {
+        out.simplified = finishedText(n.startsWith(u'-') ? kMinusSign + n.mid(1) : n, simplify);
+        return out;
+    }
+    const TokenList tokens4 = tokenizeForDisplay(n, context);
+    out.simplified = !tokens4.valid || tokens4.isEmpty()
+                         ? n
+                         : finishedText(spacedText(tokens4, evaluator, context), simplify);
+    return out;
+}
 
-    QString w = tokenPass(tokens4, unitsOnly, evaluator, context);
-    w = rewriteUnitBrackets(w);
-    w = caretExponentsToSuperscripts(w, simplify);
-    w = rewriteUnitBrackets(w);
-    return w + suffix;
+LineMemo::Kind memoKind(bool simplifying)
+{
+    return simplifying ? LineMemo::Kind::SimplifyingDisplayRewrite : LineMemo::Kind::DisplayRewrite;
 }
 
 } // namespace
@@ -900,13 +995,40 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
         return text;
     if (!evaluator)
         evaluator = Evaluator::instance();
-    const LineMemo::Kind kind =
-        simplifying ? LineMemo::Kind::SimplifyingDisplayRewrite : LineMemo::Kind::DisplayRewrite;
+    const LineMemo::Kind kind = memoKind(simplifying);
     if (const QString *known = LineMemo::find(kind, text, context, evaluator))
         return *known;
-    const QString answer = rewriteAfresh(text, simplifying, evaluator, context);
+    const DisplayRewrites answers = rewriteAfresh(text, !simplifying, simplifying, evaluator, context);
+    const QString &answer = simplifying ? answers.simplified : answers.plain;
     LineMemo::keep(kind, text, context, evaluator, answer);
     return answer;
+}
+
+DisplayRewrites rewriteBothForDisplay(const QString &text, const Evaluator *evaluator, const EvalContext &context)
+{
+    if (text.isEmpty())
+        return DisplayRewrites{text, text};
+    if (!evaluator)
+        evaluator = Evaluator::instance();
+    // Copied at once: keeping further answers may move the kept ones.
+    const auto known = [&](bool simplifying) {
+        const QString *kept = LineMemo::find(memoKind(simplifying), text, context, evaluator);
+        return kept ? std::optional<QString>(*kept) : std::nullopt;
+    };
+    const std::optional<QString> knownPlain = known(false);
+    const std::optional<QString> knownSimplified = known(true);
+    DisplayRewrites answers;
+    if (!knownPlain || !knownSimplified)
+        answers = rewriteAfresh(text, !knownPlain, !knownSimplified, evaluator, context);
+    if (knownPlain)
+        answers.plain = *knownPlain;
+    else
+        LineMemo::keep(memoKind(false), text, context, evaluator, answers.plain);
+    if (knownSimplified)
+        answers.simplified = *knownSimplified;
+    else
+        LineMemo::keep(memoKind(true), text, context, evaluator, answers.simplified);
+    return answers;
 }
 
 } // namespace DisplayRewriter

@@ -109,5 +109,15 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying,
                                     const Evaluator *evaluator);
 QString rewriteExpressionForDisplay(const QString &text, bool simplifying,
                                     const Evaluator *evaluator, const EvalContext &context);
+// The two display texts of one expression.
+struct DisplayRewrites
+{
+    QString plain;      // rewriteExpressionForDisplay without simplifying
+    QString simplified; // rewriteExpressionForDisplay with simplifying
+};
+// Both display texts at once, each the same as rewriteExpressionForDisplay
+// gives; the steps the two share are taken once.
+DisplayRewrites rewriteBothForDisplay(const QString &text, const Evaluator *evaluator,
+                                      const EvalContext &context);
 
 } // namespace DisplayRewriter

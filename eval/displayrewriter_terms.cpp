@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -117,22 +118,21 @@ Cut cutAtDepth0(const QString &text, const QString &separatorCharacters)
 {
     Cut cut;
     int depth = 0;
-    QString piece;
-    for (const QChar ch : text) {
+    qsizetype pieceStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
         if (ch == QLatin1Char('(')) {
             ++depth;
         } else if (ch == QLatin1Char(')')) {
             if (depth > 0)
                 --depth;
         } else if (depth == 0 && separatorCharacters.contains(ch)) {
-            cut.pieces.append(piece);
+            cut.pieces.append(text.mid(pieceStart, i - pieceStart));
             cut.separators.append(QString(ch));
-            piece.clear();
-            continue;
+            pieceStart = i + 1;
         }
-        piece += ch;
     }
-    cut.pieces.append(piece);
+    cut.pieces.append(pieceStart == 0 ? text : text.mid(pieceStart));
     return cut;
 }
 
@@ -140,6 +140,26 @@ const QString &productSeparators()
 {
     static const QString s = QStringLiteral("*") + kMiddleDot + kTimesSign;
     return s;
+}
+
+// A multiplication sign ("*", "·" or "×") anywhere in the text.
+bool containsProductSign(QStringView text)
+{
+    for (const QChar ch : text)
+        if (ch == u'*' || ch == kMiddleDot || ch == kTimesSign)
+            return true;
+    return false;
+}
+
+// A multiplication or division sign ("*", "·", "×", "/", "\\", "÷" or "⧸")
+// anywhere in the text: without one a term has no factor to merge or drop.
+bool containsProductOrDivisionSign(QStringView text)
+{
+    for (const QChar ch : text)
+        if (ch == u'*' || ch == kMiddleDot || ch == kTimesSign || ch == u'/' || ch == u'\\' || ch == kDivisionSign
+            || ch == kBigSolidus)
+            return true;
+    return false;
 }
 
 int countDigits(const QString &text)
@@ -153,6 +173,29 @@ int countDigits(const QString &text)
 
 bool toDouble(const QString &text, double *value)
 {
+    // A short ASCII decimal (the shape every caller has checked) is read by
+    // std::from_chars; both readings round correctly, so they agree.
+    char ascii[32];
+    qsizetype length = 0;
+    QStringView view = withoutFinalLineFeed(text);
+    if (view.startsWith(u'+'))
+        view = view.mid(1);
+    if (view.size() <= qsizetype(sizeof ascii)) {
+        for (const QChar ch : view) {
+            const char16_t u = ch.unicode();
+            if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'-'))
+                break;
+            ascii[length++] = char(u);
+        }
+    }
+    if (length > 0 && length == view.size()) {
+        double v = 0;
+        const std::from_chars_result read = std::from_chars(ascii, ascii + length, v);
+        if (read.ec == std::errc() && read.ptr == ascii + length && std::isfinite(v)) {
+            *value = v;
+            return true;
+        }
+    }
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok || !std::isfinite(v))
@@ -287,8 +330,10 @@ QString prettifyConstantNames(const QString &text)
 
 bool isDivisionSign(const QString &op)
 {
-    return op == QLatin1String("/") || op == QLatin1String("\\") || op == QString(kDivisionSign)
-           || op == QString(kBigSolidus) || op == QString(kDivisionSlash);
+    if (op.size() != 1)
+        return false;
+    const QChar ch = op.at(0);
+    return ch == u'/' || ch == u'\\' || ch == kDivisionSign || ch == kBigSolidus || ch == kDivisionSlash;
 }
 
 // ---- factors ------------------------------------------------------------------
@@ -397,6 +442,9 @@ bool evaluateNumericTerm(const QString &term, double *value)
 bool splitNumericCoefficient(const QString &term, double *coefficient, QString *rest)
 {
     Q_ASSERT(coefficient && rest);
+    // Both readings below need a multiplication sign after the number.
+    if (!containsProductSign(term))
+        return false;
     const TokenList tokens = scan(term);
     if (tokens.valid && tokens.size() > 2 && tokens.at(0).type == Token::Number
         && tokens.at(1).type >= Token::Operator && tokens.at(1).operatorType() == Token::Multiply) {
@@ -434,6 +482,16 @@ bool splitNumericCoefficient(const QString &term, double *coefficient, QString *
 
 QString likeTermKey(const QString &term)
 {
+    // Printable ASCII without "[": the scan rewrites no look-alike (they lie
+    // beyond ASCII) and no unit name in it is spelt with blanks or
+    // parentheses around it, and there is no blank to remove. The key is the
+    // term as it stands, whatever the scan makes of it.
+    const bool plainAscii = std::all_of(term.cbegin(), term.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u > 32 && u < 127 && u != u'[';
+    });
+    if (plainAscii)
+        return term;
     const TokenList tokens = scan(term);
     if (!tokens.valid || tokens.isEmpty())
         return term;
@@ -472,7 +530,14 @@ QString likeTermKey(const QString &term)
         }
     }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    key.remove(blanks);
+    // Blanks are ASCII 9 to 13 and 32, or beyond ASCII: a key without such a
+    // character has none to remove.
+    const bool mayHoldBlank = std::any_of(key.cbegin(), key.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return (u >= 9 && u <= 13) || u == 32 || u >= 128;
+    });
+    if (mayHoldBlank)
+        key.remove(blanks);
     return key;
 }
 
@@ -699,6 +764,23 @@ QString combineLikeTerms(const SignedEntries &signedEntries)
     return result;
 }
 
+// A sum whose every term is a plain number: the folded number, as
+// sumNumbers and combineLikeTerms write the one entry they are left with
+// (the sum's text, its sign in front). False when a term is no plain number.
+bool foldPlainNumberSum(const SumTerms &sum, QString *folded)
+{
+    double total = 0;
+    for (int i = 0; i < sum.terms.size(); ++i) {
+        const QString t = sum.terms.at(i).trimmed();
+        double v = 0;
+        if (!isExactDecimalText(t) || !toDouble(t, &v))
+            return false;
+        total += i > 0 && isMinusText(sum.operators.at(i - 1)) ? -v : v;
+    }
+    *folded = formatDoubleForDisplay(total);
+    return true;
+}
+
 } // namespace
 
 QString simplifySum(const QString &text, const TokenList &tokens)
@@ -711,13 +793,18 @@ QString simplifySum(const QString &text, const TokenList &tokens)
     const SumTerms sum = cutSumTerms(tokens, sourceOf(tokens, text), splits);
     const bool percent = std::any_of(sum.terms.cbegin(), sum.terms.cend(),
                                      [](const QString &t) { return t.contains(QLatin1Char('%')); });
+    QString folded;
+    if (!percent && foldPlainNumberSum(sum, &folded))
+        return folded;
     const QString result = percent ? foldPercentSum(sum) : combineLikeTerms(sumNumbers(sum));
     return result.isEmpty() ? text : result;
 }
 
 QString simplifyTerm(const QString &text)
 {
-    if (text.isEmpty())
+    // Every step below works on a factor one, a quotient or a product: a term
+    // without a multiplication or division sign comes back as it is.
+    if (text.isEmpty() || !containsProductOrDivisionSign(text))
         return text;
     QString t = text;
     int negations = 0;
@@ -727,7 +814,9 @@ QString simplifyTerm(const QString &text)
         QRegularExpression::DotMatchesEverythingOption);
     // Every pattern here removes a factor or divisor one.
     const bool hasOne = t.contains(QLatin1Char('1'));
-    const QRegularExpressionMatch lead = hasOne ? leadingMinusOne.match(t) : QRegularExpressionMatch();
+    // The leading pattern needs a multiplication sign after the one.
+    const QRegularExpressionMatch lead =
+        hasOne && containsProductSign(t) ? leadingMinusOne.match(t) : QRegularExpressionMatch();
     if (lead.hasMatch()) {
         t = lead.captured(1);
         negations = 1;
@@ -841,13 +930,16 @@ QString simplifyProduct(const QString &text)
 
     // Numeric folding.
     Cut again = cutAtDepth0(rebuiltText, productSeparators());
-    static const QRegularExpression explicitSign(QStringLiteral("^[+\\-]\\d+(?:\\.\\d+)?$"));
+    // "[+-]\d+(\.\d+)?": a decimal written with its sign.
+    const auto explicitlySigned = [](const QString &text) {
+        return (text.startsWith(u'+') || text.startsWith(u'-')) && isSignedDecimalText(text);
+    };
     for (const QString &piece : std::as_const(again.pieces)) {
-        if (explicitSign.match(piece).hasMatch())
+        if (explicitlySigned(piece))
             return rebuiltText;
         const QString trimmed = piece.trimmed();
         if (isFullyParenthesized(trimmed)
-            && explicitSign.match(trimmed.mid(1, trimmed.size() - 2).trimmed()).hasMatch())
+            && explicitlySigned(trimmed.mid(1, trimmed.size() - 2).trimmed()))
             return rebuiltText;
     }
     QList<int> numeric;
@@ -1136,10 +1228,12 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
 
     static const QRegularExpression numberOverGroup(QStringLiteral(
         "^\\s*[+\\-\\x{2212}]?\\d+(?:\\.\\d+)?\\s*/\\s*\\([^()]+\\)\\s*$"));
-    if (numberOverGroup.match(text).hasMatch())
+    // The pattern needs a parenthesised divisor.
+    if (text.contains(QLatin1Char('(')) && numberOverGroup.match(text).hasMatch())
         return unchanged();
 
-    const Cut cut = cutAtDepth0(text, QStringLiteral("*/") + kMiddleDot + kTimesSign);
+    static const QString separators = QStringLiteral("*/") + kMiddleDot + kTimesSign;
+    const Cut cut = cutAtDepth0(text, separators);
     if (cutAtDepth0(text, QStringLiteral("\\")).pieces.size() > 1 || cut.pieces.size() < 2)
         return unchanged();
 

@@ -5,6 +5,7 @@
 
 #include "bracketscan.h"
 #include "digitgrouping.h"
+#include "displayrewriter.h"
 #include "evaluator.h"
 #include "expressiondisplay.h"
 #include "glyphs.h"
@@ -1012,10 +1013,13 @@ QString simplifiedExpressionLine(const QString &interpreted, const QString &expr
         return QString();
 
     const Evaluator *effective = effectiveEvaluator(evaluator);
-    QString primary =
-        ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplay(chosen, effective, context), context);
-    QString alternative =
-        ExpressionDisplay::format(Evaluator::simplifyExpressionForDisplayAlternative(chosen, effective, context), context);
+    const DisplayRewriter::DisplayRewrites rewrites =
+        DisplayRewriter::rewriteBothForDisplay(chosen, effective, context);
+    // The passes below are the same for both texts: equal texts stay equal.
+    if (rewrites.simplified == rewrites.plain)
+        return QString();
+    QString primary = ExpressionDisplay::format(rewrites.plain, context);
+    QString alternative = ExpressionDisplay::format(rewrites.simplified, context);
     if (!cutExpression.isEmpty()) {
         primary = ExpressionDisplay::bracketConversionTarget(primary, cutExpression);
         alternative = ExpressionDisplay::bracketConversionTarget(alternative, cutExpression);
@@ -1027,11 +1031,12 @@ QString simplifiedExpressionLine(const QString &interpreted, const QString &expr
         return QString();
     const QString strippedPrimary = stripComment(primary);
     const QString strippedAlternative = stripComment(alternative);
-    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
-        return QString();
+    // Each test below drops the line; the cheaper ones go first.
     if (isPlainArithmetic(strippedPrimary)
         && (isPlainArithmetic(strippedAlternative)
             || ExpressionDisplay::wholeNumberRegex().match(strippedAlternative).hasMatch()))
+        return QString();
+    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
         return QString();
     return formatSimplifiedExpression(alternative);
 }

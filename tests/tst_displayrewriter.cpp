@@ -7,6 +7,7 @@
 #include "displayrewriter.h"
 #include "evaluator.h"
 #include "engineletters.h"
+#include "linememo.h"
 #include "settings.h"
 
 #include <QtTest>
@@ -55,6 +56,10 @@ private slots:
     void extremeCoefficients();
     void textShapes_data();
     void textShapes();
+    void shortPaths_data();
+    void shortPaths();
+    void bothForms_data();
+    void bothForms();
 };
 
 void TestDisplayRewriter::simplifySumExamples_data()
@@ -516,6 +521,124 @@ void TestDisplayRewriter::textShapes()
     QCOMPARE(isSignedDecimalText(text), signedDecimal);
     QCOMPARE(isUnsignedDecimalText(text), unsignedDecimal);
     QCOMPARE(isPowerBase(text), powerBase);
+}
+
+// The rules with a short way through, each on inputs that take it and on
+// inputs that must not; every text follows the rule by hand.
+// - Sums: all terms plain decimals of at most 15 digits fold at once; any
+//   other term keeps the sum on the like-term path.
+// - Terms: one without a multiplication or division sign has no factor to
+//   merge, cancel or drop and comes back as it is.
+// - Like-term keys: no blanks, unit names in brackets trimmed; a term without
+//   blanks or brackets is its own key.
+enum class TextRule { Sum, Term, Key };
+
+void TestDisplayRewriter::shortPaths_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, TextRule rule, const QString &in, const QString &out) {
+        QTest::newRow(name) << int(rule) << in << out;
+    };
+    row("sum 1+2", TextRule::Sum, u"1+2"_qs, u"3"_qs);
+    row("sum to a negative", TextRule::Sum, u"2 + 3 - 10"_qs, u"-5"_qs);
+    row("sum to zero", TextRule::Sum, u"1 + 2 - 3"_qs, u"0"_qs);
+    row("sum of decimals", TextRule::Sum, u"1.5+2.25"_qs, u"3.75"_qs);
+    row("sum in binary rounding", TextRule::Sum, u"0.1+0.2"_qs, u"0.3"_qs);
+    row("sum with leading sign", TextRule::Sum, u"-2 + 5"_qs, u"3"_qs);
+    row("sum with minus sign", TextRule::Sum, u"1 \u2212 4"_qs, u"-3"_qs);
+    row("sum after a product", TextRule::Sum, u"2*3 + 1"_qs, u"7"_qs);
+    row("sum in exponent form", TextRule::Sum, u"1e5 + 1"_qs, u"1e5+1"_qs);
+    row("sum of 16 digits", TextRule::Sum, u"1234567890123456 + 1"_qs, u"1234567890123456+1"_qs);
+    row("sum with name last", TextRule::Sum, u"x + 1"_qs, u"x+1"_qs);
+    row("sum with number first", TextRule::Sum, u"1 + x"_qs, u"x+1"_qs);
+    row("sum of 16-digit quotients", TextRule::Sum, u"1/3 + 1/7"_qs, u"0.333333333333333+0.142857142857143"_qs);
+    row("sum with percent", TextRule::Sum, u"5% + 1"_qs, u"5%+1"_qs);
+    row("sum of calls", TextRule::Sum, u"sin(0.5) + cos(0.5)"_qs, u"sin(0.5)+cos(0.5)"_qs);
+    row("term call", TextRule::Term, u"sin(x)"_qs, u"sin(x)"_qs);
+    row("term power", TextRule::Term, u"x^2"_qs, u"x^2"_qs);
+    row("term minus one", TextRule::Term, u"-1"_qs, u"-1"_qs);
+    row("term one", TextRule::Term, u"1"_qs, u"1"_qs);
+    row("term group", TextRule::Term, u"(a+b)"_qs, u"(a+b)"_qs);
+    row("term blanks kept", TextRule::Term, u" x "_qs, u" x "_qs);
+    row("term times one", TextRule::Term, u"x*1"_qs, u"x"_qs);
+    row("term minus one times", TextRule::Term, u"-1*x"_qs, u"-x"_qs);
+    row("term over one", TextRule::Term, u"x\u00F71"_qs, u"x"_qs);
+    row("term over minus one", TextRule::Term, u"x\u29F8(-1)"_qs, u"-x"_qs);
+    row("term by a dot", TextRule::Term, u"x\u00B7x"_qs, u"x^2"_qs);
+    row("key call", TextRule::Key, u"sin(0.5)"_qs, u"sin(0.5)"_qs);
+    row("key long number", TextRule::Key, u"0.333333333333333"_qs, u"0.333333333333333"_qs);
+    row("key product", TextRule::Key, u"x*y^2"_qs, u"x*y^2"_qs);
+    row("key unbalanced", TextRule::Key, u"sin(x"_qs, u"sin(x"_qs);
+    row("key blanks", TextRule::Key, u"x * y"_qs, u"x*y"_qs);
+    row("key tab", TextRule::Key, u"x\t*y"_qs, u"x*y"_qs);
+    row("key unit in brackets", TextRule::Key, u"[ mm ]"_qs, u"[mm]"_qs);
+    row("key middle dot", TextRule::Key, u"2\u00B7x"_qs, u"2\u00B7x"_qs);
+    row("key no-break space kept", TextRule::Key, u"x\u00A0y"_qs, u"x\u00A0y"_qs);
+}
+
+void TestDisplayRewriter::shortPaths()
+{
+    QFETCH(int, rule);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    switch (TextRule(rule)) {
+    case TextRule::Sum:
+        QCOMPARE(sum(input), expected);
+        break;
+    case TextRule::Term:
+        QCOMPARE(simplifyTerm(input), expected);
+        break;
+    case TextRule::Key:
+        QCOMPARE(likeTermKey(input), expected);
+        break;
+    }
+}
+
+// Both display texts made at once are the texts of the two single calls.
+void TestDisplayRewriter::bothForms_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("simplified");
+    QTest::newRow("number sum") << u"1+2"_qs << u"1 + 2"_qs << u"3"_qs;
+    QTest::newRow("negative sum") << u"2 + 3 - 10"_qs << u"2 + 3 \u2212 10"_qs << u"\u22125"_qs;
+    QTest::newRow("decimal sum") << u"1.5+2.25"_qs << u"1.5 + 2.25"_qs << u"3.75"_qs;
+    QTest::newRow("number") << u"7"_qs << u"7"_qs << u"7"_qs;
+    QTest::newRow("negative number") << u"-5"_qs << u"\u22125"_qs << u"\u22125"_qs;
+    QTest::newRow("decimal number") << u"3.75"_qs << u"3.75"_qs << u"3.75"_qs;
+    QTest::newRow("call") << u"sqrt(2)"_qs << u"sqrt(2)"_qs << u"sqrt(2)"_qs;
+    QTest::newRow("two calls") << u"sin(0.5)+cos(0.5)"_qs << u"sin(0.5) + cos(0.5)"_qs
+                               << u"sin(0.5) + cos(0.5)"_qs;
+    QTest::newRow("product and number") << u"2*3+1"_qs << u"2 \u00D7 3 + 1"_qs << u"7"_qs;
+    // The display scan writes the exponent marker as "E".
+    QTest::newRow("exponent form") << u"1e5+1"_qs << u"1E5 + 1"_qs << u"1E5 + 1"_qs;
+    QTest::newRow("like terms") << u"x+x"_qs << u"x + x"_qs << u"2 \u00B7 x"_qs;
+    QTest::newRow("comment") << u"x+1 ? my note"_qs << u"x + 1 ? my note"_qs << u"x + 1"_qs;
+    QTest::newRow("units") << u"5 [km] + 3 [mi]"_qs << u"5"_qs + nbsp + u"[km] + 3"_qs + nbsp + u"[mi]"_qs
+                           << u"5"_qs + nbsp + u"[km] + 3"_qs + nbsp + u"[mi]"_qs;
+    QTest::newRow("list") << u"{1*2;-3}"_qs << u"{1 \u00D7 2; - 3}"_qs << u"{1 \u00D7 2; - 3}"_qs;
+}
+
+void TestDisplayRewriter::bothForms()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, plain);
+    QFETCH(QString, simplified);
+    const EvalContext context = EvalContext::current();
+    const DisplayRewrites both = rewriteBothForDisplay(input, nullptr, context);
+    QCOMPARE(both.plain, plain);
+    QCOMPARE(both.simplified, simplified);
+    QCOMPARE(Evaluator::simplifyExpressionForDisplay(input, nullptr, context), plain);
+    QCOMPARE(Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr, context), simplified);
+    // Within a line: the expression line asks for the plain text first, then
+    // the simplified-expression line for both.
+    const LineMemoScope line;
+    QCOMPARE(Evaluator::simplifyExpressionForDisplay(input, nullptr, context), plain);
+    const DisplayRewrites shared = rewriteBothForDisplay(input, nullptr, context);
+    QCOMPARE(shared.plain, plain);
+    QCOMPARE(shared.simplified, simplified);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)

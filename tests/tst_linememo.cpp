@@ -74,6 +74,8 @@ void TestLineMemo::answersAsWithoutMemo_data()
     QTest::newRow("units") << u"5 [km] + 3 [mi]"_qs;
     QTest::newRow("call") << u"sin(0.5)+cos(0.5)"_qs;
     QTest::newRow("comment") << u"1/3+1/7 ? sevenths"_qs;
+    QTest::newRow("blanks around signs") << u"1 + 2"_qs;
+    QTest::newRow("tight term") << u"2\u222030+1"_qs;
 }
 
 void TestLineMemo::answersAsWithoutMemo()
