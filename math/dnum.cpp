@@ -435,8 +435,8 @@ void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
 // number limbs[0..count) into s[0..len), most significant first: the value
 // without its last skip digits. Positions above the limbs get 0; the caller
 // knows the value has no digits beyond skip + len.
-void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t skip, uint8_t *s,
-                        int32_t len)
+inline void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t skip, uint8_t *s,
+                               int32_t len)
 {
     const int32_t k0 = skip / kLimbDigits;
     const int32_t r = skip % kLimbDigits;
@@ -581,17 +581,15 @@ bool limb_product_short(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_
     }
 }
 
-// Schoolbook product of the limb numbers X[0..lx) and Y[0..ly) into
-// R[0..lx + ly). Operands of up to four limbs each take the straight-line
-// leaves, a shorter operand of up to 16 limbs the row kernel. Beyond, each
-// column sums its limb products in 64 bits; every 16 products the sum is
-// folded into whole limbs so that it cannot overflow however long the
-// operands are. The carry is worked out once per column.
-void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
+// limb_product beyond the straight-line leaves: a shorter operand of up to
+// 16 limbs takes the row kernel. Beyond, each column sums its limb products
+// in 64 bits; every 16 products the sum is folded into whole limbs so that
+// it cannot overflow however long the operands are. The carry is worked out
+// once per column.
+[[gnu::noinline]] void limb_product_long(const uint32_t *X, int32_t lx, const uint32_t *Y,
+                                         int32_t ly, uint32_t *R)
 {
     const int32_t lr = lx + ly;
-    if (lr == 0 || limb_product_small(X, lx, Y, ly, R))
-        return;
     if (ly > lx) {
         std::swap(X, Y);
         std::swap(lx, ly);
@@ -621,6 +619,16 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
     }
     // The product is below B^lr: the last carry is one limb.
     R[lr - 1] = uint32_t(carry);
+}
+
+// Schoolbook product of the limb numbers X[0..lx) and Y[0..ly) into
+// R[0..lx + ly). Operands of up to four limbs each, and two of nine or of
+// ten limbs, take the straight-line leaves; the rest limb_product_long.
+void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, uint32_t *R)
+{
+    if (lx + ly == 0 || limb_product_small(X, lx, Y, ly, R))
+        return;
+    limb_product_long(X, lx, Y, ly, R);
 }
 
 // Carries the signed limbs R[lo..hi) into [0, B), the carry going on into
