@@ -809,13 +809,56 @@ QString normalizeDegreeFactors(const QString &expression)
     return expression;
 }
 
-const QRegularExpression &trigFunctionCallPattern()
+namespace {
+
+// A letter, digit or "_" of ASCII: what a word boundary looks at.
+bool isAsciiWordCharacter(QChar ch)
 {
-    static const QRegularExpression re(
-        QStringLiteral("\\b(?:sin|cos|tan|cot|sec|csc|cis|arcsin|arccos|arctan|arctan2|radians|degrees|gradians)"
-                       "\\s*\\("),
-        QRegularExpression::CaseInsensitiveOption);
-    return re;
+    const char16_t u = ch.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+// The text at from spells name (lower-case ASCII) without regard to letter
+// case; the long s "ſ" counts as an "s", as in Unicode case folding.
+bool spellsAt(QStringView text, qsizetype from, QLatin1String name)
+{
+    if (from + name.size() > text.size())
+        return false;
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        const char16_t u = text.at(from + k).unicode();
+        const char16_t want = char16_t(name.at(k).unicode());
+        const char16_t lower = (u >= u'A' && u <= u'Z') ? char16_t(u + (u'a' - u'A')) : u;
+        if (lower != want && !(want == u's' && u == u'\u017F'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool containsTrigFunctionCall(QStringView text)
+{
+    static const QLatin1String names[] = {
+        QLatin1String("sin"),    QLatin1String("cos"),    QLatin1String("tan"),     QLatin1String("cot"),
+        QLatin1String("sec"),    QLatin1String("csc"),    QLatin1String("cis"),     QLatin1String("arcsin"),
+        QLatin1String("arccos"), QLatin1String("arctan"), QLatin1String("arctan2"), QLatin1String("radians"),
+        QLatin1String("degrees"), QLatin1String("gradians"),
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A word boundary: a word character on one side only.
+        if ((i > 0 && isAsciiWordCharacter(text.at(i - 1))) == isAsciiWordCharacter(text.at(i)))
+            continue;
+        for (const QLatin1String name : names) {
+            if (!spellsAt(text, i, name))
+                continue;
+            qsizetype j = i + name.size();
+            while (j < text.size() && (text.at(j) == u' ' || (text.at(j) >= u'\t' && text.at(j) <= u'\r')))
+                ++j;
+            if (j < text.size() && text.at(j) == u'(')
+                return true;
+        }
+    }
+    return false;
 }
 
 QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator)
@@ -949,7 +992,7 @@ DisplayRewrites rewriteAfresh(const QString &text, bool wantPlain, bool wantSimp
         return out;
 
     // A call needs its opening parenthesis.
-    const bool trig = v.contains(QLatin1Char('(')) && trigFunctionCallPattern().match(v).hasMatch();
+    const bool trig = v.contains(QLatin1Char('(')) && containsTrigFunctionCall(v);
     const bool simplify = (v.contains(QLatin1Char('[')) || v.contains(QLatin1Char(']'))) ? trig : true;
     bool unitsSeen = false;
     for (const Token &t : tokens1)

@@ -103,7 +103,11 @@ QString stripTrivialFactors(const QString &text);
 bool unwrapMultipliedGroup(QString &text);
 QString rewriteUnitBrackets(const QString &text);
 QString normalizeDegreeFactors(const QString &expression);
-const class QRegularExpression &trigFunctionCallPattern();
+// A call of a trigonometric or angle function ("sin", "cos", "tan", "cot",
+// "sec", "csc", "cis", "arcsin", "arccos", "arctan", "arctan2", "radians",
+// "degrees", "gradians") as a whole word, any letter case, blanks allowed
+// before its "(".
+bool containsTrigFunctionCall(QStringView text);
 // The display text; simplifying drops the comment and simplifies terms.
 QString rewriteExpressionForDisplay(const QString &text, bool simplifying,
                                     const Evaluator *evaluator);

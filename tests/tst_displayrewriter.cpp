@@ -60,6 +60,8 @@ private slots:
     void shortPaths();
     void bothForms_data();
     void bothForms();
+    void trigCalls_data();
+    void trigCalls();
 };
 
 void TestDisplayRewriter::simplifySumExamples_data()
@@ -639,6 +641,44 @@ void TestDisplayRewriter::bothForms()
     const DisplayRewrites shared = rewriteBothForDisplay(input, nullptr, context);
     QCOMPARE(shared.plain, plain);
     QCOMPARE(shared.simplified, simplified);
+}
+
+// Calls of trigonometric and angle functions: a whole word (word characters
+// being ASCII letters, digits and "_"), any letter case, ASCII blanks before
+// the "(". Each row is also read by the equivalent regular expression.
+void TestDisplayRewriter::trigCalls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("call");
+    QTest::newRow("sin") << u"sin(x)"_qs << true;
+    QTest::newRow("upper case, blank") << u"SIN (x)"_qs << true;
+    QTest::newRow("tab") << u"cos\t(x)"_qs << true;
+    QTest::newRow("arctan2") << u"arctan2(1;2)"_qs << true;
+    QTest::newRow("after an operator") << u"x*sin(x)"_qs << true;
+    QTest::newRow("radians") << u"radians(30)"_qs << true;
+    QTest::newRow("Degrees") << u"Degrees(1)"_qs << true;
+    QTest::newRow("second name") << u"sinh(x) + cis(1)"_qs << true;
+    QTest::newRow("asin") << u"asin(x)"_qs << false;
+    QTest::newRow("sinh") << u"sinh(x)"_qs << false;
+    QTest::newRow("after a digit") << u"2sin(x)"_qs << false;
+    QTest::newRow("after _") << u"_cos(x)"_qs << false;
+    QTest::newRow("no parenthesis") << u"sin x"_qs << false;
+    QTest::newRow("name alone") << u"tan"_qs << false;
+    QTest::newRow("no-break space") << u"sin\u00A0(x)"_qs << false;
+    QTest::newRow("after a non-ASCII letter") << u"\u00E9sin(x)"_qs << true;
+    QTest::newRow("long s first") << u"\u017Fin(x)"_qs << false;
+    QTest::newRow("long s after a letter") << u"x\u017Fin(x)"_qs << true;
+}
+
+void TestDisplayRewriter::trigCalls()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, call);
+    const QRegularExpression pattern(
+        u"\\b(?:sin|cos|tan|cot|sec|csc|cis|arcsin|arccos|arctan|arctan2|radians|degrees|gradians)\\s*\\("_qs,
+        QRegularExpression::CaseInsensitiveOption);
+    QCOMPARE(pattern.match(text).hasMatch(), call);
+    QCOMPARE(containsTrigFunctionCall(text), call);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)
