@@ -61,8 +61,12 @@ bool prepareWrapper(RealNumber &result, const RealNumber &x)
     }
     if (&result != &x) {
         result.setError(NoNumberError);
-        dfloat_free(result.number());
-        dfloat_copy(result.number(), x.number(), Working);
+        // A value no longer than the working precision is copied whole: the
+        // result shares its digits until the function replaces them.
+        if (dfloat_length(x.number()) <= Working && Working <= dfloat_max_digits())
+            dfloat_share(result.number(), x.number());
+        else
+            dfloat_copy(result.number(), x.number(), Working);
     } else {
         dfloat_copy(result.number(), result.number(), Working);
     }

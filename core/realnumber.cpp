@@ -12,10 +12,6 @@
 
 namespace {
 
-// The scanner's per-base token tables are filled by the first RealNumber that
-// is made; before that only plain decimal text can be read.
-bool tablesReady = false;
-
 // The common pattern of every binary operator: NaN operands propagate their
 // code; otherwise the library operation runs and its pending error is
 // collected into the result, which is then rounded to 81 digits.
@@ -57,23 +53,16 @@ const char *scanInto(DecimalFloat *value, NumberError *error, const char *text)
 
 } // namespace
 
-void RealNumber::ensureTables()
+// The scanner's per-base token tables are filled by the first RealNumber that
+// is made; before that only plain decimal text can be read.
+void RealNumber::prepareTables()
 {
-    if (tablesReady)
-        return;
     tablesReady = true;
     // A RealNumber made during static initialisation may come before the
     // library's own start-up; dfconst_init does nothing when it already ran.
     if (!dfconst_ready())
         dfconst_init();
     dfio_init_tables();
-}
-
-RealNumber::RealNumber()
-{
-    ensureTables();
-    dfloat_init(&d.number);
-    d.error = NoNumberError;
 }
 
 RealNumber::RealNumber(int32_t n)
@@ -107,23 +96,11 @@ RealNumber::RealNumber(const char *text)
 }
 
 RealNumber::RealNumber(const RealNumber &other)
-    : RealNumber()
-{
-    d.error = other.d.error;
-    dfloat_copy(&d.number, &other.d.number, DFLOAT_EXACT);
-}
-
-RealNumber::RealNumber(RealNumber &&other) noexcept
 {
     // The token tables exist already: other was made by a constructor.
-    d = other.d;
-    dfloat_init(&other.d.number);
-    other.d.error = NoNumberError;
-}
-
-RealNumber::~RealNumber()
-{
-    dfloat_free(&d.number);
+    dfloat_init(&d.number);
+    d.error = other.d.error;
+    dfloat_share(&d.number, &other.d.number);
 }
 
 RealNumber &RealNumber::operator=(const RealNumber &other)
@@ -131,8 +108,7 @@ RealNumber &RealNumber::operator=(const RealNumber &other)
     if (this == &other)
         return *this;
     d.error = other.d.error;
-    dfloat_free(&d.number);
-    dfloat_copy(&d.number, &other.d.number, DFLOAT_EXACT);
+    dfloat_share(&d.number, &other.d.number);
     return *this;
 }
 
@@ -173,21 +149,6 @@ RealNumber RealNumber::parse(const char *text, const char **end)
     return result;
 }
 
-NumberError RealNumber::error() const
-{
-    return d.error;
-}
-
-bool RealNumber::isNan() const
-{
-    return dfloat_is_nan(&d.number);
-}
-
-bool RealNumber::isZero() const
-{
-    return dfloat_is_zero(&d.number);
-}
-
 bool RealNumber::isNearZero() const
 {
     if (dfloat_is_nan(&d.number))
@@ -213,23 +174,6 @@ bool RealNumber::isNegative() const
 int32_t RealNumber::toInt() const
 {
     return dfutil_to_int(&d.number);
-}
-
-const DecimalFloat *RealNumber::number() const
-{
-    return &d.number;
-}
-
-DecimalFloat *RealNumber::number()
-{
-    return &d.number;
-}
-
-void RealNumber::setError(NumberError code)
-{
-    d.error = code;
-    if (code != NoNumberError)
-        dfloat_free(&d.number);
 }
 
 RealNumber RealNumber::operator-() const
@@ -284,13 +228,10 @@ RealNumber &RealNumber::operator^=(const RealNumber &y)
     });
 }
 
-RealNumber operator+(const RealNumber &x, const RealNumber &y)
+namespace {
+// x + y with the cancellation snap (one result object, returned in place).
+RealNumber sum(const RealNumber &x, const RealNumber &y)
 {
-    // Adding zero changes nothing, not even the digit count.
-    if (x.isZero())
-        return y;
-    if (y.isZero())
-        return x;
     RealNumber result = binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
                                                  const DecimalFloat *b) {
         return dfloat_add(r, a, b, RealNumber::WorkingDigits);
@@ -298,6 +239,17 @@ RealNumber operator+(const RealNumber &x, const RealNumber &y)
     if (!result.isNan() && dfloat_sign(x.number()) == -dfloat_sign(y.number()))
         RealMath::checkCancellation(x, y, result);
     return result;
+}
+} // namespace
+
+RealNumber operator+(const RealNumber &x, const RealNumber &y)
+{
+    // Adding zero changes nothing, not even the digit count.
+    if (x.isZero())
+        return y;
+    if (y.isZero())
+        return x;
+    return sum(x, y);
 }
 
 RealNumber operator-(const RealNumber &x, const RealNumber &y)

@@ -2,9 +2,11 @@
 // decimal float library passes around.
 //
 // A RealNumber holds one record in place: a DecimalFloat and the NumberError
-// code of the computation that produced it. Copies are deep (the digits are
-// copied exactly); a move hands the digits over and leaves the source NaN
-// with no code. A value whose code is not 0 is always NaN.
+// code of the computation that produced it. A copy shares the digits with its
+// source (the float library's reference-counted mantissa; an in-place change
+// of either gives it digits of its own), so copying costs no digit work; a
+// move hands the digits over and leaves the source NaN with no code. A value
+// whose code is not 0 is always NaN.
 //
 // Precision discipline of the whole real layer:
 // - every library operation works at RealNumber::WorkingDigits (83)
@@ -90,7 +92,12 @@ public:
     static constexpr int32_t NearZeroExponent = -79;
 
     // NaN with NoNumberError.
-    RealNumber();
+    RealNumber()
+    {
+        ensureTables();
+        dfloat_init(&d.number);
+        d.error = NoNumberError;
+    }
     // The exact integer.
     RealNumber(int32_t n);
     // Number text (any base the scanner knows). A text with characters left
@@ -99,8 +106,14 @@ public:
     RealNumber(const char *text);
     RealNumber(const RealNumber &other);
     // Takes other's digits; other is left NaN with NoNumberError.
-    RealNumber(RealNumber &&other) noexcept;
-    ~RealNumber();
+    RealNumber(RealNumber &&other) noexcept
+        : d(other.d)
+    {
+        // The token tables exist already: other was made by a constructor.
+        dfloat_init(&other.d.number);
+        other.d.error = NoNumberError;
+    }
+    ~RealNumber() { dfloat_free(&d.number); }
     RealNumber &operator=(const RealNumber &other);
     RealNumber &operator=(RealNumber &&other) noexcept;
 
@@ -110,9 +123,9 @@ public:
     // When end is not null it receives the position where the scanner stopped.
     static RealNumber parse(const char *text, const char **end = nullptr);
 
-    NumberError error() const;
-    bool isNan() const;
-    bool isZero() const;
+    NumberError error() const { return d.error; }
+    bool isNan() const { return dfloat_is_nan(&d.number); }
+    bool isZero() const { return dfloat_is_zero(&d.number); }
     // Exactly zero, or a magnitude below 10^-79; NaN answers false.
     bool isNearZero() const;
     // Not NaN and without fraction digits (zero counts).
@@ -127,10 +140,15 @@ public:
     // (RealMath and its siblings), which run float-library operations on it
     // directly. Callers keep the invariant "code != 0 means NaN" by going
     // through setError / RealMath::roundResult.
-    const DecimalFloat *number() const;
-    DecimalFloat *number();
+    const DecimalFloat *number() const { return &d.number; }
+    DecimalFloat *number() { return &d.number; }
     // Stores a code; a non-zero code makes the value NaN.
-    void setError(NumberError code);
+    void setError(NumberError code)
+    {
+        d.error = code;
+        if (code != NoNumberError)
+            dfloat_free(&d.number);
+    }
 
     RealNumber operator-() const;
     RealNumber operator~() const;
@@ -164,9 +182,17 @@ public:
     friend bool operator>=(const RealNumber &x, const RealNumber &y);
 
     // Makes sure the scanner's token tables exist; every constructor calls it.
-    static void ensureTables();
+    static void ensureTables()
+    {
+        if (!tablesReady)
+            prepareTables();
+    }
 
 private:
+    // Set by prepareTables, the first time a value is made.
+    inline static bool tablesReady = false;
+    static void prepareTables();
+
     struct Record
     {
         DecimalFloat number;

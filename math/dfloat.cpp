@@ -1,7 +1,9 @@
 // Decimal float core.
 //
-// Values own their mantissa records alone, so in-place changes (sign, integer
-// and fraction parts) never disturb another value. Operations work on private
+// Values may share a mantissa record (dfloat_share hands out references), so
+// every in-place change (sign, integer and fraction parts, length) first gives
+// the value a record of its own: a change never shows in another value.
+// Operations work on private
 // header copies ("views") of their operands' mantissas: a view can move its
 // first digit, shorten its digit count or flip its sign without touching the
 // operand. The cancellation pre-steps of addition also rewrite a leading digit
@@ -21,19 +23,20 @@ NumberError pending_error = 0;
 
 // ---- small helpers ---------------------------------------------------------
 
+// Short names of the header's queries.
 inline bool is_nan(const DecimalFloat *x)
 {
-    return !x->digits && x->exponent == DFLOAT_NAN_EXPONENT;
+    return dfloat_is_nan(x);
 }
 
 inline bool is_zero(const DecimalFloat *x)
 {
-    return !x->digits && x->exponent != DFLOAT_NAN_EXPONENT;
+    return dfloat_is_zero(x);
 }
 
 inline int32_t length_of(const DecimalFloat *x)
 {
-    return x->digits ? x->digits->frac_digits + 1 : 0;
+    return dfloat_length(x);
 }
 
 inline bool valid_count(int32_t n)
@@ -99,6 +102,14 @@ DigitNumber *own(DigitNumber *m)
     DigitNumber *c = clone_digits(m);
     dnum_release(&m);
     return c;
+}
+
+// Gives x (a non-zero, non-NaN value) a mantissa record that it alone holds,
+// ready for an in-place change, and returns it.
+DigitNumber *writable(DecimalFloat *x)
+{
+    x->digits = own(x->digits);
+    return x->digits;
 }
 
 // Normalisation of a kernel result m (owned by the caller, handed over here)
@@ -169,7 +180,7 @@ DigitNumber *cut_copy(const DigitNumber *v, int64_t n)
 void dfloat_set_length(DecimalFloat *r, const DecimalFloat *x, int32_t f)
 {
     if (r == x && x->digits->frac_digits >= f) {
-        r->digits->frac_digits = f;
+        writable(r)->frac_digits = f;
         return;
     }
     DigitNumber *c = dnum_new(1, f);
@@ -273,8 +284,26 @@ SumOutcome dfloat_add_aligned(Mant &u, Mant &w, int32_t n)
         ua = tmp;
     }
     DigitNumber *res = nullptr;
-    dnum_add(ua, &w.rec, &res, 0);
-    dnum_release(&tmp);
+    if (ua->sign == w.rec.sign) {
+        // Terms of one sign (both with a non-zero leading digit): the sum
+        // of the magnitudes, never zero.
+        res = dnum_add_magnitudes(ua, &w.rec, 0);
+        res->sign = ua->sign;
+    } else {
+        // Terms of opposite signs: the smaller magnitude from the larger,
+        // which gives its sign; equal magnitudes cancel to zero.
+        const int c = dnum_compare_magnitudes(ua, &w.rec);
+        if (c == 0) {
+            if (tmp)
+                dnum_release(&tmp);
+            return out; // zero
+        }
+        const DigitNumber *larger = c > 0 ? ua : &w.rec;
+        res = dnum_sub_magnitudes(larger, c > 0 ? &w.rec : ua, 0);
+        res->sign = larger->sign;
+    }
+    if (tmp)
+        dnum_release(&tmp);
     out.kind = SumOutcome::Mantissa;
     out.m = res;
     out.unit_exp = w.exp;
@@ -435,12 +464,6 @@ void dfloat_init_library()
     pending_error = 0;
 }
 
-void dfloat_init(DecimalFloat *x)
-{
-    x->digits = nullptr;
-    x->exponent = DFLOAT_NAN_EXPONENT;
-}
-
 void dfloat_free(DecimalFloat *x)
 {
     make_nan(x);
@@ -497,6 +520,21 @@ bool dfloat_copy(DecimalFloat *dst, const DecimalFloat *x, int32_t n)
         return true;
     }
     return dfloat_normalize(dst, cut_copy(x->digits, n), x->exponent);
+}
+
+bool dfloat_share(DecimalFloat *dst, const DecimalFloat *x)
+{
+    const DigitNumber *m = x->digits;
+    // Where the exact copy would change the digits (a square root's trailing
+    // zeros are dropped) or fail (more digits than the maximum), it is made.
+    if (dst == x || (m && (m->frac_digits + 1 > max_digits || m->first[m->frac_digits] == 0)))
+        return dfloat_copy(dst, x, DFLOAT_EXACT);
+    DigitNumber *held = dnum_ref(x->digits);
+    const int32_t e = x->exponent;
+    release_value(dst);
+    dst->digits = held;
+    dst->exponent = e;
+    return true;
 }
 
 bool dfloat_add(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
@@ -674,18 +712,12 @@ bool dfloat_sqrt(DecimalFloat *x, int32_t n)
     return dfloat_normalize(x, v, e >> 1, true);
 }
 
-bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode)
-{
-    if (mode > 4)
-        return fail(r, NumberErrorInvalidParam);
-    if (!valid_count(n))
-        return fail(r, NumberErrorInvalidPrecision);
-    if (is_nan(x))
-        return fail(r, NumberErrorNanOperand);
-    const int32_t len = length_of(x);
-    if (len <= n)
-        return dfloat_copy(r, x, DFLOAT_EXACT);
+namespace {
 
+// dfloat_round of a value longer than n digits (n valid, mode at most 4).
+[[gnu::noinline]] bool round_digits(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode)
+{
+    const int32_t len = length_of(x);
     const uint8_t *dg = x->digits->first;
     const bool negative = x->digits->sign != 0;
     // Only square roots keep trailing zeros; a dropped tail of zeros is exact.
@@ -743,6 +775,26 @@ bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mod
     return normalize_value(r);
 }
 
+} // namespace
+
+bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode)
+{
+    if (mode > 4)
+        return fail(r, NumberErrorInvalidParam);
+    if (!valid_count(n))
+        return fail(r, NumberErrorInvalidPrecision);
+    if (is_nan(x))
+        return fail(r, NumberErrorNanOperand);
+    const int32_t len = length_of(x);
+    if (len > n)
+        return round_digits(r, x, n, mode);
+    // Rounding a value in place to at least its own length changes nothing
+    // unless a square root's trailing zeros are to go.
+    if (r == x && (len == 0 || x->digits->first[len - 1] != 0))
+        return true;
+    return dfloat_copy(r, x, DFLOAT_EXACT);
+}
+
 // ---- in-place changes ----------------------------------------------------------
 
 bool dfloat_int(DecimalFloat *x)
@@ -757,8 +809,8 @@ bool dfloat_int(DecimalFloat *x)
     }
     if (int64_t(x->exponent) + 1 > max_digits)
         return fail(x, NumberErrorInvalidPrecision);
-    DigitNumber *m = x->digits;
-    if (m->frac_digits > x->exponent) {
+    if (x->digits->frac_digits > x->exponent) {
+        DigitNumber *m = writable(x);
         m->frac_digits = x->exponent;
         while (m->frac_digits > 0 && m->first[m->frac_digits] == 0)
             --m->frac_digits;
@@ -790,6 +842,7 @@ bool dfloat_frac(DecimalFloat *x)
         return true;
     }
     skip += z;
+    m = writable(x);
     m->first += skip;
     m->frac_digits -= skip;
     x->exponent = -(z + 1);
@@ -800,8 +853,8 @@ bool dfloat_abs(DecimalFloat *x)
 {
     if (is_nan(x))
         return fail(x, NumberErrorNanOperand);
-    if (x->digits)
-        x->digits->sign = 0;
+    if (x->digits && x->digits->sign)
+        writable(x)->sign = 0;
     return true;
 }
 
@@ -810,7 +863,7 @@ bool dfloat_negate(DecimalFloat *x)
     if (is_nan(x))
         return fail(x, NumberErrorNanOperand);
     if (x->digits)
-        x->digits->sign ^= 1u;
+        writable(x)->sign ^= 1u;
     return true;
 }
 
@@ -820,8 +873,8 @@ bool dfloat_set_sign(DecimalFloat *x, int32_t s)
         make_nan(x);
         return false;
     }
-    if (s != 0 && x->digits)
-        x->digits->sign = (s < 0) ? 1 : 0;
+    if (s != 0 && x->digits && x->digits->sign != ((s < 0) ? 1u : 0u))
+        writable(x)->sign = (s < 0) ? 1 : 0;
     return !is_nan(x);
 }
 
@@ -862,33 +915,6 @@ int dfloat_compare(const DecimalFloat *x, const DecimalFloat *y)
         c = dnum_compare(&a, &b);
     }
     return sx < 0 ? -c : c;
-}
-
-bool dfloat_is_nan(const DecimalFloat *x)
-{
-    return is_nan(x);
-}
-
-bool dfloat_is_zero(const DecimalFloat *x)
-{
-    return is_zero(x);
-}
-
-int dfloat_sign(const DecimalFloat *x)
-{
-    if (!x->digits)
-        return 0;
-    return x->digits->sign ? -1 : 1;
-}
-
-int32_t dfloat_exponent(const DecimalFloat *x)
-{
-    return x->digits ? x->exponent : 0;
-}
-
-int32_t dfloat_length(const DecimalFloat *x)
-{
-    return length_of(x);
 }
 
 int dfloat_digit_at(const DecimalFloat *x, int32_t i)

@@ -12,7 +12,9 @@
 // failure of a computation survives until dfloat_get_error collects it.
 //
 // Results go to a result pointer that may be one of the operands. Operands are
-// never changed unless they are the result. All state is process-wide and
+// never changed unless they are the result. Values may share one mantissa
+// record (dfloat_share); an in-place change first gives the value a record of
+// its own, so it never shows in another value. All state is process-wide and
 // unguarded: GUI thread only.
 #pragma once
 
@@ -56,7 +58,11 @@ enum DFloatRoundMode : int32_t {
 // Creates the kernel's shared records and clears the pending error; once, at start-up.
 void dfloat_init_library();
 // Makes x NaN without releasing anything (for fresh storage).
-void dfloat_init(DecimalFloat *x);
+inline void dfloat_init(DecimalFloat *x)
+{
+    x->digits = nullptr;
+    x->exponent = DFLOAT_NAN_EXPONENT;
+}
 // Releases x's mantissa; x becomes NaN.
 void dfloat_free(DecimalFloat *x);
 void dfloat_set_nan(DecimalFloat *x);
@@ -69,8 +75,13 @@ void dfloat_move(DecimalFloat *dst, DecimalFloat *src);
 
 // ---- arithmetic (r may be an operand); n = significant digits --------------
 
-// n in 1..max or DFLOAT_EXACT. Fails with NumberErrorInvalidPrecision.
+// n in 1..max or DFLOAT_EXACT. Fails with NumberErrorInvalidPrecision. The
+// copy holds a record of its own.
 bool dfloat_copy(DecimalFloat *dst, const DecimalFloat *x, int32_t n);
+// The same result as dfloat_copy(dst, x, DFLOAT_EXACT), but dst takes a
+// reference to x's mantissa record instead of a copy of its digits wherever
+// the exact copy would keep every digit.
+bool dfloat_share(DecimalFloat *dst, const DecimalFloat *x);
 // n in 1..max or DFLOAT_EXACT. Fail with NumberErrorInvalidPrecision,
 // NumberErrorNanOperand, NumberErrorUnderflow, NumberErrorOverflow.
 bool dfloat_add(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n);
@@ -114,14 +125,30 @@ bool dfloat_set_exponent(DecimalFloat *x, int32_t e);
 
 // -1, 0, 1; -2 when an operand is NaN (NumberErrorNanOperand).
 int dfloat_compare(const DecimalFloat *x, const DecimalFloat *y);
-bool dfloat_is_nan(const DecimalFloat *x);
-bool dfloat_is_zero(const DecimalFloat *x);
+// The small queries are inline: every layer asks them around each operation.
+inline bool dfloat_is_nan(const DecimalFloat *x)
+{
+    return !x->digits && x->exponent == DFLOAT_NAN_EXPONENT;
+}
+inline bool dfloat_is_zero(const DecimalFloat *x)
+{
+    return !x->digits && x->exponent != DFLOAT_NAN_EXPONENT;
+}
 // -1 or 1; 0 for zero and NaN.
-int dfloat_sign(const DecimalFloat *x);
+inline int dfloat_sign(const DecimalFloat *x)
+{
+    return x->digits ? (x->digits->sign ? -1 : 1) : 0;
+}
 // The exponent; 0 for zero and NaN.
-int32_t dfloat_exponent(const DecimalFloat *x);
+inline int32_t dfloat_exponent(const DecimalFloat *x)
+{
+    return x->digits ? x->exponent : 0;
+}
 // Significant digits; 0 for zero and NaN.
-int32_t dfloat_length(const DecimalFloat *x);
+inline int32_t dfloat_length(const DecimalFloat *x)
+{
+    return x->digits ? x->digits->frac_digits + 1 : 0;
+}
 // Mantissa digit i (0 = leading) as 0..9; 0 outside 0..length-1.
 int dfloat_digit_at(const DecimalFloat *x, int32_t i);
 // Writes min(n, length) digit characters (no terminator) and returns their

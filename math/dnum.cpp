@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -39,6 +40,20 @@ DigitNumber *shared_zero = nullptr;
 DigitNumber *shared_one = nullptr;
 DigitNumber *shared_two = nullptr;
 
+// Sets up a record just taken for use: reference count 1, sign 0, no digits
+// counted, storage (may be null) as its buffer and first digit.
+inline DigitNumber *fresh_record(DigitNumber *r, uint8_t *storage)
+{
+    r->sign = 0;
+    r->int_digits = 0;
+    r->frac_digits = 0;
+    r->ref_count = 1;
+    r->next = nullptr;
+    r->storage = storage;
+    r->first = storage;
+    return r;
+}
+
 DigitNumber *take_record()
 {
     DigitNumber *r = free_list;
@@ -46,37 +61,32 @@ DigitNumber *take_record()
         free_list = r->next;
     else
         r = new DigitNumber;
-    r->sign = 0;
-    r->int_digits = 0;
-    r->frac_digits = 0;
-    r->ref_count = 1;
-    r->next = nullptr;
-    r->storage = nullptr;
-    r->first = nullptr;
-    return r;
+    return fresh_record(r, nullptr);
 }
 
-// Digit buffers are recycled like the records: a released buffer of up to
-// kPoolLimit bytes goes onto the list of its size class and the next
-// dnum_new of that class takes it back, so the arithmetic of a computation
-// does not go through the allocator at all once it has warmed up. Every
-// buffer carries a small header in front of its digits that records its
-// class (and links it while it waits on a list). Larger buffers come from
-// and go back to the allocator directly. Under the address sanitizer the
-// digits of a waiting buffer are poisoned, so a use after release is still
-// caught.
+// A record and its digits of up to kPoolLimit bytes come as one block: the
+// record, a small buffer header, then the digits. A released block goes onto
+// the list of its size class and the next dnum_new of that class takes it
+// back, record and digits at once, so the arithmetic of a computation
+// touches one list per record and does not go through the allocator at all
+// once it has warmed up. The header records the class and names the record
+// the digits belong to; a record whose digits are a larger buffer of their
+// own (from and back to the allocator directly) or a view uses the record
+// list above. Under the address sanitizer the digits of a waiting block are
+// poisoned, so a use after release is still caught.
 constexpr size_t kPoolGranule = 32;
 constexpr size_t kPoolClasses = 32;
 constexpr size_t kPoolLimit = kPoolGranule * kPoolClasses;
 
 struct BufferHeader {
-    BufferHeader *next; // link while waiting on a list
-    size_t size_class;  // kPoolClasses for an unpooled buffer
+    const DigitNumber *owner; // the record of a block; null for a separate buffer
+    size_t size_class;        // kPoolClasses for a separate buffer
 };
 constexpr size_t kHeaderBytes = 16;
 static_assert(sizeof(BufferHeader) <= kHeaderBytes, "header must fit in front of the digits");
+constexpr size_t kBlockDigitsOffset = sizeof(DigitNumber) + kHeaderBytes;
 
-BufferHeader *buffer_pool[kPoolClasses] = {};
+DigitNumber *block_pool[kPoolClasses] = {};
 
 inline BufferHeader *header_of(uint8_t *storage)
 {
@@ -100,32 +110,55 @@ inline size_t class_of(BufferHeader *h)
     return cls;
 }
 
-// A buffer of at least bytes bytes (null when the allocator has none to
-// give), zero-filled when zeroed is set; otherwise only its last byte is 0
-// and the caller writes the others.
-uint8_t *take_buffer(size_t bytes, bool zeroed = true)
+// A separate zero-filled buffer of more than kPoolLimit bytes.
+uint8_t *take_large_buffer(size_t bytes)
 {
-    if (bytes > kPoolLimit) {
-        auto *h = static_cast<BufferHeader *>(std::calloc(kHeaderBytes + bytes, 1));
-        if (!h)
-            return nullptr;
-        set_class(h, kPoolClasses);
-        return reinterpret_cast<uint8_t *>(h) + kHeaderBytes;
-    }
+    auto *h = static_cast<BufferHeader *>(std::calloc(kHeaderBytes + bytes, 1));
+    if (!h)
+        throw std::bad_alloc();
+    set_class(h, kPoolClasses);
+    return reinterpret_cast<uint8_t *>(h) + kHeaderBytes;
+}
+
+// A record whose digits are a separate zero-filled buffer of more than
+// kPoolLimit bytes.
+[[gnu::noinline]] DigitNumber *take_record_with_large_buffer(size_t bytes)
+{
+    DigitNumber *r = take_record();
+    r->storage = take_large_buffer(bytes);
+    r->first = r->storage;
+    return r;
+}
+
+// A new block of the size class cls from the allocator, its storage set.
+[[gnu::noinline]] DigitNumber *new_block(size_t cls)
+{
+    void *block = std::malloc(kBlockDigitsOffset + (cls + 1) * kPoolGranule);
+    if (!block)
+        throw std::bad_alloc();
+    auto *r = static_cast<DigitNumber *>(block);
+    r->storage = static_cast<uint8_t *>(block) + kBlockDigitsOffset;
+    BufferHeader *h = header_of(r->storage);
+    h->owner = r;
+    set_class(h, cls);
+    return r;
+}
+
+// A record (reference count 1, sign 0, no digits counted) whose buffer of at
+// least bytes bytes is zero-filled when zeroed is set; otherwise only its
+// last byte is 0 and the caller writes the others.
+DigitNumber *take_record_with_buffer(size_t bytes, bool zeroed)
+{
+    if (bytes > kPoolLimit)
+        return take_record_with_large_buffer(bytes);
     const size_t cls = (bytes - 1) / kPoolGranule;
     const size_t capacity = (cls + 1) * kPoolGranule;
-    BufferHeader *h = buffer_pool[cls];
-    if (h) {
-        buffer_pool[cls] = h->next;
-        h->next = nullptr;
-    } else {
-        h = static_cast<BufferHeader *>(std::malloc(kHeaderBytes + capacity));
-        if (!h)
-            return nullptr;
-        h->next = nullptr;
-        set_class(h, cls);
-    }
-    uint8_t *storage = reinterpret_cast<uint8_t *>(h) + kHeaderBytes;
+    DigitNumber *r = block_pool[cls];
+    if (r)
+        block_pool[cls] = r->next;
+    else
+        r = new_block(cls);
+    uint8_t *storage = r->storage;
     DNUM_UNPOISON(storage, capacity);
     if (zeroed)
         std::memset(storage, 0, bytes);
@@ -134,26 +167,31 @@ uint8_t *take_buffer(size_t bytes, bool zeroed = true)
     // The capacity beyond the requested size stays out of bounds for the
     // sanitizer, as with a buffer of exactly that size.
     DNUM_POISON(storage + bytes, capacity - bytes);
-    return storage;
+    return fresh_record(r, storage);
 }
 
-void give_back_buffer(uint8_t *storage)
+// Recycles a record nobody holds any more, with its digits.
+void give_back_record(DigitNumber *r)
 {
-    if (!storage)
-        return;
-    BufferHeader *h = header_of(storage);
-    const size_t cls = class_of(h);
-    if (cls >= kPoolClasses) {
+    uint8_t *storage = r->storage;
+    r->first = nullptr;
+    if (storage) {
+        BufferHeader *h = header_of(storage);
+        if (h->owner == r) {
+            const size_t cls = class_of(h);
+            r->next = block_pool[cls];
+            block_pool[cls] = r;
+            // The link stays readable (the leak checker follows it); the
+            // digits are off limits until the block is taken again.
+            DNUM_POISON(storage, (cls + 1) * kPoolGranule);
+            return;
+        }
         DNUM_UNPOISON(&h->size_class, sizeof h->size_class);
         std::free(h);
-        return;
+        r->storage = nullptr;
     }
-    const size_t capacity = (cls + 1) * kPoolGranule;
-    h->next = buffer_pool[cls];
-    buffer_pool[cls] = h;
-    // The link stays readable (the leak checker follows it); the digits are
-    // off limits until the buffer is taken again.
-    DNUM_POISON(storage, capacity);
+    r->next = free_list;
+    free_list = r;
 }
 
 // Drops leading zero integer digits until one integer digit is left.
@@ -1593,10 +1631,7 @@ DigitNumber *dnum_ref(DigitNumber *a)
 
 DigitNumber *dnum_new(int32_t int_digits, int32_t frac_digits)
 {
-    DigitNumber *r = take_record();
-    const size_t bytes = size_t(int_digits) + size_t(frac_digits) + 1;
-    r->storage = take_buffer(bytes);
-    r->first = r->storage;
+    DigitNumber *r = take_record_with_buffer(size_t(int_digits) + size_t(frac_digits) + 1, true);
     r->int_digits = int_digits;
     r->frac_digits = frac_digits;
     return r;
@@ -1604,10 +1639,7 @@ DigitNumber *dnum_new(int32_t int_digits, int32_t frac_digits)
 
 DigitNumber *dnum_new_unfilled(int32_t int_digits, int32_t frac_digits)
 {
-    DigitNumber *r = take_record();
-    const size_t bytes = size_t(int_digits) + size_t(frac_digits) + 1;
-    r->storage = take_buffer(bytes, false);
-    r->first = r->storage;
+    DigitNumber *r = take_record_with_buffer(size_t(int_digits) + size_t(frac_digits) + 1, false);
     r->int_digits = int_digits;
     r->frac_digits = frac_digits;
     return r;
@@ -1630,11 +1662,7 @@ void dnum_release(DigitNumber **holder)
     *holder = nullptr;
     if (--r->ref_count > 0)
         return;
-    give_back_buffer(r->storage);
-    r->storage = nullptr;
-    r->first = nullptr;
-    r->next = free_list;
-    free_list = r;
+    give_back_record(r);
 }
 
 void dnum_set_int(DigitNumber **slot, int32_t n)
@@ -1662,6 +1690,11 @@ bool dnum_is_zero(const DigitNumber *a)
     if (a == shared_zero)
         return true;
     return all_zero(a->first, len_of(a));
+}
+
+int dnum_compare_magnitudes(const DigitNumber *a, const DigitNumber *b)
+{
+    return compare_magnitudes(a, b);
 }
 
 int dnum_compare(const DigitNumber *a, const DigitNumber *b)
@@ -1701,9 +1734,20 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
         std::memcpy(&v, s + lo, 8);
     } else if (lo + 8 <= 0 || lo >= n) {
         return 0;
+    } else if (n >= 8) {
+        // A word across one end of an operand of eight digits or more: the
+        // operand's first (last) eight digits, shifted so that the digits
+        // outside it come in as zeros.
+        if (lo < 0) {
+            std::memcpy(&v, s, 8);
+            return __builtin_bswap64(v) >> (8 * -lo);
+        }
+        std::memcpy(&v, s + n - 8, 8);
+        return __builtin_bswap64(v) << (8 * (lo + 8 - n));
     } else {
-        // A word across an end of the operand, built in a register: going
-        // through a stack copy would stall the load on the byte stores.
+        // A word across an end of a short operand, built in a register:
+        // going through a stack copy would stall the load on the byte
+        // stores.
         const int32_t from = std::max(lo, 0);
         const int32_t to = std::min(lo + 8, n);
         uint64_t w = 0;
@@ -1733,7 +1777,14 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
     const int32_t F = std::max({a->frac_digits, b->frac_digits, frac});
     // An addition gets one more integer digit for its carry.
     const int32_t I = std::max(a->int_digits, b->int_digits) + (Subtract ? 0 : 1);
-    DigitNumber *r = dnum_new_unfilled(I, F); // every digit is written below
+    // Every digit is written below, eight at a time from the last one; the
+    // buffer has room for the leading group's positions in front of the
+    // first digit, which are never read.
+    const int32_t room = kLittleEndian ? (8 - (I + F) % 8) % 8 : 0;
+    DigitNumber *r = take_record_with_buffer(size_t(room) + size_t(I) + size_t(F) + 1, false);
+    r->first += room;
+    r->int_digits = I;
+    r->frac_digits = F;
     uint8_t *out = r->first;
     const int32_t oa = I - a->int_digits;
     const int32_t ob = I - b->int_digits;
@@ -1781,14 +1832,9 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
             }
             const uint64_t d = eight(digit_word(a->first, oa, na, g),
                                      digit_word(b->first, ob, nb, g));
-            if (g >= 0) {
-                std::memcpy(out + g, &d, 8);
-            } else {
-                // Only the last e bytes are result positions.
-                uint8_t w[8];
-                std::memcpy(w, &d, 8);
-                std::memcpy(out, w - g, size_t(e));
-            }
+            // A leading group that starts before the first result position
+            // lands partly in the room in front of the digits.
+            std::memcpy(out + g, &d, 8);
             e = g;
         }
     } else {

@@ -7,8 +7,10 @@
 // the float core (dfloat.h) is its only user and views its mantissas as
 // kernel numbers with one integer digit.
 //
-// Records are reference counted and recycled through a process-wide free
-// list. A record with more than one holder is never changed in place.
+// Records are reference counted and recycled through process-wide free
+// lists; a record of up to 1023 digits comes in one block with its digit
+// buffer, so making and dropping it touches one list. A record with more than
+// one holder is never changed in place.
 // Everything here is process-wide, unguarded state: GUI thread only.
 #pragma once
 
@@ -66,6 +68,8 @@ bool dnum_is_zero(const DigitNumber *a);
 
 // -1, 0 or 1 for a < b, a = b, a > b, signs included.
 int dnum_compare(const DigitNumber *a, const DigitNumber *b);
+// -1, 0 or 1 for |a| < |b|, |a| = |b|, |a| > |b|.
+int dnum_compare_magnitudes(const DigitNumber *a, const DigitNumber *b);
 
 // a + b and a - b with max(a.frac, b.frac, frac) fraction digits. The slot
 // may hold one of the operands.

@@ -522,6 +522,132 @@ private slots:
         }
     }
 
+    // dfloat_share gives the exact copy's result; the record is shared
+    // wherever that copy keeps every digit, and made anew where the copy
+    // drops a square root's trailing zeros or fails on the digit limit.
+    void share_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<int>("maxDigits");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("short") << QByteArray("-1.25e7") << DFLOAT_MAX_DIGITS << QByteArray("-1.25e7") << 0 << true;
+        QTest::newRow("250 digits") << digitText(250, '3') << DFLOAT_MAX_DIGITS << digitText(250, '3') + "e0" << 0 << true;
+        QTest::newRow("root with trailing zeros") << QByteArray("sqrt4") << DFLOAT_MAX_DIGITS << QByteArray("2e0") << 0 << false;
+        QTest::newRow("more digits than the limit") << QByteArray("1.2345") << 4 << QByteArray("NaN") << int(NumberErrorInvalidPrecision) << false;
+        QTest::newRow("as many digits as the limit") << QByteArray("1.2345") << 5 << QByteArray("1.2345e0") << 0 << true;
+        QTest::newRow("zero") << QByteArray("0") << DFLOAT_MAX_DIGITS << QByteArray("0") << 0 << false;
+        QTest::newRow("NaN") << QByteArray("NaN") << DFLOAT_MAX_DIGITS << QByteArray("NaN") << 0 << false;
+    }
+    void share()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(int, maxDigits);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, code);
+        QFETCH(bool, shared);
+        Value a;
+        if (x == "sqrt4") {
+            QVERIFY(dfloat_set_int(&a, 4) && dfloat_sqrt(&a, 10));
+            QCOMPARE(dfloat_length(&a), 10);
+        } else {
+            a.set(x);
+        }
+        Value r("9");
+        const int32_t saved = dfloat_set_max_digits(maxDigits);
+        const bool ok = dfloat_share(&r, &a);
+        dfloat_set_max_digits(saved);
+        QCOMPARE(show(r), expected);
+        QCOMPARE(ok, code == 0);
+        QCOMPARE(int(dfloat_get_error()), code);
+        QCOMPARE(r.ptr()->digits != nullptr && r.ptr()->digits == a.ptr()->digits, shared);
+        if (shared)
+            QCOMPARE(r.ptr()->digits->ref_count, 2);
+        else if (r.ptr()->digits)
+            QCOMPARE(r.ptr()->digits->ref_count, 1);
+        // Sharing a value with itself changes nothing.
+        Value b(x == "sqrt4" ? "2" : x.constData());
+        if (!dfloat_is_nan(&b)) {
+            QVERIFY(dfloat_share(&b, &b));
+            QCOMPARE(show(b), x == "sqrt4" ? QByteArray("2e0") : show(Value(x)));
+        }
+    }
+
+    // Two values sharing one record: an in-place change of either one leaves
+    // the other as it was.
+    void sharedRecordsChangeApart_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("changeTheShare");
+        const struct {
+            const char *change, *x, *expected;
+        } rows[] = {
+            {"negate", "1.25", "-1.25e0"},
+            {"abs", "-3.5", "3.5e0"},
+            {"set sign", "2", "-2e0"},
+            {"int", "12.75", "1.2e1"},
+            {"frac", "12.75", "7.5e-1"},
+            {"round down", "1.2345", "1.23e0"},
+            {"round up through nines", "1.995", "2e0"},
+            {"cut copy onto itself", "9.87", "9.8e0"},
+            {"square root", "2.25", "1.5000e0"},
+            {"add onto itself", "1.5", "2.5e0"},
+            {"subtract across exponents onto itself", "10.0007", "1.4e-3"},
+        };
+        for (const auto &row : rows) {
+            for (const bool share : {false, true}) {
+                QTest::addRow("%s, %s changed", row.change, share ? "share" : "original")
+                    << QByteArray(row.change) << QByteArray(row.x) << QByteArray(row.expected) << share;
+            }
+        }
+    }
+    void sharedRecordsChangeApart()
+    {
+        QFETCH(QByteArray, change);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, changeTheShare);
+        Value a(x);
+        const QByteArray before = show(a);
+        Value b;
+        QVERIFY(dfloat_share(&b, &a));
+        QCOMPARE(b.ptr()->digits, a.ptr()->digits);
+        DecimalFloat *changed = changeTheShare ? b.ptr() : a.ptr();
+        DecimalFloat *kept = changeTheShare ? a.ptr() : b.ptr();
+        bool ok = false;
+        if (change == "negate") {
+            ok = dfloat_negate(changed);
+        } else if (change == "abs") {
+            ok = dfloat_abs(changed);
+        } else if (change == "set sign") {
+            ok = dfloat_set_sign(changed, -1);
+        } else if (change == "int") {
+            ok = dfloat_int(changed);
+        } else if (change == "frac") {
+            ok = dfloat_frac(changed);
+        } else if (change.startsWith("round")) {
+            ok = dfloat_round(changed, changed, 3, DFLOAT_ROUND_HALF_EVEN);
+        } else if (change == "cut copy onto itself") {
+            ok = dfloat_copy(changed, changed, 2);
+        } else if (change == "square root") {
+            ok = dfloat_sqrt(changed, 5);
+        } else if (change == "add onto itself") {
+            Value one("1");
+            ok = dfloat_add(changed, changed, &one, 10);
+        } else {
+            Value y("9.9993");
+            ok = dfloat_sub(changed, changed, &y, 4);
+        }
+        QVERIFY(ok);
+        QCOMPARE(show(changed), expected);
+        QCOMPARE(show(kept), before);
+        QCOMPARE(int(dfloat_get_error()), 0);
+        QCOMPARE(kept->digits->ref_count, 1);
+    }
+
     void text_data()
     {
         QTest::addColumn<QByteArray>("text");

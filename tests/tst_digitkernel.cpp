@@ -462,6 +462,52 @@ private slots:
         dnum_release(&s);
     }
 
+    // Records of every length around the size classes of the recycling, up
+    // to and past the largest one kept: zero-filled, the spare byte after
+    // the digits included, independent of each other and recycled whole.
+    void recordLengths_data()
+    {
+        QTest::addColumn<int>("intDigits");
+        QTest::addColumn<int>("fracDigits");
+        QTest::newRow("one digit") << 1 << 0;
+        QTest::newRow("31 digits") << 1 << 30;
+        QTest::newRow("32 digits") << 2 << 30;
+        QTest::newRow("83 digits") << 1 << 82;
+        QTest::newRow("1023 digits") << 1 << 1022;
+        QTest::newRow("1024 digits") << 1 << 1023;
+        QTest::newRow("2000 digits") << 1000 << 1000;
+    }
+    void recordLengths()
+    {
+        QFETCH(int, intDigits);
+        QFETCH(int, fracDigits);
+        const int len = intDigits + fracDigits;
+        Held a(dnum_new(intDigits, fracDigits));
+        QVERIFY(dnum_is_zero(a));
+        QCOMPARE(a->first[len], uint8_t(0));
+        Held b(dnum_new_unfilled(intDigits, fracDigits));
+        QCOMPARE(b->first[len], uint8_t(0));
+        for (int i = 0; i <= len; ++i) {
+            a->first[i] = uint8_t(i % 10);
+            b->first[i] = uint8_t(9 - i % 10);
+        }
+        for (int i = 0; i <= len; ++i)
+            QCOMPARE(a->first[i], uint8_t(i % 10));
+        // Released last, taken first: the same record with fresh zeros.
+        DigitNumber *released = b.p;
+        dnum_release(b.slot());
+        Held c(dnum_new(intDigits, fracDigits));
+        QCOMPARE(c.p, released);
+        QCOMPARE(c->int_digits, intDigits);
+        QCOMPARE(c->frac_digits, fracDigits);
+        QCOMPARE(c->ref_count, 1);
+        QCOMPARE(c->sign, 0u);
+        QVERIFY(dnum_is_zero(c));
+        QCOMPARE(c->first[len], uint8_t(0));
+        for (int i = 0; i < len; ++i)
+            QCOMPARE(a->first[i], uint8_t(i % 10));
+    }
+
     void slotMayHoldAnOperand_data()
     {
         QTest::addColumn<QByteArray>("op");

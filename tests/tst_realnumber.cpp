@@ -219,6 +219,58 @@ private slots:
         QCOMPARE(m.error(), NumberErrorOverflow);
     }
 
+    // A copy shares its source's digits: a change the function layers make
+    // in place through number(), on either value, leaves the other intact.
+    void copiesStayIntactUnderInPlaceChanges_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("changeTheCopy");
+        const struct {
+            const char *change, *x, *expected;
+        } rows[] = {
+            {"negate", "1.25", "-1.25"},
+            {"abs", "-7", "7"},
+            {"int", "-12.75", "-12"},
+            {"frac", "12.75", "0.75"},
+            {"round", "3.14159", "3.14"},
+        };
+        for (const auto &row : rows) {
+            for (const bool copy : {false, true}) {
+                QTest::addRow("%s, %s changed", row.change, copy ? "copy" : "source")
+                    << QByteArray(row.change) << QByteArray(row.x) << QByteArray(row.expected) << copy;
+            }
+        }
+    }
+    void copiesStayIntactUnderInPlaceChanges()
+    {
+        QFETCH(QByteArray, change);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, changeTheCopy);
+        RealNumber source(x.constData());
+        RealNumber copied(source);
+        RealNumber assigned;
+        assigned = source;
+        RealNumber &changed = changeTheCopy ? copied : source;
+        DecimalFloat *v = changed.number();
+        if (change == "negate")
+            QVERIFY(dfloat_negate(v));
+        else if (change == "abs")
+            QVERIFY(dfloat_abs(v));
+        else if (change == "int")
+            QVERIFY(dfloat_int(v));
+        else if (change == "frac")
+            QVERIFY(dfloat_frac(v));
+        else
+            QVERIFY(dfloat_round(v, v, 3, DFLOAT_ROUND_HALF_EVEN));
+        QVERIFY2(sameValue(changed, RealNumber(expected.constData())), qPrintable(show(changed)));
+        const RealNumber &other = changeTheCopy ? source : copied;
+        QVERIFY2(sameValue(other, RealNumber(x.constData())), qPrintable(show(other)));
+        QVERIFY2(sameValue(assigned, RealNumber(x.constData())), qPrintable(show(assigned)));
+    }
+
     void predicates_data()
     {
         QTest::addColumn<QByteArray>("text");
