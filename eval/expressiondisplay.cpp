@@ -369,6 +369,8 @@ QString joinDigitAndUnit(const QString &text)
 
 QString insertNoBreakSpaceBeforeUnit(const QString &text)
 {
+    if (!text.contains(u'['))
+        return text;
     QString output;
     output.reserve(text.size() + 4);
     for (const QChar ch : text) {

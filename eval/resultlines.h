@@ -8,7 +8,7 @@
 // the evaluation context given (the overloads without one make it from the
 // settings at the time of the call); nothing here writes the settings; a
 // composed list holds no empty line and no line twice. The texts are read by
-// hand-written passes, each over the text once. The number engine's own
+// hand-written passes, without regular expressions. The number engine's own
 // letters (rounding, unit exponent style) are read as they stand: a caller
 // formatting under another context lends them with EngineModeScope.
 // Error discipline: nothing fails; texts that fit no rule come back unchanged
