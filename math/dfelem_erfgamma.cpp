@@ -610,9 +610,13 @@ bool dfelem_stirling_series(DecimalFloat *x, int32_t p)
         return failNan(x);
     const double lgW = dfutil_lg_estimate(w);
 
-    // The terms up to index last; lg |c_k w^k| of each term, relative to
-    // the first one's size about 0.1, must reach below 10^-(p + 2).
+    // The terms up to index last: those before the first one below
+    // 10^-(p + 2) (lg |c_k w^k|, beside the first term's size about 0.1).
+    // Where the terms start to grow before that, the sum stops before the
+    // first one below 10^-p, which still holds p digits; where none falls
+    // that far, the series fails.
     int32_t last = -1;
+    int32_t lastHoldingP = -1;
     double lgPrevious = 1e300;
     double lgTermAt[DFCONST_BERNOULLI_COUNT];
     for (int32_t k = 1; k < DFCONST_BERNOULLI_COUNT; ++k) {
@@ -621,10 +625,14 @@ bool dfelem_stirling_series(DecimalFloat *x, int32_t p)
             last = k - 1;
             break;
         }
+        if (lgTermAt[k] < -p && lastHoldingP < 0)
+            lastHoldingP = k - 1;
         if (lgTermAt[k] > lgPrevious)
             break;
         lgPrevious = lgTermAt[k];
     }
+    if (last < 0)
+        last = lastHoldingP;
     if (last < 0)
         return failNan(x);
 

@@ -171,40 +171,24 @@ void dfixed_int_minus(FixedNumber *r, uint32_t n, const FixedNumber *a)
 namespace {
 
 // The cut product of dfixed_mul for operands of N limbs with the limbs of a
-// up to aUsed and of b up to bUsed (the others zero): column k collects
-// a[i] b[j] with i + j = k; columns 0..N are formed (column N only for its
-// carry), from the lowest weight up. Each product is below 10^18 and a
-// column has at most N of them, which stays below 2^64 for N <= 18 together
-// with the carry. The limb count is a constant, so the compiler unrolls
-// the columns.
-template<int32_t N>
+// up to aUsed and of b up to bUsed (the others zero; both N when Full):
+// column k collects a[i] b[j] with i + j = k; columns 0..N are formed
+// (column N only for its carry), from the lowest weight up. Each product is
+// below 10^18 and a column has at most N of them, which stays below 2^64
+// for N <= 18 together with the carry. The limb count is a constant, so the
+// compiler unrolls the columns, and with Full the products of each column
+// too.
+template<int32_t N, bool Full>
 void mulColumns(uint32_t *out, const uint32_t *a, const uint32_t *b, int32_t aUsed, int32_t bUsed)
 {
+    const int32_t aLast = Full ? N - 1 : aUsed - 1;
+    const int32_t bLast = Full ? N - 1 : bUsed - 1;
     uint64_t carry = 0;
 #pragma GCC unroll 18
     for (int32_t k = N; k >= 0; --k) {
         uint64_t column = carry;
-        const int32_t iFirst = k - (bUsed - 1) > 0 ? k - (bUsed - 1) : 0;
-        const int32_t iLast = k < aUsed - 1 ? k : aUsed - 1;
-        for (int32_t i = iFirst; i <= iLast; ++i)
-            column += uint64_t(a[i]) * b[k - i];
-        carry = column / kBase;
-        if (k < N)
-            out[k] = uint32_t(column - carry * kBase);
-    }
-    assert(carry == 0);
-}
-
-// The same with every limb in use: constant bounds throughout.
-template<int32_t N>
-void mulColumnsFull(uint32_t *out, const uint32_t *a, const uint32_t *b)
-{
-    uint64_t carry = 0;
-#pragma GCC unroll 18
-    for (int32_t k = N; k >= 0; --k) {
-        uint64_t column = carry;
-        const int32_t iFirst = k - (N - 1) > 0 ? k - (N - 1) : 0;
-        const int32_t iLast = k < N - 1 ? k : N - 1;
+        const int32_t iFirst = k - bLast > 0 ? k - bLast : 0;
+        const int32_t iLast = k < aLast ? k : aLast;
 #pragma GCC unroll 18
         for (int32_t i = iFirst; i <= iLast; ++i)
             column += uint64_t(a[i]) * b[k - i];
@@ -219,9 +203,9 @@ template<int32_t N>
 void mulDispatch(uint32_t *out, const uint32_t *a, const uint32_t *b, int32_t aUsed, int32_t bUsed)
 {
     if (aUsed == N && bUsed == N)
-        mulColumnsFull<N>(out, a, b);
+        mulColumns<N, true>(out, a, b, N, N);
     else
-        mulColumns<N>(out, a, b, aUsed, bUsed);
+        mulColumns<N, false>(out, a, b, aUsed, bUsed);
 }
 
 } // namespace
