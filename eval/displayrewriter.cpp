@@ -7,6 +7,7 @@
 #include "unitnotation.h"
 #include "units.h"
 #include "evaluator.h"
+#include "textpredicates.h"
 #include "textrewrites.h"
 #include "engineletters.h"
 #include "linememo.h"
@@ -809,52 +810,29 @@ QString normalizeDegreeFactors(const QString &expression)
     return expression;
 }
 
-namespace {
-
-// A letter, digit or "_" of ASCII: what a word boundary looks at.
-bool isAsciiWordCharacter(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
-}
-
-// The text at from spells name (lower-case ASCII) without regard to letter
-// case; the long s "ſ" counts as an "s", as in Unicode case folding.
-bool spellsAt(QStringView text, qsizetype from, QLatin1String name)
-{
-    if (from + name.size() > text.size())
-        return false;
-    for (qsizetype k = 0; k < name.size(); ++k) {
-        const char16_t u = text.at(from + k).unicode();
-        const char16_t want = char16_t(name.at(k).unicode());
-        const char16_t lower = (u >= u'A' && u <= u'Z') ? char16_t(u + (u'a' - u'A')) : u;
-        if (lower != want && !(want == u's' && u == u'\u017F'))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool containsTrigFunctionCall(QStringView text)
 {
-    static const QLatin1String names[] = {
-        QLatin1String("sin"),    QLatin1String("cos"),    QLatin1String("tan"),     QLatin1String("cot"),
-        QLatin1String("sec"),    QLatin1String("csc"),    QLatin1String("cis"),     QLatin1String("arcsin"),
-        QLatin1String("arccos"), QLatin1String("arctan"), QLatin1String("arctan2"), QLatin1String("radians"),
-        QLatin1String("degrees"), QLatin1String("gradians"),
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A word boundary: a word character on one side only.
-        if ((i > 0 && isAsciiWordCharacter(text.at(i - 1))) == isAsciiWordCharacter(text.at(i)))
+    static const char *const names[] = {"sin",    "cos",    "tan",    "cot",     "sec",     "csc",
+                                        "cis",    "arcsin", "arccos", "arctan",  "arctan2", "radians",
+                                        "degrees", "gradians"};
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        // Only these letters (in either case, or the long s) begin a name.
+        const char16_t first = ResultLineFormatUtils::foldedCharacter(text[start]);
+        if (first != u'a' && first != u'c' && first != u'd' && first != u'g' && first != u'r' && first != u's'
+            && first != u't')
             continue;
-        for (const QLatin1String name : names) {
-            if (!spellsAt(text, i, name))
+        // A word boundary in the ASCII sense: "ſ" is no word character.
+        const bool wordAfter = ResultLineFormatUtils::isAsciiWordCharacter(text[start]);
+        const bool wordBefore = start > 0 && ResultLineFormatUtils::isAsciiWordCharacter(text[start - 1]);
+        if (wordAfter == wordBefore)
+            continue;
+        for (const char *name : names) {
+            qsizetype i = ResultLineFormatUtils::foldedWordEnd(text, start, name);
+            if (i < 0)
                 continue;
-            qsizetype j = i + name.size();
-            while (j < text.size() && (text.at(j) == u' ' || (text.at(j) >= u'\t' && text.at(j) <= u'\r')))
-                ++j;
-            if (j < text.size() && text.at(j) == u'(')
+            while (i < text.size() && ResultLineFormatUtils::isAsciiBlank(text[i]))
+                ++i;
+            if (i < text.size() && text[i] == u'(')
                 return true;
         }
     }

@@ -55,56 +55,6 @@ bool isTimeQuantity(const Quantity &value)
     return entries == 1 && time;
 }
 
-// The character as compared when case is ignored: ASCII letters in lower
-// case, the long s "ſ" as "s"; others as they are.
-char16_t folded(QChar ch)
-{
-    const char16_t c = ch.unicode();
-    if (c >= u'A' && c <= u'Z')
-        return char16_t(c + (u'a' - u'A'));
-    return c == u'\u017F' ? u's' : c;
-}
-
-// The end of `word` (ASCII lower case) at i when case is ignored, else -1.
-qsizetype foldedWordEnd(QStringView text, qsizetype i, const char *word)
-{
-    for (; *word; ++word, ++i) {
-        if (i >= text.size() || folded(text[i]) != char16_t(*word))
-            return -1;
-    }
-    return i;
-}
-
-// Whether the text calls a trigonometric function: one of the names in any
-// case, starting where an ASCII word starts, then blanks and "(".
-bool containsTrigFunctionCall(QStringView text)
-{
-    static const char *const names[] = {"sin",    "cos",    "tan",    "cot",     "sec",     "csc",
-                                        "cis",    "arcsin", "arccos", "arctan",  "arctan2", "radians",
-                                        "degrees", "gradians"};
-    for (qsizetype start = 0; start < text.size(); ++start) {
-        const char16_t first = folded(text[start]);
-        if (first != u'a' && first != u'c' && first != u'd' && first != u'g' && first != u'r' && first != u's'
-            && first != u't')
-            continue;
-        // A word boundary in the ASCII sense: "ſ" is no word character.
-        const bool wordAfter = ResultLineFormatUtils::isAsciiWordCharacter(text[start]);
-        const bool wordBefore = start > 0 && ResultLineFormatUtils::isAsciiWordCharacter(text[start - 1]);
-        if (wordAfter == wordBefore)
-            continue;
-        for (const char *name : names) {
-            qsizetype i = foldedWordEnd(text, start, name);
-            if (i < 0)
-                continue;
-            while (i < text.size() && ResultLineFormatUtils::isAsciiBlank(text[i]))
-                ++i;
-            if (i < text.size() && text[i] == u'(')
-                return true;
-        }
-    }
-    return false;
-}
-
 // Calls visit(name) for each name called in the text, in order, until it
 // answers true: a letter or "_" where an ASCII word starts, then letters,
 // numbers and "_" of any script, blanks and "(". Whether one answered true.
@@ -285,10 +235,10 @@ qsizetype angleNameEnd(QStringView text, qsizetype i)
     }
     static const char *const forms[][2] = {{"degree", "deg"}, {"arcminute", "arcmin"}, {"arcsecond", "arcsec"}};
     for (const auto &form : forms) {
-        const qsizetype shortEnd = foldedWordEnd(text, i, form[1]);
+        const qsizetype shortEnd = ResultLineFormatUtils::foldedWordEnd(text, i, form[1]);
         if (shortEnd < 0)
             continue;
-        const qsizetype longEnd = foldedWordEnd(text, i, form[0]);
+        const qsizetype longEnd = ResultLineFormatUtils::foldedWordEnd(text, i, form[0]);
         return longEnd >= 0 ? longEnd : shortEnd;
     }
     return -1;
@@ -804,7 +754,7 @@ struct TrigSearch {
         if (body.isEmpty())
             return false;
         active.insert(name);
-        const bool answer = containsTrigFunctionCall(body)
+        const bool answer = DisplayRewriter::containsTrigFunctionCall(body)
                             || anyCalledName(body, [&](const QString &called) {
                                    return bodies.contains(called) && test(called);
                                });
@@ -819,7 +769,7 @@ struct TrigSearch {
 bool expressionUsesTrigFunction(const QString &expression, const QString &interpreted, const Evaluator *evaluator)
 {
     const QString &text = interpreted.isEmpty() ? expression : interpreted;
-    if (containsTrigFunctionCall(text))
+    if (DisplayRewriter::containsTrigFunctionCall(text))
         return true;
     if (!text.contains(QLatin1Char('(')))
         return false;

@@ -19,6 +19,26 @@ bool isAsciiWordCharacter(QChar ch)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
 }
 
+char16_t foldedCharacter(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + (u'a' - u'A'));
+    return c == u'\u017F' ? u's' : c;
+}
+
+qsizetype foldedWordEnd(QStringView text, qsizetype i, const char *word)
+{
+    Q_ASSERT(word && i >= 0);
+    for (; *word; ++word, ++i) {
+        if (i >= text.size())
+            return -1;
+        if (foldedCharacter(text[i]) != char16_t(*word))
+            return -1;
+    }
+    return i;
+}
+
 namespace {
 
 // A space separator (the space, the no-break space, U+2000 to U+200A, ...)

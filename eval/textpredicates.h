@@ -40,6 +40,13 @@ QString removeUnitBrackets(const QString &text);
 bool isAsciiBlank(QChar ch);
 // An ASCII letter or digit, or "_".
 bool isAsciiWordCharacter(QChar ch);
+// The character as compared when ASCII letter case is ignored: ASCII letters
+// in lower case, the long s "ſ" as "s", others as they are.
+char16_t foldedCharacter(QChar ch);
+// The end of `word` (ASCII lower case) spelled at i when ASCII letter case is
+// ignored and the long s "ſ" counts as "s", as in Unicode case folding;
+// -1 when it is not spelled there.
+qsizetype foldedWordEnd(QStringView text, qsizetype i, const char *word);
 // A text ending with a multiplication by a power of ten.
 const QRegularExpression &trailingPowerOfTenRegex();
 bool endsWithPowerOfTen(const QString &text);
