@@ -3,6 +3,7 @@
 #include "digitgrouping.h"
 
 #include "glyphs.h"
+#include "textpredicates.h"
 #include "settings.h"
 
 #include <algorithm>
@@ -239,8 +240,7 @@ bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span
 
 bool isWholeNumberLiteral(QStringView text)
 {
-    // Tab, line feed, vertical tab, form feed, carriage return and the space.
-    const auto isBlank = [](QChar ch) { return ch == u' ' || (ch >= u'\t' && ch <= u'\r'); };
+    const auto isBlank = ResultLineFormatUtils::isAsciiBlank;
     qsizetype i = 0;
     qsizetype end = text.size();
     while (i < end && isBlank(text[i]))

@@ -267,15 +267,6 @@ bool findAngleBracket(QStringView text, qsizetype from, AngleBracket *found)
     return false;
 }
 
-// Tab, line feed, vertical tab, form feed, carriage return and every space
-// separator (the space, the no-break space, U+2000 to U+200A, ...).
-bool isWhitespaceCharacter(QChar ch)
-{
-    if (ch.unicode() < 0x80)
-        return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
-    return ch.category() == QChar::Separator_Space;
-}
-
 bool isSpaceOrNoBreak(QChar ch)
 {
     return ch.isSpace() || ch == NoBreakSpace;
@@ -1180,7 +1171,7 @@ bool splitAdditiveTerms(const QString &text, QStringList *list)
         term.reserve(piece.size() + 1);
         term += minus ? u'-' : u'+';
         for (const QChar ch : piece) {
-            if (!isWhitespaceCharacter(ch))
+            if (!ResultLineFormatUtils::isSpaceOrSeparator(ch))
                 term += ch;
         }
         if (term.size() == 1) {
@@ -1219,7 +1210,7 @@ QString removeWhitespace(const QString &text)
     QString result;
     result.reserve(text.size());
     for (const QChar ch : text) {
-        if (!isWhitespaceCharacter(ch))
+        if (!ResultLineFormatUtils::isSpaceOrSeparator(ch))
             result.append(ch);
     }
     return result;

@@ -39,14 +39,12 @@ qsizetype foldedWordEnd(QStringView text, qsizetype i, const char *word)
     return i;
 }
 
-namespace {
-
-// A space separator (the space, the no-break space, U+2000 to U+200A, ...)
-// or one of tab, line feed, vertical tab, form feed and carriage return.
 bool isSpaceOrSeparator(QChar ch)
 {
     return isAsciiBlank(ch) || (ch.unicode() >= 0x80 && ch.category() == QChar::Separator_Space);
 }
+
+namespace {
 
 bool isAsciiDigit(QChar ch)
 {

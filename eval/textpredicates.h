@@ -38,6 +38,9 @@ bool findBracketedUnit(QStringView text, qsizetype from, qsizetype *open, qsizet
 QString removeUnitBrackets(const QString &text);
 // Space, tab, line feed, vertical tab, form feed or carriage return.
 bool isAsciiBlank(QChar ch);
+// A space separator (the space, the no-break space, U+2000 to U+200A, ...)
+// or one of tab, line feed, vertical tab, form feed and carriage return.
+bool isSpaceOrSeparator(QChar ch);
 // An ASCII letter or digit, or "_".
 bool isAsciiWordCharacter(QChar ch);
 // The character as compared when ASCII letter case is ignored: ASCII letters
