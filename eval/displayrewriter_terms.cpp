@@ -4,6 +4,7 @@
 #include "displayrewriter.h"
 
 #include "glyphs.h"
+#include "textpredicates.h"
 #include "units.h"
 #include "evaluator.h"
 #include "textrewrites.h"
@@ -41,16 +42,11 @@ QStringView withoutFinalLineFeed(QStringView view)
     return view;
 }
 
-bool isAsciiDigit(QChar ch)
-{
-    return ch >= u'0' && ch <= u'9';
-}
-
 // One or more digits from at; the index after them, or -1 when none.
 qsizetype skipDigits(QStringView text, qsizetype at)
 {
     const qsizetype start = at;
-    while (at < text.size() && isAsciiDigit(text.at(at)))
+    while (at < text.size() && ResultLineFormatUtils::isAsciiDigit(text.at(at)))
         ++at;
     return at > start ? at : -1;
 }

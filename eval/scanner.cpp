@@ -7,6 +7,7 @@
 #include "token.h"
 
 #include "glyphs.h"
+#include "textpredicates.h"
 #include "lookalike.h"
 #include "sexagesimal.h"
 #include "settings.h"
@@ -39,11 +40,6 @@ int digitValue(QChar ch)
 bool isLoneZero(const QString &literal)
 {
     return literal.size() == 1 && literal.at(0) == u'0';
-}
-
-bool isAsciiDigit(QChar ch)
-{
-    return ch.unicode() >= u'0' && ch.unicode() <= u'9';
 }
 
 bool isDigitOfBase(QChar ch, int base)
@@ -424,8 +420,8 @@ void ExpressionScanner::numberStart(QChar ch)
         // A run of ASCII digits is taken at once; a lone "0" may still
         // be followed by a base prefix.
         int end = i + 1;
-        if (isAsciiDigit(ch)) {
-            while (isAsciiDigit(at(end)))
+        if (ResultLineFormatUtils::isAsciiDigit(ch)) {
+            while (ResultLineFormatUtils::isAsciiDigit(at(end)))
                 ++end;
         }
         tokenText += QStringView(text).mid(i, end - i);
@@ -495,10 +491,10 @@ bool isExponentMarker(QChar ch, int base)
 void ExpressionScanner::number(QChar ch)
 {
     if (isDigitOfBase(ch, base)) {
-        if (base >= 10 && isAsciiDigit(ch)) {
+        if (base >= 10 && ResultLineFormatUtils::isAsciiDigit(ch)) {
             // A run of decimal digits is taken at once (they have no case).
             int end = i + 1;
-            while (isAsciiDigit(at(end)))
+            while (ResultLineFormatUtils::isAsciiDigit(at(end)))
                 ++end;
             tokenText += QStringView(text).mid(i, end - i);
             i = end;

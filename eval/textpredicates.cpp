@@ -46,11 +46,6 @@ bool isSpaceOrSeparator(QChar ch)
 
 namespace {
 
-bool isAsciiDigit(QChar ch)
-{
-    return ch >= u'0' && ch <= u'9';
-}
-
 bool isSignCharacter(QChar ch)
 {
     return ch == u'+' || ch == u'-' || ch == Glyph::minusSign;

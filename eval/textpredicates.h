@@ -36,6 +36,11 @@ const QRegularExpression &bracketedUnitRegex();
 bool findBracketedUnit(QStringView text, qsizetype from, qsizetype *open, qsizetype *close);
 // Every such bracket replaced by its content.
 QString removeUnitBrackets(const QString &text);
+// A digit 0 to 9 of ASCII.
+inline bool isAsciiDigit(QChar ch)
+{
+    return ch.unicode() >= u'0' && ch.unicode() <= u'9';
+}
 // Space, tab, line feed, vertical tab, form feed or carriage return.
 bool isAsciiBlank(QChar ch);
 // A space separator (the space, the no-break space, U+2000 to U+200A, ...)
