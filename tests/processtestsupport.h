@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -76,11 +77,47 @@ struct CalculatorProcessHome {
     bool start(QProcess &process, const QString &binary) const { return start(process, binary, environment()); }
 };
 
+// The stacks of every thread of a running process, written to the test's
+// log when the process seems stuck, so that a rare hang shows where it
+// waits; nothing without gdb or when gdb cannot attach.
+inline void logThreadStacks(const QProcess &process, const char *why)
+{
+    const qint64 pid = process.processId();
+    if (pid <= 0 || QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+        return;
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
+                                      QString::number(pid), QStringLiteral("-ex"),
+                                      QStringLiteral("thread apply all bt")});
+    if (!gdb.waitForFinished(60000)) {
+        gdb.kill();
+        gdb.waitForFinished(2000);
+    }
+    qWarning("%s: the threads of process %lld:\n%s", why, pid, gdb.readAll().constData());
+}
+
+// Waits up to timeoutMs for a signalled calculator to end; a process that
+// does not end has its threads logged and is killed, so that no stuck
+// process outlives the test.
+inline bool waitForSignalledEnd(QProcess &process, int timeoutMs)
+{
+    if (process.waitForFinished(timeoutMs))
+        return true;
+    if (process.state() == QProcess::NotRunning)
+        return false;
+    logThreadStacks(process, "the calculator did not end after the signal");
+    process.kill();
+    process.waitForFinished(5000);
+    return false;
+}
+
 // Ends a running calculator with a signal; true when it exits normally with 0.
 inline bool endWithSignal(QProcess &process, int signalNumber)
 {
     ::kill(pid_t(process.processId()), signalNumber);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return waitForSignalledEnd(process, 30000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
 }
 
 // Counts, by name, how often a file took its final name in a folder: an

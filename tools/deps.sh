@@ -9,7 +9,7 @@ packages=(
     qt6-documentation-tools libqt6sql6-sqlite sqlite3
     libbenchmark-dev libmpfr-dev libgmp-dev libqalculate-dev
     python3 python3-jsonschema
-    xvfb xauth xdotool fonts-dejavu-core libxcb1-dev
+    xvfb xauth xdotool fonts-dejavu-core libxcb1-dev gdb
     qt6-base-private-dev
     libgtk-3-0 fonts-dejavu-extra
     fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva fonts-lohit-beng-bengali

@@ -145,6 +145,8 @@ private slots:
         QProcess first;
         QVERIFY(home.start(first, calculatorBinary));
         const DockPlaces before = grabDockPlaces(QStringLiteral("dockplaces-first-start.png"));
+        if (before.window.isEmpty())
+            logThreadStacks(first, "no calculator window appeared");
         QVERIFY2(!before.history.isEmpty(), "no history area on the screen");
         // The constants dock, 320 pixels wide, with the separator beside it.
         QVERIFY2(before.rightColumn >= 320 && before.rightColumn <= 340,
@@ -165,6 +167,8 @@ private slots:
         QProcess second;
         QVERIFY(home.start(second, calculatorBinary));
         const DockPlaces after = grabDockPlaces(QStringLiteral("dockplaces-restarted.png"));
+        if (after.window.isEmpty())
+            logThreadStacks(second, "no calculator window appeared after the restart");
         QVERIFY(endCalculator(second));
         QVERIFY2(qAbs(after.window.width() - before.window.width()) <= 2, "the window changed its width");
         QVERIFY2(qAbs(after.rightColumn - before.rightColumn) <= 2,

@@ -205,7 +205,7 @@ const QString ReadOnlyHome = QStringLiteral(
 #define END_CALCULATOR(process)                                                                     \
     do {                                                                                            \
         ::kill(pid_t((process).processId()), SIGTERM);                                              \
-        QVERIFY((process).waitForFinished(15000));                                                  \
+        QVERIFY(waitForSignalledEnd((process), 15000));                                             \
         QCOMPARE((process).exitStatus(), QProcess::NormalExit);                                     \
         QCOMPARE((process).exitCode(), 0);                                                          \
     } while (false)
@@ -385,6 +385,8 @@ private slots:
         QVERIFY(startCalculator(calculator, home));
 
         const QRect dialog = visibleWindowRect(QStringLiteral("Number Format"));
+        if (dialog.isEmpty())
+            logThreadStacks(calculator, "no Number Format dialog appeared");
         QVERIFY2(dialog.width() > 150 && dialog.height() > 60, "no Number Format dialog on the screen");
         QTest::qWait(500);
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
