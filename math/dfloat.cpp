@@ -143,6 +143,19 @@ bool dfloat_normalize(DecimalFloat *r, DigitNumber *m, int64_t unit_exp,
     return true;
 }
 
+// Stores the normalised mantissa m (owned by the caller, handed over here)
+// with the exponent e in r, or fails with NumberErrorUnderflow or
+// NumberErrorOverflow when e is out of range.
+bool assign_in_range(DecimalFloat *r, DigitNumber *m, int64_t e)
+{
+    if (e < min_exponent || e > max_exponent) {
+        dnum_release(&m);
+        return fail(r, e < min_exponent ? NumberErrorUnderflow : NumberErrorOverflow);
+    }
+    assign(r, m, int32_t(e));
+    return true;
+}
+
 // Private view of a value's mantissa: a header copy over the value's digits.
 struct Mant {
     DigitNumber rec;
@@ -561,13 +574,19 @@ bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     const int32_t F = (n == DFLOAT_EXACT) ? f : std::min(n - 1, f);
     if (F >= max_digits)
         return fail(r, NumberErrorInvalidPrecision);
-    Mant a(x, false);
-    Mant b(y, false);
-    a.rec.frac_digits = std::min(a.rec.frac_digits, F);
-    b.rec.frac_digits = std::min(b.rec.frac_digits, F);
-    DigitNumber *p = nullptr;
-    dnum_multiply(&a.rec, &b.rec, &p, F);
-    return dfloat_normalize(r, p, a.exp + b.exp);
+    // The mantissas cut to F fraction digits, their exact product cut to F
+    // fraction digits again: only the product's leading digits are formed.
+    const DigitNumber *a = x->digits;
+    const DigitNumber *b = y->digits;
+    const int32_t fa = std::min(a->frac_digits, F);
+    const int32_t fb = std::min(b->frac_digits, F);
+    const int32_t skip = fa + fb - std::min(fa + fb, F);
+    int32_t total = 0;
+    DigitNumber *p = dnum_product_head(a->first, fa + 1, b->first, fb + 1, skip, &total);
+    p->sign = a->sign ^ b->sign;
+    // A product of two mantissas has one integer digit or two.
+    const int64_t e = int64_t(x->exponent) + y->exponent + (total - (fa + fb + 1));
+    return assign_in_range(r, p, e);
 }
 
 bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
@@ -595,18 +614,32 @@ bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     }
     if (F > max_digits)
         return fail(r, NumberErrorInvalidPrecision);
-    Mant a(x, false);
-    Mant b(y, false);
-    // The integer quotient divides the whole mantissas: cutting them to d
-    // fraction digits would drop digits that still move the integer part
-    // (5 / 2.6 must give 1, not 5 / 2 = 2).
-    if (n != DFLOAT_INTQUOT) {
-        a.rec.frac_digits = std::min<int32_t>(a.rec.frac_digits, int32_t(F));
-        b.rec.frac_digits = std::min<int32_t>(b.rec.frac_digits, int32_t(F));
+    if (n == DFLOAT_INTQUOT) {
+        // The integer quotient divides the whole mantissas: cutting them to d
+        // fraction digits would drop digits that still move the integer part
+        // (5 / 2.6 must give 1, not 5 / 2 = 2).
+        Mant a(x, false);
+        Mant b(y, false);
+        DigitNumber *q = nullptr;
+        dnum_divide(&a.rec, &b.rec, &q, int32_t(F));
+        return dfloat_normalize(r, q, d);
     }
-    DigitNumber *q = nullptr;
-    dnum_divide(&a.rec, &b.rec, &q, int32_t(F));
-    return dfloat_normalize(r, q, d);
+    // The mantissas cut to F fraction digits, their quotient cut to F
+    // fraction digits: floor(A 10^(F + fb - fa) / B) for the digit strings
+    // A and B of the cut mantissas, B without its trailing zeros. With one
+    // integer digit on each side the quotient has F or F + 1 digits.
+    const DigitNumber *a = x->digits;
+    const DigitNumber *b = y->digits;
+    const int32_t fa = std::min<int32_t>(a->frac_digits, int32_t(F));
+    int32_t fb = std::min<int32_t>(b->frac_digits, int32_t(F));
+    while (fb > 0 && b->first[fb] == 0)
+        --fb;
+    int32_t total = 0;
+    DigitNumber *q = dnum_quotient_head(a->first, fa + 1, b->first, fb + 1,
+                                        int32_t(F) + fb - fa, &total);
+    q->sign = a->sign ^ b->sign;
+    const int64_t e = d + (total - 1 - F);
+    return assign_in_range(r, q, e);
 }
 
 bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,

@@ -1975,6 +1975,60 @@ void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slo
     store(slot, p);
 }
 
+DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                               int32_t skip, int32_t *product_digits)
+{
+    assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0);
+    assert(skip >= 0 && skip <= m + n - 2);
+    const int32_t lx = limbs_for(m);
+    const int32_t ly = limbs_for(n);
+    const int32_t lr = lx + ly;
+    Scratch<uint32_t, 256> buf(size_t(2 * lr));
+    uint32_t *X = buf.get();
+    uint32_t *Y = X + lx;
+    uint32_t *R = Y + ly;
+    pack_limbs(x, m, X);
+    pack_limbs(y, n, Y);
+    if (lr <= kSchoolbookLimbs)
+        limb_product(X, lx, Y, ly, R);
+    else
+        product_limbs(X, m, Y, n, R);
+    // The product has m + n - 1 or m + n digits, so its top limb or the one
+    // below is its leading one.
+    const int32_t total = digit_count(R, lr);
+    const int32_t kept = total - skip;
+    DigitNumber *r = dnum_new_unfilled(1, kept - 1);
+    unpack_limbs_above(R, limbs_for(total), skip, r->first, kept);
+    while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
+        --r->frac_digits;
+    *product_digits = total;
+    return r;
+}
+
+DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                                int32_t shift, int32_t *quotient_digits)
+{
+    assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0 && shift >= 0);
+    assert(m + shift >= n);
+    const int32_t lu = limbs_for(m + shift);
+    const int32_t lv = limbs_for(n);
+    const int32_t lq = std::max(1, lu - lv + 1);
+    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
+    uint32_t *U = buf.get();
+    uint32_t *V = U + lu + 1;
+    uint32_t *Q = V + lv;
+    pack_limbs_padded(x, m, shift, U);
+    pack_limbs(y, n, V);
+    divide_limbs(U, lu, V, lv, Q);
+    const int32_t total = digit_count(Q, lq);
+    DigitNumber *r = dnum_new_unfilled(1, total - 1);
+    unpack_limbs(Q, limbs_for(total), r->first, total);
+    while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
+        --r->frac_digits;
+    *quotient_digits = total;
+    return r;
+}
+
 int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac)
 {
     if (dnum_is_zero(b))
