@@ -12,6 +12,7 @@
 #include "dfloat.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace {
@@ -730,19 +731,29 @@ bool dfloat_sqrt(DecimalFloat *x, int32_t n)
         return fail(x, NumberErrorOutOfDomain);
     const DigitNumber *m = x->digits;
     int64_t e = x->exponent;
-    DigitNumber *v;
-    if (e & 1) {
-        // Odd exponent: read the mantissa with two integer digits.
-        const int32_t len = m->frac_digits + 1;
-        const int32_t frac = std::max(0, len - 2);
-        v = dnum_new(2, frac);
-        std::memcpy(v->first, m->first, size_t(len));
-        e -= 1;
-    } else {
-        v = clone_digits(m);
+    const int32_t len = m->frac_digits + 1;
+    const bool odd = (e & 1) != 0;
+    if (!odd && m->first[0] == 1 && std::all_of(m->first + 1, m->first + len, [](uint8_t d) { return d == 0; })) {
+        // The root of a power of 100 is exact: one digit, no fraction.
+        DigitNumber *one = dnum_new_unfilled(1, 0);
+        one->first[0] = 1;
+        return assign_in_range(x, one, e >> 1);
     }
-    dnum_sqrt(&v, n - 1);
-    return dfloat_normalize(x, v, e >> 1, true);
+    // The mantissa read with one integer digit (two for an odd exponent) as
+    // a kernel number v with vf fraction digits; its root cut to
+    // N = max(vf, n - 1) fraction digits is floor(sqrt(V 10^(2N - vf))) /
+    // 10^N for v's digit string V. As 1 <= v < 100, the root has one
+    // integer digit: N + 1 digits in all, each kept, trailing zeros too.
+    const int32_t vf = odd ? std::max(0, len - 2) : len - 1;
+    const int32_t N = std::max(vf, n - 1);
+    // A lone digit read with two integer digits is that digit and a 0.
+    const int32_t tail_zero = (odd && len == 1) ? 1 : 0;
+    int32_t total = 0;
+    DigitNumber *root = dnum_sqrt_head(m->first, len, 2 * N - vf + tail_zero, &total);
+    assert(total == N + 1);
+    if (odd)
+        e -= 1;
+    return assign_in_range(x, root, e >> 1);
 }
 
 namespace {

@@ -670,20 +670,22 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
 }
 
 // Carries the signed limbs R[lo..hi) into [0, B), the carry going on into
-// R[hi]. Limbs are held as 64-bit words read as two's complement.
+// R[hi]. Limbs are held as 64-bit words read as two's complement, each of
+// magnitude below kCarryBias = 6.5 * 10^18 (the long division and the square
+// root keep theirs below 6.1 * 10^18): a limb plus the bias, a multiple of B,
+// lies in [0, 2^64), so one unsigned division by the constant B gives the
+// floored carry and a remainder in [0, B) without a sign correction.
+constexpr uint64_t kCarryBias = 6500000000ull * kLimbBase;
+
 void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 {
-    const int64_t base = kLimbBase;
+    constexpr uint64_t bias_limbs = kCarryBias / kLimbBase;
     for (int32_t k = lo; k < hi; ++k) {
-        const int64_t v = int64_t(R[k]);
-        int64_t c = v / base;
-        int64_t r = v - c * base;
-        if (r < 0) {
-            r += base;
-            --c;
-        }
-        R[k] = uint64_t(r);
-        R[k + 1] += uint64_t(c);
+        assert(int64_t(R[k]) > -int64_t(kCarryBias) && int64_t(R[k]) < int64_t(kCarryBias));
+        const uint64_t u = R[k] + kCarryBias;
+        const uint64_t c = u / kLimbBase;
+        R[k] = u - c * kLimbBase;
+        R[k + 1] += c - bias_limbs;
     }
 }
 
@@ -1594,6 +1596,44 @@ void product_digits(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n, ui
     unpack_limbs_above(R, lx + ly, skip, out, len);
 }
 
+// How the root of a radicand of alen digits is formed. For the root with
+// deferred carries an odd number of limbs becomes even with 2j more zero
+// digits (j <= 5): the root of V 10^(2j) has j more digits, and
+// floor(floor(sqrt(V) 10^j) / 10^j) = floor(sqrt(V)), so they are simply not
+// written out.
+struct RootShape {
+    int32_t la;    // limbs of the radicand, the added zeros included
+    int32_t ls;    // limbs of the root
+    int32_t extra; // j: the root's last digits that are not the caller's
+    bool deferred; // limb by limb with deferred carries, else the Karatsuba root
+};
+
+RootShape root_shape(int32_t alen)
+{
+    RootShape shape{limbs_for(alen), 0, 0, false};
+    shape.deferred = shape.la >= 5 && shape.la + (shape.la & 1) <= kDeferredRootLimbs;
+    if (shape.deferred && shape.la % 2 == 1) {
+        shape.extra = (kLimbDigits * shape.la - alen + 2) / 2;
+        shape.la += 1;
+    }
+    shape.ls = (shape.la + 1) / 2;
+    return shape;
+}
+
+// S[0..shape.ls) = floor(sqrt(X 10^(zeros + 2 shape.extra))) for the
+// integer X of the digit string x[0..count) (x[0] != 0), shape made by
+// root_shape(count + zeros); A[0..shape.la) is the radicand's room.
+void root_limbs(const uint8_t *x, int32_t count, int32_t zeros, const RootShape &shape,
+                uint32_t *A, uint32_t *S)
+{
+    assert(count >= 1 && x[0] != 0 && zeros >= 0);
+    pack_limbs_padded(x, count, zeros + 2 * shape.extra, A);
+    if (shape.deferred)
+        sqrt_limbs_deferred(A, shape.la, S);
+    else
+        isqrt_limbs(A, shape.la, S);
+}
+
 } // namespace
 
 void dnum_init()
@@ -2152,6 +2192,20 @@ void dnum_raise(const DigitNumber *base, const DigitNumber *exponent, DigitNumbe
     dnum_release(&result);
 }
 
+DigitNumber *dnum_sqrt_head(const uint8_t *x, int32_t m, int32_t zeros, int32_t *root_digits)
+{
+    const RootShape shape = root_shape(m + zeros);
+    Scratch<uint32_t, 256> limbs{size_t(shape.la + shape.ls)};
+    uint32_t *S = limbs.get() + shape.la;
+    root_limbs(x, m, zeros, shape, limbs.get(), S);
+    // S holds the root with shape.extra more digits, which are not written.
+    const int32_t total = digit_count(S, shape.ls) - shape.extra;
+    DigitNumber *r = dnum_new_unfilled(1, total - 1);
+    unpack_limbs_above(S, shape.ls, shape.extra, r->first, total);
+    *root_digits = total;
+    return r;
+}
+
 bool dnum_sqrt(DigitNumber **holder, int32_t frac)
 {
     DigitNumber *v = *holder;
@@ -2183,26 +2237,12 @@ bool dnum_sqrt(DigitNumber **holder, int32_t frac)
     const int32_t zeros = 2 * N - v->frac_digits; // >= N >= 0
     const int32_t alen = count + zeros;
     const int32_t rdigits = (alen + 1) / 2;
-    int32_t la = limbs_for(alen);
-    // For the root with deferred carries an odd number of limbs becomes even
-    // with 2j more zero digits (j <= 5): the root of V 10^(2j) has j more
-    // digits, and floor(floor(sqrt(V) 10^j) / 10^j) = floor(sqrt(V)), so
-    // they are simply not written out.
-    int32_t extra = 0;
-    const bool deferred = la >= 5 && la + (la & 1) <= kDeferredRootLimbs;
-    if (deferred && la % 2 == 1) {
-        extra = (kLimbDigits * la - alen + 2) / 2;
-        la += 1;
-    }
-    const int32_t ls = (la + 1) / 2;
-    Scratch<uint32_t, 256> limbs{size_t(la + ls)};
-    uint32_t *A = limbs.get();
-    uint32_t *S = A + la;
-    pack_limbs_padded(digits, count, zeros + 2 * extra, A);
-    if (deferred)
-        sqrt_limbs_deferred(A, la, S);
-    else
-        isqrt_limbs(A, la, S);
+    const RootShape shape = root_shape(alen);
+    Scratch<uint32_t, 256> limbs{size_t(shape.la + shape.ls)};
+    uint32_t *S = limbs.get() + shape.la;
+    root_limbs(digits, count, zeros, shape, limbs.get(), S);
+    const int32_t ls = shape.ls;
+    const int32_t extra = shape.extra;
 
     DigitNumber *res = dnum_new(std::max(1, rdigits - N), N);
     unpack_limbs_above(S, ls, extra, res->first, res->int_digits + N);

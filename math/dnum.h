@@ -133,6 +133,12 @@ int dnum_divmod(const DigitNumber *a, const DigitNumber *b, DigitNumber **quotie
 void dnum_raise(const DigitNumber *base, const DigitNumber *exponent, DigitNumber **slot,
                 int32_t frac);
 
+// floor(sqrt(X 10^zeros)) for the integer X of the digit string x[0..m)
+// (x[0] not 0): a new record of its digits with one integer digit, every
+// fraction digit kept (trailing zeros too) and sign 0. *root_digits
+// receives its digit count.
+DigitNumber *dnum_sqrt_head(const uint8_t *x, int32_t m, int32_t zeros, int32_t *root_digits);
+
 // Replaces *holder by its square root with max(v.frac, frac) fraction digits.
 // False (holder unchanged) for a negative value.
 bool dnum_sqrt(DigitNumber **holder, int32_t frac);
