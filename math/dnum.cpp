@@ -13,6 +13,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define DNUM_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
@@ -405,11 +409,67 @@ inline void put9(uint8_t *p, uint32_t v)
     }
 }
 
+#if defined(__SSE2__)
+// Two limbs at once with the vector unit (SSE2, on every x86-64): the
+// digits p[0..9) give *hi and p[9..18) give *lo. The eight digits after each
+// limb's first are widened to 16-bit lanes and folded as get8 folds them,
+// by multiply-adds: pairs 10 a + b, quads 100 a + b (both exact in their
+// lanes), then 10^4 a + b in 64-bit lanes.
+inline void get18(const uint8_t *p, uint32_t *hi, uint32_t *lo)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes =
+        _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + 1)),
+                           _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + 10)));
+    const __m128i ten_one = _mm_set_epi16(1, 10, 1, 10, 1, 10, 1, 10);
+    const __m128i pairs_hi = _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), ten_one);
+    const __m128i pairs_lo = _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), ten_one);
+    const __m128i quads = _mm_madd_epi16(_mm_packs_epi32(pairs_hi, pairs_lo),
+                                         _mm_set_epi16(1, 100, 1, 100, 1, 100, 1, 100));
+    const __m128i eights = _mm_add_epi64(_mm_mul_epu32(quads, _mm_set1_epi32(10000)),
+                                         _mm_srli_epi64(quads, 32));
+    *hi = uint32_t(p[0]) * 100000000u + uint32_t(_mm_cvtsi128_si32(eights));
+    *lo = uint32_t(p[9]) * 100000000u + uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eights, 8)));
+}
+
+// The eighteen digits of the limbs hi and lo (hi first) into p[0..18), two
+// limbs at once with the vector unit: each limb's first digit apart, the
+// other eight as two four-digit groups in 16-bit lanes, split into pairs
+// (x / 100 = (x * 5243) >> 19 for x < 10^4) and the pairs into digits
+// (x / 10 = (x * 6554) >> 16 for x < 100), each pair's digits in one lane.
+inline void put18(uint8_t *p, uint32_t hi, uint32_t lo)
+{
+    const uint32_t hi_head = hi / 100000000u;
+    const uint32_t lo_head = lo / 100000000u;
+    const uint32_t hi_rest = hi - hi_head * 100000000u;
+    const uint32_t lo_rest = lo - lo_head * 100000000u;
+    const uint32_t hi_a = hi_rest / 10000u;
+    const uint32_t lo_a = lo_rest / 10000u;
+    const uint64_t groups = uint64_t(hi_a) | (uint64_t(hi_rest - hi_a * 10000u) << 16)
+                            | (uint64_t(lo_a) << 32) | (uint64_t(lo_rest - lo_a * 10000u) << 48);
+    const __m128i x = _mm_cvtsi64_si128(int64_t(groups));
+    const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(5243)), 3);
+    const __m128i lower = _mm_sub_epi16(x, _mm_mullo_epi16(upper, _mm_set1_epi16(100)));
+    const __m128i pairs = _mm_unpacklo_epi16(upper, lower);
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
+    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(ones, 8));
+    p[0] = uint8_t(hi_head);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 1), digits);
+    p[9] = uint8_t(lo_head);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 10), _mm_unpackhi_epi64(digits, digits));
+}
+#endif
+
 // Packs the digit string s[0..len) into limbs_for(len) limbs, least
 // significant first.
 void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
 {
     int32_t end = len;
+#if defined(__SSE2__)
+    for (; end >= 2 * kLimbDigits; end -= 2 * kLimbDigits, out += 2)
+        get18(s + end - 2 * kLimbDigits, out + 1, out);
+#endif
     while (end >= kLimbDigits) {
         const uint8_t *p = s + end - kLimbDigits;
         *out++ = uint32_t(p[0]) * 100000000u + get8(p + 1);
@@ -454,6 +514,12 @@ void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
 {
     int32_t pos = len;
     int32_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 1 < count && pos >= 2 * kLimbDigits; k += 2) {
+        pos -= 2 * kLimbDigits;
+        put18(s + pos, limbs[k + 1], limbs[k]);
+    }
+#endif
     for (; k < count && pos >= kLimbDigits; ++k) {
         pos -= kLimbDigits;
         put9(s + pos, limbs[k]);
@@ -689,8 +755,8 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
     }
 }
 
-// Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2, both
-// already scaled so that V[lv - 1] >= B / 2, into Q[0..lu - lv + 1); the
+// Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2 with
+// V[lv - 1] >= B / 10 (scaled so where needed), into Q[0..lu - lv + 1); the
 // caller guarantees that the quotient fits. Long division (Knuth, TAOCP
 // vol. 2, §4.3.1, Algorithm D) with deferred carries: the remainder is kept
 // in signed 64-bit limbs, each step subtracts q V without carrying, and only
@@ -698,8 +764,9 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 //
 // Each quotient limb q comes from the three leading remainder limbs over
 // the three leading divisor limbs in double precision. The limbs below
-// those hold at most 6.1 * 10^18 in magnitude, which moves the estimate by
-// less than 10^-7, and the rounding of the doubles by less than that; so q
+// those hold at most 6.1 * 10^18 in magnitude, which against the leading
+// divisor limbs (at least 10^8 B^2) moves the estimate by less than 10^-7,
+// and the rounding of the doubles by less than that; so q
 // is the true quotient limb of the current remainder or one off, where the
 // true one lies within 10^-6 of an integer. A remainder left one divisor
 // too large or too small then makes the next true limb B + 1000 at most or
@@ -721,7 +788,7 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
 {
     const int32_t lv = LV > 0 ? LV : divisor_limbs;
     assert(lv == divisor_limbs);
-    assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 2);
+    assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 10);
     constexpr int32_t kCarrySpan = 6;
     const int32_t lq = lu - lv + 1;
     Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
@@ -828,10 +895,10 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
 
 // Quotient of the limb numbers U[0..lu) and V[0..lv) (V[lv - 1] != 0):
 // Q[0..max(1, lu - lv + 1)) = U div V. A single-limb divisor divides limb by
-// limb through its floating-point reciprocal; longer ones are scaled so that
-// their leading limb is at least B / 2 (which leaves the quotient unchanged)
-// and go through the long division above. U needs one more limb U[lu] = 0 of
-// room; both U and V are overwritten.
+// limb through its floating-point reciprocal; longer ones whose leading limb
+// is below B / 10 are scaled so that it is at least B / 2 (which leaves the
+// quotient unchanged), and all go through the long division above. U needs
+// one more limb U[lu] = 0 of room; both U and V are overwritten.
 void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 {
     const int32_t lq = std::max(1, lu - lv + 1);
@@ -863,8 +930,9 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
         }
     } else {
         // Scale both by f = floor(B / (V[lv - 1] + 1)) (Knuth's
-        // normalisation): the leading divisor limb becomes at least B / 2.
-        const uint32_t f = kLimbBase / (V[lv - 1] + 1);
+        // normalisation) where the leading divisor limb is below B / 10: it
+        // becomes at least B / 2.
+        const uint32_t f = V[lv - 1] >= kLimbBase / 10 ? 1 : kLimbBase / (V[lv - 1] + 1);
         U[lu] = 0;
         if (f > 1) {
             uint64_t c = 0;
