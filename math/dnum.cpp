@@ -574,14 +574,49 @@ inline void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t ski
 // or two ten-limb operands: with the sizes known at compile time the loops
 // unroll into straight-line code. At most ten products meet in a column,
 // below 10^19 < 2^64 with the carry.
+//
+// With the vector unit (SSE2), operands of six limbs and more form two
+// column sums per instruction: a pair of neighbouring columns lives in one
+// register of two 64-bit lanes, and each limb of X multiplies the limbs of Y
+// paired to match (Y[2t], Y[2t + 1]) for an even row, (Y[2t - 1], Y[2t]) for
+// an odd one, Y[-1] and Y[LY] being 0.
 template <int LX, int LY>
 void limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R)
 {
     static_assert(LX <= 10 && LY <= 10, "column sums must stay below 2^64");
-    uint64_t C[LX + LY] = {};
-    for (int i = 0; i < LX; ++i)
-        for (int j = 0; j < LY; ++j)
-            C[i + j] += uint64_t(X[i]) * Y[j];
+    alignas(16) uint64_t C[LX + LY + 2] = {};
+#if defined(__SSE2__)
+    if constexpr (LX >= 6 && LY >= 6) {
+        constexpr int kPairs = LY / 2 + 1; // pairs of Y limbs per row
+        alignas(16) uint64_t even[2 * kPairs] = {};
+        alignas(16) uint64_t odd[2 * kPairs] = {};
+        for (int j = 0; j < LY; ++j) {
+            even[j] = Y[j];
+            odd[j + 1] = Y[j];
+        }
+        __m128i sums[(LX + LY) / 2 + 1];
+        for (__m128i &c : sums)
+            c = _mm_setzero_si128();
+        const __m128i *ye = reinterpret_cast<const __m128i *>(even);
+        const __m128i *yo = reinterpret_cast<const __m128i *>(odd);
+#pragma GCC unroll 16
+        for (int i = 0; i < LX; ++i) {
+            const __m128i xi = _mm_set1_epi32(int32_t(X[i]));
+            const __m128i *y = (i % 2 == 0) ? ye : yo;
+            __m128i *c = sums + i / 2;
+#pragma GCC unroll 8
+            for (int t = 0; t < kPairs; ++t)
+                c[t] = _mm_add_epi64(c[t], _mm_mul_epu32(xi, _mm_load_si128(y + t)));
+        }
+        for (int t = 0; t < (LX + LY) / 2 + 1; ++t)
+            _mm_store_si128(reinterpret_cast<__m128i *>(C) + t, sums[t]);
+    } else
+#endif
+    {
+        for (int i = 0; i < LX; ++i)
+            for (int j = 0; j < LY; ++j)
+                C[i + j] += uint64_t(X[i]) * Y[j];
+    }
     uint64_t carry = 0;
     for (int k = 0; k < LX + LY - 1; ++k) {
         const uint64_t acc = C[k] + carry;
