@@ -913,16 +913,15 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         ++q[0];
     }
 
-    // The quotient limbs into [0, B); the quotient fits lq limbs.
+    // The quotient limbs into [0, B); the quotient fits lq limbs. Each limb
+    // lies within [-1002, B + 1002] (the corrections above moved q[0] by
+    // one), so with the carry it needs one step at most.
     int64_t carry = 0;
     for (int32_t k = 0; k < lq; ++k) {
         int64_t v = q[k] + carry;
-        carry = v / int64_t(kLimbBase);
+        carry = int64_t(v >= int64_t(kLimbBase)) - int64_t(v < 0);
         v -= carry * int64_t(kLimbBase);
-        if (v < 0) {
-            v += kLimbBase;
-            --carry;
-        }
+        assert(v >= 0 && v < int64_t(kLimbBase));
         Q[k] = uint32_t(v);
     }
     assert(carry == 0);
