@@ -12,6 +12,7 @@
 #include "dfloat.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace {
@@ -135,6 +136,19 @@ bool dfloat_normalize(DecimalFloat *r, DigitNumber *m, int64_t unit_exp,
     if (!keep_trailing)
         while (m->frac_digits > 0 && m->first[m->frac_digits] == 0)
             --m->frac_digits;
+    if (e < min_exponent || e > max_exponent) {
+        dnum_release(&m);
+        return fail(r, e < min_exponent ? NumberErrorUnderflow : NumberErrorOverflow);
+    }
+    assign(r, m, int32_t(e));
+    return true;
+}
+
+// Stores the normalised mantissa m (owned by the caller, handed over here)
+// with the exponent e in r, or fails with NumberErrorUnderflow or
+// NumberErrorOverflow when e is out of range.
+bool assign_in_range(DecimalFloat *r, DigitNumber *m, int64_t e)
+{
     if (e < min_exponent || e > max_exponent) {
         dnum_release(&m);
         return fail(r, e < min_exponent ? NumberErrorUnderflow : NumberErrorOverflow);
@@ -561,13 +575,19 @@ bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     const int32_t F = (n == DFLOAT_EXACT) ? f : std::min(n - 1, f);
     if (F >= max_digits)
         return fail(r, NumberErrorInvalidPrecision);
-    Mant a(x, false);
-    Mant b(y, false);
-    a.rec.frac_digits = std::min(a.rec.frac_digits, F);
-    b.rec.frac_digits = std::min(b.rec.frac_digits, F);
-    DigitNumber *p = nullptr;
-    dnum_multiply(&a.rec, &b.rec, &p, F);
-    return dfloat_normalize(r, p, a.exp + b.exp);
+    // The mantissas cut to F fraction digits, their exact product cut to F
+    // fraction digits again: only the product's leading digits are formed.
+    const DigitNumber *a = x->digits;
+    const DigitNumber *b = y->digits;
+    const int32_t fa = std::min(a->frac_digits, F);
+    const int32_t fb = std::min(b->frac_digits, F);
+    const int32_t skip = fa + fb - std::min(fa + fb, F);
+    int32_t total = 0;
+    DigitNumber *p = dnum_product_head(a->first, fa + 1, b->first, fb + 1, skip, &total);
+    p->sign = a->sign ^ b->sign;
+    // A product of two mantissas has one integer digit or two.
+    const int64_t e = int64_t(x->exponent) + y->exponent + (total - (fa + fb + 1));
+    return assign_in_range(r, p, e);
 }
 
 bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
@@ -595,18 +615,32 @@ bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     }
     if (F > max_digits)
         return fail(r, NumberErrorInvalidPrecision);
-    Mant a(x, false);
-    Mant b(y, false);
-    // The integer quotient divides the whole mantissas: cutting them to d
-    // fraction digits would drop digits that still move the integer part
-    // (5 / 2.6 must give 1, not 5 / 2 = 2).
-    if (n != DFLOAT_INTQUOT) {
-        a.rec.frac_digits = std::min<int32_t>(a.rec.frac_digits, int32_t(F));
-        b.rec.frac_digits = std::min<int32_t>(b.rec.frac_digits, int32_t(F));
+    if (n == DFLOAT_INTQUOT) {
+        // The integer quotient divides the whole mantissas: cutting them to d
+        // fraction digits would drop digits that still move the integer part
+        // (5 / 2.6 must give 1, not 5 / 2 = 2).
+        Mant a(x, false);
+        Mant b(y, false);
+        DigitNumber *q = nullptr;
+        dnum_divide(&a.rec, &b.rec, &q, int32_t(F));
+        return dfloat_normalize(r, q, d);
     }
-    DigitNumber *q = nullptr;
-    dnum_divide(&a.rec, &b.rec, &q, int32_t(F));
-    return dfloat_normalize(r, q, d);
+    // The mantissas cut to F fraction digits, their quotient cut to F
+    // fraction digits: floor(A 10^(F + fb - fa) / B) for the digit strings
+    // A and B of the cut mantissas, B without its trailing zeros. With one
+    // integer digit on each side the quotient has F or F + 1 digits.
+    const DigitNumber *a = x->digits;
+    const DigitNumber *b = y->digits;
+    const int32_t fa = std::min<int32_t>(a->frac_digits, int32_t(F));
+    int32_t fb = std::min<int32_t>(b->frac_digits, int32_t(F));
+    while (fb > 0 && b->first[fb] == 0)
+        --fb;
+    int32_t total = 0;
+    DigitNumber *q = dnum_quotient_head(a->first, fa + 1, b->first, fb + 1,
+                                        int32_t(F) + fb - fa, &total);
+    q->sign = a->sign ^ b->sign;
+    const int64_t e = d + (total - 1 - F);
+    return assign_in_range(r, q, e);
 }
 
 bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,
@@ -697,19 +731,29 @@ bool dfloat_sqrt(DecimalFloat *x, int32_t n)
         return fail(x, NumberErrorOutOfDomain);
     const DigitNumber *m = x->digits;
     int64_t e = x->exponent;
-    DigitNumber *v;
-    if (e & 1) {
-        // Odd exponent: read the mantissa with two integer digits.
-        const int32_t len = m->frac_digits + 1;
-        const int32_t frac = std::max(0, len - 2);
-        v = dnum_new(2, frac);
-        std::memcpy(v->first, m->first, size_t(len));
-        e -= 1;
-    } else {
-        v = clone_digits(m);
+    const int32_t len = m->frac_digits + 1;
+    const bool odd = (e & 1) != 0;
+    if (!odd && m->first[0] == 1 && std::all_of(m->first + 1, m->first + len, [](uint8_t d) { return d == 0; })) {
+        // The root of a power of 100 is exact: one digit, no fraction.
+        DigitNumber *one = dnum_new_unfilled(1, 0);
+        one->first[0] = 1;
+        return assign_in_range(x, one, e >> 1);
     }
-    dnum_sqrt(&v, n - 1);
-    return dfloat_normalize(x, v, e >> 1, true);
+    // The mantissa read with one integer digit (two for an odd exponent) as
+    // a kernel number v with vf fraction digits; its root cut to
+    // N = max(vf, n - 1) fraction digits is floor(sqrt(V 10^(2N - vf))) /
+    // 10^N for v's digit string V. As 1 <= v < 100, the root has one
+    // integer digit: N + 1 digits in all, each kept, trailing zeros too.
+    const int32_t vf = odd ? std::max(0, len - 2) : len - 1;
+    const int32_t N = std::max(vf, n - 1);
+    // A lone digit read with two integer digits is that digit and a 0.
+    const int32_t tail_zero = (odd && len == 1) ? 1 : 0;
+    int32_t total = 0;
+    DigitNumber *root = dnum_sqrt_head(m->first, len, 2 * N - vf + tail_zero, &total);
+    assert(total == N + 1);
+    if (odd)
+        e -= 1;
+    return assign_in_range(x, root, e >> 1);
 }
 
 namespace {

@@ -13,6 +13,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define DNUM_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
@@ -405,11 +409,67 @@ inline void put9(uint8_t *p, uint32_t v)
     }
 }
 
+#if defined(__SSE2__)
+// Two limbs at once with the vector unit (SSE2, on every x86-64): the
+// digits p[0..9) give *hi and p[9..18) give *lo. The eight digits after each
+// limb's first are widened to 16-bit lanes and folded as get8 folds them,
+// by multiply-adds: pairs 10 a + b, quads 100 a + b (both exact in their
+// lanes), then 10^4 a + b in 64-bit lanes.
+inline void get18(const uint8_t *p, uint32_t *hi, uint32_t *lo)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes =
+        _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + 1)),
+                           _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + 10)));
+    const __m128i ten_one = _mm_set_epi16(1, 10, 1, 10, 1, 10, 1, 10);
+    const __m128i pairs_hi = _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), ten_one);
+    const __m128i pairs_lo = _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), ten_one);
+    const __m128i quads = _mm_madd_epi16(_mm_packs_epi32(pairs_hi, pairs_lo),
+                                         _mm_set_epi16(1, 100, 1, 100, 1, 100, 1, 100));
+    const __m128i eights = _mm_add_epi64(_mm_mul_epu32(quads, _mm_set1_epi32(10000)),
+                                         _mm_srli_epi64(quads, 32));
+    *hi = uint32_t(p[0]) * 100000000u + uint32_t(_mm_cvtsi128_si32(eights));
+    *lo = uint32_t(p[9]) * 100000000u + uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eights, 8)));
+}
+
+// The eighteen digits of the limbs hi and lo (hi first) into p[0..18), two
+// limbs at once with the vector unit: each limb's first digit apart, the
+// other eight as two four-digit groups in 16-bit lanes, split into pairs
+// (x / 100 = (x * 5243) >> 19 for x < 10^4) and the pairs into digits
+// (x / 10 = (x * 6554) >> 16 for x < 100), each pair's digits in one lane.
+inline void put18(uint8_t *p, uint32_t hi, uint32_t lo)
+{
+    const uint32_t hi_head = hi / 100000000u;
+    const uint32_t lo_head = lo / 100000000u;
+    const uint32_t hi_rest = hi - hi_head * 100000000u;
+    const uint32_t lo_rest = lo - lo_head * 100000000u;
+    const uint32_t hi_a = hi_rest / 10000u;
+    const uint32_t lo_a = lo_rest / 10000u;
+    const uint64_t groups = uint64_t(hi_a) | (uint64_t(hi_rest - hi_a * 10000u) << 16)
+                            | (uint64_t(lo_a) << 32) | (uint64_t(lo_rest - lo_a * 10000u) << 48);
+    const __m128i x = _mm_cvtsi64_si128(int64_t(groups));
+    const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(5243)), 3);
+    const __m128i lower = _mm_sub_epi16(x, _mm_mullo_epi16(upper, _mm_set1_epi16(100)));
+    const __m128i pairs = _mm_unpacklo_epi16(upper, lower);
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
+    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(ones, 8));
+    p[0] = uint8_t(hi_head);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 1), digits);
+    p[9] = uint8_t(lo_head);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 10), _mm_unpackhi_epi64(digits, digits));
+}
+#endif
+
 // Packs the digit string s[0..len) into limbs_for(len) limbs, least
 // significant first.
 void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
 {
     int32_t end = len;
+#if defined(__SSE2__)
+    for (; end >= 2 * kLimbDigits; end -= 2 * kLimbDigits, out += 2)
+        get18(s + end - 2 * kLimbDigits, out + 1, out);
+#endif
     while (end >= kLimbDigits) {
         const uint8_t *p = s + end - kLimbDigits;
         *out++ = uint32_t(p[0]) * 100000000u + get8(p + 1);
@@ -454,6 +514,12 @@ void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
 {
     int32_t pos = len;
     int32_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 1 < count && pos >= 2 * kLimbDigits; k += 2) {
+        pos -= 2 * kLimbDigits;
+        put18(s + pos, limbs[k + 1], limbs[k]);
+    }
+#endif
     for (; k < count && pos >= kLimbDigits; ++k) {
         pos -= kLimbDigits;
         put9(s + pos, limbs[k]);
@@ -508,14 +574,49 @@ inline void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t ski
 // or two ten-limb operands: with the sizes known at compile time the loops
 // unroll into straight-line code. At most ten products meet in a column,
 // below 10^19 < 2^64 with the carry.
+//
+// With the vector unit (SSE2), operands of six limbs and more form two
+// column sums per instruction: a pair of neighbouring columns lives in one
+// register of two 64-bit lanes, and each limb of X multiplies the limbs of Y
+// paired to match (Y[2t], Y[2t + 1]) for an even row, (Y[2t - 1], Y[2t]) for
+// an odd one, Y[-1] and Y[LY] being 0.
 template <int LX, int LY>
 void limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R)
 {
     static_assert(LX <= 10 && LY <= 10, "column sums must stay below 2^64");
-    uint64_t C[LX + LY] = {};
-    for (int i = 0; i < LX; ++i)
-        for (int j = 0; j < LY; ++j)
-            C[i + j] += uint64_t(X[i]) * Y[j];
+    alignas(16) uint64_t C[LX + LY + 2] = {};
+#if defined(__SSE2__)
+    if constexpr (LX >= 6 && LY >= 6) {
+        constexpr int kPairs = LY / 2 + 1; // pairs of Y limbs per row
+        alignas(16) uint64_t even[2 * kPairs] = {};
+        alignas(16) uint64_t odd[2 * kPairs] = {};
+        for (int j = 0; j < LY; ++j) {
+            even[j] = Y[j];
+            odd[j + 1] = Y[j];
+        }
+        __m128i sums[(LX + LY) / 2 + 1];
+        for (__m128i &c : sums)
+            c = _mm_setzero_si128();
+        const __m128i *ye = reinterpret_cast<const __m128i *>(even);
+        const __m128i *yo = reinterpret_cast<const __m128i *>(odd);
+#pragma GCC unroll 16
+        for (int i = 0; i < LX; ++i) {
+            const __m128i xi = _mm_set1_epi32(int32_t(X[i]));
+            const __m128i *y = (i % 2 == 0) ? ye : yo;
+            __m128i *c = sums + i / 2;
+#pragma GCC unroll 8
+            for (int t = 0; t < kPairs; ++t)
+                c[t] = _mm_add_epi64(c[t], _mm_mul_epu32(xi, _mm_load_si128(y + t)));
+        }
+        for (int t = 0; t < (LX + LY) / 2 + 1; ++t)
+            _mm_store_si128(reinterpret_cast<__m128i *>(C) + t, sums[t]);
+    } else
+#endif
+    {
+        for (int i = 0; i < LX; ++i)
+            for (int j = 0; j < LY; ++j)
+                C[i + j] += uint64_t(X[i]) * Y[j];
+    }
     uint64_t carry = 0;
     for (int k = 0; k < LX + LY - 1; ++k) {
         const uint64_t acc = C[k] + carry;
@@ -670,25 +771,27 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
 }
 
 // Carries the signed limbs R[lo..hi) into [0, B), the carry going on into
-// R[hi]. Limbs are held as 64-bit words read as two's complement.
+// R[hi]. Limbs are held as 64-bit words read as two's complement, each of
+// magnitude below kCarryBias = 6.5 * 10^18 (the long division and the square
+// root keep theirs below 6.1 * 10^18): a limb plus the bias, a multiple of B,
+// lies in [0, 2^64), so one unsigned division by the constant B gives the
+// floored carry and a remainder in [0, B) without a sign correction.
+constexpr uint64_t kCarryBias = 6500000000ull * kLimbBase;
+
 void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 {
-    const int64_t base = kLimbBase;
+    constexpr uint64_t bias_limbs = kCarryBias / kLimbBase;
     for (int32_t k = lo; k < hi; ++k) {
-        const int64_t v = int64_t(R[k]);
-        int64_t c = v / base;
-        int64_t r = v - c * base;
-        if (r < 0) {
-            r += base;
-            --c;
-        }
-        R[k] = uint64_t(r);
-        R[k + 1] += uint64_t(c);
+        assert(int64_t(R[k]) > -int64_t(kCarryBias) && int64_t(R[k]) < int64_t(kCarryBias));
+        const uint64_t u = R[k] + kCarryBias;
+        const uint64_t c = u / kLimbBase;
+        R[k] = u - c * kLimbBase;
+        R[k + 1] += c - bias_limbs;
     }
 }
 
-// Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2, both
-// already scaled so that V[lv - 1] >= B / 2, into Q[0..lu - lv + 1); the
+// Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2 with
+// V[lv - 1] >= B / 10 (scaled so where needed), into Q[0..lu - lv + 1); the
 // caller guarantees that the quotient fits. Long division (Knuth, TAOCP
 // vol. 2, §4.3.1, Algorithm D) with deferred carries: the remainder is kept
 // in signed 64-bit limbs, each step subtracts q V without carrying, and only
@@ -696,8 +799,9 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 //
 // Each quotient limb q comes from the three leading remainder limbs over
 // the three leading divisor limbs in double precision. The limbs below
-// those hold at most 6.1 * 10^18 in magnitude, which moves the estimate by
-// less than 10^-7, and the rounding of the doubles by less than that; so q
+// those hold at most 6.1 * 10^18 in magnitude, which against the leading
+// divisor limbs (at least 10^8 B^2) moves the estimate by less than 10^-7,
+// and the rounding of the doubles by less than that; so q
 // is the true quotient limb of the current remainder or one off, where the
 // true one lies within 10^-6 of an integer. A remainder left one divisor
 // too large or too small then makes the next true limb B + 1000 at most or
@@ -719,7 +823,7 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
 {
     const int32_t lv = LV > 0 ? LV : divisor_limbs;
     assert(lv == divisor_limbs);
-    assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 2);
+    assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 10);
     constexpr int32_t kCarrySpan = 6;
     const int32_t lq = lu - lv + 1;
     Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
@@ -809,16 +913,15 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         ++q[0];
     }
 
-    // The quotient limbs into [0, B); the quotient fits lq limbs.
+    // The quotient limbs into [0, B); the quotient fits lq limbs. Each limb
+    // lies within [-1002, B + 1002] (the corrections above moved q[0] by
+    // one), so with the carry it needs one step at most.
     int64_t carry = 0;
     for (int32_t k = 0; k < lq; ++k) {
         int64_t v = q[k] + carry;
-        carry = v / int64_t(kLimbBase);
+        carry = int64_t(v >= int64_t(kLimbBase)) - int64_t(v < 0);
         v -= carry * int64_t(kLimbBase);
-        if (v < 0) {
-            v += kLimbBase;
-            --carry;
-        }
+        assert(v >= 0 && v < int64_t(kLimbBase));
         Q[k] = uint32_t(v);
     }
     assert(carry == 0);
@@ -826,10 +929,10 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
 
 // Quotient of the limb numbers U[0..lu) and V[0..lv) (V[lv - 1] != 0):
 // Q[0..max(1, lu - lv + 1)) = U div V. A single-limb divisor divides limb by
-// limb through its floating-point reciprocal; longer ones are scaled so that
-// their leading limb is at least B / 2 (which leaves the quotient unchanged)
-// and go through the long division above. U needs one more limb U[lu] = 0 of
-// room; both U and V are overwritten.
+// limb through its floating-point reciprocal; longer ones whose leading limb
+// is below B / 10 are scaled so that it is at least B / 2 (which leaves the
+// quotient unchanged), and all go through the long division above. U needs
+// one more limb U[lu] = 0 of room; both U and V are overwritten.
 void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 {
     const int32_t lq = std::max(1, lu - lv + 1);
@@ -861,8 +964,9 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
         }
     } else {
         // Scale both by f = floor(B / (V[lv - 1] + 1)) (Knuth's
-        // normalisation): the leading divisor limb becomes at least B / 2.
-        const uint32_t f = kLimbBase / (V[lv - 1] + 1);
+        // normalisation) where the leading divisor limb is below B / 10: it
+        // becomes at least B / 2.
+        const uint32_t f = V[lv - 1] >= kLimbBase / 10 ? 1 : kLimbBase / (V[lv - 1] + 1);
         U[lu] = 0;
         if (f > 1) {
             uint64_t c = 0;
@@ -1594,6 +1698,44 @@ void product_digits(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n, ui
     unpack_limbs_above(R, lx + ly, skip, out, len);
 }
 
+// How the root of a radicand of alen digits is formed. For the root with
+// deferred carries an odd number of limbs becomes even with 2j more zero
+// digits (j <= 5): the root of V 10^(2j) has j more digits, and
+// floor(floor(sqrt(V) 10^j) / 10^j) = floor(sqrt(V)), so they are simply not
+// written out.
+struct RootShape {
+    int32_t la;    // limbs of the radicand, the added zeros included
+    int32_t ls;    // limbs of the root
+    int32_t extra; // j: the root's last digits that are not the caller's
+    bool deferred; // limb by limb with deferred carries, else the Karatsuba root
+};
+
+RootShape root_shape(int32_t alen)
+{
+    RootShape shape{limbs_for(alen), 0, 0, false};
+    shape.deferred = shape.la >= 5 && shape.la + (shape.la & 1) <= kDeferredRootLimbs;
+    if (shape.deferred && shape.la % 2 == 1) {
+        shape.extra = (kLimbDigits * shape.la - alen + 2) / 2;
+        shape.la += 1;
+    }
+    shape.ls = (shape.la + 1) / 2;
+    return shape;
+}
+
+// S[0..shape.ls) = floor(sqrt(X 10^(zeros + 2 shape.extra))) for the
+// integer X of the digit string x[0..count) (x[0] != 0), shape made by
+// root_shape(count + zeros); A[0..shape.la) is the radicand's room.
+void root_limbs(const uint8_t *x, int32_t count, int32_t zeros, const RootShape &shape,
+                uint32_t *A, uint32_t *S)
+{
+    assert(count >= 1 && x[0] != 0 && zeros >= 0);
+    pack_limbs_padded(x, count, zeros + 2 * shape.extra, A);
+    if (shape.deferred)
+        sqrt_limbs_deferred(A, shape.la, S);
+    else
+        isqrt_limbs(A, shape.la, S);
+}
+
 } // namespace
 
 void dnum_init()
@@ -1975,6 +2117,60 @@ void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slo
     store(slot, p);
 }
 
+DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                               int32_t skip, int32_t *product_digits)
+{
+    assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0);
+    assert(skip >= 0 && skip <= m + n - 2);
+    const int32_t lx = limbs_for(m);
+    const int32_t ly = limbs_for(n);
+    const int32_t lr = lx + ly;
+    Scratch<uint32_t, 256> buf(size_t(2 * lr));
+    uint32_t *X = buf.get();
+    uint32_t *Y = X + lx;
+    uint32_t *R = Y + ly;
+    pack_limbs(x, m, X);
+    pack_limbs(y, n, Y);
+    if (lr <= kSchoolbookLimbs)
+        limb_product(X, lx, Y, ly, R);
+    else
+        product_limbs(X, m, Y, n, R);
+    // The product has m + n - 1 or m + n digits, so its top limb or the one
+    // below is its leading one.
+    const int32_t total = digit_count(R, lr);
+    const int32_t kept = total - skip;
+    DigitNumber *r = dnum_new_unfilled(1, kept - 1);
+    unpack_limbs_above(R, limbs_for(total), skip, r->first, kept);
+    while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
+        --r->frac_digits;
+    *product_digits = total;
+    return r;
+}
+
+DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                                int32_t shift, int32_t *quotient_digits)
+{
+    assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0 && shift >= 0);
+    assert(m + shift >= n);
+    const int32_t lu = limbs_for(m + shift);
+    const int32_t lv = limbs_for(n);
+    const int32_t lq = std::max(1, lu - lv + 1);
+    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
+    uint32_t *U = buf.get();
+    uint32_t *V = U + lu + 1;
+    uint32_t *Q = V + lv;
+    pack_limbs_padded(x, m, shift, U);
+    pack_limbs(y, n, V);
+    divide_limbs(U, lu, V, lv, Q);
+    const int32_t total = digit_count(Q, lq);
+    DigitNumber *r = dnum_new_unfilled(1, total - 1);
+    unpack_limbs(Q, limbs_for(total), r->first, total);
+    while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
+        --r->frac_digits;
+    *quotient_digits = total;
+    return r;
+}
+
 int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac)
 {
     if (dnum_is_zero(b))
@@ -2098,6 +2294,20 @@ void dnum_raise(const DigitNumber *base, const DigitNumber *exponent, DigitNumbe
     dnum_release(&result);
 }
 
+DigitNumber *dnum_sqrt_head(const uint8_t *x, int32_t m, int32_t zeros, int32_t *root_digits)
+{
+    const RootShape shape = root_shape(m + zeros);
+    Scratch<uint32_t, 256> limbs{size_t(shape.la + shape.ls)};
+    uint32_t *S = limbs.get() + shape.la;
+    root_limbs(x, m, zeros, shape, limbs.get(), S);
+    // S holds the root with shape.extra more digits, which are not written.
+    const int32_t total = digit_count(S, shape.ls) - shape.extra;
+    DigitNumber *r = dnum_new_unfilled(1, total - 1);
+    unpack_limbs_above(S, shape.ls, shape.extra, r->first, total);
+    *root_digits = total;
+    return r;
+}
+
 bool dnum_sqrt(DigitNumber **holder, int32_t frac)
 {
     DigitNumber *v = *holder;
@@ -2129,26 +2339,12 @@ bool dnum_sqrt(DigitNumber **holder, int32_t frac)
     const int32_t zeros = 2 * N - v->frac_digits; // >= N >= 0
     const int32_t alen = count + zeros;
     const int32_t rdigits = (alen + 1) / 2;
-    int32_t la = limbs_for(alen);
-    // For the root with deferred carries an odd number of limbs becomes even
-    // with 2j more zero digits (j <= 5): the root of V 10^(2j) has j more
-    // digits, and floor(floor(sqrt(V) 10^j) / 10^j) = floor(sqrt(V)), so
-    // they are simply not written out.
-    int32_t extra = 0;
-    const bool deferred = la >= 5 && la + (la & 1) <= kDeferredRootLimbs;
-    if (deferred && la % 2 == 1) {
-        extra = (kLimbDigits * la - alen + 2) / 2;
-        la += 1;
-    }
-    const int32_t ls = (la + 1) / 2;
-    Scratch<uint32_t, 256> limbs{size_t(la + ls)};
-    uint32_t *A = limbs.get();
-    uint32_t *S = A + la;
-    pack_limbs_padded(digits, count, zeros + 2 * extra, A);
-    if (deferred)
-        sqrt_limbs_deferred(A, la, S);
-    else
-        isqrt_limbs(A, la, S);
+    const RootShape shape = root_shape(alen);
+    Scratch<uint32_t, 256> limbs{size_t(shape.la + shape.ls)};
+    uint32_t *S = limbs.get() + shape.la;
+    root_limbs(digits, count, zeros, shape, limbs.get(), S);
+    const int32_t ls = shape.ls;
+    const int32_t extra = shape.extra;
 
     DigitNumber *res = dnum_new(std::max(1, rdigits - N), N);
     unpack_limbs_above(S, ls, extra, res->first, res->int_digits + N);

@@ -156,6 +156,10 @@ private slots:
     // cancels leading digits, the cut lies n + 1 digits below the leading
     // position left after cancelling; that is the difference's leading digit
     // or the one above it, so the generator lists both candidate results.
+    // Then products, quotients and square roots of mantissas around the
+    // nine-digit groups, with carries through 9s and results cut right at
+    // their last digit, from Python integers confirmed by decimal
+    // (tools/gen_long_float_reference.py).
     void reference_data()
     {
         QTest::addColumn<QByteArray>("op");
@@ -163,21 +167,28 @@ private slots:
         QTest::addColumn<QByteArray>("x");
         QTest::addColumn<QByteArray>("y");
         QTest::addColumn<QByteArray>("expected");
-        const ReferenceData::File file(QStringLiteral("arith_reference.txt"), ' ');
-        QVERIFY2(file.isOpen(), qPrintable(file.path()));
-        int rows = 0;
-        for (const ReferenceData::Row &row : file.rows()) {
-            // The float core's records start with "F "; the others are the
-            // digit kernel's.
-            const QList<QByteArray> &p = row.fields;
-            if (p.size() < 2 || p[0] != "F")
-                continue;
-            QCOMPARE(p.size(), 6);
-            const QByteArray name = p[1] + " line " + QByteArray::number(row.line);
-            QTest::newRow(name.constData()) << p[1] << p[2].toInt() << p[3] << p[4] << p[5];
-            ++rows;
+        const struct {
+            const char *name;
+            int least;
+        } files[] = {{"arith_reference.txt", 400}, {"long_float_reference.txt", 900}};
+        for (const auto &source : files) {
+            const ReferenceData::File file(QString::fromLatin1(source.name), ' ');
+            QVERIFY2(file.isOpen(), qPrintable(file.path()));
+            int rows = 0;
+            for (const ReferenceData::Row &row : file.rows()) {
+                // The float core's records start with "F "; the others are the
+                // digit kernel's.
+                const QList<QByteArray> &p = row.fields;
+                if (p.size() < 2 || p[0] != "F")
+                    continue;
+                QCOMPARE(p.size(), 6);
+                const QByteArray name = p[1] + ' ' + source.name + " line "
+                                        + QByteArray::number(row.line);
+                QTest::newRow(name.constData()) << p[1] << p[2].toInt() << p[3] << p[4] << p[5];
+                ++rows;
+            }
+            QVERIFY(rows > source.least);
         }
-        QVERIFY(rows > 400);
     }
     void reference()
     {

@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+"""Writes tests/data/long_float_reference.txt: products, quotients and square
+roots of the decimal float core on mantissas whose lengths sit around the
+nine-digit groups the engine packs them into (1, 8, 9, 10, 17, 18, 19, 27,
+80 to 84, 90, 125, 162, 163, 249, 250 digits), with carries through runs of
+9s, results whose last kept digit sits right at the cut, results that end in
+zeros, divisors whose leading group of nine digits starts with 1 to 4, and
+square roots of perfect squares, of one below them and of powers of 100.
+
+Every expected value is computed twice: with exact Python integers (a value
+is a digit string times a power of ten; cutting is floor division of
+magnitudes, math.isqrt for roots) and with the decimal module at 3000
+digits, cutting toward zero. The two must agree or the script stops.
+
+Run once from the repository root:  /usr/bin/python3 tools/gen_long_float_reference.py
+The test reads the data file and needs no Python.
+
+Line format, as the float lines of arith_reference.txt:
+  F <op> <n> <x> <y> <expected>
+op is mul, div or sqrt (y is "-" for sqrt), n the significant digits asked
+for; expected is the normalised d.ddd...e<exp> (square roots keep their
+trailing zeros) or "0".
+"""
+
+import decimal
+import math
+import random
+import sys
+from decimal import Decimal
+
+OUT = "tests/data/long_float_reference.txt"
+rng = random.Random(20261216)
+decimal.setcontext(decimal.Context(prec=3000, rounding=decimal.ROUND_DOWN,
+                                   Emax=10**9, Emin=-10**9))
+
+LENGTHS = (1, 2, 8, 9, 10, 17, 18, 19, 27, 80, 81, 82, 83, 84, 90, 125, 162, 163,
+           249, 250)
+COUNTS = (1, 2, 9, 10, 81, 82, 83, 84, 125, 250)
+
+
+# ---- values: sign, mantissa digit string (no trailing zero), exponent ----------
+
+def parse(text):
+    """(negative, mantissa digits, exponent of the leading digit)."""
+    neg = text.startswith("-")
+    body, _, e = text.lstrip("-").partition("e")
+    ip, _, fp = body.partition(".")
+    assert len(ip) == 1 and ip != "0"
+    return neg, (ip + fp).rstrip("0") or ip, int(e or 0)
+
+
+def show(neg, digits, exp):
+    """Float form d.ddd...e<exp> of a non-empty digit string."""
+    return ("-" if neg else "") + digits[0] + ("." + digits[1:] if len(digits) > 1 else "") \
+        + "e" + str(exp)
+
+
+# ---- the results by integers ----------------------------------------------------
+
+def int_mul(n, xs, ys):
+    nx, dx, ex = parse(xs)
+    ny, dy, ey = parse(ys)
+    F = min(n - 1, len(dx) - 1 + len(dy) - 1)
+    ax, ay = dx[:F + 1], dy[:F + 1]
+    fxy = len(ax) - 1 + len(ay) - 1
+    P = int(ax) * int(ay)
+    Q = P // 10**(fxy - min(fxy, F))
+    exp = ex + ey + len(str(P)) - (fxy + 1)
+    return show(nx != ny, str(Q).rstrip("0"), exp)
+
+
+def int_div(n, xs, ys):
+    nx, dx, ex = parse(xs)
+    ny, dy, ey = parse(ys)
+    ax, ay = dx[:n + 1], dy[:n + 1].rstrip("0")
+    Q = int(ax) * 10**(n + len(ay) - len(ax)) // int(ay)
+    exp = ex - ey + len(str(Q)) - 1 - n
+    return show(nx != ny, str(Q).rstrip("0"), exp)
+
+
+def int_sqrt(n, xs):
+    neg, dx, ex = parse(xs)
+    assert not neg
+    if ex % 2 == 0 and dx == "1":
+        return show(False, "1", ex // 2)
+    whole = 2 if ex % 2 else 1
+    V = dx + ("0" if len(dx) < whole else "")
+    vf = len(V) - whole
+    N = max(vf, n - 1)
+    root = str(math.isqrt(int(V) * 10**(2 * N - vf)))
+    assert len(root) == N + 1
+    return show(False, root, (ex - (ex % 2)) // 2)
+
+
+# ---- the same by the decimal module -----------------------------------------------
+
+def cut(v, frac):
+    return v.quantize(Decimal(1).scaleb(-frac), rounding=decimal.ROUND_DOWN)
+
+
+def dec_show(v, keep=None):
+    if v == 0:
+        return "0"
+    sign, dig, _ = v.as_tuple()
+    ds = "".join(map(str, dig)).lstrip("0")
+    ds = ds.rstrip("0") if keep is None else (ds + "0" * keep)[:keep]
+    return show(bool(sign), ds, v.adjusted())
+
+
+def mant(v):
+    return v.scaleb(-v.adjusted())
+
+
+def dec_mul(n, xs, ys):
+    x, y = Decimal(xs), Decimal(ys)
+    F = min(n - 1, len(parse(xs)[1]) - 1 + len(parse(ys)[1]) - 1)
+    p = cut(mant(x), F) * cut(mant(y), F)
+    return dec_show(cut(p, F).scaleb(x.adjusted() + y.adjusted()))
+
+
+def dec_div(n, xs, ys):
+    x, y = Decimal(xs), Decimal(ys)
+    q = cut(cut(mant(x), n) / cut(mant(y), n), n)
+    return dec_show(q.scaleb(x.adjusted() - y.adjusted()))
+
+
+def dec_sqrt(n, xs):
+    x = Decimal(xs)
+    e = x.adjusted()
+    m = mant(x)
+    if e % 2:
+        m *= 10
+        e -= 1
+    if m == 1:
+        return dec_show(Decimal(1).scaleb(e // 2))
+    vf = max(0, len(parse(xs)[1]) - (2 if x.adjusted() % 2 else 1))
+    N = max(n - 1, vf)
+    root = cut(m.sqrt(), N)
+    return dec_show(root.scaleb(e // 2), keep=N + 1)
+
+
+lines = []
+
+
+def case(op, n, xs, ys="-"):
+    if op == "mul":
+        got, check = int_mul(n, xs, ys), dec_mul(n, xs, ys)
+    elif op == "div":
+        got, check = int_div(n, xs, ys), dec_div(n, xs, ys)
+    else:
+        got, check = int_sqrt(n, xs), dec_sqrt(n, xs)
+    if got != check:
+        sys.exit(f"integer and decimal results differ: {op} {n} {xs} {ys}: {got} / {check}")
+    lines.append(f"F {op} {n} {xs} {ys} {got}")
+
+
+# ---- operands -----------------------------------------------------------------------
+
+def digits(k, style="random", lead=None):
+    """k digits with a non-zero lead and last digit: random or mostly 9."""
+    if style == "nines":
+        s = ["9" if rng.random() < 0.9 else str(rng.randint(0, 9)) for _ in range(k)]
+    else:
+        s = [str(rng.randint(0, 9)) for _ in range(k)]
+    s[0] = lead or (str(rng.randint(1, 9)) if style != "nines" else "9")
+    if k > 1:
+        s[-1] = str(rng.randint(1, 9))
+    return "".join(s)
+
+
+def value(d, neg=None, exp=None):
+    if neg is None:
+        neg = rng.random() < 0.4
+    if exp is None:
+        exp = rng.randint(-40, 40)
+    return show(neg, d, exp)
+
+
+lines.append("# products: every group-boundary length against six others, random digits")
+for m in LENGTHS:
+    for k in rng.sample(LENGTHS, 6):
+        case("mul", rng.choice(COUNTS), value(digits(m)), value(digits(k)))
+
+lines.append("# products of runs of 9s: carries through every group, two integer digits")
+for m in (1, 9, 10, 18, 19, 81, 82, 83, 125, 250):
+    for k in (9, 81, 82, 250):
+        for n in (9, 81, 83, 250):
+            case("mul", n, value("9" * m), value("9" * k))
+        case("mul", 83, value(digits(m, "nines")), value(digits(k, "nines")))
+
+lines.append("# products whose kept digits end in zeros, and whose last kept digit is at the cut")
+for n in COUNTS:
+    case("mul", n, "2.5e0", "4e0")
+    case("mul", n, "1.25e3", "-8e-2")
+    case("mul", n, "5e0", "2e0")
+    for m in (9, 81, 83):
+        a = digits(m)
+        b = digits(rng.choice([2, 9, 80]))
+        case("mul", n, value(a), value(b))
+        # a times 10^k + 1: the product's digits repeat a at the cut.
+        case("mul", n, value(a), value("1" + "0" * (n - 2 if n > 2 else 0) + "1"))
+
+lines.append("# quotients: every group-boundary length by six others")
+for m in LENGTHS:
+    for k in rng.sample(LENGTHS, 6):
+        case("div", rng.choice(COUNTS), value(digits(m)), value(digits(k)))
+
+lines.append("# quotients by divisors whose leading group of nine starts with 1 to 4")
+for k in (9, 18, 81, 90, 162):
+    for lead in "1234":
+        case("div", rng.choice([81, 83, 125]), value(digits(rng.choice([9, 81, 83]))),
+             value(digits(k, lead=lead)))
+
+lines.append("# quotients that end at the cut: exact, one unit below, one unit above")
+for k in (1, 9, 10, 81, 82, 83):
+    for n in (1, 9, 81, 83, 84):
+        b = digits(k)
+        q = digits(n)
+        exact = str(int(b) * int(q))
+        # The dividend has as many digits as the product: its cut mantissa
+        # keeps n + 1 of them, enough for q when b is short.
+        if len(exact) <= n + 1:
+            case("div", n, value(exact.rstrip("0") or exact), value(b))
+        below = str(int(exact) * 10 - 1)
+        if len(below) <= n + 1:
+            case("div", n, value(below), value(b))
+        above = str(int(exact) * 10 + 1)
+        if len(above) <= n + 1:
+            case("div", n, value(above), value(b))
+        case("div", n, value("9" * k), value("9" * k))
+        case("div", n, value("1"), value("9" * k))
+
+lines.append("# square roots: group-boundary lengths, odd and even exponents")
+for m in LENGTHS:
+    for n in rng.sample(COUNTS, 4):
+        for e in (rng.randint(-30, 30) * 2, rng.randint(-30, 30) * 2 + 1):
+            case("sqrt", n, value(digits(m), False, e))
+
+lines.append("# square roots of perfect squares, one below them, powers of 100 and lone digits")
+for k in (1, 5, 9, 10, 41, 42, 83, 125):
+    r = digits(k)
+    sq = str(int(r) ** 2).rstrip("0")
+    for n in (1, 9, 83, 250):
+        case("sqrt", n, value(sq, False, len(str(int(r) ** 2)) - 1))
+        below = str(int(r) ** 2 - 1).rstrip("0")
+        case("sqrt", n, value(below, False, len(str(int(r) ** 2 - 1)) - 1))
+        case("sqrt", n, value(digits(k, "nines"), False))
+for e in (-4, -2, 0, 2, 100, -1, 1, 3):
+    for n in (1, 2, 83):
+        case("sqrt", n, value("1", False, e))
+        for d in "2459":
+            case("sqrt", n, value(d, False, e))
+
+with open(OUT, "w") as f:
+    f.write("# Generated by tools/gen_long_float_reference.py; do not edit by hand.\n")
+    for ln in lines:
+        f.write(ln + "\n")
+print(f"wrote {sum(1 for ln in lines if ln.startswith('F'))} cases to {OUT}")
