@@ -75,18 +75,26 @@ namespace {
 // x^(j-1) / (den(1) ... den(j-1)), so each level works on just the limbs
 // that still matter there: the inner levels run short, which is what makes a
 // long Horner sum cheap.
-template<typename Denominator, typename Step>
-void hornerLevels(FixedNumber *s, int32_t n, double lgX, int32_t terms, int32_t digits,
-                  bool alternating, Denominator den, Step step)
+// The limb count of each Horner level 1..terms (see hornerLevels).
+template<typename Denominator>
+void levelLimbs(int32_t *limbsAt, int32_t n, double lgX, int32_t terms, int32_t digits,
+                Denominator den)
 {
     assert(terms >= 1 && terms < kMaxTerms);
-    int32_t limbsAt[kMaxTerms] = {};
     double gain = 0;
     for (int32_t j = 1; j <= terms; ++j) {
         int32_t l = 1 + int32_t(std::ceil((digits + 2 - gain) / 9));
         limbsAt[j] = l < 2 ? 2 : (l > n ? n : l);
         gain += lgBelow(den(j)) - lgX;
     }
+}
+
+template<typename Denominator, typename Step>
+void hornerLevels(FixedNumber *s, int32_t n, double lgX, int32_t terms, int32_t digits,
+                  bool alternating, Denominator den, Step step)
+{
+    int32_t limbsAt[kMaxTerms] = {};
+    levelLimbs(limbsAt, n, lgX, terms, digits, den);
     dfixed_set_int(s, 1, limbsAt[terms]);
     for (int32_t j = terms; j >= 1; --j) {
         dfixed_resize(s, limbsAt[j]);
@@ -249,6 +257,69 @@ void dfelem_versine_fixed(FixedNumber *v, const FixedNumber *t, double lg_t, int
         doubleVersine(v);
 }
 
+namespace {
+
+// The alternating Horner sum of hornerLevels for a short factor y: a level
+// whose divisor 10^scale den(j) fits a machine word is one step of
+// dfixed_one_minus_scaled, any other a product and quotients by machine words
+// and the difference from 1.
+template<typename Denominator>
+void shortHorner(FixedNumber *s, int32_t n, double lgY, int32_t terms, int32_t digits,
+                 const ShortFactor &y, Denominator den)
+{
+    int32_t limbsAt[kMaxTerms] = {};
+    levelLimbs(limbsAt, n, lgY, terms, digits, den);
+    uint64_t scale = 1;
+    for (int32_t k = 0; k < y.scale && scale <= UINT32_MAX; ++k)
+        scale *= 10;
+    dfixed_set_int(s, 1, limbsAt[terms]);
+    for (int32_t j = terms; j >= 1; --j) {
+        dfixed_resize(s, limbsAt[j]);
+        const uint64_t m = scale * uint64_t(den(j));
+        if (scale <= UINT32_MAX && m <= UINT32_MAX) {
+            dfixed_one_minus_scaled(s, y.num, uint32_t(m));
+        } else {
+            mulShortOver(s, y, uint32_t(den(j)));
+            dfixed_int_minus(s, 1, s);
+        }
+    }
+    dfixed_resize(s, n);
+}
+
+// shortHorner for the sine's and the versine's sums together, level by
+// level on the sine's limb counts (the versine's are never more), so that
+// the steps of both run side by side where both divisors fit a machine
+// word.
+void shortHornerPair(FixedNumber *s, FixedNumber *v, int32_t n, double lgY, int32_t terms,
+                     int32_t digits, const ShortFactor &y)
+{
+    int32_t limbsAt[kMaxTerms] = {};
+    levelLimbs(limbsAt, n, lgY, terms, digits, sinDen);
+    uint64_t scale = 1;
+    for (int32_t k = 0; k < y.scale && scale <= UINT32_MAX; ++k)
+        scale *= 10;
+    dfixed_set_int(s, 1, limbsAt[terms]);
+    dfixed_set_int(v, 1, limbsAt[terms]);
+    for (int32_t j = terms; j >= 1; --j) {
+        dfixed_resize(s, limbsAt[j]);
+        dfixed_resize(v, limbsAt[j]);
+        const uint64_t ms = scale * uint64_t(sinDen(j));
+        const uint64_t mv = scale * uint64_t(versineDen(j));
+        if (scale <= UINT32_MAX && mv <= UINT32_MAX) {
+            dfixed_one_minus_scaled_pair(s, v, y.num, uint32_t(ms), uint32_t(mv));
+        } else {
+            mulShortOver(s, y, uint32_t(sinDen(j)));
+            dfixed_int_minus(s, 1, s);
+            mulShortOver(v, y, uint32_t(versineDen(j)));
+            dfixed_int_minus(v, 1, v);
+        }
+    }
+    dfixed_resize(s, n);
+    dfixed_resize(v, n);
+}
+
+} // namespace
+
 void dfelem_sin_versine_short(FixedNumber *s, FixedNumber *v, uint32_t a, int32_t m, double lg_t,
                               int32_t digits, int32_t limbs)
 {
@@ -260,16 +331,14 @@ void dfelem_sin_versine_short(FixedNumber *s, FixedNumber *v, uint32_t a, int32_
     const ShortFactor y{a * a, 2 * m};
     const double lgY = 2 * lg_t;
     const int32_t terms = termsBelow(lgY, digits + 2, sinDen);
-    const auto step = [&y](auto den) {
-        return [&y, den](FixedNumber *r, int32_t j) { mulShortOver(r, y, uint32_t(den(j))); };
-    };
-    if (s != nullptr) {
-        // sin t = t (1 - y/(2 3) (1 - y/(4 5) (1 - ...)))
-        hornerLevels(s, limbs, lgY, terms, digits, true, sinDen, step(sinDen));
-        mulShortOver(s, t, 1);
-    }
+    // sin t = t (1 - y/(2 3) (1 - y/(4 5) (1 - ...)))
     // 1 - cos t = y/2 (1 - y/(3 4) (1 - y/(5 6) (1 - ...)))
-    hornerLevels(v, limbs, lgY, terms, digits, true, versineDen, step(versineDen));
+    if (s != nullptr) {
+        shortHornerPair(s, v, limbs, lgY, terms, digits, y);
+        mulShortOver(s, t, 1);
+    } else {
+        shortHorner(v, limbs, lgY, terms, digits, y, versineDen);
+    }
     mulShortOver(v, y, 2);
 }
 
