@@ -128,19 +128,21 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
 
     // x^y = e^(y ln x), where the absolute error of y ln x becomes the
     // relative error of the power. Where the digit range allows, the
-    // logarithm carries as many extra digits as y ln x has integer digits and
-    // three guard digits, and x keeps as many more digits as y has integer
-    // digits (a cut of x reaches y ln x multiplied by |y|): then the
-    // fixed-point exponential's own error, far below its last digit, is what
-    // shows. Near the top of the range the float-core exponential at the
-    // digits of y alone, as the logarithm allows no guard digits there.
+    // fixed-point logarithm carries as many extra digits as y ln x has
+    // integer digits and eight guard digits (up to 100 in all), and x keeps
+    // as many more digits as y has integer digits and nine guard digits (a
+    // cut of x reaches y ln x multiplied by |y|): then even the guard digits
+    // of the fixed-point exponential's result hold, and what shows is its
+    // own error, far below them. Near the top of the range the float-core
+    // exponential at the digits of y alone, as the logarithm allows no guard
+    // digits there.
     const int32_t lnDigits = powerLogDigits(x);
     const int64_t extra = std::max<int64_t>(0, int64_t(d) + 1 + lnDigits);
     const bool guarded = p + extra + 3 <= 100;
     int32_t w;
     if (guarded) {
-        w = int32_t(p + extra + 3);
-        const int64_t keep = std::min<int64_t>(p + 4 + std::max(0, d), maxDigits);
+        w = int32_t(std::min<int64_t>(p + extra + 8, 100));
+        const int64_t keep = std::min<int64_t>(p + 9 + std::max(0, d), maxDigits);
         if (!dfloat_copy(x, x, int32_t(keep)))
             return fail(x);
     } else {
@@ -150,7 +152,9 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
         if (!dfloat_copy(x, x, std::min(p + 1, maxDigits)))
             return fail(x);
     }
-    if (!dfelem_ln(x, w))
+    // The logarithm on the fixed point where the digits allow it: it returns
+    // a few digits beyond w, all of them correct.
+    if (!(guarded ? dfelem_ln_fixed(x, w) : dfelem_ln(x, w)))
         return fail(x);
     // A product y ln x below the exponent range is a vanishing exponent, not
     // an underflow of the power: x^y is 1 to every digit (2^(1e-536870912)).
