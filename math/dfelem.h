@@ -165,6 +165,15 @@ void dfelem_sin_versine_fixed(FixedNumber *s, FixedNumber *v, const FixedNumber 
 // about half its cost (no sine series, one product per doubling).
 void dfelem_versine_fixed(FixedNumber *v, const FixedNumber *t, double lg_t, int32_t digits);
 
+// sin t (when s is not null) and 1 - cos t for a short t = a / 10^m
+// (1 <= a < 31623, so that a^2 fits a machine word; 0 <= m <= 9; t <= 1.4),
+// to an absolute error of a few units of 10^-digits on `limbs` limbs, which
+// must hold digits + 4 fraction digits. No halvings: the Taylor series of t
+// itself, where every term costs a product and a quotient by machine words
+// instead of a full-length product, and no doubling steps follow.
+void dfelem_sin_versine_short(FixedNumber *s, FixedNumber *v, uint32_t a, int32_t m, double lg_t,
+                              int32_t digits, int32_t limbs);
+
 // S = sum over n >= 0 of z^n / (3 5 ... (2n + 1)) for 0 < z < 32 (lg_z
 // about lg z), to an absolute error of a few units of 10^-digits; the limb
 // count of z must hold digits + 4 fraction digits. With z = 2x^2,

@@ -312,6 +312,99 @@ bool risingProductSplit(DecimalFloat *x, int32_t n, int32_t p)
     return dfloat_mul(x, x, upper, p + 2);
 }
 
+// n! for 0 <= n <= 98 (at most 154 digits), exact and rounded once to
+// `digits` (half up). The factors are gathered into one machine word while the word stays
+// below 2^32 and multiplied into nine-digit limbs only then, so a small n
+// costs a few word products: 12! is a single word, 20! three limbs.
+bool exactFactorial(DecimalFloat *x, int32_t n, int32_t digits)
+{
+    assert(n >= 0 && n <= 98 && digits >= 1);
+    constexpr uint32_t kLimbBase = 1000000000;
+    // Limbs least significant first; 98! needs 18 of them.
+    uint32_t limbs[DFIXED_MAX_LIMBS] = {1};
+    int32_t count = 1;
+    int32_t k = 2;
+    while (k <= n) {
+        uint64_t word = 1;
+        while (k <= n && word * uint64_t(k) < (uint64_t(1) << 32))
+            word *= uint64_t(k++);
+        if (count == 1 && uint64_t(limbs[0]) * word < kLimbBase) {
+            limbs[0] = uint32_t(uint64_t(limbs[0]) * word);
+            continue;
+        }
+        // limb * word + carry < 10^9 2^32 + 2^32 < 2^64
+        uint64_t carry = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            const uint64_t v = uint64_t(limbs[i]) * word + carry;
+            limbs[i] = uint32_t(v % kLimbBase);
+            carry = v / kLimbBase;
+        }
+        while (carry != 0) {
+            assert(count < DFIXED_MAX_LIMBS);
+            limbs[count++] = uint32_t(carry % kLimbBase);
+            carry /= kLimbBase;
+        }
+    }
+    // Below 10^9 the word itself, whole when nine digits are kept.
+    if (count == 1 && digits >= 9)
+        return dfloat_set_int(x, int32_t(limbs[0]));
+    // The limbs as a fixed-point number: the top limb its integer part.
+    FixedNumber f;
+    f.limbs = count;
+    for (int32_t i = 0; i < count; ++i)
+        f.d[i] = limbs[count - 1 - i];
+    return dfixed_to_float(x, &f, digits, 9 * (count - 1));
+}
+
+// x (x + 1) ... (x + n - 1) for 0 < x and x + n <= 100, to q digits. The
+// factors after the first are multiplied on the fixed point in pairs,
+// (x + j)(x + j + 1) = x^2 + (2j + 1) x + j (j + 1), each pair formed by a
+// product and a sum with machine words, into a product P kept below 10^5
+// (so that P times a pair stays below 10^9) and moved down by one limb, with
+// its scale 10^9 counted, whenever it grows past that. Two factors then cost
+// one fixed-point product in place of two float ones, which would pack and
+// unpack their operands each time. P stays above 10^-4, so the limbs hold
+// q + 8 significant digits, and the cuts of some fifty products stay far
+// below the q digits asked for. The first factor x joins at the end in the
+// float core, where its relative precision holds at any size.
+bool risingProductFixed(DecimalFloat *x, int32_t n, int32_t q)
+{
+    assert(dfloat_sign(x) > 0 && dfloat_exponent(x) < 2 && n >= 1);
+    const int32_t limbs = dfixed_limbs_for(q + 12);
+    FixedNumber base;
+    FixedNumber square;
+    FixedNumber factor;
+    FixedNumber product;
+    dfixed_from_float(&base, x, limbs);
+    assert(base.d[0] + uint32_t(n) <= 100);
+    dfixed_mul(&square, &base, &base);
+    dfixed_set_int(&product, 1, limbs);
+    int32_t scale = 0;
+    for (int32_t j = 1; j < n; j += 2) {
+        if (j + 1 < n) {
+            // (x + j)(x + j + 1)
+            dfixed_mul_small(&factor, &base, uint32_t(2 * j + 1));
+            dfixed_add(&factor, &factor, &square);
+            factor.d[0] += uint32_t(j * (j + 1));
+        } else {
+            factor = base;
+            factor.d[0] += uint32_t(j);
+        }
+        if (product.d[0] >= 100000u) {
+            // P / 10^9: every limb one place down, the last one cut.
+            for (int32_t i = limbs - 1; i >= 1; --i)
+                product.d[i] = product.d[i - 1];
+            product.d[0] = 0;
+            ++scale;
+        }
+        dfixed_mul(&product, &product, &factor);
+    }
+    DfScratch rest;
+    if (!dfixed_to_float(rest, &product, q + 2, 9 * scale) || !dfloat_mul(x, x, rest, q + 2))
+        return failNan(x);
+    return true;
+}
+
 } // namespace
 
 // ---- error function -----------------------------------------------------------
@@ -495,9 +588,8 @@ bool dfelem_gamma_integer(DecimalFloat *x, int32_t p)
 {
     if (dfloat_exponent(x) >= 2) // x >= 100
         return dfelem_gamma_shifted(x, p);
-    const int32_t n = dfutil_to_int(x);
-    setOne(x);
-    return dfelem_rising_product(x, n - 1, p);
+    // Exact to the digit limit: the callers' rounding then sees the true value.
+    return exactFactorial(x, dfutil_to_int(x) - 1, dfloat_max_digits());
 }
 
 bool dfelem_gamma_half_integer(DecimalFloat *x, int32_t p)
@@ -549,7 +641,10 @@ bool dfelem_gamma_shifted(DecimalFloat *x, int32_t p)
     const int32_t q = p + kGammaGuard;
     const int32_t b = dfelem_gamma_shift_count(x, q + 1);
     DfScratch product;
-    if (!dfloat_copy(product, x, DFLOAT_EXACT) || !dfelem_rising_product(product, b, q + 1)
+    const bool positive = dfloat_sign(x) > 0 && dfloat_exponent(x) < 2 && b >= 1;
+    if (!dfloat_copy(product, x, DFLOAT_EXACT)
+        || !(positive ? risingProductFixed(product, b, q + 1)
+                      : dfelem_rising_product(product, b, q + 1))
         || !dfutil_add_int(x, x, b, q + 2) || !dfelem_lngamma_stirling(x, lnGammaDigits(x, q))
         || !dfelem_exp_fixed(x, p + 7) || !dfloat_div(x, x, product, p + 10)
         || !dfloat_round(x, x, p + 7, DFLOAT_ROUND_HALF_EVEN))

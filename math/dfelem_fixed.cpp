@@ -19,6 +19,9 @@ namespace {
 
 constexpr double kLg2 = 0.30102999566398119521;
 
+constexpr uint32_t kPow10Fixed[10] = {1u,      10u,      100u,      1000u,      10000u,
+                                      100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+
 // Most terms of a series (the error function's at |x| < 4 needs some 160).
 constexpr int32_t kMaxTerms = 400;
 
@@ -66,39 +69,84 @@ namespace {
 
 // s = 1 +- x/den(1) (1 +- x/den(2) (... (1 +- x/den(terms)))) by Horner's
 // rule, minus signs when alternating, to an absolute error of a few units of
-// 10^-digits (x about 10^lg_x; every inner value below 1 when alternating,
-// below 10^9 otherwise). Level j's error
-// reaches the result shrunk by x^(j-1) / (den(1) ... den(j-1)), so each level
-// works on just the limbs that still matter there: the inner levels run
-// short, which is what makes a long Horner sum cheap.
+// 10^-digits on n limbs (x about 10^lg_x; every inner value below 1 when
+// alternating, below 10^9 otherwise). step(s, j) replaces s by s x / den(j)
+// at s's limb count. Level j's error reaches the result shrunk by
+// x^(j-1) / (den(1) ... den(j-1)), so each level works on just the limbs
+// that still matter there: the inner levels run short, which is what makes a
+// long Horner sum cheap.
+// The limb count of each Horner level 1..terms (see hornerLevels).
 template<typename Denominator>
-void hornerFixed(FixedNumber *s, const FixedNumber *x, double lgX, int32_t terms, int32_t digits,
-                 bool alternating, Denominator den)
+void levelLimbs(int32_t *limbsAt, int32_t n, double lgX, int32_t terms, int32_t digits,
+                Denominator den)
 {
     assert(terms >= 1 && terms < kMaxTerms);
-    const int32_t n = x->limbs;
-    int32_t limbsAt[kMaxTerms] = {};
     double gain = 0;
     for (int32_t j = 1; j <= terms; ++j) {
         int32_t l = 1 + int32_t(std::ceil((digits + 2 - gain) / 9));
         limbsAt[j] = l < 2 ? 2 : (l > n ? n : l);
         gain += lgBelow(den(j)) - lgX;
     }
+}
+
+template<typename Denominator, typename Step>
+void hornerLevels(FixedNumber *s, int32_t n, double lgX, int32_t terms, int32_t digits,
+                  bool alternating, Denominator den, Step step)
+{
+    int32_t limbsAt[kMaxTerms] = {};
+    levelLimbs(limbsAt, n, lgX, terms, digits, den);
     dfixed_set_int(s, 1, limbsAt[terms]);
-    FixedNumber xl;
     for (int32_t j = terms; j >= 1; --j) {
-        const int32_t l = limbsAt[j];
-        dfixed_resize(s, l);
-        xl = *x;
-        dfixed_resize(&xl, l);
-        dfixed_mul(s, s, &xl);
-        dfixed_div_small(s, s, uint32_t(den(j)));
+        dfixed_resize(s, limbsAt[j]);
+        step(s, j);
         if (alternating)
             dfixed_int_minus(s, 1, s);
         else
             s->d[0] += 1;
     }
     dfixed_resize(s, n);
+}
+
+// hornerLevels for a full-length x.
+template<typename Denominator>
+void hornerFixed(FixedNumber *s, const FixedNumber *x, double lgX, int32_t terms, int32_t digits,
+                 bool alternating, Denominator den)
+{
+    FixedNumber xl;
+    hornerLevels(s, x->limbs, lgX, terms, digits, alternating, den,
+                 [&](FixedNumber *r, int32_t j) {
+        xl = *x;
+        dfixed_resize(&xl, r->limbs);
+        dfixed_mul(r, r, &xl);
+        dfixed_div_small(r, r, uint32_t(den(j)));
+    });
+}
+
+// A short factor num / 10^scale with 1 <= num < 10^9 and 0 <= scale <= 18.
+struct ShortFactor {
+    uint32_t num;
+    int32_t scale;
+};
+
+// r = r num / (10^scale m) for the short factor num / 10^scale and
+// 1 <= m < 2^32: one product by a machine word and as few divisions by
+// machine words as the divisor 10^scale m needs (one while it stays below
+// 2^32), each cut below. The product's integer part must stay below 10^9.
+void mulShortOver(FixedNumber *r, const ShortFactor &f, uint32_t m)
+{
+    assert(f.num >= 1 && f.num < 1000000000u && f.scale >= 0 && f.scale <= 18 && m >= 1);
+    if (f.num > 1)
+        dfixed_mul_small(r, r, f.num);
+    uint64_t divisor = m;
+    for (int32_t k = 0; k < f.scale; ++k) {
+        if (divisor * 10 > UINT32_MAX) {
+            dfixed_div_small(r, r, uint32_t(divisor));
+            divisor = 1;
+        }
+        divisor *= 10;
+    }
+    if (divisor > 1)
+        dfixed_div_small(r, r, uint32_t(divisor));
 }
 
 } // namespace
@@ -207,6 +255,91 @@ void dfelem_versine_fixed(FixedNumber *v, const FixedNumber *t, double lg_t, int
     versineSeries(v, half, digits);
     for (int32_t i = 0; i < half.k; ++i)
         doubleVersine(v);
+}
+
+namespace {
+
+// The alternating Horner sum of hornerLevels for a short factor y: a level
+// whose divisor 10^scale den(j) fits a machine word is one step of
+// dfixed_one_minus_scaled, any other a product and quotients by machine words
+// and the difference from 1.
+template<typename Denominator>
+void shortHorner(FixedNumber *s, int32_t n, double lgY, int32_t terms, int32_t digits,
+                 const ShortFactor &y, Denominator den)
+{
+    int32_t limbsAt[kMaxTerms] = {};
+    levelLimbs(limbsAt, n, lgY, terms, digits, den);
+    uint64_t scale = 1;
+    for (int32_t k = 0; k < y.scale && scale <= UINT32_MAX; ++k)
+        scale *= 10;
+    dfixed_set_int(s, 1, limbsAt[terms]);
+    for (int32_t j = terms; j >= 1; --j) {
+        dfixed_resize(s, limbsAt[j]);
+        const uint64_t m = scale * uint64_t(den(j));
+        if (scale <= UINT32_MAX && m <= UINT32_MAX) {
+            dfixed_one_minus_scaled(s, y.num, uint32_t(m));
+        } else {
+            mulShortOver(s, y, uint32_t(den(j)));
+            dfixed_int_minus(s, 1, s);
+        }
+    }
+    dfixed_resize(s, n);
+}
+
+// shortHorner for the sine's and the versine's sums together, level by
+// level on the sine's limb counts (the versine's are never more), so that
+// the steps of both run side by side where both divisors fit a machine
+// word.
+void shortHornerPair(FixedNumber *s, FixedNumber *v, int32_t n, double lgY, int32_t terms,
+                     int32_t digits, const ShortFactor &y)
+{
+    int32_t limbsAt[kMaxTerms] = {};
+    levelLimbs(limbsAt, n, lgY, terms, digits, sinDen);
+    uint64_t scale = 1;
+    for (int32_t k = 0; k < y.scale && scale <= UINT32_MAX; ++k)
+        scale *= 10;
+    dfixed_set_int(s, 1, limbsAt[terms]);
+    dfixed_set_int(v, 1, limbsAt[terms]);
+    for (int32_t j = terms; j >= 1; --j) {
+        dfixed_resize(s, limbsAt[j]);
+        dfixed_resize(v, limbsAt[j]);
+        const uint64_t ms = scale * uint64_t(sinDen(j));
+        const uint64_t mv = scale * uint64_t(versineDen(j));
+        if (scale <= UINT32_MAX && mv <= UINT32_MAX) {
+            dfixed_one_minus_scaled_pair(s, v, y.num, uint32_t(ms), uint32_t(mv));
+        } else {
+            mulShortOver(s, y, uint32_t(sinDen(j)));
+            dfixed_int_minus(s, 1, s);
+            mulShortOver(v, y, uint32_t(versineDen(j)));
+            dfixed_int_minus(v, 1, v);
+        }
+    }
+    dfixed_resize(s, n);
+    dfixed_resize(v, n);
+}
+
+} // namespace
+
+void dfelem_sin_versine_short(FixedNumber *s, FixedNumber *v, uint32_t a, int32_t m, double lg_t,
+                              int32_t digits, int32_t limbs)
+{
+    assert(a >= 1 && a < 31623 && m >= 0 && m <= 9);
+    assert(uint64_t(a) * 10 <= uint64_t(14) * kPow10Fixed[m]);
+    // y = t^2 = a^2 / 10^(2m) as a machine word over a power of ten; with
+    // t <= 1.4 every inner value of both alternating sums stays below 1.
+    const ShortFactor t{a, m};
+    const ShortFactor y{a * a, 2 * m};
+    const double lgY = 2 * lg_t;
+    const int32_t terms = termsBelow(lgY, digits + 2, sinDen);
+    // sin t = t (1 - y/(2 3) (1 - y/(4 5) (1 - ...)))
+    // 1 - cos t = y/2 (1 - y/(3 4) (1 - y/(5 6) (1 - ...)))
+    if (s != nullptr) {
+        shortHornerPair(s, v, limbs, lgY, terms, digits, y);
+        mulShortOver(s, t, 1);
+    } else {
+        shortHorner(v, limbs, lgY, terms, digits, y, versineDen);
+    }
+    mulShortOver(v, y, 2);
 }
 
 void dfelem_erf_series_fixed(FixedNumber *s, const FixedNumber *z, double lg_z, int32_t digits)

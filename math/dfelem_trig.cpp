@@ -128,19 +128,21 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
 
     // x^y = e^(y ln x), where the absolute error of y ln x becomes the
     // relative error of the power. Where the digit range allows, the
-    // logarithm carries as many extra digits as y ln x has integer digits and
-    // three guard digits, and x keeps as many more digits as y has integer
-    // digits (a cut of x reaches y ln x multiplied by |y|): then the
-    // fixed-point exponential's own error, far below its last digit, is what
-    // shows. Near the top of the range the float-core exponential at the
-    // digits of y alone, as the logarithm allows no guard digits there.
+    // fixed-point logarithm carries as many extra digits as y ln x has
+    // integer digits and eight guard digits (up to 100 in all), and x keeps
+    // as many more digits as y has integer digits and nine guard digits (a
+    // cut of x reaches y ln x multiplied by |y|): then even the guard digits
+    // of the fixed-point exponential's result hold, and what shows is its
+    // own error, far below them. Near the top of the range the float-core
+    // exponential at the digits of y alone, as the logarithm allows no guard
+    // digits there.
     const int32_t lnDigits = powerLogDigits(x);
     const int64_t extra = std::max<int64_t>(0, int64_t(d) + 1 + lnDigits);
     const bool guarded = p + extra + 3 <= 100;
     int32_t w;
     if (guarded) {
-        w = int32_t(p + extra + 3);
-        const int64_t keep = std::min<int64_t>(p + 4 + std::max(0, d), maxDigits);
+        w = int32_t(std::min<int64_t>(p + extra + 8, 100));
+        const int64_t keep = std::min<int64_t>(p + 9 + std::max(0, d), maxDigits);
         if (!dfloat_copy(x, x, int32_t(keep)))
             return fail(x);
     } else {
@@ -150,7 +152,9 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
         if (!dfloat_copy(x, x, std::min(p + 1, maxDigits)))
             return fail(x);
     }
-    if (!dfelem_ln(x, w))
+    // The logarithm on the fixed point where the digits allow it: it returns
+    // a few digits beyond w, all of them correct.
+    if (!(guarded ? dfelem_ln_fixed(x, w) : dfelem_ln(x, w)))
         return fail(x);
     // A product y ln x below the exponent range is a vanishing exponent, not
     // an underflow of the power: x^y is 1 to every digit (2^(1e-536870912)).
@@ -403,6 +407,27 @@ struct PackedSinCos {
     FixedNumber cos;
 };
 
+// x = a / 10^m with 1 <= a < 31623 and 0 <= m <= 9 for a positive x of at
+// most five significant digits up to 1.4: the arguments users type, whose
+// series terms cost only products by machine words.
+bool shortAngle(const DecimalFloat *x, uint32_t *a, int32_t *m)
+{
+    const int32_t length = dfloat_length(x);
+    const int32_t e = dfloat_exponent(x);
+    if (dfloat_is_zero(x) || length > 5 || e > 0 || length - 1 - e > 9)
+        return false;
+    const int32_t lead = dfutil_leading_int(x, length);
+    if (lead < 1 || lead >= 31623)
+        return false;
+    *a = uint32_t(lead);
+    *m = length - 1 - e;
+    // a / 10^m <= 1.4
+    uint64_t scale = 1;
+    for (int32_t k = 0; k < *m; ++k)
+        scale *= 10;
+    return uint64_t(*a) * 10 <= 14 * scale;
+}
+
 bool packedSinCos(const DecimalFloat *x, int32_t p, bool withSine, PackedSinCos *out)
 {
     // Where x^2 lies below the digits kept, the float-core algorithms give x
@@ -415,7 +440,16 @@ bool packedSinCos(const DecimalFloat *x, int32_t p, bool withSine, PackedSinCos 
     const int32_t digits = p + DFELEM_FIXED_GUARD + 2 - dfloat_exponent(x);
     FixedNumber t;
     FixedNumber versine;
-    dfixed_from_float(&t, x, dfixed_limbs_for(digits + 4));
+    const int32_t limbs = dfixed_limbs_for(digits + 4);
+    uint32_t a;
+    int32_t m;
+    if (shortAngle(x, &a, &m)) {
+        dfelem_sin_versine_short(withSine ? &out->sin : nullptr, &versine, a, m,
+                                 dfutil_lg_estimate(x), digits, limbs);
+        dfixed_int_minus(&out->cos, 1, &versine);
+        return true;
+    }
+    dfixed_from_float(&t, x, limbs);
     if (withSine)
         dfelem_sin_versine_fixed(&out->sin, &versine, &t, dfutil_lg_estimate(x), digits);
     else
@@ -438,7 +472,12 @@ bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
         return fail(x);
     const int sign = dfloat_sign(x);
     QuarterFold fold;
-    if (!foldToQuarterPi(x, p + DFELEM_FIXED_GUARD, &fold))
+    // A short argument up to 1.4 takes its series unfolded, where pi/2 - x
+    // would be a full-length number.
+    dfloat_abs(x);
+    uint32_t a;
+    int32_t m;
+    if (!shortAngle(x, &a, &m) && !foldToQuarterPi(x, p + DFELEM_FIXED_GUARD, &fold))
         return false;
     // The complement pi/2 - x swaps sine and cosine: a cosine without it,
     // or a sine with it, needs the cosine of the folded argument alone.

@@ -283,6 +283,93 @@ void dfixed_div_small(FixedNumber *r, const FixedNumber *a, uint32_t m)
     r->limbs = n;
 }
 
+namespace {
+
+// The division pass of dfixed_one_minus_scaled: one limb of the quotient of
+// (rest 10^9 + limb num) by m, with the remainder left in rest. The dividend
+// stays below 2^32 10^9 + 10^18 < 2^63, where the reciprocal
+// floor((2^64 - 1) / m) gives a quotient at most one below the true one (as
+// dfixed_div_small).
+inline uint64_t scaledQuotientLimb(uint64_t *rest, uint32_t limb, uint32_t num, uint32_t m,
+                                   uint64_t inverse)
+{
+    const uint64_t v = *rest * kBase + uint64_t(limb) * num;
+    uint64_t q = uint64_t((unsigned __int128)v * inverse >> 64);
+    uint64_t left = v - q * m;
+    if (left >= m) {
+        ++q;
+        left -= m;
+    }
+    *rest = left;
+    return q;
+}
+
+// The difference pass: limb i of 1 - sum q[i] 10^(-9 i), with the excess of
+// q[i] over a limb carried up and the borrow of the difference.
+inline uint32_t differenceLimb(uint64_t q, uint64_t *carry, uint32_t *borrow)
+{
+    const uint64_t v = q + *carry;
+    *carry = v / kBase;
+    const uint32_t taken = uint32_t(v - *carry * kBase) + *borrow;
+    *borrow = taken != 0;
+    return *borrow ? kBase - taken : 0;
+}
+
+inline uint32_t differenceWhole(uint64_t q, uint64_t carry, uint32_t borrow)
+{
+    const uint64_t whole = q + carry + borrow;
+    assert(whole <= 1);
+    return uint32_t(1 - whole);
+}
+
+} // namespace
+
+void dfixed_one_minus_scaled(FixedNumber *r, uint32_t num, uint32_t m)
+{
+    assert(num >= 1 && num < kBase && m >= 1);
+    const int32_t n = r->limbs;
+    assert(n >= 1 && n <= DFIXED_MAX_LIMBS && r->d[0] <= 1);
+    const uint64_t inverse = ~uint64_t(0) / m;
+    uint64_t q[DFIXED_MAX_LIMBS];
+    uint64_t rest = 0;
+    for (int32_t i = 0; i < n; ++i)
+        q[i] = scaledQuotientLimb(&rest, r->d[i], num, m, inverse);
+    uint64_t carry = 0;
+    uint32_t borrow = 0;
+    for (int32_t i = n - 1; i >= 1; --i)
+        r->d[i] = differenceLimb(q[i], &carry, &borrow);
+    r->d[0] = differenceWhole(q[0], carry, borrow);
+}
+
+void dfixed_one_minus_scaled_pair(FixedNumber *a, FixedNumber *b, uint32_t num, uint32_t ma,
+                                  uint32_t mb)
+{
+    assert(num >= 1 && num < kBase && ma >= 1 && mb >= 1);
+    checkSame(a, b);
+    const int32_t n = a->limbs;
+    assert(a->d[0] <= 1 && b->d[0] <= 1);
+    const uint64_t inverseA = ~uint64_t(0) / ma;
+    const uint64_t inverseB = ~uint64_t(0) / mb;
+    uint64_t qa[DFIXED_MAX_LIMBS];
+    uint64_t qb[DFIXED_MAX_LIMBS];
+    uint64_t restA = 0;
+    uint64_t restB = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        qa[i] = scaledQuotientLimb(&restA, a->d[i], num, ma, inverseA);
+        qb[i] = scaledQuotientLimb(&restB, b->d[i], num, mb, inverseB);
+    }
+    uint64_t carryA = 0;
+    uint64_t carryB = 0;
+    uint32_t borrowA = 0;
+    uint32_t borrowB = 0;
+    for (int32_t i = n - 1; i >= 1; --i) {
+        a->d[i] = differenceLimb(qa[i], &carryA, &borrowA);
+        b->d[i] = differenceLimb(qb[i], &carryB, &borrowB);
+    }
+    a->d[0] = differenceWhole(qa[0], carryA, borrowA);
+    b->d[0] = differenceWhole(qb[0], carryB, borrowB);
+}
+
 void dfixed_resize(FixedNumber *a, int32_t limbs)
 {
     assert(limbs >= 1 && limbs <= DFIXED_MAX_LIMBS);

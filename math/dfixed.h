@@ -61,6 +61,19 @@ void dfixed_mul(FixedNumber *r, const FixedNumber *a, const FixedNumber *b);
 void dfixed_mul_small(FixedNumber *r, const FixedNumber *a, uint32_t m);
 void dfixed_div_small(FixedNumber *r, const FixedNumber *a, uint32_t m);
 
+// r = 1 - r num / m for 1 <= num < 10^9 and 1 <= m < 2^32 with r num / m <= 1,
+// the quotient cut below: one division pass from the top limb (its quotient
+// limbs may pass 10^9) and one pass from the bottom that carries them and
+// takes the difference from 1. One alternating Horner step of a series with
+// a short factor num / m, in place of a product, a quotient and a difference.
+void dfixed_one_minus_scaled(FixedNumber *r, uint32_t num, uint32_t m);
+
+// dfixed_one_minus_scaled on two numbers of the same limb count at once,
+// a = 1 - a num / ma and b = 1 - b num / mb: the two carry chains are
+// independent, so the processor runs them side by side.
+void dfixed_one_minus_scaled_pair(FixedNumber *a, FixedNumber *b, uint32_t num, uint32_t ma,
+                                  uint32_t mb);
+
 // Changes the limb count: a shorter a is cut, a longer one gains zero limbs.
 void dfixed_resize(FixedNumber *a, int32_t limbs);
 

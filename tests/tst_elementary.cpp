@@ -84,6 +84,12 @@ bool runElementary(const QByteArray &func, DecimalFloat *x, const DecimalFloat *
         return dfelem_arctan_fixed(x, p);
     if (func == "ln_fixed")
         return dfelem_ln_fixed(x, p);
+    if (func == "sin_fixed")
+        return dfelem_reduce_pi(x, p) && dfelem_sin_fixed(x, p);
+    if (func == "cos_fixed")
+        return dfelem_reduce_pi(x, p) && dfelem_cos_fixed(x, p);
+    if (func == "tan_fixed")
+        return dfelem_reduce_pi(x, p) && dfelem_tan_fixed(x, p);
     if (func == "sinpi")
         return dfelem_sin_pi(x, p);
     if (func == "power")

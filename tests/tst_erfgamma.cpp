@@ -185,6 +185,47 @@ private slots:
         QVERIFY2(exactlyEqual(x, want), show(x).constData());
     }
 
+    // The integer factorial below 99! (gamma of 1..99) is formed exactly and
+    // handed on whole, whatever the digits asked for; truth from Python
+    // integers (tools/gen_factorial_exact.py). Rows cover the single-word
+    // products (up to 12!), the first limb products and the longest, 98!.
+    void exactFactorials_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QByteArray>("expected");
+        const ReferenceData::File file(QStringLiteral("factorial_exact.txt"), ' ');
+        int rows = 0;
+        for (const ReferenceData::Row &row : file.rows()) {
+            if (row.fields.size() != 2)
+                continue;
+            const int n = row.fields[0].toInt();
+            if (n > 98)
+                continue;
+            const QByteArray above = QByteArray::number(n + 1);
+            QTest::addRow("factorial(%d) @83", n) << "factorial" << row.fields[0] << 83 << row.fields[1];
+            QTest::addRow("gamma(%d) @1", n + 1) << "gamma" << above << 1 << row.fields[1];
+            QTest::addRow("gamma(%d) @100", n + 1) << "gamma" << above << 100 << row.fields[1];
+            ++rows;
+        }
+        QCOMPARE(rows, 99);
+    }
+    void exactFactorials()
+    {
+        QFETCH(QString, function);
+        QFETCH(QByteArray, argument);
+        QFETCH(int, digits);
+        QFETCH(QByteArray, expected);
+
+        Value x(argument);
+        Value none;
+        Value want(expected);
+        QVERIFY(evaluate(function, x, none, digits));
+        QCOMPARE(dfloat_get_error(), NumberError(NoNumberError));
+        QVERIFY2(exactlyEqual(x, want), show(x).constData());
+    }
+
     // The complement switches from the quadrature to the asymptotic series
     // where (integer part of 100 x)^2 reaches 20000 * 113 at 83 digits, that
     // is between 15.03 and 15.04; only the quadrature builds the cache.

@@ -112,6 +112,18 @@ private slots:
             dfixed_div_small(&r, &x, b.toUInt());
         } else if (op == "int_minus") {
             dfixed_int_minus(&r, b.toUInt(), &x);
+        } else if (op == "one_minus_scaled") {
+            // Alone, and side by side with a second number (its own divisor).
+            const QList<QByteArray> parts = b.split(':');
+            const uint32_t num = parts[0].toUInt();
+            const uint32_t m = parts[1].toUInt();
+            r = x;
+            dfixed_one_minus_scaled(&r, num, m);
+            FixedNumber first = x;
+            FixedNumber second = x;
+            dfixed_one_minus_scaled_pair(&first, &second, num, m, m);
+            QCOMPARE(fixedText(first), expected);
+            QCOMPARE(fixedText(second), expected);
         } else {
             QCOMPARE(op, QByteArray("round"));
             Value out;

@@ -47,6 +47,7 @@ const QHash<QByteArray, Function> &functions()
         {"raise", [](const RealNumber &x, const RealNumber &y) { return RealMath::raise(x, y); }},
         {"gamma", [](const RealNumber &x, const RealNumber &) { return RealMath::gamma(x); }},
         {"erf", [](const RealNumber &x, const RealNumber &) { return RealMath::erf(x); }},
+        {"factorial", [](const RealNumber &x, const RealNumber &) { return RealMath::factorial(x); }},
     };
     return table;
 }

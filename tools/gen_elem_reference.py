@@ -209,6 +209,22 @@ CASES = {
         "7.65432109876543210987654321098765432109876543210987654321098765432109876543210987",
         "2e-300", "1.5e-1000", "1.2345678901234567890123456789e123456",
     ],
+    # Short arguments of the fixed-point sine, cosine and tangent: up to five
+    # digits and 1.4 they take the series without halvings and unfolded
+    # (31622 is the largest mantissa whose square fits the machine word,
+    # 1e-9 the smallest scale), longer or larger ones the halving route.
+    "sin_fixed": [
+        "0.5", "1", "1.4", "1.4001", "0.7853", "0.7854", "1.2345", "0.31622", "0.31623",
+        "3.1622e-5", "1e-9", "2e-10", "7", "-0.5", "0.5000000001", "3",
+    ],
+    "cos_fixed": [
+        "0.5", "1", "1.4", "1.4001", "0.7853", "0.7854", "1.2345", "0.31622", "0.31623",
+        "3.1622e-5", "1e-9", "2e-10", "7", "-0.5", "0.5000000001", "3",
+    ],
+    "tan_fixed": [
+        "0.5", "1", "1.4", "1.4001", "0.7853", "0.7854", "1.2345", "0.31622", "0.31623",
+        "3.1622e-5", "1e-9", "2e-10", "-0.5", "0.5000000001", "3",
+    ],
     "sinpi": [
         "0.5", "0.25", "1.3", "-2.7", "1e-30", "12345.5", "0.999999", "0.5000001",
         "-2.9999999999999999999999999999999", "1.0000000000000000000001",
@@ -243,6 +259,7 @@ ONE_ARG = {
     "tanh": f_tanh, "arsinh": f_arsinh, "arcosh": f_arcosh, "artanh": f_artanh,
     "sin": f_sin, "cos": f_cos, "tan": f_tan, "arcsin": f_arcsin, "arccos": f_arccos,
     "arctan": f_arctan, "sinpi": f_sinpi, "arctan_fixed": f_arctan, "ln_fixed": f_ln,
+    "sin_fixed": f_sin, "cos_fixed": f_cos, "tan_fixed": f_tan,
 }
 
 

@@ -11,6 +11,8 @@ digits (the second operand an integer for mul_small, div_small, int_minus
 and round). The results:
     add, int_minus (b - a), mul_small   exact;
     div_small                           the quotient cut to the limbs;
+    one_minus_scaled (b "num:m")        1 - a num / m, the quotient cut to
+                                        the limbs;
     mul                                 the product cut to the limbs (the
                                         arithmetic may lie below it by fewer
                                         than L units of the last limb);
@@ -121,6 +123,25 @@ def main():
                     for part in shape.split("-"))
             lines.append("mul %d %s %s %s" % (limbs, text(a, limbs), text(b, limbs),
                                              text(a * b // one, limbs)))
+    # One alternating Horner step with a short factor: 1 - a num / m for
+    # a <= 1 and num <= m, the quotient cut to the limbs (exact), written
+    # with b as "num:m".
+    rng = random.Random(20261217)
+    for i in range(80):
+        limbs = rng.randint(2, 18)
+        one = 10 ** (9 * (limbs - 1))
+        m = rng.choice([1, 6, 600, 1640, rng.randint(1, 10 ** 6), rng.randint(1, 2 ** 32 - 1)])
+        num = rng.choice([1, m, rng.randint(1, min(m, 10 ** 9 - 1))])
+        num = min(num, 10 ** 9 - 1)
+        kind = rng.random()
+        if kind < 0.15:
+            a = one
+        elif kind < 0.3:
+            a = int("9" * (9 * (limbs - 1)))
+        else:
+            a = rng.randint(0, one)
+        lines.append("one_minus_scaled %d %s %d:%d %s" % (limbs, text(a, limbs), num, m,
+                                                          text(one - a * num // m, limbs)))
     with open(OUT, "w") as out:
         out.write("# Fixed-point limb arithmetic with exact results, written by\n"
                   "# tools/gen_fixed_reference.py. Fields: operation, limbs, a, b, result.\n")

@@ -72,6 +72,18 @@ def gamma_argument(x):
     return x < 200 and (x > 0 or abs(x - mpmath.nint(x)) > mpf("1e-3"))
 
 
+def factorial(rng):
+    # Integers below and above 99 (the exact product and the shifted
+    # route) and non-integers of the gamma route.
+    while True:
+        if rng.random() < 0.5:
+            x = str(rng.randint(0, 160))
+        else:
+            x = argument(rng, -3, 2, 0.2)
+        if gamma_argument(mpf(x) + 1):
+            return x, "-", mpmath.factorial(mpf(x))
+
+
 FUNCTIONS = [
     unary("exp", mpmath.exp, -20, 2, 0.5, lambda x: abs(x) < 600),
     unary("ln", mpmath.log, -60, 60, 0.0),
@@ -83,6 +95,7 @@ FUNCTIONS = [
     ("raise", power),
     unary("gamma", mpmath.gamma, -3, 2, 0.2, gamma_argument),
     unary("erf", mpmath.erf, -20, 1, 0.5),
+    ("factorial", factorial),
 ]
 
 
