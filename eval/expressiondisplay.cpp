@@ -4,6 +4,7 @@
 #include "evaluator.h"
 #include "glyphs.h"
 #include "linememo.h"
+#include "lookalike.h"
 #include "textpredicates.h"
 #include "textrewrites.h"
 #include "token.h"
@@ -14,12 +15,17 @@ namespace {
 
 const QChar NoBreakSpace(Glyph::noBreakSpace);
 
+// A letter, "_", "°", "µ", "Ω", "⁻", a superscript digit or a bracket: the
+// characters between which "/", "·" and "×" stand without spaces.
 bool isUnitLikeCharacter(QChar ch)
 {
-    if (ch.isLetter())
-        return true;
-    static const QString others = QStringLiteral("_\u00B0\u00B5\u03A9\u207B()[]") + superscriptDigitString();
-    return others.contains(ch);
+    const char16_t u = ch.unicode();
+    if (u < 0x80) {
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_' || u == u'(' || u == u')'
+               || u == u'[' || u == u']';
+    }
+    return ch.isLetter() || u == Glyph::degreeSign || u == Glyph::microSign || u == Glyph::greekCapitalOmega
+           || u == Glyph::superscriptMinus || isSuperscriptDigit(ch);
 }
 
 bool isOperandToken(const Token &token)
@@ -52,13 +58,59 @@ QString format(const QString &text)
 
 namespace {
 
+// Which passes of the display form can change a text, from one look at it.
+// None of the passes adds a character that another one looks for here.
+struct DisplayPasses
+{
+    bool pi = false;    // "pi", or a mathematical letter (high surrogate 0xD835)
+    bool roots = false; // "q", "u" (of "sqrt", "summation", any case) or "∛"
+    bool units = false; // a unit bracket or a conversion arrow
+};
+
+DisplayPasses passesFor(QStringView text)
+{
+    DisplayPasses passes;
+    char16_t previous = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        switch (u) {
+        case u'i':
+            passes.pi = passes.pi || previous == u'p';
+            break;
+        case 0xD835:
+            passes.pi = true;
+            break;
+        case u'q':
+        case u'Q':
+        case u'u':
+        case u'U':
+        case Glyph::cubeRoot:
+            passes.roots = true;
+            break;
+        case u'[':
+        case Glyph::rightArrow:
+            passes.units = true;
+            break;
+        default:
+            break;
+        }
+        previous = u;
+    }
+    return passes;
+}
+
 // The display form proper; format keeps its answer for the line.
 QString formatAfresh(const QString &text, const EvalContext &context)
 {
-    const QString grouped = NumberFormatting::groupDigitsInText(text, context);
-    QString result = replacePiSpellings(grouped);
-    result = replaceCubeRootSign(result);
+    QString result = NumberFormatting::groupDigitsInText(text, context);
+    const DisplayPasses passes = passesFor(result);
+    if (passes.pi)
+        result = replacePiSpellings(result);
+    if (passes.roots)
+        result = replaceCubeRootSign(result);
     result = spaceBinaryOperators(result, context);
+    if (!passes.units)
+        return result;
     result = compactUnitOperators(result);
     result = joinDigitAndUnit(result);
     return insertNoBreakSpaceBeforeUnit(result);
@@ -141,43 +193,134 @@ QChar tightOperator(Token::OperatorType type, bool timesSign)
 
 // The operator as shown with a space on each side; "*" and "×" show "×",
 // other multiplications "·".
-QString spacedOperator(Token::OperatorType type, const QString &source)
+QStringView spacedOperator(Token::OperatorType type, QStringView source)
 {
     switch (type) {
     case Token::Plus:
-        return QStringLiteral(" + ");
+        return u" + ";
     case Token::Minus:
-        return QStringLiteral(" \u2212 ");
+        return u" \u2212 ";
     case Token::Multiply:
-        return (source == QStringLiteral("\u00D7") || source == QLatin1String("*")) ? QStringLiteral(" \u00D7 ")
-                                                                                 : QStringLiteral(" \u00B7 ");
+        return (source == u"\u00D7" || source == u"*") ? QStringView(u" \u00D7 ") : QStringView(u" \u00B7 ");
     default:
-        return QStringLiteral(" / ");
+        return u" / ";
     }
 }
 
-// Operators between unit-like characters lose their spaces: "kg × m" to "kg×m".
-QString tightenUnitOperators(QString output)
+bool isTightUnitOperator(QChar ch)
 {
-    for (qsizetype i = 0; i < output.size(); ++i) {
-        const QChar ch = output.at(i);
-        if (ch != QLatin1Char('/') && ch != Glyph::middleDot && ch != Glyph::multiplicationSign)
+    return ch == u'/' || ch == Glyph::middleDot || ch == Glyph::multiplicationSign;
+}
+
+// Whether the tightening below closes up the "/", "·" or "×" at i: white
+// space stands between it and one of its nearest non-space neighbours, and
+// both are unit-like.
+bool tightens(QStringView text, qsizetype i)
+{
+    qsizetype before = i - 1;
+    while (before >= 0 && text[before].isSpace())
+        --before;
+    qsizetype after = i + 1;
+    while (after < text.size() && text[after].isSpace())
+        ++after;
+    if (before < 0 || after >= text.size() || (before == i - 1 && after == i + 1))
+        return false;
+    return isUnitLikeCharacter(text[before]) && isUnitLikeCharacter(text[after]);
+}
+
+// Operators between unit-like characters lose their spaces: "kg × m" to
+// "kg×m". One pass; the nearest non-space neighbours of each operator are
+// the same before and after the spaces around earlier ones went.
+void tightenUnitOperators(QString &output)
+{
+    QChar *const data = output.data();
+    const qsizetype size = output.size();
+    qsizetype write = 0;
+    for (qsizetype read = 0; read < size; ++read) {
+        const QChar ch = data[read];
+        if (!isTightUnitOperator(ch)) {
+            data[write++] = ch;
             continue;
-        qsizetype before = i - 1;
-        while (before >= 0 && output.at(before).isSpace())
+        }
+        qsizetype before = write - 1;
+        while (before >= 0 && data[before].isSpace())
             --before;
-        qsizetype after = i + 1;
-        while (after < output.size() && output.at(after).isSpace())
+        qsizetype after = read + 1;
+        while (after < size && data[after].isSpace())
             ++after;
-        if (before < 0 || after >= output.size())
+        if (before < 0 || after >= size || !isUnitLikeCharacter(data[before]) || !isUnitLikeCharacter(data[after])) {
+            data[write++] = ch;
             continue;
-        if (!isUnitLikeCharacter(output.at(before)) || !isUnitLikeCharacter(output.at(after)))
-            continue;
-        output.remove(i + 1, after - i - 1);
-        output.remove(before + 1, i - before - 1);
-        i = before + 1;
+        }
+        write = before + 1;
+        data[write++] = ch;
+        read = after - 1;
     }
-    return output;
+    output.truncate(write);
+}
+
+// What one look at a text tells the operator spacing.
+enum class Spacing {
+    Kept,     // the spacing gives the text back unchanged, whatever the scan
+    Respaced, // the text must be scanned and respaced
+};
+
+// Kept when the text has no arithmetic sign, or holds every one in the form
+// the spacing gives it: " + ", " − ", " × ", " · " or " / " between non-blank
+// neighbours outside unit brackets, "+", "−", "×", "·" or "/" between
+// non-blank neighbours inside; no product sign before a bracket and no
+// operator that the unit-operator tightening closes up. A text the scanner
+// reads with shifted positions ("- >" joined to "->", superscripts inside
+// brackets rewritten) or with look-alike operators is Respaced.
+Spacing spacingOf(QStringView text)
+{
+    bool anyOperator = false;
+    bool kept = true;
+    int depth = 0;
+    const qsizetype n = text.size();
+    // The look ends once a sign is known to need the scan.
+    for (qsizetype i = 0; i < n && (kept || !anyOperator); ++i) {
+        const char16_t u = text[i].unicode();
+        switch (u) {
+        case u'[':
+            ++depth;
+            continue;
+        case u']':
+            depth = qMax(0, depth - 1);
+            continue;
+        case u'>':
+            kept = false;
+            continue;
+        case u'-':
+        case u'*':
+        case Glyph::divisionSign:
+        case Glyph::bigSolidus:
+            // Always respelled where binary.
+            anyOperator = true;
+            kept = false;
+            continue;
+        case u'+':
+        case u'/':
+        case Glyph::minusSign:
+        case Glyph::middleDot:
+        case Glyph::multiplicationSign:
+            anyOperator = true;
+            break;
+        default:
+            if (u >= 0x80 && (!lookalikeOperator(text[i]).isNull() || (depth > 0 && isSuperscriptCharacter(text[i]))))
+                kept = false;
+            continue;
+        }
+        const bool product = u == Glyph::middleDot || u == Glyph::multiplicationSign;
+        const bool written = depth == 0
+                                 ? i >= 2 && i + 2 < n && text[i - 1] == u' ' && text[i + 1] == u' '
+                                       && !text[i - 2].isSpace() && !text[i + 2].isSpace()
+                                       && !(product && text[i + 2] == u'[')
+                                 : i >= 1 && i + 1 < n && !text[i - 1].isSpace() && !text[i + 1].isSpace()
+                                       && !(product && text[i + 1] == u'[');
+        kept = kept && written && !(isTightUnitOperator(text[i]) && tightens(text, i));
+    }
+    return (!anyOperator || kept) ? Spacing::Kept : Spacing::Respaced;
 }
 
 } // namespace
@@ -189,30 +332,16 @@ QString spaceBinaryOperators(const QString &text)
 
 QString spaceBinaryOperators(const QString &text, const EvalContext &context)
 {
-    // Only these characters scan as arithmetic operators, and only "/", "·"
-    // and "×" are tightened: a text without any comes back as it is, unscanned.
-    const bool anyOperator = std::any_of(text.cbegin(), text.cend(), [](QChar ch) {
-        switch (ch.unicode()) {
-        case u'+':
-        case u'-':
-        case u'*':
-        case u'/':
-        case Glyph::minusSign:
-        case Glyph::middleDot:
-        case Glyph::multiplicationSign:
-        case Glyph::divisionSign:
-        case Glyph::bigSolidus:
-            return true;
-        default:
-            return false;
-        }
-    });
-    if (!anyOperator)
+    // Only "+ - * / − · × ÷ ⧸" scan as the arithmetic operators respaced
+    // here: a text without any, or with each already as the spacing writes
+    // it, comes back as it is, unscanned.
+    if (spacingOf(text) == Spacing::Kept)
         return text;
     const TokenList tokens = tokenizeExpression(text, context);
     if (!tokens.valid || tokens.isEmpty())
         return text;
 
+    const QStringView view(text);
     QString output;
     output.reserve(text.size() + 16);
     qsizetype copy = 0;
@@ -231,12 +360,12 @@ QString spaceBinaryOperators(const QString &text, const EvalContext &context)
             --end;
         if (start < copy)
             return text;
-        output += QStringView(text).mid(copy, start - copy);
-        const QString source = text.mid(start, end - start);
+        output += view.mid(copy, start - copy);
+        const QStringView source = view.mid(start, end - start);
         copy = end;
 
-        if (source == QLatin1String("[") || source == QLatin1String("]")) {
-            depth = source == QLatin1String("[") ? depth + 1 : qMax(0, depth - 1);
+        if (source == u"[" || source == u"]") {
+            depth = source == u"[" ? depth + 1 : qMax(0, depth - 1);
             output += source;
             continue;
         }
@@ -249,8 +378,10 @@ QString spaceBinaryOperators(const QString &text, const EvalContext &context)
         }
 
         // The operator replaces the white space around it.
-        while (!output.isEmpty() && output.back().isSpace())
-            output.chop(1);
+        qsizetype kept = output.size();
+        while (kept > 0 && output.at(kept - 1).isSpace())
+            --kept;
+        output.truncate(kept);
         qsizetype next = copy;
         while (next < text.size() && text.at(next).isSpace())
             ++next;
@@ -260,21 +391,17 @@ QString spaceBinaryOperators(const QString &text, const EvalContext &context)
         if (type == Token::Multiply && next < text.size() && text.at(next) == QLatin1Char('['))
             output += NoBreakSpace;
         else if (depth > 0 || betweenUnitNames)
-            output += tightOperator(type, source == QStringLiteral("\u00D7"));
+            output += tightOperator(type, source == u"\u00D7");
         else
             output += spacedOperator(type, source);
         copy = next;
     }
-    output += QStringView(text).mid(copy);
-    return tightenUnitOperators(output);
+    output += view.mid(copy);
+    tightenUnitOperators(output);
+    return output;
 }
 
 namespace {
-
-bool isTightUnitOperator(QChar ch)
-{
-    return ch == u'/' || ch == Glyph::middleDot || ch == Glyph::multiplicationSign;
-}
 
 // "·", "×" and "/" without the ASCII white space on either side.
 QString compactUnitText(QStringView text)
@@ -405,34 +532,44 @@ bool endsWithNumberLiteral(const QString &text)
 
 int conversionTargetIndex(const QString &text, int *length)
 {
-    qsizetype at = text.indexOf(QChar(Glyph::rightArrow));
-    int size = 1;
-    if (at < 0) {
-        at = text.indexOf(QLatin1String("->"));
-        size = 2;
+    // One pass: the first "→" wins; the first "->" counts only without one.
+    qsizetype dashArrow = -1;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u == Glyph::rightArrow) {
+            if (length)
+                *length = 1;
+            return int(i);
+        }
+        if (u == u'-' && dashArrow < 0 && i + 1 < n && text.at(i + 1) == u'>')
+            dashArrow = i;
     }
     if (length)
-        *length = at < 0 ? 0 : size;
-    return int(at);
+        *length = dashArrow < 0 ? 0 : 2;
+    return int(dashArrow);
 }
+
+namespace {
+
+// Whether the first non-space character after the conversion arrow of text
+// is "[".
+bool hasBracketedConversionTarget(const QString &text)
+{
+    int length = 0;
+    const int arrow = conversionTargetIndex(text, &length);
+    if (arrow < 0)
+        return false;
+    qsizetype p = arrow + length;
+    while (p < text.size() && text.at(p).isSpace())
+        ++p;
+    return p < text.size() && text.at(p) == QLatin1Char('[');
+}
+
+} // namespace
 
 QString bracketConversionTarget(const QString &text, const QString &interpretedText)
 {
-    if (text.isEmpty())
-        return text;
-
-    bool interpretedBracketed = false;
-    if (!interpretedText.isEmpty()) {
-        int length = 0;
-        const int arrow = conversionTargetIndex(interpretedText, &length);
-        if (arrow >= 0) {
-            qsizetype p = arrow + length;
-            while (p < interpretedText.size() && interpretedText.at(p).isSpace())
-                ++p;
-            interpretedBracketed = p < interpretedText.size() && interpretedText.at(p) == QLatin1Char('[');
-        }
-    }
-
     int length = 0;
     const int arrow = conversionTargetIndex(text, &length);
     if (arrow < 0)
@@ -443,8 +580,8 @@ QString bracketConversionTarget(const QString &text, const QString &interpretedT
     if (target >= text.size() || text.at(target) == QLatin1Char('['))
         return text;
 
-    if (!interpretedBracketed) {
-        const QString left = text.left(arrow);
+    if (!hasBracketedConversionTarget(interpretedText)) {
+        const QStringView left = QStringView(text).first(arrow);
         if (!left.contains(QLatin1Char('[')) || !left.contains(QLatin1Char(']')))
             return text;
     }
