@@ -5,6 +5,7 @@
 #include "glyphs.h"
 #include "linememo.h"
 #include "lookalike.h"
+#include "settings.h"
 #include "textpredicates.h"
 #include "textrewrites.h"
 #include "token.h"
@@ -323,6 +324,166 @@ Spacing spacingOf(QStringView text)
     return (!anyOperator || kept) ? Spacing::Kept : Spacing::Respaced;
 }
 
+// A character of a word: an ASCII letter or digit, "_" or ".".
+bool isPlainWordCharacter(char16_t u)
+{
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'.';
+}
+
+bool isPlainSign(char16_t u)
+{
+    switch (u) {
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case Glyph::minusSign:
+    case Glyph::middleDot:
+    case Glyph::multiplicationSign:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the word (ASCII letters, digits, "_" and ".") reads as the scanner
+// reads it here: a decimal literal of digits with at most one "." between
+// digits, followed by nothing or by a name (a letter, then letters, digits
+// and "_"); or a name alone. The literal is
+// one the scanner takes as it stands (no fraction of three digits unless the
+// style's radix is "."); a name is not the conversion word "in"; a literal
+// is not followed by an exponent letter, nor a lone "0" by a base letter.
+bool isPlainWord(QStringView word, const EvalContext &context)
+{
+    qsizetype k = 0;
+    const qsizetype n = word.size();
+    while (k < n && ResultLineFormatUtils::isAsciiDigit(word[k]))
+        ++k;
+    const qsizetype integerDigits = k;
+    if (k < n && word[k] == u'.') {
+        if (integerDigits == 0)
+            return false;
+        ++k;
+        const qsizetype fractionStart = k;
+        while (k < n && ResultLineFormatUtils::isAsciiDigit(word[k]))
+            ++k;
+        const qsizetype fractionDigits = k - fractionStart;
+        if (fractionDigits == 0 || (fractionDigits == 3 && context.radixCharacterForStyle() != '.'))
+            return false;
+    }
+    if (k == n)
+        return true;
+    // A name: a letter first ("_" alone is skipped like a blank), no "." in
+    // it, and not "in".
+    const QStringView name = word.mid(k);
+    const char16_t first = name[0].unicode();
+    if (!((first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')) || name.contains(u'.'))
+        return false;
+    if (name.size() == 2 && (first == u'i' || first == u'I') && (name[1] == u'n' || name[1] == u'N'))
+        return false;
+    if (k == 0)
+        return true;
+    if (first == u'e' || first == u'E')
+        return false;
+    const bool loneZero = k == 1 && word[0] == u'0';
+    return !(loneZero && QStringView(u"xXbBoOdD").contains(QChar(first)));
+}
+
+// The operator spacing of a text made only of such words, white space,
+// "(", ")", "!", "%" and the signs "+ - * / − · ×", without a scan: the
+// scanner reads each word as one literal or name (or a literal and a name)
+// and each other character as one token, so a sign is binary exactly when
+// the nearest non-space character before it is a word character, ")", "!"
+// or "%", and the nearest after it a word character, "(" or a sign "+",
+// "-" or "−". False, with out untouched, for any other text.
+bool respacePlainText(const QString &text, const EvalContext &context, QString *out)
+{
+    // The scanner's own radix character must be "." or ",".
+    const char stored = context.radixCharacter;
+    if (stored != '*' && stored != '.' && stored != ',') {
+        const char radix = Settings::radixCharacterFor(stored);
+        if (radix != '.' && radix != ',')
+            return false;
+    }
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t u = text.at(i).unicode();
+        if (isPlainWordCharacter(u)) {
+            qsizetype end = i + 1;
+            while (end < n && isPlainWordCharacter(text.at(end).unicode()))
+                ++end;
+            if (!isPlainWord(QStringView(text).mid(i, end - i), context))
+                return false;
+            // Two words apart by white space only read as one literal.
+            qsizetype next = end;
+            while (next < n && text.at(next) == u' ')
+                ++next;
+            if (next > end && next < n && isPlainWordCharacter(text.at(next).unicode()))
+                return false;
+            i = end;
+            continue;
+        }
+        if (u == u'*' && i + 1 < n && text.at(i + 1) == u'*')
+            return false;
+        if (u != u' ' && u != u'(' && u != u')' && u != u'!' && u != u'%' && !isPlainSign(u))
+            return false;
+        ++i;
+    }
+
+    QString output;
+    output.reserve(n + 16);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = text.at(i);
+        const char16_t u = ch.unicode();
+        if (!isPlainSign(u)) {
+            output += ch;
+            continue;
+        }
+        qsizetype before = i - 1;
+        while (before >= 0 && text.at(before) == u' ')
+            --before;
+        qsizetype after = i + 1;
+        while (after < n && text.at(after) == u' ')
+            ++after;
+        const bool operandBefore = before >= 0 && (isPlainWordCharacter(text.at(before).unicode()) || text.at(before) == u')'
+                                                   || text.at(before) == u'!' || text.at(before) == u'%');
+        const bool operandAfter = after < n && (isPlainWordCharacter(text.at(after).unicode()) || text.at(after) == u'('
+                                                || text.at(after) == u'+' || text.at(after) == u'-'
+                                                || text.at(after) == Glyph::minusSign);
+        if (!operandBefore || !operandAfter) {
+            output += ch;
+            continue;
+        }
+        // The operator replaces the white space around it.
+        qsizetype kept = output.size();
+        while (kept > 0 && output.at(kept - 1) == u' ')
+            --kept;
+        output.truncate(kept);
+        switch (u) {
+        case u'+':
+            output += u" + ";
+            break;
+        case u'-':
+        case Glyph::minusSign:
+            output += u" \u2212 ";
+            break;
+        case u'/':
+            output += u" / ";
+            break;
+        case Glyph::middleDot:
+            output += u" \u00B7 ";
+            break;
+        default:
+            output += u" \u00D7 ";
+            break;
+        }
+        i = after - 1;
+    }
+    tightenUnitOperators(output);
+    *out = output;
+    return true;
+}
+
 } // namespace
 
 QString spaceBinaryOperators(const QString &text)
@@ -337,6 +498,9 @@ QString spaceBinaryOperators(const QString &text, const EvalContext &context)
     // it, comes back as it is, unscanned.
     if (spacingOf(text) == Spacing::Kept)
         return text;
+    QString plain;
+    if (respacePlainText(text, context, &plain))
+        return plain;
     const TokenList tokens = tokenizeExpression(text, context);
     if (!tokens.valid || tokens.isEmpty())
         return text;
