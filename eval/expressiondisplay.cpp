@@ -594,6 +594,10 @@ QString compactUnitText(QStringView text)
 
 QString compactUnitOperators(const QString &text)
 {
+    // compactUnitText only takes blanks out: a stretch without any stays.
+    const auto hasBlank = [](QStringView stretch) {
+        return std::any_of(stretch.begin(), stretch.end(), ResultLineFormatUtils::isAsciiBlank);
+    };
     QString result = text;
     qsizetype from = 0;
     while (true) {
@@ -603,7 +607,12 @@ QString compactUnitOperators(const QString &text)
         const qsizetype close = result.indexOf(QLatin1Char(']'), open + 1);
         if (close < 0)
             break;
-        const QString inside = compactUnitText(QStringView(result).mid(open + 1, close - open - 1));
+        const QStringView stretch = QStringView(result).mid(open + 1, close - open - 1);
+        if (!hasBlank(stretch)) {
+            from = close + 1;
+            continue;
+        }
+        const QString inside = compactUnitText(stretch);
         result.replace(open + 1, close - open - 1, inside);
         from = open + 1 + inside.size() + 1;
     }
@@ -616,7 +625,8 @@ QString compactUnitOperators(const QString &text)
         qsizetype end = result.indexOf(QLatin1Char('?'), start);
         if (end < 0)
             end = result.size();
-        result.replace(start, end - start, compactUnitText(QStringView(result).mid(start, end - start)));
+        if (hasBlank(QStringView(result).mid(start, end - start)))
+            result.replace(start, end - start, compactUnitText(QStringView(result).mid(start, end - start)));
     }
     return result;
 }
@@ -658,24 +668,10 @@ QString joinDigitAndUnit(const QString &text)
     return result;
 }
 
-QString insertNoBreakSpaceBeforeUnit(const QString &text)
-{
-    if (!text.contains(u'['))
-        return text;
-    QString output;
-    output.reserve(text.size() + 4);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('[') && !output.isEmpty() && endsWithNumberLiteral(output)) {
-            while (!output.isEmpty() && output.back().isSpace())
-                output.chop(1);
-            output += NoBreakSpace;
-        }
-        output += ch;
-    }
-    return output;
-}
+namespace {
 
-bool endsWithNumberLiteral(const QString &text)
+// endsWithNumberLiteral on a view.
+bool endsWithNumberLiteralIn(QStringView text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
@@ -691,7 +687,38 @@ bool endsWithNumberLiteral(const QString &text)
         else
             break;
     }
-    return NumberFormatting::isWholeNumberLiteral(QStringView(text).mid(start, end - start));
+    return NumberFormatting::isWholeNumberLiteral(text.mid(start, end - start));
+}
+
+} // namespace
+
+QString insertNoBreakSpaceBeforeUnit(const QString &text)
+{
+    qsizetype open = text.indexOf(u'[');
+    if (open < 0)
+        return text;
+    // The text goes over in stretches that end before each "[".
+    QString output;
+    output.reserve(text.size() + 4);
+    qsizetype copied = 0;
+    for (; open >= 0; open = text.indexOf(u'[', open + 1)) {
+        output += QStringView(text).mid(copied, open - copied);
+        copied = open;
+        if (!output.isEmpty() && endsWithNumberLiteralIn(output)) {
+            qsizetype kept = output.size();
+            while (kept > 0 && output.at(kept - 1).isSpace())
+                --kept;
+            output.truncate(kept);
+            output += NoBreakSpace;
+        }
+    }
+    output += QStringView(text).mid(copied);
+    return output;
+}
+
+bool endsWithNumberLiteral(const QString &text)
+{
+    return endsWithNumberLiteralIn(text);
 }
 
 int conversionTargetIndex(const QString &text, int *length)
