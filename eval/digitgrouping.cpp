@@ -382,6 +382,24 @@ void appendGroupedDigits(QString &out, QStringView digits, int groupSize, bool i
     }
 }
 
+// Whether the literal at span reads the same regrouped: its integer part
+// (integerLength digits) and fraction part get no separator, its radix
+// character is the style's and its exponent letter is "e".
+bool literalStaysGrouped(const QString &text, const NumberLiteralSpan &span, qsizetype integerLength, int groupSize,
+                         bool grouping, QChar radix, const EvalContext &context)
+{
+    if (grouping && integerLength > groupSize)
+        return false;
+    if (span.separator >= 0) {
+        if (text.at(span.separator) != radix)
+            return false;
+        const qsizetype fractionLength = span.exponent - span.separator - 1;
+        if (grouping && !context.groupIntegerPartOnly && fractionLength > groupSize)
+            return false;
+    }
+    return span.exponent == span.end || text.at(span.exponent) == u'e';
+}
+
 } // namespace
 
 QString groupDigitsInText(const QString &text, const EvalContext &context)
@@ -392,20 +410,26 @@ QString groupDigitsInText(const QString &text, const EvalContext &context)
     const bool grouping = context.hasDigitGrouping() && !separator.isEmpty();
     const QChar radix = QLatin1Char(context.radixCharacterForStyle());
 
+    // The result is made from the first literal that reads differently; a
+    // text whose literals all stay comes back as it is.
     QString result;
-    result.reserve(text.size() + 8);
+    bool changed = false;
     qsizetype copied = 0;
     NumberLiteralSpan span;
-    while (findNumberLiteral(text, copied, &span)) {
+    for (qsizetype from = 0; findNumberLiteral(text, from, &span); from = span.end) {
+        // The prefix as typed; hexadecimal and binary digits group by four.
+        const int groupSize = span.prefixLength > 0 && text.at(span.start + 1).toLower() != u'o' ? 4 : 3;
+        const qsizetype digitsStart = span.start + span.prefixLength;
+        const qsizetype integerEnd = span.separator >= 0 ? span.separator : span.exponent;
+        if (literalStaysGrouped(text, span, integerEnd - digitsStart, groupSize, grouping, radix, context))
+            continue;
+        if (!changed)
+            result.reserve(text.size() + 8);
+        changed = true;
         const QStringView literal = QStringView(text).mid(span.start, span.end - span.start);
         result += QStringView(text).mid(copied, span.start - copied);
         copied = span.end;
-
-        // The prefix as typed; hexadecimal and binary digits group by four.
-        const int groupSize = span.prefixLength > 0 && text.at(span.start + 1).toLower() != u'o' ? 4 : 3;
         result += literal.first(span.prefixLength);
-        const qsizetype digitsStart = span.start + span.prefixLength;
-        const qsizetype integerEnd = span.separator >= 0 ? span.separator : span.exponent;
         const QStringView integerDigits = QStringView(text).mid(digitsStart, integerEnd - digitsStart);
         if (grouping)
             appendGroupedDigits(result, integerDigits, groupSize, true, separator, context);
@@ -426,6 +450,8 @@ QString groupDigitsInText(const QString &text, const EvalContext &context)
             result += QStringView(text).mid(span.exponent + 1, span.end - span.exponent - 1);
         }
     }
+    if (!changed)
+        return text;
     result += QStringView(text).mid(copied);
     return result;
 }

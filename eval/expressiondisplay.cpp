@@ -4,6 +4,8 @@
 #include "evaluator.h"
 #include "glyphs.h"
 #include "linememo.h"
+#include "lookalike.h"
+#include "settings.h"
 #include "textpredicates.h"
 #include "textrewrites.h"
 #include "token.h"
@@ -14,12 +16,17 @@ namespace {
 
 const QChar NoBreakSpace(Glyph::noBreakSpace);
 
+// A letter, "_", "°", "µ", "Ω", "⁻", a superscript digit or a bracket: the
+// characters between which "/", "·" and "×" stand without spaces.
 bool isUnitLikeCharacter(QChar ch)
 {
-    if (ch.isLetter())
-        return true;
-    static const QString others = QStringLiteral("_\u00B0\u00B5\u03A9\u207B()[]") + superscriptDigitString();
-    return others.contains(ch);
+    const char16_t u = ch.unicode();
+    if (u < 0x80) {
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_' || u == u'(' || u == u')'
+               || u == u'[' || u == u']';
+    }
+    return ch.isLetter() || u == Glyph::degreeSign || u == Glyph::microSign || u == Glyph::greekCapitalOmega
+           || u == Glyph::superscriptMinus || isSuperscriptDigit(ch);
 }
 
 bool isOperandToken(const Token &token)
@@ -52,13 +59,59 @@ QString format(const QString &text)
 
 namespace {
 
+// Which passes of the display form can change a text, from one look at it.
+// None of the passes adds a character that another one looks for here.
+struct DisplayPasses
+{
+    bool pi = false;    // "pi", or a mathematical letter (high surrogate 0xD835)
+    bool roots = false; // "q", "u" (of "sqrt", "summation", any case) or "∛"
+    bool units = false; // a unit bracket or a conversion arrow
+};
+
+DisplayPasses passesFor(QStringView text)
+{
+    DisplayPasses passes;
+    char16_t previous = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        switch (u) {
+        case u'i':
+            passes.pi = passes.pi || previous == u'p';
+            break;
+        case 0xD835:
+            passes.pi = true;
+            break;
+        case u'q':
+        case u'Q':
+        case u'u':
+        case u'U':
+        case Glyph::cubeRoot:
+            passes.roots = true;
+            break;
+        case u'[':
+        case Glyph::rightArrow:
+            passes.units = true;
+            break;
+        default:
+            break;
+        }
+        previous = u;
+    }
+    return passes;
+}
+
 // The display form proper; format keeps its answer for the line.
 QString formatAfresh(const QString &text, const EvalContext &context)
 {
-    const QString grouped = NumberFormatting::groupDigitsInText(text, context);
-    QString result = replacePiSpellings(grouped);
-    result = replaceCubeRootSign(result);
+    QString result = NumberFormatting::groupDigitsInText(text, context);
+    const DisplayPasses passes = passesFor(result);
+    if (passes.pi)
+        result = replacePiSpellings(result);
+    if (passes.roots)
+        result = replaceCubeRootSign(result);
     result = spaceBinaryOperators(result, context);
+    if (!passes.units)
+        return result;
     result = compactUnitOperators(result);
     result = joinDigitAndUnit(result);
     return insertNoBreakSpaceBeforeUnit(result);
@@ -141,43 +194,294 @@ QChar tightOperator(Token::OperatorType type, bool timesSign)
 
 // The operator as shown with a space on each side; "*" and "×" show "×",
 // other multiplications "·".
-QString spacedOperator(Token::OperatorType type, const QString &source)
+QStringView spacedOperator(Token::OperatorType type, QStringView source)
 {
     switch (type) {
     case Token::Plus:
-        return QStringLiteral(" + ");
+        return u" + ";
     case Token::Minus:
-        return QStringLiteral(" \u2212 ");
+        return u" \u2212 ";
     case Token::Multiply:
-        return (source == QStringLiteral("\u00D7") || source == QLatin1String("*")) ? QStringLiteral(" \u00D7 ")
-                                                                                 : QStringLiteral(" \u00B7 ");
+        return (source == u"\u00D7" || source == u"*") ? QStringView(u" \u00D7 ") : QStringView(u" \u00B7 ");
     default:
-        return QStringLiteral(" / ");
+        return u" / ";
     }
 }
 
-// Operators between unit-like characters lose their spaces: "kg × m" to "kg×m".
-QString tightenUnitOperators(QString output)
+bool isTightUnitOperator(QChar ch)
 {
-    for (qsizetype i = 0; i < output.size(); ++i) {
-        const QChar ch = output.at(i);
-        if (ch != QLatin1Char('/') && ch != Glyph::middleDot && ch != Glyph::multiplicationSign)
+    return ch == u'/' || ch == Glyph::middleDot || ch == Glyph::multiplicationSign;
+}
+
+// Whether the tightening below closes up the "/", "·" or "×" at i: white
+// space stands between it and one of its nearest non-space neighbours, and
+// both are unit-like.
+bool tightens(QStringView text, qsizetype i)
+{
+    qsizetype before = i - 1;
+    while (before >= 0 && text[before].isSpace())
+        --before;
+    qsizetype after = i + 1;
+    while (after < text.size() && text[after].isSpace())
+        ++after;
+    if (before < 0 || after >= text.size() || (before == i - 1 && after == i + 1))
+        return false;
+    return isUnitLikeCharacter(text[before]) && isUnitLikeCharacter(text[after]);
+}
+
+// Operators between unit-like characters lose their spaces: "kg × m" to
+// "kg×m". One pass; the nearest non-space neighbours of each operator are
+// the same before and after the spaces around earlier ones went.
+void tightenUnitOperators(QString &output)
+{
+    QChar *const data = output.data();
+    const qsizetype size = output.size();
+    qsizetype write = 0;
+    for (qsizetype read = 0; read < size; ++read) {
+        const QChar ch = data[read];
+        if (!isTightUnitOperator(ch)) {
+            data[write++] = ch;
             continue;
+        }
+        qsizetype before = write - 1;
+        while (before >= 0 && data[before].isSpace())
+            --before;
+        qsizetype after = read + 1;
+        while (after < size && data[after].isSpace())
+            ++after;
+        if (before < 0 || after >= size || !isUnitLikeCharacter(data[before]) || !isUnitLikeCharacter(data[after])) {
+            data[write++] = ch;
+            continue;
+        }
+        write = before + 1;
+        data[write++] = ch;
+        read = after - 1;
+    }
+    output.truncate(write);
+}
+
+// What one look at a text tells the operator spacing.
+enum class Spacing {
+    Kept,     // the spacing gives the text back unchanged, whatever the scan
+    Respaced, // the text must be scanned and respaced
+};
+
+// Kept when the text has no arithmetic sign, or holds every one in the form
+// the spacing gives it: " + ", " − ", " × ", " · " or " / " between non-blank
+// neighbours outside unit brackets, "+", "−", "×", "·" or "/" between
+// non-blank neighbours inside; no product sign before a bracket and no
+// operator that the unit-operator tightening closes up. A text the scanner
+// reads with shifted positions ("- >" joined to "->", superscripts inside
+// brackets rewritten) or with look-alike operators is Respaced.
+Spacing spacingOf(QStringView text)
+{
+    bool anyOperator = false;
+    bool kept = true;
+    int depth = 0;
+    const qsizetype n = text.size();
+    // The look ends once a sign is known to need the scan.
+    for (qsizetype i = 0; i < n && (kept || !anyOperator); ++i) {
+        const char16_t u = text[i].unicode();
+        switch (u) {
+        case u'[':
+            ++depth;
+            continue;
+        case u']':
+            depth = qMax(0, depth - 1);
+            continue;
+        case u'>':
+            kept = false;
+            continue;
+        case u'-':
+        case u'*':
+        case Glyph::divisionSign:
+        case Glyph::bigSolidus:
+            // Always respelled where binary.
+            anyOperator = true;
+            kept = false;
+            continue;
+        case u'+':
+        case u'/':
+        case Glyph::minusSign:
+        case Glyph::middleDot:
+        case Glyph::multiplicationSign:
+            anyOperator = true;
+            break;
+        default:
+            if (u >= 0x80 && (!lookalikeOperator(text[i]).isNull() || (depth > 0 && isSuperscriptCharacter(text[i]))))
+                kept = false;
+            continue;
+        }
+        const bool product = u == Glyph::middleDot || u == Glyph::multiplicationSign;
+        const bool written = depth == 0
+                                 ? i >= 2 && i + 2 < n && text[i - 1] == u' ' && text[i + 1] == u' '
+                                       && !text[i - 2].isSpace() && !text[i + 2].isSpace()
+                                       && !(product && text[i + 2] == u'[')
+                                 : i >= 1 && i + 1 < n && !text[i - 1].isSpace() && !text[i + 1].isSpace()
+                                       && !(product && text[i + 1] == u'[');
+        kept = kept && written && !(isTightUnitOperator(text[i]) && tightens(text, i));
+    }
+    return (!anyOperator || kept) ? Spacing::Kept : Spacing::Respaced;
+}
+
+// A character of a word: an ASCII letter or digit, "_" or ".".
+bool isPlainWordCharacter(char16_t u)
+{
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'.';
+}
+
+bool isPlainSign(char16_t u)
+{
+    switch (u) {
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case Glyph::minusSign:
+    case Glyph::middleDot:
+    case Glyph::multiplicationSign:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the word (ASCII letters, digits, "_" and ".") reads as the scanner
+// reads it here: a decimal literal of digits with at most one "." between
+// digits, followed by nothing or by a name (a letter, then letters, digits
+// and "_"); or a name alone. The literal is
+// one the scanner takes as it stands (no fraction of three digits unless the
+// style's radix is "."); a name is not the conversion word "in"; a literal
+// is not followed by an exponent letter, nor a lone "0" by a base letter.
+bool isPlainWord(QStringView word, const EvalContext &context)
+{
+    qsizetype k = 0;
+    const qsizetype n = word.size();
+    while (k < n && ResultLineFormatUtils::isAsciiDigit(word[k]))
+        ++k;
+    const qsizetype integerDigits = k;
+    if (k < n && word[k] == u'.') {
+        if (integerDigits == 0)
+            return false;
+        ++k;
+        const qsizetype fractionStart = k;
+        while (k < n && ResultLineFormatUtils::isAsciiDigit(word[k]))
+            ++k;
+        const qsizetype fractionDigits = k - fractionStart;
+        if (fractionDigits == 0 || (fractionDigits == 3 && context.radixCharacterForStyle() != '.'))
+            return false;
+    }
+    if (k == n)
+        return true;
+    // A name: a letter first ("_" alone is skipped like a blank), no "." in
+    // it, and not "in".
+    const QStringView name = word.mid(k);
+    const char16_t first = name[0].unicode();
+    if (!((first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')) || name.contains(u'.'))
+        return false;
+    if (name.size() == 2 && (first == u'i' || first == u'I') && (name[1] == u'n' || name[1] == u'N'))
+        return false;
+    if (k == 0)
+        return true;
+    if (first == u'e' || first == u'E')
+        return false;
+    const bool loneZero = k == 1 && word[0] == u'0';
+    return !(loneZero && QStringView(u"xXbBoOdD").contains(QChar(first)));
+}
+
+// The operator spacing of a text made only of such words, white space,
+// "(", ")", "!", "%" and the signs "+ - * / − · ×", without a scan: the
+// scanner reads each word as one literal or name (or a literal and a name)
+// and each other character as one token, so a sign is binary exactly when
+// the nearest non-space character before it is a word character, ")", "!"
+// or "%", and the nearest after it a word character, "(" or a sign "+",
+// "-" or "−". False, with out untouched, for any other text.
+bool respacePlainText(const QString &text, const EvalContext &context, QString *out)
+{
+    // The scanner's own radix character must be "." or ",".
+    const char stored = context.radixCharacter;
+    if (stored != '*' && stored != '.' && stored != ',') {
+        const char radix = Settings::radixCharacterFor(stored);
+        if (radix != '.' && radix != ',')
+            return false;
+    }
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t u = text.at(i).unicode();
+        if (isPlainWordCharacter(u)) {
+            qsizetype end = i + 1;
+            while (end < n && isPlainWordCharacter(text.at(end).unicode()))
+                ++end;
+            if (!isPlainWord(QStringView(text).mid(i, end - i), context))
+                return false;
+            // Two words apart by white space only read as one literal.
+            qsizetype next = end;
+            while (next < n && text.at(next) == u' ')
+                ++next;
+            if (next > end && next < n && isPlainWordCharacter(text.at(next).unicode()))
+                return false;
+            i = end;
+            continue;
+        }
+        if (u == u'*' && i + 1 < n && text.at(i + 1) == u'*')
+            return false;
+        if (u != u' ' && u != u'(' && u != u')' && u != u'!' && u != u'%' && !isPlainSign(u))
+            return false;
+        ++i;
+    }
+
+    QString output;
+    output.reserve(n + 16);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = text.at(i);
+        const char16_t u = ch.unicode();
+        if (!isPlainSign(u)) {
+            output += ch;
+            continue;
+        }
         qsizetype before = i - 1;
-        while (before >= 0 && output.at(before).isSpace())
+        while (before >= 0 && text.at(before) == u' ')
             --before;
         qsizetype after = i + 1;
-        while (after < output.size() && output.at(after).isSpace())
+        while (after < n && text.at(after) == u' ')
             ++after;
-        if (before < 0 || after >= output.size())
+        const bool operandBefore = before >= 0 && (isPlainWordCharacter(text.at(before).unicode()) || text.at(before) == u')'
+                                                   || text.at(before) == u'!' || text.at(before) == u'%');
+        const bool operandAfter = after < n && (isPlainWordCharacter(text.at(after).unicode()) || text.at(after) == u'('
+                                                || text.at(after) == u'+' || text.at(after) == u'-'
+                                                || text.at(after) == Glyph::minusSign);
+        if (!operandBefore || !operandAfter) {
+            output += ch;
             continue;
-        if (!isUnitLikeCharacter(output.at(before)) || !isUnitLikeCharacter(output.at(after)))
-            continue;
-        output.remove(i + 1, after - i - 1);
-        output.remove(before + 1, i - before - 1);
-        i = before + 1;
+        }
+        // The operator replaces the white space around it.
+        qsizetype kept = output.size();
+        while (kept > 0 && output.at(kept - 1) == u' ')
+            --kept;
+        output.truncate(kept);
+        switch (u) {
+        case u'+':
+            output += u" + ";
+            break;
+        case u'-':
+        case Glyph::minusSign:
+            output += u" \u2212 ";
+            break;
+        case u'/':
+            output += u" / ";
+            break;
+        case Glyph::middleDot:
+            output += u" \u00B7 ";
+            break;
+        default:
+            output += u" \u00D7 ";
+            break;
+        }
+        i = after - 1;
     }
-    return output;
+    tightenUnitOperators(output);
+    *out = output;
+    return true;
 }
 
 } // namespace
@@ -189,30 +493,19 @@ QString spaceBinaryOperators(const QString &text)
 
 QString spaceBinaryOperators(const QString &text, const EvalContext &context)
 {
-    // Only these characters scan as arithmetic operators, and only "/", "·"
-    // and "×" are tightened: a text without any comes back as it is, unscanned.
-    const bool anyOperator = std::any_of(text.cbegin(), text.cend(), [](QChar ch) {
-        switch (ch.unicode()) {
-        case u'+':
-        case u'-':
-        case u'*':
-        case u'/':
-        case Glyph::minusSign:
-        case Glyph::middleDot:
-        case Glyph::multiplicationSign:
-        case Glyph::divisionSign:
-        case Glyph::bigSolidus:
-            return true;
-        default:
-            return false;
-        }
-    });
-    if (!anyOperator)
+    // Only "+ - * / − · × ÷ ⧸" scan as the arithmetic operators respaced
+    // here: a text without any, or with each already as the spacing writes
+    // it, comes back as it is, unscanned.
+    if (spacingOf(text) == Spacing::Kept)
         return text;
+    QString plain;
+    if (respacePlainText(text, context, &plain))
+        return plain;
     const TokenList tokens = tokenizeExpression(text, context);
     if (!tokens.valid || tokens.isEmpty())
         return text;
 
+    const QStringView view(text);
     QString output;
     output.reserve(text.size() + 16);
     qsizetype copy = 0;
@@ -231,12 +524,12 @@ QString spaceBinaryOperators(const QString &text, const EvalContext &context)
             --end;
         if (start < copy)
             return text;
-        output += QStringView(text).mid(copy, start - copy);
-        const QString source = text.mid(start, end - start);
+        output += view.mid(copy, start - copy);
+        const QStringView source = view.mid(start, end - start);
         copy = end;
 
-        if (source == QLatin1String("[") || source == QLatin1String("]")) {
-            depth = source == QLatin1String("[") ? depth + 1 : qMax(0, depth - 1);
+        if (source == u"[" || source == u"]") {
+            depth = source == u"[" ? depth + 1 : qMax(0, depth - 1);
             output += source;
             continue;
         }
@@ -249,8 +542,10 @@ QString spaceBinaryOperators(const QString &text, const EvalContext &context)
         }
 
         // The operator replaces the white space around it.
-        while (!output.isEmpty() && output.back().isSpace())
-            output.chop(1);
+        qsizetype kept = output.size();
+        while (kept > 0 && output.at(kept - 1).isSpace())
+            --kept;
+        output.truncate(kept);
         qsizetype next = copy;
         while (next < text.size() && text.at(next).isSpace())
             ++next;
@@ -260,21 +555,17 @@ QString spaceBinaryOperators(const QString &text, const EvalContext &context)
         if (type == Token::Multiply && next < text.size() && text.at(next) == QLatin1Char('['))
             output += NoBreakSpace;
         else if (depth > 0 || betweenUnitNames)
-            output += tightOperator(type, source == QStringLiteral("\u00D7"));
+            output += tightOperator(type, source == u"\u00D7");
         else
             output += spacedOperator(type, source);
         copy = next;
     }
-    output += QStringView(text).mid(copy);
-    return tightenUnitOperators(output);
+    output += view.mid(copy);
+    tightenUnitOperators(output);
+    return output;
 }
 
 namespace {
-
-bool isTightUnitOperator(QChar ch)
-{
-    return ch == u'/' || ch == Glyph::middleDot || ch == Glyph::multiplicationSign;
-}
 
 // "·", "×" and "/" without the ASCII white space on either side.
 QString compactUnitText(QStringView text)
@@ -303,6 +594,10 @@ QString compactUnitText(QStringView text)
 
 QString compactUnitOperators(const QString &text)
 {
+    // compactUnitText only takes blanks out: a stretch without any stays.
+    const auto hasBlank = [](QStringView stretch) {
+        return std::any_of(stretch.begin(), stretch.end(), ResultLineFormatUtils::isAsciiBlank);
+    };
     QString result = text;
     qsizetype from = 0;
     while (true) {
@@ -312,7 +607,12 @@ QString compactUnitOperators(const QString &text)
         const qsizetype close = result.indexOf(QLatin1Char(']'), open + 1);
         if (close < 0)
             break;
-        const QString inside = compactUnitText(QStringView(result).mid(open + 1, close - open - 1));
+        const QStringView stretch = QStringView(result).mid(open + 1, close - open - 1);
+        if (!hasBlank(stretch)) {
+            from = close + 1;
+            continue;
+        }
+        const QString inside = compactUnitText(stretch);
         result.replace(open + 1, close - open - 1, inside);
         from = open + 1 + inside.size() + 1;
     }
@@ -325,7 +625,8 @@ QString compactUnitOperators(const QString &text)
         qsizetype end = result.indexOf(QLatin1Char('?'), start);
         if (end < 0)
             end = result.size();
-        result.replace(start, end - start, compactUnitText(QStringView(result).mid(start, end - start)));
+        if (hasBlank(QStringView(result).mid(start, end - start)))
+            result.replace(start, end - start, compactUnitText(QStringView(result).mid(start, end - start)));
     }
     return result;
 }
@@ -367,24 +668,10 @@ QString joinDigitAndUnit(const QString &text)
     return result;
 }
 
-QString insertNoBreakSpaceBeforeUnit(const QString &text)
-{
-    if (!text.contains(u'['))
-        return text;
-    QString output;
-    output.reserve(text.size() + 4);
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('[') && !output.isEmpty() && endsWithNumberLiteral(output)) {
-            while (!output.isEmpty() && output.back().isSpace())
-                output.chop(1);
-            output += NoBreakSpace;
-        }
-        output += ch;
-    }
-    return output;
-}
+namespace {
 
-bool endsWithNumberLiteral(const QString &text)
+// endsWithNumberLiteral on a view.
+bool endsWithNumberLiteralIn(QStringView text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
@@ -400,39 +687,80 @@ bool endsWithNumberLiteral(const QString &text)
         else
             break;
     }
-    return NumberFormatting::isWholeNumberLiteral(QStringView(text).mid(start, end - start));
+    return NumberFormatting::isWholeNumberLiteral(text.mid(start, end - start));
+}
+
+} // namespace
+
+QString insertNoBreakSpaceBeforeUnit(const QString &text)
+{
+    qsizetype open = text.indexOf(u'[');
+    if (open < 0)
+        return text;
+    // The text goes over in stretches that end before each "[".
+    QString output;
+    output.reserve(text.size() + 4);
+    qsizetype copied = 0;
+    for (; open >= 0; open = text.indexOf(u'[', open + 1)) {
+        output += QStringView(text).mid(copied, open - copied);
+        copied = open;
+        if (!output.isEmpty() && endsWithNumberLiteralIn(output)) {
+            qsizetype kept = output.size();
+            while (kept > 0 && output.at(kept - 1).isSpace())
+                --kept;
+            output.truncate(kept);
+            output += NoBreakSpace;
+        }
+    }
+    output += QStringView(text).mid(copied);
+    return output;
+}
+
+bool endsWithNumberLiteral(const QString &text)
+{
+    return endsWithNumberLiteralIn(text);
 }
 
 int conversionTargetIndex(const QString &text, int *length)
 {
-    qsizetype at = text.indexOf(QChar(Glyph::rightArrow));
-    int size = 1;
-    if (at < 0) {
-        at = text.indexOf(QLatin1String("->"));
-        size = 2;
+    // One pass: the first "→" wins; the first "->" counts only without one.
+    qsizetype dashArrow = -1;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u == Glyph::rightArrow) {
+            if (length)
+                *length = 1;
+            return int(i);
+        }
+        if (u == u'-' && dashArrow < 0 && i + 1 < n && text.at(i + 1) == u'>')
+            dashArrow = i;
     }
     if (length)
-        *length = at < 0 ? 0 : size;
-    return int(at);
+        *length = dashArrow < 0 ? 0 : 2;
+    return int(dashArrow);
 }
+
+namespace {
+
+// Whether the first non-space character after the conversion arrow of text
+// is "[".
+bool hasBracketedConversionTarget(const QString &text)
+{
+    int length = 0;
+    const int arrow = conversionTargetIndex(text, &length);
+    if (arrow < 0)
+        return false;
+    qsizetype p = arrow + length;
+    while (p < text.size() && text.at(p).isSpace())
+        ++p;
+    return p < text.size() && text.at(p) == QLatin1Char('[');
+}
+
+} // namespace
 
 QString bracketConversionTarget(const QString &text, const QString &interpretedText)
 {
-    if (text.isEmpty())
-        return text;
-
-    bool interpretedBracketed = false;
-    if (!interpretedText.isEmpty()) {
-        int length = 0;
-        const int arrow = conversionTargetIndex(interpretedText, &length);
-        if (arrow >= 0) {
-            qsizetype p = arrow + length;
-            while (p < interpretedText.size() && interpretedText.at(p).isSpace())
-                ++p;
-            interpretedBracketed = p < interpretedText.size() && interpretedText.at(p) == QLatin1Char('[');
-        }
-    }
-
     int length = 0;
     const int arrow = conversionTargetIndex(text, &length);
     if (arrow < 0)
@@ -443,8 +771,8 @@ QString bracketConversionTarget(const QString &text, const QString &interpretedT
     if (target >= text.size() || text.at(target) == QLatin1Char('['))
         return text;
 
-    if (!interpretedBracketed) {
-        const QString left = text.left(arrow);
+    if (!hasBracketedConversionTarget(interpretedText)) {
+        const QStringView left = QStringView(text).first(arrow);
         if (!left.contains(QLatin1Char('[')) || !left.contains(QLatin1Char(']')))
             return text;
     }

@@ -469,8 +469,8 @@ QString expressionLine(const QString &expression, const QString &interpretedExpr
         return ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(expression.trimmed()), context);
 
     const QString source = interpretedExpression.isEmpty() ? expression : interpretedExpression;
+    // The display form spells pi itself.
     QString line = Evaluator::simplifyExpressionForDisplay(source, effectiveEvaluator(evaluator), context);
-    line = ExpressionDisplay::replacePiSpellings(line);
     line = ExpressionDisplay::format(line, context);
     line = ExpressionDisplay::bracketConversionTarget(line, expression);
     line = symbolicUnitBrackets(line);

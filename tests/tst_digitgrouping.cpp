@@ -74,6 +74,14 @@ private slots:
         QTest::newRow("style 15 with fraction") << 15 << "12345678.5" << "1,23,45,678.5";
         QTest::newRow("style 6 fraction groups") << 6 << "0.1234567" << "0.123,456,7";
         QTest::newRow("style 6 hex fraction") << 6 << "0x1.ABCDEF" << "0x1.ABCD,EF";
+        // Literals that read the same stay; a later one that changes is
+        // rewritten with the text before it kept.
+        QTest::newRow("style 5 short literals stay") << 5 << "123 + 4.5 × 678" << "123 + 4.5 × 678";
+        QTest::newRow("style 5 second literal grouped") << 5 << "123 + 4567" << "123 + 4,567";
+        QTest::newRow("style 3 fraction of three stays") << 3 << "0.125" << "0.125";
+        QTest::newRow("style 3 fraction of four grouped") << 3 << "0.1234" << "0.123 4";
+        QTest::newRow("style 1 upper-case exponent after a literal") << 1 << "2 + 1E5" << "2 + 1e5";
+        QTest::newRow("style 2 radix after an integer") << 2 << "7 + 2.5" << "7 + 2,5";
         QTest::newRow("lone surrogate") << 5 << QString(QStringLiteral("12345") + QChar(0xD835))
                                         << QString(QStringLiteral("12345") + QChar(0xD835));
     }

@@ -30,6 +30,8 @@ private slots:
     void cleanup();
     void formatText_data();
     void formatText();
+    void shortPaths_data();
+    void shortPaths();
     void piSpellings_data();
     void piSpellings();
     void operatorSpacing_data();
@@ -87,6 +89,57 @@ void TestExpressionDisplay::formatText_data()
 }
 
 void TestExpressionDisplay::formatText()
+{
+    QFETCH(int, style);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    Settings::instance()->numberFormatStyle = style;
+    Settings::instance()->applyNumberFormatStyle();
+    QCOMPARE(format(text), nb(expected));
+}
+
+void TestExpressionDisplay::shortPaths_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    // Texts already in display form come back as they are.
+    QTest::newRow("spaced sum") << 1 << "1 + 2" << "1 + 2";
+    QTest::newRow("spaced quotients") << 1 << "1 / 3 + 1 / 7" << "1 / 3 + 1 / 7";
+    QTest::newRow("spaced calls") << 1 << "sin(0.5) + cos(0.5)" << "sin(0.5) + cos(0.5)";
+    QTest::newRow("superscript power") << 1 << "2¹⁰ + 3 × 4 − 5 / 6" << "2¹⁰ + 3 × 4 − 5 / 6";
+    QTest::newRow("plain number") << 1 << "0.47619047619047619048" << "0.47619047619047619048";
+    QTest::newRow("spaced units") << 1 << "12 [m] × 3 [s]" << "12{nb}[m] × 3{nb}[s]";
+    QTest::newRow("spaced unit sum") << 1 << "5 [km] + 3 [mi]" << "5{nb}[km] + 3{nb}[mi]";
+    // Spaced texts that still change.
+    QTest::newRow("spaced dot between calls") << 1 << "exp(1.5) · ln(7)" << "exp(1.5)·ln(7)";
+    QTest::newRow("double spaces") << 1 << "1  +  2" << "1 + 2";
+    QTest::newRow("no-break space before sign") << 1 << "1\u00A0+ 2" << "1 + 2";
+    QTest::newRow("spaced product before bracket") << 1 << "2 × [m]" << "2{nb}[m]";
+    QTest::newRow("spaced ASCII minus") << 1 << "1 - 2" << "1 − 2";
+    QTest::newRow("spaced look-alike dash") << 1 << "1 – 2 + 3" << "1 − 2 + 3";
+    QTest::newRow("spaced inside brackets") << 1 << "[m · s]" << "[m·s]";
+    // Literals, names, parentheses and signs.
+    QTest::newRow("complex product") << 1 << "(1+2i) · (3−4i)" << "(1 + 2i)·(3 − 4i)";
+    QTest::newRow("complex sum") << 1 << "11+2i" << "11 + 2i";
+    QTest::newRow("star between groups") << 1 << "(1+2i)*(3-4i)" << "(1 + 2i)×(3 − 4i)";
+    QTest::newRow("name and sign") << 1 << "2*x-1" << "2 × x − 1";
+    QTest::newRow("percent quotient") << 1 << "5%/2" << "5% / 2";
+    QTest::newRow("factorial quotient") << 1 << "10!/2" << "10! / 2";
+    // Literals and words the scanner reads its own way.
+    QTest::newRow("exponent with sign") << 1 << "1.5e-7+1" << "1.5e-7 + 1";
+    QTest::newRow("upper-case exponent") << 1 << "1E5+1" << "1e5 + 1";
+    QTest::newRow("hexadecimal") << 1 << "0x1F+1" << "0x1F + 1";
+    QTest::newRow("conversion word") << 1 << "a+b in c" << "a + b in c";
+    QTest::newRow("three fraction digits, comma style") << 2 << "0.125+1" << "0,125 + 1";
+    QTest::newRow("grouped thousands") << 5 << "1234.5+1" << "1,234.5 + 1";
+    QTest::newRow("comment") << 1 << "1 ? a+b" << "1 ? a+b";
+    QTest::newRow("pi word") << 1 << "2*pi" << "2 × π";
+    QTest::newRow("superscripts in brackets") << 1 << "27.5[m·s⁻¹]" << "27.5{nb}[m·s⁻¹]";
+    QTest::newRow("arrow target") << 1 << "x → [km · h]" << "x → [km·h]";
+}
+
+void TestExpressionDisplay::shortPaths()
 {
     QFETCH(int, style);
     QFETCH(QString, text);
