@@ -158,7 +158,7 @@ bool containsProductOrDivisionSign(QStringView text)
     return false;
 }
 
-int countDigits(const QString &text)
+int countDigits(QStringView text)
 {
     int n = 0;
     for (const QChar ch : text)
@@ -167,7 +167,7 @@ int countDigits(const QString &text)
     return n;
 }
 
-bool toDouble(const QString &text, double *value)
+bool toDouble(QStringView text, double *value)
 {
     // A short ASCII decimal (the shape every caller has checked) is read by
     // std::from_chars; both readings round correctly, so they agree.
@@ -198,6 +198,20 @@ bool toDouble(const QString &text, double *value)
         return false;
     *value = v;
     return true;
+}
+
+// isSignedDecimalText on a view.
+bool isSignedDecimalView(QStringView text)
+{
+    const QStringView view = withoutFinalLineFeed(text);
+    const bool signed_ = !view.isEmpty() && (view.front() == u'+' || view.front() == u'-');
+    return isDecimalFrom(view, signed_ ? 1 : 0);
+}
+
+// isExactDecimalText on a view.
+bool isExactDecimalView(QStringView text)
+{
+    return isSignedDecimalView(text) && countDigits(text) <= 15;
 }
 
 bool isMinusText(const QString &op)
@@ -255,6 +269,31 @@ bool sumOfNumberTokens(const TokenList &tokens, double *sum)
     return true;
 }
 
+// The shapes of a factor whose scan is known without scanning it.
+enum class PlainFactorShape {
+    Digits, // ASCII digits only: one number token, the digits as written
+    Name,   // an ASCII letter, then ASCII letters and digits: one name token
+    Other,
+};
+
+PlainFactorShape plainFactorShape(QStringView text)
+{
+    if (text.isEmpty())
+        return PlainFactorShape::Other;
+    const auto isLetter = [](char16_t u) { return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'); };
+    const char16_t first = text.front().unicode();
+    const bool name = isLetter(first);
+    if (!name && !ResultLineFormatUtils::isAsciiDigit(text.front()))
+        return PlainFactorShape::Other;
+    for (const QChar ch : text) {
+        if (ResultLineFormatUtils::isAsciiDigit(ch))
+            continue;
+        if (!name || !isLetter(ch.unicode()))
+            return PlainFactorShape::Other;
+    }
+    return name ? PlainFactorShape::Name : PlainFactorShape::Digits;
+}
+
 // A unit spelling reduced for keys: trimmed, one enclosing pair of
 // parentheses removed. Letter case is kept, since it tells units apart
 // ("Mm" and "mm").
@@ -272,9 +311,7 @@ QString unitKeyName(const QString &name)
 
 bool isSignedDecimalText(const QString &text)
 {
-    const QStringView view = withoutFinalLineFeed(text);
-    const bool signed_ = !view.isEmpty() && (view.front() == u'+' || view.front() == u'-');
-    return isDecimalFrom(view, signed_ ? 1 : 0);
+    return isSignedDecimalView(text);
 }
 
 bool isUnsignedDecimalText(const QString &text)
@@ -284,7 +321,7 @@ bool isUnsignedDecimalText(const QString &text)
 
 bool isExactDecimalText(const QString &text)
 {
-    return isSignedDecimalText(text) && countDigits(text) <= 15;
+    return isExactDecimalView(text);
 }
 
 QString formatDoubleForDisplay(double value)
@@ -413,6 +450,20 @@ bool foldNumericSum(const QString &factor, QString *folded)
         t = t.mid(1, t.size() - 2).trimmed();
     if (t.isEmpty())
         return false;
+    switch (plainFactorShape(t)) {
+    case PlainFactorShape::Digits: {
+        // One number token: the sum of one term.
+        double value = 0;
+        if (t.size() > 15 || !toDouble(t, &value))
+            return false;
+        *folded = formatDoubleForDisplay(value);
+        return true;
+    }
+    case PlainFactorShape::Name:
+        return false; // one name token: no number at all
+    case PlainFactorShape::Other:
+        break;
+    }
     double sum = 0;
     if (!sumOfNumberTokens(scan(t), &sum))
         return false;
@@ -777,19 +828,55 @@ bool foldPlainNumberSum(const SumTerms &sum, QString *folded)
     return true;
 }
 
+// A sum of two or more number tokens, read from the tokens: the folded
+// number that cutting it into terms and foldPlainNumberSum give. False
+// wherever that reading could take another way (a term with a sign of
+// product, quotient or percent, a number not plain, a span out of range).
+bool foldNumberTokenSum(const TokenList &tokens, const QString &source, QString *folded)
+{
+    const qsizetype n = tokens.size();
+    if (n < 3 || n % 2 == 0)
+        return false;
+    for (qsizetype i = 1; i < n; i += 2) {
+        const Token &t = tokens.at(i);
+        if (t.type < Token::Operator || (t.operatorType() != Token::Plus && t.operatorType() != Token::Minus))
+            return false;
+    }
+    double total = 0;
+    for (qsizetype i = 0; i < n; i += 2) {
+        const Token &t = tokens.at(i);
+        if (t.type != Token::Number)
+            return false;
+        const int start = t.position;
+        const int end = t.position + qMax(0, t.size);
+        if (start < 0 || end < start || end > source.size())
+            return false;
+        const QStringView term = QStringView(source).mid(start, end - start).trimmed();
+        double v = 0;
+        if (term.contains(u'%') || containsProductOrDivisionSign(term) || !isExactDecimalView(term)
+            || !toDouble(term, &v))
+            return false;
+        total += i > 0 && isMinusText(tokens.at(i - 1).text) ? -v : v;
+    }
+    *folded = formatDoubleForDisplay(total);
+    return true;
+}
+
 } // namespace
 
 QString simplifySum(const QString &text, const TokenList &tokens)
 {
     if (tokens.isEmpty())
         return text;
+    QString folded;
+    if (foldNumberTokenSum(tokens, sourceOf(tokens, text), &folded))
+        return folded;
     const QList<int> splits = sumSplitPoints(tokens);
     if (splits.isEmpty())
         return simplifyTerm(text);
     const SumTerms sum = cutSumTerms(tokens, sourceOf(tokens, text), splits);
     const bool percent = std::any_of(sum.terms.cbegin(), sum.terms.cend(),
                                      [](const QString &t) { return t.contains(QLatin1Char('%')); });
-    QString folded;
     if (!percent && foldPlainNumberSum(sum, &folded))
         return folded;
     const QString result = percent ? foldPercentSum(sum) : combineLikeTerms(sumNumbers(sum));
@@ -989,6 +1076,9 @@ bool absorbNumericDivisor(QString &previous, const QString &divisor)
 
 QString simplifyParenthesizedDivisors(const QString &text)
 {
+    // Only a "/(" is rewritten; every other character is copied.
+    if (!text.contains(QLatin1String("/(")))
+        return text;
     QString out;
     int i = 0;
     const int n = int(text.size());
@@ -1230,7 +1320,7 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
 
     static const QString separators = QStringLiteral("*/") + kMiddleDot + kTimesSign;
     const Cut cut = cutAtDepth0(text, separators);
-    if (cutAtDepth0(text, QStringLiteral("\\")).pieces.size() > 1 || cut.pieces.size() < 2)
+    if (cut.pieces.size() < 2 || firstIndexAtDepthZero(text, 0, [&](int i) { return text.at(i) == u'\\'; }) >= 0)
         return unchanged();
 
     PowerCollection collection;
