@@ -109,8 +109,21 @@ struct Cut {
     }
 };
 
+// The separator as a text; the signs of product and quotient share one
+// string each, so that a cut costs no allocation per separator.
+QString separatorText(QChar ch)
+{
+    static const QString shared[] = {QStringLiteral("*"), QStringLiteral("/"), QStringLiteral("\\"),
+                                     QString(kMiddleDot), QString(kTimesSign), QString(kDivisionSign),
+                                     QString(kBigSolidus), QString(kDivisionSlash)};
+    for (const QString &s : shared)
+        if (s.at(0) == ch)
+            return s;
+    return QString(ch);
+}
+
 // Cuts at the given separator characters standing outside "(" ")".
-Cut cutAtDepth0(const QString &text, const QString &separatorCharacters)
+Cut cutAtDepth0(const QString &text, QStringView separatorCharacters)
 {
     Cut cut;
     int depth = 0;
@@ -122,9 +135,10 @@ Cut cutAtDepth0(const QString &text, const QString &separatorCharacters)
         } else if (ch == QLatin1Char(')')) {
             if (depth > 0)
                 --depth;
-        } else if (depth == 0 && separatorCharacters.contains(ch)) {
+        } else if (depth == 0 && std::find(separatorCharacters.begin(), separatorCharacters.end(), ch)
+                                     != separatorCharacters.end()) {
             cut.pieces.append(text.mid(pieceStart, i - pieceStart));
-            cut.separators.append(QString(ch));
+            cut.separators.append(separatorText(ch));
             pieceStart = i + 1;
         }
     }
@@ -452,11 +466,15 @@ bool foldNumericSum(const QString &factor, QString *folded)
         return false;
     switch (plainFactorShape(t)) {
     case PlainFactorShape::Digits: {
-        // One number token: the sum of one term.
-        double value = 0;
-        if (t.size() > 15 || !toDouble(t, &value))
+        // One number token, the sum of one term: a whole number of at most
+        // 15 digits is exact as a double and written back without its
+        // leading zeros.
+        if (t.size() > 15)
             return false;
-        *folded = formatDoubleForDisplay(value);
+        qsizetype zeros = 0;
+        while (zeros + 1 < t.size() && t.at(zeros) == u'0')
+            ++zeros;
+        *folded = zeros == 0 ? t : t.mid(zeros);
         return true;
     }
     case PlainFactorShape::Name:
@@ -947,9 +965,18 @@ QString simplifyTerm(const QString &text)
     if (cut.pieces.size() == 1) {
         r = simplifyProduct(t);
     } else {
-        cut.pieces[0] = simplifyProduct(cut.pieces.at(0));
+        // The pieces joined again give t while no step changes one.
+        bool changed = false;
+        const auto simplifyPiece = [&](int i, QString (*simplify)(const QString &)) {
+            QString simplified = simplify(cut.pieces.at(i));
+            if (simplified != cut.pieces.at(i)) {
+                cut.pieces[i] = std::move(simplified);
+                changed = true;
+            }
+        };
+        simplifyPiece(0, simplifyProduct);
         for (int i = 1; i < cut.pieces.size(); ++i)
-            cut.pieces[i] = simplifyDivisor(cut.pieces.at(i));
+            simplifyPiece(i, simplifyDivisor);
         int j = 2;
         while (j < cut.pieces.size()) {
             if (cut.separators.at(j - 1) == QLatin1String("/")
@@ -957,11 +984,12 @@ QString simplifyTerm(const QString &text)
                 && absorbNumericDivisor(cut.pieces[j - 1], cut.pieces.at(j))) {
                 cut.pieces.removeAt(j);
                 cut.separators.removeAt(j - 1);
+                changed = true;
                 continue;
             }
             ++j;
         }
-        r = collectPowers(simplifyParenthesizedDivisors(cut.join()), negations, t);
+        r = collectPowers(simplifyParenthesizedDivisors(changed ? cut.join() : t), negations, t);
     }
     if (negations % 2 != 0 && !r.isEmpty())
         return r == QLatin1String("1") ? QStringLiteral("-1") : QStringLiteral("-") + r;
@@ -970,7 +998,8 @@ QString simplifyTerm(const QString &text)
 
 QString simplifyProduct(const QString &text)
 {
-    if (text.isEmpty())
+    // Without a product sign the text is one factor.
+    if (text.isEmpty() || !containsProductSign(text))
         return text;
     const Cut cut = cutAtDepth0(text, productSeparators());
     if (cut.pieces.size() == 1)
@@ -1047,6 +1076,8 @@ QString simplifyProduct(const QString &text)
 
 QString simplifyDivisor(const QString &segment)
 {
+    if (!containsProductSign(segment))
+        return segment;
     const Cut cut = cutAtDepth0(segment, productSeparators());
     if (cut.pieces.size() < 2)
         return segment;
@@ -1242,7 +1273,9 @@ bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &
         ++negations;
 
     Cut sub;
-    if (hasSumAtDepth0(core))
+    const bool noSeparator = std::none_of(core.cbegin(), core.cend(),
+                                          [](QChar ch) { return subSeparators.contains(ch); });
+    if (noSeparator || hasSumAtDepth0(core))
         sub.pieces.append(core);
     else
         sub = cutAtDepth0(core, subSeparators);
