@@ -326,6 +326,70 @@ bool isProductSign(QChar c)
     return c == QLatin1Char('*') || c == kMiddleDot || c == kTimesSign;
 }
 
+bool isDivisorSign(QChar c)
+{
+    return c == u'/' || c == QChar(Glyph::divisionSign) || c == QChar(Glyph::bigSolidus);
+}
+
+// A one written as a plain number: "1", "1.0", "1,00" and so on; where it
+// starts at the end of the text (ASCII blanks after it aside), or -1.
+qsizetype trailingPlainOneStart(QStringView t)
+{
+    qsizetype end = t.size();
+    while (end > 0 && ResultLineFormatUtils::isAsciiBlank(t.at(end - 1)))
+        --end;
+    qsizetype zeros = end;
+    while (zeros > 0 && t.at(zeros - 1) == u'0')
+        --zeros;
+    if (zeros < end && zeros > 0 && (t.at(zeros - 1) == u'.' || t.at(zeros - 1) == u','))
+        end = zeros - 1;
+    return end > 0 && t.at(end - 1) == u'1' ? end - 1 : -1;
+}
+
+// A factor one at the end after a sign that isSign accepts (ASCII blanks
+// around the sign and after the one): where it starts, or -1.
+qsizetype trailingOneFactorStart(QStringView t, bool (*isSign)(QChar))
+{
+    qsizetype at = trailingPlainOneStart(t);
+    if (at < 0)
+        return -1;
+    while (at > 0 && ResultLineFormatUtils::isAsciiBlank(t.at(at - 1)))
+        --at;
+    if (at == 0 || !isSign(t.at(at - 1)))
+        return -1;
+    --at;
+    while (at > 0 && ResultLineFormatUtils::isAsciiBlank(t.at(at - 1)))
+        --at;
+    return at;
+}
+
+// A factor one at the start, its product sign and the ASCII blanks around
+// them: where what follows starts, or -1.
+qsizetype leadingOneFactorEnd(QStringView t)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < n && ResultLineFormatUtils::isAsciiBlank(t.at(i)))
+            ++i;
+    };
+    skipBlanks();
+    if (i == n || t.at(i) != u'1')
+        return -1;
+    ++i;
+    if (i + 1 < n && (t.at(i) == u'.' || t.at(i) == u',') && t.at(i + 1) == u'0') {
+        i += 2;
+        while (i < n && t.at(i) == u'0')
+            ++i;
+    }
+    skipBlanks();
+    if (i == n || !isProductSign(t.at(i)))
+        return -1;
+    ++i;
+    skipBlanks();
+    return i;
+}
+
 bool qualifiesForUnwrap(const QString &inside)
 {
     if (inside.isEmpty() || inside.startsWith(QLatin1Char('-')) || inside.startsWith(kMinusSign)
@@ -619,46 +683,48 @@ QString parenthesizeTightTerms(const QString &text, const TokenList &tokens)
     if (splits.isEmpty())
         return text;
     const QString &source = tokens.scannedText.isEmpty() ? text : tokens.scannedText;
-    auto rangeText = [&](int first, int last) {
+    const auto rangeText = [&](int first, int last) {
         const int start = tokens.at(first).position;
         const int end = tokens.at(last).position + qMax(0, tokens.at(last).size);
-        return (start < 0 || end < start || end > source.size()) ? QString() : source.mid(start, end - start);
+        return (start < 0 || end < start || end > source.size()) ? QStringView()
+                                                                 : QStringView(source).mid(start, end - start);
     };
     QString out;
+    out.reserve(source.size() + 2 * (splits.size() + 1));
     int first = 0;
     for (int s = 0; s <= splits.size(); ++s) {
         const int last = s < splits.size() ? splits.at(s) - 1 : n - 1;
         if (first <= last) {
-            const QString term = rangeText(first, last).trimmed(); // spans carry leading blanks
+            const QStringView term = rangeText(first, last).trimmed(); // spans carry leading blanks
             if (!term.isEmpty()) {
-                if (hasTightOperatorBetween(tokens, first, last) && !isFullyParenthesized(term))
-                    out += QLatin1Char('(') + term + QLatin1Char(')');
-                else
+                if (hasTightOperatorBetween(tokens, first, last) && !isFullyParenthesized(term.toString())) {
+                    out += QLatin1Char('(');
                     out += term;
+                    out += QLatin1Char(')');
+                } else {
+                    out += term;
+                }
             }
         }
         if (s < splits.size()) {
             const Token &op = tokens.at(splits.at(s));
-            out += op.size > 0 && op.position >= 0 && op.position + op.size <= source.size()
-                       ? source.mid(op.position, op.size).trimmed()
-                       : op.text;
+            if (op.size > 0 && op.position >= 0 && op.position + op.size <= source.size())
+                out += QStringView(source).mid(op.position, op.size).trimmed();
+            else
+                out += op.text;
             first = splits.at(s) + 1;
         }
     }
-    return out;
+    // The text as it stands when nothing was added or dropped.
+    return out == text ? text : out;
 }
 
 QString stripTrivialFactors(const QString &text)
 {
-    static const QRegularExpression trailingOne(QStringLiteral(
-        "\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*1(?:[.,]0+)?\\s*$"));
-    static const QRegularExpression leadingOne(QStringLiteral(
-        "^\\s*1(?:[.,]0+)?\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*"));
-    static const QRegularExpression trailingDivisorOne(QStringLiteral(
-        "\\s*(?:/|\\x{00F7}|\\x{29F8})\\s*1(?:[.,]0+)?\\s*$"));
     QString t = text;
-    // Each pattern removes a factor or divisor one: the text then starts with
-    // "1" or ends with "1" or "1.0…" (blanks aside).
+    // Each cut below removes a factor or divisor one (a trailing factor, a
+    // leading factor, a trailing divisor, in this order): the text then
+    // starts with "1" or ends with "1" or "1.0…" (blanks aside).
     const auto mayHoldOneFactor = [](const QString &x) {
         qsizetype begin = 0;
         qsizetype end = x.size();
@@ -672,11 +738,17 @@ QString stripTrivialFactors(const QString &text)
         return x.at(begin) == QLatin1Char('1') || last == QLatin1Char('1') || last == QLatin1Char('0');
     };
     while (t.contains(QLatin1Char('1')) && mayHoldOneFactor(t)) {
-        const QString before = t;
-        t.remove(trailingOne);
-        t.remove(leadingOne);
-        t.remove(trailingDivisorOne);
-        if (t == before)
+        bool changed = false;
+        const auto cut = [&](qsizetype from, qsizetype to) {
+            if (from < 0 || to < 0)
+                return;
+            t.remove(from, to - from);
+            changed = true;
+        };
+        cut(trailingOneFactorStart(t, isProductSign), t.size());
+        cut(0, leadingOneFactorEnd(t));
+        cut(trailingOneFactorStart(t, isDivisorSign), t.size());
+        if (!changed)
             break;
     }
     while (t.size() >= 2 && isFullyParenthesized(t))
@@ -1062,6 +1134,11 @@ QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evalu
 QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator,
                                                 const EvalContext &context)
 {
+    // Within one line's lines the simplified-expression line asks for the
+    // simplified form of the same text next: both are made at once, sharing
+    // their common steps, and the second is kept for it.
+    if (context.simplifyResultExpressions && LineMemo::isOpen())
+        return DisplayRewriter::rewriteBothForDisplay(text, evaluator, context).plain;
     return DisplayRewriter::rewriteExpressionForDisplay(text, false, evaluator, context);
 }
 

@@ -109,8 +109,21 @@ struct Cut {
     }
 };
 
+// The separator as a text; the signs of product and quotient share one
+// string each, so that a cut costs no allocation per separator.
+QString separatorText(QChar ch)
+{
+    static const QString shared[] = {QStringLiteral("*"), QStringLiteral("/"), QStringLiteral("\\"),
+                                     QString(kMiddleDot), QString(kTimesSign), QString(kDivisionSign),
+                                     QString(kBigSolidus), QString(kDivisionSlash)};
+    for (const QString &s : shared)
+        if (s.at(0) == ch)
+            return s;
+    return QString(ch);
+}
+
 // Cuts at the given separator characters standing outside "(" ")".
-Cut cutAtDepth0(const QString &text, const QString &separatorCharacters)
+Cut cutAtDepth0(const QString &text, QStringView separatorCharacters)
 {
     Cut cut;
     int depth = 0;
@@ -122,9 +135,10 @@ Cut cutAtDepth0(const QString &text, const QString &separatorCharacters)
         } else if (ch == QLatin1Char(')')) {
             if (depth > 0)
                 --depth;
-        } else if (depth == 0 && separatorCharacters.contains(ch)) {
+        } else if (depth == 0 && std::find(separatorCharacters.begin(), separatorCharacters.end(), ch)
+                                     != separatorCharacters.end()) {
             cut.pieces.append(text.mid(pieceStart, i - pieceStart));
-            cut.separators.append(QString(ch));
+            cut.separators.append(separatorText(ch));
             pieceStart = i + 1;
         }
     }
@@ -158,7 +172,7 @@ bool containsProductOrDivisionSign(QStringView text)
     return false;
 }
 
-int countDigits(const QString &text)
+int countDigits(QStringView text)
 {
     int n = 0;
     for (const QChar ch : text)
@@ -167,7 +181,7 @@ int countDigits(const QString &text)
     return n;
 }
 
-bool toDouble(const QString &text, double *value)
+bool toDouble(QStringView text, double *value)
 {
     // A short ASCII decimal (the shape every caller has checked) is read by
     // std::from_chars; both readings round correctly, so they agree.
@@ -198,6 +212,20 @@ bool toDouble(const QString &text, double *value)
         return false;
     *value = v;
     return true;
+}
+
+// isSignedDecimalText on a view.
+bool isSignedDecimalView(QStringView text)
+{
+    const QStringView view = withoutFinalLineFeed(text);
+    const bool signed_ = !view.isEmpty() && (view.front() == u'+' || view.front() == u'-');
+    return isDecimalFrom(view, signed_ ? 1 : 0);
+}
+
+// isExactDecimalText on a view.
+bool isExactDecimalView(QStringView text)
+{
+    return isSignedDecimalView(text) && countDigits(text) <= 15;
 }
 
 bool isMinusText(const QString &op)
@@ -255,6 +283,31 @@ bool sumOfNumberTokens(const TokenList &tokens, double *sum)
     return true;
 }
 
+// The shapes of a factor whose scan is known without scanning it.
+enum class PlainFactorShape {
+    Digits, // ASCII digits only: one number token, the digits as written
+    Name,   // an ASCII letter, then ASCII letters and digits: one name token
+    Other,
+};
+
+PlainFactorShape plainFactorShape(QStringView text)
+{
+    if (text.isEmpty())
+        return PlainFactorShape::Other;
+    const auto isLetter = [](char16_t u) { return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'); };
+    const char16_t first = text.front().unicode();
+    const bool name = isLetter(first);
+    if (!name && !ResultLineFormatUtils::isAsciiDigit(text.front()))
+        return PlainFactorShape::Other;
+    for (const QChar ch : text) {
+        if (ResultLineFormatUtils::isAsciiDigit(ch))
+            continue;
+        if (!name || !isLetter(ch.unicode()))
+            return PlainFactorShape::Other;
+    }
+    return name ? PlainFactorShape::Name : PlainFactorShape::Digits;
+}
+
 // A unit spelling reduced for keys: trimmed, one enclosing pair of
 // parentheses removed. Letter case is kept, since it tells units apart
 // ("Mm" and "mm").
@@ -272,9 +325,7 @@ QString unitKeyName(const QString &name)
 
 bool isSignedDecimalText(const QString &text)
 {
-    const QStringView view = withoutFinalLineFeed(text);
-    const bool signed_ = !view.isEmpty() && (view.front() == u'+' || view.front() == u'-');
-    return isDecimalFrom(view, signed_ ? 1 : 0);
+    return isSignedDecimalView(text);
 }
 
 bool isUnsignedDecimalText(const QString &text)
@@ -284,7 +335,7 @@ bool isUnsignedDecimalText(const QString &text)
 
 bool isExactDecimalText(const QString &text)
 {
-    return isSignedDecimalText(text) && countDigits(text) <= 15;
+    return isExactDecimalView(text);
 }
 
 QString formatDoubleForDisplay(double value)
@@ -413,6 +464,24 @@ bool foldNumericSum(const QString &factor, QString *folded)
         t = t.mid(1, t.size() - 2).trimmed();
     if (t.isEmpty())
         return false;
+    switch (plainFactorShape(t)) {
+    case PlainFactorShape::Digits: {
+        // One number token, the sum of one term: a whole number of at most
+        // 15 digits is exact as a double and written back without its
+        // leading zeros.
+        if (t.size() > 15)
+            return false;
+        qsizetype zeros = 0;
+        while (zeros + 1 < t.size() && t.at(zeros) == u'0')
+            ++zeros;
+        *folded = zeros == 0 ? t : t.mid(zeros);
+        return true;
+    }
+    case PlainFactorShape::Name:
+        return false; // one name token: no number at all
+    case PlainFactorShape::Other:
+        break;
+    }
     double sum = 0;
     if (!sumOfNumberTokens(scan(t), &sum))
         return false;
@@ -777,19 +846,55 @@ bool foldPlainNumberSum(const SumTerms &sum, QString *folded)
     return true;
 }
 
+// A sum of two or more number tokens, read from the tokens: the folded
+// number that cutting it into terms and foldPlainNumberSum give. False
+// wherever that reading could take another way (a term with a sign of
+// product, quotient or percent, a number not plain, a span out of range).
+bool foldNumberTokenSum(const TokenList &tokens, const QString &source, QString *folded)
+{
+    const qsizetype n = tokens.size();
+    if (n < 3 || n % 2 == 0)
+        return false;
+    for (qsizetype i = 1; i < n; i += 2) {
+        const Token &t = tokens.at(i);
+        if (t.type < Token::Operator || (t.operatorType() != Token::Plus && t.operatorType() != Token::Minus))
+            return false;
+    }
+    double total = 0;
+    for (qsizetype i = 0; i < n; i += 2) {
+        const Token &t = tokens.at(i);
+        if (t.type != Token::Number)
+            return false;
+        const int start = t.position;
+        const int end = t.position + qMax(0, t.size);
+        if (start < 0 || end < start || end > source.size())
+            return false;
+        const QStringView term = QStringView(source).mid(start, end - start).trimmed();
+        double v = 0;
+        if (term.contains(u'%') || containsProductOrDivisionSign(term) || !isExactDecimalView(term)
+            || !toDouble(term, &v))
+            return false;
+        total += i > 0 && isMinusText(tokens.at(i - 1).text) ? -v : v;
+    }
+    *folded = formatDoubleForDisplay(total);
+    return true;
+}
+
 } // namespace
 
 QString simplifySum(const QString &text, const TokenList &tokens)
 {
     if (tokens.isEmpty())
         return text;
+    QString folded;
+    if (foldNumberTokenSum(tokens, sourceOf(tokens, text), &folded))
+        return folded;
     const QList<int> splits = sumSplitPoints(tokens);
     if (splits.isEmpty())
         return simplifyTerm(text);
     const SumTerms sum = cutSumTerms(tokens, sourceOf(tokens, text), splits);
     const bool percent = std::any_of(sum.terms.cbegin(), sum.terms.cend(),
                                      [](const QString &t) { return t.contains(QLatin1Char('%')); });
-    QString folded;
     if (!percent && foldPlainNumberSum(sum, &folded))
         return folded;
     const QString result = percent ? foldPercentSum(sum) : combineLikeTerms(sumNumbers(sum));
@@ -860,9 +965,18 @@ QString simplifyTerm(const QString &text)
     if (cut.pieces.size() == 1) {
         r = simplifyProduct(t);
     } else {
-        cut.pieces[0] = simplifyProduct(cut.pieces.at(0));
+        // The pieces joined again give t while no step changes one.
+        bool changed = false;
+        const auto simplifyPiece = [&](int i, QString (*simplify)(const QString &)) {
+            QString simplified = simplify(cut.pieces.at(i));
+            if (simplified != cut.pieces.at(i)) {
+                cut.pieces[i] = std::move(simplified);
+                changed = true;
+            }
+        };
+        simplifyPiece(0, simplifyProduct);
         for (int i = 1; i < cut.pieces.size(); ++i)
-            cut.pieces[i] = simplifyDivisor(cut.pieces.at(i));
+            simplifyPiece(i, simplifyDivisor);
         int j = 2;
         while (j < cut.pieces.size()) {
             if (cut.separators.at(j - 1) == QLatin1String("/")
@@ -870,11 +984,12 @@ QString simplifyTerm(const QString &text)
                 && absorbNumericDivisor(cut.pieces[j - 1], cut.pieces.at(j))) {
                 cut.pieces.removeAt(j);
                 cut.separators.removeAt(j - 1);
+                changed = true;
                 continue;
             }
             ++j;
         }
-        r = collectPowers(simplifyParenthesizedDivisors(cut.join()), negations, t);
+        r = collectPowers(simplifyParenthesizedDivisors(changed ? cut.join() : t), negations, t);
     }
     if (negations % 2 != 0 && !r.isEmpty())
         return r == QLatin1String("1") ? QStringLiteral("-1") : QStringLiteral("-") + r;
@@ -883,7 +998,8 @@ QString simplifyTerm(const QString &text)
 
 QString simplifyProduct(const QString &text)
 {
-    if (text.isEmpty())
+    // Without a product sign the text is one factor.
+    if (text.isEmpty() || !containsProductSign(text))
         return text;
     const Cut cut = cutAtDepth0(text, productSeparators());
     if (cut.pieces.size() == 1)
@@ -960,6 +1076,8 @@ QString simplifyProduct(const QString &text)
 
 QString simplifyDivisor(const QString &segment)
 {
+    if (!containsProductSign(segment))
+        return segment;
     const Cut cut = cutAtDepth0(segment, productSeparators());
     if (cut.pieces.size() < 2)
         return segment;
@@ -989,6 +1107,9 @@ bool absorbNumericDivisor(QString &previous, const QString &divisor)
 
 QString simplifyParenthesizedDivisors(const QString &text)
 {
+    // Only a "/(" is rewritten; every other character is copied.
+    if (!text.contains(QLatin1String("/(")))
+        return text;
     QString out;
     int i = 0;
     const int n = int(text.size());
@@ -1152,7 +1273,9 @@ bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &
         ++negations;
 
     Cut sub;
-    if (hasSumAtDepth0(core))
+    const bool noSeparator = std::none_of(core.cbegin(), core.cend(),
+                                          [](QChar ch) { return subSeparators.contains(ch); });
+    if (noSeparator || hasSumAtDepth0(core))
         sub.pieces.append(core);
     else
         sub = cutAtDepth0(core, subSeparators);
@@ -1230,7 +1353,7 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
 
     static const QString separators = QStringLiteral("*/") + kMiddleDot + kTimesSign;
     const Cut cut = cutAtDepth0(text, separators);
-    if (cutAtDepth0(text, QStringLiteral("\\")).pieces.size() > 1 || cut.pieces.size() < 2)
+    if (cut.pieces.size() < 2 || firstIndexAtDepthZero(text, 0, [&](int i) { return text.at(i) == u'\\'; }) >= 0)
         return unchanged();
 
     PowerCollection collection;

@@ -40,6 +40,11 @@ LineMemoScope::~LineMemoScope()
 
 namespace LineMemo {
 
+bool isOpen()
+{
+    return memo.depth > 0;
+}
+
 const QString *find(Kind kind, const QString &input, const EvalContext &context, const Evaluator *evaluator)
 {
     if (memo.depth == 0)

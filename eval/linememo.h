@@ -44,6 +44,8 @@ enum class Kind {
     SpacedTokens,              // the display rewriter's token pass over such a text
 };
 
+// A scope is open on this thread: answers made now are kept for the line.
+bool isOpen();
 // The answer kept for the input under the context and evaluator, or null.
 // The pointer holds until the next keep: copy the answer before making others.
 const QString *find(Kind kind, const QString &input, const EvalContext &context, const Evaluator *evaluator);
