@@ -24,8 +24,9 @@ QString braced(const QString &text)
 
 } // namespace
 
-QString Quantity::format(Quantity q, Format f)
+QString Quantity::format(const Quantity &input, Format f)
 {
+    Quantity q(input);
     if (q.isArray()) {
         // Every element merges its own format over the caller's; the array's
         // own format takes no part.
