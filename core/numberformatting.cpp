@@ -2,6 +2,8 @@
 
 #include "numberformatting.h"
 
+#include <cmath>
+
 #include "glyphs.h"
 #include "quantity.h"
 #include "rational.h"
@@ -33,6 +35,68 @@ bool allowedDenominator(int32_t d)
     }
 }
 
+// The double-precision screens below rule a form out only when |x| (read as
+// the double a, a few units in the last place off) is more than this,
+// relative, away from every value the form stands for; anything closer goes
+// to the exact test. The exact tests accept within 1e-30, so the screens
+// never turn away a form the exact test would accept.
+constexpr double ScreenMargin = 1e-9;
+
+// |a - c| is within the screen margin of c > 0.
+bool nearInDouble(double a, double c)
+{
+    return std::fabs(a - c) <= ScreenMargin * c;
+}
+
+// a might be n·pi/d with d one of the allowed denominators (all divide 24)
+// and |n·pi/d| <= 2 pi.
+bool mayBePiMultiple(double a)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    if (a > 2 * Pi * (1 + ScreenMargin))
+        return false;
+    const double twentyFourths = a * 24 / Pi;
+    const double nearest = std::nearbyint(twentyFourths);
+    return nearest >= 1 && std::fabs(twentyFourths - nearest) <= ScreenMargin * nearest;
+}
+
+// a might be one of the square-root quotients.
+bool mayBeSquareRootForm(double a)
+{
+    static constexpr double Forms[] = {
+        0.70710678118654752440, // sqrt(2) / 2
+        0.86602540378443864676, // sqrt(3) / 2
+        0.57735026918962576451, // sqrt(3) / 3
+        1.15470053837925152902, // 2 sqrt(3) / 3
+        1.41421356237309504880, // sqrt(2)
+        1.73205080756887729353, // sqrt(3)
+    };
+    for (double c : Forms) {
+        if (nearInDouble(a, c))
+            return true;
+    }
+    return false;
+}
+
+// The screen verdicts for one value, from one reading of |x| as a double;
+// all true when that reading fails, so the exact tests decide.
+struct Screens
+{
+    bool piMultiple = true;
+    bool half = true;
+    bool squareRoot = true;
+
+    explicit Screens(const RealNumber &x)
+    {
+        double a = 0;
+        if (!magnitudeAsDouble(x, &a))
+            return;
+        piMultiple = mayBePiMultiple(a);
+        half = nearInDouble(a, 0.5);
+        squareRoot = mayBeSquareRootForm(a);
+    }
+};
+
 } // namespace
 
 namespace NumberFormatting {
@@ -49,7 +113,10 @@ QString fractionText(const QString &numerator, int denominator)
     return numerator + QStringLiteral(" / ") + QString::number(denominator);
 }
 
-QString exactFormPiMultiple(const RealNumber &x)
+namespace {
+
+// The exact test of the pi-multiple form, without the screen.
+QString exactPiMultiple(const RealNumber &x)
 {
     const RealNumber pi = RealMath::pi();
     if (x.isNan() || RealMath::abs(x) > RealNumber(2) * pi)
@@ -75,7 +142,19 @@ QString exactFormPiMultiple(const RealNumber &x)
     return d == 1 ? text : fractionText(text, d);
 }
 
-QString exactFormPlusMinusHalf(const RealNumber &x)
+} // namespace
+
+QString exactFormPiMultiple(const RealNumber &x)
+{
+    if (!Screens(x).piMultiple)
+        return QString();
+    return exactPiMultiple(x);
+}
+
+namespace {
+
+// The exact test of the one-half form, without the screen.
+QString exactPlusMinusHalf(const RealNumber &x)
 {
     if (x.isNan())
         return QString();
@@ -85,7 +164,19 @@ QString exactFormPlusMinusHalf(const RealNumber &x)
     return x.isNegative() ? QStringLiteral("-1 / 2") : QStringLiteral("1 / 2");
 }
 
-QString exactFormSquareRoots(const RealNumber &x)
+} // namespace
+
+QString exactFormPlusMinusHalf(const RealNumber &x)
+{
+    if (!Screens(x).half)
+        return QString();
+    return exactPlusMinusHalf(x);
+}
+
+namespace {
+
+// The exact test of the square-root forms, without the screen.
+QString exactSquareRoots(const RealNumber &x)
 {
     if (x.isNan())
         return QString();
@@ -114,15 +205,28 @@ QString exactFormSquareRoots(const RealNumber &x)
     return QString();
 }
 
+} // namespace
+
+QString exactFormSquareRoots(const RealNumber &x)
+{
+    if (!Screens(x).squareRoot)
+        return QString();
+    return exactSquareRoots(x);
+}
+
 QString exactFormOfValue(const Quantity &value, const RealNumber &x)
 {
     if (!value.isDimensionless() || !value.unitName().isEmpty())
         return QString();
-    QString text = exactFormPiMultiple(x);
-    if (text.isEmpty())
-        text = exactFormPlusMinusHalf(x);
-    if (text.isEmpty())
-        text = exactFormSquareRoots(x);
+    // One reading of x as a double screens all three forms.
+    const Screens screens(x);
+    QString text;
+    if (screens.piMultiple)
+        text = exactPiMultiple(x);
+    if (text.isEmpty() && screens.half)
+        text = exactPlusMinusHalf(x);
+    if (text.isEmpty() && screens.squareRoot)
+        text = exactSquareRoots(x);
     return text;
 }
 

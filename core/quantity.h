@@ -170,7 +170,7 @@ public:
 
     // The text a user reads: the number in format f (the quantity's own set
     // fields win) and its display unit, or an array in braces.
-    static QString format(Quantity q, Format f = Format());
+    static QString format(const Quantity &q, Format f = Format());
     // Adds the JSON members of this quantity to json.
     void serialize(QJsonObject &json) const;
     static Quantity deSerialize(const QJsonObject &json);

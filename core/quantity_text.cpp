@@ -22,9 +22,26 @@ QString braced(const QString &text)
     return QLatin1Char('{') + text + QLatin1Char('}');
 }
 
+// The number of a plain value as dividing it by its unit value 1 leaves it:
+// the value itself when its parts have no more digits than a quotient is
+// rounded to, so that no division is needed.
+ComplexNumber overOne(const ComplexNumber &value)
+{
+    const auto fits = [](const RealNumber &x) {
+        return dfloat_length(x.number()) <= RealNumber::ResultDigits;
+    };
+    if (fits(value.re) && fits(value.im))
+        return value;
+    return value / ComplexNumber(1);
+}
+
+// The text of q with a display unit of its own: the number in that unit,
+// then the unit's name.
+QString formatInOwnUnit(const Quantity &q, const Quantity::Format &merged);
+
 } // namespace
 
-QString Quantity::format(Quantity q, Format f)
+QString Quantity::format(const Quantity &q, Format f)
 {
     if (q.isArray()) {
         // Every element merges its own format over the caller's; the array's
@@ -45,12 +62,23 @@ QString Quantity::format(Quantity q, Format f)
 
     const Format merged = q.m_format + f;
 
-    if (!q.hasUnit() && !q.isDimensionless()) {
-        q.cleanDimension();
-        Units::findDisplayUnit(q);
+    // A plain number is written as it is: no unit to find, name or divide by.
+    if (!q.hasUnit() && q.isDimensionless())
+        return ComplexMath::format(overOne(q.numericValue()), merged);
+    if (!q.hasUnit()) {
+        Quantity found(q);
+        found.cleanDimension();
+        Units::findDisplayUnit(found);
+        return formatInOwnUnit(found, merged);
     }
+    return formatInOwnUnit(q, merged);
+}
 
-    const QString unitText = prettyUnitName(q.unitName());
+namespace {
+
+QString formatInOwnUnit(const Quantity &q, const Quantity::Format &merged)
+{
+    const QString unitText = Quantity::prettyUnitName(q.unitName());
     QString suffix;
     if (unitText == QStringLiteral("\u00B0"))
         suffix = unitText;
@@ -73,3 +101,5 @@ QString Quantity::format(Quantity q, Format f)
         return number + suffix;
     return QLatin1Char('(') + number + QLatin1Char(')') + suffix;
 }
+
+} // namespace

@@ -125,25 +125,50 @@ void splitPartialQuotient(const RealNumber &v, const RealNumber &snap, RealNumbe
     }
 }
 
-// |x| to the nearest double within a few units in the last place, read from
-// its leading 17 digits; false for NaN and for exponents beyond ±300.
-bool magnitudeAsDouble(const RealNumber &x, double *out)
+// a·q lies within a·q·relative of an integer, judged in double precision.
+// a·q stays below 2^43, so the nearest integer is a plain conversion.
+bool liesNearMultiple(double a, int64_t q, double relative)
 {
-    if (x.isNan())
-        return false;
-    if (x.isZero()) {
-        *out = 0;
-        return true;
+    const double scaled = a * double(q);
+    const double nearest = double(int64_t(scaled + 0.5));
+    return std::fabs(scaled - nearest) <= scaled * relative;
+}
+
+// The test of liesNearMultiple on the denominators of the convergents of a
+// up to maxDenominator. The expansion runs exactly, on a as the binary
+// fraction m / 2^k it is (Euclid's algorithm on 128-bit integers), so no
+// rounding can skip a convergent. Legendre's theorem (Khinchin, "Continued
+// Fractions", Theorem 19): a fraction p/q with |a - p/q| < 1 / (2 q^2) is a
+// convergent of a; the caller makes sure every fraction the test could pass
+// is that close. Needs 2^-60 <= a < 2^31.
+bool convergentLiesNear(double a, int32_t maxDenominator, double relative)
+{
+    Q_ASSERT(a >= 0x1p-60 && a < 2147483648.0);
+    int binaryExponent = 0;
+    const double mantissa = std::frexp(a, &binaryExponent);
+    // a = m / 2^k with m < 2^53 and 22 <= k <= 113.
+    const int k = 53 - binaryExponent;
+    unsigned __int128 numerator = static_cast<unsigned __int128>(std::ldexp(mantissa, 53));
+    unsigned __int128 denominator = static_cast<unsigned __int128>(1) << k;
+    int64_t qPrev2 = 1;
+    int64_t qPrev = 0;
+    while (denominator != 0) {
+        const unsigned __int128 partial = numerator / denominator;
+        const unsigned __int128 rest = numerator % denominator;
+        // Denominators only grow, so the first one past the limit ends the search.
+        if (qPrev != 0 && partial > static_cast<unsigned __int128>(maxDenominator))
+            return false;
+        const int64_t q = int64_t(partial) * qPrev + qPrev2;
+        if (q > maxDenominator)
+            return false;
+        if (q > 0 && liesNearMultiple(a, q, relative))
+            return true;
+        qPrev2 = qPrev;
+        qPrev = q;
+        numerator = denominator;
+        denominator = rest;
     }
-    const int32_t exponent = dfloat_exponent(x.number());
-    if (exponent < -300 || exponent > 300)
-        return false;
-    // The digits as an integer mantissa: no decimal point, so no locale.
-    char text[48];
-    const int32_t count = dfloat_get_digits(text, 17, x.number());
-    std::snprintf(text + count, sizeof text - size_t(count), "e%d", int(exponent - (count - 1)));
-    *out = std::strtod(text, nullptr);
-    return true;
+    return false;
 }
 
 // False only when no fraction p/q with q <= maxDenominator lies within
@@ -161,17 +186,53 @@ bool mayLieNearFraction(const RealNumber &x, int32_t maxDenominator, const RealN
         || !magnitudeAsDouble(tolerance, &t) || !(a > 0) || !(a < 2147483648.0))
         return true;
     const double relative = t * (1 + 1e-9) + 1e-13;
-    // scaled stays below 2^43, so the nearest integer is a plain conversion.
+    // With a tolerance this tight every fraction that could pass is a
+    // convergent of a, so only those few denominators need the test below.
+    const double widest = a * relative;
+    if (a >= 0x1p-60 && 4.0 * widest * double(maxDenominator) * double(maxDenominator) < 1.0)
+        return convergentLiesNear(a, maxDenominator, relative);
     for (int32_t q = 1; q <= maxDenominator; ++q) {
-        const double scaled = a * q;
-        const double nearest = double(int64_t(scaled + 0.5));
-        if (std::fabs(scaled - nearest) <= scaled * relative)
+        if (liesNearMultiple(a, q, relative))
             return true;
     }
     return false;
 }
 
 } // namespace
+
+// Read from the leading 17 digits.
+bool magnitudeAsDouble(const RealNumber &x, double *out)
+{
+    if (x.isNan())
+        return false;
+    if (x.isZero()) {
+        *out = 0;
+        return true;
+    }
+    const int32_t exponent = dfloat_exponent(x.number());
+    if (exponent < -300 || exponent > 300)
+        return false;
+    // The digits as an integer mantissa: no decimal point, so no locale.
+    char text[48];
+    const int32_t count = dfloat_get_digits(text, 17, x.number());
+    const int32_t scale = exponent - (count - 1);
+    // Powers of ten up to 10^22 are exact doubles: the mantissa (rounded
+    // once to a double) times or over one of them is rounded once more.
+    static constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (scale >= -22 && scale <= 22) {
+        uint64_t mantissa = 0;
+        for (int32_t i = 0; i < count; ++i)
+            mantissa = mantissa * 10 + uint64_t(text[i] - '0');
+        const double m = double(mantissa);
+        *out = scale >= 0 ? m * ExactPowers[scale] : m / ExactPowers[-scale];
+        return true;
+    }
+    std::snprintf(text + count, sizeof text - size_t(count), "e%d", int(scale));
+    *out = std::strtod(text, nullptr);
+    return true;
+}
 
 Rational::Rational()
     : numerator(0)

@@ -66,3 +66,8 @@ public:
     int32_t denominator;
     bool valid;
 };
+
+// |x| to the nearest double within a few units in the last place, for the
+// quick double-precision screens before an exact search; false for NaN and
+// for decimal exponents beyond ±300 (out is then left alone).
+bool magnitudeAsDouble(const RealNumber &x, double *out);

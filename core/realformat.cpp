@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include <QByteArray>
+
 #include "dfconv.h"
 #include "dfio.h"
 #include "dfmath.h"
@@ -147,22 +149,79 @@ int digitCapacity(int base)
     }
 }
 
-QString takeText(char *text)
+// The digits of a value in one base and notation, held in buffers of its own
+// for the printer (dfio_format).
+struct DigitConversion
 {
-    if (!text)
+    char integerDigits[LongestDigitRun];
+    char fractionDigits[LongestDigitRun];
+    DfioDigitText digitText;
+
+    // Converts value with the digit count; false when the digits cannot be
+    // produced.
+    bool run(const DecimalFloat *value, int base, int notation, int digits)
+    {
+        // The digit output works on a copy it may change; 80 digits are plenty
+        // for any text and keep the conversions inside their buffers.
+        DecimalFloat copy;
+        dfloat_init(&copy);
+        dfloat_copy(&copy, value, 80);
+
+        // No count beyond the longest digit run can be produced (zero, which
+        // has no digits, prints alike at any count); keeping the count small
+        // keeps the digit output's own arithmetic on it far from the int range.
+        digits = std::min(digits, 1 << 20);
+        const int capacity = digitCapacity(base);
+        digitText.sign = DFIO_SIGN_NONE;
+        digitText.base = 0;
+        digitText.intDigits.capacity = capacity;
+        digitText.intDigits.text = integerDigits;
+        digitText.fracDigits.capacity = capacity;
+        digitText.fracDigits.text = fractionDigits;
+        digitText.exponent = 0;
+
+        const int code = dfconv_float_to_digits(&digitText, &copy, digits, base, notation);
+        dfloat_free(&copy);
+        // Formatting never reports an error; a failed conversion is no text.
+        dfloat_get_error();
+        return code == 0;
+    }
+};
+
+// formatDigits as a QString, printed straight into a buffer on the stack
+// when it fits. *produced (when given) tells whether there was a text at all;
+// without one the result is a null text.
+QString digitsText(const DecimalFloat *value, int base, int notation, int digits, int options,
+                   bool *produced = nullptr)
+{
+    if (produced)
+        *produced = false;
+    DigitConversion conversion;
+    if (!conversion.run(value, base, notation, digits))
         return QString();
-    const QString result = QString::fromUtf8(text);
-    std::free(text);
-    return result;
+    // Room for the longest digit runs of both parts, sign, prefixes and exponent.
+    char buffer[2 * LongestDigitRun + 64];
+    const int32_t length =
+        dfio_format(buffer, int32_t(sizeof buffer), &conversion.digitText, base, uint32_t(options));
+    if (length <= 0)
+        return QString();
+    if (produced)
+        *produced = true;
+    if (length <= int32_t(sizeof buffer))
+        return QString::fromUtf8(buffer, length - 1);
+    QByteArray text(length, Qt::Uninitialized);
+    dfio_format(text.data(), length, &conversion.digitText, base, uint32_t(options));
+    return QString::fromUtf8(text.data(), length - 1);
 }
 
 QString fixedText(const DecimalFloat *value, int base, int digits, int options)
 {
-    char *text = RealMath::formatDigits(value, base, DFCONV_FIXED, digits, options);
+    bool produced = false;
+    const QString text = digitsText(value, base, DFCONV_FIXED, digits, options, &produced);
     // A number too long for fixed notation is written in scientific notation.
-    if (!text)
-        text = RealMath::formatDigits(value, base, DFCONV_SCIENTIFIC, AutomaticDigits, options);
-    return takeText(text);
+    if (!produced)
+        return digitsText(value, base, DFCONV_SCIENTIFIC, AutomaticDigits, options);
+    return text;
 }
 
 } // namespace
@@ -223,27 +282,23 @@ QString format(const RealNumber &x, RealNumber::Format fmt)
         text = fixedText(value, base, digits, FixedOptions | extra | trimFlag);
         break;
     case Format::ModeScientific:
-        text = takeText(formatDigits(value, base, DFCONV_SCIENTIFIC, digits,
-                                     ScientificOptions | extra | trimFlag));
+        text = digitsText(value, base, DFCONV_SCIENTIFIC, digits, ScientificOptions | extra | trimFlag);
         break;
     case Format::ModeEngineering: {
         const bool shortForm = p <= 1;
         const int options = EngineeringOptions | extra
             | ((fmt.trim || shortForm) ? int(DFIO_TRIM_ZEROS | DFIO_NO_LONE_POINT) : 0);
-        text = takeText(formatDigits(value, base, DFCONV_ENGINEERING,
-                                     shortForm ? AutomaticDigits : p, options));
+        text = digitsText(value, base, DFCONV_ENGINEERING, shortForm ? AutomaticDigits : p, options);
         break;
     }
     default: {
         // General: fixed for moderate magnitudes, scientific otherwise.
         const int32_t e = dfloat_exponent(value);
         if (e >= 15 || e < -9) {
-            text = takeText(formatDigits(value, base, DFCONV_SCIENTIFIC, digits,
-                                         ScientificOptions | extra | trimFlag));
+            text = digitsText(value, base, DFCONV_SCIENTIFIC, digits, ScientificOptions | extra | trimFlag);
         } else if (e < 0 && p >= 0 && e < -p) {
-            text = takeText(formatDigits(value, base, DFCONV_SCIENTIFIC, p,
-                                         ScientificOptions | extra
-                                             | (fmt.trim ? int(DFIO_TRIM_ZEROS) : 0)));
+            text = digitsText(value, base, DFCONV_SCIENTIFIC, p,
+                              ScientificOptions | extra | (fmt.trim ? int(DFIO_TRIM_ZEROS) : 0));
         } else {
             text = fixedText(value, base, digits, FixedOptions | extra | trimFlag);
         }
@@ -255,42 +310,15 @@ QString format(const RealNumber &x, RealNumber::Format fmt)
 
 char *formatDigits(const DecimalFloat *value, int base, int notation, int digits, int options)
 {
-    // The digit output works on a copy it may change; 80 digits are plenty for
-    // any text and keep the conversions inside their buffers.
-    DecimalFloat copy;
-    dfloat_init(&copy);
-    dfloat_copy(&copy, value, 80);
-
-    // No count beyond the longest digit run can be produced (zero, which has
-    // no digits, prints alike at any count); keeping the count small keeps
-    // the digit output's own arithmetic on it far from the int range.
-    digits = std::min(digits, 1 << 20);
-    const int capacity = digitCapacity(base);
-    char integerDigits[LongestDigitRun];
-    char fractionDigits[LongestDigitRun];
-    DfioDigitText digitText;
-    digitText.sign = DFIO_SIGN_NONE;
-    digitText.base = 0;
-    digitText.intDigits.capacity = capacity;
-    digitText.intDigits.text = integerDigits;
-    digitText.fracDigits.capacity = capacity;
-    digitText.fracDigits.text = fractionDigits;
-    digitText.exponent = 0;
-
-    const int code = dfconv_float_to_digits(&digitText, &copy, digits, base, notation);
-    dfloat_free(&copy);
-    // Formatting never reports an error; a failed conversion is a null text.
-    dfloat_get_error();
-
-    char *text = nullptr;
-    if (code == 0) {
-        const int32_t length = dfio_format(nullptr, 0, &digitText, base, uint32_t(options));
-        if (length > 0) {
-            text = static_cast<char *>(std::malloc(size_t(length)));
-            if (text)
-                dfio_format(text, length, &digitText, base, uint32_t(options));
-        }
-    }
+    DigitConversion conversion;
+    if (!conversion.run(value, base, notation, digits))
+        return nullptr;
+    const int32_t length = dfio_format(nullptr, 0, &conversion.digitText, base, uint32_t(options));
+    if (length <= 0)
+        return nullptr;
+    char *text = static_cast<char *>(std::malloc(size_t(length)));
+    if (text)
+        dfio_format(text, length, &conversion.digitText, base, uint32_t(options));
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include "bracketscan.h"
 #include "digitgrouping.h"
@@ -318,9 +319,31 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
                                 + conversionSuffix(cutExpression));
     }
 
-    appendUnique(lines, prefix + formatResultLine(result, cutExpression, cutInterpreted, context.main.notation,
-                                                  context.main.precision, context.complexNumbers,
-                                                  context.main.complexForm, evaluator, context));
+    // The value is formatted once per format: an extra line in the main
+    // line's format (or an earlier extra line's) reuses that text.
+    struct FormattedLine
+    {
+        char notation;
+        int precision;
+        bool complexNumbers;
+        char complexForm;
+        QString text;
+    };
+    QVarLengthArray<FormattedLine, 4> formatted;
+    const auto lineInFormat = [&](char notation, int precision, bool complexNumbers, char complexForm) {
+        for (const FormattedLine &line : formatted) {
+            if (line.notation == notation && line.precision == precision
+                && line.complexNumbers == complexNumbers && line.complexForm == complexForm)
+                return line.text;
+        }
+        formatted.append({notation, precision, complexNumbers, complexForm,
+                          formatResultLine(result, cutExpression, cutInterpreted, notation, precision,
+                                           complexNumbers, complexForm, evaluator, context)});
+        return formatted.back().text;
+    };
+
+    appendUnique(lines, prefix + lineInFormat(context.main.notation, context.main.precision,
+                                              context.complexNumbers, context.main.complexForm));
     if (mainLineOnly)
         return lines;
 
@@ -330,10 +353,9 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
             if (!extra.enabled || extra.notation == 0)
                 continue;
             rationalExtraLine = rationalExtraLine || extra.notation == 'r';
-            appendUnique(lines, prefix + formatResultLine(result, cutExpression, cutInterpreted, extra.notation,
-                                                          extra.precision,
-                                                          context.complexNumbers && extra.complexEnabled,
-                                                          extra.complexForm, evaluator, context));
+            appendUnique(lines, prefix + lineInFormat(extra.notation, extra.precision,
+                                                      context.complexNumbers && extra.complexEnabled,
+                                                      extra.complexForm));
         }
     }
 

@@ -8,6 +8,7 @@
 #include "complexnumber.h"
 #include "dfconv.h"
 #include "numberformatting.h"
+#include "quantity.h"
 #include "realmath.h"
 #include "realnumber.h"
 #include "referencedata.h"
@@ -27,6 +28,9 @@ private slots:
     void formatAngle();
     void exactFormPiMultiple_data();
     void exactFormPiMultiple();
+    void exactFormReference_data();
+    void exactFormReference();
+    void exactFormNeedsARealPlainValue();
     void approximatelyEqual_data();
     void approximatelyEqual();
     void fractionText();
@@ -256,6 +260,56 @@ void TestComplexText::exactFormPiMultiple()
     else
         x = number(text);
     QCOMPARE(NumberFormatting::exactFormPiMultiple(x), expected);
+}
+
+// Multiples of pi, one half and the square-root quotients, exactly, just
+// inside and just outside the tolerance, negative, beyond 2 pi, huge and
+// tiny; the expected forms come from tools/gen_exact_form_cases.py (mpmath
+// and Python's fractions).
+void TestComplexText::exactFormReference_data()
+{
+    QTest::addColumn<QByteArray>("x");
+    QTest::addColumn<QString>("expected");
+    const ReferenceData::File file(QStringLiteral("exact_form_cases.txt"), '|');
+    QVERIFY(file.isOpen());
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QList<QByteArray> &f = row.fields;
+        if (f.value(0) != "exact")
+            continue;
+        QCOMPARE(f.size(), 3);
+        QTest::addRow("line %d: %s", row.line, f[2].constData())
+            << QByteArray("raw:" + f[1]) << QString::fromUtf8(f[2]);
+    }
+}
+
+void TestComplexText::exactFormReference()
+{
+    QFETCH(QByteArray, x);
+    QFETCH(QString, expected);
+    const RealNumber value = number(x);
+    QCOMPARE(NumberFormatting::exactForm(Quantity(value)), expected);
+    QCOMPARE(NumberFormatting::exactFormOfValue(Quantity(value), value), expected);
+    // Each form on its own finds only its own kind.
+    const bool piForm = expected.contains(QLatin1String("pi"));
+    const bool halfForm = expected.endsWith(QLatin1String("1 / 2"));
+    const bool rootForm = expected.contains(QLatin1String("sqrt"));
+    QCOMPARE(NumberFormatting::exactFormPiMultiple(value), piForm ? expected : QString());
+    QCOMPARE(NumberFormatting::exactFormPlusMinusHalf(value), halfForm ? expected : QString());
+    QCOMPARE(NumberFormatting::exactFormSquareRoots(value), rootForm ? expected : QString());
+}
+
+void TestComplexText::exactFormNeedsARealPlainValue()
+{
+    const RealNumber half("0.5");
+    const RealNumber root2 = RealMath::sqrt(RealNumber(2)) / RealNumber(2);
+    // Complex values have no exact form, nor has NaN.
+    QCOMPARE(NumberFormatting::exactForm(Quantity(ComplexNumber(half, half))), QString());
+    QCOMPARE(NumberFormatting::exactForm(Quantity(ComplexNumber(root2, RealNumber(1)))), QString());
+    QCOMPARE(NumberFormatting::exactForm(Quantity(RealNumber())), QString());
+    // Nor has a value shown in a unit.
+    Quantity metres(half);
+    metres.setDisplayUnit(ComplexNumber(1), QStringLiteral("m"));
+    QCOMPARE(NumberFormatting::exactFormOfValue(metres, half), QString());
 }
 
 void TestComplexText::approximatelyEqual_data()

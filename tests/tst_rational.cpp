@@ -2,6 +2,9 @@
 // arithmetic with overflow detection, and best approximations.
 #include "testhelper.h"
 
+#include <cmath>
+#include <limits>
+
 #include "rational.h"
 #include "realmath.h"
 #include "realnumber.h"
@@ -356,6 +359,81 @@ private slots:
             QCOMPARE(out.numerator, 99);
             QCOMPARE(out.denominator, 100);
         }
+    }
+
+    // Values on both sides of the tolerance, with denominators up to the
+    // largest allowed, tiny, large and negative magnitudes, and tolerances
+    // that take the quick screen's convergent path and its full loop; the
+    // answers come from Python's fractions (tools/gen_exact_form_cases.py).
+    void approximateReference_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<int>("maxDenominator");
+        QTest::addColumn<QByteArray>("tolerance");
+        QTest::addColumn<QByteArray>("expected");
+        const ReferenceData::File file(QStringLiteral("exact_form_cases.txt"), '|');
+        QVERIFY(file.isOpen());
+        for (const ReferenceData::Row &row : file.rows()) {
+            const QList<QByteArray> &f = row.fields;
+            if (f.value(0) != "fraction")
+                continue;
+            QCOMPARE(f.size(), 5);
+            QTest::addRow("line %d: %s", row.line, f[4].constData())
+                << QByteArray("raw:" + f[1]) << f[2].toInt() << f[3] << f[4];
+        }
+    }
+    void approximateReference()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(int, maxDenominator);
+        QFETCH(QByteArray, tolerance);
+        QFETCH(QByteArray, expected);
+        Rational out(99, 100);
+        const bool found =
+            Rational::approximate(number(x), maxDenominator, RealNumber(tolerance.constData()), &out);
+        QCOMPARE(found, expected != "none");
+        if (found)
+            QCOMPARE(QStringLiteral("%1/%2").arg(out.numerator).arg(out.denominator),
+                     QString::fromLatin1(expected));
+    }
+
+    // The double read of a number for the quick screens: within a few units
+    // in the last place of the correctly rounded double (the compiler's
+    // reading of the same text), on both sides of the exact-power range.
+    void magnitudeAsDouble_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("short") << QByteArray("0.4321") << 0.4321 << true;
+        QTest::newRow("negative") << QByteArray("-2.5") << 2.5 << true;
+        QTest::newRow("long") << QByteArray("0.43208973570411783652315") << 0.43208973570411783652315
+                              << true;
+        QTest::newRow("integer") << QByteArray("123456789012345678901") << 123456789012345678901.0
+                                 << true;
+        QTest::newRow("power edge") << QByteArray("1.2345678901234567e-6") << 1.2345678901234567e-6
+                                    << true;
+        QTest::newRow("tiny") << QByteArray("3e-25") << 3e-25 << true;
+        QTest::newRow("huge") << QByteArray("7.25e250") << 7.25e250 << true;
+        QTest::newRow("smallest read") << QByteArray("1e-300") << 1e-300 << true;
+        QTest::newRow("zero") << QByteArray("0") << 0.0 << true;
+        QTest::newRow("too large") << QByteArray("1e301") << 0.0 << false;
+        QTest::newRow("too small") << QByteArray("1e-301") << 0.0 << false;
+        QTest::newRow("NaN") << QByteArray("nan") << 0.0 << false;
+    }
+    void magnitudeAsDouble()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(double, expected);
+        QFETCH(bool, read);
+        double out = -1;
+        QCOMPARE(::magnitudeAsDouble(number(x), &out), read);
+        if (!read) {
+            QCOMPARE(out, -1.0);
+            return;
+        }
+        QVERIFY2(std::fabs(out - expected) <= 4 * std::numeric_limits<double>::epsilon() * expected,
+                 qPrintable(QString::number(out, 'g', 17)));
     }
 
     void approximateRefusesBadArguments()

@@ -6,6 +6,7 @@
 // Then: main lines read back through the evaluator give the value again; the
 // single rules of the result lines, the expression line, the angle
 // annotations and the simplified line.
+#include "referencedata.h"
 #include "resultsettingstestsupport.h"
 #include "testhelper.h"
 
@@ -131,6 +132,8 @@ private slots:
     void trigDetection();
     void piFraction_data();
     void piFraction();
+    void piFractionReference_data();
+    void piFractionReference();
     void radianUnitText();
     void simplifiedLineRules();
     void collectLikeTerms_data();
@@ -248,6 +251,10 @@ void TestResultLines::typedLineToLines_data()
                                  << QStringList{"0.5", "= 0.5", "= 0x0.8", "= 1 / 2"};
     QTest::newRow("extra equal to main") << "multi=on second=h third=r" << none << "0x1F"
                                          << QStringList{"0x1F", "= 31", "= 0x1F"};
+    QTest::newRow("two extra lines in one format") << "multi=on second=h third=h" << none << "255"
+                                                   << QStringList{"255", "= 255", "= 0xFF"};
+    QTest::newRow("two extra lines in two formats") << "multi=on second=b third=h" << none << "5"
+                                                    << QStringList{"5", "= 5", "= 0b101", "= 0x5"};
     QTest::newRow("extra lines off") << "multi=off second=h" << none << "255" << QStringList{"255", "= 255"};
     QTest::newRow("extra type 0") << "multi=on second=0" << none << "255" << QStringList{"255", "= 255"};
     // Variables, simplification, user functions.
@@ -590,6 +597,32 @@ void TestResultLines::piFraction()
     QFETCH(QString, value);
     QFETCH(QString, expected);
     QCOMPARE(piFractionText(RealNumber(value.toLatin1().constData())), expected);
+}
+
+// Fractions of pi up to the largest denominator, just inside and just
+// outside the tolerance, negative, large and tiny values and plain numbers;
+// the expected texts come from tools/gen_exact_form_cases.py (mpmath and
+// Python's fractions).
+void TestResultLines::piFractionReference_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("expected");
+    const ReferenceData::File file(QStringLiteral("exact_form_cases.txt"), '|');
+    QVERIFY(file.isOpen());
+    for (const ReferenceData::Row &row : file.rows()) {
+        const QList<QByteArray> &f = row.fields;
+        if (f.value(0) != "pi")
+            continue;
+        QCOMPARE(f.size(), 3);
+        QTest::addRow("line %d", row.line) << QByteArray("raw:" + f[1]) << QString::fromUtf8(f[2]);
+    }
+}
+
+void TestResultLines::piFractionReference()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, expected);
+    QCOMPARE(piFractionText(RealTest::number(value)), expected);
 }
 
 void TestResultLines::radianUnitText()
