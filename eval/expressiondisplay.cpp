@@ -743,32 +743,36 @@ int conversionTargetIndex(const QString &text, int *length)
 
 namespace {
 
-// Whether the first non-space character after the conversion arrow of text
-// is "[".
-bool hasBracketedConversionTarget(const QString &text)
+// Where the conversion target of text starts: the first non-space position
+// after the arrow (the text's size when nothing follows), with the arrow's
+// position in arrow; -1 without an arrow.
+qsizetype conversionTargetStart(const QString &text, int *arrow)
 {
     int length = 0;
-    const int arrow = conversionTargetIndex(text, &length);
-    if (arrow < 0)
-        return false;
-    qsizetype p = arrow + length;
+    *arrow = conversionTargetIndex(text, &length);
+    if (*arrow < 0)
+        return -1;
+    qsizetype p = *arrow + length;
     while (p < text.size() && text.at(p).isSpace())
         ++p;
-    return p < text.size() && text.at(p) == QLatin1Char('[');
+    return p;
+}
+
+// Whether the conversion target of text starts with "[".
+bool hasBracketedConversionTarget(const QString &text)
+{
+    int arrow = 0;
+    const qsizetype target = conversionTargetStart(text, &arrow);
+    return target >= 0 && target < text.size() && text.at(target) == QLatin1Char('[');
 }
 
 } // namespace
 
 QString bracketConversionTarget(const QString &text, const QString &interpretedText)
 {
-    int length = 0;
-    const int arrow = conversionTargetIndex(text, &length);
-    if (arrow < 0)
-        return text;
-    qsizetype target = arrow + length;
-    while (target < text.size() && text.at(target).isSpace())
-        ++target;
-    if (target >= text.size() || text.at(target) == QLatin1Char('['))
+    int arrow = 0;
+    const qsizetype target = conversionTargetStart(text, &arrow);
+    if (target < 0 || target >= text.size() || text.at(target) == QLatin1Char('['))
         return text;
 
     if (!hasBracketedConversionTarget(interpretedText)) {

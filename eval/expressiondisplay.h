@@ -8,6 +8,10 @@
 // Invariants: every function maps a text to a new text and keeps no state
 // (wholeNumberRegex, for its callers, is built once on first use); the texts
 // are read by hand-written passes.
+// The operator spacing scans only where it must: a text whose operators
+// already stand as it writes them comes back at once, and a text of plain
+// decimal literals, names, parentheses and signs is respaced in one pass by
+// the same rules; everything else goes through the scanner.
 // Error discipline: nothing fails; a text that does not fit a rule comes back
 // unchanged, and a scan whose token positions do not fit the text leaves the
 // operator spacing without effect. GUI thread only (the operator spacing scans
