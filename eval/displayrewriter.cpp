@@ -12,7 +12,6 @@
 #include "engineletters.h"
 #include "linememo.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <optional>
@@ -61,10 +60,24 @@ int matchingCloseText(const TokenList &tokens, int k, const QString &open, const
         [&](int i) { return tokens.at(i).text == close; });
 }
 
-bool isIntegerText(const QString &text)
+// Digits, then optionally "." and zeros (one final line feed allowed).
+bool isIntegerText(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\d+(?:\\.0+)?$"));
-    return re.match(text).hasMatch();
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    qsizetype i = 0;
+    while (i < text.size() && ResultLineFormatUtils::isAsciiDigit(text.at(i)))
+        ++i;
+    if (i == 0)
+        return false;
+    if (i < text.size() && text.at(i) == u'.') {
+        const qsizetype zeros = ++i;
+        while (i < text.size() && text.at(i) == u'0')
+            ++i;
+        if (i == zeros)
+            return false;
+    }
+    return i == text.size();
 }
 
 int degreeUnitId()
