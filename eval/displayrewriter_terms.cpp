@@ -508,16 +508,17 @@ QString formatDoubleForDisplay(double value)
     }
     QString text = QString::number(value, 'g', 15);
     if (text.contains(QLatin1Char('.'))) {
-        int exponent = text.indexOf(QLatin1Char('e'));
+        // The mantissa without its trailing zeros (and its point when
+        // nothing follows it), the exponent kept.
+        qsizetype exponent = text.indexOf(QLatin1Char('e'));
         if (exponent < 0)
             exponent = text.size();
-        QString mantissa = text.left(exponent);
-        const QString tail = text.mid(exponent);
-        while (mantissa.endsWith(QLatin1Char('0')))
-            mantissa.chop(1);
-        if (mantissa.endsWith(QLatin1Char('.')))
-            mantissa.chop(1);
-        text = mantissa + tail;
+        qsizetype end = exponent;
+        while (end > 0 && text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (end > 0 && text.at(end - 1) == QLatin1Char('.'))
+            --end;
+        text.remove(end, exponent - end);
     }
     return text;
 }
