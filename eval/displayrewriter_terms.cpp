@@ -205,6 +205,66 @@ bool isProductOrQuotientSign(QChar ch)
     return isProductSignCharacter(ch) || isQuotientSign(ch);
 }
 
+// A reading position in a text that steps over ASCII blanks and single
+// characters, forwards (from the start) or backwards (from the end).
+struct TextCursor
+{
+    QStringView text;
+    qsizetype at;
+
+    static TextCursor atStart(QStringView text) { return TextCursor{text, 0}; }
+    static TextCursor atEnd(QStringView text) { return TextCursor{text, text.size()}; }
+    bool atTextEnd() const { return at == text.size(); }
+    void skipBlanksForward()
+    {
+        while (at < text.size() && ResultLineFormatUtils::isAsciiBlank(text.at(at)))
+            ++at;
+    }
+    void skipBlanksBackward()
+    {
+        while (at > 0 && ResultLineFormatUtils::isAsciiBlank(text.at(at - 1)))
+            --at;
+    }
+    // Steps over the next (or previous) character when wanted accepts it.
+    template<typename Wanted>
+    bool takeForward(Wanted wanted)
+    {
+        if (at == text.size() || !wanted(text.at(at)))
+            return false;
+        ++at;
+        return true;
+    }
+    template<typename Wanted>
+    bool takeBackward(Wanted wanted)
+    {
+        if (at == 0 || !wanted(text.at(at - 1)))
+            return false;
+        --at;
+        return true;
+    }
+};
+
+bool isOneDigit(QChar ch)
+{
+    return ch == u'1';
+}
+
+bool isMinusCharacter(QChar ch)
+{
+    return ch == u'-' || ch == kMinusSign;
+}
+
+// Where a trailing one that ends at c starts: ASCII blanks, a sign that
+// isSign accepts and ASCII blanks before it, or -1 without that sign.
+qsizetype signedStart(TextCursor c, bool (*isSign)(QChar))
+{
+    c.skipBlanksBackward();
+    if (!c.takeBackward(isSign))
+        return -1;
+    c.skipBlanksBackward();
+    return c.at;
+}
+
 // The sign a trailing one carries: a minus ("-" or "−"), or an optional "+".
 enum class OneSign { Minus, Plus };
 
@@ -213,34 +273,20 @@ enum class OneSign { Minus, Plus };
 // parentheses), ASCII blanks to the end. Where it starts, or -1.
 qsizetype trailingOneStart(QStringView t, bool (*isSign)(QChar), OneSign oneSign)
 {
-    qsizetype at = t.size();
-    const auto skipBlanks = [&] {
-        while (at > 0 && ResultLineFormatUtils::isAsciiBlank(t.at(at - 1)))
-            --at;
-    };
-    const auto take = [&](auto wanted) {
-        if (at == 0 || !wanted(t.at(at - 1)))
-            return false;
-        --at;
-        return true;
-    };
-    skipBlanks();
-    const bool parenthesized = take([](QChar ch) { return ch == u')'; });
-    if (!take([](QChar ch) { return ch == u'1'; }))
+    TextCursor c = TextCursor::atEnd(t);
+    c.skipBlanksBackward();
+    const bool parenthesized = c.takeBackward([](QChar ch) { return ch == u')'; });
+    if (!c.takeBackward(isOneDigit))
         return -1;
     if (oneSign == OneSign::Minus) {
-        if (!take([](QChar ch) { return ch == u'-' || ch == kMinusSign; }))
+        if (!c.takeBackward(isMinusCharacter))
             return -1;
     } else {
-        take([](QChar ch) { return ch == u'+'; });
+        c.takeBackward([](QChar ch) { return ch == u'+'; });
     }
-    if (parenthesized && !take([](QChar ch) { return ch == u'('; }))
+    if (parenthesized && !c.takeBackward([](QChar ch) { return ch == u'('; }))
         return -1;
-    skipBlanks();
-    if (!take(isSign))
-        return -1;
-    skipBlanks();
-    return at;
+    return signedStart(c, isSign);
 }
 
 // A leading factor minus one: ASCII blanks, "-1" or "−1", ASCII blanks, a
@@ -249,27 +295,60 @@ qsizetype trailingOneStart(QStringView t, bool (*isSign)(QChar), OneSign oneSign
 // follows), or -1.
 qsizetype leadingMinusOneRest(QStringView t)
 {
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < n && ResultLineFormatUtils::isAsciiBlank(t.at(i)))
-            ++i;
-    };
-    skipBlanks();
-    if (i == n || (t.at(i) != u'-' && t.at(i) != kMinusSign))
+    TextCursor c = TextCursor::atStart(t);
+    c.skipBlanksForward();
+    if (!c.takeForward(isMinusCharacter) || !c.takeForward(isOneDigit))
         return -1;
-    ++i;
-    if (i == n || t.at(i) != u'1')
+    c.skipBlanksForward();
+    if (!c.takeForward(isProductSignCharacter) || c.atTextEnd())
         return -1;
-    ++i;
-    skipBlanks();
-    if (i == n || !isProductSignCharacter(t.at(i)))
+    c.skipBlanksForward();
+    return c.atTextEnd() ? t.size() - 1 : c.at;
+}
+
+// A one written as a plain number ("1", "1.0", "1,00" and so on) ending the
+// text, ASCII blanks after it aside: the cursor before it, or false.
+bool takePlainOneBackward(TextCursor &c)
+{
+    c.skipBlanksBackward();
+    TextCursor zeros = c;
+    while (zeros.takeBackward([](QChar ch) { return ch == u'0'; })) {
+    }
+    if (zeros.at < c.at && zeros.takeBackward([](QChar ch) { return ch == u'.' || ch == u','; }))
+        c = zeros;
+    return c.takeBackward(isOneDigit);
+}
+
+// A factor one at the end after a sign that isSign accepts (ASCII blanks
+// around the sign and after the one): where it starts, or -1.
+qsizetype trailingOneFactorStart(QStringView t, bool (*isSign)(QChar))
+{
+    TextCursor c = TextCursor::atEnd(t);
+    if (!takePlainOneBackward(c))
         return -1;
-    ++i;
-    if (i == n)
+    return signedStart(c, isSign);
+}
+
+// A factor one at the start ("1", "1.0", "1,00" and so on), its product sign
+// and the ASCII blanks around them: where what follows starts, or -1.
+qsizetype leadingOneFactorEnd(QStringView t)
+{
+    TextCursor c = TextCursor::atStart(t);
+    c.skipBlanksForward();
+    if (!c.takeForward(isOneDigit))
         return -1;
-    skipBlanks();
-    return i == n ? n - 1 : i;
+    TextCursor zeros = c;
+    if (zeros.takeForward([](QChar ch) { return ch == u'.' || ch == u','; })
+        && zeros.takeForward([](QChar ch) { return ch == u'0'; })) {
+        while (zeros.takeForward([](QChar ch) { return ch == u'0'; })) {
+        }
+        c = zeros;
+    }
+    c.skipBlanksForward();
+    if (!c.takeForward(isProductSignCharacter))
+        return -1;
+    c.skipBlanksForward();
+    return c.at;
 }
 
 // A multiplication sign ("*", "·" or "×") anywhere in the text.
@@ -1100,6 +1179,45 @@ bool foldNumberTokenSum(const TokenList &tokens, const QString &source, QString 
 }
 
 } // namespace
+
+QString stripTrivialFactors(const QString &text)
+{
+    QString t = text;
+    // Each cut below removes a factor or divisor one (a trailing factor, a
+    // leading factor, a trailing divisor, in this order): the text then
+    // starts with "1" or ends with "1" or "1.0…" (blanks aside).
+    const auto mayHoldOneFactor = [](const QString &x) {
+        qsizetype begin = 0;
+        qsizetype end = x.size();
+        while (begin < end && x.at(begin).isSpace())
+            ++begin;
+        while (end > begin && x.at(end - 1).isSpace())
+            --end;
+        if (begin == end)
+            return false;
+        const QChar last = x.at(end - 1);
+        return x.at(begin) == QLatin1Char('1') || last == QLatin1Char('1') || last == QLatin1Char('0');
+    };
+    while (t.contains(QLatin1Char('1')) && mayHoldOneFactor(t)) {
+        bool changed = false;
+        const auto cut = [&](qsizetype from, qsizetype to) {
+            if (from < 0 || to < 0)
+                return;
+            t.remove(from, to - from);
+            changed = true;
+        };
+        cut(trailingOneFactorStart(t, isProductSignCharacter), t.size());
+        cut(0, leadingOneFactorEnd(t));
+        cut(trailingOneFactorStart(t, isQuotientSign), t.size());
+        if (!changed)
+            break;
+    }
+    while (t.size() >= 2 && isFullyParenthesized(t))
+        t = t.mid(1, t.size() - 2).trimmed();
+    while (unwrapMultipliedGroup(t)) {
+    }
+    return t;
+}
 
 QString simplifySum(const QString &text, const TokenList &tokens)
 {
