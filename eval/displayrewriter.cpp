@@ -12,7 +12,6 @@
 #include "engineletters.h"
 #include "linememo.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <optional>
@@ -61,10 +60,24 @@ int matchingCloseText(const TokenList &tokens, int k, const QString &open, const
         [&](int i) { return tokens.at(i).text == close; });
 }
 
-bool isIntegerText(const QString &text)
+// Digits, then optionally "." and zeros (one final line feed allowed).
+bool isIntegerText(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\d+(?:\\.0+)?$"));
-    return re.match(text).hasMatch();
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    qsizetype i = 0;
+    while (i < text.size() && ResultLineFormatUtils::isAsciiDigit(text.at(i)))
+        ++i;
+    if (i == 0)
+        return false;
+    if (i < text.size() && text.at(i) == u'.') {
+        const qsizetype zeros = ++i;
+        while (i < text.size() && text.at(i) == u'0')
+            ++i;
+        if (i == zeros)
+            return false;
+    }
+    return i == text.size();
 }
 
 int degreeUnitId()
@@ -287,13 +300,19 @@ QString TokenPass::binaryOperator(int k, const QString &s, const QString &u) con
 
 QString TokenPass::run()
 {
+    static const QString minusSign(kMinusSign);
     QString w;
+    // Each token's text and, between operands, a blank on each side.
+    qsizetype expected = 0;
+    for (const Token &t : tokens)
+        expected += t.text.size() + 2;
+    w.reserve(expected);
     for (int k = 0; k < tokens.size(); ++k) {
         const Token &t = tokens.at(k);
         const Token *prev = at(k - 1);
         const Token *next = at(k + 1);
         const Token::OperatorType op = opOf(t);
-        const QString s = op == Token::Minus ? QString(kMinusSign) : t.text;
+        const QString s = op == Token::Minus ? minusSign : t.text;
         const QString u = displayText(k, s);
 
         if (t.text == QLatin1String("[")) {
@@ -324,70 +343,6 @@ QString tokenPass(const TokenList &tokens, bool unitsOnly, const Evaluator *eval
 bool isProductSign(QChar c)
 {
     return c == QLatin1Char('*') || c == kMiddleDot || c == kTimesSign;
-}
-
-bool isDivisorSign(QChar c)
-{
-    return c == u'/' || c == QChar(Glyph::divisionSign) || c == QChar(Glyph::bigSolidus);
-}
-
-// A one written as a plain number: "1", "1.0", "1,00" and so on; where it
-// starts at the end of the text (ASCII blanks after it aside), or -1.
-qsizetype trailingPlainOneStart(QStringView t)
-{
-    qsizetype end = t.size();
-    while (end > 0 && ResultLineFormatUtils::isAsciiBlank(t.at(end - 1)))
-        --end;
-    qsizetype zeros = end;
-    while (zeros > 0 && t.at(zeros - 1) == u'0')
-        --zeros;
-    if (zeros < end && zeros > 0 && (t.at(zeros - 1) == u'.' || t.at(zeros - 1) == u','))
-        end = zeros - 1;
-    return end > 0 && t.at(end - 1) == u'1' ? end - 1 : -1;
-}
-
-// A factor one at the end after a sign that isSign accepts (ASCII blanks
-// around the sign and after the one): where it starts, or -1.
-qsizetype trailingOneFactorStart(QStringView t, bool (*isSign)(QChar))
-{
-    qsizetype at = trailingPlainOneStart(t);
-    if (at < 0)
-        return -1;
-    while (at > 0 && ResultLineFormatUtils::isAsciiBlank(t.at(at - 1)))
-        --at;
-    if (at == 0 || !isSign(t.at(at - 1)))
-        return -1;
-    --at;
-    while (at > 0 && ResultLineFormatUtils::isAsciiBlank(t.at(at - 1)))
-        --at;
-    return at;
-}
-
-// A factor one at the start, its product sign and the ASCII blanks around
-// them: where what follows starts, or -1.
-qsizetype leadingOneFactorEnd(QStringView t)
-{
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < n && ResultLineFormatUtils::isAsciiBlank(t.at(i)))
-            ++i;
-    };
-    skipBlanks();
-    if (i == n || t.at(i) != u'1')
-        return -1;
-    ++i;
-    if (i + 1 < n && (t.at(i) == u'.' || t.at(i) == u',') && t.at(i + 1) == u'0') {
-        i += 2;
-        while (i < n && t.at(i) == u'0')
-            ++i;
-    }
-    skipBlanks();
-    if (i == n || !isProductSign(t.at(i)))
-        return -1;
-    ++i;
-    skipBlanks();
-    return i;
 }
 
 bool qualifiesForUnwrap(const QString &inside)
@@ -717,45 +672,6 @@ QString parenthesizeTightTerms(const QString &text, const TokenList &tokens)
     }
     // The text as it stands when nothing was added or dropped.
     return out == text ? text : out;
-}
-
-QString stripTrivialFactors(const QString &text)
-{
-    QString t = text;
-    // Each cut below removes a factor or divisor one (a trailing factor, a
-    // leading factor, a trailing divisor, in this order): the text then
-    // starts with "1" or ends with "1" or "1.0…" (blanks aside).
-    const auto mayHoldOneFactor = [](const QString &x) {
-        qsizetype begin = 0;
-        qsizetype end = x.size();
-        while (begin < end && x.at(begin).isSpace())
-            ++begin;
-        while (end > begin && x.at(end - 1).isSpace())
-            --end;
-        if (begin == end)
-            return false;
-        const QChar last = x.at(end - 1);
-        return x.at(begin) == QLatin1Char('1') || last == QLatin1Char('1') || last == QLatin1Char('0');
-    };
-    while (t.contains(QLatin1Char('1')) && mayHoldOneFactor(t)) {
-        bool changed = false;
-        const auto cut = [&](qsizetype from, qsizetype to) {
-            if (from < 0 || to < 0)
-                return;
-            t.remove(from, to - from);
-            changed = true;
-        };
-        cut(trailingOneFactorStart(t, isProductSign), t.size());
-        cut(0, leadingOneFactorEnd(t));
-        cut(trailingOneFactorStart(t, isDivisorSign), t.size());
-        if (!changed)
-            break;
-    }
-    while (t.size() >= 2 && isFullyParenthesized(t))
-        t = t.mid(1, t.size() - 2).trimmed();
-    while (unwrapMultipliedGroup(t)) {
-    }
-    return t;
 }
 
 bool unwrapMultipliedGroup(QString &text)

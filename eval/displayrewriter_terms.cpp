@@ -10,8 +10,6 @@
 #include "textrewrites.h"
 
 #include <QHash>
-#include <QSet>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -93,6 +91,44 @@ bool isIdentifierText(QStringView text)
     return true;
 }
 
+// Keys in the order they first came, each with its index: a short list is
+// searched in place, a longer one through a hash made when it grows past
+// that length.
+class KeyIndex
+{
+public:
+    // The index of key, or -1.
+    qsizetype indexOf(const QString &key) const
+    {
+        if (!hashed.isEmpty())
+            return hashed.value(key, -1);
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (keys.at(i) == key)
+                return i;
+        return -1;
+    }
+    // Appends a key not yet present; its index.
+    qsizetype append(const QString &key)
+    {
+        Q_ASSERT(indexOf(key) < 0);
+        keys.append(key);
+        const qsizetype at = keys.size() - 1;
+        if (!hashed.isEmpty()) {
+            hashed.insert(key, at);
+        } else if (keys.size() > kSearchedInPlace) {
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                hashed.insert(keys.at(i), i);
+        }
+        return at;
+    }
+    qsizetype size() const { return keys.size(); }
+
+private:
+    static constexpr qsizetype kSearchedInPlace = 16;
+    QStringList keys;
+    QHash<QString, qsizetype> hashed;
+};
+
 // Texts cut at depth 0: pieces[i] follows separators[i - 1].
 struct Cut {
     QStringList pieces;
@@ -150,6 +186,169 @@ const QString &productSeparators()
 {
     static const QString s = QStringLiteral("*") + kMiddleDot + kTimesSign;
     return s;
+}
+
+// "*", "·" or "×".
+bool isProductSignCharacter(QChar ch)
+{
+    return ch == u'*' || ch == kMiddleDot || ch == kTimesSign;
+}
+
+// "/", "÷" or "⧸": the quotient signs a factor one may follow.
+bool isQuotientSign(QChar ch)
+{
+    return ch == u'/' || ch == kDivisionSign || ch == kBigSolidus;
+}
+
+bool isProductOrQuotientSign(QChar ch)
+{
+    return isProductSignCharacter(ch) || isQuotientSign(ch);
+}
+
+// A reading position in a text that steps over ASCII blanks and single
+// characters, forwards (from the start) or backwards (from the end).
+struct TextCursor
+{
+    QStringView text;
+    qsizetype at;
+
+    static TextCursor atStart(QStringView text) { return TextCursor{text, 0}; }
+    static TextCursor atEnd(QStringView text) { return TextCursor{text, text.size()}; }
+    bool atTextEnd() const { return at == text.size(); }
+    void skipBlanksForward()
+    {
+        while (at < text.size() && ResultLineFormatUtils::isAsciiBlank(text.at(at)))
+            ++at;
+    }
+    void skipBlanksBackward()
+    {
+        while (at > 0 && ResultLineFormatUtils::isAsciiBlank(text.at(at - 1)))
+            --at;
+    }
+    // Steps over the next (or previous) character when wanted accepts it.
+    template<typename Wanted>
+    bool takeForward(Wanted wanted)
+    {
+        if (at == text.size() || !wanted(text.at(at)))
+            return false;
+        ++at;
+        return true;
+    }
+    template<typename Wanted>
+    bool takeBackward(Wanted wanted)
+    {
+        if (at == 0 || !wanted(text.at(at - 1)))
+            return false;
+        --at;
+        return true;
+    }
+};
+
+bool isOneDigit(QChar ch)
+{
+    return ch == u'1';
+}
+
+bool isMinusCharacter(QChar ch)
+{
+    return ch == u'-' || ch == kMinusSign;
+}
+
+// Where a trailing one that ends at c starts: ASCII blanks, a sign that
+// isSign accepts and ASCII blanks before it, or -1 without that sign.
+qsizetype signedStart(TextCursor c, bool (*isSign)(QChar))
+{
+    c.skipBlanksBackward();
+    if (!c.takeBackward(isSign))
+        return -1;
+    c.skipBlanksBackward();
+    return c.at;
+}
+
+// The sign a trailing one carries: a minus ("-" or "−"), or an optional "+".
+enum class OneSign { Minus, Plus };
+
+// A trailing factor or divisor one: ASCII blanks, a sign that isSign
+// accepts, ASCII blanks, the one ("1" with its sign, bare or in
+// parentheses), ASCII blanks to the end. Where it starts, or -1.
+qsizetype trailingOneStart(QStringView t, bool (*isSign)(QChar), OneSign oneSign)
+{
+    TextCursor c = TextCursor::atEnd(t);
+    c.skipBlanksBackward();
+    const bool parenthesized = c.takeBackward([](QChar ch) { return ch == u')'; });
+    if (!c.takeBackward(isOneDigit))
+        return -1;
+    if (oneSign == OneSign::Minus) {
+        if (!c.takeBackward(isMinusCharacter))
+            return -1;
+    } else {
+        c.takeBackward([](QChar ch) { return ch == u'+'; });
+    }
+    if (parenthesized && !c.takeBackward([](QChar ch) { return ch == u'('; }))
+        return -1;
+    return signedStart(c, isSign);
+}
+
+// A leading factor minus one: ASCII blanks, "-1" or "−1", ASCII blanks, a
+// product sign, ASCII blanks, then at least one character. Where that rest
+// starts (blanks after the sign belong to it only when nothing else
+// follows), or -1.
+qsizetype leadingMinusOneRest(QStringView t)
+{
+    TextCursor c = TextCursor::atStart(t);
+    c.skipBlanksForward();
+    if (!c.takeForward(isMinusCharacter) || !c.takeForward(isOneDigit))
+        return -1;
+    c.skipBlanksForward();
+    if (!c.takeForward(isProductSignCharacter) || c.atTextEnd())
+        return -1;
+    c.skipBlanksForward();
+    return c.atTextEnd() ? t.size() - 1 : c.at;
+}
+
+// A one written as a plain number ("1", "1.0", "1,00" and so on) ending the
+// text, ASCII blanks after it aside: the cursor before it, or false.
+bool takePlainOneBackward(TextCursor &c)
+{
+    c.skipBlanksBackward();
+    TextCursor zeros = c;
+    while (zeros.takeBackward([](QChar ch) { return ch == u'0'; })) {
+    }
+    if (zeros.at < c.at && zeros.takeBackward([](QChar ch) { return ch == u'.' || ch == u','; }))
+        c = zeros;
+    return c.takeBackward(isOneDigit);
+}
+
+// A factor one at the end after a sign that isSign accepts (ASCII blanks
+// around the sign and after the one): where it starts, or -1.
+qsizetype trailingOneFactorStart(QStringView t, bool (*isSign)(QChar))
+{
+    TextCursor c = TextCursor::atEnd(t);
+    if (!takePlainOneBackward(c))
+        return -1;
+    return signedStart(c, isSign);
+}
+
+// A factor one at the start ("1", "1.0", "1,00" and so on), its product sign
+// and the ASCII blanks around them: where what follows starts, or -1.
+qsizetype leadingOneFactorEnd(QStringView t)
+{
+    TextCursor c = TextCursor::atStart(t);
+    c.skipBlanksForward();
+    if (!c.takeForward(isOneDigit))
+        return -1;
+    TextCursor zeros = c;
+    if (zeros.takeForward([](QChar ch) { return ch == u'.' || ch == u','; })
+        && zeros.takeForward([](QChar ch) { return ch == u'0'; })) {
+        while (zeros.takeForward([](QChar ch) { return ch == u'0'; })) {
+        }
+        c = zeros;
+    }
+    c.skipBlanksForward();
+    if (!c.takeForward(isProductSignCharacter))
+        return -1;
+    c.skipBlanksForward();
+    return c.at;
 }
 
 // A multiplication sign ("*", "·" or "×") anywhere in the text.
@@ -308,6 +507,45 @@ PlainFactorShape plainFactorShape(QStringView text)
     return name ? PlainFactorShape::Name : PlainFactorShape::Digits;
 }
 
+// A letter, a number (of any script, a surrogate pair read whole) or "_".
+bool isWordCodePoint(char32_t c)
+{
+    return c == U'_' || QChar::isLetter(c) || QChar::isNumber(c);
+}
+
+// The code point that ends just before i is a word character.
+bool wordCharacterBefore(QStringView text, qsizetype i)
+{
+    if (i <= 0)
+        return false;
+    const QChar last = text.at(i - 1);
+    if (last.isLowSurrogate() && i >= 2 && text.at(i - 2).isHighSurrogate())
+        return isWordCodePoint(QChar::surrogateToUcs4(text.at(i - 2), last));
+    return isWordCodePoint(last.unicode());
+}
+
+// Every occurrence of word that no word character touches on either side,
+// replaced by one character.
+QString replaceWholeWord(const QString &text, QStringView word, QChar replacement)
+{
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + word.size())) {
+        const qsizetype end = at + word.size();
+        qsizetype length = 0;
+        const bool wordAfter = end < text.size() && isWordCodePoint(codePointAt(text, end, &length));
+        if (wordCharacterBefore(text, at) || wordAfter)
+            continue;
+        out += QStringView(text).mid(copied, at - copied);
+        out += replacement;
+        copied = end;
+    }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
 // A unit spelling reduced for keys: trimmed, one enclosing pair of
 // parentheses removed. Letter case is kept, since it tells units apart
 // ("Mm" and "mm").
@@ -349,29 +587,31 @@ QString formatDoubleForDisplay(double value)
     }
     QString text = QString::number(value, 'g', 15);
     if (text.contains(QLatin1Char('.'))) {
-        int exponent = text.indexOf(QLatin1Char('e'));
+        // The mantissa without its trailing zeros (and its point when
+        // nothing follows it), the exponent kept.
+        qsizetype exponent = text.indexOf(QLatin1Char('e'));
         if (exponent < 0)
             exponent = text.size();
-        QString mantissa = text.left(exponent);
-        const QString tail = text.mid(exponent);
-        while (mantissa.endsWith(QLatin1Char('0')))
-            mantissa.chop(1);
-        if (mantissa.endsWith(QLatin1Char('.')))
-            mantissa.chop(1);
-        text = mantissa + tail;
+        qsizetype end = exponent;
+        while (end > 0 && text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (end > 0 && text.at(end - 1) == QLatin1Char('.'))
+            --end;
+        text.remove(end, exponent - end);
     }
     return text;
 }
 
 QString prettifyConstantNames(const QString &text)
 {
-    static const QRegularExpression pi(QStringLiteral("(?<![\\p{L}\\p{N}_])pi(?![\\p{L}\\p{N}_])"));
-    static const QRegularExpression e(QStringLiteral("(?<![\\p{L}\\p{N}_])e(?![\\p{L}\\p{N}_])"));
+    // Text that is not valid UTF-16 has no words to read.
+    if (!QStringView(text).isValidUtf16())
+        return text;
     QString out = text;
     if (out.contains(QLatin1String("pi")))
-        out.replace(pi, QString(QChar(Glyph::greekSmallPi)));
+        out = replaceWholeWord(out, u"pi", QChar(Glyph::greekSmallPi));
     if (out.contains(QLatin1Char('e')))
-        out.replace(e, QString(QChar(Glyph::scriptSmallE)));
+        out = replaceWholeWord(out, u"e", QChar(Glyph::scriptSmallE));
     return out;
 }
 
@@ -523,19 +763,33 @@ bool splitNumericCoefficient(const QString &term, double *coefficient, QString *
             return true;
         }
     }
-    static const QRegularExpression textForm(QStringLiteral(
-        "^([+\\-\\x{2212}]?)(\\d*\\.?\\d*)\\s*[*\\x{00B7}\\x{00D7}]\\s*(.+)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = textForm.match(term.trimmed());
-    if (!m.hasMatch())
+    // The text form: a sign, digits with at most one ".", ASCII blanks, a
+    // product sign, then the rest.
+    const QString trimmed = term.trimmed();
+    const QStringView t(trimmed);
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const bool minus = n > 0 && (t.at(0) == u'-' || t.at(0) == kMinusSign);
+    if (n > 0 && (minus || t.at(0) == u'+'))
+        ++i;
+    const qsizetype numberStart = i;
+    const auto skipDigits = [&] {
+        while (i < n && ResultLineFormatUtils::isAsciiDigit(t.at(i)))
+            ++i;
+    };
+    skipDigits();
+    if (i < n && t.at(i) == u'.')
+        ++i;
+    skipDigits();
+    QString number = t.mid(numberStart, i - numberStart).toString();
+    while (i < n && ResultLineFormatUtils::isAsciiBlank(t.at(i)))
+        ++i;
+    if (i == n || !isProductSignCharacter(t.at(i)) || countDigits(number) == 0)
         return false;
-    QString number = m.captured(2);
-    if (countDigits(number) == 0)
-        return false;
-    const QString r = m.captured(3).trimmed();
+    const QString r = t.mid(i + 1).trimmed().toString();
     if (r.isEmpty())
         return false;
-    if (isMinusText(m.captured(1)))
+    if (minus)
         number.prepend(QLatin1Char('-'));
     double v = 0;
     if (!isExactDecimalText(number) || !toDouble(number, &v))
@@ -544,6 +798,57 @@ bool splitNumericCoefficient(const QString &term, double *coefficient, QString *
     *rest = r;
     return true;
 }
+
+namespace {
+
+// A character of a unit name in a key's brackets: ASCII letters, "_", the
+// micro and mu signs, omega, the degree, ordinal and ring signs, and after
+// the first one ASCII digits.
+bool isKeyUnitCharacter(QChar ch, bool first)
+{
+    const char16_t u = ch.unicode();
+    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_' || u == 0x00B5 || u == 0x03BC
+        || u == 0x03A9 || u == 0x00B0 || u == 0x00BA || u == 0x02DA)
+        return true;
+    return !first && ResultLineFormatUtils::isAsciiDigit(ch);
+}
+
+// "[", ASCII blanks, a unit name, ASCII blanks, "]".
+struct UnitBracket
+{
+    qsizetype open = 0;
+    qsizetype nameStart = 0;
+    qsizetype nameEnd = 0;
+    qsizetype close = 0;
+};
+
+// The first such bracket opening at or after from.
+bool findUnitBracket(QStringView text, qsizetype from, UnitBracket *found)
+{
+    const qsizetype n = text.size();
+    for (qsizetype open = from; open < n; ++open) {
+        if (text.at(open) != u'[')
+            continue;
+        qsizetype i = open + 1;
+        while (i < n && ResultLineFormatUtils::isAsciiBlank(text.at(i)))
+            ++i;
+        if (i == n || !isKeyUnitCharacter(text.at(i), true))
+            continue;
+        const qsizetype nameStart = i++;
+        while (i < n && isKeyUnitCharacter(text.at(i), false))
+            ++i;
+        const qsizetype nameEnd = i;
+        while (i < n && ResultLineFormatUtils::isAsciiBlank(text.at(i)))
+            ++i;
+        if (i < n && text.at(i) == u']') {
+            *found = UnitBracket{open, nameStart, nameEnd, i};
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 QString likeTermKey(const QString &term)
 {
@@ -576,33 +881,21 @@ QString likeTermKey(const QString &term)
         key.replace(at, t.size, name);
         shift += int(name.size()) - t.size;
     }
-    static const QRegularExpression bracket(QStringLiteral(
-        "\\[\\s*([A-Za-z_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]"
-        "[A-Za-z0-9_\\x{00B5}\\x{03BC}\\x{03A9}\\x{00B0}\\x{00BA}\\x{02DA}]*)\\s*\\]"));
-    int from = 0;
-    while (key.contains(QLatin1Char('['))) {
-        const QRegularExpressionMatch m = bracket.match(key, from);
-        if (!m.hasMatch())
-            break;
-        const QString name = m.captured(1);
+    // "[ name ]" with a catalogue unit name written "[name]".
+    qsizetype from = 0;
+    UnitBracket found;
+    while (findUnitBracket(key, from, &found)) {
+        const QString name = key.mid(found.nameStart, found.nameEnd - found.nameStart);
         const QString normalized = unitKeyName(name);
         if (Units::hasUnitName(name) && !normalized.isEmpty()) {
-            const QString replacement = QStringLiteral("[%1]").arg(normalized);
-            key.replace(m.capturedStart(), m.capturedLength(), replacement);
-            from = int(m.capturedStart() + replacement.size());
+            const QString replacement = QLatin1Char('[') + normalized + QLatin1Char(']');
+            key.replace(found.open, found.close + 1 - found.open, replacement);
+            from = found.open + replacement.size();
         } else {
-            from = int(m.capturedEnd());
+            from = found.close + 1;
         }
     }
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    // Blanks are ASCII 9 to 13 and 32, or beyond ASCII: a key without such a
-    // character has none to remove.
-    const bool mayHoldBlank = std::any_of(key.cbegin(), key.cend(), [](QChar ch) {
-        const char16_t u = ch.unicode();
-        return (u >= 9 && u <= 13) || u == 32 || u >= 128;
-    });
-    if (mayHoldBlank)
-        key.remove(blanks);
+    key.removeIf([](QChar ch) { return ResultLineFormatUtils::isAsciiBlank(ch); });
     return key;
 }
 
@@ -790,9 +1083,14 @@ QString stripLeadingSigns(const QString &entry, QString *sign)
 // their first appearance; terms that cancel are left out.
 QString combineLikeTerms(const SignedEntries &signedEntries)
 {
-    QStringList keyOrder;
-    QHash<QString, double> totals;
-    QHash<QString, QString> displays;
+    // The terms by key, in the order of their first appearance.
+    struct LikeTerm
+    {
+        QString display;
+        double total = 0;
+    };
+    KeyIndex keys;
+    QList<LikeTerm> likeTerms;
     for (int i = 0; i < signedEntries.entries.size(); ++i) {
         QString sign = signedEntries.signs.at(i);
         const QString entry = stripLeadingSigns(signedEntries.entries.at(i), &sign);
@@ -805,20 +1103,20 @@ QString combineLikeTerms(const SignedEntries &signedEntries)
             rest = entry;
         }
         const QString key = likeTermKey(rest);
-        if (!totals.contains(key)) {
-            keyOrder.append(key);
-            displays.insert(key, rest);
-            totals.insert(key, 0.0);
+        qsizetype k = keys.indexOf(key);
+        if (k < 0) {
+            k = keys.append(key);
+            likeTerms.append(LikeTerm{rest, 0.0});
         }
-        totals[key] += isMinusText(sign) ? -c : c;
+        likeTerms[k].total += isMinusText(sign) ? -c : c;
     }
     QString result;
-    for (const QString &key : keyOrder) {
-        const double total = totals.value(key);
+    for (const LikeTerm &likeTerm : std::as_const(likeTerms)) {
+        const double total = likeTerm.total;
         if (!(std::fabs(total) >= 1e-12))
             continue;
         const double m = std::fabs(total);
-        QString term = displays.value(key);
+        QString term = likeTerm.display;
         if (!(std::fabs(m - 1) < 1e-12))
             term = formatDoubleForDisplay(m) + kMiddleDot + term;
         if (result.isEmpty())
@@ -882,6 +1180,45 @@ bool foldNumberTokenSum(const TokenList &tokens, const QString &source, QString 
 
 } // namespace
 
+QString stripTrivialFactors(const QString &text)
+{
+    QString t = text;
+    // Each cut below removes a factor or divisor one (a trailing factor, a
+    // leading factor, a trailing divisor, in this order): the text then
+    // starts with "1" or ends with "1" or "1.0…" (blanks aside).
+    const auto mayHoldOneFactor = [](const QString &x) {
+        qsizetype begin = 0;
+        qsizetype end = x.size();
+        while (begin < end && x.at(begin).isSpace())
+            ++begin;
+        while (end > begin && x.at(end - 1).isSpace())
+            --end;
+        if (begin == end)
+            return false;
+        const QChar last = x.at(end - 1);
+        return x.at(begin) == QLatin1Char('1') || last == QLatin1Char('1') || last == QLatin1Char('0');
+    };
+    while (t.contains(QLatin1Char('1')) && mayHoldOneFactor(t)) {
+        bool changed = false;
+        const auto cut = [&](qsizetype from, qsizetype to) {
+            if (from < 0 || to < 0)
+                return;
+            t.remove(from, to - from);
+            changed = true;
+        };
+        cut(trailingOneFactorStart(t, isProductSignCharacter), t.size());
+        cut(0, leadingOneFactorEnd(t));
+        cut(trailingOneFactorStart(t, isQuotientSign), t.size());
+        if (!changed)
+            break;
+    }
+    while (t.size() >= 2 && isFullyParenthesized(t))
+        t = t.mid(1, t.size() - 2).trimmed();
+    while (unwrapMultipliedGroup(t)) {
+    }
+    return t;
+}
+
 QString simplifySum(const QString &text, const TokenList &tokens)
 {
     if (tokens.isEmpty())
@@ -910,26 +1247,17 @@ QString simplifyTerm(const QString &text)
     QString t = text;
     int negations = 0;
 
-    static const QRegularExpression leadingMinusOne(QStringLiteral(
-        "^\\s*[\\x{2212}-]1\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*(.+)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    // Every pattern here removes a factor or divisor one.
+    // Every cut below removes a factor or divisor one.
     const bool hasOne = t.contains(QLatin1Char('1'));
-    // The leading pattern needs a multiplication sign after the one.
-    const QRegularExpressionMatch lead =
-        hasOne && containsProductSign(t) ? leadingMinusOne.match(t) : QRegularExpressionMatch();
-    if (lead.hasMatch()) {
-        t = lead.captured(1);
-        negations = 1;
+    // A leading "-1" needs a multiplication sign after the one.
+    if (hasOne && containsProductSign(t)) {
+        const qsizetype rest = leadingMinusOneRest(t);
+        if (rest >= 0) {
+            t = t.mid(rest);
+            negations = 1;
+        }
     }
-
-    static const QRegularExpression divideMinusOne(QStringLiteral(
-        "\\s*(?:/|\\x{00F7}|\\x{29F8})\\s*(?:[\\x{2212}-]1|\\([\\x{2212}-]1\\))\\s*$"));
-    static const QRegularExpression timesMinusOne(QStringLiteral(
-        "\\s*(?:\\*|\\x{00B7}|\\x{00D7})\\s*(?:[\\x{2212}-]1|\\([\\x{2212}-]1\\))\\s*$"));
-    static const QRegularExpression byOne(QStringLiteral(
-        "\\s*(?:/|\\x{00F7}|\\x{29F8}|\\*|\\x{00B7}|\\x{00D7})\\s*(?:\\+?1|\\(\\+?1\\))\\s*$"));
-    // Each of the three patterns ends in "1" or "1)" before trailing blanks.
+    // Each trailing cut needs "1" or "1)" before the trailing blanks.
     const auto mayEndInOne = [](const QString &x) {
         qsizetype end = x.size();
         while (end > 0 && x.at(end - 1).isSpace())
@@ -939,25 +1267,19 @@ QString simplifyTerm(const QString &text)
         return end > 0 && x.at(end - 1) == QLatin1Char('1');
     };
     while (hasOne && mayEndInOne(t)) {
-        QString u = t;
-        u.remove(divideMinusOne);
-        if (u != t) {
-            t = u;
+        // A divisor minus one, a factor minus one, a divisor or factor one.
+        qsizetype start = trailingOneStart(t, isQuotientSign, OneSign::Minus);
+        if (start < 0)
+            start = trailingOneStart(t, isProductSignCharacter, OneSign::Minus);
+        if (start >= 0) {
+            t.truncate(start);
             ++negations;
             continue;
         }
-        u.remove(timesMinusOne);
-        if (u != t) {
-            t = u;
-            ++negations;
-            continue;
-        }
-        u.remove(byOne);
-        if (u != t) {
-            t = u;
-            continue;
-        }
-        break;
+        start = trailingOneStart(t, isProductOrQuotientSign, OneSign::Plus);
+        if (start < 0)
+            break;
+        t.truncate(start);
     }
 
     Cut cut = cutAtDepth0(t, QStringLiteral("/\\"));
@@ -1007,32 +1329,40 @@ QString simplifyProduct(const QString &text)
 
     // Repeated power factors merged under their key.
     const int n = int(cut.pieces.size());
-    QList<QString> keys(n);
-    QList<bool> isPower(n, false);
-    QHash<QString, qint64> totals;
-    QHash<QString, QString> displayBase;
+    struct PowerKey
+    {
+        QString base; // as first written
+        qint64 total = 0;
+        bool written = false;
+    };
+    KeyIndex keys;
+    QList<PowerKey> powers;
+    QList<qsizetype> powerOf(n, -1); // each piece's key, -1 for no power factor
     for (int i = 0; i < n; ++i) {
         QString base;
         int exponent = 0;
         if (!parsePowerFactor(cut.pieces.at(i), &base, &exponent))
             continue;
-        isPower[i] = true;
-        keys[i] = prettifyConstantNames(base);
-        if (!displayBase.contains(keys.at(i)))
-            displayBase.insert(keys.at(i), base);
-        totals[keys.at(i)] += exponent; // exponents are ints, their sum fits
+        const QString key = prettifyConstantNames(base);
+        qsizetype k = keys.indexOf(key);
+        if (k < 0) {
+            k = keys.append(key);
+            powers.append(PowerKey{base, 0, false});
+        }
+        powers[k].total += exponent; // exponents are ints, their sum fits
+        powerOf[i] = k;
     }
     Cut rebuilt;
-    QSet<QString> written;
     for (int i = 0; i < n; ++i) {
-        if (isPower.at(i) && written.contains(keys.at(i)))
+        const qsizetype k = powerOf.at(i);
+        if (k >= 0 && powers.at(k).written)
             continue;
         if (!rebuilt.pieces.isEmpty())
             rebuilt.separators.append(cut.separators.at(i - 1));
-        if (isPower.at(i)) {
-            written.insert(keys.at(i));
-            const qint64 total = totals.value(keys.at(i));
-            rebuilt.pieces.append(total >= 2 ? QStringLiteral("%1^%2").arg(displayBase.value(keys.at(i))).arg(total)
+        if (k >= 0) {
+            powers[k].written = true;
+            const qint64 total = powers.at(k).total;
+            rebuilt.pieces.append(total >= 2 ? QStringLiteral("%1^%2").arg(powers.at(k).base).arg(total)
                                              : cut.pieces.at(i));
         } else {
             rebuilt.pieces.append(cut.pieces.at(i));
@@ -1148,6 +1478,49 @@ QString simplifyParenthesizedDivisors(const QString &text)
 
 namespace {
 
+// ASCII blanks, a signed decimal, ASCII blanks, "/", ASCII blanks, a group
+// "(...)" with no parenthesis inside, ASCII blanks to the end.
+bool isNumberOverGroup(QStringView t)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < n && ResultLineFormatUtils::isAsciiBlank(t.at(i)))
+            ++i;
+    };
+    const auto skipDigits = [&] {
+        const qsizetype start = i;
+        while (i < n && ResultLineFormatUtils::isAsciiDigit(t.at(i)))
+            ++i;
+        return i > start;
+    };
+    skipBlanks();
+    if (i < n && (t.at(i) == u'+' || t.at(i) == u'-' || t.at(i) == kMinusSign))
+        ++i;
+    if (!skipDigits())
+        return false;
+    if (i < n && t.at(i) == u'.') {
+        ++i;
+        if (!skipDigits())
+            return false;
+    }
+    skipBlanks();
+    if (i == n || t.at(i) != u'/')
+        return false;
+    ++i;
+    skipBlanks();
+    if (i == n || t.at(i) != u'(')
+        return false;
+    const qsizetype inside = ++i;
+    while (i < n && t.at(i) != u'(' && t.at(i) != u')')
+        ++i;
+    if (i == inside || i == n || t.at(i) != u')')
+        return false;
+    ++i;
+    skipBlanks();
+    return i == n;
+}
+
 // The factors of a product gathered by base: the product of the numeric
 // factors, and for every other base its total exponent.
 struct PowerCollection
@@ -1158,9 +1531,15 @@ struct PowerCollection
     bool unitOnly = true;
     // The collected form differs from the text as written.
     bool changed = false;
-    QStringList keyOrder;
-    QHash<QString, qint64> totals;
-    QHash<QString, QString> displays;
+    // The bases by key (their constants' names written as signs), in the
+    // order they first came, each as first written with its total exponent.
+    struct Base
+    {
+        QString display;
+        qint64 total = 0;
+    };
+    KeyIndex keys;
+    QList<Base> bases;
 };
 
 // A '+' or a minus stands outside parentheses.
@@ -1240,14 +1619,14 @@ bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer
         return true;
     }
     const QString key = prettifyConstantNames(base);
-    if (c.totals.contains(key)) {
+    qsizetype k = c.keys.indexOf(key);
+    if (k >= 0) {
         c.changed = true;
     } else {
-        c.keyOrder.append(key);
-        c.displays.insert(key, base);
-        c.totals.insert(key, 0);
+        k = c.keys.append(key);
+        c.bases.append(PowerCollection::Base{base, 0});
     }
-    c.totals[key] += qint64(a) * n;
+    c.bases[k].total += qint64(a) * n;
     if (c.unitOnly)
         c.unitOnly = isUnitOnlyBase(base);
     return true;
@@ -1304,9 +1683,9 @@ QString renderPowers(const PowerCollection &c)
 {
     QStringList numerator;
     QStringList denominator;
-    for (const QString &key : std::as_const(c.keyOrder)) {
-        const qint64 e = c.totals.value(key);
-        const QString &b = c.displays.value(key);
+    for (const PowerCollection::Base &base : std::as_const(c.bases)) {
+        const qint64 e = base.total;
+        const QString &b = base.display;
         if (e == 1)
             numerator.append(b);
         else if (e >= 2)
@@ -1345,10 +1724,8 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
         return text;
     };
 
-    static const QRegularExpression numberOverGroup(QStringLiteral(
-        "^\\s*[+\\-\\x{2212}]?\\d+(?:\\.\\d+)?\\s*/\\s*\\([^()]+\\)\\s*$"));
-    // The pattern needs a parenthesised divisor.
-    if (text.contains(QLatin1Char('(')) && numberOverGroup.match(text).hasMatch())
+    // A number over a parenthesised group stays as written.
+    if (text.contains(QLatin1Char('(')) && isNumberOverGroup(text))
         return unchanged();
 
     static const QString separators = QStringLiteral("*/") + kMiddleDot + kTimesSign;
@@ -1364,7 +1741,7 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
             return unchanged();
     }
 
-    if (collection.keyOrder.isEmpty())
+    if (collection.bases.isEmpty())
         return formatDoubleForDisplay(collection.coefficient);
     if (!collection.changed)
         return unchanged();

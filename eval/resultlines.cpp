@@ -990,9 +990,9 @@ QString simplifiedExpressionLine(const QString &interpreted, const QString &expr
     primary = attachAngleUnitSymbols(bindDigitToUnit(symbolicUnitBrackets(primary)));
     alternative = attachAngleUnitSymbols(bindDigitToUnit(symbolicUnitBrackets(alternative)));
 
-    if (alternative.isEmpty() || alternative == primary || alternative == stripComment(primary))
-        return QString();
     const QString strippedPrimary = stripComment(primary);
+    if (alternative.isEmpty() || alternative == primary || alternative == strippedPrimary)
+        return QString();
     const QString strippedAlternative = stripComment(alternative);
     // Each test below drops the line; the cheaper ones go first.
     if (isPlainArithmetic(strippedPrimary)

@@ -62,6 +62,8 @@ private slots:
     void bothForms();
     void trigCalls_data();
     void trigCalls();
+    void handPasses_data();
+    void handPasses();
 };
 
 void TestDisplayRewriter::simplifySumExamples_data()
@@ -679,6 +681,122 @@ void TestDisplayRewriter::trigCalls()
         QRegularExpression::CaseInsensitiveOption);
     QCOMPARE(pattern.match(text).hasMatch(), call);
     QCOMPARE(containsTrigFunctionCall(text), call);
+}
+
+// The hand-written passes over factors and terms, and the texts that take a
+// short path (a plain factor folds without a scan, a factor without a
+// separator is not cut) beside texts that must not.
+enum class HandPass { Fold, Strip, Term, Coefficient, Constants, Product, Key };
+
+void TestDisplayRewriter::handPasses_data()
+{
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, HandPass pass, const QString &in, const QString &out) {
+        QTest::newRow(name) << int(pass) << in << out;
+    };
+    // Folding a factor: "no" when it is no sum of plain numbers.
+    row("fold digits", HandPass::Fold, u"7"_qs, u"7"_qs);
+    row("fold leading zeros", HandPass::Fold, u"007"_qs, u"7"_qs);
+    row("fold zero", HandPass::Fold, u"0"_qs, u"0"_qs);
+    row("fold zeros", HandPass::Fold, u"000"_qs, u"0"_qs);
+    row("fold in parentheses", HandPass::Fold, u"(12)"_qs, u"12"_qs);
+    row("fold blanks", HandPass::Fold, u" 4 "_qs, u"4"_qs);
+    row("fold 15 digits", HandPass::Fold, u"123456789012345"_qs, u"123456789012345"_qs);
+    row("fold 16 digits", HandPass::Fold, u"1234567890123456"_qs, u"no"_qs);
+    row("fold name", HandPass::Fold, u"x"_qs, u"no"_qs);
+    row("fold name with digit", HandPass::Fold, u"x2"_qs, u"no"_qs);
+    row("fold sum", HandPass::Fold, u"2+3"_qs, u"5"_qs);
+    row("fold decimal", HandPass::Fold, u"1.50"_qs, u"1.5"_qs);
+    row("fold difference in parentheses", HandPass::Fold, u"(10 - 2.5)"_qs, u"7.5"_qs);
+    // Trivial factors and divisors one.
+    row("strip times one", HandPass::Strip, u"x*1"_qs, u"x"_qs);
+    row("strip one times", HandPass::Strip, u"1*x"_qs, u"x"_qs);
+    row("strip over one", HandPass::Strip, u"x/1"_qs, u"x"_qs);
+    row("strip one with zeros and blanks", HandPass::Strip, u"x * 1.00 "_qs, u"x"_qs);
+    row("strip one with comma", HandPass::Strip, u"1,0\u00B7x"_qs, u"x"_qs);
+    row("strip before line feed", HandPass::Strip, u"x\u00D71\n"_qs, u"x"_qs);
+    row("strip over one with division sign", HandPass::Strip, u"x \u00F7 1"_qs, u"x"_qs);
+    row("strip factor then divisor", HandPass::Strip, u"2*x/1*1"_qs, u"2*x"_qs);
+    row("strip keeps ten", HandPass::Strip, u"x*10"_qs, u"x*10"_qs);
+    row("strip keeps eleven", HandPass::Strip, u"x*11"_qs, u"x*11"_qs);
+    row("strip keeps one point five", HandPass::Strip, u"x*1.5"_qs, u"x*1.5"_qs);
+    row("strip no-break space is no blank", HandPass::Strip, u"x*1\u00A0"_qs, u"x*1\u00A0"_qs);
+    row("strip one times one", HandPass::Strip, u"1*1"_qs, u"1"_qs);
+    row("strip inside parentheses", HandPass::Strip, u"(x*1)"_qs, u"x*1"_qs);
+    row("strip one times group", HandPass::Strip, u"1 * (a+b)"_qs, u"a+b"_qs);
+    // Factor and divisor ones of a term, with their signs.
+    row("term over minus one", HandPass::Term, u"x/-1"_qs, u"-x"_qs);
+    row("term times minus sign one", HandPass::Term, u"x*(\u22121)"_qs, u"-x"_qs);
+    row("term over plus one", HandPass::Term, u"x/(+1)"_qs, u"x"_qs);
+    row("term minus one both ends", HandPass::Term, u"-1*x*1"_qs, u"-x"_qs);
+    row("term leading minus sign one", HandPass::Term, u"\u22121 * y"_qs, u"-y"_qs);
+    row("term one then minus one", HandPass::Term, u"x*(1)*(-1)"_qs, u"-x"_qs);
+    row("term minus twelve kept", HandPass::Term, u"-12*x"_qs, u"-12*x"_qs);
+    row("term sign inside a call", HandPass::Term, u"f(a*a)"_qs, u"f(a*a)"_qs);
+    row("term number over number", HandPass::Term, u"1/4"_qs, u"0.25"_qs);
+    // A numeric coefficient read from the text: "no" when there is none.
+    row("coefficient minus", HandPass::Coefficient, u"-2 * x"_qs, u"-2|x"_qs);
+    row("coefficient plus", HandPass::Coefficient, u"+3\u00B7y"_qs, u"3|y"_qs);
+    row("coefficient minus sign", HandPass::Coefficient, u"\u22124 \u00D7 z"_qs, u"-4|z"_qs);
+    row("coefficient after name", HandPass::Coefficient, u"x*2"_qs, u"no"_qs);
+    row("coefficient without rest", HandPass::Coefficient, u"2 *   "_qs, u"no"_qs);
+    row("coefficient of 16 digits", HandPass::Coefficient, u"-1234567890123456*x"_qs, u"no"_qs);
+    // The constants' names as whole words.
+    row("constants pi", HandPass::Constants, u"pi"_qs, u"\u03C0"_qs);
+    row("constants both", HandPass::Constants, u"2*pi*e"_qs, u"2*\u03C0*\u212F"_qs);
+    row("constants in a word", HandPass::Constants, u"pie"_qs, u"pie"_qs);
+    row("constants before underscore", HandPass::Constants, u"e_1"_qs, u"e_1"_qs);
+    row("constants after a letter", HandPass::Constants, u"\u00E9pi"_qs, u"\u00E9pi"_qs);
+    row("constants after a digit", HandPass::Constants, u"3e"_qs, u"3e"_qs);
+    row("constants in parentheses", HandPass::Constants, u"(e)"_qs, u"(\u212F)"_qs);
+    row("constants after a letter beyond the plane", HandPass::Constants, u"\U0001D465e"_qs, u"\U0001D465e"_qs);
+    row("constants beside pi sign", HandPass::Constants, u"\u03C0e"_qs, u"\u03C0e"_qs);
+    // Products: a text without a product sign is one factor.
+    row("product one name", HandPass::Product, u"x"_qs, u"x"_qs);
+    row("product sign in a call", HandPass::Product, u"f(a*a)"_qs, u"f(a*a)"_qs);
+    row("product repeated", HandPass::Product, u"a*a"_qs, u"a^2"_qs);
+    // Keys: unit names in brackets without blanks.
+    row("key unit in brackets after number", HandPass::Key, u"2*[ km ]"_qs, u"2*[km]"_qs);
+    row("key unit first", HandPass::Key, u"[ m ] * x"_qs, u"[m]*x"_qs);
+}
+
+void TestDisplayRewriter::handPasses()
+{
+    QFETCH(int, pass);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QString got;
+    switch (HandPass(pass)) {
+    case HandPass::Fold:
+        if (!foldNumericSum(input, &got))
+            got = u"no"_qs;
+        break;
+    case HandPass::Strip:
+        got = stripTrivialFactors(input);
+        break;
+    case HandPass::Term:
+        got = simplifyTerm(input);
+        break;
+    case HandPass::Coefficient: {
+        double coefficient = 0;
+        QString rest;
+        got = splitNumericCoefficient(input, &coefficient, &rest) ? QString::number(coefficient) + u'|' + rest
+                                                                   : u"no"_qs;
+        break;
+    }
+    case HandPass::Constants:
+        got = prettifyConstantNames(input);
+        break;
+    case HandPass::Product:
+        got = simplifyProduct(input);
+        break;
+    case HandPass::Key:
+        got = likeTermKey(input);
+        break;
+    }
+    QCOMPARE(got, expected);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)

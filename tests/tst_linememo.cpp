@@ -23,6 +23,8 @@ private slots:
     void nestedScopesShareOneMemo();
     void answersAsWithoutMemo_data();
     void answersAsWithoutMemo();
+    void expressionLineKeepsTheSimplifiedText_data();
+    void expressionLineKeepsTheSimplifiedText();
 };
 
 void TestLineMemo::nothingKeptOutsideAScope()
@@ -92,6 +94,37 @@ void TestLineMemo::answersAsWithoutMemo()
         QCOMPARE(Evaluator::simplifyExpressionForDisplayAlternative(text, evaluator, context), simplified);
         QCOMPARE(ExpressionDisplay::format(text, context), shown);
     }
+}
+
+// Within a line that shows a simplified-expression line, asking for the plain
+// display text makes the simplified one too and keeps it for that line; a
+// line without one makes only the plain text.
+void TestLineMemo::expressionLineKeepsTheSimplifiedText_data()
+{
+    QTest::addColumn<bool>("simplifying");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("simplified");
+    QTest::newRow("like terms") << true << u"x+x"_qs << u"x + x"_qs << u"2 \u00B7 x"_qs;
+    QTest::newRow("number sum") << true << u"1+2"_qs << u"1 + 2"_qs << u"3"_qs;
+    QTest::newRow("not simplifying") << false << u"x+x"_qs << u"x + x"_qs << QString();
+}
+
+void TestLineMemo::expressionLineKeepsTheSimplifiedText()
+{
+    QFETCH(bool, simplifying);
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    QFETCH(QString, simplified);
+    EvalContext context = EvalContext::current();
+    context.simplifyResultExpressions = simplifying;
+    const Evaluator *evaluator = Evaluator::instance();
+    const LineMemoScope scope;
+    QCOMPARE(Evaluator::simplifyExpressionForDisplay(text, evaluator, context), plain);
+    const QString *kept = LineMemo::find(Kind::SimplifyingDisplayRewrite, text, context, evaluator);
+    QCOMPARE(kept != nullptr, simplifying);
+    if (kept)
+        QCOMPARE(*kept, simplified);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestLineMemo)
