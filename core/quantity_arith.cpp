@@ -593,6 +593,14 @@ void tidyProductUnitName(Quantity &p)
 Quantity Quantity::scalarProduct(const Quantity &r) const
 {
     const Quantity &l = *this;
+    // Two plain numbers (no unit, no dimension): no rule below names or
+    // scales anything, so the product is the left operand with the product
+    // of the values.
+    if (!l.m_unit && !r.m_unit && l.m_dimension.isEmpty() && r.m_dimension.isEmpty()) {
+        Quantity p = l;
+        p.m_numericValue = l.m_numericValue * r.m_numericValue;
+        return p;
+    }
     // Temperatures in degrees Celsius or Fahrenheit scale in their own scale.
     const bool scaleRight = l.getDimension().isEmpty() && l.m_numericValue.isNearReal() && r.hasUnit()
                             && affineTemperatureScale(r.m_unitName) != 0;

@@ -12,6 +12,7 @@
 #include "units.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 // ---- helpers ---------------------------------------------------------------------
 
@@ -158,7 +159,8 @@ void TokenStack::reduce(int count, int lowest, const Token *given, bool flag)
     result.size = start < 0 ? -1 : end - start;
     result.lowestPrecedence = lowest == ComputedPrecedence ? computed : lowest;
     result.flag = flag;
-    push(result);
+    tokens.append(std::move(result));
+    saved.append(false);
 }
 
 // ---- the compiler ------------------------------------------------------------------
@@ -297,6 +299,9 @@ private:
     Step implicitMultiplication(const Token &next);
     Step prefixSign(const Token &next);
 
+    // Whether token names a built-in or user function; each name is looked
+    // up once per run.
+    bool isFunction(const Token &token);
     // Whether the binary operation under the top of the stack binds before next.
     bool binaryReducesBefore(const Token &next, const Token &op, const Token &right) const;
     void emitBinaryOperation(const Token &op, const Token &right);
@@ -317,7 +322,27 @@ private:
     QList<int> savedCounts;
     // An argument of the call was folded for the token being pushed.
     bool folded = false;
+    // The names looked up so far in this run and whether each is a function.
+    struct KnownName
+    {
+        QString name;
+        bool function;
+    };
+    QVarLengthArray<KnownName, 4> knownNames;
 };
+
+bool TokenCompiler::isFunction(const Token &token)
+{
+    if (token.type != Token::Identifier || token.text.isEmpty())
+        return false;
+    for (const KnownName &known : knownNames) {
+        if (known.name == token.text)
+            return known.function;
+    }
+    const bool function = evaluator.isFunctionToken(token);
+    knownNames.append(KnownName{token.text, function});
+    return function;
+}
 
 TokenCompiler::Outcome TokenCompiler::run()
 {
@@ -401,16 +426,19 @@ TokenCompiler::Step TokenCompiler::reduceCall(const Token &)
     if (!(stack.size() >= 4 && isText(t(0), u')') && isOperand(t(1)) && isText(t(2), u'(')
           && t(3).type == Token::Identifier))
         return Step::NoMatch;
-    const QString name = t(3).text;
-    const Token argument = t(1);
+    const Token &argument = t(1);
+    // The built-in the name calls, looked up once: its identifier tells the
+    // summation, molar-mass and mass calls (aliases share the function).
+    const Function *function = FunctionRepo::instance()->find(t(3).text);
+    const QString identifier = function ? function->identifier() : QString();
     QString text;
-    if (isSummationFunction(name) && argumentCount == 3) {
+    if (identifier == QLatin1String("summation") && argumentCount == 3) {
         const QStringList pieces = splitTopLevelArguments(spanText(tokens, argument));
         if (pieces.size() == 3)
             text = pieces.at(2);
-    } else if (isMolarMassFunction(name) && argumentCount == 1) {
+    } else if (identifier == QLatin1String("molmass") && argumentCount == 1) {
         text = spanText(tokens, argument);
-    } else if (isMassFunction(name) && argumentCount == 2) {
+    } else if (identifier == QLatin1String("mass") && argumentCount == 2) {
         const QStringList pieces = splitTopLevelArguments(spanText(tokens, argument));
         if (pieces.size() == 2)
             text = pieces.at(1);
@@ -500,8 +528,8 @@ TokenCompiler::Step TokenCompiler::reduceParentheses(const Token &)
 // the inner call is reduced first.
 TokenCompiler::Step TokenCompiler::callWithoutParentheses(const Token &next)
 {
-    if (!(stack.size() >= 2 && isOperand(t(0)) && !evaluator.isFunctionToken(t(0))
-          && evaluator.isFunctionToken(t(1)) && !(isOperatorToken(next) && precedenceOf(next) > 600)))
+    if (!(stack.size() >= 2 && isOperand(t(0)) && !isFunction(t(0))
+          && isFunction(t(1)) && !(isOperatorToken(next) && precedenceOf(next) > 600)))
         return Step::NoMatch;
     emitOp(Opcode::CallFunction, 1);
     stack.reduce(2, TokenStack::ComputedPrecedence);
@@ -512,7 +540,7 @@ TokenCompiler::Step TokenCompiler::callWithoutParentheses(const Token &next)
 TokenCompiler::Step TokenCompiler::signAfterFunctionName(const Token &)
 {
     if (!(stack.size() >= 3 && isOperand(t(0)) && isSignOperator(t(1))
-          && evaluator.isFunctionToken(t(2))))
+          && isFunction(t(2))))
         return Step::NoMatch;
     emitSign(t(1));
     stack.reduce(2, TokenStack::ComputedPrecedence);
@@ -619,7 +647,7 @@ TokenCompiler::Step TokenCompiler::reduceBinaryOperation(const Token &next)
     const Token &right = t(0);
     if (op.operatorType() == Token::Power && left.flag)
         return Step::Failed;
-    if (!binaryReducesBefore(next, op, right) || evaluator.isFunctionToken(right))
+    if (!binaryReducesBefore(next, op, right) || isFunction(right))
         return Step::NoMatch;
     emitBinaryOperation(op, right);
     stack.reduce(3, TokenStack::ComputedPrecedence);
@@ -629,7 +657,7 @@ TokenCompiler::Step TokenCompiler::reduceBinaryOperation(const Token &next)
 // Two operands side by side multiply (an implicit multiplication).
 TokenCompiler::Step TokenCompiler::implicitMultiplication(const Token &next)
 {
-    if (!(stack.size() >= 2 && isOperand(t(0)) && isOperand(t(1)) && !evaluator.isFunctionToken(t(0))
+    if (!(stack.size() >= 2 && isOperand(t(0)) && isOperand(t(1)) && !isFunction(t(0))
           && (isOperand(next)
               || (next.operatorType() != Token::LeftBracket && precedenceOf(next) <= 500))))
         return Step::NoMatch;
@@ -648,7 +676,7 @@ TokenCompiler::Step TokenCompiler::prefixSign(const Token &next)
         return Step::NoMatch;
     const Token x = t(0);
     const Token sign = t(1);
-    const bool blocked = (isOperand(next) && evaluator.isFunctionToken(x))
+    const bool blocked = (isOperand(next) && isFunction(x))
                          || (isOperatorToken(next) && precedenceOf(next) > 500);
     if (blocked)
         return Step::NoMatch;

@@ -14,6 +14,7 @@
 #include "glyphs.h"
 #include "lookalike.h"
 #include "numbererror.h"
+#include "pendingnames.h"
 #include "quantitymath.h"
 #include "settings.h"
 #include "textrewrites.h"
@@ -200,7 +201,7 @@ struct Evaluator::ExecutionState
     int position = 0;
     QList<StackValue> stack;
     // Stack size after a function name's placeholder -> the name.
-    QHash<int, QString> pendingCalls;
+    PendingNames pendingCalls;
 
     void push(const Quantity &value, bool percent = false) { stack.append({value, percent}); }
     void push(Quantity &&value, bool percent = false) { stack.append({std::move(value), percent}); }
@@ -216,11 +217,7 @@ struct Evaluator::ExecutionState
     }
     bool hasPending(int position, bool (*test)(const QString &)) const
     {
-        for (auto it = pendingCalls.cbegin(); it != pendingCalls.cend(); ++it) {
-            if (it.key() <= position && test(it.value()))
-                return true;
-        }
-        return false;
+        return pendingCalls.any(position, test);
     }
     bool hasPendingSummation(int position) const { return hasPending(position, isSummationFunction); }
     bool hasPendingMolarMass(int position) const { return hasPending(position, isMolarMassFunction); }
@@ -468,7 +465,7 @@ bool Evaluator::loadIdentifier(ExecutionState &state, const Opcode &op)
     const QString name = state.program.identifiers.at(op.index);
     const auto pushPlaceholder = [&] {
         state.push(failed());
-        state.pendingCalls.insert(int(state.stack.size()), name);
+        state.pendingCalls.set(int(state.stack.size()), name);
     };
     const int position = int(state.stack.size());
 
@@ -494,9 +491,9 @@ bool Evaluator::callFunction(ExecutionState &state, const Opcode &op)
 {
     const int k = op.index;
     const int key = int(state.stack.size()) - k;
-    if (k < 0 || !state.pendingCalls.contains(key))
+    QString name;
+    if (k < 0 || !state.pendingCalls.take(key, &name))
         return invalidExpression();
-    const QString name = state.pendingCalls.take(key);
 
     Function *function = FunctionRepo::instance()->find(name);
     UserFunction userFunction;
@@ -549,6 +546,25 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
                             const QString &name, const QList<Quantity> &arguments)
 {
     Q_ASSERT(function);
+    // The summation, molar-mass and mass calls are told by the identifier
+    // of the function (aliases share it); every other call goes straight to
+    // its body.
+    const QString &identifier = function->identifier();
+    const bool molarMassCall = identifier == QLatin1String("molmass");
+    const bool massCall = identifier == QLatin1String("mass");
+    const bool summationCall = identifier == QLatin1String("summation");
+    if (!molarMassCall && !massCall && !summationCall) {
+        Quantity result = function->call(arguments, lineContext);
+        if (function->error() == NoNumberError) {
+            state.push(std::move(result));
+            return true;
+        }
+        if (arguments.isEmpty() && function->error() == NumberErrorWrongArgCount)
+            errorText = QStringLiteral("<b>%1</b>(%2)").arg(name, function->usage());
+        else
+            errorText = functionErrorText(*function);
+        return false;
+    }
     const QString prefix = boldPrefix(name);
     // The molar mass of the call's chemical formula, after the argument count.
     auto molarMassOfFormula = [&](int argumentCount, Quantity *molar) {
@@ -562,14 +578,14 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
         }
         return true;
     };
-    if (isMolarMassFunction(name)) {
+    if (molarMassCall) {
         Quantity molar;
         if (!molarMassOfFormula(1, &molar))
             return false;
         state.push(molar);
         return true;
     }
-    if (isMassFunction(name)) {
+    if (massCall) {
         Quantity molar;
         if (!molarMassOfFormula(2, &molar))
             return false;
@@ -586,28 +602,15 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
         state.push(mass);
         return true;
     }
-    if (isSummationFunction(name)) {
-        if (arguments.size() != 3) {
-            errorText = prefix + tr("wrong number of arguments");
-            return false;
-        }
-        if (!arguments.at(0).isInteger() || !arguments.at(1).isInteger()) {
-            errorText = prefix + tr("undefined for argument domain");
-            return false;
-        }
-        return runSummation(state, op, prefix, arguments);
+    if (arguments.size() != 3) {
+        errorText = prefix + tr("wrong number of arguments");
+        return false;
     }
-
-    const Quantity result = function->call(arguments, lineContext);
-    if (function->error() == NoNumberError) {
-        state.push(result);
-        return true;
+    if (!arguments.at(0).isInteger() || !arguments.at(1).isInteger()) {
+        errorText = prefix + tr("undefined for argument domain");
+        return false;
     }
-    if (arguments.isEmpty() && function->error() == NumberErrorWrongArgCount)
-        errorText = QStringLiteral("<b>%1</b>(%2)").arg(name, function->usage());
-    else
-        errorText = functionErrorText(*function);
-    return false;
+    return runSummation(state, op, prefix, arguments);
 }
 
 void Evaluator::setTemporaryVariable(const QString &name, const Quantity &value)

@@ -320,6 +320,7 @@ FunctionRepo::FunctionRepo()
     m_functions.insert(cubeRootSign.toUpper(), find(QStringLiteral("cbrt")));
     m_functions.insert(QStringLiteral("RATIO"), find(QStringLiteral("rat")));
     m_functions.insert(QStringLiteral("RATIONAL"), find(QStringLiteral("rat")));
+    indexAsciiKeys();
 
     setUsages();
     setNames();
@@ -328,11 +329,73 @@ FunctionRepo::FunctionRepo()
 
 FunctionRepo::~FunctionRepo() = default;
 
+namespace {
+
+// FNV-1a over the name with ASCII letters upper-cased; 0 when the name holds
+// a character beyond ASCII (whose upper case may be longer or ASCII itself).
+size_t upperAsciiHash(QStringView name)
+{
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar ch : name) {
+        char16_t u = ch.unicode();
+        if (u >= 0x80)
+            return 0;
+        if (u >= u'a' && u <= u'z')
+            u -= 0x20;
+        hash = (hash ^ u) * 1099511628211ULL;
+    }
+    return hash == 0 ? 1 : hash;
+}
+
+// name equals the upper-case ASCII key once its letters are upper-cased.
+bool equalsUpperAscii(QStringView name, const QString &key)
+{
+    if (name.size() != key.size())
+        return false;
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        char16_t u = name[k].unicode();
+        if (u >= u'a' && u <= u'z')
+            u -= 0x20;
+        if (u != key.at(k).unicode())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void FunctionRepo::indexAsciiKeys()
+{
+    qsizetype slotCount = 16;
+    while (slotCount < 2 * m_functions.size())
+        slotCount *= 2;
+    m_asciiKeys = QList<AsciiKey>(slotCount);
+    for (auto it = m_functions.cbegin(); it != m_functions.cend(); ++it) {
+        const size_t hash = upperAsciiHash(it.key());
+        if (hash == 0 || !it.value())
+            continue;
+        size_t slot = hash & size_t(slotCount - 1);
+        while (m_asciiKeys.at(slot).function)
+            slot = (slot + 1) & size_t(slotCount - 1);
+        m_asciiKeys[slot] = AsciiKey{it.key(), it.value()};
+    }
+}
+
 Function *FunctionRepo::find(const QString &name) const
 {
     if (name.isNull())
         return nullptr;
-    return m_functions.value(name.toUpper(), nullptr);
+    const size_t hash = upperAsciiHash(name);
+    if (hash == 0 || m_asciiKeys.isEmpty())
+        return m_functions.value(name.toUpper(), nullptr);
+    const size_t mask = size_t(m_asciiKeys.size() - 1);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const AsciiKey &entry = m_asciiKeys.at(slot);
+        if (!entry.function)
+            return nullptr;
+        if (equalsUpperAscii(name, entry.key))
+            return entry.function;
+    }
 }
 
 bool FunctionRepo::isSameFunction(const QString &name, const QString &reference) const
@@ -384,6 +447,8 @@ void FunctionRepo::insert(Function *function)
     function->setCategoryName(categoryName(function->category()));
     m_functions.insert(function->identifier().toUpper(), function);
     m_identifierCache.clear();
+    if (!m_asciiKeys.isEmpty())
+        indexAsciiKeys();
 }
 
 QString FunctionRepo::categoryName(int category)

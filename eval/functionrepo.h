@@ -117,7 +117,7 @@ public:
     static void destroyInstance();
 
     // The function whose key is name upper-cased; null when there is none and
-    // for a null string.
+    // for a null string. An ASCII name is looked up without a copy.
     Function *find(const QString &name) const;
     // True when reference names a function and name names the same one.
     bool isSameFunction(const QString &name, const QString &reference) const;
@@ -150,6 +150,19 @@ private:
     void setUsages();
     void setTranslatedUsages();
 
+    // Rebuilds m_asciiKeys from m_functions.
+    void indexAsciiKeys();
+
     QHash<QString, Function *> m_functions;
     QStringList m_identifierCache;
+    // The ASCII keys of m_functions in an open-addressing table (linear
+    // probing, a power-of-two size at least twice the key count) keyed by a
+    // hash of the upper-cased name, so that a name in any letter case is
+    // found without an upper-cased copy. Empty slots hold a null function.
+    struct AsciiKey
+    {
+        QString key;
+        Function *function = nullptr;
+    };
+    QList<AsciiKey> m_asciiKeys;
 };

@@ -3,9 +3,9 @@
 #include "evaluator.h"
 #include "functionrepo.h"
 #include "glyphs.h"
+#include "pendingnames.h"
 #include "textrewrites.h"
 
-#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -47,7 +47,12 @@ int opcodePrecedence(int opcodeType)
 
 QString wrapInParentheses(const QString &text)
 {
-    return u'(' + text + u')';
+    QString wrapped;
+    wrapped.reserve(text.size() + 2);
+    wrapped += u'(';
+    wrapped += text;
+    wrapped += u')';
+    return wrapped;
 }
 
 bool isDigitString(const QString &text)
@@ -227,7 +232,11 @@ RenderedOperand renderBinaryOperation(const RenderedOperand &left, const Rendere
 
     // The shown text: left side, operator sign, right side.
     RenderedOperand result;
-    result.text = lt + operatorSign(shown, implicit, left, right, lt) + rt;
+    const QString sign = operatorSign(shown, implicit, left, right, lt);
+    result.text.reserve(lt.size() + sign.size() + rt.size());
+    result.text += lt;
+    result.text += sign;
+    result.text += rt;
     result.precedence = p;
     result.opcodeType = shown;
     result.containsName = left.containsName || right.containsName;
@@ -251,7 +260,8 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
     QList<RenderedOperand> stack;
     // Every opcode leaves at most one more operand.
     stack.reserve(code.size());
-    QHash<int, QString> pendingNames;
+    // Stack height after a function name -> the name.
+    PendingNames pendingNames;
     for (qsizetype position = 0; position < code.size(); ++position) {
         const Opcode &op = code.at(position);
         switch (op.type) {
@@ -273,7 +283,7 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
                 if (!functionArguments.contains(name) && !hasVariable(name)
                     && (FunctionRepo::instance()->find(name) != nullptr || hasUserFunction(name)
                         || functionAssignment))
-                    pendingNames.insert(int(stack.size()), name);
+                    pendingNames.set(int(stack.size()), name);
             }
             break;
         }
@@ -282,28 +292,33 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
             const int count = op.index;
             if (count < 0 || stack.size() < count + (op.type == Opcode::CallFunction ? 1 : 0))
                 return QString();
-            QStringList arguments;
-            for (qsizetype k = stack.size() - count; k < stack.size(); ++k)
-                arguments.append(stack.at(k).text);
+            // The arguments joined by "; ".
+            QString arguments;
+            for (qsizetype k = stack.size() - count; k < stack.size(); ++k) {
+                if (k > stack.size() - count)
+                    arguments += QLatin1String("; ");
+                arguments += stack.at(k).text;
+            }
             stack.resize(stack.size() - count);
             RenderedOperand atom;
             if (op.type == Opcode::MakeList) {
-                atom.text = u'{' + arguments.join(QStringLiteral("; ")) + u'}';
-                stack.append(atom);
+                atom.text = u'{' + arguments + u'}';
+                stack.append(std::move(atom));
                 break;
             }
             const int height = int(stack.size());
-            QString name = pendingNames.contains(height) ? pendingNames.take(height)
-                                                         : stack.last().text;
+            QString name;
+            if (!pendingNames.take(height, &name))
+                name = stack.last().text;
             stack.removeLast();
             name = replaceCubeRootSign(name);
             if (name == u"list") {
-                atom.text = u'{' + arguments.join(QStringLiteral("; ")) + u'}';
+                atom.text = u'{' + arguments + u'}';
             } else {
-                atom.text = QStringLiteral("%1(%2)").arg(name, arguments.join(QStringLiteral("; ")));
+                atom.text = name + u'(' + arguments + u')';
                 atom.containsName = true;
             }
-            stack.append(atom);
+            stack.append(std::move(atom));
             break;
         }
         case Opcode::Negate:

@@ -87,6 +87,33 @@ void markMultiplications(QString &text, const Evaluator &evaluator, const EvalCo
         text = scanned;
 }
 
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+bool isAsciiBlank(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+// The blanks on either side of each "·" are dropped.
+void dropBlanksAroundDots(QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == middleDot) {
+            while (!out.isEmpty() && isAsciiBlank(out.back()))
+                out.chop(1);
+            out += ch;
+            while (i + 1 < text.size() && isAsciiBlank(text.at(i + 1)))
+                ++i;
+        } else {
+            out += ch;
+        }
+    }
+    text = out;
+}
+
 // A unit typed with "u" that the scanner read as micro gets "µ".
 void writeMicroPrefixes(QString &text, const Evaluator &evaluator, const EvalContext &context)
 {
@@ -110,12 +137,38 @@ void writeMicroPrefixes(QString &text, const Evaluator &evaluator, const EvalCon
         text = scanned;
 }
 
+bool isAsciiWordCharacter(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+// An ASCII letter, digit or "_", blanks, then an ASCII letter or "_": what a
+// pair of names needs at least.
+bool mayHoldNamePair(const QString &text)
+{
+    for (qsizetype k = 0; k + 2 < text.size(); ++k) {
+        if (!isAsciiWordCharacter(text.at(k)) || !isAsciiBlank(text.at(k + 1)))
+            continue;
+        qsizetype next = k + 1;
+        while (next < text.size() && isAsciiBlank(text.at(next)))
+            ++next;
+        if (next < text.size() && isAsciiWordCharacter(text.at(next))
+            && !(text.at(next) >= u'0' && text.at(next) <= u'9'))
+            return true;
+        k = next - 1;
+    }
+    return false;
+}
+
 // A blank between two names that are not a function and its
 // argument becomes "·".
 void joinNamePairs(QString &text, const Evaluator &evaluator, const EvalContext &context)
 {
     static const QRegularExpression pair(
         QStringLiteral("([A-Za-z_][A-Za-z_0-9]*)\\s+([A-Za-z_][A-Za-z_0-9]*)"));
+    if (!mayHoldNamePair(text))
+        return;
     qsizetype from = 0;
     while (from < text.size()) {
         const QRegularExpressionMatch match = pair.match(text, from);
@@ -411,14 +464,21 @@ QString replaceRootAndSumWords(const QString &input)
     static const QRegularExpression root(QStringLiteral("(?<![\\p{L}\\p{N}_$])sqrt(?![\\p{L}\\p{N}_$])"),
                                          QRegularExpression::CaseInsensitiveOption);
     // Both words are matched ignoring case; "u" and "q" have no other
-    // spellings, so a text without them holds neither word.
-    const auto holds = [&input](char16_t lower) {
-        return input.contains(QChar(lower)) || input.contains(QChar(lower - 0x20));
-    };
+    // spellings, so a text without them holds neither word. One pass looks
+    // for both letters.
+    bool hasU = false;
+    bool hasQ = false;
+    for (const QChar ch : input) {
+        const char16_t u = ch.unicode();
+        hasU = hasU || u == u'u' || u == u'U';
+        hasQ = hasQ || u == u'q' || u == u'Q';
+    }
+    if (!hasU && !hasQ)
+        return input;
     QString text = input;
-    if (holds(u'u'))
+    if (hasU)
         text.replace(summation, QStringLiteral(u"\u2211"));
-    if (holds(u'q'))
+    if (hasQ)
         text.replace(root, QStringLiteral(u"\u221A"));
     return text;
 }
@@ -451,15 +511,26 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     // so that the later steps and the scanner see one spelling of each. The
     // look-alikes, superscripts and special signs all lie above the ASCII
     // range: the rewrites of them are skipped for a plain ASCII line.
-    QString text;
-    text.reserve(typed.size());
+    // A line whose only blanks are spaces and that has no control character
+    // is taken as it is.
     bool ascii = true;
-    for (QChar ch : typed) {
-        if (ch.isSpace())
-            text += u' ';
-        else if (ch.unicode() >= 32)
-            text += ch;
-        ascii = ascii && ch.unicode() < 0x80;
+    bool tidy = true;
+    for (const QChar ch : typed) {
+        const char16_t u = ch.unicode();
+        ascii = ascii && u < 0x80;
+        tidy = tidy && (u == u' ' || (u > u' ' && !ch.isSpace()));
+    }
+    QString text;
+    if (tidy) {
+        text = typed;
+    } else {
+        text.reserve(typed.size());
+        for (QChar ch : typed) {
+            if (ch.isSpace())
+                text += u' ';
+            else if (ch.unicode() >= 32)
+                text += ch;
+        }
     }
     text = text.trimmed();
     if (!ascii)
@@ -484,8 +555,13 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     // cube-root sign and units in parentheses.
     // Each step below runs only when the characters it works on are there.
     const auto holds = [&text](QStringView characters) {
-        return std::any_of(text.cbegin(), text.cend(),
-                           [characters](QChar ch) { return characters.contains(ch); });
+        for (const QChar ch : text) {
+            for (const QChar wanted : characters) {
+                if (ch == wanted)
+                    return true;
+            }
+        }
+        return false;
     };
     QString shortened;
     if (removeTrailingOperator(text, &shortened))
@@ -510,9 +586,8 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
         markMultiplications(text, *this, context);
     if (unitBrackets)
         writeMicroPrefixes(text, *this, context);
-    static const QRegularExpression blanksAroundDot(QStringLiteral(u"\\s*\u00B7\\s*"));
     if (text.contains(middleDot))
-        text.replace(blanksAroundDot, QString(middleDot));
+        dropBlanksAroundDots(text);
 
     // Two names side by side.
     if (!ascii || text.contains(u' '))

@@ -136,6 +136,28 @@ bool isRootOrSumSignName(const QString &name)
     return u == Glyph::squareRoot || u == Glyph::cubeRoot || u == Glyph::narysummation;
 }
 
+// The text of a number or name token as a string shared with the tokens
+// scanned before on this thread. A line is scanned many times over in
+// slightly different spellings, and its few short token texts come back:
+// a shared copy costs no allocation. Empty and long texts are given back
+// as they are.
+QString sharedTokenText(const QString &text)
+{
+    constexpr qsizetype longest = 24;
+    constexpr size_t slotCount = 64;
+    if (text.isEmpty() || text.size() > longest)
+        return text;
+    // FNV-1a over the characters picks the slot.
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar ch : text)
+        hash = (hash ^ ch.unicode()) * 1099511628211ULL;
+    thread_local QString recent[slotCount];
+    QString &slot = recent[hash % slotCount];
+    if (slot != text)
+        slot = QString(text.unicode(), text.size());
+    return slot;
+}
+
 enum class State {
     Start,
     Begin,
@@ -306,7 +328,7 @@ void ExpressionScanner::emitName()
         emitToken(Token::Operator, tokenText);
         return;
     }
-    QString name = tokenText;
+    QString name = sharedTokenText(tokenText);
     if (depth > 0 && name.size() >= 2 && name.at(0) == QLatin1Char('u')) {
         const QString micro = QChar(Glyph::microSign) + name.mid(1);
         if (Units::hasUnitName(micro))
@@ -318,7 +340,12 @@ void ExpressionScanner::emitName()
 void ExpressionScanner::start()
 {
     tokenStart = i;
-    tokenText.clear();
+    // The buffer of the last token's text is kept for the next one unless a
+    // token shares it.
+    if (tokenText.isDetached())
+        tokenText.truncate(0);
+    else
+        tokenText.clear();
     unitText.clear();
     exponentText.clear();
     markerPosition = -1;
@@ -606,7 +633,7 @@ void ExpressionScanner::identifier(QChar ch)
 
 void ExpressionScanner::emitNumber(QChar ch)
 {
-    emitToken(Token::Number, tokenText);
+    emitToken(Token::Number, sharedTokenText(tokenText));
     // A sexagesimal literal carries its unit as a bracketed unit of its own.
     if (!unitText.isEmpty()) {
         result.append(Token(Token::OpeningBracket, QStringLiteral("["), i, 0));
@@ -649,8 +676,6 @@ public:
     }
     void add(const QString &text, const EvalContext &context, char radix, bool both, const TokenList &tokens)
     {
-        if (entries.isEmpty())
-            entries.reserve(kCapacity);
         if (entries.size() < kCapacity) {
             entries.append(Entry{text, context, radix, both, tokens});
             return;

@@ -12,14 +12,8 @@ const Token Token::null;
 
 Token::Token(int type_, const QString &text_, int position_, int size_)
     : position(position_), size(size_), text(text_), type(type_)
+    , op(type_ < Operator ? NoOperator : operatorTypeOfText(text_))
 {
-}
-
-Token::OperatorType Token::operatorType() const
-{
-    if (type < Operator)
-        return NoOperator;
-    return operatorTypeOfText(text);
 }
 
 const QString &conversionKeyword()

@@ -64,10 +64,12 @@ public:
     };
 
     Token() = default;
+    // The operator type is read from the text here, once: type and text are
+    // never changed after construction.
     Token(int type, const QString &text, int position, int size);
 
     // NoOperator for tokens below Operator, else the operator type of the text.
-    OperatorType operatorType() const;
+    OperatorType operatorType() const { return op; }
 
     // The absent token: position and size -1, type None.
     static const Token null;
@@ -78,6 +80,9 @@ public:
     QString text;
     int type = None;
     bool flag = false;
+
+private:
+    OperatorType op = NoOperator;
 };
 
 // The scanner's result: tokens in text order, whether the scan succeeded and

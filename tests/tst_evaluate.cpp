@@ -104,6 +104,8 @@ private slots:
     void answerStoring();
     void failedLinesAreNotStored();
     void userFunctions();
+    void functionNames_data();
+    void functionNames();
     void userUnits();
     void dirtySemantics();
     void defineOnly();
@@ -883,6 +885,47 @@ void TestEvaluate::userFunctions()
     // Units inside a body.
     run(*m_e, QStringLiteral("len(t) = t [km]"));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("len(2) in [m]")), QStringLiteral("2000")));
+}
+
+// Names of built-in and user functions in any letter case, their signs and
+// aliases, the calls that read their argument text, and user definitions
+// that change between lines.
+void TestEvaluate::functionNames_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    const QStringList none;
+    QTest::newRow("sine") << none << "sin(0)" << "0";
+    QTest::newRow("letter cases") << none << "SIN(0) + Cos(0) + ABS(-4)" << "5";
+    QTest::newRow("root word") << none << "Sqrt(16)" << "4";
+    QTest::newRow("root sign") << none << QStringLiteral(u"\u221A16 + 1") << "5";
+    QTest::newRow("cube root sign") << none << QStringLiteral(u"\u221B27") << "3";
+    QTest::newRow("cube root word") << none << "cbrt(27)*2" << "6";
+    QTest::newRow("call without parentheses") << none << "sqrt 9 + 1" << "4";
+    QTest::newRow("summation") << none << "summation(1; 4; n)" << "10";
+    QTest::newRow("summation in capitals") << none << "SUMMATION(1; 4; n^2)" << "30";
+    QTest::newRow("summation sign") << none << QStringLiteral(u"\u2211(1; 3; 2n)") << "12";
+    QTest::newRow("two calls of one name") << none << "abs(-2) * abs(-3) + abs(1)" << "7";
+    QTest::newRow("user function") << QStringList{"f(x) = x^2"} << "f(3) + f(1)" << "10";
+    QTest::newRow("user function redefined")
+        << QStringList{"f(x) = x^2", "f(2)", "f(x) = x + 1"} << "f(3)" << "4";
+    QTest::newRow("argument over variable") << QStringList{"x = 100", "g(x) = 2x"} << "g(3) + x" << "106";
+    QTest::newRow("variable next to a call") << QStringList{"a = 0.5"} << "sin(a) * 0 + a * cos(0)" << "0.5";
+}
+
+void TestEvaluate::functionNames()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    for (const QString &s : setup) {
+        run(*m_e, s);
+        QVERIFY2(m_e->error().isEmpty(), qPrintable(s + QStringLiteral(": ") + m_e->error()));
+    }
+    const Quantity q = run(*m_e, line);
+    QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
+    QVERIFY2(sameValue(q, value), qPrintable(line + QStringLiteral(" = ") + Quantity::format(q)));
 }
 
 void TestEvaluate::userUnits()

@@ -239,6 +239,7 @@ private slots:
     void callContract();
     void callWithoutImplementation();
     void insertIgnoresNull();
+    void insertedFunctionIsFound();
 };
 
 void TestFunctionRepo::catalogue_data()
@@ -331,6 +332,15 @@ void TestFunctionRepo::lookup_data()
     QTest::newRow("two root signs") << QStringLiteral("\u221A\u221A") << "";
     QTest::newRow("blank around") << " sin" << "";
     QTest::newRow("pi") << "pi" << "";
+    // Letters beyond ASCII are upper-cased by Unicode: the long s (U+017F)
+    // and the dotless i (U+0131) become "S" and "I", a diaeresis stays.
+    QTest::newRow("long s") << QStringLiteral(u"\u017Fin") << "sin";
+    QTest::newRow("dotless i") << QStringLiteral(u"s\u0131n") << "sin";
+    QTest::newRow("i with diaeresis") << QStringLiteral(u"s\u00EFn") << "";
+    QTest::newRow("digits and underscore") << "IEEE754_Quad_Residual" << "ieee754_quad_residual";
+    QTest::newRow("one letter more") << "sinhh" << "";
+    QTest::newRow("one letter less") << "sinc" << "";
+    QTest::newRow("a prefix") << "ab" << "";
 }
 
 void TestFunctionRepo::lookup()
@@ -534,6 +544,22 @@ void TestFunctionRepo::insertIgnoresNull()
     const QStringList before = repo->getIdentifiers();
     repo->insert(nullptr);
     QCOMPARE(repo->getIdentifiers(), before);
+}
+
+// A function registered after the repository was made is found in any letter
+// case, and the earlier ones still are.
+void TestFunctionRepo::insertedFunctionIsFound()
+{
+    FunctionRepo *repo = FunctionRepo::instance();
+    auto *added = new Function(QStringLiteral("zz_added"), nullptr, Function::Arithmetic, repo);
+    repo->insert(added);
+    QCOMPARE(repo->find(QStringLiteral("zz_added")), added);
+    QCOMPARE(repo->find(QStringLiteral("ZZ_Added")), added);
+    QVERIFY(repo->find(QStringLiteral("Cos")));
+    QCOMPARE(repo->find(QStringLiteral("Cos"))->identifier(), QStringLiteral("cos"));
+    QVERIFY(!repo->find(QStringLiteral("zz_adde")));
+    // The repository is made afresh for the tests that follow.
+    FunctionRepo::destroyInstance();
 }
 
 QUARK_TEST_GUILESS_MAIN(TestFunctionRepo)

@@ -20,6 +20,14 @@ private slots:
         QTest::newRow("double equals") << QStringLiteral("2+3==") << QStringLiteral("2+3");
         QTest::newRow("tab and ends") << QStringLiteral("  2 +\t3  ") << QStringLiteral("2 + 3");
         QTest::newRow("control character") << QStringLiteral(u"2\u0001+3") << QStringLiteral("2+3");
+        QTest::newRow("no-break and wide spaces") << QStringLiteral(u"2\u00A0+\u20033") << QStringLiteral("2 + 3");
+        QTest::newRow("line feed inside") << QStringLiteral("2\n+3") << QStringLiteral("2 +3");
+        // Names side by side, and texts that only look like it.
+        QTest::newRow("name, blanks, name") << QStringLiteral("a   b") << QStringLiteral(u"a·b");
+        QTest::newRow("digit, blank, name") << QStringLiteral("2 x") << QStringLiteral("2 x");
+        QTest::newRow("name, blank, digit") << QStringLiteral("x 2") << QStringLiteral("x 2");
+        QTest::newRow("call, blank, name") << QStringLiteral("sin(1) x") << QStringLiteral("sin(1) x");
+        QTest::newRow("name after digits in a name") << QStringLiteral("a2 b") << QStringLiteral(u"a2·b");
         QTest::newRow("open brace") << QStringLiteral("{1;2") << QStringLiteral("{1;2}");
         QTest::newRow("two open braces") << QStringLiteral("{{1;2") << QStringLiteral("{{1;2}}");
         QTest::newRow("dangling plus") << QStringLiteral("1+") << QStringLiteral("1");
@@ -105,6 +113,11 @@ private slots:
         QTest::newRow("greater sign kept") << QStringLiteral("x > 2") << QStringLiteral("x > 2");
         QTest::newRow("times between brackets")
             << QStringLiteral("(1+2i)*(3-4i)") << QStringLiteral(u"(1+2i)·(3-4i)");
+        // Blanks around dots: every run on either side goes, runs of dots stay.
+        QTest::newRow("dots with blanks") << QStringLiteral(u"a  ·  b ·c· d")
+                                          << QStringLiteral(u"a·b·c·d");
+        QTest::newRow("two dots") << QStringLiteral(u"a · · b") << QStringLiteral(u"a··b");
+        QTest::newRow("dot after a group") << QStringLiteral(u"(1+2) · 3") << QStringLiteral(u"(1+2)·3");
     }
     void normalizeInput()
     {
@@ -201,6 +214,11 @@ private slots:
                  QStringLiteral("a_sqrt $sqrt sqrt_"));
         QCOMPARE(replaceCubeRootSign(QStringLiteral(u"12∛(8)+∛(x)")), QStringLiteral("12cbrt(8)+cbrt(x)"));
         QCOMPARE(replaceCubeRootSign(QStringLiteral(u"a∛(8)")), QStringLiteral(u"a∛(8)"));
+        // The words in any letter case; a text without "u" or "q" comes back as it is.
+        QCOMPARE(replaceRootAndSumWords(QStringLiteral("SQRT(4)*SUMMATION(1;2;n)")),
+                 QStringLiteral(u"√(4)*∑(1;2;n)"));
+        QCOMPARE(replaceRootAndSumWords(QStringLiteral("sin(2)+cos(1)")), QStringLiteral("sin(2)+cos(1)"));
+        QCOMPARE(replaceCubeRootSign(QStringLiteral("cbrt(8)")), QStringLiteral("cbrt(8)"));
     }
 };
 

@@ -137,6 +137,11 @@ private slots:
         QTest::newRow("minus sign between numbers")
             << QStringLiteral(u"5\u22123") << QStringLiteral(u"N 5 @0+1, O \u2212 @1+1, N 3 @2+1");
         QTest::newRow("two-character operator at the end") << "2<<" << "N 2 @0+1, O << @1+2";
+        // Token texts that grow and shrink along the line.
+        QTest::newRow("numbers of three lengths") << "12345 + 6 + 789"
+                                                  << "N 12345 @0+6, O + @6+1, N 6 @7+3, O + @10+1, N 789 @11+4";
+        QTest::newRow("names of three lengths") << "abc+d*ef" << "I abc @0+3, O + @3+1, I d @4+1, O * @5+1, I ef @6+2";
+        QTest::newRow("name, then number") << "sin 12" << "I sin @0+3, N 12 @3+3";
     }
 
     void tokens()
@@ -144,6 +149,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(describe(tokenizeExpression(text)), expected);
+    }
+
+    // Every line scanned again afresh (none of its scans kept) gives the same
+    // tokens: texts shared with earlier scans are not changed by later ones.
+    void tokensScannedAgain_data() { tokens_data(); }
+    void tokensScannedAgain()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        for (int round = 0; round < 3; ++round) {
+            forgetRecentScans();
+            QCOMPARE(describe(tokenizeExpression(text)), expected);
+            forgetRecentScans();
+            QCOMPARE(describe(tokenizeExpression(QStringLiteral("987654321 * xyz"))),
+                     QStringLiteral("N 987654321 @0+10, O * @10+1, I xyz @11+4"));
+        }
     }
 
     void scannedTextIsRewritten()
