@@ -14,6 +14,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -259,63 +260,55 @@ void dfelem_versine_fixed(FixedNumber *v, const FixedNumber *t, double lg_t, int
 
 namespace {
 
-// The alternating Horner sum of hornerLevels for a short factor y: a level
+// The alternating Horner sums of hornerLevels for a short factor y, of the
+// versine (into v) and, when s is not null, of the sine beside it, level by
+// level on the sine's limb counts (the versine's are never more). A level
 // whose divisor 10^scale den(j) fits a machine word is one step of
-// dfixed_one_minus_scaled, any other a product and quotients by machine words
-// and the difference from 1.
-template<typename Denominator>
-void shortHorner(FixedNumber *s, int32_t n, double lgY, int32_t terms, int32_t digits,
-                 const ShortFactor &y, Denominator den)
+// dfixed_one_minus_scaled, both sums' steps side by side; any other is a
+// product and quotients by machine words and the difference from 1.
+void shortHorners(FixedNumber *s, FixedNumber *v, int32_t n, double lgY, int32_t terms,
+                  int32_t digits, const ShortFactor &y)
 {
     int32_t limbsAt[kMaxTerms] = {};
-    levelLimbs(limbsAt, n, lgY, terms, digits, den);
+    if (s != nullptr)
+        levelLimbs(limbsAt, n, lgY, terms, digits, sinDen);
+    else
+        levelLimbs(limbsAt, n, lgY, terms, digits, versineDen);
     uint64_t scale = 1;
     for (int32_t k = 0; k < y.scale && scale <= UINT32_MAX; ++k)
         scale *= 10;
-    dfixed_set_int(s, 1, limbsAt[terms]);
-    for (int32_t j = terms; j >= 1; --j) {
-        dfixed_resize(s, limbsAt[j]);
-        const uint64_t m = scale * uint64_t(den(j));
-        if (scale <= UINT32_MAX && m <= UINT32_MAX) {
-            dfixed_one_minus_scaled(s, y.num, uint32_t(m));
+    // One level of a sum alone: the fused step where its divisor fits.
+    const auto level = [&y, scale](FixedNumber *r, uint64_t den) {
+        if (scale * den <= UINT32_MAX) {
+            dfixed_one_minus_scaled(r, y.num, uint32_t(scale * den));
         } else {
-            mulShortOver(s, y, uint32_t(den(j)));
-            dfixed_int_minus(s, 1, s);
+            mulShortOver(r, y, uint32_t(den));
+            dfixed_int_minus(r, 1, r);
         }
-    }
-    dfixed_resize(s, n);
-}
-
-// shortHorner for the sine's and the versine's sums together, level by
-// level on the sine's limb counts (the versine's are never more), so that
-// the steps of both run side by side where both divisors fit a machine
-// word.
-void shortHornerPair(FixedNumber *s, FixedNumber *v, int32_t n, double lgY, int32_t terms,
-                     int32_t digits, const ShortFactor &y)
-{
-    int32_t limbsAt[kMaxTerms] = {};
-    levelLimbs(limbsAt, n, lgY, terms, digits, sinDen);
-    uint64_t scale = 1;
-    for (int32_t k = 0; k < y.scale && scale <= UINT32_MAX; ++k)
-        scale *= 10;
-    dfixed_set_int(s, 1, limbsAt[terms]);
-    dfixed_set_int(v, 1, limbsAt[terms]);
+    };
+    for (FixedNumber *r : {s, v})
+        if (r != nullptr)
+            dfixed_set_int(r, 1, limbsAt[terms]);
     for (int32_t j = terms; j >= 1; --j) {
-        dfixed_resize(s, limbsAt[j]);
         dfixed_resize(v, limbsAt[j]);
-        const uint64_t ms = scale * uint64_t(sinDen(j));
         const uint64_t mv = scale * uint64_t(versineDen(j));
-        if (scale <= UINT32_MAX && mv <= UINT32_MAX) {
-            dfixed_one_minus_scaled_pair(s, v, y.num, uint32_t(ms), uint32_t(mv));
+        if (s == nullptr) {
+            level(v, uint64_t(versineDen(j)));
+            continue;
+        }
+        dfixed_resize(s, limbsAt[j]);
+        if (mv <= UINT32_MAX) {
+            // The sine's divisor is the smaller one.
+            dfixed_one_minus_scaled_pair(s, v, y.num, uint32_t(scale * uint64_t(sinDen(j))),
+                                         uint32_t(mv));
         } else {
-            mulShortOver(s, y, uint32_t(sinDen(j)));
-            dfixed_int_minus(s, 1, s);
-            mulShortOver(v, y, uint32_t(versineDen(j)));
-            dfixed_int_minus(v, 1, v);
+            level(s, uint64_t(sinDen(j)));
+            level(v, uint64_t(versineDen(j)));
         }
     }
-    dfixed_resize(s, n);
-    dfixed_resize(v, n);
+    for (FixedNumber *r : {s, v})
+        if (r != nullptr)
+            dfixed_resize(r, n);
 }
 
 } // namespace
@@ -333,12 +326,9 @@ void dfelem_sin_versine_short(FixedNumber *s, FixedNumber *v, uint32_t a, int32_
     const int32_t terms = termsBelow(lgY, digits + 2, sinDen);
     // sin t = t (1 - y/(2 3) (1 - y/(4 5) (1 - ...)))
     // 1 - cos t = y/2 (1 - y/(3 4) (1 - y/(5 6) (1 - ...)))
-    if (s != nullptr) {
-        shortHornerPair(s, v, limbs, lgY, terms, digits, y);
+    shortHorners(s, v, limbs, lgY, terms, digits, y);
+    if (s != nullptr)
         mulShortOver(s, t, 1);
-    } else {
-        shortHorner(v, limbs, lgY, terms, digits, y, versineDen);
-    }
     mulShortOver(v, y, 2);
 }
 
