@@ -993,26 +993,44 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 
 // Quotient of the dividend, the digit string p[0..used) followed by zeros
 // 0 digits and taken as plen >= used + zeros digits, by the divisor digits
-// d[0..n) (d[0] != 0), written as exactly K = plen - n digits to q. The
+// d[0..n) (d[0] != 0), in limbs: limbs()[0..count()).
+class LimbQuotient {
+public:
+    LimbQuotient(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
+                 int32_t n)
+        : m_lu(limbs_for(plen))
+        , m_lv(limbs_for(n))
+        , m_lq(std::max(1, m_lu - m_lv + 1))
+        , m_buf(size_t(m_lu + 1 + m_lv + m_lq))
+    {
+        assert(used + zeros <= plen && n >= 1 && d[0] != 0);
+        uint32_t *U = m_buf.get();
+        uint32_t *V = U + m_lu + 1;
+        const int32_t packed = limbs_for(used + zeros);
+        pack_limbs_padded(p, used, zeros, U);
+        for (int32_t k = packed; k <= m_lu; ++k)
+            U[k] = 0;
+        pack_limbs(d, n, V);
+        divide_limbs(U, m_lu, V, m_lv, V + m_lv);
+    }
+    const uint32_t *limbs() { return m_buf.get() + m_lu + 1 + m_lv; }
+    int32_t count() const { return m_lq; }
+
+private:
+    int32_t m_lu;
+    int32_t m_lv;
+    int32_t m_lq;
+    Scratch<uint32_t, 256> m_buf;
+};
+
+// The quotient above written as exactly K = plen - n digits to q. The
 // caller guarantees that the quotient is below 10^K (the first n digits of
 // the dividend are below the divisor).
 void divide_digits(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
                    int32_t n, uint8_t *q, int32_t K)
 {
-    assert(used + zeros <= plen);
-    const int32_t lu = limbs_for(plen);
-    const int32_t lv = limbs_for(n);
-    const int32_t lq = std::max(1, lu - lv + 1);
-    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
-    uint32_t *U = buf.get();
-    uint32_t *V = U + lu + 1;
-    uint32_t *Q = V + lv;
-    const int32_t packed = limbs_for(used + zeros);
-    pack_limbs_padded(p, used, zeros, U);
-    std::memset(U + packed, 0, sizeof(uint32_t) * size_t(lu + 1 - packed));
-    pack_limbs(d, n, V);
-    divide_limbs(U, lu, V, lv, Q);
-    unpack_limbs(Q, lq, q, K);
+    LimbQuotient quotient(p, used, zeros, plen, d, n);
+    unpack_limbs(quotient.limbs(), quotient.count(), q, K);
 }
 
 // ---- integer square root on limbs -------------------------------------------
@@ -2152,17 +2170,9 @@ DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, i
 {
     assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0 && shift >= 0);
     assert(m + shift >= n);
-    const int32_t lu = limbs_for(m + shift);
-    const int32_t lv = limbs_for(n);
-    const int32_t lq = std::max(1, lu - lv + 1);
-    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
-    uint32_t *U = buf.get();
-    uint32_t *V = U + lu + 1;
-    uint32_t *Q = V + lv;
-    pack_limbs_padded(x, m, shift, U);
-    pack_limbs(y, n, V);
-    divide_limbs(U, lu, V, lv, Q);
-    const int32_t total = digit_count(Q, lq);
+    LimbQuotient quotient(x, m, shift, m + shift, y, n);
+    const uint32_t *Q = quotient.limbs();
+    const int32_t total = digit_count(Q, quotient.count());
     DigitNumber *r = dnum_new_unfilled(1, total - 1);
     unpack_limbs(Q, limbs_for(total), r->first, total);
     while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
