@@ -443,11 +443,15 @@ inline void put18(uint8_t *p, uint32_t hi, uint32_t lo)
     const uint32_t lo_head = lo / 100000000u;
     const uint32_t hi_rest = hi - hi_head * 100000000u;
     const uint32_t lo_rest = lo - lo_head * 100000000u;
-    const uint32_t hi_a = hi_rest / 10000u;
-    const uint32_t lo_a = lo_rest / 10000u;
-    const uint64_t groups = uint64_t(hi_a) | (uint64_t(hi_rest - hi_a * 10000u) << 16)
-                            | (uint64_t(lo_a) << 32) | (uint64_t(lo_rest - lo_a * 10000u) << 48);
-    const __m128i x = _mm_cvtsi64_si128(int64_t(groups));
+    // The two eight-digit rests in 64-bit lanes, split into four-digit
+    // groups (x / 10^4 = (x * 3518437209) >> 45 for x < 10^8) that are
+    // gathered into four 16-bit lanes in writing order.
+    const __m128i rest = _mm_set_epi64x(int64_t(lo_rest), int64_t(hi_rest));
+    const __m128i upper4 =
+        _mm_srli_epi64(_mm_mul_epu32(rest, _mm_set1_epi32(int32_t(3518437209u))), 45);
+    const __m128i lower4 = _mm_sub_epi64(rest, _mm_mul_epu32(upper4, _mm_set1_epi32(10000)));
+    const __m128i x = _mm_shuffle_epi32(_mm_or_si128(upper4, _mm_slli_epi64(lower4, 16)),
+                                        _MM_SHUFFLE(3, 1, 2, 0));
     const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(5243)), 3);
     const __m128i lower = _mm_sub_epi16(x, _mm_mullo_epi16(upper, _mm_set1_epi16(100)));
     const __m128i pairs = _mm_unpacklo_epi16(upper, lower);
@@ -1449,11 +1453,13 @@ int32_t digit_count(const uint32_t *v, int32_t n)
         --n;
     if (n == 0)
         return 1;
+    // The digits of the top limb from its bit length: b bits hold
+    // floor(b * 1233 / 4096) or one more whole decades (1233 / 4096 is just
+    // above log10(2) = 0.30103).
     const uint32_t top = v[n - 1];
-    int32_t d = 1;
-    while (d < kLimbDigits && top >= kPow10[d])
-        ++d;
-    return kLimbDigits * (n - 1) + d;
+    const int32_t bits = 32 - std::countl_zero(top);
+    const int32_t decades = (bits * 1233) >> 12;
+    return kLimbDigits * (n - 1) + decades + (top >= kPow10[decades] ? 1 : 0);
 }
 
 inline uint32_t limb_at(const uint32_t *v, int32_t n, int32_t i)
