@@ -4,6 +4,7 @@
 // zeros dropped down to one integer digit) but keep exactly the fraction digit
 // count their operation states. Surplus digits are cut, never rounded.
 #include "dnum.h"
+#include "dnum_leading.h"
 
 #include <algorithm>
 #include <bit>
