@@ -2177,6 +2177,15 @@ DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, i
 {
     assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0 && shift >= 0);
     assert(m + shift >= n);
+    if (n == 1 && y[0] == 1) {
+        // By 1 (matrix work divides by it often): X followed by shift zeros.
+        DigitNumber *r = dnum_new_unfilled(1, m - 1);
+        std::memcpy(r->first, x, size_t(m));
+        while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
+            --r->frac_digits;
+        *quotient_digits = m + shift;
+        return r;
+    }
     LimbQuotient quotient(x, m, shift, m + shift, y, n);
     const uint32_t *Q = quotient.limbs();
     const int32_t total = digit_count(Q, quotient.count());
