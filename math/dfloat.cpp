@@ -10,6 +10,7 @@
 // for the duration of the operation; those bytes are put back before the
 // result is stored, because the result may be one of the operands.
 #include "dfloat.h"
+#include "dnum_leading.h"
 
 #include <algorithm>
 #include <cassert>

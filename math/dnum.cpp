@@ -4,6 +4,7 @@
 // zeros dropped down to one integer digit) but keep exactly the fraction digit
 // count their operation states. Surplus digits are cut, never rounded.
 #include "dnum.h"
+#include "dnum_leading.h"
 
 #include <algorithm>
 #include <bit>
@@ -443,11 +444,15 @@ inline void put18(uint8_t *p, uint32_t hi, uint32_t lo)
     const uint32_t lo_head = lo / 100000000u;
     const uint32_t hi_rest = hi - hi_head * 100000000u;
     const uint32_t lo_rest = lo - lo_head * 100000000u;
-    const uint32_t hi_a = hi_rest / 10000u;
-    const uint32_t lo_a = lo_rest / 10000u;
-    const uint64_t groups = uint64_t(hi_a) | (uint64_t(hi_rest - hi_a * 10000u) << 16)
-                            | (uint64_t(lo_a) << 32) | (uint64_t(lo_rest - lo_a * 10000u) << 48);
-    const __m128i x = _mm_cvtsi64_si128(int64_t(groups));
+    // The two eight-digit rests in 64-bit lanes, split into four-digit
+    // groups (x / 10^4 = (x * 3518437209) >> 45 for x < 10^8) that are
+    // gathered into four 16-bit lanes in writing order.
+    const __m128i rest = _mm_set_epi64x(int64_t(lo_rest), int64_t(hi_rest));
+    const __m128i upper4 =
+        _mm_srli_epi64(_mm_mul_epu32(rest, _mm_set1_epi32(int32_t(3518437209u))), 45);
+    const __m128i lower4 = _mm_sub_epi64(rest, _mm_mul_epu32(upper4, _mm_set1_epi32(10000)));
+    const __m128i x = _mm_shuffle_epi32(_mm_or_si128(upper4, _mm_slli_epi64(lower4, 16)),
+                                        _MM_SHUFFLE(3, 1, 2, 0));
     const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(5243)), 3);
     const __m128i lower = _mm_sub_epi16(x, _mm_mullo_epi16(upper, _mm_set1_epi16(100)));
     const __m128i pairs = _mm_unpacklo_epi16(upper, lower);
@@ -993,26 +998,44 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 
 // Quotient of the dividend, the digit string p[0..used) followed by zeros
 // 0 digits and taken as plen >= used + zeros digits, by the divisor digits
-// d[0..n) (d[0] != 0), written as exactly K = plen - n digits to q. The
+// d[0..n) (d[0] != 0), in limbs: limbs()[0..count()).
+class LimbQuotient {
+public:
+    LimbQuotient(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
+                 int32_t n)
+        : m_lu(limbs_for(plen))
+        , m_lv(limbs_for(n))
+        , m_lq(std::max(1, m_lu - m_lv + 1))
+        , m_buf(size_t(m_lu + 1 + m_lv + m_lq))
+    {
+        assert(used + zeros <= plen && n >= 1 && d[0] != 0);
+        uint32_t *U = m_buf.get();
+        uint32_t *V = U + m_lu + 1;
+        const int32_t packed = limbs_for(used + zeros);
+        pack_limbs_padded(p, used, zeros, U);
+        for (int32_t k = packed; k <= m_lu; ++k)
+            U[k] = 0;
+        pack_limbs(d, n, V);
+        divide_limbs(U, m_lu, V, m_lv, V + m_lv);
+    }
+    const uint32_t *limbs() { return m_buf.get() + m_lu + 1 + m_lv; }
+    int32_t count() const { return m_lq; }
+
+private:
+    int32_t m_lu;
+    int32_t m_lv;
+    int32_t m_lq;
+    Scratch<uint32_t, 256> m_buf;
+};
+
+// The quotient above written as exactly K = plen - n digits to q. The
 // caller guarantees that the quotient is below 10^K (the first n digits of
 // the dividend are below the divisor).
 void divide_digits(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
                    int32_t n, uint8_t *q, int32_t K)
 {
-    assert(used + zeros <= plen);
-    const int32_t lu = limbs_for(plen);
-    const int32_t lv = limbs_for(n);
-    const int32_t lq = std::max(1, lu - lv + 1);
-    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
-    uint32_t *U = buf.get();
-    uint32_t *V = U + lu + 1;
-    uint32_t *Q = V + lv;
-    const int32_t packed = limbs_for(used + zeros);
-    pack_limbs_padded(p, used, zeros, U);
-    std::memset(U + packed, 0, sizeof(uint32_t) * size_t(lu + 1 - packed));
-    pack_limbs(d, n, V);
-    divide_limbs(U, lu, V, lv, Q);
-    unpack_limbs(Q, lq, q, K);
+    LimbQuotient quotient(p, used, zeros, plen, d, n);
+    unpack_limbs(quotient.limbs(), quotient.count(), q, K);
 }
 
 // ---- integer square root on limbs -------------------------------------------
@@ -1431,11 +1454,13 @@ int32_t digit_count(const uint32_t *v, int32_t n)
         --n;
     if (n == 0)
         return 1;
+    // The digits of the top limb from its bit length: b bits hold
+    // floor(b * 1233 / 4096) or one more whole decades (1233 / 4096 is just
+    // above log10(2) = 0.30103).
     const uint32_t top = v[n - 1];
-    int32_t d = 1;
-    while (d < kLimbDigits && top >= kPow10[d])
-        ++d;
-    return kLimbDigits * (n - 1) + d;
+    const int32_t bits = 32 - std::countl_zero(top);
+    const int32_t decades = (bits * 1233) >> 12;
+    return kLimbDigits * (n - 1) + decades + (top >= kPow10[decades] ? 1 : 0);
 }
 
 inline uint32_t limb_at(const uint32_t *v, int32_t n, int32_t i)
@@ -2152,17 +2177,18 @@ DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, i
 {
     assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0 && shift >= 0);
     assert(m + shift >= n);
-    const int32_t lu = limbs_for(m + shift);
-    const int32_t lv = limbs_for(n);
-    const int32_t lq = std::max(1, lu - lv + 1);
-    Scratch<uint32_t, 256> buf(size_t(lu + 1 + lv + lq));
-    uint32_t *U = buf.get();
-    uint32_t *V = U + lu + 1;
-    uint32_t *Q = V + lv;
-    pack_limbs_padded(x, m, shift, U);
-    pack_limbs(y, n, V);
-    divide_limbs(U, lu, V, lv, Q);
-    const int32_t total = digit_count(Q, lq);
+    if (n == 1 && y[0] == 1) {
+        // By 1 (matrix work divides by it often): X followed by shift zeros.
+        DigitNumber *r = dnum_new_unfilled(1, m - 1);
+        std::memcpy(r->first, x, size_t(m));
+        while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
+            --r->frac_digits;
+        *quotient_digits = m + shift;
+        return r;
+    }
+    LimbQuotient quotient(x, m, shift, m + shift, y, n);
+    const uint32_t *Q = quotient.limbs();
+    const int32_t total = digit_count(Q, quotient.count());
     DigitNumber *r = dnum_new_unfilled(1, total - 1);
     unpack_limbs(Q, limbs_for(total), r->first, total);
     while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)

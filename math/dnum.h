@@ -101,21 +101,6 @@ void dnum_shift_add(DigitNumber *target, const DigitNumber *addend, int32_t shif
 // Source and destination may be the same buffer.
 void dnum_mul_digit(const uint8_t *src, int32_t n, int32_t m, uint8_t *dst);
 
-// The integer product of the digit strings x[0..m) and y[0..n) (x[0] and
-// y[0] not 0) without its last skip digits (skip <= m + n - 2): a new
-// record of its leading digits with one integer digit, no trailing zero
-// fraction digit and sign 0. *product_digits receives the digit count of
-// the whole product (m + n - 1 or m + n).
-DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
-                               int32_t skip, int32_t *product_digits);
-
-// floor(X 10^shift / Y) for the integers X and Y of the digit strings
-// x[0..m) and y[0..n) (x[0] and y[0] not 0), which must be at least 1: a new
-// record of its digits with one integer digit, no trailing zero fraction
-// digit and sign 0. *quotient_digits receives its digit count.
-DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
-                                int32_t shift, int32_t *quotient_digits);
-
 // a / b cut to exactly frac fraction digits. Returns 0, or -1 without
 // touching the slot when b is zero.
 int dnum_divide(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac);
@@ -132,12 +117,6 @@ int dnum_divmod(const DigitNumber *a, const DigitNumber *b, DigitNumber **quotie
 // one is 1 / |power| with frac fraction digits.
 void dnum_raise(const DigitNumber *base, const DigitNumber *exponent, DigitNumber **slot,
                 int32_t frac);
-
-// floor(sqrt(X 10^zeros)) for the integer X of the digit string x[0..m)
-// (x[0] not 0): a new record of its digits with one integer digit, every
-// fraction digit kept (trailing zeros too) and sign 0. *root_digits
-// receives its digit count.
-DigitNumber *dnum_sqrt_head(const uint8_t *x, int32_t m, int32_t zeros, int32_t *root_digits);
 
 // Replaces *holder by its square root with max(v.frac, frac) fraction digits.
 // False (holder unchanged) for a negative value.
