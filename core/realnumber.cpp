@@ -112,17 +112,6 @@ RealNumber &RealNumber::operator=(const RealNumber &other)
     return *this;
 }
 
-RealNumber &RealNumber::operator=(RealNumber &&other) noexcept
-{
-    if (this == &other)
-        return *this;
-    dfloat_free(&d.number);
-    d = other.d;
-    dfloat_init(&other.d.number);
-    other.d.error = NoNumberError;
-    return *this;
-}
-
 RealNumber RealNumber::nan(NumberError code)
 {
     RealNumber result;
@@ -229,14 +218,23 @@ RealNumber &RealNumber::operator^=(const RealNumber &y)
 }
 
 namespace {
-// x + y with the cancellation snap (one result object, returned in place).
-RealNumber sum(const RealNumber &x, const RealNumber &y)
+// x + y, or x - y when subtract is set, at the working precision, rounded to
+// 81 digits, with the cancellation snap where the terms have opposite signs
+// (one result object, returned in place).
+RealNumber sum(const RealNumber &x, const RealNumber &y, bool subtract)
 {
-    RealNumber result = binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
-                                                 const DecimalFloat *b) {
-        return dfloat_add(r, a, b, RealNumber::WorkingDigits);
-    });
-    if (!result.isNan() && dfloat_sign(x.number()) == -dfloat_sign(y.number()))
+    RealNumber result;
+    if (x.isNan() || y.isNan()) {
+        result.setError(RealMath::nanOperandCode(x, y));
+        return result;
+    }
+    if (subtract)
+        dfloat_sub(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
+    else
+        dfloat_add(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
+    RealMath::roundResult(result);
+    const int ys = dfloat_sign(y.number());
+    if (!result.isNan() && dfloat_sign(x.number()) == (subtract ? ys : -ys))
         RealMath::checkCancellation(x, y, result);
     return result;
 }
@@ -249,18 +247,12 @@ RealNumber operator+(const RealNumber &x, const RealNumber &y)
         return y;
     if (y.isZero())
         return x;
-    return sum(x, y);
+    return sum(x, y, false);
 }
 
 RealNumber operator-(const RealNumber &x, const RealNumber &y)
 {
-    RealNumber result = binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
-                                                 const DecimalFloat *b) {
-        return dfloat_sub(r, a, b, RealNumber::WorkingDigits);
-    });
-    if (!result.isNan() && dfloat_sign(x.number()) == dfloat_sign(y.number()))
-        RealMath::checkCancellation(x, y, result);
-    return result;
+    return sum(x, y, true);
 }
 
 RealNumber operator*(const RealNumber &x, const RealNumber &y)

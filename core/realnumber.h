@@ -115,7 +115,17 @@ public:
     }
     ~RealNumber() { dfloat_free(&d.number); }
     RealNumber &operator=(const RealNumber &other);
-    RealNumber &operator=(RealNumber &&other) noexcept;
+    // Inline: every operator's result is moved into its variable.
+    RealNumber &operator=(RealNumber &&other) noexcept
+    {
+        if (this != &other) {
+            dfloat_free(&d.number);
+            d = other.d;
+            dfloat_init(&other.d.number);
+            other.d.error = NoNumberError;
+        }
+        return *this;
+    }
 
     // A NaN carrying the given code.
     static RealNumber nan(NumberError code);

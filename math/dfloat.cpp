@@ -18,10 +18,10 @@
 
 namespace {
 
-int32_t max_digits = DFLOAT_MAX_DIGITS;
+using dfloat_state::max_digits;
 int32_t max_exponent = DFLOAT_MAX_EXPONENT;
 int32_t min_exponent = DFLOAT_MIN_EXPONENT;
-NumberError pending_error = 0;
+using dfloat_state::pending_error;
 
 // ---- small helpers ---------------------------------------------------------
 
@@ -401,8 +401,85 @@ SumOutcome dfloat_sub_magnitudes(const Mant &u, const Mant &w, int32_t n, Rewrit
     return dfloat_sub_near(a, b, n, rw);
 }
 
-bool dfloat_add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y,
-                       int32_t n, bool negate_y)
+// Whether terms u and w (non-zero, u's exponent the larger, signs given)
+// need a cancellation step before their cut: opposite signs at one exponent,
+// or one decade apart with u's leading 1|0 over w's leading 9.
+inline bool needs_cancellation_step(const DecimalFloat *uf, uint32_t usign, const DecimalFloat *wf,
+                                    uint32_t wsign)
+{
+    if (usign == wsign)
+        return false;
+    const int64_t gap = int64_t(uf->exponent) - int64_t(wf->exponent);
+    if (gap != 1)
+        return gap == 0;
+    const DigitNumber *um = uf->digits;
+    return um->first[0] == 1 && (um->frac_digits == 0 || um->first[1] == 0)
+        && wf->digits->first[0] == 9;
+}
+
+// The common case of an addition in one pass: u and w non-zero, u's
+// exponent the larger, and no cancellation step needed (terms of one sign,
+// or u at least two decades above w, or one decade without a leading 1|0
+// over 9). Both terms are cut as dfloat_add_aligned cuts them, their exact
+// sum (difference) is formed straight into the result's frame, and the
+// leading and trailing zeros are dropped from the digits where they lie.
+// Returns -1, touching nothing, where the general path must run (w wholly
+// below the digits kept, or an exact sum too long); otherwise the result.
+inline int add_direct(DecimalFloat *r, const DecimalFloat *uf, uint32_t usign,
+                      const DecimalFloat *wf, uint32_t wsign, int32_t n)
+{
+    assert(uf->digits && wf->digits && uf->exponent >= wf->exponent);
+    const DigitNumber *um = uf->digits;
+    const DigitNumber *wm = wf->digits;
+    const int64_t d = int64_t(uf->exponent) - int64_t(wf->exponent);
+    const int32_t ulen = um->frac_digits + 1;
+    const int32_t wlen = wm->frac_digits + 1;
+    const int64_t whole = std::max<int64_t>(ulen, d + wlen);
+    const bool differ = usign != wsign;
+    int64_t keep; // digits kept from u's leading position
+    if (n == DFLOAT_EXACT || n > whole) {
+        if (whole > max_digits)
+            return -1;
+        keep = whole;
+    } else {
+        // A difference keeps one digit more: its leading digit may cancel.
+        keep = int64_t(n) + (differ ? 1 : 0);
+    }
+    const int64_t wkeep = keep - d;
+    if (wkeep <= 0)
+        return -1;
+    const int32_t uk = int32_t(std::min<int64_t>(ulen, keep));
+    const int32_t wk = int32_t(std::min<int64_t>(wlen, wkeep));
+    // A sum gets a leading position for its carry; a difference is below u.
+    const int32_t lead = differ ? 0 : 1;
+    const int32_t len = lead + std::max(uk, int32_t(d) + wk);
+    DigitNumber *m = differ
+        ? dnum_frame_sub(um->first, lead, uk, wm->first, lead + int32_t(d), wk, len)
+        : dnum_frame_add(um->first, lead, uk, wm->first, lead + int32_t(d), wk, len);
+    // Never zero: a sum of non-zero terms, or a difference whose minuend is
+    // at least one decade above the subtrahend.
+    const uint8_t *dg = m->first;
+    int32_t z = 0;
+    while (dg[z] == 0)
+        ++z;
+    int32_t last = len - 1;
+    while (dg[last] == 0)
+        --last;
+    const int64_t e = int64_t(uf->exponent) + lead - z;
+    if (e < min_exponent || e > max_exponent) {
+        dnum_release(&m);
+        return fail(r, e < min_exponent ? NumberErrorUnderflow : NumberErrorOverflow) ? 1 : 0;
+    }
+    m->first += z;
+    m->int_digits = 1;
+    m->frac_digits = last - z;
+    m->sign = usign;
+    assign(r, m, int32_t(e));
+    return 1;
+}
+
+[[gnu::noinline]] bool dfloat_add_signed(DecimalFloat *r, const DecimalFloat *x,
+                                         const DecimalFloat *y, int32_t n, bool negate_y)
 {
     if (negate_y && x == y) {
         if (is_nan(x))
@@ -430,6 +507,14 @@ bool dfloat_add_signed(DecimalFloat *r, const DecimalFloat *x, const DecimalFloa
         if (n == DFLOAT_EXACT && u.len() > max_digits)
             return fail(r, NumberErrorInvalidPrecision);
         return dfloat_normalize(r, cut_copy(&u.rec, n == DFLOAT_EXACT ? u.len() : n), u.exp);
+    }
+
+    const uint32_t usign = uf->digits->sign ^ (uflip ? 1u : 0u);
+    const uint32_t wsign = wf->digits->sign ^ (wflip ? 1u : 0u);
+    if (!needs_cancellation_step(uf, usign, wf, wsign)) {
+        const int done = add_direct(r, uf, usign, wf, wsign, n);
+        if (done >= 0)
+            return done != 0;
     }
 
     Mant u(uf, uflip);
@@ -477,11 +562,6 @@ void dfloat_init_library()
 {
     dnum_init();
     pending_error = 0;
-}
-
-void dfloat_free(DecimalFloat *x)
-{
-    make_nan(x);
 }
 
 void dfloat_set_nan(DecimalFloat *x)
@@ -552,14 +632,39 @@ bool dfloat_share(DecimalFloat *dst, const DecimalFloat *x)
     return true;
 }
 
+namespace {
+
+// x + y (x - y with negate_y): two non-zero terms at a digit count in range
+// that need no cancellation step go the short way, everything else the
+// general one.
+inline bool add_entry(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
+                      bool negate_y)
+{
+    if (x->digits && y->digits && x != y && n >= 1 && n <= max_digits) {
+        const bool swap = y->exponent > x->exponent;
+        const DecimalFloat *uf = swap ? y : x;
+        const DecimalFloat *wf = swap ? x : y;
+        const uint32_t usign = uf->digits->sign ^ ((swap && negate_y) ? 1u : 0u);
+        const uint32_t wsign = wf->digits->sign ^ ((!swap && negate_y) ? 1u : 0u);
+        if (!needs_cancellation_step(uf, usign, wf, wsign)) {
+            const int done = add_direct(r, uf, usign, wf, wsign, n);
+            if (done >= 0)
+                return done != 0;
+        }
+    }
+    return dfloat_add_signed(r, x, y, n, negate_y);
+}
+
+} // namespace
+
 bool dfloat_add(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
 {
-    return dfloat_add_signed(r, x, y, n, false);
+    return add_entry(r, x, y, n, false);
 }
 
 bool dfloat_sub(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
 {
-    return dfloat_add_signed(r, x, y, n, true);
+    return add_entry(r, x, y, n, true);
 }
 
 bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
@@ -797,13 +902,30 @@ namespace {
             break;
         }
     }
+    // A value rounded in place whose record it alone holds keeps its
+    // record: the kept digits stay where they are, so only the digit count
+    // changes (and one digit on the way up). The exponent stays as it was.
+    DigitNumber *own_record = (r == x && x->digits->ref_count == 1 && x->digits->storage)
+        ? r->digits : nullptr;
     if (!up) {
+        if (own_record) {
+            int32_t keep = n - 1;
+            while (dg[keep] == 0) // the leading digit is not 0
+                --keep;
+            own_record->frac_digits = keep;
+            return true;
+        }
         dfloat_set_length(r, x, n - 1);
         return normalize_value(r);
     }
     int32_t last = n - 1;
     while (last >= 0 && dg[last] == 9)
         --last;
+    if (own_record && last >= 0) {
+        ++own_record->first[last];
+        own_record->frac_digits = last;
+        return true;
+    }
     if (last < 0) {
         // All kept digits are 9: the result is one unit of the next decade.
         const int64_t e = int64_t(x->exponent) + 1;
@@ -822,7 +944,7 @@ namespace {
 
 } // namespace
 
-bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode)
+bool dfloat_round_value(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode)
 {
     if (mode > 4)
         return fail(r, NumberErrorInvalidParam);
@@ -1195,11 +1317,4 @@ bool dfloat_exponent_in_range(int32_t e)
 void dfloat_set_error(NumberError code)
 {
     record(code);
-}
-
-NumberError dfloat_get_error()
-{
-    const NumberError code = pending_error;
-    pending_error = 0;
-    return code;
 }

@@ -53,6 +53,13 @@ enum DFloatRoundMode : int32_t {
     DFLOAT_ROUND_TOWARD_MINUS_INF = 4,
 };
 
+// Process-wide state of the core: the digit limit and the pending error.
+// Only dfloat.cpp changes them; the inline entry points below read them.
+namespace dfloat_state {
+inline int32_t max_digits = DFLOAT_MAX_DIGITS;
+inline NumberError pending_error = 0;
+} // namespace dfloat_state
+
 // ---- life cycle and special values ----------------------------------------
 
 // Creates the kernel's shared records and clears the pending error; once, at start-up.
@@ -64,7 +71,11 @@ inline void dfloat_init(DecimalFloat *x)
     x->exponent = DFLOAT_NAN_EXPONENT;
 }
 // Releases x's mantissa; x becomes NaN.
-void dfloat_free(DecimalFloat *x);
+inline void dfloat_free(DecimalFloat *x)
+{
+    dnum_release(&x->digits);
+    x->exponent = DFLOAT_NAN_EXPONENT;
+}
 void dfloat_set_nan(DecimalFloat *x);
 // Records code (if none pending), makes x NaN and returns false.
 bool dfloat_set_nan_error(DecimalFloat *x, NumberError code);
@@ -103,7 +114,18 @@ bool dfloat_sqrt(DecimalFloat *x, int32_t n);
 // n in 1..max, mode a DFloatRoundMode (negative modes truncate). Fails with
 // NumberErrorInvalidParam, NumberErrorInvalidPrecision, NumberErrorNanOperand,
 // NumberErrorOverflow.
-bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode);
+bool dfloat_round_value(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode);
+// dfloat_round_value, with the commonest case inline: a value rounded in
+// place to at least its own length (and without a square root's trailing
+// zero) stays as it is.
+inline bool dfloat_round(DecimalFloat *r, const DecimalFloat *x, int32_t n, int32_t mode)
+{
+    const DigitNumber *m = x->digits;
+    if (r == x && m && m->frac_digits < n && n <= dfloat_state::max_digits && mode <= 4
+        && m->first[m->frac_digits] != 0)
+        return true;
+    return dfloat_round_value(r, x, n, mode);
+}
 
 // ---- in-place changes -----------------------------------------------------
 
@@ -183,4 +205,9 @@ bool dfloat_exponent_in_range(int32_t e);
 // Records code unless one is pending.
 void dfloat_set_error(NumberError code);
 // Returns the pending code and clears it.
-NumberError dfloat_get_error();
+inline NumberError dfloat_get_error()
+{
+    const NumberError code = dfloat_state::pending_error;
+    dfloat_state::pending_error = 0;
+    return code;
+}

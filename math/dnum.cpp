@@ -13,6 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
+
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -1789,13 +1794,6 @@ DigitNumber *dnum_shared_two()
     return shared_two;
 }
 
-DigitNumber *dnum_ref(DigitNumber *a)
-{
-    if (a)
-        ++a->ref_count;
-    return a;
-}
-
 DigitNumber *dnum_new(int32_t int_digits, int32_t frac_digits)
 {
     DigitNumber *r = take_record_with_buffer(size_t(int_digits) + size_t(frac_digits) + 1, true);
@@ -1821,14 +1819,8 @@ DigitNumber *dnum_from_digits(int32_t int_digits, int32_t frac_digits, uint8_t *
     return r;
 }
 
-void dnum_release(DigitNumber **holder)
+void dnum_recycle(DigitNumber *r)
 {
-    if (!holder || !*holder)
-        return;
-    DigitNumber *r = *holder;
-    *holder = nullptr;
-    if (--r->ref_count > 0)
-        return;
     give_back_record(r);
 }
 
@@ -1925,10 +1917,11 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
     return __builtin_bswap64(v);
 }
 
-// Both magnitude operations form the digit-by-digit sum (difference) of the
-// two operands aligned at the point, from the last fraction digit leftwards,
-// the carry (borrow) going from group to group. The operands are read where
-// they lie, so no digit is stored and read back. |a| >= |b| keeps a whole
+// The frame sum (difference) forms the digit-by-digit sum (difference) of two
+// digit strings laid into a frame of result positions, from the last
+// position leftwards, the carry (borrow) going from group to group. The
+// operands are read where they lie, so no digit is stored and read back. The
+// minuend of a difference is at least the subtrahend, which keeps the whole
 // difference non-negative.
 //
 // On little-endian machines eight digits go at once as the bytes of a word,
@@ -1938,37 +1931,44 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
 // for a difference, x - y borrows the same way. A byte that carried
 // (borrowed) is left at its digit; one that did not sits at digit + 246 and
 // is told apart by its high bit.
+//
+// Result: a new record of len integer digits and no fraction digits, not
+// trimmed; a's na digits sit at positions oa .. oa + na - 1 of the frame,
+// b's likewise from ob, zeros elsewhere, and every digit lies inside the
+// frame.
 template <bool Subtract>
-static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
+static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, const uint8_t *pb,
+                                 int32_t ob, int32_t nb, int32_t len)
 {
-    const int32_t F = std::max({a->frac_digits, b->frac_digits, frac});
-    // An addition gets one more integer digit for its carry.
-    const int32_t I = std::max(a->int_digits, b->int_digits) + (Subtract ? 0 : 1);
+    assert(oa >= 0 && ob >= 0 && oa + na <= len && ob + nb <= len);
     // Every digit is written below, eight at a time from the last one; the
     // buffer has room for the leading group's positions in front of the
     // first digit, which are never read.
-    const int32_t room = kLittleEndian ? (8 - (I + F) % 8) % 8 : 0;
-    DigitNumber *r = take_record_with_buffer(size_t(room) + size_t(I) + size_t(F) + 1, false);
+    const int32_t room = kLittleEndian ? (8 - len % 8) % 8 : 0;
+    DigitNumber *r = take_record_with_buffer(size_t(room) + size_t(len) + 1, false);
     r->first += room;
-    r->int_digits = I;
-    r->frac_digits = F;
+    r->int_digits = len;
     uint8_t *out = r->first;
-    const int32_t oa = I - a->int_digits;
-    const int32_t ob = I - b->int_digits;
-    const int32_t na = len_of(a);
-    const int32_t nb = len_of(b);
     if constexpr (kLittleEndian) {
         constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
         constexpr uint64_t kLow = 0x0101010101010101ull;
-        uint64_t carry = 0;
+        // A borrow is kept as the byte the subtract-with-borrow takes.
+        std::conditional_t<Subtract, unsigned char, uint64_t> carry = 0;
         // The eight result digits of the operand words x and y (last digit
         // in the lowest byte), in memory order; the carry goes on.
         auto eight = [&carry](uint64_t x, uint64_t y) {
             uint64_t d;
             if constexpr (Subtract) {
+#if defined(__x86_64__)
+                // One subtract-with-borrow on x86-64.
+                unsigned long long v;
+                carry = _subborrow_u64(carry, x, y, &v);
+                d = v;
+#else
                 const bool b1 = __builtin_sub_overflow(x, y, &d);
                 const bool b2 = __builtin_sub_overflow(d, carry, &d);
-                carry = uint64_t(b1 | b2);
+                carry = b1 | b2;
+#endif
             } else {
                 // x + y has no byte above 18, so only the lift can carry out.
                 carry = uint64_t(__builtin_add_overflow(x + y, kLift + carry, &d));
@@ -1981,15 +1981,15 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
         // checks of digit_word.
         const int32_t top = std::min(oa + na, ob + nb);
         const int32_t bottom = std::max(oa, ob);
-        int32_t e = I + F;
+        int32_t e = len;
         while (e > 0) {
             int32_t g = e - 8; // may be negative for the leading group
             if (g >= bottom && g + 8 <= top) {
                 do {
                     uint64_t x;
                     uint64_t y;
-                    std::memcpy(&x, a->first + (g - oa), 8);
-                    std::memcpy(&y, b->first + (g - ob), 8);
+                    std::memcpy(&x, pa + (g - oa), 8);
+                    std::memcpy(&y, pb + (g - ob), 8);
                     const uint64_t d = eight(__builtin_bswap64(x), __builtin_bswap64(y));
                     std::memcpy(out + g, &d, 8);
                     e = g;
@@ -1997,8 +1997,8 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
                 } while (g >= bottom);
                 continue;
             }
-            const uint64_t d = eight(digit_word(a->first, oa, na, g),
-                                     digit_word(b->first, ob, nb, g));
+            const uint64_t d = eight(digit_word(pa, oa, na, g),
+                                     digit_word(pb, ob, nb, g));
             // A leading group that starts before the first result position
             // lands partly in the room in front of the digits.
             std::memcpy(out + g, &d, 8);
@@ -2006,11 +2006,11 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
         }
     } else {
         int64_t carry = 0;
-        int32_t e = I + F;
+        int32_t e = len;
         while (e >= kLimbDigits) {
             const int32_t g = e - kLimbDigits;
-            const int64_t x = digit_group(a->first, oa, na, g);
-            const int64_t y = digit_group(b->first, ob, nb, g);
+            const int64_t x = digit_group(pa, oa, na, g);
+            const int64_t y = digit_group(pb, ob, nb, g);
             int64_t v = (Subtract ? x - y : x + y) + carry;
             if (Subtract)
                 carry = v < 0 ? -1 : 0;
@@ -2027,8 +2027,8 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
             for (int32_t i = 0; i < e; ++i) {
                 const int32_t ka = i - oa;
                 const int32_t kb = i - ob;
-                x = x * 10 + ((ka >= 0 && ka < na) ? a->first[ka] : 0);
-                y = y * 10 + ((kb >= 0 && kb < nb) ? b->first[kb] : 0);
+                x = x * 10 + ((ka >= 0 && ka < na) ? pa[ka] : 0);
+                y = y * 10 + ((kb >= 0 && kb < nb) ? pb[kb] : 0);
             }
             uint64_t u = uint64_t((Subtract ? x - y : x + y) + carry);
             for (int32_t i = e - 1; i >= 0; --i) {
@@ -2037,6 +2037,21 @@ static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32
             }
         }
     }
+    return r;
+}
+
+// |a| + |b| (Subtract: |a| - |b| for |a| >= |b|) aligned at the point, with
+// max(a.frac, b.frac, frac) fraction digits, trimmed at the front.
+template <bool Subtract>
+static DigitNumber *magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
+{
+    const int32_t F = std::max({a->frac_digits, b->frac_digits, frac});
+    // An addition gets one more integer digit for its carry.
+    const int32_t I = std::max(a->int_digits, b->int_digits) + (Subtract ? 0 : 1);
+    DigitNumber *r = frame_digits<Subtract>(a->first, I - a->int_digits, len_of(a), b->first,
+                                            I - b->int_digits, len_of(b), I + F);
+    r->int_digits = I;
+    r->frac_digits = F;
     trim_front(r);
     return r;
 }
@@ -2049,6 +2064,18 @@ DigitNumber *dnum_add_magnitudes(const DigitNumber *a, const DigitNumber *b, int
 DigitNumber *dnum_sub_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac)
 {
     return magnitudes<true>(a, b, frac);
+}
+
+DigitNumber *dnum_frame_add(const uint8_t *a, int32_t oa, int32_t na, const uint8_t *b, int32_t ob,
+                            int32_t nb, int32_t len)
+{
+    return frame_digits<false>(a, oa, na, b, ob, nb, len);
+}
+
+DigitNumber *dnum_frame_sub(const uint8_t *a, int32_t oa, int32_t na, const uint8_t *b, int32_t ob,
+                            int32_t nb, int32_t len)
+{
+    return frame_digits<true>(a, oa, na, b, ob, nb, len);
 }
 
 static void add_signed(const DigitNumber *a, const DigitNumber *b, uint32_t bsign,

@@ -42,7 +42,16 @@ DigitNumber *dnum_shared_one();
 DigitNumber *dnum_shared_two();
 
 // Adds one reference to a record and returns it (null stays null).
-DigitNumber *dnum_ref(DigitNumber *a);
+inline DigitNumber *dnum_ref(DigitNumber *a)
+{
+    if (a)
+        ++a->ref_count;
+    return a;
+}
+
+// Frees the buffer of a record nobody holds any more and recycles the record
+// (dnum_release calls it on the last reference).
+void dnum_recycle(DigitNumber *r);
 
 // New zero-filled record with int + frac + 1 bytes of storage (the last one
 // spare), sign 0, reference count 1.
@@ -57,7 +66,17 @@ DigitNumber *dnum_from_digits(int32_t int_digits, int32_t frac_digits, uint8_t *
 
 // Drops one reference of *holder (freeing its buffer and recycling the record
 // on the last one) and nulls the holder. Nothing for a null holder or record.
-void dnum_release(DigitNumber **holder);
+// Inline: every value's life ends here.
+inline void dnum_release(DigitNumber **holder)
+{
+    if (!holder || !*holder)
+        return;
+    DigitNumber *r = *holder;
+    *holder = nullptr;
+    if (--r->ref_count > 0)
+        return;
+    dnum_recycle(r);
+}
 
 // Releases the slot's record and stores the decimal digits of n (no fraction
 // digits); INT32_MIN is handled exactly.
@@ -80,6 +99,16 @@ void dnum_sub(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, in
 // max(a.frac, b.frac, frac) fraction digits, sign 0.
 DigitNumber *dnum_add_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac);
 DigitNumber *dnum_sub_magnitudes(const DigitNumber *a, const DigitNumber *b, int32_t frac);
+
+// New record of len integer digits (no fraction digits, leading zeros kept,
+// sign 0) holding the sum of two digit strings laid into a frame of len
+// positions: a's na digits from position oa, b's nb digits from position ob,
+// zeros elsewhere. Each string lies inside the frame. dnum_frame_sub gives
+// the difference a - b, which must not be negative.
+DigitNumber *dnum_frame_add(const uint8_t *a, int32_t oa, int32_t na, const uint8_t *b, int32_t ob,
+                            int32_t nb, int32_t len);
+DigitNumber *dnum_frame_sub(const uint8_t *a, int32_t oa, int32_t na, const uint8_t *b, int32_t ob,
+                            int32_t nb, int32_t len);
 
 // a * b with min(a.frac + b.frac, max(a.frac, b.frac, frac)) fraction digits.
 void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slot, int32_t frac);

@@ -220,6 +220,68 @@ private slots:
         QVERIFY2(accepted.contains(got), (got + " not in " + expected).constData());
     }
 
+    // Sums and differences whose carries and borrows run through all-9s and
+    // all-0s stretches across the eight-digit words of the addition, at
+    // operand lengths around the word size and the working precision, each
+    // result then rounded to m digits in every mode. Truth: Python's decimal
+    // at 3000 digits (tools/gen_word_carries.py).
+    void wordCarries_data()
+    {
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("y");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QList<QByteArray>>("rounded");
+        const ReferenceData::File file(QStringLiteral("word_carries.txt"), ' ');
+        QVERIFY2(file.isOpen(), qPrintable(file.path()));
+        int rows = 0;
+        for (const ReferenceData::Row &row : file.rows()) {
+            const QList<QByteArray> &p = row.fields;
+            QCOMPARE(p.size(), 11);
+            const QByteArray name = p[0] + " line " + QByteArray::number(row.line);
+            QTest::newRow(name.constData()) << p[0] << p[1].toInt() << p[2].toInt() << p[3] << p[4]
+                                            << p[5] << p.mid(6);
+            ++rows;
+        }
+        QVERIFY(rows > 900);
+    }
+    void wordCarries()
+    {
+        QFETCH(QByteArray, op);
+        QFETCH(int, n);
+        QFETCH(int, m);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, y);
+        QFETCH(QByteArray, expected);
+        QFETCH(QList<QByteArray>, rounded);
+        const auto operation = op == "add" ? dfloat_add : dfloat_sub;
+        Value a(x.constData());
+        Value b(y.constData());
+        Value r;
+        QVERIFY(operation(&r, &a, &b, n));
+        QCOMPARE(int(dfloat_get_error()), 0);
+        QCOMPARE(show(r), expected);
+        // The result may be either operand.
+        Value left(x.constData());
+        QVERIFY(operation(&left, &left, &b, n));
+        QCOMPARE(show(left), expected);
+        Value right(y.constData());
+        QVERIFY(operation(&right, &a, &right, n));
+        QCOMPARE(show(right), expected);
+        for (int mode = 0; mode < 5; ++mode) {
+            Value out;
+            QVERIFY(dfloat_round(&out, &r, m, mode));
+            QCOMPARE(show(out), rounded[mode]);
+            Value inPlace;
+            QVERIFY(operation(&inPlace, &a, &b, n));
+            QVERIFY(dfloat_round(&inPlace, &inPlace, m, mode));
+            QCOMPARE(show(inPlace), rounded[mode]);
+        }
+        QCOMPARE(int(dfloat_get_error()), 0);
+    }
+
     void divmod_data()
     {
         QTest::addColumn<int>("n");
