@@ -97,24 +97,6 @@ struct Screens
     }
 };
 
-} // namespace
-
-namespace NumberFormatting {
-
-bool approximatelyEqual(const RealNumber &a, const RealNumber &b)
-{
-    const RealNumber scale = RealMath::max(RealMath::max(RealNumber(1), RealMath::abs(a)),
-                                           RealMath::abs(b));
-    return RealMath::abs(a - b) <= tolerance() * scale;
-}
-
-QString fractionText(const QString &numerator, int denominator)
-{
-    return numerator + QStringLiteral(" / ") + QString::number(denominator);
-}
-
-namespace {
-
 // The exact test of the pi-multiple form, without the screen.
 QString exactPiMultiple(const RealNumber &x)
 {
@@ -129,7 +111,7 @@ QString exactPiMultiple(const RealNumber &x)
     const int32_t d = fraction.denominator;
     if (n == 0 || n > 12 || n < -12 || !allowedDenominator(d))
         return QString();
-    if (!approximatelyEqual(x, pi * RealNumber(n) / RealNumber(d)))
+    if (!NumberFormatting::approximatelyEqual(x, pi * RealNumber(n) / RealNumber(d)))
         return QString();
 
     QString text;
@@ -139,19 +121,8 @@ QString exactPiMultiple(const RealNumber &x)
         text = QStringLiteral("-pi");
     else
         text = QString::number(n) + QStringLiteral(" ") + QChar(Glyph::middleDot) + QStringLiteral(" pi");
-    return d == 1 ? text : fractionText(text, d);
+    return d == 1 ? text : NumberFormatting::fractionText(text, d);
 }
-
-} // namespace
-
-QString exactFormPiMultiple(const RealNumber &x)
-{
-    if (!Screens(x).piMultiple)
-        return QString();
-    return exactPiMultiple(x);
-}
-
-namespace {
 
 // The exact test of the one-half form, without the screen.
 QString exactPlusMinusHalf(const RealNumber &x)
@@ -159,21 +130,10 @@ QString exactPlusMinusHalf(const RealNumber &x)
     if (x.isNan())
         return QString();
     static const RealNumber half("0.5");
-    if (!approximatelyEqual(RealMath::abs(x), half))
+    if (!NumberFormatting::approximatelyEqual(RealMath::abs(x), half))
         return QString();
     return x.isNegative() ? QStringLiteral("-1 / 2") : QStringLiteral("1 / 2");
 }
-
-} // namespace
-
-QString exactFormPlusMinusHalf(const RealNumber &x)
-{
-    if (!Screens(x).half)
-        return QString();
-    return exactPlusMinusHalf(x);
-}
-
-namespace {
 
 // The exact test of the square-root forms, without the screen.
 QString exactSquareRoots(const RealNumber &x)
@@ -197,7 +157,7 @@ QString exactSquareRoots(const RealNumber &x)
         {s3, "sqrt(3)"},
     };
     for (const Candidate &c : candidates) {
-        if (approximatelyEqual(y, c.value)) {
+        if (NumberFormatting::approximatelyEqual(y, c.value)) {
             const QString text = QLatin1String(c.text);
             return x.isNegative() ? QLatin1Char('-') + text : text;
         }
@@ -205,13 +165,42 @@ QString exactSquareRoots(const RealNumber &x)
     return QString();
 }
 
+// x's form through its screen: the exact test runs only when the screen lets
+// x through.
+QString screened(const RealNumber &x, bool Screens::*form, QString (*exactTest)(const RealNumber &))
+{
+    return Screens(x).*form ? exactTest(x) : QString();
+}
+
 } // namespace
+
+namespace NumberFormatting {
+
+bool approximatelyEqual(const RealNumber &a, const RealNumber &b)
+{
+    const RealNumber scale = RealMath::max(RealMath::max(RealNumber(1), RealMath::abs(a)),
+                                           RealMath::abs(b));
+    return RealMath::abs(a - b) <= tolerance() * scale;
+}
+
+QString fractionText(const QString &numerator, int denominator)
+{
+    return numerator + QStringLiteral(" / ") + QString::number(denominator);
+}
+
+QString exactFormPiMultiple(const RealNumber &x)
+{
+    return screened(x, &Screens::piMultiple, exactPiMultiple);
+}
+
+QString exactFormPlusMinusHalf(const RealNumber &x)
+{
+    return screened(x, &Screens::half, exactPlusMinusHalf);
+}
 
 QString exactFormSquareRoots(const RealNumber &x)
 {
-    if (!Screens(x).squareRoot)
-        return QString();
-    return exactSquareRoots(x);
+    return screened(x, &Screens::squareRoot, exactSquareRoots);
 }
 
 QString exactFormOfValue(const Quantity &value, const RealNumber &x)

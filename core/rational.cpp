@@ -171,31 +171,15 @@ bool convergentLiesNear(double a, int32_t maxDenominator, double relative)
     return false;
 }
 
-// False only when no fraction p/q with q <= maxDenominator lies within
-// tolerance * |x| of x. Judged in double precision, with a margin of 10^-13
-// relative that covers the rounding of |x| and of the products many times;
-// a true answer only means the exact search has to decide. Screens only
-// denominators up to 4096 and magnitudes below 2^31 (the exact search refuses
-// larger ones at its first step).
-bool mayLieNearFraction(const RealNumber &x, int32_t maxDenominator, const RealNumber &tolerance)
+// The screen of approximate on x itself: |x| and the tolerance read as
+// doubles. Numbers that cannot be read pass.
+bool screenPasses(const RealNumber &x, int32_t maxDenominator, const RealNumber &tolerance)
 {
-    constexpr int32_t ScreenedDenominators = 4096;
     double a = 0;
     double t = 0;
-    if (maxDenominator > ScreenedDenominators || !magnitudeAsDouble(x, &a)
-        || !magnitudeAsDouble(tolerance, &t) || !(a > 0) || !(a < 2147483648.0))
+    if (!magnitudeAsDouble(x, &a) || !magnitudeAsDouble(tolerance, &t))
         return true;
-    const double relative = t * (1 + 1e-9) + 1e-13;
-    // With a tolerance this tight every fraction that could pass is a
-    // convergent of a, so only those few denominators need the test below.
-    const double widest = a * relative;
-    if (a >= 0x1p-60 && 4.0 * widest * double(maxDenominator) * double(maxDenominator) < 1.0)
-        return convergentLiesNear(a, maxDenominator, relative);
-    for (int32_t q = 1; q <= maxDenominator; ++q) {
-        if (liesNearMultiple(a, q, relative))
-            return true;
-    }
-    return false;
+    return mayLieNearFraction(a, maxDenominator, t);
 }
 
 } // namespace
@@ -232,6 +216,28 @@ bool magnitudeAsDouble(const RealNumber &x, double *out)
     std::snprintf(text + count, sizeof text - size_t(count), "e%d", int(scale));
     *out = std::strtod(text, nullptr);
     return true;
+}
+
+// Judged in double precision, with a margin of 10^-13 relative that covers
+// the rounding of a and of the products many times. Screens only
+// denominators up to 4096 and magnitudes below 2^31 (the exact search refuses
+// larger ones at its first step).
+bool mayLieNearFraction(double a, int32_t maxDenominator, double tolerance)
+{
+    constexpr int32_t ScreenedDenominators = 4096;
+    if (maxDenominator > ScreenedDenominators || !(a > 0) || !(a < 2147483648.0) || !(tolerance >= 0))
+        return true;
+    const double relative = tolerance * (1 + 1e-9) + 1e-13;
+    // With a tolerance this tight every fraction that could pass is a
+    // convergent of a, so only those few denominators need the test below.
+    const double widest = a * relative;
+    if (a >= 0x1p-60 && 4.0 * widest * double(maxDenominator) * double(maxDenominator) < 1.0)
+        return convergentLiesNear(a, maxDenominator, relative);
+    for (int32_t q = 1; q <= maxDenominator; ++q) {
+        if (liesNearMultiple(a, q, relative))
+            return true;
+    }
+    return false;
 }
 
 Rational::Rational()
@@ -505,7 +511,7 @@ bool Rational::approximate(const RealNumber &x, int32_t maxDenominator,
     }
     // Most numbers are nowhere near a small fraction: a quick screen spares
     // them the expansion at full precision.
-    if (!mayLieNearFraction(x, maxDenominator, tolerance))
+    if (!screenPasses(x, maxDenominator, tolerance))
         return false;
 
     const RealNumber one(1);

@@ -71,3 +71,9 @@ public:
 // quick double-precision screens before an exact search; false for NaN and
 // for decimal exponents beyond ±300 (out is then left alone).
 bool magnitudeAsDouble(const RealNumber &x, double *out);
+
+// False only when no fraction p/q with q <= maxDenominator lies within
+// tolerance * a of a > 0, where a is a number read as a double within 10^-15
+// relative (magnitudeAsDouble); a true answer only means an exact search has
+// to decide. The quick screen of Rational::approximate.
+bool mayLieNearFraction(double a, int32_t maxDenominator, double tolerance);

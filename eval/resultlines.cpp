@@ -393,12 +393,18 @@ QString formatResultLine(const Quantity &result, const QString &expression, cons
         && !expressionUsesTrigFunction(expression, interpretedExpression, evaluator))
         notation = 's';
 
-    Quantity value(result);
-    if (notation == 's' && isTimeQuantity(value))
-        value.stripUnits();
-
-    QString line =
-        NumberFormatting::formatQuantityAs(value, notation, precision, complexNumbers, complexForm, context);
+    // A time in sexagesimal notation is written as bare seconds; anything
+    // else as it is, with no copy.
+    QString line;
+    if (notation == 's' && isTimeQuantity(result)) {
+        Quantity seconds(result);
+        seconds.stripUnits();
+        line = NumberFormatting::formatQuantityAs(seconds, notation, precision, complexNumbers, complexForm,
+                                                  context);
+    } else {
+        line = NumberFormatting::formatQuantityAs(result, notation, precision, complexNumbers, complexForm,
+                                                  context);
+    }
     line = ExpressionDisplay::format(line, context);
     line = NumberFormatting::superscriptExponents(line);
 
@@ -893,32 +899,45 @@ bool angleInRadians(const Quantity &result, RealNumber *value)
 {
     if (!value || result.isNan() || result.isList() || result.isMatrix())
         return false;
-    Quantity copy(result);
-    if (copy.hasUnit()) {
-        const ComplexNumber quotient = copy.numericValue() / copy.unit();
-        if (!quotient.isNearReal())
+    // The angle of a dimensionless value is its number.
+    const auto readAngle = [value](const Quantity &angle) {
+        if (!angle.isDimensionless())
             return false;
-        Quantity shown(quotient.re);
-        shown.setDisplayUnit(ComplexNumber(1), copy.unitName());
-        if (!Units::angleValue(&shown))
+        const ComplexNumber number = angle.numericValue();
+        if (!number.isNearReal())
             return false;
-        copy = shown;
-    }
-    if (!copy.isDimensionless() || !copy.numericValue().isNearReal())
+        *value = number.re;
+        return !value->isNan();
+    };
+    if (!result.hasUnit())
+        return readAngle(result);
+    const ComplexNumber quotient = result.numericValue() / result.unit();
+    if (!quotient.isNearReal())
         return false;
-    *value = copy.numericValue().re;
-    return !value->isNan();
+    Quantity shown(quotient.re);
+    shown.setDisplayUnit(ComplexNumber(1), result.unitName());
+    if (!Units::angleValue(&shown))
+        return false;
+    return readAngle(shown);
 }
 
 QString piFractionText(const RealNumber &x)
 {
     static const RealNumber tolerance("1e-20");
+    constexpr int32_t LargestDenominator = 3600;
     if (x.isNan())
+        return QString();
+    // Most values are no small fraction of pi: a reading as a double rules
+    // them out before the division and the exact search.
+    constexpr double Pi = 3.14159265358979323846;
+    double magnitude = 0;
+    if (magnitudeAsDouble(x, &magnitude) && magnitude > 0
+        && !mayLieNearFraction(magnitude / Pi, LargestDenominator, 1e-20))
         return QString();
     const RealNumber pi = RealMath::pi();
     Rational ratio(0, 1);
-    if (!Rational::approximate(x / pi, 3600, tolerance, &ratio) || !ratio.valid || ratio.numerator == 0
-        || ratio.denominator <= 0)
+    if (!Rational::approximate(x / pi, LargestDenominator, tolerance, &ratio) || !ratio.valid
+        || ratio.numerator == 0 || ratio.denominator <= 0)
         return QString();
     const RealNumber approximation = pi * RealNumber(ratio.numerator) / RealNumber(ratio.denominator);
     const RealNumber scale = RealMath::max(RealMath::max(RealMath::abs(x), RealMath::abs(approximation)),

@@ -220,6 +220,17 @@ void TestResultLines::typedLineToLines_data()
     QTest::newRow("arcsin deg") << "angle=d" << none << "arcsin(1)" << QStringList{"arcsin(1)", "= 90"};
     QTest::newRow("arccos rad") << "" << none << "arccos(0)"
                                 << QStringList{"arccos(0)", "= 1.57079632679489661923", "= π / 2{nb}rad"};
+    // Values the quick screens turn away, and values they let through to the exact tests.
+    QTest::newRow("trig sum, no exact form") << "" << none << "sin(0.5) + cos(0.5)"
+                                             << QStringList{"sin(0.5) + cos(0.5)", "= 1.35700810049457571639"};
+    QTest::newRow("arctan rad") << "" << none << "arctan(1)"
+                                << QStringList{"arctan(1)", "= 0.78539816339744830962", "= π / 4{nb}rad"};
+    QTest::newRow("three quarters of pi") << "" << none << "arctan(1) * 3"
+                                          << QStringList{"arctan(1) · 3", "= 2.35619449019234492885",
+                                                         "= 3 / 4 · π{nb}rad"};
+    QTest::newRow("negative arcsin rad") << "" << none << "arcsin(-1)"
+                                         << QStringList{"arcsin(−1)", "= −1.57079632679489661923",
+                                                        "= −π / 2{nb}rad"};
     QTest::newRow("degree literal") << "angle=d" << none << "30°" << QStringList{"30°", "= 30°"};
     QTest::newRow("degree product") << "angle=d" << none << "2*30°" << QStringList{"2 × 30°", "= 60°"};
     QTest::newRow("degree product sci") << "angle=d type=e" << none << "2*30°"
