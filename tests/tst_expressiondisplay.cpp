@@ -139,14 +139,10 @@ void TestExpressionDisplay::shortPaths_data()
     QTest::newRow("arrow target") << 1 << "x → [km · h]" << "x → [km·h]";
 }
 
+// The same check as formatText, on its own table of texts.
 void TestExpressionDisplay::shortPaths()
 {
-    QFETCH(int, style);
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    Settings::instance()->numberFormatStyle = style;
-    Settings::instance()->applyNumberFormatStyle();
-    QCOMPARE(format(text), nb(expected));
+    formatText();
 }
 
 void TestExpressionDisplay::piSpellings_data()
