@@ -469,6 +469,89 @@ inline void put18(uint8_t *p, uint32_t hi, uint32_t lo)
     p[9] = uint8_t(lo_head);
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 10), _mm_unpackhi_epi64(digits, digits));
 }
+
+// Four limbs at once: the digits p[0..36) give out[3], out[2], out[1] and
+// out[0] (the last nine digits the least significant limb). The eight
+// digits after each limb's first are folded as in get18 (pairs, then quads)
+// and the quads of all four limbs together into 10^4 a + b, which lands the
+// four eight-digit rests in their 32-bit lanes in limb order; each limb's
+// first digit is added apart.
+inline void get36(const uint8_t *p, uint32_t *out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ten_one = _mm_set_epi16(1, 10, 1, 10, 1, 10, 1, 10);
+    const __m128i hundred_one = _mm_set_epi16(1, 100, 1, 100, 1, 100, 1, 100);
+    auto load8 = [](const uint8_t *q) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(q));
+    };
+    // Bytes of limbs 0 and 1, then of limbs 2 and 3.
+    const __m128i low = _mm_unpacklo_epi64(load8(p + 28), load8(p + 19));
+    const __m128i high = _mm_unpacklo_epi64(load8(p + 10), load8(p + 1));
+    const __m128i quads_low = _mm_madd_epi16(
+        _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(low, zero), ten_one),
+                        _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), ten_one)),
+        hundred_one);
+    const __m128i quads_high = _mm_madd_epi16(
+        _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(high, zero), ten_one),
+                        _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), ten_one)),
+        hundred_one);
+    const __m128i rests = _mm_madd_epi16(_mm_packs_epi32(quads_low, quads_high),
+                                         _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), rests);
+    out[0] += uint32_t(p[27]) * 100000000u;
+    out[1] += uint32_t(p[18]) * 100000000u;
+    out[2] += uint32_t(p[9]) * 100000000u;
+    out[3] += uint32_t(p[0]) * 100000000u;
+}
+
+// The 36 digits of limbs[3], limbs[2], limbs[1] and limbs[0] (in this
+// order) into p[0..36), four limbs at once: in 64-bit lanes each limb's
+// first digit (x / 10^8 = (x * 720575941) >> 56 for x < 10^9) and the two
+// four-digit groups of its rest (as in put18), then all eight groups in
+// 16-bit lanes split into pairs and the pairs into digits as in put18.
+// The limbs of even and of odd index go through the 64-bit steps side by
+// side; the garbage their high halves pick up is never read.
+inline void put36(uint8_t *p, const uint32_t *limbs)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limbs));
+    const __m128i m_head = _mm_set1_epi32(720575941);
+    const __m128i e8 = _mm_set1_epi32(100000000);
+    const __m128i m_quad = _mm_set1_epi32(int32_t(3518437209u));
+    const __m128i e4 = _mm_set1_epi32(10000);
+    struct Split {
+        __m128i head;   // first digits, 64-bit lanes
+        __m128i groups; // four-digit groups: upper | lower << 16 in the low 32 bits
+    };
+    auto split = [&](__m128i x) {
+        const __m128i head = _mm_srli_epi64(_mm_mul_epu32(x, m_head), 56);
+        const __m128i rest = _mm_sub_epi32(x, _mm_mul_epu32(head, e8));
+        const __m128i upper = _mm_srli_epi64(_mm_mul_epu32(rest, m_quad), 45);
+        const __m128i lower = _mm_sub_epi32(rest, _mm_mul_epu32(upper, e4));
+        return Split{head, _mm_or_si128(upper, _mm_slli_epi32(lower, 16))};
+    };
+    const Split even = split(v);                     // limbs 0 and 2
+    const Split odd = split(_mm_srli_epi64(v, 32));  // limbs 1 and 3
+    // Groups of limbs 0, 1, 2, 3 in the 32-bit lanes 0..3.
+    const __m128i x = _mm_unpacklo_epi32(_mm_shuffle_epi32(even.groups, _MM_SHUFFLE(3, 1, 2, 0)),
+                                         _mm_shuffle_epi32(odd.groups, _MM_SHUFFLE(3, 1, 2, 0)));
+    const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(5243)), 3);
+    const __m128i lower = _mm_sub_epi16(x, _mm_mullo_epi16(upper, _mm_set1_epi16(100)));
+    auto digits = [](__m128i pairs) {
+        const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
+        const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+        return _mm_or_si128(tens, _mm_slli_epi16(ones, 8));
+    };
+    const __m128i d01 = digits(_mm_unpacklo_epi16(upper, lower)); // limbs 0 and 1
+    const __m128i d23 = digits(_mm_unpackhi_epi16(upper, lower)); // limbs 2 and 3
+    p[27] = uint8_t(_mm_cvtsi128_si32(even.head));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 28), d01);
+    p[18] = uint8_t(_mm_cvtsi128_si32(odd.head));
+    _mm_storeh_pd(reinterpret_cast<double *>(p + 19), _mm_castsi128_pd(d01));
+    p[9] = uint8_t(_mm_extract_epi16(even.head, 4));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 10), d23);
+    p[0] = uint8_t(_mm_extract_epi16(odd.head, 4));
+    _mm_storeh_pd(reinterpret_cast<double *>(p + 1), _mm_castsi128_pd(d23));
+}
 #endif
 
 // Packs the digit string s[0..len) into limbs_for(len) limbs, least
@@ -477,8 +560,13 @@ void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
 {
     int32_t end = len;
 #if defined(__SSE2__)
-    for (; end >= 2 * kLimbDigits; end -= 2 * kLimbDigits, out += 2)
+    for (; end >= 4 * kLimbDigits; end -= 4 * kLimbDigits, out += 4)
+        get36(s + end - 4 * kLimbDigits, out);
+    if (end >= 2 * kLimbDigits) {
         get18(s + end - 2 * kLimbDigits, out + 1, out);
+        end -= 2 * kLimbDigits;
+        out += 2;
+    }
 #endif
     while (end >= kLimbDigits) {
         const uint8_t *p = s + end - kLimbDigits;
@@ -522,27 +610,73 @@ void pack_limbs_padded(const uint8_t *s, int32_t len, int32_t zeros, uint32_t *o
 // caller knows the value has no digits beyond len.
 void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
 {
+    // The limbs that fill nine positions each, and the positions above them.
+    const int32_t whole = std::min(count, len / kLimbDigits);
+    const int32_t top = len - whole * kLimbDigits;
+    if (whole == count) {
+        if (top > 0)
+            std::memset(s, 0, size_t(top));
+    } else if (top > 0) {
+        // A limb below 10^top for the top positions: written first, shifted
+        // to the front of the first nine positions, whose rest the whole
+        // limbs then overwrite; a string shorter than a limb digit by digit.
+        uint32_t v = limbs[whole];
+        if (len >= kLimbDigits) {
+            put9(s, v * kPow10[kLimbDigits - top]);
+        } else {
+            for (int32_t pos = top; pos > 0; v /= 10u)
+                s[--pos] = uint8_t(v % 10u);
+        }
+    }
     int32_t pos = len;
     int32_t k = 0;
 #if defined(__SSE2__)
-    for (; k + 1 < count && pos >= 2 * kLimbDigits; k += 2) {
+    for (; k + 4 <= whole; k += 4) {
+        pos -= 4 * kLimbDigits;
+        put36(s + pos, limbs + k);
+    }
+    if (k + 2 <= whole) {
         pos -= 2 * kLimbDigits;
         put18(s + pos, limbs[k + 1], limbs[k]);
+        k += 2;
     }
 #endif
-    for (; k < count && pos >= kLimbDigits; ++k) {
+    for (; k < whole; ++k) {
         pos -= kLimbDigits;
         put9(s + pos, limbs[k]);
     }
-    if (k < count) {
-        uint32_t v = limbs[k];
-        while (pos > 0) {
-            s[--pos] = uint8_t(v % 10u);
-            v /= 10u;
+}
+
+// floor(v / 10^r) for v < 10^9 and r in 1..8 by a multiplication: with
+// 2^k >= 10^(9 + r) and M = ceil(2^k / 10^r) the error M 10^r - 2^k is
+// below 10^r, so v M / 2^k exceeds v / 10^r by less than 1 / 10^r, which
+// never reaches the next integer (Granlund and Montgomery, "Division by
+// invariant integers using multiplication"). M < 2 * 10^9, so v M < 2^64.
+struct Pow10Divisor {
+    uint64_t factor;
+    uint32_t shift;
+};
+
+struct Pow10Divisors {
+    Pow10Divisor d[kLimbDigits];
+    constexpr Pow10Divisors()
+        : d()
+    {
+        for (int r = 1; r < kLimbDigits; ++r) {
+            uint32_t k = 0;
+            while ((uint64_t(1) << k) < uint64_t(kLimbBase) * kPow10[r])
+                ++k;
+            d[r] = {((uint64_t(1) << k) + kPow10[r] - 1) / kPow10[r], k};
         }
     }
-    if (pos > 0)
-        std::memset(s, 0, size_t(pos));
+};
+constexpr Pow10Divisors kPow10Divisors;
+
+inline uint32_t drop_digits(uint32_t v, int32_t r)
+{
+    assert(v < kLimbBase && r >= 1 && r < kLimbDigits);
+    const Pow10Divisor &d = kPow10Divisors.d[r];
+    return uint32_t((uint64_t(v) * d.factor) >> d.shift);
 }
 
 // Writes the digits of weight 10^skip up to 10^(skip + len - 1) of the limb
@@ -562,6 +696,18 @@ inline void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t ski
         return;
     }
     int32_t pos = len;
+    if (k0 < count && len >= kLimbDigits) {
+        // The limb that holds the cut: its digits above the cut, written as
+        // nine digits at the end (the leading zeros give way to the limbs
+        // above), then those limbs.
+        put9(s + len - kLimbDigits, drop_digits(limbs[k0], r));
+        pos -= kLimbDigits - r;
+        if (k0 + 1 < count)
+            unpack_limbs(limbs + k0 + 1, count - k0 - 1, s, pos);
+        else
+            std::memset(s, 0, size_t(pos));
+        return;
+    }
     if (k0 < count && pos > 0) {
         // The limb that holds the cut: its digits above the cut only.
         uint8_t tmp[kLimbDigits];
@@ -590,8 +736,17 @@ inline void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t ski
 // register of two 64-bit lanes, and each limb of X multiplies the limbs of Y
 // paired to match (Y[2t], Y[2t + 1]) for an even row, (Y[2t - 1], Y[2t]) for
 // an odd one, Y[-1] and Y[LY] being 0.
+//
+// With from > 0 only the limbs R[from + 1..LX + LY) are wanted: the column
+// sums below from are not carried but stand for the carry out of them, which
+// lies within [c, c + from - 1] for c = floor(C[from - 1] / B) (column k
+// holds at most k + 1 products, so the columns below from - 1 add less than
+// from - 1 to it). Carrying from column from with c gives those limbs
+// exactly unless R[from] lies within from - 1 of B, where a larger carry
+// would run on upwards; the result says whether they are exact (R[0..from]
+// are not meaningful then).
 template <int LX, int LY>
-void limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R)
+bool limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R, int32_t from = 0)
 {
     static_assert(LX <= 10 && LY <= 10, "column sums must stay below 2^64");
     alignas(16) uint64_t C[LX + LY + 2] = {};
@@ -627,13 +782,18 @@ void limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R)
             for (int j = 0; j < LY; ++j)
                 C[i + j] += uint64_t(X[i]) * Y[j];
     }
-    uint64_t carry = 0;
+    assert(from >= 0 && from < LX + LY - 1);
+    uint64_t carry = from > 0 ? C[from - 1] / kLimbBase : 0;
+#pragma GCC unroll 20
     for (int k = 0; k < LX + LY - 1; ++k) {
+        if (k < from)
+            continue;
         const uint64_t acc = C[k] + carry;
         carry = acc / kLimbBase;
         R[k] = uint32_t(acc - carry * kLimbBase);
     }
     R[LX + LY - 1] = uint32_t(carry);
+    return R[from] <= kLimbBase - uint32_t(std::max(from, 1));
 }
 
 template <int LX>
@@ -778,6 +938,22 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
     if (lx + ly == 0 || limb_product_small(X, lx, Y, ly, R))
         return;
     limb_product_long(X, lx, Y, ly, R);
+}
+
+// The limbs R[from + 1..lx + ly) of the product of X[0..lx) and Y[0..ly),
+// exactly; R[0..from] may be anything. Two operands of nine or of ten limbs
+// carry their column sums from column from only (see limb_product_fixed),
+// falling back to the whole product when that leaves a doubt.
+void limb_product_upper(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly,
+                        uint32_t *R, int32_t from)
+{
+    if (from > 0 && lx == ly && (lx == 9 || lx == 10)) {
+        const bool exact = lx == 9 ? limb_product_fixed<9, 9>(X, Y, R, from)
+                                   : limb_product_fixed<10, 10>(X, Y, R, from);
+        if (exact)
+            return;
+    }
+    limb_product(X, lx, Y, ly, R);
 }
 
 // Carries the signed limbs R[lo..hi) into [0, B), the carry going on into
@@ -926,15 +1102,28 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     // The quotient limbs into [0, B); the quotient fits lq limbs. Each limb
     // lies within [-1002, B + 1002] (the corrections above moved q[0] by
     // one), so with the carry it needs one step at most.
+    // Most limbs are in range already and carry nothing.
     int64_t carry = 0;
     for (int32_t k = 0; k < lq; ++k) {
         int64_t v = q[k] + carry;
-        carry = int64_t(v >= int64_t(kLimbBase)) - int64_t(v < 0);
-        v -= carry * int64_t(kLimbBase);
+        carry = 0;
+        if (uint64_t(v) >= kLimbBase) {
+            carry = v < 0 ? -1 : 1;
+            v -= carry * int64_t(kLimbBase);
+        }
         assert(v >= 0 && v < int64_t(kLimbBase));
         Q[k] = uint32_t(v);
     }
     assert(carry == 0);
+}
+
+// True when the limb number a[0..n) is below b[0..n).
+inline bool leading_limbs_below(const uint32_t *a, const uint32_t *b, int32_t n)
+{
+    for (int32_t i = n - 1; i >= 0; --i)
+        if (a[i] != b[i])
+            return a[i] < b[i];
+    return false;
 }
 
 // Quotient of the limb numbers U[0..lu) and V[0..lv) (V[lv - 1] != 0):
@@ -993,10 +1182,16 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
                 V[i] = uint32_t(t - c * kLimbBase);
             }
         }
+        // When the top lv dividend limbs are below the divisor, the leading
+        // quotient limb is 0: the division starts one limb lower, with the
+        // dividend's top limb as its leading remainder limb.
+        int32_t top = lu;
+        if (U[lu] == 0 && lu > lv && leading_limbs_below(U + lu - lv, V, lv))
+            top = lu - 1;
         switch (lv) {
-        case 9: divide_limbs_deferred<9>(U, lu, V, lv, Q); break;
-        case 10: divide_limbs_deferred<10>(U, lu, V, lv, Q); break;
-        default: divide_limbs_deferred<0>(U, lu, V, lv, Q); break;
+        case 9: divide_limbs_deferred<9>(U, top, V, lv, Q); break;
+        case 10: divide_limbs_deferred<10>(U, top, V, lv, Q); break;
+        default: divide_limbs_deferred<0>(U, top, V, lv, Q); break;
         }
     }
 }
@@ -2183,12 +2378,15 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     uint32_t *R = Y + ly;
     pack_limbs(x, m, X);
     pack_limbs(y, n, Y);
+    // Only the limbs from the one that holds the cut upwards are read: the
+    // product has m + n - 1 or m + n digits, so its leading limb lies at or
+    // above that one.
+    const int32_t cut_limb = skip / kLimbDigits;
     if (lr <= kSchoolbookLimbs)
-        limb_product(X, lx, Y, ly, R);
+        limb_product_upper(X, lx, Y, ly, R, std::max(0, cut_limb - 1));
     else
         product_limbs(X, m, Y, n, R);
-    // The product has m + n - 1 or m + n digits, so its top limb or the one
-    // below is its leading one.
+    // Its top limb or the one below is its leading one.
     const int32_t total = digit_count(R, lr);
     const int32_t kept = total - skip;
     DigitNumber *r = dnum_new_unfilled(1, kept - 1);
