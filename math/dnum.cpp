@@ -1015,9 +1015,17 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
     uint64_t *R = words.get(); // remainder limbs, two's complement
     int64_t *q = reinterpret_cast<int64_t *>(R + lu + 1);
-    for (int32_t k = 0; k < lu; ++k)
+    int32_t k = 0;
+#if defined(__SSE2__)
+    // The limbs widened four at a time (the loop is not vectorised here).
+    for (const __m128i zero = _mm_setzero_si128(); k + 4 <= lu + 1; k += 4) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(U + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k), _mm_unpacklo_epi32(u, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k + 2), _mm_unpackhi_epi32(u, zero));
+    }
+#endif
+    for (; k <= lu; ++k)
         R[k] = U[k];
-    R[lu] = U[lu];
     const double B = double(kLimbBase);
     const double inv_lead = 1.0 / (double(V[lv - 1]) * B + double(V[lv - 2])
                                    + (lv > 2 ? double(V[lv - 3]) / B : 0.0));
@@ -1031,6 +1039,20 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     uint64_t t1 = R[lu - 1];
     uint64_t t2 = R[lu - 2];
     int32_t since_carry = 0;
+    // After the last step the remainder is t0 B^(lv - 1) + t1 B^(lv - 2) +
+    // t2 B^(lv - 3) plus the lower limbs, which add less than 10^-8 to it in
+    // units of B^(lv - 1) (each below 6.1 * 10^18 in magnitude); t1 and t2,
+    // as doubles, are off by less than 10^-6 in those units. When that
+    // estimate lies more than 10^-3 inside [0, V) the remainder needs no
+    // correction, and the quotient is final without carrying the remainder.
+    const double v_lead = double(V[lv - 1]) + double(V[lv - 2]) / B
+                          + (lv > 2 ? double(V[lv - 3]) / (B * B) : 0.0);
+    auto remainder_settled = [&](uint64_t r0, uint64_t r1, uint64_t r2) {
+        const double r = double(int64_t(r0)) + double(int64_t(r1)) / B
+                         + double(int64_t(r2)) / (B * B);
+        return r > 1e-3 && r < v_lead - 1e-3;
+    };
+    bool settled = false;
     for (int32_t j = lu - lv; j >= 0; --j) {
         // The floor of the estimate (q lies within [-1001, B + 1001]).
         const double t = double(int64_t(t0)) * scale_top + double(int64_t(t1)) * scale_next
@@ -1062,6 +1084,10 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         t0 = n0;
         t1 = n1;
         t2 = n2;
+        if (j == 0 && remainder_settled(t0, t1, t2)) {
+            settled = true;
+            break;
+        }
         if (++since_carry == kCarrySpan || j == 0) {
             R[j + lv] = 0;
             R[j + lv - 1] = t0;
@@ -1076,8 +1102,8 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         }
     }
 
-    // The remainder R[0..lv) (lower limbs in [0, B), the top signed) into
-    // [0, V), moving the quotient along.
+    // Unless settled above, the remainder R[0..lv) (lower limbs in [0, B),
+    // the top signed) into [0, V), moving the quotient along.
     auto compare_with_divisor = [&]() {
         for (int32_t i = lv - 1; i >= 0; --i) {
             const int64_t r = int64_t(R[i]);
@@ -1086,13 +1112,13 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         }
         return 0;
     };
-    while (int64_t(R[lv - 1]) < 0) {
+    while (!settled && int64_t(R[lv - 1]) < 0) {
         for (int32_t i = 0; i < lv; ++i)
             R[i] += V[i];
         carry_signed_limbs(R, 0, lv - 1);
         --q[0];
     }
-    while (compare_with_divisor() >= 0) {
+    while (!settled && compare_with_divisor() >= 0) {
         for (int32_t i = 0; i < lv; ++i)
             R[i] -= V[i];
         carry_signed_limbs(R, 0, lv - 1);
