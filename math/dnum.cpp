@@ -1166,26 +1166,26 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
     if (lu < lv) {
         // Fewer dividend limbs than divisor limbs: the quotient is 0.
     } else if (lv == 1) {
-        // Each step's quotient from the floating-point reciprocal, then made
-        // exact against the remainder (cur < v B < 2^63; the estimate is off
-        // by at most one).
+        // Each step's quotient from the fixed-point reciprocal
+        // m = floor((2^64 - 1) / v): for cur < 2^64, floor(cur m / 2^64)
+        // lies within (cur / v - 1, cur / v], so it is the quotient or one
+        // below, which the remainder shows (Granlund and Montgomery,
+        // "Division by invariant integers using multiplication"). Here
+        // cur < v B < 2^60.
         const uint64_t v = V[0];
-        const double inv = 1.0 / double(v);
+        const uint64_t m = ~uint64_t(0) / v;
         uint64_t r = 0;
         for (int32_t i = lu - 1; i >= 0; --i) {
             const uint64_t cur = r * kLimbBase + U[i];
-            uint64_t q = uint64_t(double(cur) * inv);
-            int64_t rem = int64_t(cur) - int64_t(q * v);
-            while (rem < 0) {
-                --q;
-                rem += int64_t(v);
-            }
-            while (rem >= int64_t(v)) {
+            uint64_t q = uint64_t((static_cast<unsigned __int128>(cur) * m) >> 64);
+            uint64_t rem = cur - q * v;
+            if (rem >= v) {
                 ++q;
-                rem -= int64_t(v);
+                rem -= v;
             }
+            assert(rem < v && q < kLimbBase);
             Q[i] = uint32_t(q);
-            r = uint64_t(rem);
+            r = rem;
         }
     } else {
         // Scale both by f = floor(B / (V[lv - 1] + 1)) (Knuth's
