@@ -987,7 +987,8 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 // the three leading divisor limbs in double precision. The limbs below
 // those hold at most 6.1 * 10^18 in magnitude, which against the leading
 // divisor limbs (at least 10^8 B^2) moves the estimate by less than 10^-7,
-// and the rounding of the doubles by less than that; so q
+// and the rounding of the doubles (the added 2048 included) by less than
+// 2 * 10^-7; so q
 // is the true quotient limb of the current remainder or one off, where the
 // true one lies within 10^-6 of an integer. A remainder left one divisor
 // too large or too small then makes the next true limb B + 1000 at most or
@@ -1054,12 +1055,11 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     };
     bool settled = false;
     for (int32_t j = lu - lv; j >= 0; --j) {
-        // The floor of the estimate (q lies within [-1001, B + 1001]).
+        // The floor of the estimate (q lies within [-1001, B + 1001]): the
+        // estimate plus 2048 is positive, so truncating it floors it.
         const double t = double(int64_t(t0)) * scale_top + double(int64_t(t1)) * scale_next
-                         + double(int64_t(t2)) * inv_lead;
-        int64_t qj = int64_t(t);
-        if (double(qj) > t)
-            --qj;
+                         + (double(int64_t(t2)) * inv_lead + 2048.0);
+        const int64_t qj = int64_t(t) - 2048;
         q[j] = qj;
         const uint64_t uq = uint64_t(qj);
         // The new leading limbs: the top limb moves down into the next one.
