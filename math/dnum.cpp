@@ -340,15 +340,22 @@ private:
 // carries into its neighbour. Other byte orders take the plain loop.
 constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
+// The value of the eight digits held in the bytes of v, the first in the
+// lowest byte (little-endian machines only).
+inline uint32_t fold8(uint64_t v)
+{
+    v = (v * 2561u) >> 8;                                   // pairs: 10 a + b
+    v = ((v & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;    // quads: 100 a + b
+    return uint32_t(((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+}
+
 // The value of the eight digits p[0..8).
 inline uint32_t get8(const uint8_t *p)
 {
     if constexpr (kLittleEndian) {
         uint64_t v;
         std::memcpy(&v, p, 8);
-        v = (v * 2561u) >> 8;                                   // pairs: 10 a + b
-        v = ((v & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;    // quads: 100 a + b
-        return uint32_t(((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+        return fold8(v);
     } else {
         uint32_t v = 0;
         for (int i = 0; i < 8; ++i)
@@ -597,10 +604,17 @@ void pack_limbs_padded(const uint8_t *s, int32_t len, int32_t zeros, uint32_t *o
         pack_limbs(s, len, out);
         return;
     }
-    const int32_t tail = std::min(len, kLimbDigits - shift);
+    const int32_t tail = std::min(len, kLimbDigits - shift); // at most 8
     uint32_t v = 0;
-    for (int32_t i = len - tail; i < len; ++i)
-        v = v * 10u + s[i];
+    if (kLittleEndian && len >= 8) {
+        // The last eight digits with the ones before the tail masked off.
+        uint64_t w;
+        std::memcpy(&w, s + len - 8, 8);
+        v = fold8(w & (~uint64_t(0) << (8 * (8 - tail))));
+    } else {
+        for (int32_t i = len - tail; i < len; ++i)
+            v = v * 10u + s[i];
+    }
     *out++ = v * kPow10[shift];
     pack_limbs(s, len - tail, out);
 }
