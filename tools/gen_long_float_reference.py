@@ -4,8 +4,11 @@ roots of the decimal float core on mantissas whose lengths sit around the
 nine-digit groups the engine packs them into (1, 8, 9, 10, 17, 18, 19, 27,
 80 to 84, 90, 125, 162, 163, 249, 250 digits), with carries through runs of
 9s, results whose last kept digit sits right at the cut, results that end in
-zeros, divisors whose leading group of nine digits starts with 1 to 4, and
-square roots of perfect squares, of one below them and of powers of 100.
+zeros, products whose group of nine digits just below the lowest kept group
+lies a few units under 10^9 (so that the carry out of the digits below
+decides the kept ones), divisors whose leading group of nine digits starts
+with 1 to 4, and square roots of perfect squares, of one below them and of
+powers of 100.
 
 Every expected value is computed twice: with exact Python integers (a value
 is a digit string times a power of ten; cutting is floor division of
