@@ -567,12 +567,14 @@ void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
 {
     int32_t end = len;
 #if defined(__SSE2__)
-    for (; end >= 4 * kLimbDigits; end -= 4 * kLimbDigits, out += 4)
-        get36(s + end - 4 * kLimbDigits, out);
     if (end >= 2 * kLimbDigits) {
-        get18(s + end - 2 * kLimbDigits, out + 1, out);
-        end -= 2 * kLimbDigits;
-        out += 2;
+        for (; end >= 4 * kLimbDigits; end -= 4 * kLimbDigits, out += 4)
+            get36(s + end - 4 * kLimbDigits, out);
+        if (end >= 2 * kLimbDigits) {
+            get18(s + end - 2 * kLimbDigits, out + 1, out);
+            end -= 2 * kLimbDigits;
+            out += 2;
+        }
     }
 #endif
     while (end >= kLimbDigits) {
@@ -624,6 +626,13 @@ void pack_limbs_padded(const uint8_t *s, int32_t len, int32_t zeros, uint32_t *o
 // caller knows the value has no digits beyond len.
 void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
 {
+    if (len < kLimbDigits) {
+        // Fewer digits than a limb holds: the lowest limb has them all.
+        uint32_t v = count > 0 ? limbs[0] : 0;
+        for (int32_t pos = len; pos > 0; v /= 10u)
+            s[--pos] = uint8_t(v % 10u);
+        return;
+    }
     // The limbs that fill nine positions each, and the positions above them.
     const int32_t whole = std::min(count, len / kLimbDigits);
     const int32_t top = len - whole * kLimbDigits;
@@ -633,14 +642,8 @@ void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
     } else if (top > 0) {
         // A limb below 10^top for the top positions: written first, shifted
         // to the front of the first nine positions, whose rest the whole
-        // limbs then overwrite; a string shorter than a limb digit by digit.
-        uint32_t v = limbs[whole];
-        if (len >= kLimbDigits) {
-            put9(s, v * kPow10[kLimbDigits - top]);
-        } else {
-            for (int32_t pos = top; pos > 0; v /= 10u)
-                s[--pos] = uint8_t(v % 10u);
-        }
+        // limbs then overwrite.
+        put9(s, limbs[whole] * kPow10[kLimbDigits - top]);
     }
     int32_t pos = len;
     int32_t k = 0;
@@ -961,7 +964,7 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
 void limb_product_upper(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly,
                         uint32_t *R, int32_t from)
 {
-    if (from > 0 && lx == ly && (lx == 9 || lx == 10)) {
+    if (lx == ly && (lx == 9 || lx == 10) && from > 0) {
         const bool exact = lx == 9 ? limb_product_fixed<9, 9>(X, Y, R, from)
                                    : limb_product_fixed<10, 10>(X, Y, R, from);
         if (exact)
@@ -2418,12 +2421,13 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     uint32_t *R = Y + ly;
     pack_limbs(x, m, X);
     pack_limbs(y, n, Y);
-    // Only the limbs from the one that holds the cut upwards are read: the
-    // product has m + n - 1 or m + n digits, so its leading limb lies at or
-    // above that one.
-    const int32_t cut_limb = skip / kLimbDigits;
-    if (lr <= kSchoolbookLimbs)
-        limb_product_upper(X, lx, Y, ly, R, std::max(0, cut_limb - 1));
+    // Only the limbs from the one that holds the cut (skip / 9) upwards are
+    // read: the product has m + n - 1 or m + n digits, so its leading limb
+    // lies at or above that one.
+    if (lr < 18)
+        limb_product(X, lx, Y, ly, R);
+    else if (lr <= kSchoolbookLimbs)
+        limb_product_upper(X, lx, Y, ly, R, skip / kLimbDigits - 1);
     else
         product_limbs(X, m, Y, n, R);
     // Its top limb or the one below is its leading one.
