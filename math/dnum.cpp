@@ -1389,19 +1389,17 @@ DNUM_SCALAR_LOOPS void sqrt_limbs_deferred(const uint32_t *A, int32_t la, uint32
     int64_t *s = reinterpret_cast<int64_t *>(R + n + 1);    // root limbs, ls + 1 of them
     widen_limbs(A, la, R);
 
-    // The two leading root limbs from the four leading limbs.
+    // The two leading root limbs and their remainder (at most 2r < 2 B^2,
+    // over limbs n - 4 to n - 2) from the four leading limbs.
+    uint64_t v;
     {
-        unsigned __int128 v = 0;
+        unsigned __int128 top4 = 0;
         for (int32_t k = n - 1; k >= n - 4; --k)
-            v = v * kLimbBase + R[k];
-        const uint64_t r = isqrt_wide(v);
-        uint64_t rem = uint64_t(v - (unsigned __int128)r * r); // at most 2r < 2 B^2
+            top4 = top4 * kLimbBase + R[k];
+        const uint64_t r = isqrt_wide(top4);
+        v = uint64_t(top4 - (unsigned __int128)r * r);
         s[t] = int64_t(r / kLimbBase);
         s[t - 1] = int64_t(r % kLimbBase);
-        R[n - 4] = rem % kLimbBase;
-        rem /= kLimbBase;
-        R[n - 3] = rem % kLimbBase;
-        R[n - 2] = rem / kLimbBase;
     }
 
     // The estimate is v B^2 / (2 D) + t2 B / (2 D) for the two leading
@@ -1411,7 +1409,6 @@ DNUM_SCALAR_LOOPS void sqrt_limbs_deferred(const uint32_t *A, int32_t la, uint32
     const double B = double(kLimbBase);
     double w = B / (2.0 * ((double(s[t]) * B + double(s[t - 1])) * B));
     double w_top = w * B;
-    uint64_t v = (R[n - 2] * kLimbBase + R[n - 3]) * kLimbBase + R[n - 4];
     uint64_t t2 = R[n - 5];
     // The two leading root limbs as one number: s_p 2 S takes them off v.
     const uint64_t lead = uint64_t(s[t]) * kLimbBase + uint64_t(s[t - 1]);
