@@ -1262,6 +1262,7 @@ inline void settle_root_limbs(uint64_t *R, int32_t lo, int32_t hi)
     int64_t carry = 0;
     for (int32_t k = lo; k < hi; ++k) {
         const int64_t v = int64_t(R[k]);
+        assert(v > -9000000000000000000 && v < 9000000000000000000);
         const int64_t c = int64_t(double(v) * inv_base);
         R[k] = uint64_t(v - c * int64_t(kLimbBase) + carry);
         carry = c;
