@@ -5,7 +5,10 @@ nine-digit groups the engine packs them into (1, 8, 9, 10, 17, 18, 19, 27,
 80 to 84, 90, 125, 162, 163, 249, 250 digits), with carries through runs of
 9s, results whose last kept digit sits right at the cut, results that end in
 zeros, divisors whose leading group of nine digits starts with 1 to 4, and
-square roots of perfect squares, of one below them and of powers of 100.
+square roots of perfect squares, of one below them and of powers of 100; of
+exact squares at every radicand length the root forms (37 to 500 digits), one
+unit above and below them, and of radicands whose remainder is exactly twice
+the root (c^2 10^z + 2c).
 
 Every expected value is computed twice: with exact Python integers (a value
 is a digit string times a power of ten; cutting is floor division of
