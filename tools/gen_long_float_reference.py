@@ -6,7 +6,7 @@ nine-digit groups the engine packs them into (1, 8, 9, 10, 17, 18, 19, 27,
 9s, results whose last kept digit sits right at the cut, results that end in
 zeros, divisors whose leading group of nine digits starts with 1 to 4, and
 square roots of perfect squares, of one below them and of powers of 100; of
-exact squares at every radicand length the root forms (37 to 500 digits), one
+exact squares at radicand lengths from 37 to 500 digits, one
 unit above and below them, and of radicands whose remainder is exactly twice
 the root (c^2 10^z + 2c).
 
@@ -274,7 +274,7 @@ def sqrt_case(n, xs, rem):
     case("sqrt", n, xs)
 
 
-lines.append("# square roots of exact squares at every radicand length from 37 to 500 digits")
+lines.append("# square roots of exact squares at radicand lengths from 37 to 500 digits")
 for k in range(9, 125, 5):
     r = digits(k + 1)
     while r.endswith("0") or (int(r) ** 2) % 10 == 0:
