@@ -1460,90 +1460,78 @@ int32_t sqrtrem_limbs(const uint32_t *A, int32_t n, uint32_t *S, uint32_t *R)
 // products are split recursively.
 constexpr int32_t kDeferredRootLimbs = 64;
 
-// S[0..la / 2) = floor(sqrt(A)) for the limb number A[0..la) with an even
-// la >= 6 and A[la - 1] != 0. Square root limb by limb (the schoolbook
-// method: the same steps as the long division above, the divisor being
-// twice the root so far), with the remainder in signed 64-bit limbs carried
-// only every second step.
-//
-// With t = la / 2 - 1, the two leading root limbs and their remainder come
-// exactly from the four leading limbs (128-bit arithmetic); the leading one
-// is at least 31622, as A[la - 1] >= 1. Each further limb s_p is estimated
-// as R B / (2 D), from the three leading remainder limbs R over the three
-// leading limbs D of the root so far, and R loses s_p (2 S B^p + s_p B^2p).
-// The part the estimate leaves out (s_p B^p against 2 S) is below
-// 2 * 10^-5 of a unit, the lower remainder limbs (at most 4.01 * 10^18 in
-// magnitude between carries) below 2 * 10^-4, and the rounding below
-// 10^-7: s_p is the true limb or one off, and the next true limb lies
-// within [-2 * 10^5, B + 2 * 10^5]. Every product 2 s_p s_k then stays
-// below 2.001 * 10^18 in magnitude, a limb receives at most one per step,
-// so two steps stay far inside 64 bits. The root's limbs, which may thus
-// leave [0, B), are carried at the end, and the root moved by one while
-// the remainder A - S^2 lies outside [0, 2S].
-DNUM_SCALAR_LOOPS void sqrt_limbs_deferred(const uint32_t *A, int32_t la, uint32_t *S)
+// Carries the signed limbs R[0..n) (each below 6.5 * 10^18 in magnitude)
+// into [0, B), adding the carry to R[n]. The floor of R[k] / B comes from
+// the floating-point reciprocal through a positive offset of 2^33 (off by
+// less than 5 * 10^-6, so it is the floor or one off, which the rarely
+// taken loops below settle).
+inline void carry_root_limbs(uint64_t *R, int32_t n)
 {
-    assert(la >= 6 && la % 2 == 0 && A[la - 1] != 0);
-    const int32_t ls = la / 2;
-    const int32_t t = ls - 1;
-    const int32_t n = 2 * ls;
-    Scratch<uint64_t, 200> words(size_t(n + 1 + ls + 1));
-    uint64_t *R = words.get();                              // remainder, two's complement
-    int64_t *s = reinterpret_cast<int64_t *>(R + n + 1);    // root limbs, ls + 1 of them
-    for (int32_t k = 0; k < la; ++k)
-        R[k] = A[k];
-    for (int32_t k = la; k <= n; ++k)
-        R[k] = 0;
-
-    // The two leading root limbs from the four leading limbs.
-    {
-        unsigned __int128 v = 0;
-        for (int32_t k = n - 1; k >= n - 4; --k)
-            v = v * kLimbBase + R[k];
-        const uint64_t r = isqrt_wide(v);
-        uint64_t rem = uint64_t(v - (unsigned __int128)r * r); // at most 2r < 2 B^2
-        s[t] = int64_t(r / kLimbBase);
-        s[t - 1] = int64_t(r % kLimbBase);
-        R[n - 4] = rem % kLimbBase;
-        rem /= kLimbBase;
-        R[n - 3] = rem % kLimbBase;
-        R[n - 2] = rem / kLimbBase;
-        R[n - 1] = 0;
-    }
-
-    const double B = double(kLimbBase);
-    int32_t since_carry = 0;
-    for (int32_t p = t - 2; p >= 0; --p) {
-        const int32_t m = t + p + 1; // the remainder's leading limb
-        R[m] += R[m + 1] * kLimbBase;
-        R[m + 1] = 0;
-        const double x = (double(int64_t(R[m])) * B + double(int64_t(R[m - 1]))) * B
-                         + double(int64_t(R[m - 2]));
-        const double d = (double(s[t]) * B + double(s[t - 1])) * B
-                         + (t - 2 > p ? double(s[t - 2]) : 0.0);
-        const double e = x * B / (2.0 * d);
-        int64_t sp = int64_t(e);
-        if (double(sp) > e)
-            --sp;
-        s[p] = sp;
-        const uint64_t u = uint64_t(sp);
-        const uint64_t twice = 2 * u;
-        R[2 * p] -= u * u;
-        for (int32_t k = p + 1; k <= t; ++k)
-            R[k + p] -= twice * uint64_t(s[k]);
-        if (++since_carry == 2 || p == 0) {
-            carry_signed_limbs(R, 2 * p, m);
-            since_carry = 0;
+    constexpr double inv_base = 1.0 / double(kLimbBase);
+    constexpr double offset = 8589934592.0;
+    for (int32_t k = 0; k < n; ++k) {
+        const int64_t v = int64_t(R[k]);
+        assert(v > -int64_t(kCarryBias) && v < int64_t(kCarryBias));
+        int64_t c = int64_t(double(v) * inv_base + offset) - int64_t(offset);
+        int64_t r = v - c * int64_t(kLimbBase);
+        while (r < 0) {
+            r += int64_t(kLimbBase);
+            --c;
         }
+        while (r >= int64_t(kLimbBase)) {
+            r -= int64_t(kLimbBase);
+            ++c;
+        }
+        R[k] = uint64_t(r);
+        R[k + 1] += uint64_t(c);
     }
-    // The remainder R[0..t + 2) into R[0..t + 1) with a signed top limb.
-    R[t + 1] += R[t + 2] * kLimbBase;
-    R[t + 2] = 0;
-    carry_signed_limbs(R, 0, t + 1);
+}
 
-    // The root's limbs into [0, B); it fits ls + 1 limbs.
-    s[ls] = 0;
-    carry_signed_limbs(reinterpret_cast<uint64_t *>(s), 0, ls);
+// Brings the signed limbs R[lo..hi) (each below 9 * 10^18 in magnitude)
+// near [0, B), carrying into R[hi]. Each limb's carry is its own value / B
+// through the floating-point reciprocal, truncated (off by less than one:
+// the double and the product are off by a relative 2^-52 at most, below
+// 10^-5 of a unit), and is added to the next limb after that limb's own
+// carry is taken, so the carries do not wait for one another. Each limb
+// ends within B + 10^4 + 9.3 * 10^9 < 1.1 * 10^10 in magnitude.
+inline void settle_root_limbs(uint64_t *R, int32_t lo, int32_t hi)
+{
+    constexpr double inv_base = 1.0 / double(kLimbBase);
+    int64_t carry = 0;
+    for (int32_t k = lo; k < hi; ++k) {
+        const int64_t v = int64_t(R[k]);
+        assert(v > -9000000000000000000 && v < 9000000000000000000);
+        const int64_t c = int64_t(double(v) * inv_base);
+        R[k] = uint64_t(v - c * int64_t(kLimbBase) + carry);
+        carry = c;
+    }
+    R[hi] += uint64_t(carry);
+}
 
+// R[0..n) = A[0..n), widened to 64 bits.
+inline void widen_limbs(const uint32_t *A, int32_t n, uint64_t *R)
+{
+    int32_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 4 <= n; k += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(A + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k), _mm_unpacklo_epi32(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k + 2), _mm_unpackhi_epi32(v, zero));
+    }
+#endif
+    for (; k < n; ++k)
+        R[k] = A[k];
+}
+
+// The last step of sqrt_limbs_deferred: for the root s[0..ls] (limbs in
+// [0, B), s[ls] at most 1) of A, one off at most, and the remainder
+// R[0..ls] = A - s^2 (R[0..ls) in [0, B), the top limb R[ls] signed), moves
+// the root by one while the remainder lies outside [0, 2s] (an exact check
+// on the whole remainder). Returns whether it moved.
+bool correct_root(uint64_t *R, int64_t *s, int32_t ls)
+{
+    const int32_t t = ls - 1;
     // 2S + 1 for the corrections, as signed limbs.
     auto add_twice_root = [&](int64_t sign) {
         for (int32_t k = 0; k <= ls; ++k)
@@ -1575,21 +1563,177 @@ DNUM_SCALAR_LOOPS void sqrt_limbs_deferred(const uint32_t *A, int32_t la, uint32
         }
         return false;
     };
+    bool moved = false;
     while (int64_t(R[ls]) < 0) {
         // (S - 1)^2 = S^2 - 2S + 1: the remainder gains 2S - 1.
         add_twice_root(1);
         R[0] -= 2;
         carry_signed_limbs(R, 0, t + 1);
         step_root(-1);
+        moved = true;
     }
     while (above_twice_root()) {
         // (S + 1)^2 = S^2 + 2S + 1.
         add_twice_root(-1);
         step_root(1);
+        moved = true;
     }
     assert(s[ls] == 0);
-    for (int32_t k = 0; k < ls; ++k)
-        S[k] = uint32_t(s[k]);
+    return moved;
+}
+
+// S[0..la / 2) = floor(sqrt(A)) for the limb number A[0..la) with an even
+// la >= 6 and A[la - 1] != 0. Square root limb by limb (the schoolbook
+// method: the same steps as the long division above, the divisor being
+// twice the root so far), with the remainder in signed 64-bit limbs that are
+// only settled every fourth step.
+//
+// With t = la / 2 - 1, the two leading root limbs and their remainder come
+// exactly from the four leading limbs (128-bit arithmetic); the leading one
+// is at least 31622, as A[la - 1] >= 1. Each further limb s_p is estimated
+// as R B / (2 D), from the three leading remainder limbs R over the three
+// leading limbs D of the root so far (D is complete after the first step,
+// so its reciprocal is taken twice in all), and R loses
+// s_p (2 S B^p + s_p B^2p). The part the estimate leaves out (s_p B^p and
+// the lower root limbs against 2 S) is below 4 * 10^-5 of a unit, the lower
+// remainder limbs (below 8.01 * 10^18 in magnitude, see below) below
+// 1.3 * 10^-4, and the rounding below 10^-6: s_p is the true limb or one
+// off, and the next true limb lies within [-3 * 10^5, B + 3 * 10^5]. Every
+// product 2 s_p s_k then stays below 2.0013 * 10^18 in magnitude and a limb
+// receives at most one per step. Settling (settle_root_limbs) leaves a limb
+// below 1.1 * 10^10 in magnitude, so after four steps every limb is still
+// below 8.01 * 10^18.
+//
+// The two leading remainder limbs are kept as one integer v (their value
+// with the limb above folded in is that of the remainder over B^(m - 1),
+// below 2.001 * 10^18 in magnitude, so the fold is exact in two's
+// complement), and v and the third limb live in registers: the next
+// estimate waits only for them, not for the whole subtraction.
+//
+// At the end the remainder A - S^2 is v B^(t - 1) + t2 B^(t - 2) plus the
+// lower limbs, whose bound usually shows 0 <= A - S^2 <= 2S from v and t2
+// alone, which makes S the floor of the root. Otherwise the remainder is
+// carried whole and the root moved by one while the remainder lies outside
+// [0, 2S] (correct_root). The root's limbs, which may leave [0, B), are
+// carried first.
+DNUM_SCALAR_LOOPS void sqrt_limbs_deferred(const uint32_t *A, int32_t la, uint32_t *S)
+{
+    assert(la >= 6 && la % 2 == 0 && A[la - 1] != 0);
+    constexpr int32_t kSettleSpan = 4;
+    const int32_t ls = la / 2;
+    const int32_t t = ls - 1;
+    const int32_t n = 2 * ls;
+    Scratch<uint64_t, 200> words(size_t(n + 1 + ls + 1));
+    uint64_t *R = words.get();                              // remainder, two's complement
+    int64_t *s = reinterpret_cast<int64_t *>(R + n + 1);    // root limbs, ls + 1 of them
+    widen_limbs(A, la, R);
+
+    // The two leading root limbs and their remainder (at most 2r < 2 B^2,
+    // over limbs n - 4 to n - 2) from the four leading limbs.
+    uint64_t v;
+    {
+        unsigned __int128 top4 = 0;
+        for (int32_t k = n - 1; k >= n - 4; --k)
+            top4 = top4 * kLimbBase + R[k];
+        const uint64_t r = isqrt_wide(top4);
+        v = uint64_t(top4 - (unsigned __int128)r * r);
+        s[t] = int64_t(r / kLimbBase);
+        s[t - 1] = int64_t(r % kLimbBase);
+    }
+
+    // The estimate is v B^2 / (2 D) + t2 B / (2 D) for the two leading
+    // remainder limbs v = R[m] B + R[m - 1] (one integer, as their value is
+    // that of the small remainder) and the third one t2 = R[m - 2]; the
+    // first step adds the third limb of D.
+    const double B = double(kLimbBase);
+    double w = B / (2.0 * ((double(s[t]) * B + double(s[t - 1])) * B));
+    double w_top = w * B;
+    uint64_t t2 = R[n - 5];
+    // The two leading root limbs as one number: s_p 2 S takes them off v.
+    const uint64_t lead = uint64_t(s[t]) * kLimbBase + uint64_t(s[t - 1]);
+    int32_t since_settled = 0;
+    for (int32_t p = t - 2; p >= 0; --p) {
+        const int32_t m = t + p + 1; // the remainder's leading limb
+        const double e = double(int64_t(v)) * w_top + double(int64_t(t2)) * w;
+        int64_t sp = int64_t(e);
+        if (double(sp) > e)
+            --sp;
+        s[p] = sp;
+        const uint64_t u = uint64_t(sp);
+        const uint64_t twice = 2 * u;
+        // v and t2 for the next step: R[m - 1] B + R[m - 2] (R[m] folded
+        // in) and R[m - 3].
+        const uint64_t next_v = v * kLimbBase + t2 - twice * lead;
+        if (p == t - 2) {
+            // R[m - 3] = R[2p] takes the square; D gains its third limb.
+            t2 = R[m - 3] - u * u;
+            w = B / (2.0 * ((double(s[t]) * B + double(s[t - 1])) * B + double(sp)));
+            w_top = w * B;
+        } else {
+            t2 = R[m - 3] - twice * uint64_t(s[t - 2]);
+            R[2 * p] -= u * u;
+            for (int32_t k = p + 1; k <= t - 3; ++k)
+                R[k + p] -= twice * uint64_t(s[k]);
+        }
+        v = next_v;
+        if (++since_settled == kSettleSpan && p > 0) {
+            // v stands in limb m - 2 as the carry's target.
+            R[m - 2] = v;
+            R[m - 3] = t2;
+            settle_root_limbs(R, 2 * p, m - 2);
+            v = R[m - 2];
+            t2 = R[m - 3];
+            since_settled = 0;
+        }
+    }
+    // In units of B^(t - 2) the remainder is v B + t2 plus the lower limbs
+    // (less than 8.02 * 10^9 in magnitude), and 2S is 2 (lead B + s_(t - 2))
+    // plus less than 2.01: a margin of 2^34 on either side proves
+    // 0 <= A - S^2 <= 2S.
+    constexpr int64_t kMargin = int64_t(1) << 34;
+    const __int128 top = (__int128)int64_t(v) * kLimbBase + int64_t(t2);
+    const __int128 twice_root = 2 * ((__int128)lead * kLimbBase + s[t - 2]);
+    const bool proven = top >= kMargin && top <= twice_root - kMargin;
+
+    // The root's limbs into [0, B); each lies within [-3 * 10^5, B + 3 * 10^5],
+    // so one step of carry settles it (rarely needed: s_p is mostly the true
+    // limb), and the root fits ls limbs plus a carry.
+    int64_t c = 0;
+    for (int32_t k = 0; k < ls; ++k) {
+        int64_t r = s[k] + c;
+        c = 0;
+        if (uint64_t(r) >= kLimbBase) {
+            c = r < 0 ? -1 : 1;
+            r -= c * int64_t(kLimbBase);
+        }
+        s[k] = r;
+        S[k] = uint32_t(r);
+    }
+    s[ls] = c;
+
+    // The whole remainder into R[0..t + 1) with a signed top limb R[t + 1].
+    auto carry_remainder = [&]() {
+        R[t - 1] = v;
+        R[t - 2] = t2;
+        R[t] = 0;
+        R[t + 1] = 0;
+        settle_root_limbs(R, 0, t - 1);
+        carry_root_limbs(R, t + 1);
+    };
+    if (proven) {
+        assert(c == 0);
+#ifndef NDEBUG
+        // The bound's verdict, checked on the whole remainder.
+        carry_remainder();
+        assert(!correct_root(R, s, ls));
+#endif
+        return;
+    }
+    carry_remainder();
+    if (correct_root(R, s, ls)) {
+        for (int32_t k = 0; k < ls; ++k)
+            S[k] = uint32_t(s[k]);
+    }
 }
 
 // S[0..(la + 1) / 2) = floor(sqrt(A)) for the limb number A[0..la)
