@@ -8,8 +8,11 @@
 // reduction are covered by the guard digits of the step before.
 #include "dfelem.h"
 
+#include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "dfconst.h"
 #include "dfutil.h"
@@ -508,10 +511,13 @@ bool dfelem_ln(DecimalFloat *x, int32_t p)
     return lnUnfold(x, exponent, timesThree, p + 1, p);
 }
 
-bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
+namespace {
+
+// The logarithm through the float-core reduction: it runs
+// DFELEM_FIXED_GUARD digits beyond p, the odd series of
+// ln(1 + x) = 2 artanh(x / (2 + x)) on the fixed point.
+bool lnArtanhFixed(DecimalFloat *x, int32_t p)
 {
-    // The reductions run DFELEM_FIXED_GUARD digits beyond p, the odd series
-    // of ln(1 + x) = 2 artanh(x / (2 + x)) on the fixed point.
     const int32_t w = p + DFELEM_FIXED_GUARD;
     int32_t exponent = 0;
     bool timesThree = false;
@@ -522,6 +528,171 @@ bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
         || !dfloat_sub(x, x, lnf, w + 1) || !lnUnfold(x, exponent, timesThree, w + 1, w))
         return fail(x);
     return dfloat_copy(x, x, dfelem_fixed_result_digits(p)) || fail(x);
+}
+
+// Largest |E| whose E ln 10 keeps the fixed point's integer part below 10^9.
+constexpr int32_t kLnFixedMaxExponent = 400000000;
+
+// Zero fraction digits of a < 1 in front of its first nonzero digit (all
+// fraction digits for zero).
+int32_t leadingZeroDigits(const FixedNumber *a)
+{
+    assert(a->d[0] == 0);
+    for (int32_t i = 1; i < a->limbs; ++i) {
+        if (a->d[i] != 0) {
+            int32_t zeros = 9 * (i - 1);
+            for (uint32_t v = a->d[i]; v < 100000000u; v *= 10)
+                ++zeros;
+            return zeros;
+        }
+    }
+    return 9 * (a->limbs - 1);
+}
+
+// |y - 1| for y below 2, and whether y lies below 1.
+bool distanceFromOne(FixedNumber *u, const FixedNumber *y)
+{
+    assert(y->d[0] <= 1);
+    if (y->d[0] == 0) {
+        dfixed_int_minus(u, 1, y);
+        return true;
+    }
+    *u = *y;
+    u->d[0] = 0;
+    return false;
+}
+
+// About lg a for 0 < a < 1, from its first two nonzero limbs.
+double lgFixed(const FixedNumber *a)
+{
+    for (int32_t i = 1; i < a->limbs; ++i) {
+        if (a->d[i] != 0) {
+            const double next = i + 1 < a->limbs ? double(a->d[i + 1]) * 1e-9 : 0.0;
+            return std::log10(double(a->d[i]) + next) - 9.0 * i;
+        }
+    }
+    return -9.0 * a->limbs;
+}
+
+// r += row of dfelem_ln_table, cut to r's limb count.
+void addLnRow(FixedNumber *r, int32_t row)
+{
+    FixedNumber t;
+    t.limbs = r->limbs;
+    std::memcpy(t.d, dfelem_ln_table[row], sizeof(uint32_t) * size_t(r->limbs));
+    dfixed_add(r, r, &t);
+}
+
+// One reduction step of scale s = DFELEM_LN_STAGE_SCALE[stage]: y becomes
+// y (1 - j/10^s) with j the integer nearest 10^s (1 - 1/y), which leaves y
+// within about 0.5 10^-s of 1; |ln(1 - j/10^s)| goes to sum (j > 0) or to
+// difference (j < 0), so that ln y stays ln y' + sum - difference.
+void lnStep(FixedNumber *y, FixedNumber *sum, FixedNumber *difference, int32_t stage)
+{
+    static constexpr uint32_t kScale[DFELEM_LN_STAGES] = {100u, 10000u, 1000000u, 100000000u};
+    const double lead = double(y->d[0]) + double(y->d[1]) * 1e-9 + double(y->d[2]) * 1e-18;
+    const int32_t j = int32_t(std::lround((1.0 - 1.0 / lead) * double(kScale[stage])));
+    if (j == 0)
+        return;
+    const int32_t reach = DFELEM_LN_STAGE_REACH[stage];
+    assert(j >= -reach && j <= reach);
+    FixedNumber t;
+    dfixed_mul_small(&t, y, uint32_t(j > 0 ? j : -j));
+    dfixed_div_small(&t, &t, kScale[stage]);
+    const int32_t row = DFELEM_LN_STAGE_FIRST[stage] + reach + j;
+    if (j > 0) {
+        dfixed_sub(y, y, &t);
+        addLnRow(sum, row);
+    } else {
+        dfixed_add(y, y, &t);
+        addLnRow(difference, row);
+    }
+}
+
+// ln x for x > 0 on the fixed point; false (x untouched) where the caller
+// must take lnArtanhFixed: x within 10^-20 of 1, or a decimal exponent
+// beyond kLnFixedMaxExponent. On success x holds the result at `digits`
+// significant digits.
+bool lnReduced(DecimalFloat *x, int32_t p, int32_t digits, bool *failed)
+{
+    *failed = false;
+    // x = m 10^E with m in [0.6, 2): m is x's mantissa read with one integer
+    // digit (lead digit 1) or none, tripled when its lead digit is 2..5.
+    const int32_t exponent = dfloat_exponent(x);
+    const int lead = dfloat_digit_at(x, 0);
+    const int32_t shift = lead == 1 ? 0 : -1;
+    const int32_t e = exponent - shift;
+    const bool timesThree = lead >= 2 && lead < 6;
+    if (e > kLnFixedMaxExponent || e < -kLnFixedMaxExponent)
+        return false;
+    FixedNumber y;
+    dfloat_set_exponent(x, shift);
+    dfixed_from_float(&y, x, DFIXED_MAX_LIMBS);
+    dfloat_set_exponent(x, exponent);
+
+    // The result keeps its relative precision with the work done to
+    // p + 2 DFELEM_FIXED_GUARD fraction digits, plus the zeros in front of
+    // ln m when it is the whole result.
+    int32_t fraction = p + 2 * DFELEM_FIXED_GUARD;
+    if (e == 0 && !timesThree) {
+        FixedNumber u;
+        distanceFromOne(&u, &y);
+        const int32_t zeros = leadingZeroDigits(&u);
+        if (zeros >= -DFELEM_FIXED_MIN_EXPONENT)
+            return false;
+        fraction += zeros;
+    }
+    const int32_t n = dfixed_limbs_for(fraction + 4);
+    dfixed_resize(&y, n);
+    if (timesThree)
+        dfixed_mul_small(&y, &y, 3);
+
+    // ln x = ln y + E ln 10 - [ln 3], gathered as sum - difference.
+    FixedNumber sum;
+    FixedNumber difference;
+    dfixed_set_int(&sum, 0, n);
+    dfixed_set_int(&difference, 0, n);
+    for (int32_t stage = 0; stage < DFELEM_LN_STAGES; ++stage)
+        lnStep(&y, &sum, &difference, stage);
+    FixedNumber u;
+    const bool below = distanceFromOne(&u, &y);
+    FixedNumber series;
+    dfelem_ln1p_series_fixed(&series, &u, dfixed_is_zero(&u) ? -double(fraction) - 10 : lgFixed(&u),
+                             fraction, !below);
+    dfixed_add(below ? &difference : &sum, below ? &difference : &sum, &series);
+    if (timesThree)
+        addLnRow(&difference, DFELEM_LN_ROW_LN3);
+    if (e != 0) {
+        // E ln 10 from the stored ln 10 at full length, then cut.
+        FixedNumber t;
+        t.limbs = DFELEM_LN_LIMBS;
+        std::memcpy(t.d, dfelem_ln_table[DFELEM_LN_ROW_LN10], sizeof t.d);
+        dfixed_mul_small(&t, &t, uint32_t(e > 0 ? e : -e));
+        dfixed_resize(&t, n);
+        dfixed_add(e > 0 ? &sum : &difference, e > 0 ? &sum : &difference, &t);
+    }
+    const bool negative = dfixed_compare(&sum, &difference) < 0;
+    if (negative)
+        dfixed_sub(&sum, &difference, &sum);
+    else
+        dfixed_sub(&sum, &sum, &difference);
+    if (!dfixed_to_float(x, &sum, digits, 0)) {
+        *failed = true;
+        return false;
+    }
+    if (negative)
+        dfloat_negate(x);
+    return true;
+}
+
+} // namespace
+
+bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
+{
+    bool failed = false;
+    if (lnReduced(x, p, dfelem_fixed_result_digits(p), &failed))
+        return true;
+    return !failed ? lnArtanhFixed(x, p) : fail(x);
 }
 
 bool dfelem_ln1p(DecimalFloat *x, int32_t p)
