@@ -609,13 +609,11 @@ void lnStep(FixedNumber *y, FixedNumber *sum, FixedNumber *difference, int32_t s
     }
 }
 
-// ln x for x > 0 on the fixed point; false (x untouched) where the caller
-// must take lnArtanhFixed: x within 10^-20 of 1, or a decimal exponent
-// beyond kLnFixedMaxExponent. On success x holds the result at `digits`
-// significant digits.
-bool lnReduced(DecimalFloat *x, int32_t p, int32_t digits, bool *failed)
+} // namespace
+
+bool dfelem_ln_packed(FixedNumber *r, bool *negative, DecimalFloat *x, int32_t fraction)
 {
-    *failed = false;
+    assert(fraction >= 1 && fraction <= DFELEM_LN_PACKED_MAX_FRACTION);
     // x = m 10^E with m in [0.6, 2): m is x's mantissa read with one integer
     // digit (lead digit 1) or none, tripled when its lead digit is 2..5.
     const int32_t exponent = dfloat_exponent(x);
@@ -630,10 +628,7 @@ bool lnReduced(DecimalFloat *x, int32_t p, int32_t digits, bool *failed)
     dfixed_from_float(&y, x, DFIXED_MAX_LIMBS);
     dfloat_set_exponent(x, exponent);
 
-    // The result keeps its relative precision with the work done to
-    // p + 2 DFELEM_FIXED_GUARD fraction digits, plus the zeros in front of
-    // ln m when it is the whole result.
-    int32_t fraction = p + 2 * DFELEM_FIXED_GUARD;
+    // When ln m is the whole result, the zeros in front of it come on top.
     if (e == 0 && !timesThree) {
         FixedNumber u;
         distanceFromOne(&u, &y);
@@ -671,28 +666,111 @@ bool lnReduced(DecimalFloat *x, int32_t p, int32_t digits, bool *failed)
         dfixed_resize(&t, n);
         dfixed_add(e > 0 ? &sum : &difference, e > 0 ? &sum : &difference, &t);
     }
-    const bool negative = dfixed_compare(&sum, &difference) < 0;
-    if (negative)
-        dfixed_sub(&sum, &difference, &sum);
+    *negative = dfixed_compare(&sum, &difference) < 0;
+    if (*negative)
+        dfixed_sub(r, &difference, &sum);
     else
-        dfixed_sub(&sum, &sum, &difference);
-    if (!dfixed_to_float(x, &sum, digits, 0)) {
-        *failed = true;
-        return false;
-    }
+        dfixed_sub(r, &sum, &difference);
+    return true;
+}
+
+bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
+{
+    // The work runs to p + 2 DFELEM_FIXED_GUARD fraction digits, which keeps
+    // the result's relative precision: ln x lies at 0.0099 or above unless
+    // it is ln m alone, whose zeros the packed logarithm adds.
+    FixedNumber r;
+    bool negative = false;
+    if (!dfelem_ln_packed(&r, &negative, x, p + 2 * DFELEM_FIXED_GUARD))
+        return lnArtanhFixed(x, p);
+    if (!dfixed_to_float(x, &r, dfelem_fixed_result_digits(p), 0))
+        return fail(x);
     if (negative)
         dfloat_negate(x);
     return true;
 }
 
+namespace {
+
+// r = row of a table of DFIXED_MAX_LIMBS limbs, cut to `limbs` limbs.
+void tableRow(FixedNumber *r, const uint32_t *row, int32_t limbs)
+{
+    r->limbs = limbs;
+    std::memcpy(r->d, row, sizeof(uint32_t) * size_t(limbs));
+}
+
+// r = r times a row of dfelem_exp_table.
+void mulExpRow(FixedNumber *r, int32_t row)
+{
+    FixedNumber t;
+    tableRow(&t, dfelem_exp_table[row], r->limbs);
+    dfixed_mul(r, r, &t);
+}
+
 } // namespace
 
-bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
+bool dfelem_exp_packed(DecimalFloat *x, const FixedNumber *t, bool negative, int32_t p)
 {
-    bool failed = false;
-    if (lnReduced(x, p, dfelem_fixed_result_digits(p), &failed))
-        return true;
-    return !failed ? lnArtanhFixed(x, p) : fail(x);
+    const int32_t n = t->limbs;
+    assert(n >= 3 && t->d[0] < 100000000u);
+    // k = floor(+-t / ln 10) from a double estimate, mended by one where the
+    // estimate lies on the wrong side; r = +-t - k ln 10 >= 0.
+    const double estimate = double(t->d[0]) + double(t->d[1]) * 1e-9 + double(t->d[2]) * 1e-18;
+    constexpr double kLn10 = 2.302585092994045684;
+    int64_t k = int64_t(std::floor((negative ? -estimate : estimate) / kLn10));
+    FixedNumber whole;
+    FixedNumber r;
+    const auto multiple = [&](int64_t m) {
+        tableRow(&whole, dfelem_ln_table[DFELEM_LN_ROW_LN10], DFELEM_LN_LIMBS);
+        if (m != 0)
+            dfixed_mul_small(&whole, &whole, uint32_t(m));
+        else
+            dfixed_set_int(&whole, 0, DFELEM_LN_LIMBS);
+        dfixed_resize(&whole, n);
+    };
+    if (!negative) {
+        multiple(k);
+        if (dfixed_compare(&whole, t) > 0)
+            multiple(--k);
+        dfixed_sub(&r, t, &whole);
+    } else {
+        multiple(-k);
+        if (dfixed_compare(&whole, t) < 0)
+            multiple(-(--k));
+        dfixed_sub(&r, &whole, t);
+    }
+    // r = a/10 + b/10^3 + c/10^5 + r', read off the first fraction limb.
+    const uint32_t head = r.d[1] / 10000u; // the first five decimals
+    const int32_t a = int32_t(r.d[0] * 10 + head / 10000u);
+    const int32_t b = int32_t(head / 100u % 100u);
+    const int32_t c = int32_t(head % 100u);
+    assert(a < DFELEM_EXP_ROW_MILLI);
+    r.d[0] = 0;
+    r.d[1] %= 10000u;
+
+    // e^r' - 1 to the fraction digits of t, then e^r = (1 + that) times the
+    // three table rows; the products lose fewer units of the last limb than
+    // there are limbs, which the four spare digits of the limb count cover.
+    const int32_t digits = 9 * (n - 1) - 4;
+    FixedNumber e;
+    const double lgR = dfixed_is_zero(&r) ? -double(digits) - 10 : lgFixed(&r);
+    dfelem_expm1_fixed(&e, &r, lgR, digits);
+    e.d[0] += 1;
+    FixedNumber f;
+    tableRow(&f, dfelem_exp_table[a], n);
+    if (b != 0)
+        mulExpRow(&f, DFELEM_EXP_ROW_MILLI + b);
+    if (c != 0)
+        mulExpRow(&f, DFELEM_EXP_ROW_CENTIMILLI + c);
+    dfixed_mul(&e, &e, &f);
+    if (!dfixed_to_float(x, &e, dfelem_fixed_result_digits(p), 0))
+        return fail(x);
+    int32_t total = 0;
+    if (k < DFLOAT_MIN_EXPONENT || k > DFLOAT_MAX_EXPONENT
+        || !addExponent(int32_t(k), dfloat_exponent(x), &total) || !dfloat_exponent_in_range(total)
+        || !dfloat_set_exponent(x, total))
+        return fail(x);
+    return true;
 }
 
 bool dfelem_ln1p(DecimalFloat *x, int32_t p)
