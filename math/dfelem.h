@@ -135,8 +135,9 @@ extern const int8_t dfelem_ln1p_factors[DFELEM_LN1P_ROWS][5];
 // and doubled back there, and unpacked once. They work DFELEM_FIXED_GUARD
 // digits beyond p and return p + DFELEM_FIXED_EXTRA digits, so that the
 // callers' rounding sees the true value to well below their last digit.
-// Arguments too small for the fixed point's relative precision take the
-// algorithms above.
+// The logarithm and the general power reduce by table steps instead of
+// halvings and hand their intermediate values on packed. Arguments too small
+// for the fixed point's relative precision take the algorithms above.
 // ---------------------------------------------------------------------------
 
 inline constexpr int32_t DFELEM_FIXED_GUARD = 8;
