@@ -8,8 +8,11 @@
 // reduction are covered by the guard digits of the step before.
 #include "dfelem.h"
 
+#include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "dfconst.h"
 #include "dfutil.h"
@@ -508,10 +511,13 @@ bool dfelem_ln(DecimalFloat *x, int32_t p)
     return lnUnfold(x, exponent, timesThree, p + 1, p);
 }
 
-bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
+namespace {
+
+// The logarithm through the float-core reduction: it runs
+// DFELEM_FIXED_GUARD digits beyond p, the odd series of
+// ln(1 + x) = 2 artanh(x / (2 + x)) on the fixed point.
+bool lnArtanhFixed(DecimalFloat *x, int32_t p)
 {
-    // The reductions run DFELEM_FIXED_GUARD digits beyond p, the odd series
-    // of ln(1 + x) = 2 artanh(x / (2 + x)) on the fixed point.
     const int32_t w = p + DFELEM_FIXED_GUARD;
     int32_t exponent = 0;
     bool timesThree = false;
@@ -522,6 +528,249 @@ bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
         || !dfloat_sub(x, x, lnf, w + 1) || !lnUnfold(x, exponent, timesThree, w + 1, w))
         return fail(x);
     return dfloat_copy(x, x, dfelem_fixed_result_digits(p)) || fail(x);
+}
+
+// Largest |E| whose E ln 10 keeps the fixed point's integer part below 10^9.
+constexpr int32_t kLnFixedMaxExponent = 400000000;
+
+// Zero fraction digits of a < 1 in front of its first nonzero digit (all
+// fraction digits for zero).
+int32_t leadingZeroDigits(const FixedNumber *a)
+{
+    assert(a->d[0] == 0);
+    for (int32_t i = 1; i < a->limbs; ++i) {
+        if (a->d[i] != 0) {
+            int32_t zeros = 9 * (i - 1);
+            for (uint32_t v = a->d[i]; v < 100000000u; v *= 10)
+                ++zeros;
+            return zeros;
+        }
+    }
+    return 9 * (a->limbs - 1);
+}
+
+// |y - 1| for y below 2, and whether y lies below 1.
+bool distanceFromOne(FixedNumber *u, const FixedNumber *y)
+{
+    assert(y->d[0] <= 1);
+    if (y->d[0] == 0) {
+        dfixed_int_minus(u, 1, y);
+        return true;
+    }
+    *u = *y;
+    u->d[0] = 0;
+    return false;
+}
+
+// About lg a for 0 < a < 1, from its first two nonzero limbs.
+double lgFixed(const FixedNumber *a)
+{
+    for (int32_t i = 1; i < a->limbs; ++i) {
+        if (a->d[i] != 0) {
+            const double next = i + 1 < a->limbs ? double(a->d[i + 1]) * 1e-9 : 0.0;
+            return std::log10(double(a->d[i]) + next) - 9.0 * i;
+        }
+    }
+    return -9.0 * a->limbs;
+}
+
+// r += row of dfelem_ln_table, cut to r's limb count.
+void addLnRow(FixedNumber *r, int32_t row)
+{
+    FixedNumber t;
+    t.limbs = r->limbs;
+    std::memcpy(t.d, dfelem_ln_table[row], sizeof(uint32_t) * size_t(r->limbs));
+    dfixed_add(r, r, &t);
+}
+
+// One reduction step of scale s = DFELEM_LN_STAGE_SCALE[stage]: y becomes
+// y (1 - j/10^s) with j the integer nearest 10^s (1 - 1/y), which leaves y
+// within about 0.5 10^-s of 1; |ln(1 - j/10^s)| goes to sum (j > 0) or to
+// difference (j < 0), so that ln y stays ln y' + sum - difference.
+void lnStep(FixedNumber *y, FixedNumber *sum, FixedNumber *difference, int32_t stage)
+{
+    static constexpr uint32_t kScale[DFELEM_LN_STAGES] = {100u, 10000u, 1000000u, 100000000u};
+    const double lead = double(y->d[0]) + double(y->d[1]) * 1e-9 + double(y->d[2]) * 1e-18;
+    const int32_t j = int32_t(std::lround((1.0 - 1.0 / lead) * double(kScale[stage])));
+    if (j == 0)
+        return;
+    const int32_t reach = DFELEM_LN_STAGE_REACH[stage];
+    assert(j >= -reach && j <= reach);
+    FixedNumber t;
+    dfixed_mul_small(&t, y, uint32_t(j > 0 ? j : -j));
+    dfixed_div_small(&t, &t, kScale[stage]);
+    const int32_t row = DFELEM_LN_STAGE_FIRST[stage] + reach + j;
+    if (j > 0) {
+        dfixed_sub(y, y, &t);
+        addLnRow(sum, row);
+    } else {
+        dfixed_add(y, y, &t);
+        addLnRow(difference, row);
+    }
+}
+
+} // namespace
+
+bool dfelem_ln_packed(FixedNumber *r, bool *negative, DecimalFloat *x, int32_t fraction)
+{
+    assert(fraction >= 1 && fraction <= DFELEM_LN_PACKED_MAX_FRACTION);
+    // x = m 10^E with m in [0.6, 2): m is x's mantissa read with one integer
+    // digit (lead digit 1) or none, tripled when its lead digit is 2..5.
+    const int32_t exponent = dfloat_exponent(x);
+    const int lead = dfloat_digit_at(x, 0);
+    const int32_t shift = lead == 1 ? 0 : -1;
+    const int32_t e = exponent - shift;
+    const bool timesThree = lead >= 2 && lead < 6;
+    if (e > kLnFixedMaxExponent || e < -kLnFixedMaxExponent)
+        return false;
+    FixedNumber y;
+    dfloat_set_exponent(x, shift);
+    dfixed_from_float(&y, x, DFIXED_MAX_LIMBS);
+    dfloat_set_exponent(x, exponent);
+
+    // When ln m is the whole result, the zeros in front of it come on top.
+    if (e == 0 && !timesThree) {
+        FixedNumber u;
+        distanceFromOne(&u, &y);
+        const int32_t zeros = leadingZeroDigits(&u);
+        if (zeros >= -DFELEM_FIXED_MIN_EXPONENT)
+            return false;
+        fraction += zeros;
+    }
+    const int32_t n = dfixed_limbs_for(fraction + 4);
+    dfixed_resize(&y, n);
+    if (timesThree)
+        dfixed_mul_small(&y, &y, 3);
+
+    // ln x = ln y + E ln 10 - [ln 3], gathered as sum - difference.
+    FixedNumber sum;
+    FixedNumber difference;
+    dfixed_set_int(&sum, 0, n);
+    dfixed_set_int(&difference, 0, n);
+    for (int32_t stage = 0; stage < DFELEM_LN_STAGES; ++stage)
+        lnStep(&y, &sum, &difference, stage);
+    FixedNumber u;
+    const bool below = distanceFromOne(&u, &y);
+    FixedNumber series;
+    dfelem_ln1p_series_fixed(&series, &u, dfixed_is_zero(&u) ? -double(fraction) - 10 : lgFixed(&u),
+                             fraction, !below);
+    dfixed_add(below ? &difference : &sum, below ? &difference : &sum, &series);
+    if (timesThree)
+        addLnRow(&difference, DFELEM_LN_ROW_LN3);
+    if (e != 0) {
+        // E ln 10 from the stored ln 10 at full length, then cut.
+        FixedNumber t;
+        t.limbs = DFELEM_LN_LIMBS;
+        std::memcpy(t.d, dfelem_ln_table[DFELEM_LN_ROW_LN10], sizeof t.d);
+        dfixed_mul_small(&t, &t, uint32_t(e > 0 ? e : -e));
+        dfixed_resize(&t, n);
+        dfixed_add(e > 0 ? &sum : &difference, e > 0 ? &sum : &difference, &t);
+    }
+    *negative = dfixed_compare(&sum, &difference) < 0;
+    if (*negative)
+        dfixed_sub(r, &difference, &sum);
+    else
+        dfixed_sub(r, &sum, &difference);
+    return true;
+}
+
+bool dfelem_ln_fixed(DecimalFloat *x, int32_t p)
+{
+    // The work runs to p + 2 DFELEM_FIXED_GUARD fraction digits, which keeps
+    // the result's relative precision: ln x lies at 0.0099 or above unless
+    // it is ln m alone, whose zeros the packed logarithm adds.
+    FixedNumber r;
+    bool negative = false;
+    if (!dfelem_ln_packed(&r, &negative, x, p + 2 * DFELEM_FIXED_GUARD))
+        return lnArtanhFixed(x, p);
+    if (!dfixed_to_float(x, &r, dfelem_fixed_result_digits(p), 0))
+        return fail(x);
+    if (negative)
+        dfloat_negate(x);
+    return true;
+}
+
+namespace {
+
+// r = row of a table of DFIXED_MAX_LIMBS limbs, cut to `limbs` limbs.
+void tableRow(FixedNumber *r, const uint32_t *row, int32_t limbs)
+{
+    r->limbs = limbs;
+    std::memcpy(r->d, row, sizeof(uint32_t) * size_t(limbs));
+}
+
+// r = r times a row of dfelem_exp_table.
+void mulExpRow(FixedNumber *r, int32_t row)
+{
+    FixedNumber t;
+    tableRow(&t, dfelem_exp_table[row], r->limbs);
+    dfixed_mul(r, r, &t);
+}
+
+} // namespace
+
+bool dfelem_exp_packed(DecimalFloat *x, const FixedNumber *t, bool negative, int32_t p)
+{
+    const int32_t n = t->limbs;
+    assert(n >= 3 && t->d[0] < 100000000u);
+    // k = floor(+-t / ln 10) from a double estimate, mended by one where the
+    // estimate lies on the wrong side; r = +-t - k ln 10 >= 0.
+    const double estimate = double(t->d[0]) + double(t->d[1]) * 1e-9 + double(t->d[2]) * 1e-18;
+    constexpr double kLn10 = 2.302585092994045684;
+    int64_t k = int64_t(std::floor((negative ? -estimate : estimate) / kLn10));
+    FixedNumber whole;
+    FixedNumber r;
+    const auto multiple = [&](int64_t m) {
+        tableRow(&whole, dfelem_ln_table[DFELEM_LN_ROW_LN10], DFELEM_LN_LIMBS);
+        if (m != 0)
+            dfixed_mul_small(&whole, &whole, uint32_t(m));
+        else
+            dfixed_set_int(&whole, 0, DFELEM_LN_LIMBS);
+        dfixed_resize(&whole, n);
+    };
+    if (!negative) {
+        multiple(k);
+        if (dfixed_compare(&whole, t) > 0)
+            multiple(--k);
+        dfixed_sub(&r, t, &whole);
+    } else {
+        multiple(-k);
+        if (dfixed_compare(&whole, t) < 0)
+            multiple(-(--k));
+        dfixed_sub(&r, &whole, t);
+    }
+    // r = a/10 + b/10^3 + c/10^5 + r', read off the first fraction limb.
+    const uint32_t head = r.d[1] / 10000u; // the first five decimals
+    const int32_t a = int32_t(r.d[0] * 10 + head / 10000u);
+    const int32_t b = int32_t(head / 100u % 100u);
+    const int32_t c = int32_t(head % 100u);
+    assert(a < DFELEM_EXP_ROW_MILLI);
+    r.d[0] = 0;
+    r.d[1] %= 10000u;
+
+    // e^r' - 1 to the fraction digits of t, then e^r = (1 + that) times the
+    // three table rows; the products lose fewer units of the last limb than
+    // there are limbs, which the four spare digits of the limb count cover.
+    const int32_t digits = 9 * (n - 1) - 4;
+    FixedNumber e;
+    const double lgR = dfixed_is_zero(&r) ? -double(digits) - 10 : lgFixed(&r);
+    dfelem_expm1_fixed(&e, &r, lgR, digits);
+    e.d[0] += 1;
+    FixedNumber f;
+    tableRow(&f, dfelem_exp_table[a], n);
+    if (b != 0)
+        mulExpRow(&f, DFELEM_EXP_ROW_MILLI + b);
+    if (c != 0)
+        mulExpRow(&f, DFELEM_EXP_ROW_CENTIMILLI + c);
+    dfixed_mul(&e, &e, &f);
+    if (!dfixed_to_float(x, &e, dfelem_fixed_result_digits(p), 0))
+        return fail(x);
+    int32_t total = 0;
+    if (k < DFLOAT_MIN_EXPONENT || k > DFLOAT_MAX_EXPONENT
+        || !addExponent(int32_t(k), dfloat_exponent(x), &total) || !dfloat_exponent_in_range(total)
+        || !dfloat_set_exponent(x, total))
+        return fail(x);
+    return true;
 }
 
 bool dfelem_ln1p(DecimalFloat *x, int32_t p)

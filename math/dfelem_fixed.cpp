@@ -390,3 +390,48 @@ void dfelem_odd_series_fixed(FixedNumber *s, const FixedNumber *t, double lg_t, 
     dfixed_resize(&b, n);
     dfixed_mul(s, &b, t);
 }
+
+void dfelem_ln1p_series_fixed(FixedNumber *s, const FixedNumber *u, double lg_u, int32_t digits,
+                              bool alternating)
+{
+    const int32_t n = u->limbs;
+    assert(u->d[0] == 0 && digits >= 1);
+    if (dfixed_is_zero(u)) {
+        dfixed_set_int(s, 0, n);
+        return;
+    }
+    // u (1/1 -+ u (1/2 -+ u (1/3 -+ ...))) by Horner's rule: the terms shrink
+    // by u each, so level j's error reaches the sum shrunk by u^j and each
+    // level works on just the limbs that still matter there.
+    assert(lg_u < -1);
+    int32_t terms = int32_t(std::ceil((digits + 2) / -lg_u));
+    terms = terms < 1 ? 1 : (terms >= kMaxTerms ? kMaxTerms - 1 : terms);
+    int32_t limbsAt[kMaxTerms] = {};
+    for (int32_t j = 0; j <= terms; ++j) {
+        const int32_t l = 1 + int32_t(std::ceil((digits + 2 + j * lg_u) / 9));
+        limbsAt[j] = l < 2 ? 2 : (l > n ? n : l);
+    }
+    FixedNumber b;
+    dfixed_set_int(&b, 1, limbsAt[terms]);
+    dfixed_div_small(&b, &b, uint32_t(terms + 1));
+    FixedNumber ul;
+    FixedNumber c;
+    for (int32_t j = terms - 1; j >= 0; --j) {
+        const int32_t l = limbsAt[j];
+        dfixed_resize(&b, l);
+        ul = *u;
+        dfixed_resize(&ul, l);
+        dfixed_mul(&b, &b, &ul);
+        // c = 1/(j + 1); the alternating difference stays positive, as
+        // u b < 1/(j + 2) < c for u < 1.
+        dfixed_set_int(&c, 1, l);
+        if (j > 0)
+            dfixed_div_small(&c, &c, uint32_t(j + 1));
+        if (alternating)
+            dfixed_sub(&b, &c, &b);
+        else
+            dfixed_add(&b, &c, &b);
+    }
+    dfixed_resize(&b, n);
+    dfixed_mul(s, &b, u);
+}

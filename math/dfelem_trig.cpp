@@ -104,6 +104,44 @@ int32_t powerLogDigits(const DecimalFloat *x)
     return digits;
 }
 
+// x^y = e^(y ln x) with every step on the fixed point, where it serves:
+// ln x to p + 14 fraction digits beyond the integer digits of y and y to
+// p + 14 beyond those of ln x (|ln x| < 10^lnDigits), so that their product
+// holds y ln x to an absolute error below 10^-(p + 13), the relative error
+// of the power. False, x unchanged, where the caller must take the float
+// route (x within 10^-20 of 1, y ln x beyond 10^8 or too many digits);
+// otherwise *ok is the result of the exponential.
+bool powerPacked(DecimalFloat *x, const DecimalFloat *y, int32_t p, int32_t lnDigits, bool *ok)
+{
+    const int32_t ye = dfloat_exponent(y);
+    if (ye >= 8)
+        return false;
+    const int32_t lnFraction = p + 14 + std::max(0, ye + 1);
+    const int32_t yFraction = p + 14 + lnDigits;
+    const int32_t fraction = std::max(lnFraction, yFraction);
+    if (fraction > DFELEM_LN_PACKED_MAX_FRACTION)
+        return false;
+    FixedNumber l;
+    bool negative = false;
+    if (!dfelem_ln_packed(&l, &negative, x, lnFraction))
+        return false;
+    // |y ln x| < (l0 + 1) 10^(ye + 1) must stay below 10^8.
+    double bound = double(l.d[0]) + 1;
+    for (int32_t i = 0; i <= ye; ++i)
+        bound *= 10;
+    for (int32_t i = ye; i < -1 && bound > 0; ++i)
+        bound /= 10;
+    if (bound >= 1e8)
+        return false;
+    const int32_t n = std::max(dfixed_limbs_for(fraction + 4), l.limbs);
+    dfixed_resize(&l, n);
+    FixedNumber t;
+    dfixed_from_float(&t, y, n);
+    dfixed_mul(&t, &t, &l);
+    *ok = dfelem_exp_packed(x, &t, negative != (dfloat_sign(y) < 0), p);
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -139,6 +177,9 @@ bool dfelem_power(DecimalFloat *x, const DecimalFloat *y, int32_t p)
     const int32_t lnDigits = powerLogDigits(x);
     const int64_t extra = std::max<int64_t>(0, int64_t(d) + 1 + lnDigits);
     const bool guarded = p + extra + 3 <= 100;
+    bool packedOk = false;
+    if (guarded && powerPacked(x, y, p, lnDigits, &packedOk))
+        return packedOk;
     int32_t w;
     if (guarded) {
         w = int32_t(std::min<int64_t>(p + extra + 8, 100));

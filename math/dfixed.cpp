@@ -385,3 +385,12 @@ bool dfixed_is_zero(const FixedNumber *a)
             return false;
     return true;
 }
+
+int dfixed_compare(const FixedNumber *a, const FixedNumber *b)
+{
+    checkSame(a, b);
+    for (int32_t i = 0; i < a->limbs; ++i)
+        if (a->d[i] != b->d[i])
+            return a->d[i] < b->d[i] ? -1 : 1;
+    return 0;
+}

@@ -77,5 +77,8 @@ void dfixed_one_minus_scaled_pair(FixedNumber *a, FixedNumber *b, uint32_t num, 
 // Changes the limb count: a shorter a is cut, a longer one gains zero limbs.
 void dfixed_resize(FixedNumber *a, int32_t limbs);
 
+// -1, 0 or 1 as a is below, equal to or above b.
+int dfixed_compare(const FixedNumber *a, const FixedNumber *b);
+
 // True when every limb is zero.
 bool dfixed_is_zero(const FixedNumber *a);

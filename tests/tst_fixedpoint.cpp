@@ -7,7 +7,7 @@
 // Python's integers: sums, differences and small multiples exactly,
 // quotients by a small integer cut to the limbs, products cut to the limbs
 // (the arithmetic may lie below by fewer units of the last limb than it has
-// limbs), and the rounding half up to a digit count. Beside them, the
+// limbs), the rounding half up to a digit count and the comparison. Beside them, the
 // versine of the cosine formed alone against the one formed with the sine.
 #include "testhelper.h"
 
@@ -124,6 +124,11 @@ private slots:
             dfixed_one_minus_scaled_pair(&first, &second, num, m, m);
             QCOMPARE(fixedText(first), expected);
             QCOMPARE(fixedText(second), expected);
+        } else if (op == "compare") {
+            const FixedNumber y = fixedFrom(b, limbs);
+            QCOMPARE(QByteArray::number(dfixed_compare(&x, &y)), expected);
+            QCOMPARE(dfixed_compare(&y, &x), -expected.toInt());
+            return;
         } else {
             QCOMPARE(op, QByteArray("round"));
             Value out;

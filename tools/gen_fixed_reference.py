@@ -17,7 +17,9 @@ and round). The results:
                                         arithmetic may lie below it by fewer
                                         than L units of the last limb);
     round                               a rounded half up to b significant
-                                        digits, as <digits>e<exponent>.
+                                        digits, as <digits>e<exponent>;
+    compare                             -1, 0 or 1 as a is below, equal to
+                                        or above b.
 
 Run: /usr/bin/python3 tools/gen_fixed_reference.py
 """
@@ -142,6 +144,27 @@ def main():
             a = rng.randint(0, one)
         lines.append("one_minus_scaled %d %s %d:%d %s" % (limbs, text(a, limbs), num, m,
                                                           text(one - a * num // m, limbs)))
+    # Comparisons: equal numbers, numbers one unit of the last limb apart,
+    # and numbers apart in a random limb, either way round.
+    rng = random.Random(20261218)
+    for i in range(60):
+        limbs = rng.randint(2, 18)
+        f = 9 * (limbs - 1)
+        a = operand(rng, limbs, 9)
+        kind = i % 4
+        if kind == 0:
+            b = a
+        elif kind == 1:
+            b = a + 1 if a + 1 < 10 * 10 ** f else a - 1
+        elif kind == 2:
+            b = a + rng.choice([-1, 1]) * 10 ** rng.randint(0, f) if a > 10 ** f else a + 10 ** f
+            b = max(0, min(b, 10 * 10 ** f - 1))
+        else:
+            b = operand(rng, limbs, 9)
+        if rng.random() < 0.5:
+            a, b = b, a
+        lines.append("compare %d %s %s %d" % (limbs, text(a, limbs), text(b, limbs),
+                                             (a > b) - (a < b)))
     with open(OUT, "w") as out:
         out.write("# Fixed-point limb arithmetic with exact results, written by\n"
                   "# tools/gen_fixed_reference.py. Fields: operation, limbs, a, b, result.\n")

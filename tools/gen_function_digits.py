@@ -67,6 +67,30 @@ def power(rng):
             return x, y, v
 
 
+def near_one(rng, negative_share=0.5):
+    """1 + d or 1 - d for a random d of 10^-1 to 10^-19, so that the text
+    keeps d's digits after the run of zeros or nines."""
+    e = rng.randint(-19, -1)
+    d = argument(rng, e, e, 0.0)
+    return mpmath.nstr(1 + (-1 if rng.random() < negative_share else 1) * mpf(d),
+                       130, strip_zeros=True)
+
+
+def ln_near_one(rng):
+    x = near_one(rng)
+    return x, "-", mpmath.log(mpf(x))
+
+
+def power_near_one(rng):
+    # A base beside 1 with exponents of any size the range allows.
+    while True:
+        x = near_one(rng)
+        y = argument(rng, -4, 6, 0.4)
+        v = mpf(x) ** mpf(y)
+        if mpf("1e-300") < abs(v) < mpf("1e300"):
+            return x, y, v
+
+
 def gamma_argument(x):
     # Away from the poles, and below the top of the number range.
     return x < 200 and (x > 0 or abs(x - mpmath.nint(x)) > mpf("1e-3"))
@@ -98,6 +122,15 @@ FUNCTIONS = [
     ("factorial", factorial),
 ]
 
+# Arguments beside 1, where the logarithm is small and every digit of its
+# argument counts; made after the table above so that its lines stay as
+# they were.
+NEAR_ONE = [
+    ("ln", "ln-near-one", ln_near_one),
+    ("raise", "raise-near-one", power_near_one),
+]
+NEAR_ONE_COUNT = 150
+
 
 def value_text(v):
     return mpmath.nstr(v, OUT_DIGITS, min_fixed=1, max_fixed=0, strip_zeros=False)
@@ -115,6 +148,11 @@ def main():
     for name, make in FUNCTIONS:
         rng = random.Random("function-digits-" + name)
         for _ in range(PER_FUNCTION):
+            x, y, v = make(rng)
+            lines.append(" ".join((name, x, y, value_text(v), "-")))
+    for name, seed, make in NEAR_ONE:
+        rng = random.Random("function-digits-" + seed)
+        for _ in range(NEAR_ONE_COUNT):
             x, y, v = make(rng)
             lines.append(" ".join((name, x, y, value_text(v), "-")))
     with open(path, "w", encoding="ascii") as out:
