@@ -111,7 +111,9 @@ Token TokenStack::pop()
         return Token::null;
     }
     saved.removeLast();
-    return tokens.takeLast();
+    Token top = std::move(tokens.last());
+    tokens.removeLast();
+    return top;
 }
 
 const Token &TokenStack::at(int k) const
@@ -346,19 +348,26 @@ bool TokenCompiler::isFunction(const Token &token)
 
 TokenCompiler::Outcome TokenCompiler::run()
 {
-    static constexpr Rule rules[] = {
+    // The rules in their order, split by what they need on top of the stack:
+    // an operator-class token or an operand. A rule of the one table never
+    // matches a stack whose top suits the other, and every rule needs at
+    // least two tokens on the stack, so the first rule that matches is the
+    // same as in the one table of all rules.
+    static constexpr Rule operatorTopRules[] = {
         &TokenCompiler::reduceCall,
-        &TokenCompiler::saveArgumentCount,
         &TokenCompiler::reducePostfixOperator,
         &TokenCompiler::dropEmptyUnitBracket,
         &TokenCompiler::applyUnitBracket,
         &TokenCompiler::applyParenthesizedUnit,
         &TokenCompiler::reduceParentheses,
+        &TokenCompiler::dropTrailingSeparator,
+        &TokenCompiler::callWithoutArguments,
+    };
+    static constexpr Rule operandTopRules[] = {
+        &TokenCompiler::saveArgumentCount,
         &TokenCompiler::callWithoutParentheses,
         &TokenCompiler::signAfterFunctionName,
         &TokenCompiler::foldArgument,
-        &TokenCompiler::dropTrailingSeparator,
-        &TokenCompiler::callWithoutArguments,
         &TokenCompiler::reduceBinaryOperation,
         &TokenCompiler::implicitMultiplication,
         &TokenCompiler::prefixSign,
@@ -374,10 +383,20 @@ TokenCompiler::Outcome TokenCompiler::run()
         Step step = Step::Reduced;
         while (step == Step::Reduced) {
             step = Step::NoMatch;
-            for (const Rule rule : rules) {
-                step = (this->*rule)(next);
-                if (step != Step::NoMatch)
-                    break;
+            if (stack.size() < 2)
+                break;
+            if (isOperand(t(0))) {
+                for (const Rule rule : operandTopRules) {
+                    step = (this->*rule)(next);
+                    if (step != Step::NoMatch)
+                        break;
+                }
+            } else {
+                for (const Rule rule : operatorTopRules) {
+                    step = (this->*rule)(next);
+                    if (step != Step::NoMatch)
+                        break;
+                }
             }
         }
         if (step == Step::Failed)
@@ -404,7 +423,7 @@ void TokenCompiler::shift(const Token &next)
         program.identifiers.append(next.text);
         emitOp(Opcode::LoadUnit, int(program.identifiers.size() - 1));
     } else if (next.type == Token::Number) {
-        program.constants.append(Quantity(ComplexNumber::fromLiteral(next.text)));
+        program.constants.emplaceBack(ComplexNumber::fromLiteral(next.text));
         program.constantTexts.append(next.text);
         emitOp(Opcode::LoadConstant, int(program.constants.size() - 1));
     }

@@ -71,9 +71,21 @@ void DefinitionStore::setVariable(const QString &name, const Quantity &value, in
                                   const QString &description, const QString &valueText)
 {
     Q_ASSERT(!name.isEmpty());
-    Variable record(name, value, type, description);
+    QString text;
     if (type == Variable::UserDefined)
-        record.valueText = valueText.isEmpty() ? NumberFormatting::formatQuantity(value) : valueText;
+        text = valueText.isEmpty() ? NumberFormatting::formatQuantity(value) : valueText;
+    // A name stored before is updated where it stands (its key and
+    // identifier hold the name already).
+    const auto it = variableStore.find(name);
+    if (it != variableStore.end()) {
+        it->value = value;
+        it->type = type;
+        it->description = description;
+        it->valueText = text;
+        return;
+    }
+    Variable record(name, value, type, description);
+    record.valueText = text;
     variableStore.insert(name, record);
 }
 

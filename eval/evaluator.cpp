@@ -42,7 +42,11 @@ void Evaluator::reset()
     functionDefinitionOnly = false;
 }
 
-void Evaluator::setExpression(const QString &text)
+namespace {
+
+// The text with each "{" before the comment made "list(" and each "}" made
+// ")".
+QString listCallsForBraces(const QString &text)
 {
     QString converted;
     converted.reserve(text.size() + 16);
@@ -57,7 +61,25 @@ void Evaluator::setExpression(const QString &text)
         else
             converted += ch;
     }
-    expressionText = converted;
+    return converted;
+}
+
+} // namespace
+
+void Evaluator::setExpression(const QString &text)
+{
+    // Braces before the comment become list calls; a text without them is
+    // kept as it is.
+    bool hasBraces = false;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('?'))
+            break;
+        if (ch == QLatin1Char('{') || ch == QLatin1Char('}')) {
+            hasBraces = true;
+            break;
+        }
+    }
+    expressionText = hasBraces ? listCallsForBraces(text) : text;
     dirty = true;
     valid = false;
     errorText.clear();

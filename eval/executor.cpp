@@ -4,6 +4,7 @@
 #include "evaluator.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -199,12 +200,14 @@ struct Evaluator::ExecutionState
     CompiledProgram program;
     // The position of the opcode being run.
     int position = 0;
-    QList<StackValue> stack;
+    // A typical line holds a few values at a time: they stay in place.
+    QVarLengthArray<StackValue, 8> stack;
     // Stack size after a function name's placeholder -> the name.
     PendingNames pendingCalls;
 
-    void push(const Quantity &value, bool percent = false) { stack.append({value, percent}); }
-    void push(Quantity &&value, bool percent = false) { stack.append({std::move(value), percent}); }
+    // The value is made in its place on the stack.
+    void push(const Quantity &value, bool percent = false) { stack.emplace_back(value, percent); }
+    void push(Quantity &&value, bool percent = false) { stack.emplace_back(std::move(value), percent); }
     Quantity pop(bool *percent = nullptr)
     {
         Q_ASSERT(!stack.isEmpty());
@@ -248,9 +251,6 @@ Quantity Evaluator::runCode(const CompiledProgram &program)
 {
     ExecutionState state;
     state.program = program;
-    // Room for the values of a typical line (a few at a time); deeper
-    // stacks grow.
-    state.stack.reserve(std::min<qsizetype>(program.code.size(), 4));
     for (int position = 0; position < state.program.code.size(); ++position) {
         if (!runStep(state, position))
             return failed();

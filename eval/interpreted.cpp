@@ -6,7 +6,8 @@
 #include "pendingnames.h"
 #include "textrewrites.h"
 
-#include <QRegularExpression>
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -45,14 +46,28 @@ int opcodePrecedence(int opcodeType)
     }
 }
 
+namespace {
+
+// The pieces one after the other, in one allocation.
+QString joinedText(std::initializer_list<QStringView> pieces)
+{
+    qsizetype size = 0;
+    for (const QStringView piece : pieces)
+        size += piece.size();
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QStringView piece : pieces) {
+        std::copy(piece.begin(), piece.end(), out);
+        out += piece.size();
+    }
+    return text;
+}
+
+} // namespace
+
 QString wrapInParentheses(const QString &text)
 {
-    QString wrapped;
-    wrapped.reserve(text.size() + 2);
-    wrapped += u'(';
-    wrapped += text;
-    wrapped += u')';
-    return wrapped;
+    return joinedText({u"(", text, u")"});
 }
 
 bool isDigitString(const QString &text)
@@ -78,18 +93,62 @@ bool isFullyParenthesized(const QString &text)
     return false;
 }
 
+namespace {
+
+bool isAsciiDigitCharacter(QChar ch)
+{
+    return ch.unicode() >= u'0' && ch.unicode() <= u'9';
+}
+
+// The length of the text without one final line feed: a pattern's end
+// anchor matches before it too.
+qsizetype lengthBeforeFinalLineFeed(const QString &text)
+{
+    const qsizetype n = text.size();
+    return n > 0 && text.at(n - 1) == u'\n' ? n - 1 : n;
+}
+
+// "10^k" or "10^(k)" with an integer k, which may carry "-" or U+2212.
+bool isPowerOfTenText(const QString &text)
+{
+    const qsizetype n = lengthBeforeFinalLineFeed(text);
+    if (n < 4 || text.at(0) != u'1' || text.at(1) != u'0' || text.at(2) != u'^')
+        return false;
+    qsizetype k = 3;
+    const bool wrapped = text.at(k) == u'(';
+    if (wrapped)
+        ++k;
+    if (k < n && (text.at(k) == u'-' || text.at(k) == QChar(Glyph::minusSign)))
+        ++k;
+    const qsizetype digits = k;
+    while (k < n && isAsciiDigitCharacter(text.at(k)))
+        ++k;
+    if (k == digits)
+        return false;
+    if (wrapped) {
+        if (k >= n || text.at(k) != u')')
+            return false;
+        ++k;
+    }
+    return k == n;
+}
+
+} // namespace
+
 bool dropZeroFraction(QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^(\\d+)\\.(\\d*)$"));
-    const QRegularExpressionMatch match = decimal.match(text);
-    if (!match.hasMatch())
+    // ASCII digits, ".", then only zeros (a final line feed goes with them).
+    const qsizetype n = lengthBeforeFinalLineFeed(text);
+    qsizetype point = 0;
+    while (point < n && isAsciiDigitCharacter(text.at(point)))
+        ++point;
+    if (point == 0 || point == n || text.at(point) != u'.')
         return false;
-    const QString fraction = match.captured(2);
-    for (QChar ch : fraction) {
-        if (ch != u'0')
+    for (qsizetype k = point + 1; k < n; ++k) {
+        if (text.at(k) != u'0')
             return false;
     }
-    text = match.captured(1);
+    text.truncate(point);
     return true;
 }
 
@@ -128,8 +187,6 @@ RenderedOperand renderUnitApplication(const RenderedOperand &left, const Rendere
 void addReadabilityParentheses(int type, bool implicit, const RenderedOperand &left,
                                const RenderedOperand &right, QString *lt, QString *rt)
 {
-    static const QRegularExpression powerOfTen(
-        QStringLiteral(u"^10\\^(?:[\u2212-]?\\d+|\\([\u2212-]?\\d+\\))$"));
     if (type == Opcode::Multiply && implicit) {
         if ((left.opcodeType == Opcode::Divide && !right.isPureNumber())
             || left.opcodeType == Opcode::IntegerDivide)
@@ -139,11 +196,11 @@ void addReadabilityParentheses(int type, bool implicit, const RenderedOperand &l
             *rt = wrapInParentheses(*rt);
     } else if (type == Opcode::Multiply) {
         if (left.opcodeType == Opcode::Power && !left.containsName
-            && !(left.numericOnly && right.isPureNumber()) && !powerOfTen.match(*lt).hasMatch()
+            && !(left.numericOnly && right.isPureNumber()) && !isPowerOfTenText(*lt)
             && !isFullyParenthesized(*lt))
             *lt = wrapInParentheses(*lt);
         if (right.opcodeType == Opcode::Power && !right.containsName
-            && !powerOfTen.match(*rt).hasMatch() && !isFullyParenthesized(*rt))
+            && !isPowerOfTenText(*rt) && !isFullyParenthesized(*rt))
             *rt = wrapInParentheses(*rt);
     } else if (type == Opcode::Divide) {
         if (right.opcodeType == Opcode::Factorial && !isFullyParenthesized(*rt))
@@ -233,10 +290,7 @@ RenderedOperand renderBinaryOperation(const RenderedOperand &left, const Rendere
     // The shown text: left side, operator sign, right side.
     RenderedOperand result;
     const QString sign = operatorSign(shown, implicit, left, right, lt);
-    result.text.reserve(lt.size() + sign.size() + rt.size());
-    result.text += lt;
-    result.text += sign;
-    result.text += rt;
+    result.text = joinedText({lt, sign, rt});
     result.precedence = p;
     result.opcodeType = shown;
     result.containsName = left.containsName || right.containsName;
@@ -257,9 +311,13 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
         return QString();
     const QList<Opcode> &code = program.code;
 
-    QList<RenderedOperand> stack;
-    // Every opcode leaves at most one more operand.
-    stack.reserve(code.size());
+    // A typical line holds a few operands at a time: they stay in place.
+    QVarLengthArray<RenderedOperand, 8> stack;
+    const auto takeLast = [&stack] {
+        RenderedOperand top = std::move(stack.last());
+        stack.removeLast();
+        return top;
+    };
     // Stack height after a function name -> the name.
     PendingNames pendingNames;
     for (qsizetype position = 0; position < code.size(); ++position) {
@@ -325,7 +383,7 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
         case Opcode::BitwiseNot: {
             if (stack.isEmpty())
                 return QString();
-            RenderedOperand operand = stack.takeLast();
+            RenderedOperand operand = takeLast();
             if (op.type == Opcode::Negate && operand.negated) {
                 if (operand.text.startsWith(u'-'))
                     operand.text.remove(0, 1);
@@ -344,7 +402,7 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
         case Opcode::Percent: {
             if (stack.isEmpty())
                 return QString();
-            const RenderedOperand operand = stack.takeLast();
+            const RenderedOperand operand = takeLast();
             RenderedOperand result;
             result.text = (operand.precedence < 800 ? wrapInParentheses(operand.text) : operand.text)
                 + (op.type == Opcode::Factorial ? u'!' : u'%');
@@ -358,9 +416,9 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
         case Opcode::DivideApplyUnit: {
             if (stack.size() < 3)
                 return QString();
-            const RenderedOperand u = stack.takeLast();
-            const RenderedOperand b = stack.takeLast();
-            const RenderedOperand a = stack.takeLast();
+            const RenderedOperand u = takeLast();
+            const RenderedOperand b = takeLast();
+            const RenderedOperand a = takeLast();
             RenderedOperand x = renderBinaryOperation(b, u, Opcode::ApplyUnit, false);
             if (op.index == 1)
                 x = renderPrefixOperation(QStringLiteral("-"), x, 500);
@@ -372,8 +430,8 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
                 break;
             if (stack.size() < 2)
                 return QString();
-            const RenderedOperand right = stack.takeLast();
-            const RenderedOperand left = stack.takeLast();
+            const RenderedOperand right = takeLast();
+            const RenderedOperand left = takeLast();
             stack.append(renderBinaryOperation(left, right, op.type,
                                                program.implicitMultiplications.contains(int(position))));
             break;

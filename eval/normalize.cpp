@@ -301,10 +301,28 @@ bool removeTrailingOperator(const QString &input, QString *out, const TrailingOp
 bool removeTrailingOperator(const QString &input, QString *out)
 {
     static const TrailingOperatorRules rules{
-        [](QChar ch) { return QStringView(u"+-\u2212").contains(ch); },
-        [](QChar ch) { return QStringView(u"*\u00B7\u00D7").contains(ch); },
-        [](QChar ch) { return QStringView(u"([\u2220;\\").contains(ch); },
-        [](QChar ch) { return QStringView(u"([+/\u2212\u00B7\u2220%&,;<=>\\]^|").contains(ch); },
+        [](QChar ch) {
+            const char16_t u = ch.unicode();
+            return u == u'+' || u == u'-' || u == u'\u2212';
+        },
+        [](QChar ch) {
+            const char16_t u = ch.unicode();
+            return u == u'*' || u == u'\u00B7' || u == u'\u00D7';
+        },
+        [](QChar ch) {
+            const char16_t u = ch.unicode();
+            return u == u'(' || u == u'[' || u == u'\u2220' || u == u';' || u == u'\\';
+        },
+        [](QChar ch) {
+            switch (ch.unicode()) {
+            case u'(': case u'[': case u'+': case u'/': case u'\u2212': case u'\u00B7':
+            case u'\u2220': case u'%': case u'&': case u',': case u';': case u'<': case u'=':
+            case u'>': case u'\\': case u']': case u'^': case u'|':
+                return true;
+            default:
+                return false;
+            }
+        },
     };
     return removeTrailingOperator(input, out, rules);
 }
@@ -456,13 +474,74 @@ void applyUnitToNumberQuotient(QString &text)
     applyUnitToNumberQuotient(text, EvalContext::current());
 }
 
+namespace {
+
+// The code point that ends at position end - 1 (a surrogate pair read whole).
+char32_t codePointBefore(const QString &text, qsizetype end)
+{
+    const QChar last = text.at(end - 1);
+    if (last.isLowSurrogate() && end >= 2 && text.at(end - 2).isHighSurrogate())
+        return QChar::surrogateToUcs4(text.at(end - 2), last);
+    return last.unicode();
+}
+
+// The code point that starts at position start (a surrogate pair read whole).
+char32_t codePointAt(const QString &text, qsizetype start)
+{
+    const QChar first = text.at(start);
+    if (first.isHighSurrogate() && start + 1 < text.size() && text.at(start + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(first, text.at(start + 1));
+    return first.unicode();
+}
+
+// A letter, a number, "_" or "$": what may not stand next to a whole word.
+bool isWordNeighbour(char32_t u)
+{
+    return u == U'_' || u == U'$' || QChar::isLetterOrNumber(u);
+}
+
+// The character equals the lower-case ASCII letter, ignoring case; "s" also
+// has the long s (U+017F) among its case variants.
+bool equalsLetterIgnoringCase(QChar ch, char16_t lower)
+{
+    const char16_t u = ch.unicode();
+    return u == lower || u == lower - (u'a' - u'A') || (lower == u's' && u == u'\u017F');
+}
+
+// Each whole-word occurrence of the lower-case ASCII word, in any case, made
+// the sign; matches do not overlap and are found from the left. A whole word
+// has no letter, number, "_" or "$" on either side.
+void replaceWholeWord(QString &text, QStringView word, QChar sign)
+{
+    Q_ASSERT(!word.isEmpty());
+    QString out;
+    qsizetype copied = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i + word.size() <= n; ++i) {
+        qsizetype k = 0;
+        while (k < word.size() && equalsLetterIgnoringCase(text.at(i + k), word.at(k).unicode()))
+            ++k;
+        const qsizetype end = i + word.size();
+        if (k < word.size() || (i > 0 && isWordNeighbour(codePointBefore(text, i)))
+            || (end < n && isWordNeighbour(codePointAt(text, end))))
+            continue;
+        if (out.isEmpty())
+            out.reserve(n);
+        out += QStringView(text).mid(copied, i - copied);
+        out += sign;
+        copied = end;
+        i = end - 1;
+    }
+    if (copied == 0)
+        return;
+    out += QStringView(text).mid(copied);
+    text = out;
+}
+
+} // namespace
+
 QString replaceRootAndSumWords(const QString &input)
 {
-    static const QRegularExpression summation(
-        QStringLiteral("(?<![\\p{L}\\p{N}_$])summation(?![\\p{L}\\p{N}_$])"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression root(QStringLiteral("(?<![\\p{L}\\p{N}_$])sqrt(?![\\p{L}\\p{N}_$])"),
-                                         QRegularExpression::CaseInsensitiveOption);
     // Both words are matched ignoring case; "u" and "q" have no other
     // spellings, so a text without them holds neither word. One pass looks
     // for both letters.
@@ -477,9 +556,9 @@ QString replaceRootAndSumWords(const QString &input)
         return input;
     QString text = input;
     if (hasU)
-        text.replace(summation, QStringLiteral(u"\u2211"));
+        replaceWholeWord(text, u"summation", QChar(Glyph::narysummation));
     if (hasQ)
-        text.replace(root, QStringLiteral(u"\u221A"));
+        replaceWholeWord(text, u"sqrt", QChar(Glyph::squareRoot));
     return text;
 }
 
@@ -548,7 +627,8 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
         else if (ch == u'}' && openBraces > 0)
             --openBraces;
     }
-    text += QString(openBraces, u'}');
+    if (openBraces > 0)
+        text += QString(openBraces, u'}');
 
     // Rewrites of notation: a trailing operator, a function power before its
     // argument, superscripts, empty powers, look-alike unit characters, the
@@ -566,18 +646,18 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     QString shortened;
     if (removeTrailingOperator(text, &shortened))
         text = shortened;
-    if (text.contains(u'^'))
+    if (holds(u"^"))
         moveFunctionPowerAfterArgument(text);
     if (!ascii)
         superscriptsToCaret(text);
     static const QRegularExpression emptyPower(QStringLiteral("\\^\\s*\\(\\s*\\)"));
-    if (text.contains(u'^'))
+    if (holds(u"^"))
         text.remove(emptyPower);
     if (!ascii)
         text = replaceLookalikeUnitCharacters(text);
     text = replaceCubeRootSign(text);
-    const bool unitBrackets = text.contains(u'[');
-    if (unitBrackets && text.contains(u'('))
+    const bool unitBrackets = holds(u"[");
+    if (unitBrackets && holds(u"("))
         unwrapParenthesizedUnit(text, this);
     applyUnitToNumberQuotient(text, context);
 
@@ -586,11 +666,11 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
         markMultiplications(text, *this, context);
     if (unitBrackets)
         writeMicroPrefixes(text, *this, context);
-    if (text.contains(middleDot))
+    if (holds(u"\u00B7"))
         dropBlanksAroundDots(text);
 
     // Two names side by side.
-    if (!ascii || text.contains(u' '))
+    if (!ascii || holds(u" "))
         joinNamePairs(text, *this, context);
 
     // A shift binds tighter than an addition that follows it.
@@ -602,7 +682,7 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     // Closers of brackets left open are added.
     if (holds(u"([{")) {
         closeOpenBrackets(text, *this, context);
-        if (text.contains(u'['))
+        if (holds(u"["))
             unwrapParenthesizedUnit(text, this);
     }
 

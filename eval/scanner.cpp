@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -147,6 +148,16 @@ QString sharedTokenText(const QString &text)
     constexpr size_t slotCount = 64;
     if (text.isEmpty() || text.size() > longest)
         return text;
+    // One ASCII character: one text each, made once.
+    if (text.size() == 1 && text.at(0).unicode() < 0x80) {
+        static const std::array<QString, 0x80> single = [] {
+            std::array<QString, 0x80> texts;
+            for (char16_t u = 0; u < 0x80; ++u)
+                texts[u] = QString(QChar(u));
+            return texts;
+        }();
+        return single[text.at(0).unicode()];
+    }
     // FNV-1a over the characters picks the slot.
     size_t hash = 14695981039346656037ULL;
     for (const QChar ch : text)
@@ -194,6 +205,9 @@ class ExpressionScanner
 {
 public:
     ExpressionScanner(const QString &input, const EvalContext &context);
+    ~ExpressionScanner();
+    ExpressionScanner(const ExpressionScanner &) = delete;
+    ExpressionScanner &operator=(const ExpressionScanner &) = delete;
     TokenList run();
 
 private:
@@ -252,9 +266,18 @@ private:
     State state = State::Start;
 };
 
+// The buffer of token texts that the scans of this thread pass on from one
+// to the next, so that a scan does not allocate one of its own.
+QString &tokenTextBuffer()
+{
+    thread_local QString buffer;
+    return buffer;
+}
+
 ExpressionScanner::ExpressionScanner(const QString &input, const EvalContext &context)
     : context(context)
 {
+    tokenText.swap(tokenTextBuffer());
     if (context.radixCharacter != '*')
         contextRadix = int(uchar(Settings::radixCharacterFor(context.radixCharacter)));
     // Pre-rewrites, in order. Look-alike characters and superscripts all lie
@@ -273,6 +296,15 @@ ExpressionScanner::ExpressionScanner(const QString &input, const EvalContext &co
     result.reserve(std::min<qsizetype>(text.size() + 1, 32));
     length = int(text.size());
     n = length + 1;
+}
+
+ExpressionScanner::~ExpressionScanner()
+{
+    // The buffer goes back empty unless a token text shares it.
+    if (tokenText.isDetached()) {
+        tokenText.truncate(0);
+        tokenTextBuffer().swap(tokenText);
+    }
 }
 
 TokenList ExpressionScanner::run()
@@ -314,7 +346,7 @@ TokenList ExpressionScanner::run()
     }
     if (state == State::Failed || depth != 0)
         result.valid = false;
-    return result;
+    return std::move(result);
 }
 
 void ExpressionScanner::emitToken(int type, const QString &tokenString)
@@ -342,10 +374,12 @@ void ExpressionScanner::start()
     tokenStart = i;
     // The buffer of the last token's text is kept for the next one unless a
     // token shares it.
-    if (tokenText.isDetached())
-        tokenText.truncate(0);
-    else
+    if (tokenText.isDetached()) {
+        if (!tokenText.isEmpty())
+            tokenText.truncate(0);
+    } else {
         tokenText.clear();
+    }
     unitText.clear();
     exponentText.clear();
     markerPosition = -1;
@@ -657,11 +691,49 @@ TokenList tokenizeExpression(const QString &input)
 
 namespace {
 
+// The radix character a context gives the scanner; none (0) when it means
+// both "." and ",".
+QChar contextRadixCharacter(const EvalContext &context)
+{
+    return context.radixCharacter == '*' ? QChar()
+                                          : QChar(uchar(Settings::radixCharacterFor(context.radixCharacter)));
+}
+
+// The two contexts differ at most in what the scanner reads of a literal
+// with a separator or a sexagesimal mark: the number-format style, the
+// radix character and the grouping of the integer part.
+bool differOnlyInLiteralReading(const EvalContext &a, const EvalContext &b)
+{
+    EvalContext common = a;
+    common.numberFormatStyle = b.numberFormatStyle;
+    common.radixCharacter = b.radixCharacter;
+    common.groupIntegerPartOnly = b.groupIntegerPartOnly;
+    return common == b;
+}
+
+// The text scans alike under both contexts when they differ only in the
+// reading of literals: it has no "." or ",", no radix character of either
+// context and no sexagesimal mark, so that no literal is read by them.
+bool scansAlike(const QString &text, const EvalContext &a, const EvalContext &b)
+{
+    if (!differOnlyInLiteralReading(a, b))
+        return false;
+    const QChar radixA = contextRadixCharacter(a);
+    const QChar radixB = contextRadixCharacter(b);
+    for (const QChar ch : text) {
+        if (ch == u'.' || ch == u',' || isSexagesimalMark(ch) || (!radixA.isNull() && ch == radixA)
+            || (!radixB.isNull() && ch == radixB))
+            return false;
+    }
+    return true;
+}
+
 // The lines scanned last on this thread, with what their scan read besides
 // the text: the context and the settings' radix character (the character
 // classes read it). A line is scanned many times over while it is
 // normalised, evaluated and written as its result lines; the later scans
-// are answered from here. The unit names the scanner looks up are fixed.
+// are answered from here, under the same context or one that reads the
+// line alike. The unit names the scanner looks up are fixed.
 class RecentScans
 {
 public:
@@ -669,19 +741,27 @@ public:
     {
         for (const Entry &e : entries) {
             if (e.text.size() == text.size() && e.radix == radix && e.both == both && e.text == text
-                && e.context == context)
+                && (e.context == context || scansAlike(text, e.context, context)))
                 return &e.tokens;
         }
         return nullptr;
     }
     void add(const QString &text, const EvalContext &context, char radix, bool both, const TokenList &tokens)
     {
+        if (entries.capacity() < kCapacity)
+            entries.reserve(kCapacity);
         if (entries.size() < kCapacity) {
             entries.append(Entry{text, context, radix, both, tokens});
             return;
         }
         entries[next] = Entry{text, context, radix, both, tokens};
         next = (next + 1) % kCapacity;
+    }
+    // Drops every kept scan; the room for them stays.
+    void clear()
+    {
+        entries.clear();
+        next = 0;
     }
 
 private:
@@ -704,7 +784,7 @@ thread_local RecentScans recentScans;
 
 void forgetRecentScans()
 {
-    recentScans = RecentScans();
+    recentScans.clear();
 }
 
 TokenList tokenizeExpression(const QString &input, const EvalContext &context)

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include "bracketscan.h"
 #include "glyphs.h"
@@ -123,8 +124,9 @@ public:
     QString errorText;
 
 private:
-    QList<Token> tokens;
-    QList<bool> saved;
+    // A typical line fits the inline room and needs no allocation.
+    QVarLengthArray<Token, 16> tokens;
+    QVarLengthArray<bool, 16> saved;
 };
 
 // ---- interpreted-expression renderer -----------------------------------------------

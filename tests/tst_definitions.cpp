@@ -51,6 +51,8 @@ private slots:
     void init();
     void cleanup();
     void setVariableValueText();
+    void replaceVariable_data();
+    void replaceVariable();
     void missingNames();
     void replaceRecords();
     void sorting();
@@ -104,6 +106,62 @@ void TestDefinitions::setVariableValueText()
     e.setVariable(QStringLiteral("ans"), Quantity(7), Variable::BuiltIn, QString(), QStringLiteral("7"));
     QVERIFY(e.variable(QStringLiteral("ans")).valueText.isEmpty());
     QCOMPARE(e.variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
+}
+
+// A name stored again takes every field of the new record: value (with or
+// without a unit), type, description and value text.
+void TestDefinitions::replaceVariable_data()
+{
+    QTest::addColumn<int>("firstType");
+    QTest::addColumn<bool>("firstMetres");
+    QTest::addColumn<int>("secondType");
+    QTest::addColumn<bool>("secondMetres");
+    QTest::addColumn<QString>("secondDescription");
+    QTest::addColumn<QString>("valueText");
+    const int user = Variable::UserDefined;
+    const int builtIn = Variable::BuiltIn;
+    QTest::newRow("user over user") << user << false << user << false << QString() << QStringLiteral("3");
+    QTest::newRow("built-in over user") << user << false << builtIn << false << QString() << QString();
+    QTest::newRow("user over built-in") << builtIn << false << user << false << QStringLiteral("three")
+                                        << QStringLiteral("3");
+    QTest::newRow("plain over metres") << user << true << user << false << QString() << QStringLiteral("3");
+    QTest::newRow("metres over plain") << builtIn << false << builtIn << true << QStringLiteral("in metres")
+                                       << QString();
+}
+
+void TestDefinitions::replaceVariable()
+{
+    QFETCH(int, firstType);
+    QFETCH(bool, firstMetres);
+    QFETCH(int, secondType);
+    QFETCH(bool, secondMetres);
+    QFETCH(QString, secondDescription);
+    QFETCH(QString, valueText);
+    Evaluator e;
+    Quantity metre;
+    QVERIFY(e.lookupUnit(QStringLiteral("m"), &metre));
+    // A value shown in metres: the unit attached for display.
+    const auto value = [&metre](int n, bool metres) {
+        Quantity q = metres ? Quantity(n) * metre : Quantity(n);
+        if (metres)
+            q.setDisplayUnit(metre.numericValue(), QStringLiteral("m"));
+        return q;
+    };
+    const QString name = QStringLiteral("v");
+    e.setVariable(name, value(7, firstMetres), firstType, QStringLiteral("first"),
+                  QStringLiteral("first text"));
+    e.setVariable(name, value(3, secondMetres), secondType, secondDescription);
+    const Variable v = e.variable(name);
+    QCOMPARE(v.identifier, name);
+    QCOMPARE(v.type, secondType);
+    QCOMPARE(v.description, secondDescription);
+    QCOMPARE(v.value.hasUnit(), secondMetres);
+    QCOMPARE(v.value.unitName(), secondMetres ? QStringLiteral("m") : QString());
+    QVERIFY(v.value == value(3, secondMetres));
+    if (secondType == Variable::UserDefined)
+        QCOMPARE(v.valueText, valueText);
+    else
+        QVERIFY(v.valueText.isEmpty());
 }
 
 void TestDefinitions::missingNames()

@@ -58,6 +58,11 @@ private slots:
         QTest::newRow("number times power of ten") << QStringLiteral("2*10^3") << QStringLiteral(u"2·10^3");
         QTest::newRow("power of ten times number") << QStringLiteral("10^3*2") << QStringLiteral(u"10^3×2");
         QTest::newRow("name power times number") << QStringLiteral("x^2*3") << QStringLiteral(u"x^2×3");
+        QTest::newRow("number times negative power of ten") << QStringLiteral("2*10^-3") << QStringLiteral(u"2·10^(-3)");
+        QTest::newRow("number times power of hundred") << QStringLiteral("2*100^3") << QStringLiteral(u"2·(100^3)");
+        QTest::newRow("number times power of one") << QStringLiteral("2*1^3") << QStringLiteral(u"2·(1^3)");
+        QTest::newRow("power of ten with zero fraction") << QStringLiteral("2*10^3.0") << QStringLiteral(u"2·10^3");
+        QTest::newRow("power of ten with fraction") << QStringLiteral("2*10^1.5") << QStringLiteral(u"2·(10^(1.5))");
         // Postfix operators.
         QTest::newRow("percentage of a sum") << QStringLiteral("a+b+c%") << QStringLiteral("(a+b)+c%");
         QTest::newRow("percentage") << QStringLiteral("50+10%") << QStringLiteral("50+10%");
@@ -158,7 +163,37 @@ private slots:
         QCOMPARE(text, QStringLiteral("12.50"));
         text = QStringLiteral("1E3");
         QVERIFY(!dropZeroFraction(text));
+    }
 
+    void zeroFractions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zeros") << QStringLiteral("7.00") << true << QStringLiteral("7");
+        QTest::newRow("bare point") << QStringLiteral("70.") << true << QStringLiteral("70");
+        QTest::newRow("final line feed") << QStringLiteral("12.0\n") << true << QStringLiteral("12");
+        QTest::newRow("two line feeds") << QStringLiteral("12.0\n\n") << false << QStringLiteral("12.0\n\n");
+        QTest::newRow("digit after zeros") << QStringLiteral("1.001") << false << QStringLiteral("1.001");
+        QTest::newRow("no integer part") << QStringLiteral(".0") << false << QStringLiteral(".0");
+        QTest::newRow("two points") << QStringLiteral("1.0.0") << false << QStringLiteral("1.0.0");
+        QTest::newRow("no point") << QStringLiteral("100") << false << QStringLiteral("100");
+        QTest::newRow("sign") << QStringLiteral("-1.0") << false << QStringLiteral("-1.0");
+        QTest::newRow("letter after") << QStringLiteral("1.0x") << false << QStringLiteral("1.0x");
+        QTest::newRow("arabic-indic digits") << QStringLiteral(u"\u0661.0") << false << QStringLiteral(u"\u0661.0");
+        QTest::newRow("empty") << QString() << false << QString();
+    }
+    void zeroFractions()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, dropped);
+        QFETCH(QString, expected);
+        QCOMPARE(dropZeroFraction(text), dropped);
+        QCOMPARE(text, expected);
+    }
+
+    void precedences()
+    {
         QCOMPARE(opcodePrecedence(Opcode::ApplyUnit), 801);
         QCOMPARE(opcodePrecedence(Opcode::Negate), 500);
         QCOMPARE(opcodePrecedence(Opcode::BitwiseNot), 500);

@@ -220,6 +220,42 @@ private slots:
         QCOMPARE(replaceRootAndSumWords(QStringLiteral("sin(2)+cos(1)")), QStringLiteral("sin(2)+cos(1)"));
         QCOMPARE(replaceCubeRootSign(QStringLiteral("cbrt(8)")), QStringLiteral("cbrt(8)"));
     }
+
+    // Whole words only: no letter, number (of any script, beyond the basic
+    // plane too), "_" or "$" on either side; any letter case, and the long s
+    // is a case variant of "s".
+    void wholeRootAndSumWords_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("mixed case") << QStringLiteral("sQrT(9)") << QStringLiteral(u"√(9)");
+        QTest::newRow("long s") << QStringLiteral(u"\u017Fqrt(9)") << QStringLiteral(u"√(9)");
+        QTest::newRow("long s sum") << QStringLiteral(u"\u017Fummation(1;2;n)") << QStringLiteral(u"∑(1;2;n)");
+        QTest::newRow("alone") << QStringLiteral("sqrt") << QStringLiteral(u"√");
+        QTest::newRow("twice") << QStringLiteral("sqrt(1)+sqrt(2)") << QStringLiteral(u"√(1)+√(2)");
+        QTest::newRow("joined twice") << QStringLiteral("sqrtsqrt") << QStringLiteral("sqrtsqrt");
+        QTest::newRow("digit before") << QStringLiteral("2sqrt(2)") << QStringLiteral("2sqrt(2)");
+        QTest::newRow("digit after") << QStringLiteral("sqrt2") << QStringLiteral("sqrt2");
+        QTest::newRow("superscript after") << QStringLiteral(u"sqrt\u00B2") << QStringLiteral(u"sqrt\u00B2");
+        QTest::newRow("fraction before") << QStringLiteral(u"\u00BDsqrt") << QStringLiteral(u"\u00BDsqrt");
+        QTest::newRow("accented letter before") << QStringLiteral(u"\u00E9sqrt(2)") << QStringLiteral(u"\u00E9sqrt(2)");
+        QTest::newRow("accented letter apart") << QStringLiteral(u"\u00E9 sqrt(2)") << QStringLiteral(u"\u00E9 √(2)");
+        QTest::newRow("letter beyond the plane before") << QStringLiteral(u"\U0001D465sqrt") << QStringLiteral(u"\U0001D465sqrt");
+        QTest::newRow("letter beyond the plane after") << QStringLiteral(u"sqrt\U0001D465") << QStringLiteral(u"sqrt\U0001D465");
+        QTest::newRow("sign beyond the plane") << QStringLiteral(u"\U0001F600sqrt") << QStringLiteral(u"\U0001F600√");
+        QTest::newRow("dollar after") << QStringLiteral("summation$") << QStringLiteral("summation$");
+        QTest::newRow("operators around") << QStringLiteral("1*sqrt*2") << QStringLiteral(u"1*√*2");
+        QTest::newRow("line feed around") << QStringLiteral("\nsqrt\n") << QStringLiteral(u"\n√\n");
+        QTest::newRow("both words") << QStringLiteral("summation(1;3;sqrt(n))") << QStringLiteral(u"∑(1;3;√(n))");
+        QTest::newRow("part of a longer word") << QStringLiteral("summations sqrts") << QStringLiteral("summations sqrts");
+        QTest::newRow("dotless i is no i") << QStringLiteral(u"summat\u0131on") << QStringLiteral(u"summat\u0131on");
+    }
+    void wholeRootAndSumWords()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(replaceRootAndSumWords(input), expected);
+    }
 };
 
 QUARK_TEST_GUILESS_MAIN(TestNormalize)

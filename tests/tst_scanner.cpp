@@ -3,6 +3,7 @@
 #include "testhelper.h"
 
 #include "modestestsupport.h"
+#include "evalcontext.h"
 #include "settings.h"
 #include "sexagesimal.h"
 #include "token.h"
@@ -165,6 +166,44 @@ private slots:
             QCOMPARE(describe(tokenizeExpression(QStringLiteral("987654321 * xyz"))),
                      QStringLiteral("N 987654321 @0+10, O * @10+1, I xyz @11+4"));
         }
+    }
+
+    // A line scanned under one number-format style and scanned again under
+    // another gives the tokens of a fresh scan under the second: a line
+    // without separators or marks reads alike under both, one with them may
+    // not.
+    void scannedUnderAnotherStyle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("plain sum") << "12+3" << "N 12 @0+2, O + @2+1, N 3 @3+1"
+                                   << "N 12 @0+2, O + @2+1, N 3 @3+1";
+        QTest::newRow("names and calls") << "x^2 - sin(y)"
+                                         << "I x @0+1, O ^ @1+1, N 2 @2+2, O - @4+1, I sin @5+4, ( ( @9+1, I y @10+1, ) ) @11+1"
+                                         << "I x @0+1, O ^ @1+1, N 2 @2+2, O - @4+1, I sin @5+4, ( ( @9+1, I y @10+1, ) ) @11+1";
+        QTest::newRow("dot groups thousands") << "1.234+5" << "N 1.234 @0+5, O + @5+1, N 5 @6+1"
+                                              << "N 1234 @0+5, O + @5+1, N 5 @6+1";
+        QTest::newRow("comma is the radix") << "2,5*2" << "N 2.5 @0+3, O * @3+1, N 2 @4+1"
+                                            << "N 2.5 @0+3, O * @3+1, N 2 @4+1";
+    }
+    void scannedUnderAnotherStyle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QFETCH(QString, grouped);
+        EvalContext plainContext = EvalContext::current();
+        plainContext.numberFormatStyle = Settings::PlainDot;
+        plainContext.radixCharacter = '.';
+        EvalContext groupedContext = plainContext;
+        groupedContext.numberFormatStyle = Settings::DotCommaGroupedFraction;
+        groupedContext.radixCharacter = ',';
+        forgetRecentScans();
+        QCOMPARE(describe(tokenizeExpression(text, plainContext)), plain);
+        QCOMPARE(describe(tokenizeExpression(text, groupedContext)), grouped);
+        forgetRecentScans();
+        QCOMPARE(describe(tokenizeExpression(text, groupedContext)), grouped);
+        QCOMPARE(describe(tokenizeExpression(text, plainContext)), plain);
     }
 
     void scannedTextIsRewritten()
