@@ -1917,6 +1917,81 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
     return __builtin_bswap64(v);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+// The sum (difference) of `words` eight-digit words of two digit strings
+// that both cover them, the last word at xa, xb (result at xo) and each
+// further one eight bytes before, with the carry (borrow) c coming in from
+// below; returns the carry going out above. One loop keeps the carry in the
+// flag from word to word: only loads, byte swaps, moves and vector
+// operations stand beside the add-with-carry (subtract-with-borrow), the
+// loop counts with an instruction that leaves the flag, and the byte
+// correction of frame_digits runs on the vector unit.
+template <bool Subtract>
+[[gnu::always_inline]] inline unsigned char word_run(const uint8_t *xa, const uint8_t *xb,
+                                                     uint8_t *xo, int64_t words, unsigned char c)
+{
+    assert(words >= 1);
+    constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
+    const __m128i k246 = _mm_set1_epi8(char(246));
+    int64_t at = 0;
+    int64_t left = words;
+    uint64_t x;
+    uint64_t y;
+    __m128i v;
+    __m128i t;
+    if constexpr (Subtract) {
+        asm volatile("addb $0xff, %[c]\n\t"
+                     "1:\n\t"
+                     "movq (%[a],%[at]), %[x]\n\t"
+                     "movq (%[b],%[at]), %[y]\n\t"
+                     "bswapq %[x]\n\t"
+                     "bswapq %[y]\n\t"
+                     "sbbq %[y], %[x]\n\t"
+                     "bswapq %[x]\n\t"
+                     "movq %[x], %[v]\n\t"
+                     "pxor %[t], %[t]\n\t"
+                     "pcmpgtb %[v], %[t]\n\t"
+                     "pand %[k], %[t]\n\t"
+                     "psubb %[t], %[v]\n\t"
+                     "movq %[v], (%[o],%[at])\n\t"
+                     "leaq -8(%[at]), %[at]\n\t"
+                     "decq %[left]\n\t"
+                     "jnz 1b\n\t"
+                     "setc %[c]"
+                     : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t),
+                       [at] "+r"(at), [left] "+r"(left), [c] "+q"(c)
+                     : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k246)
+                     : "cc", "memory");
+    } else {
+        asm volatile("addb $0xff, %[c]\n\t"
+                     "1:\n\t"
+                     "movq (%[a],%[at]), %[x]\n\t"
+                     "movq (%[b],%[at]), %[y]\n\t"
+                     "bswapq %[x]\n\t"
+                     "bswapq %[y]\n\t"
+                     "leaq (%[x],%[lift]), %[x]\n\t"
+                     "adcq %[y], %[x]\n\t"
+                     "bswapq %[x]\n\t"
+                     "movq %[x], %[v]\n\t"
+                     "pxor %[t], %[t]\n\t"
+                     "pcmpgtb %[v], %[t]\n\t"
+                     "pand %[k], %[t]\n\t"
+                     "psubb %[t], %[v]\n\t"
+                     "movq %[v], (%[o],%[at])\n\t"
+                     "leaq -8(%[at]), %[at]\n\t"
+                     "decq %[left]\n\t"
+                     "jnz 1b\n\t"
+                     "setc %[c]"
+                     : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t),
+                       [at] "+r"(at), [left] "+r"(left), [c] "+q"(c)
+                     : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k246),
+                       [lift] "r"(kLift)
+                     : "cc", "memory");
+    }
+    return c;
+}
+#endif
+
 // The frame sum (difference) forms the digit-by-digit sum (difference) of two
 // digit strings laid into a frame of result positions, from the last
 // position leftwards, the carry (borrow) going from group to group. The
@@ -1985,6 +2060,13 @@ static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, cons
         while (e > 0) {
             int32_t g = e - 8; // may be negative for the leading group
             if (g >= bottom && g + 8 <= top) {
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+                // The words g, g - 8, ..., down to bottom in one run.
+                const int32_t words = (g - bottom) / 8 + 1;
+                carry = word_run<Subtract>(pa + (g - oa), pb + (g - ob), out + g, words,
+                                           static_cast<unsigned char>(carry));
+                e = g - 8 * (words - 1);
+#else
                 do {
                     uint64_t x;
                     uint64_t y;
@@ -1995,6 +2077,7 @@ static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, cons
                     e = g;
                     g = e - 8;
                 } while (g >= bottom);
+#endif
                 continue;
             }
             const uint64_t d = eight(digit_word(pa, oa, na, g),
