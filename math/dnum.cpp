@@ -1921,75 +1921,78 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
 // The sum (difference) of `words` eight-digit words of two digit strings
 // that both cover them, the last word at xa, xb (result at xo) and each
 // further one eight bytes before, with the carry (borrow) c coming in from
-// below; returns the carry going out above. One loop keeps the carry in the
+// below; returns the carry going out above. The loop keeps the carry in the
 // flag from word to word: only loads, byte swaps, moves and vector
-// operations stand beside the add-with-carry (subtract-with-borrow), the
-// loop counts with an instruction that leaves the flag, and the byte
-// correction of frame_digits runs on the vector unit.
+// operations stand beside the add-with-carry (subtract-with-borrow), and
+// the loop counts with an instruction that leaves the flag. The byte
+// correction of frame_digits runs on the vector unit as a minimum: a byte
+// b that carried (borrowed) is below b + 10 mod 256, one that did not sits
+// at digit + 246 and b + 10 mod 256 is its digit.
+//
+// One word of the run: its sum (difference) in x, corrected in v.
+#define DNUM_RUN_WORD(op, off)                                                                   \
+    "movq " off "(%[a],%[at]), %[x]\n\t"                                                          \
+    "movq " off "(%[b],%[at]), %[y]\n\t"                                                          \
+    "bswapq %[x]\n\t"                                                                            \
+    "bswapq %[y]\n\t"                                                                            \
+    op                                                                                           \
+    "bswapq %[x]\n\t"                                                                            \
+    "movq %[x], %[v]\n\t"                                                                        \
+    "movdqa %[v], %[t]\n\t"                                                                      \
+    "paddb %[k], %[t]\n\t"                                                                       \
+    "pminub %[t], %[v]\n\t"                                                                      \
+    "movq %[v], " off "(%[o],%[at])\n\t"
+#define DNUM_RUN_SUB "sbbq %[y], %[x]\n\t"
+#define DNUM_RUN_ADD "leaq (%[x],%[lift]), %[x]\n\tadcq %[y], %[x]\n\t"
+// The run: a single word first when the count is odd, then pairs.
+#define DNUM_RUN_ASM(op)                                                                         \
+    "testq %[single], %[single]\n\t"                                                             \
+    "jz 2f\n\t"                                                                                  \
+    "addb $0xff, %[c]\n\t" DNUM_RUN_WORD(op, "") "leaq -8(%[at]), %[at]\n\t"                     \
+    "setc %[c]\n\t"                                                                              \
+    "2:\n\t"                                                                                     \
+    "addb $0xff, %[c]\n\t"                                                                       \
+    "jrcxz 3f\n\t"                                                                               \
+    "1:\n\t" DNUM_RUN_WORD(op, "") DNUM_RUN_WORD(op, "-8")                                       \
+    "leaq -16(%[at]), %[at]\n\t"                                                                 \
+    "decq %[pairs]\n\t"                                                                          \
+    "jnz 1b\n\t"                                                                                 \
+    "3:\n\t"                                                                                     \
+    "setc %[c]"
 template <bool Subtract>
 [[gnu::always_inline]] inline unsigned char word_run(const uint8_t *xa, const uint8_t *xb,
                                                      uint8_t *xo, int64_t words, unsigned char c)
 {
     assert(words >= 1);
     constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
-    const __m128i k246 = _mm_set1_epi8(char(246));
+    const __m128i k10 = _mm_set1_epi8(10);
     int64_t at = 0;
-    int64_t left = words;
+    int64_t pairs = words >> 1;
+    const int64_t single = words & 1;
     uint64_t x;
     uint64_t y;
     __m128i v;
     __m128i t;
     if constexpr (Subtract) {
-        asm volatile("addb $0xff, %[c]\n\t"
-                     "1:\n\t"
-                     "movq (%[a],%[at]), %[x]\n\t"
-                     "movq (%[b],%[at]), %[y]\n\t"
-                     "bswapq %[x]\n\t"
-                     "bswapq %[y]\n\t"
-                     "sbbq %[y], %[x]\n\t"
-                     "bswapq %[x]\n\t"
-                     "movq %[x], %[v]\n\t"
-                     "pxor %[t], %[t]\n\t"
-                     "pcmpgtb %[v], %[t]\n\t"
-                     "pand %[k], %[t]\n\t"
-                     "psubb %[t], %[v]\n\t"
-                     "movq %[v], (%[o],%[at])\n\t"
-                     "leaq -8(%[at]), %[at]\n\t"
-                     "decq %[left]\n\t"
-                     "jnz 1b\n\t"
-                     "setc %[c]"
-                     : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t),
-                       [at] "+r"(at), [left] "+r"(left), [c] "+q"(c)
-                     : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k246)
+        asm volatile(DNUM_RUN_ASM(DNUM_RUN_SUB)
+                     : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t), [at] "+r"(at),
+                       [pairs] "+c"(pairs), [c] "+q"(c)
+                     : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k10), [single] "r"(single)
                      : "cc", "memory");
     } else {
-        asm volatile("addb $0xff, %[c]\n\t"
-                     "1:\n\t"
-                     "movq (%[a],%[at]), %[x]\n\t"
-                     "movq (%[b],%[at]), %[y]\n\t"
-                     "bswapq %[x]\n\t"
-                     "bswapq %[y]\n\t"
-                     "leaq (%[x],%[lift]), %[x]\n\t"
-                     "adcq %[y], %[x]\n\t"
-                     "bswapq %[x]\n\t"
-                     "movq %[x], %[v]\n\t"
-                     "pxor %[t], %[t]\n\t"
-                     "pcmpgtb %[v], %[t]\n\t"
-                     "pand %[k], %[t]\n\t"
-                     "psubb %[t], %[v]\n\t"
-                     "movq %[v], (%[o],%[at])\n\t"
-                     "leaq -8(%[at]), %[at]\n\t"
-                     "decq %[left]\n\t"
-                     "jnz 1b\n\t"
-                     "setc %[c]"
-                     : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t),
-                       [at] "+r"(at), [left] "+r"(left), [c] "+q"(c)
-                     : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k246),
+        asm volatile(DNUM_RUN_ASM(DNUM_RUN_ADD)
+                     : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t), [at] "+r"(at),
+                       [pairs] "+c"(pairs), [c] "+q"(c)
+                     : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k10), [single] "r"(single),
                        [lift] "r"(kLift)
                      : "cc", "memory");
     }
     return c;
 }
+#undef DNUM_RUN_ASM
+#undef DNUM_RUN_ADD
+#undef DNUM_RUN_SUB
+#undef DNUM_RUN_WORD
 #endif
 
 // The frame sum (difference) forms the digit-by-digit sum (difference) of two
