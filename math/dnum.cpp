@@ -1951,14 +1951,15 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
     "addb $0xff, %[c]\n\t" DNUM_RUN_WORD(op, "") "leaq -8(%[at]), %[at]\n\t"                     \
     "setc %[c]\n\t"                                                                              \
     "2:\n\t"                                                                                     \
+    "testq %[pairs], %[pairs]\n\t"                                                               \
+    "jz 3f\n\t"                                                                                  \
     "addb $0xff, %[c]\n\t"                                                                       \
-    "jrcxz 3f\n\t"                                                                               \
     "1:\n\t" DNUM_RUN_WORD(op, "") DNUM_RUN_WORD(op, "-8")                                       \
     "leaq -16(%[at]), %[at]\n\t"                                                                 \
     "decq %[pairs]\n\t"                                                                          \
     "jnz 1b\n\t"                                                                                 \
-    "3:\n\t"                                                                                     \
-    "setc %[c]"
+    "setc %[c]\n\t"                                                                              \
+    "3:"
 template <bool Subtract>
 [[gnu::always_inline]] inline unsigned char word_run(const uint8_t *xa, const uint8_t *xb,
                                                      uint8_t *xo, int64_t words, unsigned char c)
@@ -1976,13 +1977,13 @@ template <bool Subtract>
     if constexpr (Subtract) {
         asm volatile(DNUM_RUN_ASM(DNUM_RUN_SUB)
                      : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t), [at] "+r"(at),
-                       [pairs] "+c"(pairs), [c] "+q"(c)
+                       [pairs] "+r"(pairs), [c] "+q"(c)
                      : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k10), [single] "r"(single)
                      : "cc", "memory");
     } else {
         asm volatile(DNUM_RUN_ASM(DNUM_RUN_ADD)
                      : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t), [at] "+r"(at),
-                       [pairs] "+c"(pairs), [c] "+q"(c)
+                       [pairs] "+r"(pairs), [c] "+q"(c)
                      : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k10), [single] "r"(single),
                        [lift] "r"(kLift)
                      : "cc", "memory");
