@@ -250,6 +250,8 @@ std::vector<Pair> makePairs(Workspace &w)
     const RealCase reals[] = {
         {"real-add", [](const RealNumber &a, const RealNumber &b) { return a + b; }
          THEIRS(mpfr_add), kA, kB, "1.5", "0.25"},
+        {"real-sub", [](const RealNumber &a, const RealNumber &b) { return a - b; }
+         THEIRS(mpfr_sub), kA, kB, "1.5", "0.25"},
         {"real-mul", [](const RealNumber &a, const RealNumber &b) { return a * b; }
          THEIRS(mpfr_mul), kA, kB, "1.5", "0.25"},
         {"real-div", [](const RealNumber &a, const RealNumber &b) { return a / b; }

@@ -228,13 +228,27 @@ RealNumber sum(const RealNumber &x, const RealNumber &y, bool subtract)
         result.setError(RealMath::nanOperandCode(x, y));
         return result;
     }
+    DecimalFloat *r = result.number();
     if (subtract)
-        dfloat_sub(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
+        dfloat_sub(r, x.number(), y.number(), RealNumber::WorkingDigits);
     else
-        dfloat_add(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
-    RealMath::roundResult(result);
+        dfloat_add(r, x.number(), y.number(), RealNumber::WorkingDigits);
+    // RealMath::roundResult, in line on this hot path.
+    const NumberError code = dfloat_get_error();
+    if (code != NoNumberError) {
+        result.setError(code);
+        return result;
+    }
+    if (dfloat_is_nan(r))
+        return result;
+    dfloat_round(r, r, RealNumber::ResultDigits, DFLOAT_ROUND_HALF_EVEN);
+    const NumberError roundingCode = dfloat_get_error();
+    if (roundingCode != NoNumberError) {
+        result.setError(roundingCode);
+        return result;
+    }
     const int ys = dfloat_sign(y.number());
-    if (!result.isNan() && dfloat_sign(x.number()) == (subtract ? ys : -ys))
+    if (!dfloat_is_nan(r) && dfloat_sign(x.number()) == (subtract ? ys : -ys))
         RealMath::checkCancellation(x, y, result);
     return result;
 }

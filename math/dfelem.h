@@ -166,7 +166,8 @@ void dfelem_sin_versine_fixed(FixedNumber *s, FixedNumber *v, const FixedNumber 
 // about half its cost (no sine series, one product per doubling).
 void dfelem_versine_fixed(FixedNumber *v, const FixedNumber *t, double lg_t, int32_t digits);
 
-// sin t (when s is not null) and 1 - cos t for a short t = a / 10^m
+// sin t (when s is not null) and 1 - cos t (when v is not null; at least
+// one of them is asked for) for a short t = a / 10^m
 // (1 <= a < 31623, so that a^2 fits a machine word; 0 <= m <= 9; t <= 1.4),
 // to an absolute error of a few units of 10^-digits on `limbs` limbs, which
 // must hold digits + 4 fraction digits. No halvings: the Taylor series of t

@@ -36,6 +36,13 @@ double lgBelow(int32_t d)
     return (e + (m - 1)) * kLg2;
 }
 
+// std::ceil(v) as an integer for |v| < 2^31, without the library call.
+inline int32_t ceilToInt(double v)
+{
+    const int32_t t = int32_t(v);
+    return t + (double(t) < v ? 1 : 0);
+}
+
 // Halvings that bring an argument of about 10^lg below 2^-target.
 int32_t halvingsFor(double lg, int32_t target)
 {
@@ -84,7 +91,7 @@ void levelLimbs(int32_t *limbsAt, int32_t n, double lgX, int32_t terms, int32_t 
     assert(terms >= 1 && terms < kMaxTerms);
     double gain = 0;
     for (int32_t j = 1; j <= terms; ++j) {
-        int32_t l = 1 + int32_t(std::ceil((digits + 2 - gain) / 9));
+        int32_t l = 1 + ceilToInt((digits + 2 - gain) / 9);
         limbsAt[j] = l < 2 ? 2 : (l > n ? n : l);
         gain += lgBelow(den(j)) - lgX;
     }
@@ -261,15 +268,17 @@ void dfelem_versine_fixed(FixedNumber *v, const FixedNumber *t, double lg_t, int
 namespace {
 
 // The alternating Horner sums of hornerLevels for a short factor y, of the
-// versine (into v) and, when s is not null, of the sine beside it, level by
-// level on the sine's limb counts (the versine's are never more). A level
+// sine (into s) and of the versine (into v), either of them null when not
+// wanted, level by level on the sine's limb counts when the sine is formed
+// (the versine's are never more). A level
 // whose divisor 10^scale den(j) fits a machine word is one step of
 // dfixed_one_minus_scaled, both sums' steps side by side; any other is a
 // product and quotients by machine words and the difference from 1.
 void shortHorners(FixedNumber *s, FixedNumber *v, int32_t n, double lgY, int32_t terms,
                   int32_t digits, const ShortFactor &y)
 {
-    int32_t limbsAt[kMaxTerms] = {};
+    // Levels 1..terms are set below; nothing else is read.
+    int32_t limbsAt[kMaxTerms];
     if (s != nullptr)
         levelLimbs(limbsAt, n, lgY, terms, digits, sinDen);
     else
@@ -290,13 +299,18 @@ void shortHorners(FixedNumber *s, FixedNumber *v, int32_t n, double lgY, int32_t
         if (r != nullptr)
             dfixed_set_int(r, 1, limbsAt[terms]);
     for (int32_t j = terms; j >= 1; --j) {
-        dfixed_resize(v, limbsAt[j]);
-        const uint64_t mv = scale * uint64_t(versineDen(j));
         if (s == nullptr) {
+            dfixed_resize(v, limbsAt[j]);
             level(v, uint64_t(versineDen(j)));
             continue;
         }
         dfixed_resize(s, limbsAt[j]);
+        if (v == nullptr) {
+            level(s, uint64_t(sinDen(j)));
+            continue;
+        }
+        dfixed_resize(v, limbsAt[j]);
+        const uint64_t mv = scale * uint64_t(versineDen(j));
         if (mv <= UINT32_MAX) {
             // The sine's divisor is the smaller one.
             dfixed_one_minus_scaled_pair(s, v, y.num, uint32_t(scale * uint64_t(sinDen(j))),
@@ -318,6 +332,7 @@ void dfelem_sin_versine_short(FixedNumber *s, FixedNumber *v, uint32_t a, int32_
 {
     assert(a >= 1 && a < 31623 && m >= 0 && m <= 9);
     assert(uint64_t(a) * 10 <= uint64_t(14) * kPow10Fixed[m]);
+    assert(s != nullptr || v != nullptr);
     // y = t^2 = a^2 / 10^(2m) as a machine word over a power of ten; with
     // t <= 1.4 every inner value of both alternating sums stays below 1.
     const ShortFactor t{a, m};
@@ -329,7 +344,8 @@ void dfelem_sin_versine_short(FixedNumber *s, FixedNumber *v, uint32_t a, int32_
     shortHorners(s, v, limbs, lgY, terms, digits, y);
     if (s != nullptr)
         mulShortOver(s, t, 1);
-    mulShortOver(v, y, 2);
+    if (v != nullptr)
+        mulShortOver(v, y, 2);
 }
 
 void dfelem_erf_series_fixed(FixedNumber *s, const FixedNumber *z, double lg_z, int32_t digits)

@@ -442,7 +442,8 @@ bool dfelem_arccos_near_one(DecimalFloat *t, int32_t p)
 namespace {
 
 // sin and cos of a folded argument 0 <= x <= pi/4, packed (the sine only
-// when asked for); false when x is too small for the fixed point.
+// when asked for; a short argument's cosine, too, only when asked for);
+// false when x is too small for the fixed point.
 struct PackedSinCos {
     FixedNumber sin;
     FixedNumber cos;
@@ -469,8 +470,10 @@ bool shortAngle(const DecimalFloat *x, uint32_t *a, int32_t *m)
     return uint64_t(*a) * 10 <= 14 * scale;
 }
 
-bool packedSinCos(const DecimalFloat *x, int32_t p, bool withSine, PackedSinCos *out)
+bool packedSinCos(const DecimalFloat *x, int32_t p, bool withSine, bool withCosine,
+                  PackedSinCos *out)
 {
+    assert(withSine || withCosine);
     // Where x^2 lies below the digits kept, the float-core algorithms give x
     // itself (and 1) with every digit of x.
     if (dfloat_is_zero(x) || dfloat_exponent(x) < DFELEM_FIXED_MIN_EXPONENT
@@ -485,9 +488,11 @@ bool packedSinCos(const DecimalFloat *x, int32_t p, bool withSine, PackedSinCos 
     uint32_t a;
     int32_t m;
     if (shortAngle(x, &a, &m)) {
-        dfelem_sin_versine_short(withSine ? &out->sin : nullptr, &versine, a, m,
-                                 dfutil_lg_estimate(x), digits, limbs);
-        dfixed_int_minus(&out->cos, 1, &versine);
+        // Without halvings the sine needs no versine: each series alone.
+        dfelem_sin_versine_short(withSine ? &out->sin : nullptr, withCosine ? &versine : nullptr,
+                                 a, m, dfutil_lg_estimate(x), digits, limbs);
+        if (withCosine)
+            dfixed_int_minus(&out->cos, 1, &versine);
         return true;
     }
     dfixed_from_float(&t, x, limbs);
@@ -524,8 +529,9 @@ bool trigFixed(DecimalFloat *x, int32_t p, TrigFunction function)
     // or a sine with it, needs the cosine of the folded argument alone.
     const bool cosineAlone = (function == TrigFunction::Cosine) != fold.complement;
     const bool withSine = function == TrigFunction::Tangent || !cosineAlone;
+    const bool withCosine = function == TrigFunction::Tangent || cosineAlone;
     PackedSinCos packed;
-    if (!packedSinCos(x, p, withSine, &packed)) {
+    if (!packedSinCos(x, p, withSine, withCosine, &packed)) {
         dfloat_move(x, argument);
         switch (function) {
         case TrigFunction::Sine:

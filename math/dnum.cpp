@@ -2299,6 +2299,85 @@ inline uint64_t digit_word(const uint8_t *s, int32_t o, int32_t n, int32_t g)
     return __builtin_bswap64(v);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+// The sum (difference) of `words` eight-digit words of two digit strings
+// that both cover them, the last word at xa, xb (result at xo) and each
+// further one eight bytes before, with the carry (borrow) c coming in from
+// below; returns the carry going out above. The loop keeps the carry in the
+// flag from word to word: only loads, byte swaps, moves and vector
+// operations stand beside the add-with-carry (subtract-with-borrow), and
+// the loop counts with an instruction that leaves the flag. The byte
+// correction of frame_digits runs on the vector unit as a minimum: a byte
+// b that carried (borrowed) is below b + 10 mod 256, one that did not sits
+// at digit + 246 and b + 10 mod 256 is its digit.
+//
+// One word of the run: its sum (difference) in x, corrected in v.
+#define DNUM_RUN_WORD(op, off)                                                                   \
+    "movq " off "(%[a],%[at]), %[x]\n\t"                                                          \
+    "movq " off "(%[b],%[at]), %[y]\n\t"                                                          \
+    "bswapq %[x]\n\t"                                                                            \
+    "bswapq %[y]\n\t"                                                                            \
+    op                                                                                           \
+    "bswapq %[x]\n\t"                                                                            \
+    "movq %[x], %[v]\n\t"                                                                        \
+    "movdqa %[v], %[t]\n\t"                                                                      \
+    "paddb %[k], %[t]\n\t"                                                                       \
+    "pminub %[t], %[v]\n\t"                                                                      \
+    "movq %[v], " off "(%[o],%[at])\n\t"
+#define DNUM_RUN_SUB "sbbq %[y], %[x]\n\t"
+#define DNUM_RUN_ADD "leaq (%[x],%[lift]), %[x]\n\tadcq %[y], %[x]\n\t"
+// The run: a single word first when the count is odd, then pairs.
+#define DNUM_RUN_ASM(op)                                                                         \
+    "testq %[single], %[single]\n\t"                                                             \
+    "jz 2f\n\t"                                                                                  \
+    "addb $0xff, %[c]\n\t" DNUM_RUN_WORD(op, "") "leaq -8(%[at]), %[at]\n\t"                     \
+    "setc %[c]\n\t"                                                                              \
+    "2:\n\t"                                                                                     \
+    "testq %[pairs], %[pairs]\n\t"                                                               \
+    "jz 3f\n\t"                                                                                  \
+    "addb $0xff, %[c]\n\t"                                                                       \
+    "1:\n\t" DNUM_RUN_WORD(op, "") DNUM_RUN_WORD(op, "-8")                                       \
+    "leaq -16(%[at]), %[at]\n\t"                                                                 \
+    "decq %[pairs]\n\t"                                                                          \
+    "jnz 1b\n\t"                                                                                 \
+    "setc %[c]\n\t"                                                                              \
+    "3:"
+template <bool Subtract>
+[[gnu::always_inline]] inline unsigned char word_run(const uint8_t *xa, const uint8_t *xb,
+                                                     uint8_t *xo, int64_t words, unsigned char c)
+{
+    assert(words >= 1);
+    constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
+    const __m128i k10 = _mm_set1_epi8(10);
+    int64_t at = 0;
+    int64_t pairs = words >> 1;
+    const int64_t single = words & 1;
+    uint64_t x;
+    uint64_t y;
+    __m128i v;
+    __m128i t;
+    if constexpr (Subtract) {
+        asm volatile(DNUM_RUN_ASM(DNUM_RUN_SUB)
+                     : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t), [at] "+r"(at),
+                       [pairs] "+r"(pairs), [c] "+q"(c)
+                     : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k10), [single] "r"(single)
+                     : "cc", "memory");
+    } else {
+        asm volatile(DNUM_RUN_ASM(DNUM_RUN_ADD)
+                     : [x] "=&r"(x), [y] "=&r"(y), [v] "=&x"(v), [t] "=&x"(t), [at] "+r"(at),
+                       [pairs] "+r"(pairs), [c] "+q"(c)
+                     : [a] "r"(xa), [b] "r"(xb), [o] "r"(xo), [k] "x"(k10), [single] "r"(single),
+                       [lift] "r"(kLift)
+                     : "cc", "memory");
+    }
+    return c;
+}
+#undef DNUM_RUN_ASM
+#undef DNUM_RUN_ADD
+#undef DNUM_RUN_SUB
+#undef DNUM_RUN_WORD
+#endif
+
 // The frame sum (difference) forms the digit-by-digit sum (difference) of two
 // digit strings laid into a frame of result positions, from the last
 // position leftwards, the carry (borrow) going from group to group. The
@@ -2367,6 +2446,13 @@ static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, cons
         while (e > 0) {
             int32_t g = e - 8; // may be negative for the leading group
             if (g >= bottom && g + 8 <= top) {
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+                // The words g, g - 8, ..., down to bottom in one run.
+                const int32_t words = (g - bottom) / 8 + 1;
+                carry = word_run<Subtract>(pa + (g - oa), pb + (g - ob), out + g, words,
+                                           static_cast<unsigned char>(carry));
+                e = g - 8 * (words - 1);
+#else
                 do {
                     uint64_t x;
                     uint64_t y;
@@ -2377,6 +2463,7 @@ static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, cons
                     e = g;
                     g = e - 8;
                 } while (g >= bottom);
+#endif
                 continue;
             }
             const uint64_t d = eight(digit_word(pa, oa, na, g),
