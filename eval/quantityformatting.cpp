@@ -68,6 +68,9 @@ QString bracketUnitTail(const QString &text)
 // The finishing touches: typographic minus, middle dots for runs of white space.
 QString finishText(const QString &text)
 {
+    // Without a hyphen-minus or white space nothing changes.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar ch) { return ch == u'-' || ch.isSpace(); }))
+        return text;
     QString out = text;
     out.replace(QLatin1Char('-'), QChar(Glyph::minusSign));
     bool previousIsSpace = false;
@@ -89,12 +92,18 @@ public:
     explicit ComplexLettersScope(const EvalContext &context)
         : savedImaginaryUnit(ComplexNumber::imaginaryUnit())
         , savedAngleUnit(ComplexNumber::angleUnit())
+        , lent(savedImaginaryUnit != QLatin1Char(context.imaginaryUnit) || savedAngleUnit != context.angleMode)
     {
+        // Letters that are in place already are left as they are.
+        if (!lent)
+            return;
         ComplexNumber::setImaginaryUnit(QLatin1Char(context.imaginaryUnit));
         ComplexNumber::setAngleUnit(context.angleMode);
     }
     ~ComplexLettersScope()
     {
+        if (!lent)
+            return;
         ComplexNumber::setImaginaryUnit(savedImaginaryUnit);
         ComplexNumber::setAngleUnit(savedAngleUnit);
     }
@@ -104,6 +113,7 @@ public:
 private:
     QChar savedImaginaryUnit;
     char savedAngleUnit;
+    bool lent;
 };
 
 } // namespace

@@ -44,7 +44,7 @@ QString cutAtQuestionMark(const QString &text)
 // A scalar whose dimension is exactly time to the first power.
 bool isTimeQuantity(const Quantity &value)
 {
-    if (value.isList() || value.isMatrix() || value.isNan() || value.isDimensionless())
+    if (value.isDimensionless() || value.isList() || value.isMatrix() || value.isNan())
         return false;
     const Quantity::Dimension dimension = value.getDimension();
     int entries = 0;
@@ -293,12 +293,12 @@ QString withoutComment(const QString &text)
 }
 
 // What the typed and the interpreted text of one calculation say about
-// angles, read once for all of its result lines. Holds references to both
+// angles and conversions, read once for all of its result lines. Holds references to both
 // texts and the evaluator: it lives no longer than they do.
-class AngleClues
+class LineClues
 {
 public:
-    AngleClues(const QString &expression, const QString &interpreted, const Evaluator *evaluator)
+    LineClues(const QString &expression, const QString &interpreted, const Evaluator *evaluator)
         : expression(expression)
         , interpreted(interpreted)
         , evaluator(evaluator)
@@ -308,6 +308,7 @@ public:
         const Marks typed = marksOf(expression);
         const Marks read = marksOf(interpreted);
         polarOperator = typed.polar || read.polar;
+        typedArrow = typed.arrow;
         angleNotation = typed.angleSign || read.angleSign
                         || (typed.bracket && ResultLineFormatUtils::containsBracketedAngleUnit(expression))
                         || (read.bracket && ResultLineFormatUtils::containsBracketedAngleUnit(interpreted));
@@ -315,6 +316,8 @@ public:
 
     // A polar operator in either text.
     bool polar() const { return polarOperator; }
+    // A ">" or "→" in the typed text: it may hold a conversion arrow.
+    bool typedArrowSign() const { return typedArrow; }
     // An angle unit in brackets or an angle sign in either text.
     bool notation() const { return angleNotation; }
     // A trigonometric function called, directly or through a user function;
@@ -333,6 +336,7 @@ private:
         bool polar = false;
         bool angleSign = false;
         bool bracket = false;
+        bool arrow = false;
     };
     static Marks marksOf(const QString &text)
     {
@@ -340,6 +344,7 @@ private:
         for (const QChar ch : text) {
             marks.polar = marks.polar || ch == PolarSign;
             marks.bracket = marks.bracket || ch == u'[';
+            marks.arrow = marks.arrow || ch == u'>' || ch == Arrow;
             marks.angleSign = marks.angleSign || ResultLineFormatUtils::isAngleSignCharacter(ch);
         }
         return marks;
@@ -350,6 +355,7 @@ private:
     const Evaluator *evaluator;
     bool polarOperator = false;
     bool angleNotation = false;
+    bool typedArrow = false;
     mutable int trigCall = -1;
 };
 
@@ -370,12 +376,14 @@ bool containsExponentLetter(const QString &text)
 }
 
 QString appendAngleUnitWith(const QString &line, const Quantity &result, char notation,
-                            const EvalContext &context, const AngleClues &clues);
+                            const EvalContext &context, const LineClues &clues);
 QString radianLineWith(const QString &expression, const QString &interpreted, const Quantity &result,
-                       const EvalContext &context, const AngleClues &clues);
+                       const EvalContext &context, const LineClues &clues);
 QString formatResultLineWith(const Quantity &result, const QString &expression, char notation, int precision,
                              bool complexNumbers, char complexForm, const EvalContext &context,
-                             const AngleClues &clues);
+                             const LineClues &clues);
+QString simplifiedLineOfCut(const QString &cutInterpreted, const QString &cutExpression, bool typedArrowSign,
+                            const Evaluator *evaluator, const EvalContext &context);
 
 } // namespace
 
@@ -403,13 +411,15 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
     const QString prefix = plain ? QString() : QStringLiteral("= ");
     const QString cutExpression = cutAtQuestionMark(expression);
     const QString cutInterpreted = cutAtQuestionMark(interpretedExpression);
-    const AngleClues clues(cutExpression, cutInterpreted, evaluator);
+    const LineClues clues(cutExpression, cutInterpreted, evaluator);
     QStringList lines;
     lines.reserve(4);
 
     if (!plain && !mainLineOnly) {
-        const QString simplified = simplifiedExpressionLine(cutInterpreted, cutExpression,
-                                                            context.simplifyResultExpressions, evaluator, context);
+        const QString simplified =
+            context.simplifyResultExpressions
+                ? simplifiedLineOfCut(cutInterpreted, cutExpression, clues.typedArrowSign(), evaluator, context)
+                : QString();
         if (!simplified.isEmpty())
             appendUnique(lines, QStringLiteral("= ") + simplified);
     }
@@ -492,7 +502,7 @@ QString formatResultLine(const Quantity &result, const QString &expression, cons
                          char notation, int precision, bool complexNumbers, char complexForm,
                          const Evaluator *evaluator, const EvalContext &context)
 {
-    const AngleClues clues(expression, interpretedExpression, evaluator);
+    const LineClues clues(expression, interpretedExpression, evaluator);
     return formatResultLineWith(result, expression, notation, precision, complexNumbers, complexForm, context,
                                 clues);
 }
@@ -898,7 +908,7 @@ QString appendAngleUnit(const QString &line, const QString &expression, const QS
                         const Quantity &result, char notation, const Evaluator *evaluator,
                         const EvalContext &context)
 {
-    return appendAngleUnitWith(line, result, notation, context, AngleClues(expression, interpreted, evaluator));
+    return appendAngleUnitWith(line, result, notation, context, LineClues(expression, interpreted, evaluator));
 }
 
 bool endsWithUnitSymbol(const QString &line, const QString &symbol)
@@ -920,7 +930,7 @@ QString radianLine(const QString &expression, const QString &interpreted, const 
 QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
                    const Evaluator *evaluator, const EvalContext &context)
 {
-    return radianLineWith(expression, interpreted, result, context, AngleClues(expression, interpreted, evaluator));
+    return radianLineWith(expression, interpreted, result, context, LineClues(expression, interpreted, evaluator));
 }
 
 QString conversionTarget(const QString &text)
@@ -1019,55 +1029,8 @@ QString simplifiedExpressionLine(const QString &interpreted, const QString &expr
 {
     if (!simplify)
         return QString();
-    const QString cutInterpreted = cutAtQuestionMark(interpreted);
     const QString cutExpression = cutAtQuestionMark(expression);
-    QString left;
-    QString right;
-    const bool hasArrow = splitAtConversionArrow(cutExpression, &left, &right);
-
-    QString chosen = cutInterpreted;
-    if (hasArrow) {
-        QString interpretedLeft;
-        if (splitAtConversionArrow(cutInterpreted, &interpretedLeft) && !interpretedLeft.isEmpty())
-            chosen = interpretedLeft;
-        else
-            chosen = left.isEmpty() ? right : left;
-    }
-    if (chosen.isEmpty()) {
-        chosen = hasArrow ? (left.isEmpty() ? right : left) : cutExpression;
-        if (containsBracketedAngleUnit(cutExpression) || containsAngleSign(cutExpression))
-            chosen = cutExpression;
-    }
-    if (chosen.isEmpty())
-        return QString();
-
-    const Evaluator *effective = effectiveEvaluator(evaluator);
-    const DisplayRewriter::DisplayRewrites rewrites =
-        DisplayRewriter::rewriteBothForDisplay(chosen, effective, context);
-    // The passes below are the same for both texts: equal texts stay equal.
-    if (rewrites.simplified == rewrites.plain)
-        return QString();
-    QString primary = ExpressionDisplay::format(rewrites.plain, context);
-    QString alternative = ExpressionDisplay::format(rewrites.simplified, context);
-    if (!cutExpression.isEmpty()) {
-        primary = ExpressionDisplay::bracketConversionTarget(primary, cutExpression);
-        alternative = ExpressionDisplay::bracketConversionTarget(alternative, cutExpression);
-    }
-    primary = bracketTouches(primary);
-    alternative = bracketTouches(alternative);
-
-    const QString strippedPrimary = withoutComment(primary);
-    if (alternative.isEmpty() || alternative == primary || alternative == strippedPrimary)
-        return QString();
-    const QString strippedAlternative = withoutComment(alternative);
-    // Each test below drops the line; the cheaper ones go first.
-    if (isPlainArithmetic(strippedPrimary)
-        && (isPlainArithmetic(strippedAlternative)
-            || NumberFormatting::isWholeNumberLiteral(strippedAlternative)))
-        return QString();
-    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
-        return QString();
-    return formatSimplifiedExpression(alternative);
+    return simplifiedLineOfCut(cutAtQuestionMark(interpreted), cutExpression, true, evaluator, context);
 }
 
 namespace {
@@ -1397,7 +1360,7 @@ using namespace ResultLineFormatUtils;
 // formatResultLine with the angle clues of its texts read already.
 QString formatResultLineWith(const Quantity &result, const QString &expression, char notation, int precision,
                              bool complexNumbers, char complexForm, const EvalContext &context,
-                             const AngleClues &clues)
+                             const LineClues &clues)
 {
     if (result.isDimensionless() && context.angleMode == 'd'
         && isAngleLiteralExpression(expression) && isCompoundAngleLiteral(expression)
@@ -1428,7 +1391,7 @@ QString formatResultLineWith(const Quantity &result, const QString &expression, 
 
 // appendAngleUnit with the angle clues of its texts read already.
 QString appendAngleUnitWith(const QString &line, const Quantity &result, char notation,
-                            const EvalContext &context, const AngleClues &clues)
+                            const EvalContext &context, const LineClues &clues)
 {
     if (!clues.notation() || notation == 's' || !result.isDimensionless() || line.contains(QLatin1Char('['))
         || line.contains(QLatin1Char(']')))
@@ -1450,7 +1413,7 @@ QString appendAngleUnitWith(const QString &line, const Quantity &result, char no
 
 // radianLine with the angle clues of its texts read already.
 QString radianLineWith(const QString &expression, const QString &interpreted, const Quantity &result,
-                       const EvalContext &context, const AngleClues &clues)
+                       const EvalContext &context, const LineClues &clues)
 {
     if (clues.polar() || !(clues.notation() || clues.trig()))
         return QString();
@@ -1469,6 +1432,66 @@ QString radianLineWith(const QString &expression, const QString &interpreted, co
     if (fraction.isEmpty())
         return QString();
     return ExpressionDisplay::format(fraction, context) + NoBreakSpace + QStringLiteral("rad");
+}
+
+} // namespace
+
+namespace {
+
+using namespace ResultLineFormatUtils;
+
+// simplifiedExpressionLine of texts cut at their "?" already; without a
+// ">" or "→" in the typed text (typedArrowSign false) it holds no arrow.
+QString simplifiedLineOfCut(const QString &cutInterpreted, const QString &cutExpression, bool typedArrowSign,
+                            const Evaluator *evaluator, const EvalContext &context)
+{
+    QString left;
+    QString right;
+    const bool hasArrow = typedArrowSign && splitAtConversionArrow(cutExpression, &left, &right);
+
+    QString chosen = cutInterpreted;
+    if (hasArrow) {
+        QString interpretedLeft;
+        if (splitAtConversionArrow(cutInterpreted, &interpretedLeft) && !interpretedLeft.isEmpty())
+            chosen = interpretedLeft;
+        else
+            chosen = left.isEmpty() ? right : left;
+    }
+    if (chosen.isEmpty()) {
+        chosen = hasArrow ? (left.isEmpty() ? right : left) : cutExpression;
+        if (containsBracketedAngleUnit(cutExpression) || containsAngleSign(cutExpression))
+            chosen = cutExpression;
+    }
+    if (chosen.isEmpty())
+        return QString();
+
+    const Evaluator *effective = effectiveEvaluator(evaluator);
+    const DisplayRewriter::DisplayRewrites rewrites =
+        DisplayRewriter::rewriteBothForDisplay(chosen, effective, context);
+    // The passes below are the same for both texts: equal texts stay equal.
+    if (rewrites.simplified == rewrites.plain)
+        return QString();
+    QString primary = ExpressionDisplay::format(rewrites.plain, context);
+    QString alternative = ExpressionDisplay::format(rewrites.simplified, context);
+    if (!cutExpression.isEmpty()) {
+        primary = ExpressionDisplay::bracketConversionTarget(primary, cutExpression);
+        alternative = ExpressionDisplay::bracketConversionTarget(alternative, cutExpression);
+    }
+    primary = bracketTouches(primary);
+    alternative = bracketTouches(alternative);
+
+    const QString strippedPrimary = withoutComment(primary);
+    if (alternative.isEmpty() || alternative == primary || alternative == strippedPrimary)
+        return QString();
+    const QString strippedAlternative = withoutComment(alternative);
+    // Each test below drops the line; the cheaper ones go first.
+    if (isPlainArithmetic(strippedPrimary)
+        && (isPlainArithmetic(strippedAlternative)
+            || NumberFormatting::isWholeNumberLiteral(strippedAlternative)))
+        return QString();
+    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
+        return QString();
+    return formatSimplifiedExpression(alternative);
 }
 
 } // namespace
