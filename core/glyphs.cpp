@@ -19,7 +19,22 @@ QChar superscriptDigit(int d)
 
 int superscriptDigitValue(QChar ch)
 {
-    return int(superscriptDigitString().indexOf(ch));
+    using namespace Glyph;
+    static_assert(superscriptNine - superscriptFour == 5, "four to nine are consecutive");
+    switch (ch.unicode()) {
+    case superscriptZero:
+        return 0;
+    case superscriptOne:
+        return 1;
+    case superscriptTwo:
+        return 2;
+    case superscriptThree:
+        return 3;
+    default:
+        break;
+    }
+    const char16_t c = ch.unicode();
+    return c >= superscriptFour && c <= superscriptNine ? int(c - superscriptFour) + 4 : -1;
 }
 
 bool isSuperscriptDigit(QChar ch)

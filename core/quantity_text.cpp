@@ -22,17 +22,17 @@ QString braced(const QString &text)
     return QLatin1Char('{') + text + QLatin1Char('}');
 }
 
-// The number of a plain value as dividing it by its unit value 1 leaves it:
+// The text of a plain value as dividing it by its unit value 1 leaves it:
 // the value itself when its parts have no more digits than a quotient is
-// rounded to, so that no division is needed.
-ComplexNumber overOne(const ComplexNumber &value)
+// rounded to, so that neither a division nor a copy is needed.
+QString formatOverOne(const ComplexNumber &value, const Quantity::Format &merged)
 {
     const auto fits = [](const RealNumber &x) {
         return dfloat_length(x.number()) <= RealNumber::ResultDigits;
     };
     if (fits(value.re) && fits(value.im))
-        return value;
-    return value / ComplexNumber(1);
+        return ComplexMath::format(value, merged);
+    return ComplexMath::format(value / ComplexNumber(1), merged);
 }
 
 // The text of q with a display unit of its own: the number in that unit,
@@ -64,7 +64,7 @@ QString Quantity::format(const Quantity &q, Format f)
 
     // A plain number is written as it is: no unit to find, name or divide by.
     if (!q.hasUnit() && q.isDimensionless())
-        return ComplexMath::format(overOne(q.numericValue()), merged);
+        return formatOverOne(q.m_numericValue, merged);
     if (!q.hasUnit()) {
         Quantity found(q);
         found.cleanDimension();

@@ -214,8 +214,104 @@ QString digitsText(const DecimalFloat *value, int base, int notation, int digits
     return QString::fromUtf8(text.data(), length - 1);
 }
 
+// Most digits an integer or fraction part of the printer's decimal output
+// holds (its buffers hold one more, for the NUL).
+constexpr int DecimalPartDigits = 78;
+// Digits the conversion keeps of a value before it rounds.
+constexpr int ConvertedDigits = 80;
+
+// The decimal fixed text with `digits` fraction digits of a value that loses
+// no digit to it: the mantissa's digits around the point, the fraction
+// padded with zeros to `digits` places unless trailing zeros are trimmed;
+// "-" for a negative value, no point without fraction digits. This is the
+// text fixedText prints for such a value, without its conversion. False
+// (text untouched) when a digit would be cut or rounded away or a part would
+// not fit the printer's buffers: the conversion then decides.
+bool exactFixedText(const DecimalFloat *value, int digits, bool trim, QString *text)
+{
+    Q_ASSERT(text);
+    if (dfloat_is_nan(value) || digits < 0 || digits > DecimalPartDigits)
+        return false;
+    if (dfloat_is_zero(value)) {
+        *text = QStringLiteral("0");
+        return true;
+    }
+    const int32_t length = dfloat_length(value);
+    const int32_t exponent = dfloat_exponent(value);
+    const int32_t integerDigits = exponent >= 0 ? exponent + 1 : 0;
+    const int32_t fractionDigits = std::max(length - 1 - exponent, 0);
+    if (length > ConvertedDigits || integerDigits > DecimalPartDigits || fractionDigits > digits)
+        return false;
+
+    char mantissa[ConvertedDigits];
+    dfloat_get_digits(mantissa, length, value);
+    const auto digitAt = [&](int32_t i) { return i >= 0 && i < length ? mantissa[i] : '0'; };
+    // Fraction place j holds mantissa digit exponent + 1 + j.
+    int32_t shownFraction = trim ? fractionDigits : digits;
+    while (trim && shownFraction > 0 && digitAt(exponent + shownFraction) == '0')
+        --shownFraction;
+
+    const bool negative = dfloat_sign(value) < 0;
+    const qsizetype size = qsizetype(negative) + std::max(integerDigits, 1)
+                           + (shownFraction > 0 ? shownFraction + 1 : 0);
+    QString out(size, Qt::Uninitialized);
+    QChar *write = out.data();
+    if (negative)
+        *write++ = u'-';
+    if (integerDigits == 0)
+        *write++ = u'0';
+    for (int32_t i = 0; i < integerDigits; ++i)
+        *write++ = QLatin1Char(digitAt(i));
+    if (shownFraction > 0) {
+        *write++ = u'.';
+        for (int32_t j = 0; j < shownFraction; ++j)
+            *write++ = QLatin1Char(digitAt(exponent + 1 + j));
+    }
+    *text = std::move(out);
+    return true;
+}
+
+// The decimal fixed text with `digits` fraction digits, rounded as the
+// conversion rounds: the value cut to the digits it keeps, its magnitude
+// rounded to the last place shown under the output rounding mode, and the
+// result written by exactFixedText. False (text untouched) where that
+// cannot write it or the first digit lies beyond the last place: the
+// conversion then decides.
+bool roundedFixedText(const DecimalFloat *value, int digits, bool trim, QString *text)
+{
+    if (dfloat_is_nan(value) || dfloat_is_zero(value) || digits < 0 || digits > DecimalPartDigits)
+        return false;
+    const int64_t places = int64_t(digits) + 1 + dfloat_exponent(value);
+    if (places <= 0 || places > ConvertedDigits)
+        return false;
+    DecimalFloat copy;
+    dfloat_init(&copy);
+    dfloat_copy(&copy, value, ConvertedDigits);
+    const int sign = dfloat_sign(&copy);
+    dfloat_abs(&copy);
+    const int32_t p = int32_t(places);
+    bool written = false;
+    if (p >= dfloat_length(&copy) || dfloat_round(&copy, &copy, p, dfconv_output_rounding(&copy, p, sign))) {
+        if (sign < 0)
+            dfloat_negate(&copy);
+        written = exactFixedText(&copy, digits, trim, text);
+    }
+    dfloat_free(&copy);
+    return written;
+}
+
 QString fixedText(const DecimalFloat *value, int base, int digits, int options)
 {
+    if (base == 10 && (options & ~int(DFIO_TRIM_ZEROS)) == FixedOptions) {
+        const bool trim = (options & DFIO_TRIM_ZEROS) != 0;
+        QString text;
+        const bool written = exactFixedText(value, digits, trim, &text) || roundedFixedText(value, digits, trim, &text);
+        // Formatting reports no error, as the conversion does not.
+        dfloat_get_error();
+        if (written)
+            return text;
+    }
+
     bool produced = false;
     const QString text = digitsText(value, base, DFCONV_FIXED, digits, options, &produced);
     // A number too long for fixed notation is written in scientific notation.

@@ -68,6 +68,9 @@ QString bracketUnitTail(const QString &text)
 // The finishing touches: typographic minus, middle dots for runs of white space.
 QString finishText(const QString &text)
 {
+    // Without a hyphen-minus or white space nothing changes.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar ch) { return ch == u'-' || ch.isSpace(); }))
+        return text;
     QString out = text;
     out.replace(QLatin1Char('-'), QChar(Glyph::minusSign));
     bool previousIsSpace = false;
@@ -89,12 +92,18 @@ public:
     explicit ComplexLettersScope(const EvalContext &context)
         : savedImaginaryUnit(ComplexNumber::imaginaryUnit())
         , savedAngleUnit(ComplexNumber::angleUnit())
+        , lent(savedImaginaryUnit != QLatin1Char(context.imaginaryUnit) || savedAngleUnit != context.angleMode)
     {
+        // Letters that are in place already are left as they are.
+        if (!lent)
+            return;
         ComplexNumber::setImaginaryUnit(QLatin1Char(context.imaginaryUnit));
         ComplexNumber::setAngleUnit(context.angleMode);
     }
     ~ComplexLettersScope()
     {
+        if (!lent)
+            return;
         ComplexNumber::setImaginaryUnit(savedImaginaryUnit);
         ComplexNumber::setAngleUnit(savedAngleUnit);
     }
@@ -104,6 +113,7 @@ public:
 private:
     QChar savedImaginaryUnit;
     char savedAngleUnit;
+    bool lent;
 };
 
 } // namespace
@@ -292,6 +302,21 @@ QString sexagesimalMarks(const QString &text, bool isTime)
     return out;
 }
 
+// The engine's text of value made final: the sign taken off for a
+// sexagesimal form back in front, the style's radix character, the unit name
+// in its bracket form, typographic minus and middle dots.
+QString finishedQuantityText(QString text, const Quantity &value, const SexagesimalValue &prepared,
+                             const EvalContext &context)
+{
+    if (prepared.negative)
+        text.insert(0, QLatin1Char('-'));
+    if (context.radixCharacterForStyle() == ',')
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (!value.isArray() && (value.hasUnit() || !value.isDimensionless()))
+        text = bracketUnitTail(text);
+    return finishText(text);
+}
+
 } // namespace
 
 QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
@@ -303,8 +328,6 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
 QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
                          char complexForm, const EvalContext &context)
 {
-    Quantity value = input;
-
     // The imaginary unit and angle unit the number engine writes with, for
     // this call only.
     const ComplexLettersScope letters(context);
@@ -313,7 +336,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         notation = context.main.notation;
 
     // The value's own format; the steps below fill unset fields.
-    const Quantity::Format own = value.getFormat();
+    const Quantity::Format own = input.getFormat();
     const Quantity::Format format = resolvedFormat(own, notation, precision, complexNumbers, complexForm, context);
     QString text;
 
@@ -325,15 +348,30 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         || (own.precision == RealNumber::Format::PrecisionRational
             && (ownBaseUnset || own.base == RealNumber::Format::BaseDecimal)
             && own.mode != RealNumber::Format::ModeSexagesimal))
-        text = rationalApproximationText(value);
+        text = rationalApproximationText(input);
 
+    const bool array = input.isArray();
     const bool decimal = format.base == RealNumber::Format::BaseDecimal;
-    if (decimal && (format.mode == RealNumber::Format::ModeScientific || notation == 'e') && !value.isArray())
+    const bool scientificUnit =
+        decimal && (format.mode == RealNumber::Format::ModeScientific || notation == 'e') && !array;
+    const bool sexagesimal = decimal && format.mode == RealNumber::Format::ModeSexagesimal && !array;
+    // The value is written as it is, with no copy, unless a step below
+    // changes it or its own format would take part: the engine merges the
+    // value's format over the one given, which leaves that one as it is
+    // except for an own trim flag that the context does not set.
+    const bool asItIs = !scientificUnit && !sexagesimal && !array && (!own.trim || format.trim);
+    if (asItIs) {
+        if (text.isEmpty())
+            text = Quantity::format(input, format);
+        return finishedQuantityText(std::move(text), input, SexagesimalValue(), context);
+    }
+
+    Quantity value = input;
+    if (scientificUnit)
         useScientificUnit(value);
 
     // Degrees-minutes-seconds and hours-minutes-seconds values are prepared
     // for the engine.
-    const bool sexagesimal = decimal && format.mode == RealNumber::Format::ModeSexagesimal && !value.isArray();
     const SexagesimalValue prepared = sexagesimal ? prepareSexagesimal(value, context.angleMode) : SexagesimalValue();
 
     // The number engine writes the value.
@@ -343,18 +381,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
     }
     if (sexagesimal && (prepared.isAngle || prepared.isTime))
         text = sexagesimalMarks(text, prepared.isTime);
-
-    // The sign taken off before formatting goes back in front.
-    if (prepared.negative)
-        text.insert(0, QLatin1Char('-'));
-    // The radix character of the number-format style.
-    if (context.radixCharacterForStyle() == ',')
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    // A unit name after the value is written in its bracket form.
-    if (!value.isArray() && (value.hasUnit() || !value.isDimensionless()))
-        text = bracketUnitTail(text);
-    // Typographic minus and middle dots.
-    return finishText(text);
+    return finishedQuantityText(std::move(text), value, prepared, context);
 }
 
 QString rationalApproximationText(const Quantity &input)

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 #include "bracketscan.h"
 #include "digitgrouping.h"
 #include "displayrewriter.h"
@@ -42,7 +44,7 @@ QString cutAtQuestionMark(const QString &text)
 // A scalar whose dimension is exactly time to the first power.
 bool isTimeQuantity(const Quantity &value)
 {
-    if (value.isList() || value.isMatrix() || value.isNan())
+    if (value.isDimensionless() || value.isList() || value.isMatrix() || value.isNan())
         return false;
     const Quantity::Dimension dimension = value.getDimension();
     int entries = 0;
@@ -273,6 +275,116 @@ bool isSpaceOrNoBreak(QChar ch)
     return ch.isSpace() || ch == NoBreakSpace;
 }
 
+// The unit and angle brackets of a display text in their shown forms:
+// symbolic unit names, a digit bound to its unit, angle signs for angle
+// units. A text without "[" has none and comes back as it is.
+QString bracketTouches(const QString &text)
+{
+    if (!text.contains(u'['))
+        return text;
+    return ResultLineFormatUtils::attachAngleUnitSymbols(
+        ResultLineFormatUtils::bindDigitToUnit(ResultLineFormatUtils::symbolicUnitBrackets(text)));
+}
+
+// stripComment, with no scan for the depth of a "?" when the text has none.
+QString withoutComment(const QString &text)
+{
+    return text.contains(u'?') ? ResultLineFormatUtils::stripComment(text) : text.trimmed();
+}
+
+// What the typed and the interpreted text of one calculation say about
+// angles and conversions, read once for all of its result lines. Holds references to both
+// texts and the evaluator: it lives no longer than they do.
+class LineClues
+{
+public:
+    LineClues(const QString &expression, const QString &interpreted, const Evaluator *evaluator)
+        : expression(expression)
+        , interpreted(interpreted)
+        , evaluator(evaluator)
+    {
+        // One pass over each text finds the signs; only a text with a "["
+        // is searched for an angle unit in brackets.
+        const Marks typed = marksOf(expression);
+        const Marks read = marksOf(interpreted);
+        polarOperator = typed.polar || read.polar;
+        typedArrow = typed.arrow;
+        angleNotation = typed.angleSign || read.angleSign
+                        || (typed.bracket && ResultLineFormatUtils::containsBracketedAngleUnit(expression))
+                        || (read.bracket && ResultLineFormatUtils::containsBracketedAngleUnit(interpreted));
+    }
+
+    // A polar operator in either text.
+    bool polar() const { return polarOperator; }
+    // A ">" or "→" in the typed text: it may hold a conversion arrow.
+    bool typedArrowSign() const { return typedArrow; }
+    // An angle unit in brackets or an angle sign in either text.
+    bool notation() const { return angleNotation; }
+    // A trigonometric function called, directly or through a user function;
+    // looked up when first asked.
+    bool trig() const
+    {
+        if (trigCall < 0)
+            trigCall = ResultLineFormatUtils::expressionUsesTrigFunction(expression, interpreted, evaluator) ? 1 : 0;
+        return trigCall == 1;
+    }
+
+private:
+    // The characters of one text that the clues depend on.
+    struct Marks
+    {
+        bool polar = false;
+        bool angleSign = false;
+        bool bracket = false;
+        bool arrow = false;
+    };
+    static Marks marksOf(const QString &text)
+    {
+        Marks marks;
+        for (const QChar ch : text) {
+            marks.polar = marks.polar || ch == PolarSign;
+            marks.bracket = marks.bracket || ch == u'[';
+            marks.arrow = marks.arrow || ch == u'>' || ch == Arrow;
+            marks.angleSign = marks.angleSign || ResultLineFormatUtils::isAngleSignCharacter(ch);
+        }
+        return marks;
+    }
+
+    const QString &expression;
+    const QString &interpreted;
+    const Evaluator *evaluator;
+    bool polarOperator = false;
+    bool angleNotation = false;
+    bool typedArrow = false;
+    mutable int trigCall = -1;
+};
+
+// A line that ends in an angle sign that rewriteUnitTail may move.
+bool endsWithAngleMark(const QString &line)
+{
+    if (line.isEmpty())
+        return false;
+    const char16_t last = line.back().unicode();
+    return last == Glyph::degreeSign || last == Glyph::prime || last == Glyph::doublePrime;
+}
+
+// Whether the text holds an exponent letter, which any literal that
+// superscriptExponents rewrites does.
+bool containsExponentLetter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch == u'e' || ch == u'E'; });
+}
+
+QString appendAngleUnitWith(const QString &line, const Quantity &result, char notation,
+                            const EvalContext &context, const LineClues &clues);
+QString radianLineWith(const QString &expression, const QString &interpreted, const Quantity &result,
+                       const EvalContext &context, const LineClues &clues);
+QString formatResultLineWith(const Quantity &result, const QString &expression, char notation, int precision,
+                             bool complexNumbers, char complexForm, const EvalContext &context,
+                             const LineClues &clues);
+QString simplifiedLineOfCut(const QString &cutInterpreted, const QString &cutExpression, bool typedArrowSign,
+                            const Evaluator *evaluator, const EvalContext &context);
+
 } // namespace
 
 namespace ResultLineFormatUtils {
@@ -299,11 +411,15 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
     const QString prefix = plain ? QString() : QStringLiteral("= ");
     const QString cutExpression = cutAtQuestionMark(expression);
     const QString cutInterpreted = cutAtQuestionMark(interpretedExpression);
+    const LineClues clues(cutExpression, cutInterpreted, evaluator);
     QStringList lines;
+    lines.reserve(4);
 
     if (!plain && !mainLineOnly) {
-        const QString simplified = simplifiedExpressionLine(cutInterpreted, cutExpression,
-                                                            context.simplifyResultExpressions, evaluator, context);
+        const QString simplified =
+            context.simplifyResultExpressions
+                ? simplifiedLineOfCut(cutInterpreted, cutExpression, clues.typedArrowSign(), evaluator, context)
+                : QString();
         if (!simplified.isEmpty())
             appendUnique(lines, QStringLiteral("= ") + simplified);
     }
@@ -337,8 +453,8 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
                 return line.text;
         }
         formatted.append({notation, precision, complexNumbers, complexForm,
-                          formatResultLine(result, cutExpression, cutInterpreted, notation, precision,
-                                           complexNumbers, complexForm, evaluator, context)});
+                          formatResultLineWith(result, cutExpression, notation, precision, complexNumbers,
+                                               complexForm, context, clues)});
         return formatted.back().text;
     };
 
@@ -359,12 +475,11 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
         }
     }
 
-    const QString radian = radianLine(cutExpression, cutInterpreted, result, evaluator, context);
+    const QString radian = radianLineWith(cutExpression, cutInterpreted, result, context, clues);
     if (!radian.isEmpty())
         appendUnique(lines, prefix + radian);
 
-    if (context.main.notation != 'r' && !rationalExtraLine
-        && expressionUsesTrigFunction(cutExpression, cutInterpreted, evaluator)) {
+    if (context.main.notation != 'r' && !rationalExtraLine && clues.trig()) {
         const QString exact = NumberFormatting::exactForm(result);
         if (!exact.isEmpty()) {
             const QString formatted = ExpressionDisplay::format(exact, context);
@@ -387,37 +502,18 @@ QString formatResultLine(const Quantity &result, const QString &expression, cons
                          char notation, int precision, bool complexNumbers, char complexForm,
                          const Evaluator *evaluator, const EvalContext &context)
 {
-    if (result.isDimensionless() && context.angleMode == 'd'
-        && isAngleLiteralExpression(expression) && isCompoundAngleLiteral(expression)
-        && !expression.contains(QLatin1String("->")) && !expression.contains(Arrow)
-        && !expressionUsesTrigFunction(expression, interpretedExpression, evaluator))
-        notation = 's';
-
-    // A time in sexagesimal notation is written as bare seconds; anything
-    // else as it is, with no copy.
-    QString line;
-    if (notation == 's' && isTimeQuantity(result)) {
-        Quantity seconds(result);
-        seconds.stripUnits();
-        line = NumberFormatting::formatQuantityAs(seconds, notation, precision, complexNumbers, complexForm,
-                                                  context);
-    } else {
-        line = NumberFormatting::formatQuantityAs(result, notation, precision, complexNumbers, complexForm,
-                                                  context);
-    }
-    line = ExpressionDisplay::format(line, context);
-    line = NumberFormatting::superscriptExponents(line);
-
-    line = removeZeroExponents(line);
-
-    line = appendAngleUnit(line, expression, interpretedExpression, result, notation, evaluator, context);
-    return rewriteUnitTail(line);
+    const LineClues clues(expression, interpretedExpression, evaluator);
+    return formatResultLineWith(result, expression, notation, precision, complexNumbers, complexForm, context,
+                                clues);
 }
 
 QString rewriteUnitTail(const QString &line)
 {
     QString result;
     const qsizetype open = line.lastIndexOf(QLatin1Char('['));
+    // Without a bracket and an angle sign at the end nothing changes.
+    if (open < 0 && !endsWithAngleMark(line))
+        return line;
     const qsizetype close = line.lastIndexOf(QLatin1Char(']'));
     if (open >= 0 && close >= 0 && open < close && close == line.size() - 1) {
         result = line.left(open) + UnitNotation::symbolicUnitExpression(line.mid(open + 1, close - open - 1));
@@ -812,26 +908,7 @@ QString appendAngleUnit(const QString &line, const QString &expression, const QS
                         const Quantity &result, char notation, const Evaluator *evaluator,
                         const EvalContext &context)
 {
-    if (notation == 's' || !result.isDimensionless() || line.contains(QLatin1Char('['))
-        || line.contains(QLatin1Char(']')))
-        return line;
-    if (!(containsBracketedAngleUnit(expression) || containsBracketedAngleUnit(interpreted)
-          || containsAngleSign(expression) || containsAngleSign(interpreted)))
-        return line;
-    if (containsPolarOperator(expression, interpreted)
-        || expressionUsesTrigFunction(expression, interpreted, evaluator))
-        return line;
-    for (const char mode : {'r', 'd', 'g', 't', 'v'}) {
-        if (endsWithUnitSymbol(line, Units::angleUnitSymbol(mode)))
-            return line;
-    }
-    if (line.endsWith(QChar(Glyph::prime)) || line.endsWith(QChar(Glyph::doublePrime)))
-        return line;
-    const char mode = context.angleMode;
-    const QString symbol = Units::angleUnitSymbol(mode);
-    if (mode != 'd' || endsWithPowerOfTen(line))
-        return line + NoBreakSpace + symbol;
-    return line + symbol;
+    return appendAngleUnitWith(line, result, notation, context, LineClues(expression, interpreted, evaluator));
 }
 
 bool endsWithUnitSymbol(const QString &line, const QString &symbol)
@@ -853,27 +930,7 @@ QString radianLine(const QString &expression, const QString &interpreted, const 
 QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
                    const Evaluator *evaluator, const EvalContext &context)
 {
-    if (containsPolarOperator(expression, interpreted))
-        return QString();
-    if (!(containsBracketedAngleUnit(expression) || containsBracketedAngleUnit(interpreted)
-          || containsAngleSign(expression) || containsAngleSign(interpreted)
-          || expressionUsesTrigFunction(expression, interpreted, evaluator)))
-        return QString();
-    if (context.angleMode != 'r') {
-        const QString typedTarget = conversionTarget(expression);
-        if (typedTarget.isEmpty() || !isRadianUnitText(typedTarget)) {
-            const QString interpretedTarget = conversionTarget(interpreted);
-            if (interpretedTarget.isEmpty() || !isRadianUnitText(interpretedTarget))
-                return QString();
-        }
-    }
-    RealNumber value;
-    if (!angleInRadians(result, &value))
-        return QString();
-    const QString fraction = piFractionText(value);
-    if (fraction.isEmpty())
-        return QString();
-    return ExpressionDisplay::format(fraction, context) + NoBreakSpace + QStringLiteral("rad");
+    return radianLineWith(expression, interpreted, result, context, LineClues(expression, interpreted, evaluator));
 }
 
 QString conversionTarget(const QString &text)
@@ -972,55 +1029,8 @@ QString simplifiedExpressionLine(const QString &interpreted, const QString &expr
 {
     if (!simplify)
         return QString();
-    const QString cutInterpreted = cutAtQuestionMark(interpreted);
     const QString cutExpression = cutAtQuestionMark(expression);
-    QString left;
-    QString right;
-    const bool hasArrow = splitAtConversionArrow(cutExpression, &left, &right);
-
-    QString chosen = cutInterpreted;
-    if (hasArrow) {
-        QString interpretedLeft;
-        if (splitAtConversionArrow(cutInterpreted, &interpretedLeft) && !interpretedLeft.isEmpty())
-            chosen = interpretedLeft;
-        else
-            chosen = left.isEmpty() ? right : left;
-    }
-    if (chosen.isEmpty()) {
-        chosen = hasArrow ? (left.isEmpty() ? right : left) : cutExpression;
-        if (containsBracketedAngleUnit(cutExpression) || containsAngleSign(cutExpression))
-            chosen = cutExpression;
-    }
-    if (chosen.isEmpty())
-        return QString();
-
-    const Evaluator *effective = effectiveEvaluator(evaluator);
-    const DisplayRewriter::DisplayRewrites rewrites =
-        DisplayRewriter::rewriteBothForDisplay(chosen, effective, context);
-    // The passes below are the same for both texts: equal texts stay equal.
-    if (rewrites.simplified == rewrites.plain)
-        return QString();
-    QString primary = ExpressionDisplay::format(rewrites.plain, context);
-    QString alternative = ExpressionDisplay::format(rewrites.simplified, context);
-    if (!cutExpression.isEmpty()) {
-        primary = ExpressionDisplay::bracketConversionTarget(primary, cutExpression);
-        alternative = ExpressionDisplay::bracketConversionTarget(alternative, cutExpression);
-    }
-    primary = attachAngleUnitSymbols(bindDigitToUnit(symbolicUnitBrackets(primary)));
-    alternative = attachAngleUnitSymbols(bindDigitToUnit(symbolicUnitBrackets(alternative)));
-
-    const QString strippedPrimary = stripComment(primary);
-    if (alternative.isEmpty() || alternative == primary || alternative == strippedPrimary)
-        return QString();
-    const QString strippedAlternative = stripComment(alternative);
-    // Each test below drops the line; the cheaper ones go first.
-    if (isPlainArithmetic(strippedPrimary)
-        && (isPlainArithmetic(strippedAlternative)
-            || ExpressionDisplay::wholeNumberRegex().match(strippedAlternative).hasMatch()))
-        return QString();
-    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
-        return QString();
-    return formatSimplifiedExpression(alternative);
+    return simplifiedLineOfCut(cutAtQuestionMark(interpreted), cutExpression, true, evaluator, context);
 }
 
 namespace {
@@ -1342,3 +1352,146 @@ bool isNumericPowerTokens(const TokenList &tokens, qsizetype first, qsizetype la
 }
 
 } // namespace ResultLineFormatUtils
+
+namespace {
+
+using namespace ResultLineFormatUtils;
+
+// formatResultLine with the angle clues of its texts read already.
+QString formatResultLineWith(const Quantity &result, const QString &expression, char notation, int precision,
+                             bool complexNumbers, char complexForm, const EvalContext &context,
+                             const LineClues &clues)
+{
+    if (result.isDimensionless() && context.angleMode == 'd'
+        && isAngleLiteralExpression(expression) && isCompoundAngleLiteral(expression)
+        && !expression.contains(QLatin1String("->")) && !expression.contains(Arrow) && !clues.trig())
+        notation = 's';
+
+    // A time in sexagesimal notation is written as bare seconds; anything
+    // else as it is, with no copy.
+    QString line;
+    if (notation == 's' && isTimeQuantity(result)) {
+        Quantity seconds(result);
+        seconds.stripUnits();
+        line = NumberFormatting::formatQuantityAs(seconds, notation, precision, complexNumbers, complexForm,
+                                                  context);
+    } else {
+        line = NumberFormatting::formatQuantityAs(result, notation, precision, complexNumbers, complexForm,
+                                                  context);
+    }
+    line = ExpressionDisplay::format(line, context);
+    if (containsExponentLetter(line))
+        line = NumberFormatting::superscriptExponents(line);
+
+    line = removeZeroExponents(line);
+
+    line = appendAngleUnitWith(line, result, notation, context, clues);
+    return rewriteUnitTail(line);
+}
+
+// appendAngleUnit with the angle clues of its texts read already.
+QString appendAngleUnitWith(const QString &line, const Quantity &result, char notation,
+                            const EvalContext &context, const LineClues &clues)
+{
+    if (!clues.notation() || notation == 's' || !result.isDimensionless() || line.contains(QLatin1Char('['))
+        || line.contains(QLatin1Char(']')))
+        return line;
+    if (clues.polar() || clues.trig())
+        return line;
+    for (const char mode : {'r', 'd', 'g', 't', 'v'}) {
+        if (endsWithUnitSymbol(line, Units::angleUnitSymbol(mode)))
+            return line;
+    }
+    if (line.endsWith(QChar(Glyph::prime)) || line.endsWith(QChar(Glyph::doublePrime)))
+        return line;
+    const char mode = context.angleMode;
+    const QString symbol = Units::angleUnitSymbol(mode);
+    if (mode != 'd' || endsWithPowerOfTen(line))
+        return line + NoBreakSpace + symbol;
+    return line + symbol;
+}
+
+// radianLine with the angle clues of its texts read already.
+QString radianLineWith(const QString &expression, const QString &interpreted, const Quantity &result,
+                       const EvalContext &context, const LineClues &clues)
+{
+    if (clues.polar() || !(clues.notation() || clues.trig()))
+        return QString();
+    if (context.angleMode != 'r') {
+        const QString typedTarget = conversionTarget(expression);
+        if (typedTarget.isEmpty() || !isRadianUnitText(typedTarget)) {
+            const QString interpretedTarget = conversionTarget(interpreted);
+            if (interpretedTarget.isEmpty() || !isRadianUnitText(interpretedTarget))
+                return QString();
+        }
+    }
+    RealNumber value;
+    if (!angleInRadians(result, &value))
+        return QString();
+    const QString fraction = piFractionText(value);
+    if (fraction.isEmpty())
+        return QString();
+    return ExpressionDisplay::format(fraction, context) + NoBreakSpace + QStringLiteral("rad");
+}
+
+} // namespace
+
+namespace {
+
+using namespace ResultLineFormatUtils;
+
+// simplifiedExpressionLine of texts cut at their "?" already; without a
+// ">" or "→" in the typed text (typedArrowSign false) it holds no arrow.
+QString simplifiedLineOfCut(const QString &cutInterpreted, const QString &cutExpression, bool typedArrowSign,
+                            const Evaluator *evaluator, const EvalContext &context)
+{
+    QString left;
+    QString right;
+    const bool hasArrow = typedArrowSign && splitAtConversionArrow(cutExpression, &left, &right);
+
+    QString chosen = cutInterpreted;
+    if (hasArrow) {
+        QString interpretedLeft;
+        if (splitAtConversionArrow(cutInterpreted, &interpretedLeft) && !interpretedLeft.isEmpty())
+            chosen = interpretedLeft;
+        else
+            chosen = left.isEmpty() ? right : left;
+    }
+    if (chosen.isEmpty()) {
+        chosen = hasArrow ? (left.isEmpty() ? right : left) : cutExpression;
+        if (containsBracketedAngleUnit(cutExpression) || containsAngleSign(cutExpression))
+            chosen = cutExpression;
+    }
+    if (chosen.isEmpty())
+        return QString();
+
+    const Evaluator *effective = effectiveEvaluator(evaluator);
+    const DisplayRewriter::DisplayRewrites rewrites =
+        DisplayRewriter::rewriteBothForDisplay(chosen, effective, context);
+    // The passes below are the same for both texts: equal texts stay equal.
+    if (rewrites.simplified == rewrites.plain)
+        return QString();
+    QString primary = ExpressionDisplay::format(rewrites.plain, context);
+    QString alternative = ExpressionDisplay::format(rewrites.simplified, context);
+    if (!cutExpression.isEmpty()) {
+        primary = ExpressionDisplay::bracketConversionTarget(primary, cutExpression);
+        alternative = ExpressionDisplay::bracketConversionTarget(alternative, cutExpression);
+    }
+    primary = bracketTouches(primary);
+    alternative = bracketTouches(alternative);
+
+    const QString strippedPrimary = withoutComment(primary);
+    if (alternative.isEmpty() || alternative == primary || alternative == strippedPrimary)
+        return QString();
+    const QString strippedAlternative = withoutComment(alternative);
+    // Each test below drops the line; the cheaper ones go first.
+    if (isPlainArithmetic(strippedPrimary)
+        && (isPlainArithmetic(strippedAlternative)
+            || NumberFormatting::isWholeNumberLiteral(strippedAlternative)))
+        return QString();
+    if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
+        return QString();
+    return formatSimplifiedExpression(alternative);
+}
+
+} // namespace

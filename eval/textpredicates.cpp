@@ -178,23 +178,25 @@ bool isCompoundAngleLiteral(const QString &text)
     return marks >= 2;
 }
 
+bool isAngleSignCharacter(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'"':
+    case u'\'':
+    case Glyph::prime:
+    case Glyph::doublePrime:
+    case Glyph::degreeSign:
+    case Glyph::masculineOrdinal:
+    case Glyph::ringOperator:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool containsAngleSign(const QString &text)
 {
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'"':
-        case u'\'':
-        case Glyph::prime:
-        case Glyph::doublePrime:
-        case Glyph::degreeSign:
-        case Glyph::masculineOrdinal:
-        case Glyph::ringOperator:
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
+    return std::any_of(text.cbegin(), text.cend(), isAngleSignCharacter);
 }
 
 bool containsBracketedAngleUnit(const QString &text)

@@ -27,6 +27,8 @@ bool isAngleLiteralExpression(const QString &text);
 bool isCompoundAngleLiteral(const QString &text);
 // One of " ' ′ ″ ° º ∘ occurs.
 bool containsAngleSign(const QString &text);
+// One of the characters containsAngleSign looks for.
+bool isAngleSignCharacter(QChar ch);
 // Some unit bracket holds an angle unit name.
 bool containsBracketedAngleUnit(const QString &text);
 // One unit bracket without nested brackets, its content in group 1.

@@ -175,6 +175,51 @@ private slots:
         QCOMPARE(NumberFormatting::formatQuantityAs(number("2.5"), 'f', 3, true, 'r'), QStringLiteral("2.5"));
     }
 
+    // The value's own format fills what it sets; the trim flag always comes
+    // from the setting. Expected texts by hand (rounding half away from zero).
+    void ownFormat_data()
+    {
+        QTest::addColumn<Quantity>("value");
+        QTest::addColumn<char>("notation");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<bool>("trimSetting");
+        QTest::addColumn<QString>("expected");
+        Quantity::Format fixedTrim(RealNumber::Format::Fixed());
+        fixedTrim.trim = true;
+        const auto with = [](const char *text, const Quantity::Format &format) {
+            Quantity q = number(text);
+            q.setFormat(format);
+            return q;
+        };
+        using RF = RealNumber::Format;
+        QTest::newRow("no own format") << number("2.5") << 'f' << 3 << false << "2.500";
+        QTest::newRow("no own format, trimmed") << number("2.5") << 'f' << 3 << true << "2.5";
+        QTest::newRow("own fixed and trim") << with("2.5", fixedTrim) << 'g' << 3 << false << "2.500";
+        QTest::newRow("own fixed and trim, trimmed") << with("2.5", fixedTrim) << 'g' << 3 << true << "2.5";
+        QTest::newRow("own precision") << with("2.125", Quantity::Format(RF::Precision(2))) << 'f' << 5 << false
+                                       << "2.13";
+        QTest::newRow("own precision, negative") << with("-2.125", Quantity::Format(RF::Precision(2))) << 'f' << 5
+                                                 << false << minus("-2.13");
+        QTest::newRow("own base") << with("255", Quantity::Format(RF::Hexadecimal())) << 'g' << -1 << false
+                                  << "0xFF";
+        QTest::newRow("own scientific") << with("0.001", Quantity::Format(RF::Scientific())) << 'g' << -1 << false
+                                        << minus("1e-3");
+        QTest::newRow("scientific notation") << number("1234.5") << 'e' << 2 << false << "1.23e3";
+        QTest::newRow("automatic precision") << number("-0.125") << 'g' << -1 << false << minus("-0.125");
+    }
+
+    void ownFormat()
+    {
+        QFETCH(Quantity, value);
+        QFETCH(char, notation);
+        QFETCH(int, precision);
+        QFETCH(bool, trimSetting);
+        QFETCH(QString, expected);
+        SettingsGuard guard;
+        Settings::instance()->removeTrailingZeroes = trimSetting;
+        QCOMPARE(NumberFormatting::formatQuantityAs(value, notation, precision, true, 'r'), expected);
+    }
+
     void unitTail()
     {
         SettingsGuard guard;

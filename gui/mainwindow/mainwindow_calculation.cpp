@@ -47,12 +47,12 @@ QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Ev
     const EvalContext context = entryEvalContext(settings, entry.context());
     const EngineModeScope engine(context);
     const LineMemoScope memo;
-    QStringList lines;
-    lines.append(ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(),
-                                                       evaluator, context));
-    if (!entry.result().isNan())
-        lines += ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(),
-                                                    entry.result(), evaluator, false, false, context);
+    QStringList lines = {ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(),
+                                                               evaluator, context)};
+    const Quantity result = entry.result();
+    if (!result.isNan())
+        lines += ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(), result,
+                                                    evaluator, false, false, context);
     return lines;
 }
 
