@@ -621,7 +621,6 @@ bool scanPlainArithmetic(const QString &text, TokenList *tokens)
     TokenList list;
     list.scannedText = text;
     const qsizetype n = text.size();
-    list.reserve(n);
     const auto isDigit = [&](qsizetype i) { return i < n && ResultLineFormatUtils::isAsciiDigit(text.at(i)); };
     bool operandNext = true; // an operand, "(" or a sign may come; else an operator or ")"
     int depth = 0;
