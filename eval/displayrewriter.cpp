@@ -14,6 +14,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace DisplayRewriter {
@@ -618,6 +619,18 @@ TokenList tokenizeForDisplay(const QString &text, const EvalContext &context)
 bool scanPlainArithmetic(const QString &text, TokenList *tokens)
 {
     Q_ASSERT(tokens);
+    // A first look at the characters alone turns most other texts away
+    // before any token is made.
+    const auto plainCharacter = [](QChar ch) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80)
+            return ResultLineFormatUtils::isAsciiDigit(ch) || u == u' ' || u == u'.' || u == u'(' || u == u')'
+                   || u == u'+' || u == u'-' || u == u'*' || u == u'/' || u == u'^';
+        return u == Glyph::minusSign || u == Glyph::multiplicationSign || u == Glyph::middleDot
+               || u == Glyph::divisionSign;
+    };
+    if (!std::all_of(text.cbegin(), text.cend(), plainCharacter))
+        return false;
     TokenList list;
     list.scannedText = text;
     const qsizetype n = text.size();

@@ -1183,6 +1183,17 @@ bool foldNumberTokenSum(const TokenList &tokens, const QString &source, QString 
 bool readPlainNumberSum(QStringView text, PlainNumberSum *sum)
 {
     Q_ASSERT(sum);
+    // Only digits, ".", blanks and ASCII signs, and a sign somewhere: the
+    // characters alone turn most other texts away before anything is made.
+    bool signSeen = false;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        signSeen = signSeen || u == u'+' || u == u'-';
+        if (!ResultLineFormatUtils::isAsciiDigit(ch) && u != u'.' && u != u' ' && u != u'+' && u != u'-')
+            return false;
+    }
+    if (!signSeen)
+        return false;
     QString spaced;
     spaced.reserve(text.size() + 8);
     double total = 0;
