@@ -14,6 +14,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace DisplayRewriter {
@@ -615,6 +616,92 @@ TokenList tokenizeForDisplay(const QString &text, const EvalContext &context)
     return tokenizeExpression(text, context.forDisplayScan());
 }
 
+bool scanPlainArithmetic(const QString &text, TokenList *tokens)
+{
+    Q_ASSERT(tokens);
+    // A first look at the characters alone turns most other texts away
+    // before any token is made.
+    const auto plainCharacter = [](QChar ch) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80)
+            return ResultLineFormatUtils::isAsciiDigit(ch) || u == u' ' || u == u'.' || u == u'(' || u == u')'
+                   || u == u'+' || u == u'-' || u == u'*' || u == u'/' || u == u'^';
+        return u == Glyph::minusSign || u == Glyph::multiplicationSign || u == Glyph::middleDot
+               || u == Glyph::divisionSign;
+    };
+    if (!std::all_of(text.cbegin(), text.cend(), plainCharacter))
+        return false;
+    TokenList list;
+    list.scannedText = text;
+    const qsizetype n = text.size();
+    const auto isDigit = [&](qsizetype i) { return i < n && ResultLineFormatUtils::isAsciiDigit(text.at(i)); };
+    bool operandNext = true; // an operand, "(" or a sign may come; else an operator or ")"
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar ch = text.at(i);
+        const qsizetype start = i;
+        if (ch == u' ') {
+            ++i;
+            continue;
+        }
+        if (isDigit(i)) {
+            if (!operandNext)
+                return false; // two numbers with only blanks between them
+            while (isDigit(i))
+                ++i;
+            if (i < n && text.at(i) == u'.') {
+                if (!isDigit(++i))
+                    return false;
+                while (isDigit(i))
+                    ++i;
+            }
+            if (i < n && text.at(i) == u'.')
+                return false;
+            list.append(Token(Token::Number, text.mid(start, i - start), int(start), int(i - start)));
+            operandNext = false;
+            continue;
+        }
+        ++i;
+        switch (ch.unicode()) {
+        case u'(':
+            if (!operandNext)
+                return false;
+            ++depth;
+            list.append(Token(Token::OpeningBracket, operatorText(ch), int(start), 1));
+            continue;
+        case u')':
+            if (operandNext || depth == 0)
+                return false;
+            --depth;
+            list.append(Token(Token::ClosingBracket, operatorText(ch), int(start), 1));
+            continue;
+        case u'+':
+        case u'-':
+        case Glyph::minusSign:
+            break;
+        case u'*':
+        case u'/':
+        case u'^':
+        case Glyph::multiplicationSign:
+        case Glyph::middleDot:
+        case Glyph::divisionSign:
+            // Only between operands; "**" is one operator.
+            if (operandNext || (i < n && text.at(i) == u'*'))
+                return false;
+            break;
+        default:
+            return false;
+        }
+        list.append(Token(Token::Operator, operatorText(ch), int(start), 1));
+        operandNext = true;
+    }
+    if (operandNext || depth != 0)
+        return false;
+    *tokens = std::move(list);
+    return true;
+}
+
 bool isKnownUnitName(const QString &name, const Evaluator *evaluator)
 {
     return Units::hasUnitName(name) || (!name.isEmpty() && evaluator && evaluator->hasUserUnit(name));
@@ -902,6 +989,34 @@ QString finishedText(const QString &spaced, bool simplify)
     return rewriteUnitBrackets(caretExponentsToSuperscripts(spaced, simplify));
 }
 
+// The display scan; a text of plain numbers and signs is read without the
+// scanner (scanPlainArithmetic), to the same tokens and trimmed spans.
+TokenList displayScan(const QString &text, const EvalContext &context)
+{
+    TokenList tokens;
+    if (!scanPlainArithmetic(text, &tokens))
+        tokens = tokenizeForDisplay(text, context);
+    return tokens;
+}
+
+// A sum of plain numbers (readPlainNumberSum) rewritten from its text: the
+// answer the display scan and the token pass give, since such a text needs
+// no tight parentheses, its token pass only spaces the signs and its
+// simplified form is its folded number. Empty when the text is no such sum or
+// its folded number needs the general path (an exponent form, a factor one).
+// Neither text holds "^" or "[", so the last display pass leaves both alone.
+std::optional<DisplayRewrites> plainSumRewrites(const QString &text)
+{
+    PlainNumberSum sum;
+    if (!readPlainNumberSum(text, &sum) || !isFoldedNumberText(sum.folded)
+        || stripTrivialFactors(sum.folded) != sum.folded)
+        return std::nullopt;
+    DisplayRewrites out;
+    out.plain = std::move(sum.spaced);
+    out.simplified = sum.folded.startsWith(u'-') ? kMinusSign + sum.folded.mid(1) : sum.folded;
+    return out;
+}
+
 // The display passes proper, for the plain form, the simplified form or both
 // (as asked): the two share every step up to term simplification, and the
 // token pass too when simplifying leaves the text as it is.
@@ -932,14 +1047,21 @@ DisplayRewrites rewriteAfresh(const QString &text, bool wantPlain, bool wantSimp
     };
     if (v.contains(QLatin1Char('{')))
         return both(listForm(v));
+    if (const std::optional<DisplayRewrites> sum = plainSumRewrites(v)) {
+        if (wantPlain)
+            out.plain = sum->plain + suffix;
+        if (wantSimplified)
+            out.simplified = sum->simplified;
+        return out;
+    }
 
-    const TokenList tokens1 = tokenizeForDisplay(v, context);
+    const TokenList tokens1 = displayScan(v, context);
     if (!tokens1.valid || tokens1.isEmpty())
         return both(v);
     const QString o = keptForLine(LineMemo::Kind::TightTerms, v, evaluator, context,
                                   [&] { return parenthesizeTightTerms(v, tokens1); });
     // The same text scans to the same tokens.
-    const TokenList tokens2 = o == v ? tokens1 : tokenizeForDisplay(o, context);
+    const TokenList tokens2 = o == v ? tokens1 : displayScan(o, context);
     if (!tokens2.valid || tokens2.isEmpty())
         return both(o);
 
@@ -983,7 +1105,7 @@ DisplayRewrites rewriteAfresh(const QString &text, bool wantPlain, bool wantSimp
         out.simplified = finishedText(n.startsWith(u'-') ? kMinusSign + n.mid(1) : n, simplify);
         return out;
     }
-    const TokenList tokens4 = tokenizeForDisplay(n, context);
+    const TokenList tokens4 = displayScan(n, context);
     out.simplified = !tokens4.valid || tokens4.isEmpty()
                          ? n
                          : finishedText(spacedText(tokens4, evaluator, context), simplify);

@@ -69,6 +69,18 @@ bool continuedFraction(double c, qint64 *numerator, qint64 *denominator);
 // ---- term simplification ------------------------------------------------------
 
 QString simplifySum(const QString &text, const TokenList &tokens);
+// A sum or difference of two or more plain decimals read from its text
+// ("12 + 3.5 - 4": each literal digits, optionally "." and digits, at most 15
+// digits; ASCII "+" or "-" between them; blanks around): the token pass's
+// spacing of it and its terms added in double arithmetic, written by
+// formatDoubleForDisplay as simplifySum folds such a sum.
+struct PlainNumberSum
+{
+    QString spaced; // the literals as written, " + " and " \u2212 " between them
+    QString folded; // formatDoubleForDisplay of the sum
+};
+// False for any other text (a sign in front, a comment, a bracket, ...).
+bool readPlainNumberSum(QStringView text, PlainNumberSum *sum);
 QString simplifyTerm(const QString &text);
 QString simplifyProduct(const QString &text);
 QString simplifyDivisor(const QString &segment);
@@ -96,6 +108,16 @@ bool closesFunctionCall(const TokenList &tokens, int k);
 // radix "both". Without a context, from the settings of the moment.
 TokenList tokenizeForDisplay(const QString &text, const EvalContext &context);
 TokenList tokenizeForDisplay(const QString &text);
+// The display scan of a text made of plain decimals (digits, optionally "."
+// and digits), the signs "+", "-", "\u2212", "*", "\u00D7", "\u00B7", "/",
+// "\u00F7" and "^", parentheses and blanks, in the shape
+// operand (operator operand)* with signs before operands and balanced
+// parentheses, read without the scanner: the same token types, texts and
+// scanned text; each span is the token's own characters, so that the text of
+// a span range, trimmed, is the scanner's. False (leaving *tokens as it was)
+// for any other text, including two numbers with only blanks between them
+// and "**".
+bool scanPlainArithmetic(const QString &text, TokenList *tokens);
 // A built-in unit name or a user unit of the evaluator (which may be null).
 bool isKnownUnitName(const QString &name, const Evaluator *evaluator);
 QString parenthesizeTightTerms(const QString &text, const TokenList &tokens);

@@ -1180,6 +1180,64 @@ bool foldNumberTokenSum(const TokenList &tokens, const QString &source, QString 
 
 } // namespace
 
+bool readPlainNumberSum(QStringView text, PlainNumberSum *sum)
+{
+    Q_ASSERT(sum);
+    // Only digits, ".", blanks and ASCII signs, and a sign somewhere: the
+    // characters alone turn most other texts away before anything is made.
+    bool signSeen = false;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        signSeen = signSeen || u == u'+' || u == u'-';
+        if (!ResultLineFormatUtils::isAsciiDigit(ch) && u != u'.' && u != u' ' && u != u'+' && u != u'-')
+            return false;
+    }
+    if (!signSeen)
+        return false;
+    QString spaced;
+    spaced.reserve(text.size() + 8);
+    double total = 0;
+    bool minus = false;
+    int terms = 0;
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && text.at(i) == u' ')
+            ++i;
+    };
+    for (;;) {
+        skipBlanks();
+        const qsizetype start = i;
+        i = skipDigits(text, i);
+        if (i < 0)
+            return false;
+        if (i < text.size() && text.at(i) == u'.') {
+            i = skipDigits(text, i + 1);
+            if (i < 0)
+                return false;
+        }
+        const QStringView literal = text.mid(start, i - start);
+        double v = 0;
+        if (countDigits(literal) > 15 || !toDouble(literal, &v))
+            return false;
+        total += minus ? -v : v;
+        spaced += literal;
+        ++terms;
+        skipBlanks();
+        if (i == text.size())
+            break;
+        if (text.at(i) != u'+' && text.at(i) != u'-')
+            return false;
+        minus = text.at(i) == u'-';
+        spaced += minus ? QStringView(u" \u2212 ") : QStringView(u" + ");
+        ++i;
+    }
+    if (terms < 2)
+        return false;
+    sum->spaced = std::move(spaced);
+    sum->folded = formatDoubleForDisplay(total);
+    return true;
+}
+
 QString stripTrivialFactors(const QString &text)
 {
     QString t = text;

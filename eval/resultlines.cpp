@@ -556,6 +556,29 @@ QString autoCalcHtml(const Quantity &result, const QString &evaluatedText, const
 
 // ---- expression line --------------------------------------------------------------
 
+namespace {
+
+// ASCII digits, blanks, ".", ",", "%", "(", ")", "^" and the signs
+// "+", "-", "*", "/", "\u2212", "\u00D7", "\u00F7", "\u00B7" and superscripts:
+// no letter, no bracket and no arrow.
+bool isPlainArithmeticLine(QStringView line)
+{
+    for (const QChar ch : line) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            if (!isAsciiDigit(ch) && u != u' ' && u != u'.' && u != u',' && u != u'%' && u != u'(' && u != u')'
+                && u != u'^' && u != u'+' && u != u'-' && u != u'*' && u != u'/')
+                return false;
+        } else if (u != Glyph::minusSign && u != Glyph::multiplicationSign && u != Glyph::divisionSign
+                   && u != Glyph::middleDot && !isSuperscriptCharacter(ch)) {
+            return false;
+        }
+    }
+    return !line.isEmpty();
+}
+
+} // namespace
+
 QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator)
 {
     return expressionLine(expression, interpretedExpression, evaluator, EvalContext::current());
@@ -596,6 +619,10 @@ QString expressionLine(const QString &expression, const QString &interpretedExpr
     // The display form spells pi itself.
     QString line = Evaluator::simplifyExpressionForDisplay(source, effectiveEvaluator(evaluator), context);
     line = ExpressionDisplay::format(line, context);
+    // Digits, signs, parentheses and blanks, typed without a unit bracket:
+    // each step below needs a bracket, a letter or an arrow to change a line.
+    if (!expression.contains(QLatin1Char('[')) && isPlainArithmeticLine(line))
+        return line;
     line = ExpressionDisplay::bracketConversionTarget(line, expression);
     line = symbolicUnitBrackets(line);
     line = restoreBracketedUnits(line, expression);

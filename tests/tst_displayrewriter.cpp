@@ -64,6 +64,10 @@ private slots:
     void trigCalls();
     void handPasses_data();
     void handPasses();
+    void plainNumberSums_data();
+    void plainNumberSums();
+    void plainArithmeticScan_data();
+    void plainArithmeticScan();
 };
 
 void TestDisplayRewriter::simplifySumExamples_data()
@@ -623,6 +627,18 @@ void TestDisplayRewriter::bothForms_data()
     QTest::newRow("units") << u"5 [km] + 3 [mi]"_qs << u"5"_qs + nbsp + u"[km] + 3"_qs + nbsp + u"[mi]"_qs
                            << u"5"_qs + nbsp + u"[km] + 3"_qs + nbsp + u"[mi]"_qs;
     QTest::newRow("list") << u"{1*2;-3}"_qs << u"{1 \u00D7 2; - 3}"_qs << u"{1 \u00D7 2; - 3}"_qs;
+    QTest::newRow("sum with blanks around") << u" 12 + 3.5 - 4 "_qs << u"12 + 3.5 \u2212 4"_qs << u"11.5"_qs;
+    QTest::newRow("sum with leading zeros") << u"007+1"_qs << u"007 + 1"_qs << u"8"_qs;
+    QTest::newRow("sum to one") << u"0.5+0.5"_qs << u"0.5 + 0.5"_qs << u"1"_qs;
+    QTest::newRow("sum to minus one") << u"1-2"_qs << u"1 \u2212 2"_qs << u"\u22121"_qs;
+    QTest::newRow("sum beyond 2^53") << u"999999999999999+999999999999999+9"_qs
+                                     << u"999999999999999 + 999999999999999 + 9"_qs << u"2000000000000007"_qs;
+    QTest::newRow("sum of quotients") << u"1/3 + 1/7"_qs << u"1 / 3 + 1 / 7"_qs
+                                      << u"0.333333333333333 + 0.142857142857143"_qs;
+    QTest::newRow("sum with comment") << u"1+2 ? two"_qs << u"1 + 2 ? two"_qs << u"3"_qs;
+    // "÷" is not cut as a quotient: the term stays, the numbers go last.
+    QTest::newRow("signs as shown") << u"3\u00D74\u22125\u00F76"_qs << u"3 \u00D7 4 \u2212 5 / 6"_qs
+                                    << u"\u22125 / 6 + 12"_qs;
 }
 
 void TestDisplayRewriter::bothForms()
@@ -797,6 +813,132 @@ void TestDisplayRewriter::handPasses()
         break;
     }
     QCOMPARE(got, expected);
+}
+
+// Sums of plain decimals read from their text: the spaced display text and
+// the sum in double arithmetic written with at most 15 significant digits.
+void TestDisplayRewriter::plainNumberSums_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sum");
+    QTest::addColumn<QString>("spaced");
+    QTest::addColumn<QString>("folded");
+    const auto yes = [](const char *name, const QString &text, const QString &spaced, const QString &folded) {
+        QTest::newRow(name) << text << true << spaced << folded;
+    };
+    const auto no = [](const char *name, const QString &text) {
+        QTest::newRow(name) << text << false << QString() << QString();
+    };
+    yes("1+2", u"1+2"_qs, u"1 + 2"_qs, u"3"_qs);
+    yes("blanks", u"  12 +3.5-  4 "_qs, u"12 + 3.5 \u2212 4"_qs, u"11.5"_qs);
+    yes("negative", u"2 - 10"_qs, u"2 \u2212 10"_qs, u"-8"_qs);
+    yes("binary rounding", u"0.1+0.2"_qs, u"0.1 + 0.2"_qs, u"0.3"_qs);
+    yes("leading zeros kept", u"007+0.50"_qs, u"007 + 0.50"_qs, u"7.5"_qs);
+    yes("fifteen digits", u"123456789012345+1"_qs, u"123456789012345 + 1"_qs, u"123456789012346"_qs);
+    yes("to zero", u"1.5-1.5"_qs, u"1.5 \u2212 1.5"_qs, u"0"_qs);
+    yes("many terms", u"1+2+3+4-5"_qs, u"1 + 2 + 3 + 4 \u2212 5"_qs, u"5"_qs);
+    no("one number", u"42"_qs);
+    no("empty", QString());
+    no("leading sign", u"-1+2"_qs);
+    no("trailing sign", u"1+"_qs);
+    no("two signs", u"1+-2"_qs);
+    no("sixteen digits", u"1234567890123456+1"_qs);
+    no("point without digits", u"1.+2"_qs);
+    no("point first", u".5+1"_qs);
+    no("two points", u"1.2.3+1"_qs);
+    no("comma", u"1,5+1"_qs);
+    no("exponent", u"1e3+1"_qs);
+    no("two numbers", u"1 2+3"_qs);
+    no("minus sign", u"1\u22122"_qs);
+    no("tab", u"1+2\t"_qs);
+    no("product", u"1+2*3"_qs);
+    no("comment", u"1+2 ? x"_qs);
+    no("bracket", u"(1+2)"_qs);
+}
+
+void TestDisplayRewriter::plainNumberSums()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, sum);
+    QFETCH(QString, spaced);
+    QFETCH(QString, folded);
+    PlainNumberSum read;
+    QCOMPARE(readPlainNumberSum(text, &read), sum);
+    if (sum) {
+        QCOMPARE(read.spaced, spaced);
+        QCOMPARE(read.folded, folded);
+    }
+}
+
+// The scan of plain arithmetic without the scanner: the tokens written as
+// "N" (number), "O" (operator), "(" and ")" with their texts; each token's
+// span holds its own characters.
+void TestDisplayRewriter::plainArithmeticScan_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tokens"); // empty: not read
+    QTest::newRow("sum") << u"1+2"_qs << u"N1 O+ N2"_qs;
+    QTest::newRow("mixed") << u"2^10 + 3*4 - 5/6"_qs << u"N2 O^ N10 O+ N3 O* N4 O- N5 O/ N6"_qs;
+    QTest::newRow("signs as shown") << u"3\u00D74\u22125\u00F76\u00B71"_qs
+                                    << u"N3 O\u00D7 N4 O\u2212 N5 O\u00F7 N6 O\u00B7 N1"_qs;
+    QTest::newRow("leading sign, group") << u" -(1.50 + 2)*3 "_qs << u"O- ( N1.50 O+ N2 ) O* N3"_qs;
+    QTest::newRow("sign after operator") << u"2^-1"_qs << u"N2 O^ O- N1"_qs;
+    QTest::newRow("nested groups") << u"((7))"_qs << u"( ( N7 ) )"_qs;
+    QTest::newRow("number before group") << u"2(3)"_qs << QString();
+    QTest::newRow("group before number") << u"(3)2"_qs << QString();
+    QTest::newRow("two numbers") << u"1 2"_qs << QString();
+    QTest::newRow("double star") << u"2**3"_qs << QString();
+    QTest::newRow("two points") << u"1.2.3"_qs << QString();
+    QTest::newRow("point without digits") << u"1."_qs << QString();
+    QTest::newRow("point first") << u".5"_qs << QString();
+    QTest::newRow("open group") << u"(1+2"_qs << QString();
+    QTest::newRow("close first") << u")1("_qs << QString();
+    QTest::newRow("trailing operator") << u"1+"_qs << QString();
+    QTest::newRow("leading product") << u"*2"_qs << QString();
+    QTest::newRow("empty group") << u"()"_qs << QString();
+    QTest::newRow("division slash") << u"2\u22153"_qs << QString();
+    QTest::newRow("comma") << u"1,5"_qs << QString();
+    QTest::newRow("name") << u"x+1"_qs << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blank") << u" "_qs << QString();
+}
+
+void TestDisplayRewriter::plainArithmeticScan()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tokens);
+    TokenList list;
+    const bool read = scanPlainArithmetic(text, &list);
+    QCOMPARE(read, !tokens.isEmpty());
+    if (!read) {
+        QVERIFY(list.isEmpty());
+        return;
+    }
+    QVERIFY(list.valid);
+    QCOMPARE(list.scannedText, text);
+    QStringList written;
+    for (const Token &t : list) {
+        QCOMPARE(text.mid(t.position, t.size), t.text);
+        if (t.type == Token::Number)
+            written << u'N' + t.text;
+        else if (t.type == Token::Operator)
+            written << u'O' + t.text;
+        else if (t.type == Token::OpeningBracket)
+            written << u"("_qs;
+        else if (t.type == Token::ClosingBracket)
+            written << u")"_qs;
+        else
+            written << u"?"_qs;
+    }
+    QCOMPARE(written.join(u' '), tokens);
+    // The same types and texts as the display scan.
+    const TokenList scanned = tokenizeForDisplay(text, EvalContext::current());
+    QCOMPARE(scanned.size(), list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QCOMPARE(scanned.at(i).type, list.at(i).type);
+        QCOMPARE(scanned.at(i).text, list.at(i).text);
+        QCOMPARE(scanned.at(i).operatorType(), list.at(i).operatorType());
+    }
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)
