@@ -44,14 +44,6 @@ bool isWordCharacter(QChar ch)
 
 namespace ExpressionDisplay {
 
-const QRegularExpression &wholeNumberRegex()
-{
-    static const QRegularExpression regex(QStringLiteral(
-        "^\\s*[+\\-\\x{2212}]?\\s*(?:0[xX][0-9A-Fa-f]+(?:[\\.,][0-9A-Fa-f]+)?|0[oO][0-7]+(?:[\\.,][0-7]+)?"
-        "|0[bB][01]+(?:[\\.,][01]+)?|\\d+(?:[\\.,]\\d+)?(?:[eE][+\\-\\x{2212}]?\\d+)?)\\s*$"));
-    return regex;
-}
-
 QString format(const QString &text)
 {
     return format(text, EvalContext::current());

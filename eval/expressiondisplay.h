@@ -5,9 +5,8 @@
 // (U+00A0) that keeps a number with its bracketed unit, and exponents written
 // as " × 10" with superscript digits.
 //
-// Invariants: every function maps a text to a new text and keeps no state
-// (wholeNumberRegex, for its callers, is built once on first use); the texts
-// are read by hand-written passes.
+// Invariants: every function maps a text to a new text and keeps no state;
+// the texts are read by hand-written passes.
 // The operator spacing scans only where it must: a text whose operators
 // already stand as it writes them comes back at once, and a text of plain
 // decimal literals, names, parentheses and signs is respaced in one pass by
@@ -48,8 +47,6 @@ bool endsWithNumberLiteral(const QString &text);
 int conversionTargetIndex(const QString &text, int *length = nullptr);
 // Brackets around a bare unit conversion target when the interpreted text has them.
 QString bracketConversionTarget(const QString &text, const QString &interpretedText);
-// The whole text is one literal with an optional sign.
-const QRegularExpression &wholeNumberRegex();
 
 } // namespace ExpressionDisplay
 
