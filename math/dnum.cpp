@@ -553,11 +553,11 @@ inline void put36(uint8_t *p, const uint32_t *limbs)
     p[27] = uint8_t(_mm_cvtsi128_si32(even.head));
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 28), d01);
     p[18] = uint8_t(_mm_cvtsi128_si32(odd.head));
-    _mm_storeh_pd(reinterpret_cast<double *>(p + 19), _mm_castsi128_pd(d01));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 19), _mm_unpackhi_epi64(d01, d01));
     p[9] = uint8_t(_mm_extract_epi16(even.head, 4));
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 10), d23);
     p[0] = uint8_t(_mm_extract_epi16(odd.head, 4));
-    _mm_storeh_pd(reinterpret_cast<double *>(p + 1), _mm_castsi128_pd(d23));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 1), _mm_unpackhi_epi64(d23, d23));
 }
 #endif
 
