@@ -1171,17 +1171,15 @@ inline bool leading_limbs_below(const uint32_t *a, const uint32_t *b, int32_t n)
 
 // Quotient of the limb numbers U[0..lu) and V[0..lv) (V[lv - 1] != 0):
 // Q[0..max(1, lu - lv + 1)) = U div V. A single-limb divisor divides limb by
-// limb through its floating-point reciprocal; longer ones whose leading limb
+// limb through its fixed-point reciprocal; longer ones whose leading limb
 // is below B / 10 are scaled so that it is at least B / 2 (which leaves the
 // quotient unchanged), and all go through the long division above. U needs
 // one more limb U[lu] = 0 of room; both U and V are overwritten.
 void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 {
-    const int32_t lq = std::max(1, lu - lv + 1);
-    std::memset(Q, 0, sizeof(uint32_t) * size_t(lq));
-
     if (lu < lv) {
         // Fewer dividend limbs than divisor limbs: the quotient is 0.
+        Q[0] = 0;
     } else if (lv == 1) {
         // Each step's quotient from the fixed-point reciprocal
         // m = floor((2^64 - 1) / v): for cur < 2^64, floor(cur m / 2^64)
@@ -1229,8 +1227,10 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
         // quotient limb is 0: the division starts one limb lower, with the
         // dividend's top limb as its leading remainder limb.
         int32_t top = lu;
-        if (U[lu] == 0 && lu > lv && leading_limbs_below(U + lu - lv, V, lv))
+        if (U[lu] == 0 && lu > lv && leading_limbs_below(U + lu - lv, V, lv)) {
             top = lu - 1;
+            Q[lu - lv] = 0;
+        }
         switch (lv) {
         case 9: divide_limbs_deferred<9>(U, top, V, lv, Q); break;
         case 10: divide_limbs_deferred<10>(U, top, V, lv, Q); break;
@@ -1242,11 +1242,17 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 // Quotient of the dividend, the digit string p[0..used) followed by zeros
 // 0 digits and taken as plen >= used + zeros digits, by the divisor digits
 // d[0..n) (d[0] != 0), in limbs: limbs()[0..count()).
+//
+// A divisor of more than one limb is packed with align() zeros after its
+// digits, and so is the dividend, which leaves the quotient unchanged: its
+// leading limb then holds nine digits, the first not 0, so it is at least
+// B / 10 and the long division needs no scaling pass of its own.
 class LimbQuotient {
 public:
     LimbQuotient(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
                  int32_t n)
-        : m_lu(limbs_for(plen))
+        : m_pad(align(n))
+        , m_lu(limbs_for(plen + m_pad))
         , m_lv(limbs_for(n))
         , m_lq(std::max(1, m_lu - m_lv + 1))
         , m_buf(size_t(m_lu + 1 + m_lv + m_lq))
@@ -1254,17 +1260,29 @@ public:
         assert(used + zeros <= plen && n >= 1 && d[0] != 0);
         uint32_t *U = m_buf.get();
         uint32_t *V = U + m_lu + 1;
-        const int32_t packed = limbs_for(used + zeros);
-        pack_limbs_padded(p, used, zeros, U);
+        const int32_t packed = limbs_for(used + zeros + m_pad);
+        pack_limbs_padded(p, used, zeros + m_pad, U);
         for (int32_t k = packed; k <= m_lu; ++k)
             U[k] = 0;
-        pack_limbs(d, n, V);
+        if (m_pad > 0)
+            pack_limbs_padded(d, n, m_pad, V);
+        else
+            pack_limbs(d, n, V);
+        assert(m_lv == 1 || V[m_lv - 1] >= kLimbBase / 10);
         divide_limbs(U, m_lu, V, m_lv, V + m_lv);
     }
     const uint32_t *limbs() { return m_buf.get() + m_lu + 1 + m_lv; }
     int32_t count() const { return m_lq; }
 
 private:
+    // Zeros that fill a divisor of n > 9 digits up to whole limbs (0 for a
+    // one-limb divisor, which is divided through its reciprocal).
+    static int32_t align(int32_t n)
+    {
+        return n > kLimbDigits ? (kLimbDigits - n % kLimbDigits) % kLimbDigits : 0;
+    }
+
+    int32_t m_pad;
     int32_t m_lu;
     int32_t m_lv;
     int32_t m_lq;
