@@ -975,18 +975,27 @@ void limb_product_upper(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_
 
 // Carries the signed limbs R[lo..hi) into [0, B), the carry going on into
 // R[hi]. Limbs are held as 64-bit words read as two's complement, each of
-// magnitude below kCarryBias = 6.5 * 10^18 (the long division and the square
-// root keep theirs below 6.1 * 10^18): a limb plus the bias, a multiple of B,
+// magnitude below Bias (by default kCarryBias = 6.5 * 10^18; the square root
+// keeps its limbs below 6.1 * 10^18): a limb plus the bias, a multiple of B,
 // lies in [0, 2^64), so one unsigned division by the constant B gives the
-// floored carry and a remainder in [0, B) without a sign correction.
+// floored carry and a remainder in [0, B) without a sign correction. The
+// long division's limbs reach 9.1 * 10^18 in magnitude and take
+// kDeferredCarryBias = 9.2 * 10^18 (any bias up to 2^63 keeps every
+// non-negative 64-bit limb below 2^64).
 constexpr uint64_t kCarryBias = 6500000000ull * kLimbBase;
+constexpr uint64_t kDeferredCarryBias = 9200000000ull * kLimbBase;
 
+template <uint64_t Bias = kCarryBias>
 void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 {
-    constexpr uint64_t bias_limbs = kCarryBias / kLimbBase;
+    static_assert(Bias % kLimbBase == 0 && Bias <= (uint64_t(1) << 63));
+    constexpr uint64_t bias_limbs = Bias / kLimbBase;
     for (int32_t k = lo; k < hi; ++k) {
-        assert(int64_t(R[k]) > -int64_t(kCarryBias) && int64_t(R[k]) < int64_t(kCarryBias));
-        const uint64_t u = R[k] + kCarryBias;
+        // Any limb up to 2^63 - 1 stays below 2^64 with a bias of at most
+        // 2^63; with the default bias the callers keep their limbs below it.
+        assert(int64_t(R[k]) > -int64_t(Bias)
+               && (Bias != kCarryBias || int64_t(R[k]) < int64_t(Bias)));
+        const uint64_t u = R[k] + Bias;
         const uint64_t c = u / kLimbBase;
         R[k] = u - c * kLimbBase;
         R[k + 1] += c - bias_limbs;
@@ -997,12 +1006,13 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 // V[lv - 1] >= B / 10 (scaled so where needed), into Q[0..lu - lv + 1); the
 // caller guarantees that the quotient fits. Long division (Knuth, TAOCP
 // vol. 2, §4.3.1, Algorithm D) with deferred carries: the remainder is kept
-// in signed 64-bit limbs, each step subtracts q V without carrying, and only
-// every kCarrySpan steps are the limbs carried back into [0, B).
+// in signed 64-bit limbs, each step subtracts q V without carrying, and the
+// limbs are carried back into [0, B) only at the end or, for divisors of
+// more than ten limbs, every kCarrySpan steps.
 //
 // Each quotient limb q comes from the three leading remainder limbs over
 // the three leading divisor limbs in double precision. The limbs below
-// those hold at most 6.1 * 10^18 in magnitude, which against the leading
+// those hold at most 9.1 * 10^18 in magnitude, which against the leading
 // divisor limbs (at least 10^8 B^2) moves the estimate by less than 10^-7,
 // and the rounding of the doubles (the added 2048 included) by less than
 // 2 * 10^-7; so q
@@ -1010,8 +1020,10 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 // true one lies within 10^-6 of an integer. A remainder left one divisor
 // too large or too small then makes the next true limb B + 1000 at most or
 // -1000 at least, so every product q V[i] stays below 1.000001 * 10^18 in
-// magnitude: a limb receives at most kCarrySpan = 6 of them between
-// carries and stays below 2^63. The top limb, folded down each step, holds
+// magnitude. A limb receives one product from each step whose window
+// covers it until it becomes the top limb: at most lv - 1 of them in all,
+// and at most kCarrySpan = 6 between carries. Either way it stays below
+// 9.000011 * 10^18 < 2^63 for lv <= 10. The top limb, folded down each step, holds
 // the remainder's leading part, at most B + 7 * 10^9. The limbs are
 // updated in unsigned arithmetic, which wraps, so only these final values
 // need the bounds, not the steps towards them. Quotient limbs
@@ -1030,6 +1042,8 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 10);
     constexpr int32_t kCarrySpan = 6;
     const int32_t lq = lu - lv + 1;
+    // Up to ten divisor limbs the limbs are carried only after the last step.
+    const int32_t carry_span = lv <= 10 ? lq + 1 : kCarrySpan;
     Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
     uint64_t *R = words.get(); // remainder limbs, two's complement
     int64_t *q = reinterpret_cast<int64_t *>(R + lu + 1);
@@ -1059,7 +1073,7 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     int32_t since_carry = 0;
     // After the last step the remainder is t0 B^(lv - 1) + t1 B^(lv - 2) +
     // t2 B^(lv - 3) plus the lower limbs, which add less than 10^-8 to it in
-    // units of B^(lv - 1) (each below 6.1 * 10^18 in magnitude); t1 and t2,
+    // units of B^(lv - 1) (each below 9.1 * 10^18 in magnitude); t1 and t2,
     // as doubles, are off by less than 10^-6 in those units. When that
     // estimate lies more than 10^-3 inside [0, V) the remainder needs no
     // correction, and the quotient is final without carrying the remainder.
@@ -1105,13 +1119,13 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
             settled = true;
             break;
         }
-        if (++since_carry == kCarrySpan || j == 0) {
+        if (++since_carry == carry_span || j == 0) {
             R[j + lv] = 0;
             R[j + lv - 1] = t0;
             R[j + lv - 2] = t1;
             if (lv > 2)
                 R[j + lv - 3] = t2;
-            carry_signed_limbs(R, j, j + lv - 1);
+            carry_signed_limbs<kDeferredCarryBias>(R, j, j + lv - 1);
             t0 = R[j + lv - 1];
             t1 = R[j + lv - 2];
             t2 = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
@@ -1132,13 +1146,13 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     while (!settled && int64_t(R[lv - 1]) < 0) {
         for (int32_t i = 0; i < lv; ++i)
             R[i] += V[i];
-        carry_signed_limbs(R, 0, lv - 1);
+        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
         --q[0];
     }
     while (!settled && compare_with_divisor() >= 0) {
         for (int32_t i = 0; i < lv; ++i)
             R[i] -= V[i];
-        carry_signed_limbs(R, 0, lv - 1);
+        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
         ++q[0];
     }
 
