@@ -1021,12 +1021,12 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 // too large or too small then makes the next true limb B + 1000 at most or
 // -1000 at least, so every product q V[i] stays below 1.000001 * 10^18 in
 // magnitude. A limb receives one product from each step whose window
-// covers it until it becomes the top limb: at most lv - 1 of them in all,
-// and at most kCarrySpan = 6 between carries. Either way it stays below
-// 9.000011 * 10^18 < 2^63 for lv <= 10. The top limb, folded down each step, holds
-// the remainder's leading part, at most B + 7 * 10^9. The limbs are
-// updated in unsigned arithmetic, which wraps, so only these final values
-// need the bounds, not the steps towards them. Quotient limbs
+// covers it until it becomes the top limb: at most lv - 1 of them in all
+// (9 for lv <= 10), at most kCarrySpan = 6 between carries otherwise; so
+// it stays below 9.00001 * 10^18 < 2^63. The top limb, folded down each
+// step, holds the remainder's leading part, at most B + 10^10. The limbs
+// are updated in unsigned arithmetic, which wraps, so only these final
+// values need the bounds, not the steps towards them. Quotient limbs
 // may thus leave [0, B) and are carried at the end; the last remainder is
 // brought into [0, V) by at most one addition or subtraction of V, which
 // moves the quotient by one.
@@ -1042,8 +1042,6 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 10);
     constexpr int32_t kCarrySpan = 6;
     const int32_t lq = lu - lv + 1;
-    // Up to ten divisor limbs the limbs are carried only after the last step.
-    const int32_t carry_span = lv <= 10 ? lq + 1 : kCarrySpan;
     Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
     uint64_t *R = words.get(); // remainder limbs, two's complement
     int64_t *q = reinterpret_cast<int64_t *>(R + lu + 1);
@@ -1119,7 +1117,9 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
             settled = true;
             break;
         }
-        if (++since_carry == carry_span || j == 0) {
+        // Up to ten divisor limbs the limbs are carried only after the last
+        // step.
+        if (j == 0 || (lv > 10 && ++since_carry == kCarrySpan)) {
             R[j + lv] = 0;
             R[j + lv - 1] = t0;
             R[j + lv - 2] = t1;
