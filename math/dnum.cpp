@@ -1085,9 +1085,12 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     bool settled = false;
     for (int32_t j = lu - lv; j >= 0; --j) {
         // The floor of the estimate (q lies within [-1001, B + 1001]): the
-        // estimate plus 2048 is positive, so truncating it floors it.
-        const double t = double(int64_t(t0)) * scale_top + double(int64_t(t1)) * scale_next
-                         + (double(int64_t(t2)) * inv_lead + 2048.0);
+        // estimate plus 2048 is positive, so truncating it floors it. The
+        // top limb's term is added last, so that only one addition waits
+        // for it.
+        const double t = double(int64_t(t0)) * scale_top
+                         + (double(int64_t(t1)) * scale_next
+                            + (double(int64_t(t2)) * inv_lead + 2048.0));
         const int64_t qj = int64_t(t) - 2048;
         q[j] = qj;
         const uint64_t uq = uint64_t(qj);
