@@ -9,8 +9,9 @@ lies a few units under 10^9 (so that the carry out of the digits below
 decides the kept ones), divisors whose leading group of nine digits starts
 with 1 to 4, quotients of a mantissa by itself and by its neighbours one
 unit in the last place away, divisors of at most nine digits, divisors of
-more than nine digits whose leading group of nine is only partly filled, and
-square
+more than nine digits whose leading group of nine is only partly filled,
+quotients whose groups of nine are all 999999999 (every product of the long
+division near 10^18), and square
 roots of perfect squares, of one below them and of
 powers of 100; of exact squares at radicand lengths from 37 to 500
 digits, one unit above and below them, and of radicands whose remainder is

@@ -2,9 +2,11 @@
 """Writes tests/data/long_kernel_reference.txt: products, quotients, divisions
 with remainder and square roots of the digit kernel on operands of 60 to 250
 digits and on the lengths around the nine-digit groups (8, 9, 10, 17, 18, 19,
-80, 81, 82 digits), quotients by divisors whose length is not a whole number of
-nine-digit groups (11 to 16, 78, 79, 83 to 86 digits), with carries through runs of 9s and quotients whose last
-kept digit sits right at the cut.
+80, 81, 82 digits), quotients by divisors whose length is not a whole number
+of nine-digit groups (11 to 16, 78, 79, 83 to 86 digits), quotients whose
+groups of nine are all 999999999 (every product of the long division near
+10^18), with carries through runs of 9s and quotients whose last kept digit
+sits right at the cut.
 
 Every expected value is computed twice: with exact Python integers (a value is
 an integer over a power of ten; cutting is floor division of magnitudes,
