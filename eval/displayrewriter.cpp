@@ -31,6 +31,12 @@ Token::OperatorType opOf(const Token &t)
     return t.type >= Token::Operator ? t.operatorType() : Token::NoOperator;
 }
 
+// The token's text is the one character ch.
+bool isText(const Token &t, char16_t ch)
+{
+    return t.text.size() == 1 && t.text.front() == ch;
+}
+
 // Index of the LeftBracket operator that the RightBracket at k closes; -1.
 int matchingLeftBracket(const TokenList &tokens, int k, int lowest = 0)
 {
@@ -214,7 +220,7 @@ QString TokenPass::displayText(int k, const QString &s) const
         && isKnownUnitName(s, evaluator))
         u = QStringLiteral("[%1]").arg(unitDisplayText(s));
     // A bare unit shown as one unit.
-    if (unitToken && unitsOnly && !(prev && prev->text == QLatin1String("[")))
+    if (unitToken && unitsOnly && !(prev && isText(*prev, u'[')))
         u = QStringLiteral("1") + kNoBreakSpace + QStringLiteral("[%1]").arg(u);
     return u;
 }
@@ -233,9 +239,9 @@ QString TokenPass::openBracket(int k)
     bool divisionInside = false;
     int level = 0;
     for (int i = k + 1; i < close; ++i) {
-        if (tokens.at(i).text == QLatin1String("["))
+        if (isText(tokens.at(i), u'['))
             ++level;
-        else if (tokens.at(i).text == QLatin1String("]"))
+        else if (isText(tokens.at(i), u']'))
             --level;
         else if (level == 0 && opOf(tokens.at(i)) == Token::Divide)
             divisionInside = true;
@@ -316,9 +322,9 @@ QString TokenPass::run()
         const QString s = op == Token::Minus ? minusSign : t.text;
         const QString u = displayText(k, s);
 
-        if (t.text == QLatin1String("[")) {
+        if (isText(t, u'[')) {
             w += openBracket(k);
-        } else if (t.text == QLatin1String("]") && !stack.isEmpty()) {
+        } else if (isText(t, u']') && !stack.isEmpty()) {
             if (!stack.takeLast().skip)
                 w += QLatin1Char(']');
         } else if (isSpacedOperator(op) && prev && next && endsOperand(*prev) && beginsOperand(*next)) {
@@ -327,9 +333,9 @@ QString TokenPass::run()
             w += u;
         }
 
-        if (t.text == QLatin1String("("))
+        if (isText(t, u'('))
             ++depth;
-        else if (t.text == QLatin1String(")") && depth > 0)
+        else if (isText(t, u')') && depth > 0)
             --depth;
     }
     return w;
@@ -393,7 +399,7 @@ bool isImaginaryUnit(const Token &token, const EvalContext &context)
 {
     if (token.type != Token::Identifier)
         return false;
-    if (token.text == QLatin1String("i") || token.text == QLatin1String("j"))
+    if (isText(token, u'i') || isText(token, u'j'))
         return true;
     return token.text.size() == 1 && token.text.at(0) == QLatin1Char(context.imaginaryUnit);
 }
@@ -447,7 +453,7 @@ bool isNumericOperand(const TokenList &tokens, int first, int last)
         }
         if (last < first)
             return false;
-        if (tokens.at(last).text == QLatin1String("]")) {
+        if (isText(tokens.at(last), u']')) {
             const int open = matchingOpenText(tokens, last, QStringLiteral("["), QStringLiteral("]"));
             if (open - 1 < first)
                 return false;
@@ -526,7 +532,7 @@ bool isNumericOperandBefore(const TokenList &tokens, int k)
         return false;
     const int e = k - 1;
     int d = e;
-    if (tokens.at(d).text == QLatin1String("]")) {
+    if (isText(tokens.at(d), u']')) {
         d = matchingOpenText(tokens, d, QStringLiteral("["), QStringLiteral("]")) - 1;
         if (d < 0)
             return false;
@@ -566,7 +572,7 @@ bool isNumericOperandAfter(const TokenList &tokens, int k)
         c = matchingRightBracket(tokens, s, n - 1);
         if (c < 0)
             return false;
-    } else if (tokens.at(s).type == Token::Number && s + 1 < n && tokens.at(s + 1).text == QLatin1String("[")) {
+    } else if (tokens.at(s).type == Token::Number && s + 1 < n && isText(tokens.at(s + 1), u'[')) {
         c = matchingCloseText(tokens, s + 1, QStringLiteral("["), QStringLiteral("]"));
         if (c < 0)
             return false;
@@ -629,11 +635,18 @@ bool scanPlainArithmetic(const QString &text, TokenList *tokens)
         return u == Glyph::minusSign || u == Glyph::multiplicationSign || u == Glyph::middleDot
                || u == Glyph::divisionSign;
     };
-    if (!std::all_of(text.cbegin(), text.cend(), plainCharacter))
-        return false;
+    // Signs and parentheses are one token each, with at most one number
+    // between each two of them and at the ends.
+    qsizetype marks = 0;
+    for (const QChar ch : text) {
+        if (!plainCharacter(ch))
+            return false;
+        marks += !ResultLineFormatUtils::isAsciiDigit(ch) && ch != u' ' && ch != u'.';
+    }
     TokenList list;
     list.scannedText = text;
     const qsizetype n = text.size();
+    list.reserve(2 * marks + 1);
     const auto isDigit = [&](qsizetype i) { return i < n && ResultLineFormatUtils::isAsciiDigit(text.at(i)); };
     bool operandNext = true; // an operand, "(" or a sign may come; else an operator or ")"
     int depth = 0;

@@ -1,6 +1,8 @@
 // Term simplification of the display rewriter: sums, products, quotients and
 // powers rewritten as text, with numeric folding in double arithmetic limited
-// to plain decimals of at most 15 digits.
+// to plain decimals of at most 15 digits. A product or quotient of bare digit
+// runs ("3×4", "5/6") is read straight from its text, to the general steps'
+// answer with the same double operations in the same order.
 #include "displayrewriter.h"
 
 #include "glyphs.h"
@@ -11,6 +13,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -203,6 +206,53 @@ bool isQuotientSign(QChar ch)
 bool isProductOrQuotientSign(QChar ch)
 {
     return isProductSignCharacter(ch) || isQuotientSign(ch);
+}
+
+bool isAsciiSolidus(QChar ch)
+{
+    return ch == u'/';
+}
+
+// One factor of a text made of digit runs and signs alone: its digits and
+// the sign before it (none before the first).
+struct DigitFactor
+{
+    QStringView digits;
+    QChar sign;
+};
+using DigitFactors = QVarLengthArray<DigitFactor, 8>;
+
+// A text of two or more runs of ASCII digits with one sign between each two
+// ("3×4", "1/3", "2*2*5"), the signs those that isSign accepts, nothing else
+// (no blank, no point, no parenthesis): its factors. Such a text has the
+// same pieces whether cut at depth 0 or not, every piece trimmed already.
+bool readDigitFactors(QStringView text, bool (*isSign)(QChar), DigitFactors *factors)
+{
+    Q_ASSERT(factors);
+    factors->clear();
+    QChar sign;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && ResultLineFormatUtils::isAsciiDigit(text.at(i)))
+            continue;
+        if (i == start || (i < text.size() && !isSign(text.at(i))))
+            return false;
+        factors->append(DigitFactor{text.mid(start, i - start), sign});
+        if (i < text.size())
+            sign = text.at(i);
+        start = i + 1;
+    }
+    return factors->size() >= 2;
+}
+
+// The numeric step of gathering powers: coefficient times value^(a·n).
+// Every path that gathers numeric factors takes it, so that each gives the
+// same double. Out of the compiler's reach across calls: an exponent known
+// to be -1 would let it divide instead of calling pow, which may differ in
+// the last bit.
+[[gnu::noipa]] void multiplyByPower(double &coefficient, double value, int a, int n)
+{
+    coefficient *= std::pow(value, double(a) * double(n));
 }
 
 // A reading position in a text that steps over ASCII blanks and single
@@ -429,7 +479,7 @@ bool isExactDecimalView(QStringView text)
 
 bool isMinusText(const QString &op)
 {
-    return op == QLatin1String("-") || op == QString(kMinusSign);
+    return op.size() == 1 && isMinusCharacter(op.at(0));
 }
 
 TokenList scan(const QString &text)
@@ -946,6 +996,7 @@ QList<int> sumSplitPoints(const TokenList &tokens)
 {
     const int n = int(tokens.size());
     QList<int> splits;
+    splits.reserve(n / 2); // a split stands between two operands
     int depth = 0;
     for (int i = 0; i < n; ++i) {
         const Token::OperatorType op = tokens.at(i).operatorType();
@@ -972,6 +1023,8 @@ struct SumTerms
 SumTerms cutSumTerms(const TokenList &tokens, const QString &source, const QList<int> &splits)
 {
     SumTerms sum;
+    sum.terms.reserve(splits.size() + 1);
+    sum.operators.reserve(splits.size());
     int first = 0;
     for (int s = 0; s <= splits.size(); ++s) {
         const int last = s < splits.size() ? splits.at(s) - 1 : int(tokens.size()) - 1;
@@ -1039,6 +1092,8 @@ struct SignedEntries
 SignedEntries sumNumbers(const SumTerms &sum)
 {
     SignedEntries signedEntries;
+    signedEntries.entries.reserve(sum.terms.size() + 1);
+    signedEntries.signs.reserve(sum.terms.size() + 1);
     double numericSum = 0;
     bool anyNumeric = false;
     for (int i = 0; i < sum.terms.size(); ++i) {
@@ -1091,6 +1146,7 @@ QString combineLikeTerms(const SignedEntries &signedEntries)
     };
     KeyIndex keys;
     QList<LikeTerm> likeTerms;
+    likeTerms.reserve(signedEntries.entries.size());
     for (int i = 0; i < signedEntries.entries.size(); ++i) {
         QString sign = signedEntries.signs.at(i);
         const QString entry = stripLeadingSigns(signedEntries.entries.at(i), &sign);
@@ -1302,8 +1358,17 @@ QString simplifyTerm(const QString &text)
     // without a multiplication or division sign comes back as it is.
     if (text.isEmpty() || !containsProductOrDivisionSign(text))
         return text;
-    QString t = text;
     int negations = 0;
+    // Digit runs multiplied ("3×4") or divided ("5/6", "1/3") one by
+    // another, the last no bare one: there is no one to cut, so the steps
+    // below come to simplifyProduct of the product and to gathering the
+    // powers of the quotient as it stands.
+    DigitFactors digitFactors;
+    if (readDigitFactors(text, isProductSignCharacter, &digitFactors) && digitFactors.back().digits != u"1")
+        return simplifyProduct(text);
+    if (readDigitFactors(text, isAsciiSolidus, &digitFactors) && digitFactors.back().digits != u"1")
+        return collectPowers(text, negations, text);
+    QString t = text;
 
     // Every cut below removes a factor or divisor one.
     const bool hasOne = t.contains(QLatin1Char('1'));
@@ -1376,11 +1441,69 @@ QString simplifyTerm(const QString &text)
     return r;
 }
 
+namespace {
+
+// simplifyProduct of a product of digit runs (readDigitFactors): equal runs
+// merged into a power in the place of the first, then the runs left alone
+// (of at most 15 digits) multiplied into the place of the first of them,
+// the others dropped with the sign before each.
+QString simplifyDigitProduct(const DigitFactors &factors)
+{
+    struct Piece
+    {
+        QString text;
+        QChar sign;
+        bool numeric = false;
+    };
+    QVarLengthArray<Piece, 8> pieces;
+    int numericCount = 0;
+    double product = 1;
+    for (qsizetype i = 0; i < factors.size(); ++i) {
+        const QStringView digits = factors.at(i).digits;
+        const auto same = [&](const DigitFactor &f) { return f.digits == digits; };
+        if (std::any_of(factors.begin(), factors.begin() + i, same))
+            continue;
+        const qint64 total = std::count_if(factors.begin() + i, factors.end(), same);
+        Piece piece{digits.toString(), factors.at(i).sign, false};
+        double value = 0;
+        if (total >= 2) {
+            piece.text += QLatin1Char('^') + QString::number(total);
+        } else if (digits.size() <= 15 && toDouble(digits, &value)) {
+            piece.numeric = true;
+            product *= value;
+            ++numericCount;
+        }
+        pieces.append(std::move(piece));
+    }
+    bool folded = false;
+    QString out;
+    for (const Piece &piece : pieces) {
+        if (piece.numeric && numericCount >= 2) {
+            if (folded)
+                continue;
+            folded = true;
+            if (!out.isEmpty())
+                out += piece.sign;
+            out += formatDoubleForDisplay(product);
+            continue;
+        }
+        if (!out.isEmpty())
+            out += piece.sign;
+        out += piece.text;
+    }
+    return out;
+}
+
+} // namespace
+
 QString simplifyProduct(const QString &text)
 {
     // Without a product sign the text is one factor.
     if (text.isEmpty() || !containsProductSign(text))
         return text;
+    DigitFactors digitFactors;
+    if (readDigitFactors(text, isProductSignCharacter, &digitFactors))
+        return simplifyDigitProduct(digitFactors);
     const Cut cut = cutAtDepth0(text, productSeparators());
     if (cut.pieces.size() == 1)
         return text;
@@ -1600,6 +1723,12 @@ struct PowerCollection
     QList<Base> bases;
 };
 
+// The signs collectPowers cuts a product at: "*", "/", "·" and "×".
+bool isPowerGatheringSign(QChar ch)
+{
+    return ch == u'*' || ch == u'/' || ch == kMiddleDot || ch == kTimesSign;
+}
+
 // A '+' or a minus stands outside parentheses.
 bool hasSumAtDepth0(const QString &text)
 {
@@ -1673,7 +1802,7 @@ bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer
         ++c.numericCount;
         if (c.numericCount >= 2 || value == 1 || n != 1)
             c.changed = true;
-        c.coefficient *= std::pow(value, double(a) * double(n));
+        multiplyByPower(c.coefficient, value, a, n);
         return true;
     }
     const QString key = prettifyConstantNames(base);
@@ -1785,6 +1914,20 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
     // A number over a parenthesised group stays as written.
     if (text.contains(QLatin1Char('(')) && isNumberOverGroup(text))
         return unchanged();
+
+    // Digit runs between product and "/" signs: every factor a number, the
+    // product of their powers the answer (unchanged past 15 digits).
+    DigitFactors digitFactors;
+    if (readDigitFactors(text, isPowerGatheringSign, &digitFactors)) {
+        double coefficient = 1.0;
+        for (const DigitFactor &factor : std::as_const(digitFactors)) {
+            double value = 0;
+            if (factor.digits.size() > 15 || !toDouble(factor.digits, &value))
+                return unchanged();
+            multiplyByPower(coefficient, value, factor.sign == u'/' ? -1 : 1, 1);
+        }
+        return formatDoubleForDisplay(coefficient);
+    }
 
     static const QString separators = QStringLiteral("*/") + kMiddleDot + kTimesSign;
     const Cut cut = cutAtDepth0(text, separators);

@@ -68,6 +68,8 @@ private slots:
     void plainNumberSums();
     void plainArithmeticScan_data();
     void plainArithmeticScan();
+    void digitFactorTerms_data();
+    void digitFactorTerms();
 };
 
 void TestDisplayRewriter::simplifySumExamples_data()
@@ -939,6 +941,55 @@ void TestDisplayRewriter::plainArithmeticScan()
         QCOMPARE(scanned.at(i).text, list.at(i).text);
         QCOMPARE(scanned.at(i).operatorType(), list.at(i).operatorType());
     }
+}
+
+// Terms made of digit runs and product or quotient signs alone, read
+// straight from the text: the texts the general steps give. Folded values
+// from Python floats under the same steps (a quotient gathered as
+// value * pow(divisor, -1), which can differ in the last digit from a
+// division or a product with the reciprocal).
+void TestDisplayRewriter::digitFactorTerms_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const QString &in, const QString &out) {
+        QTest::newRow(name) << in << out;
+    };
+    // Products.
+    row("product", u"3\u00D74"_qs, u"12"_qs);
+    row("three factors", u"2*3*4"_qs, u"24"_qs);
+    row("equal factors", u"3\u00D73"_qs, u"3^2"_qs);
+    row("power and a number", u"3\u00D73\u00D74"_qs, u"3^2\u00D74"_qs);
+    row("power among numbers", u"2\u00D73\u00D72\u00D75"_qs, u"2^2\u00D715"_qs);
+    row("sign before the first kept", u"2\u00B73\u00D73"_qs, u"2\u00B73^2"_qs);
+    row("leading zeros", u"007\u00D72"_qs, u"14"_qs);
+    row("leading zeros make another base", u"03\u00D73"_qs, u"9"_qs);
+    row("16 digits stay", u"1234567890123456\u00D72"_qs, u"1234567890123456\u00D72"_qs);
+    row("product past 2^63", u"999999999999999\u00D7999999999999998"_qs, u"9.99999999999997e+29"_qs);
+    row("blank keeps the factor", u"3 \u00D74"_qs, u"3 \u00D74"_qs);
+    // Quotients.
+    row("five sixths", u"5/6"_qs, u"0.833333333333333"_qs);
+    row("one third", u"1/3"_qs, u"0.333333333333333"_qs);
+    row("two divisors", u"6/3/2"_qs, u"1"_qs);
+    row("product then divisors", u"2\u00D73/4/5"_qs, u"0.3"_qs);
+    row("product over a number", u"3\u00D74/5"_qs, u"2.4"_qs);
+    row("divisor one cut", u"5/1"_qs, u"5"_qs);
+    row("divisor one with a zero", u"10/01"_qs, u"10"_qs);
+    row("16-digit dividend stays", u"1234567890123456/2"_qs, u"1234567890123456/2"_qs);
+    row("15 characters with zeros", u"000000000000001/3"_qs, u"0.333333333333333"_qs);
+    row("16 characters with zeros", u"0000000000000001/3"_qs, u"0000000000000001/3"_qs);
+    row("exponent form", u"5/100000"_qs, u"5e-05"_qs);
+    // pow(10324987749424, -1) times 962; a division gives ...061.
+    row("power of the divisor", u"962/10324987749424"_qs, u"9.31720233812062e-11"_qs);
+    // The reciprocal times 693577 gives ...064.
+    row("not the reciprocal", u"693577/11214"_qs, u"61.8492063492063"_qs);
+}
+
+void TestDisplayRewriter::digitFactorTerms()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(simplifyTerm(input), expected);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)
