@@ -813,6 +813,71 @@ bool limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R, int32
     return R[from] <= kLimbBase - uint32_t(std::max(from, 1));
 }
 
+// The limbs R[FROM + 1..2L) of the product of two L-limb numbers, exactly
+// as limb_product_fixed<L, L> gives them with from = FROM, and the same
+// answer whether they are exact; R[0..FROM] are not meaningful. A short
+// product: the columns below FROM - 1 are never formed, since the carry
+// estimate floor(C[FROM - 1] / B) and its bound need only the count of
+// products below, not their values. With the vector unit each pair of
+// columns is summed on its own, all rows at once, so the carries through
+// the low pairs can start while the higher pairs are still being summed.
+template <int L, int FROM>
+bool limb_product_top(const uint32_t *X, const uint32_t *Y, uint32_t *R)
+{
+    static_assert(L <= 10, "column sums must stay below 2^64");
+    static_assert(FROM >= 2 && FROM < 2 * L - 1, "the cut lies inside the product");
+    constexpr int kColumns = 2 * L - 1;
+    constexpr int kLow = FROM - 1; // lowest column summed
+    alignas(16) uint64_t C[2 * L + 2];
+#if defined(__SSE2__)
+    // Pairs of neighbouring columns in the two 64-bit lanes of a register,
+    // as in limb_product_fixed; pairs wholly below kLow are skipped.
+    constexpr int kPairs = L / 2 + 1;
+    constexpr int kLowPair = kLow / 2;
+    alignas(16) uint64_t even[2 * kPairs] = {};
+    alignas(16) uint64_t odd[2 * kPairs] = {};
+    for (int j = 0; j < L; ++j) {
+        even[j] = Y[j];
+        odd[j + 1] = Y[j];
+    }
+    const __m128i *ye = reinterpret_cast<const __m128i *>(even);
+    const __m128i *yo = reinterpret_cast<const __m128i *>(odd);
+    __m128i xs[L];
+#pragma GCC unroll 16
+    for (int i = 0; i < L; ++i)
+        xs[i] = _mm_set1_epi32(int32_t(X[i]));
+    // One pair of columns at a time: row i meets pair p in its pair p - i / 2.
+#pragma GCC unroll 16
+    for (int p = kLowPair; p < L; ++p) {
+        __m128i sum = _mm_setzero_si128();
+#pragma GCC unroll 16
+        for (int i = 0; i < L; ++i) {
+            const int t = p - i / 2;
+            if (t < 0 || t >= kPairs)
+                continue;
+            const __m128i *y = (i % 2 == 0) ? ye : yo;
+            sum = _mm_add_epi64(sum, _mm_mul_epu32(xs[i], _mm_load_si128(y + t)));
+        }
+        _mm_store_si128(reinterpret_cast<__m128i *>(C) + p, sum);
+    }
+#else
+    for (int k = kLow; k < kColumns; ++k)
+        C[k] = 0;
+    for (int i = 0; i < L; ++i)
+        for (int j = std::max(0, kLow - i); j < L; ++j)
+            C[i + j] += uint64_t(X[i]) * Y[j];
+#endif
+    uint64_t carry = C[kLow] / kLimbBase;
+#pragma GCC unroll 20
+    for (int k = FROM; k < kColumns; ++k) {
+        const uint64_t acc = C[k] + carry;
+        carry = acc / kLimbBase;
+        R[k] = uint32_t(acc - carry * kLimbBase);
+    }
+    R[kColumns] = uint32_t(carry);
+    return R[FROM] <= kLimbBase - uint32_t(FROM);
+}
+
 template <int LX>
 bool limb_product_small_y(const uint32_t *X, const uint32_t *Y, int32_t ly, uint32_t *R)
 {
@@ -964,6 +1029,11 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
 void limb_product_upper(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly,
                         uint32_t *R, int32_t from)
 {
+    // The cuts of 81- and 83-digit mantissas at the working precision.
+    if (lx == 9 && ly == 9 && from == 7 && limb_product_top<9, 7>(X, Y, R))
+        return;
+    if (lx == 10 && ly == 10 && from == 8 && limb_product_top<10, 8>(X, Y, R))
+        return;
     if (lx == ly && (lx == 9 || lx == 10) && from > 0) {
         const bool exact = lx == 9 ? limb_product_fixed<9, 9>(X, Y, R, from)
                                    : limb_product_fixed<10, 10>(X, Y, R, from);
