@@ -504,11 +504,11 @@ inline void get36(const uint8_t *p, uint32_t *out)
         hundred_one);
     const __m128i rests = _mm_madd_epi16(_mm_packs_epi32(quads_low, quads_high),
                                          _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), rests);
-    out[0] += uint32_t(p[27]) * 100000000u;
-    out[1] += uint32_t(p[18]) * 100000000u;
-    out[2] += uint32_t(p[9]) * 100000000u;
-    out[3] += uint32_t(p[0]) * 100000000u;
+    // The first digits times 10^8 in single precision, exact: d 10^8 =
+    // (390625 d) 2^8 with 390625 d < 2^24.
+    const __m128 heads = _mm_cvtepi32_ps(_mm_set_epi32(p[0], p[9], p[18], p[27]));
+    const __m128i tops = _mm_cvtps_epi32(_mm_mul_ps(heads, _mm_set1_ps(1e8f)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_add_epi32(rests, tops));
 }
 
 // The 36 digits of limbs[3], limbs[2], limbs[1] and limbs[0] (in this
@@ -867,14 +867,37 @@ bool limb_product_top(const uint32_t *X, const uint32_t *Y, uint32_t *R)
         for (int j = std::max(0, kLow - i); j < L; ++j)
             C[i + j] += uint64_t(X[i]) * Y[j];
 #endif
+    // The carries run as two chains side by side, split at column kSplit.
+    // The upper one starts from c' = floor((C[kSplit - 1] + floor(C[kSplit - 2]
+    // / B)) / B): the true carry into column kSplit - 1 exceeds
+    // floor(C[kSplit - 2] / B) by at most 12 (the carry into kSplit - 2 is
+    // below 12 B), far less than B, so the lower chain's carry out is c' or
+    // c' + 1. In the second case one unit is carried into the upper limbs.
+    constexpr int kSplit = (FROM + kColumns + 1) / 2;
+    static_assert(kSplit - 2 >= FROM, "each chain carries at least two columns");
     uint64_t carry = C[kLow] / kLimbBase;
 #pragma GCC unroll 20
-    for (int k = FROM; k < kColumns; ++k) {
+    for (int k = FROM; k < kSplit; ++k) {
         const uint64_t acc = C[k] + carry;
         carry = acc / kLimbBase;
         R[k] = uint32_t(acc - carry * kLimbBase);
     }
-    R[kColumns] = uint32_t(carry);
+    const uint64_t guess = (C[kSplit - 1] + C[kSplit - 2] / kLimbBase) / kLimbBase;
+    uint64_t upper = guess;
+#pragma GCC unroll 20
+    for (int k = kSplit; k < kColumns; ++k) {
+        const uint64_t acc = C[k] + upper;
+        upper = acc / kLimbBase;
+        R[k] = uint32_t(acc - upper * kLimbBase);
+    }
+    R[kColumns] = uint32_t(upper);
+    if (carry != guess) [[unlikely]] {
+        assert(carry == guess + 1);
+        int k = kSplit;
+        while (R[k] == kLimbBase - 1) // the product is below B^(2L): it ends
+            R[k++] = 0;
+        ++R[k];
+    }
     return R[FROM] <= kLimbBase - uint32_t(FROM);
 }
 
