@@ -834,18 +834,44 @@ bool limb_product_top(const uint32_t *X, const uint32_t *Y, uint32_t *R)
     // as in limb_product_fixed; pairs wholly below kLow are skipped.
     constexpr int kPairs = L / 2 + 1;
     constexpr int kLowPair = kLow / 2;
-    alignas(16) uint64_t even[2 * kPairs] = {};
-    alignas(16) uint64_t odd[2 * kPairs] = {};
-    for (int j = 0; j < L; ++j) {
-        even[j] = Y[j];
-        odd[j + 1] = Y[j];
-    }
-    const __m128i *ye = reinterpret_cast<const __m128i *>(even);
-    const __m128i *yo = reinterpret_cast<const __m128i *>(odd);
+    static_assert(L == 9 || L == 10, "the limbs come as two groups of four and a tail");
+    // The limbs are read as the packer stored them (two groups of four, then
+    // one or two alone) and rearranged in registers: even[t] holds
+    // (Y[2t], Y[2t + 1]) and odd[t] holds (Y[2t - 1], Y[2t]) in 64-bit
+    // lanes, and xs[i] holds X[i] in the even 32-bit lanes.
+    auto groups = [](const uint32_t *v, __m128i *g) {
+        g[0] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v));
+        g[1] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + 4));
+        g[2] = _mm_set_epi32(0, 0, L > 9 ? int32_t(v[L - 1]) : 0, int32_t(v[8]));
+    };
+    __m128i yg[3], xg[3];
+    groups(Y, yg);
+    groups(X, xg);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i even[kPairs], odd[kPairs];
+    even[0] = _mm_unpacklo_epi32(yg[0], zero);
+    even[1] = _mm_unpackhi_epi32(yg[0], zero);
+    even[2] = _mm_unpacklo_epi32(yg[1], zero);
+    even[3] = _mm_unpackhi_epi32(yg[1], zero);
+    even[4] = _mm_unpacklo_epi32(yg[2], zero);
+    if constexpr (kPairs > 5)
+        even[5] = zero;
+    odd[0] = _mm_slli_si128(even[0], 8);
+#pragma GCC unroll 8
+    for (int t = 1; t < kPairs; ++t)
+        odd[t] = _mm_castpd_si128(
+            _mm_shuffle_pd(_mm_castsi128_pd(even[t - 1]), _mm_castsi128_pd(even[t]), 1));
     __m128i xs[L];
 #pragma GCC unroll 16
-    for (int i = 0; i < L; ++i)
-        xs[i] = _mm_set1_epi32(int32_t(X[i]));
+    for (int i = 0; i < L; ++i) {
+        const __m128i g = xg[i / 4];
+        switch (i % 4) {
+        case 0: xs[i] = _mm_shuffle_epi32(g, _MM_SHUFFLE(0, 0, 0, 0)); break;
+        case 1: xs[i] = _mm_shuffle_epi32(g, _MM_SHUFFLE(1, 1, 1, 1)); break;
+        case 2: xs[i] = _mm_shuffle_epi32(g, _MM_SHUFFLE(2, 2, 2, 2)); break;
+        default: xs[i] = _mm_shuffle_epi32(g, _MM_SHUFFLE(3, 3, 3, 3)); break;
+        }
+    }
     // One pair of columns at a time: row i meets pair p in its pair p - i / 2.
 #pragma GCC unroll 16
     for (int p = kLowPair; p < L; ++p) {
@@ -855,8 +881,7 @@ bool limb_product_top(const uint32_t *X, const uint32_t *Y, uint32_t *R)
             const int t = p - i / 2;
             if (t < 0 || t >= kPairs)
                 continue;
-            const __m128i *y = (i % 2 == 0) ? ye : yo;
-            sum = _mm_add_epi64(sum, _mm_mul_epu32(xs[i], _mm_load_si128(y + t)));
+            sum = _mm_add_epi64(sum, _mm_mul_epu32(xs[i], (i % 2 == 0) ? even[t] : odd[t]));
         }
         _mm_store_si128(reinterpret_cast<__m128i *>(C) + p, sum);
     }
