@@ -818,9 +818,10 @@ bool limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R, int32
 // answer whether they are exact; R[0..FROM] are not meaningful. A short
 // product: the columns below FROM - 1 are never formed, since the carry
 // estimate floor(C[FROM - 1] / B) and its bound need only the count of
-// products below, not their values. With the vector unit each pair of
-// columns is summed on its own, all rows at once, so the carries through
-// the low pairs can start while the higher pairs are still being summed.
+// products below, not their values. With the vector unit the products of
+// each pair of columns are summed apart from the other pairs, so the
+// carries through the low pairs can start while the higher pairs are still
+// being summed.
 template <int L, int FROM>
 bool limb_product_top(const uint32_t *X, const uint32_t *Y, uint32_t *R)
 {
@@ -1072,17 +1073,20 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
 
 // The limbs R[from + 1..lx + ly) of the product of X[0..lx) and Y[0..ly),
 // exactly; R[0..from] may be anything. Two operands of nine or of ten limbs
-// carry their column sums from column from only (see limb_product_fixed),
-// falling back to the whole product when that leaves a doubt.
+// carry their column sums from column from only (see limb_product_fixed;
+// at the cuts of 73- to 90-digit mantissas the short product of
+// limb_product_top), falling back to the whole product when that leaves a
+// doubt.
 void limb_product_upper(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly,
                         uint32_t *R, int32_t from)
 {
-    // The cuts of 81- and 83-digit mantissas at the working precision.
-    if (lx == 9 && ly == 9 && from == 7 && limb_product_top<9, 7>(X, Y, R))
-        return;
-    if (lx == 10 && ly == 10 && from == 8 && limb_product_top<10, 8>(X, Y, R))
-        return;
-    if (lx == ly && (lx == 9 || lx == 10) && from > 0) {
+    if (lx == 9 && ly == 9 && from == 7) {
+        if (limb_product_top<9, 7>(X, Y, R))
+            return;
+    } else if (lx == 10 && ly == 10 && from == 8) {
+        if (limb_product_top<10, 8>(X, Y, R))
+            return;
+    } else if (lx == ly && (lx == 9 || lx == 10) && from > 0) {
         const bool exact = lx == 9 ? limb_product_fixed<9, 9>(X, Y, R, from)
                                    : limb_product_fixed<10, 10>(X, Y, R, from);
         if (exact)
