@@ -893,37 +893,53 @@ bool limb_product_top(const uint32_t *X, const uint32_t *Y, uint32_t *R)
         for (int j = std::max(0, kLow - i); j < L; ++j)
             C[i + j] += uint64_t(X[i]) * Y[j];
 #endif
-    // The carries run as two chains side by side, split at column kSplit.
-    // The upper one starts from c' = floor((C[kSplit - 1] + floor(C[kSplit - 2]
-    // / B)) / B): the true carry into column kSplit - 1 exceeds
-    // floor(C[kSplit - 2] / B) by at most 12 (the carry into kSplit - 2 is
-    // below 12 B), far less than B, so the lower chain's carry out is c' or
-    // c' + 1. In the second case one unit is carried into the upper limbs.
-    constexpr int kSplit = (FROM + kColumns + 1) / 2;
-    static_assert(kSplit - 2 >= FROM, "each chain carries at least two columns");
-    uint64_t carry = C[kLow] / kLimbBase;
-#pragma GCC unroll 20
-    for (int k = FROM; k < kSplit; ++k) {
-        const uint64_t acc = C[k] + carry;
+    // The carries run as three chains side by side, from columns FROM, kB1
+    // and kB2. The chain from column b > FROM starts from the carry guess
+    // floor(C[b - 1] / B); the carry the chain below it sends into column b
+    // exceeds the guess by d < 12, since that chain's carry into column
+    // b - 1 is below 11 B. The d are added in afterwards, at limb b, and
+    // rarely carry further.
+    constexpr int kB1 = FROM + (kColumns - FROM + 2) / 3;
+    constexpr int kB2 = kB1 + (kColumns - kB1) / 2;
+    static_assert(kB1 - FROM >= 2 && kB2 - kB1 >= 2 && kColumns - kB2 >= 2,
+                  "each chain carries at least two columns");
+    static_assert(kB2 - kB1 <= kB1 - FROM && kColumns - kB2 <= kB1 - FROM,
+                  "the first chain is the longest");
+    const uint64_t guess1 = C[kB1 - 1] / kLimbBase;
+    const uint64_t guess2 = C[kB2 - 1] / kLimbBase;
+    uint64_t carry0 = C[kLow] / kLimbBase;
+    uint64_t carry1 = guess1;
+    uint64_t carry2 = guess2;
+    auto step = [R](int k, uint64_t column, uint64_t &carry) {
+        const uint64_t acc = column + carry;
         carry = acc / kLimbBase;
         R[k] = uint32_t(acc - carry * kLimbBase);
+    };
+#pragma GCC unroll 8
+    for (int k = 0; k < kB1 - FROM; ++k) {
+        step(FROM + k, C[FROM + k], carry0);
+        if (kB1 + k < kB2)
+            step(kB1 + k, C[kB1 + k], carry1);
+        if (kB2 + k < kColumns)
+            step(kB2 + k, C[kB2 + k], carry2);
     }
-    const uint64_t guess = (C[kSplit - 1] + C[kSplit - 2] / kLimbBase) / kLimbBase;
-    uint64_t upper = guess;
-#pragma GCC unroll 20
-    for (int k = kSplit; k < kColumns; ++k) {
-        const uint64_t acc = C[k] + upper;
-        upper = acc / kLimbBase;
-        R[k] = uint32_t(acc - upper * kLimbBase);
-    }
-    R[kColumns] = uint32_t(upper);
-    if (carry != guess) [[unlikely]] {
-        assert(carry == guess + 1);
-        int k = kSplit;
-        while (R[k] == kLimbBase - 1) // the product is below B^(2L): it ends
+    R[kColumns] = uint32_t(carry2);
+    // Adds d < 12 at limb b, carrying upwards; the sum stays below B^(2L).
+    auto lift = [R](int b, uint64_t d) {
+        const uint64_t t = R[b] + d;
+        if (t < kLimbBase) [[likely]] {
+            R[b] = uint32_t(t);
+            return;
+        }
+        R[b] = uint32_t(t - kLimbBase);
+        int k = b + 1;
+        while (R[k] == kLimbBase - 1)
             R[k++] = 0;
         ++R[k];
-    }
+    };
+    assert(carry0 - guess1 < 12 && carry1 - guess2 < 12);
+    lift(kB1, carry0 - guess1);
+    lift(kB2, carry1 - guess2);
     return R[FROM] <= kLimbBase - uint32_t(FROM);
 }
 
