@@ -6,7 +6,10 @@ nine-digit groups the engine packs them into (1, 8, 9, 10, 17, 18, 19, 27,
 carries through runs of 9s, results whose last kept digit sits right at the
 cut, results that end in zeros, products whose group of nine digits just below the lowest kept group
 lies a few units under 10^9 (so that the carry out of the digits below
-decides the kept ones), divisors whose leading group of nine digits starts
+decides the kept ones; also at the operand and digit counts where the
+short product of nine or ten groups begins and ends), products whose
+carries cross the boundaries of the short product's carry chains by a unit
+more than their estimates, divisors whose leading group of nine digits starts
 with 1 to 4, quotients of a mantissa by itself and by its neighbours one
 unit in the last place away, divisors of at most nine digits, and square
 roots of perfect squares, of one below them and of
@@ -367,10 +370,11 @@ for length, n in ((72, 72), (73, 73), (81, 89), (81, 90), (83, 84), (83, 85), (9
 
 def split_carry_products(L, n, xlen, ylen, run):
     """A product of an xlen- and a ylen-digit operand (L groups of nine each)
-    at n digits whose column sums send one more unit across the middle
-    column than floor((C[s - 1] + floor(C[s - 2] / B)) / B), s being the
-    column where the carries of the short product of L groups are split; with
-    run, the limb above that column is B - 1, so the unit runs on upwards."""
+    at n digits whose column sums, carried from the cut, send one more unit
+    into the middle column s of the short product of L groups than
+    floor((C[s - 1] + floor(C[s - 2] / B)) / B), a two-column estimate of
+    that carry; with run, the limb at s is B - 1 as well, so the unit runs
+    on upwards."""
     F = n - 1
     skip = (xlen - 1) + (ylen - 1) - F
     cut = skip // 9 - 1
@@ -425,8 +429,8 @@ def split_carry_products(L, n, xlen, ylen, run):
     case("mul", n, value(xs), value(ys))
 
 
-lines.append("# products whose carries across the middle of the short product of nine or")
-lines.append("# ten groups exceed the middle estimate by one, alone or into a limb of B - 1")
+lines.append("# products whose carry into the middle column of the short product of nine or")
+lines.append("# ten groups exceeds its two-column estimate by one, alone or into a limb of B - 1")
 for run in (False, True):
     for _ in range(3):
         split_carry_products(9, 81, 81, 73, run)
