@@ -218,6 +218,29 @@ RealNumber &RealNumber::operator^=(const RealNumber &y)
 }
 
 namespace {
+// RealMath::roundResult, in line on the hot paths, for a result that holds
+// no error yet: the pending error of the library goes into result;
+// otherwise a number is rounded to 81 digits. True when result is a number
+// without an error afterwards.
+inline bool roundInLine(RealNumber &result)
+{
+    DecimalFloat *r = result.number();
+    const NumberError code = dfloat_get_error();
+    if (code != NoNumberError) {
+        result.setError(code);
+        return false;
+    }
+    if (dfloat_is_nan(r))
+        return false;
+    dfloat_round(r, r, RealNumber::ResultDigits, DFLOAT_ROUND_HALF_EVEN);
+    const NumberError roundingCode = dfloat_get_error();
+    if (roundingCode != NoNumberError) {
+        result.setError(roundingCode);
+        return false;
+    }
+    return !dfloat_is_nan(r);
+}
+
 // x + y, or x - y when subtract is set, at the working precision, rounded to
 // 81 digits, with the cancellation snap where the terms have opposite signs
 // (one result object, returned in place).
@@ -233,22 +256,10 @@ RealNumber sum(const RealNumber &x, const RealNumber &y, bool subtract)
         dfloat_sub(r, x.number(), y.number(), RealNumber::WorkingDigits);
     else
         dfloat_add(r, x.number(), y.number(), RealNumber::WorkingDigits);
-    // RealMath::roundResult, in line on this hot path.
-    const NumberError code = dfloat_get_error();
-    if (code != NoNumberError) {
-        result.setError(code);
+    if (!roundInLine(result))
         return result;
-    }
-    if (dfloat_is_nan(r))
-        return result;
-    dfloat_round(r, r, RealNumber::ResultDigits, DFLOAT_ROUND_HALF_EVEN);
-    const NumberError roundingCode = dfloat_get_error();
-    if (roundingCode != NoNumberError) {
-        result.setError(roundingCode);
-        return result;
-    }
     const int ys = dfloat_sign(y.number());
-    if (!dfloat_is_nan(r) && dfloat_sign(x.number()) == (subtract ? ys : -ys))
+    if (dfloat_sign(x.number()) == (subtract ? ys : -ys))
         RealMath::checkCancellation(x, y, result);
     return result;
 }
@@ -271,10 +282,14 @@ RealNumber operator-(const RealNumber &x, const RealNumber &y)
 
 RealNumber operator*(const RealNumber &x, const RealNumber &y)
 {
-    return binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
-                                    const DecimalFloat *b) {
-        return dfloat_mul(r, a, b, RealNumber::WorkingDigits);
-    });
+    RealNumber result;
+    if (x.isNan() || y.isNan()) {
+        result.setError(RealMath::nanOperandCode(x, y));
+        return result;
+    }
+    dfloat_mul(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
+    roundInLine(result);
+    return result;
 }
 
 RealNumber operator/(const RealNumber &x, const RealNumber &y)

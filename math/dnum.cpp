@@ -504,11 +504,11 @@ inline void get36(const uint8_t *p, uint32_t *out)
         hundred_one);
     const __m128i rests = _mm_madd_epi16(_mm_packs_epi32(quads_low, quads_high),
                                          _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), rests);
-    out[0] += uint32_t(p[27]) * 100000000u;
-    out[1] += uint32_t(p[18]) * 100000000u;
-    out[2] += uint32_t(p[9]) * 100000000u;
-    out[3] += uint32_t(p[0]) * 100000000u;
+    // The first digits times 10^8 in single precision, exact: d 10^8 =
+    // (390625 d) 2^8 with 390625 d < 2^24.
+    const __m128 heads = _mm_cvtepi32_ps(_mm_set_epi32(p[0], p[9], p[18], p[27]));
+    const __m128i tops = _mm_cvtps_epi32(_mm_mul_ps(heads, _mm_set1_ps(1e8f)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_add_epi32(rests, tops));
 }
 
 // The 36 digits of limbs[3], limbs[2], limbs[1] and limbs[0] (in this
@@ -813,6 +813,136 @@ bool limb_product_fixed(const uint32_t *X, const uint32_t *Y, uint32_t *R, int32
     return R[from] <= kLimbBase - uint32_t(std::max(from, 1));
 }
 
+// The limbs R[FROM + 1..2L) of the product of two L-limb numbers, exactly
+// as limb_product_fixed<L, L> gives them with from = FROM, and the same
+// answer whether they are exact; R[0..FROM] are not meaningful. A short
+// product: the columns below FROM - 1 are never formed, since the carry
+// estimate floor(C[FROM - 1] / B) and its bound need only the count of
+// products below, not their values. With the vector unit the products of
+// each pair of columns are summed apart from the other pairs, so the
+// carries through the low pairs can start while the higher pairs are still
+// being summed.
+template <int L, int FROM>
+bool limb_product_top(const uint32_t *X, const uint32_t *Y, uint32_t *R)
+{
+    static_assert(L <= 10, "column sums must stay below 2^64");
+    static_assert(FROM >= 2 && FROM < 2 * L - 1, "the cut lies inside the product");
+    constexpr int kColumns = 2 * L - 1;
+    constexpr int kLow = FROM - 1; // lowest column summed
+    alignas(16) uint64_t C[2 * L + 2];
+#if defined(__SSE2__)
+    // Pairs of neighbouring columns in the two 64-bit lanes of a register,
+    // as in limb_product_fixed; pairs wholly below kLow are skipped.
+    constexpr int kPairs = L / 2 + 1;
+    constexpr int kLowPair = kLow / 2;
+    static_assert(L == 9 || L == 10, "the limbs come as two groups of four and a tail");
+    // The limbs are read as the packer stored them (two groups of four, then
+    // one or two alone) and rearranged in registers: even[t] holds
+    // (Y[2t], Y[2t + 1]) and odd[t] holds (Y[2t - 1], Y[2t]) in 64-bit
+    // lanes, and xs[i] holds X[i] in the even 32-bit lanes.
+    auto groups = [](const uint32_t *v, __m128i *g) {
+        g[0] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v));
+        g[1] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + 4));
+        g[2] = _mm_set_epi32(0, 0, L > 9 ? int32_t(v[L - 1]) : 0, int32_t(v[8]));
+    };
+    __m128i yg[3], xg[3];
+    groups(Y, yg);
+    groups(X, xg);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i even[kPairs], odd[kPairs];
+    even[0] = _mm_unpacklo_epi32(yg[0], zero);
+    even[1] = _mm_unpackhi_epi32(yg[0], zero);
+    even[2] = _mm_unpacklo_epi32(yg[1], zero);
+    even[3] = _mm_unpackhi_epi32(yg[1], zero);
+    even[4] = _mm_unpacklo_epi32(yg[2], zero);
+    if constexpr (kPairs > 5)
+        even[5] = zero;
+    odd[0] = _mm_slli_si128(even[0], 8);
+#pragma GCC unroll 8
+    for (int t = 1; t < kPairs; ++t)
+        odd[t] = _mm_castpd_si128(
+            _mm_shuffle_pd(_mm_castsi128_pd(even[t - 1]), _mm_castsi128_pd(even[t]), 1));
+    __m128i xs[L];
+#pragma GCC unroll 16
+    for (int i = 0; i < L; ++i) {
+        const __m128i g = xg[i / 4];
+        switch (i % 4) {
+        case 0: xs[i] = _mm_shuffle_epi32(g, _MM_SHUFFLE(0, 0, 0, 0)); break;
+        case 1: xs[i] = _mm_shuffle_epi32(g, _MM_SHUFFLE(1, 1, 1, 1)); break;
+        case 2: xs[i] = _mm_shuffle_epi32(g, _MM_SHUFFLE(2, 2, 2, 2)); break;
+        default: xs[i] = _mm_shuffle_epi32(g, _MM_SHUFFLE(3, 3, 3, 3)); break;
+        }
+    }
+    // One pair of columns at a time: row i meets pair p in its pair p - i / 2.
+#pragma GCC unroll 16
+    for (int p = kLowPair; p < L; ++p) {
+        __m128i sum = _mm_setzero_si128();
+#pragma GCC unroll 16
+        for (int i = 0; i < L; ++i) {
+            const int t = p - i / 2;
+            if (t < 0 || t >= kPairs)
+                continue;
+            sum = _mm_add_epi64(sum, _mm_mul_epu32(xs[i], (i % 2 == 0) ? even[t] : odd[t]));
+        }
+        _mm_store_si128(reinterpret_cast<__m128i *>(C) + p, sum);
+    }
+#else
+    for (int k = kLow; k < kColumns; ++k)
+        C[k] = 0;
+    for (int i = 0; i < L; ++i)
+        for (int j = std::max(0, kLow - i); j < L; ++j)
+            C[i + j] += uint64_t(X[i]) * Y[j];
+#endif
+    // The carries run as three chains side by side, from columns FROM, kB1
+    // and kB2. The chain from column b > FROM starts from the carry guess
+    // floor(C[b - 1] / B); the carry the chain below it sends into column b
+    // exceeds the guess by d < 12, since that chain's carry into column
+    // b - 1 is below 11 B. The d are added in afterwards, at limb b, and
+    // rarely carry further.
+    constexpr int kB1 = FROM + (kColumns - FROM + 2) / 3;
+    constexpr int kB2 = kB1 + (kColumns - kB1) / 2;
+    static_assert(kB1 - FROM >= 2 && kB2 - kB1 >= 2 && kColumns - kB2 >= 2,
+                  "each chain carries at least two columns");
+    static_assert(kB2 - kB1 <= kB1 - FROM && kColumns - kB2 <= kB1 - FROM,
+                  "the first chain is the longest");
+    const uint64_t guess1 = C[kB1 - 1] / kLimbBase;
+    const uint64_t guess2 = C[kB2 - 1] / kLimbBase;
+    uint64_t carry0 = C[kLow] / kLimbBase;
+    uint64_t carry1 = guess1;
+    uint64_t carry2 = guess2;
+    auto step = [R](int k, uint64_t column, uint64_t &carry) {
+        const uint64_t acc = column + carry;
+        carry = acc / kLimbBase;
+        R[k] = uint32_t(acc - carry * kLimbBase);
+    };
+#pragma GCC unroll 8
+    for (int k = 0; k < kB1 - FROM; ++k) {
+        step(FROM + k, C[FROM + k], carry0);
+        if (kB1 + k < kB2)
+            step(kB1 + k, C[kB1 + k], carry1);
+        if (kB2 + k < kColumns)
+            step(kB2 + k, C[kB2 + k], carry2);
+    }
+    R[kColumns] = uint32_t(carry2);
+    // Adds d < 12 at limb b, carrying upwards; the sum stays below B^(2L).
+    auto lift = [R](int b, uint64_t d) {
+        const uint64_t t = R[b] + d;
+        if (t < kLimbBase) [[likely]] {
+            R[b] = uint32_t(t);
+            return;
+        }
+        R[b] = uint32_t(t - kLimbBase);
+        int k = b + 1;
+        while (R[k] == kLimbBase - 1)
+            R[k++] = 0;
+        ++R[k];
+    };
+    assert(carry0 - guess1 < 12 && carry1 - guess2 < 12);
+    lift(kB1, carry0 - guess1);
+    lift(kB2, carry1 - guess2);
+    return R[FROM] <= kLimbBase - uint32_t(FROM);
+}
+
 template <int LX>
 bool limb_product_small_y(const uint32_t *X, const uint32_t *Y, int32_t ly, uint32_t *R)
 {
@@ -959,12 +1089,20 @@ void limb_product(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly, 
 
 // The limbs R[from + 1..lx + ly) of the product of X[0..lx) and Y[0..ly),
 // exactly; R[0..from] may be anything. Two operands of nine or of ten limbs
-// carry their column sums from column from only (see limb_product_fixed),
-// falling back to the whole product when that leaves a doubt.
+// carry their column sums from column from only (see limb_product_fixed;
+// at the cuts of 73- to 90-digit mantissas the short product of
+// limb_product_top), falling back to the whole product when that leaves a
+// doubt.
 void limb_product_upper(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_t ly,
                         uint32_t *R, int32_t from)
 {
-    if (lx == ly && (lx == 9 || lx == 10) && from > 0) {
+    if (lx == 9 && ly == 9 && from == 7) {
+        if (limb_product_top<9, 7>(X, Y, R))
+            return;
+    } else if (lx == 10 && ly == 10 && from == 8) {
+        if (limb_product_top<10, 8>(X, Y, R))
+            return;
+    } else if (lx == ly && (lx == 9 || lx == 10) && from > 0) {
         const bool exact = lx == 9 ? limb_product_fixed<9, 9>(X, Y, R, from)
                                    : limb_product_fixed<10, 10>(X, Y, R, from);
         if (exact)

@@ -6,7 +6,10 @@ nine-digit groups the engine packs them into (1, 8, 9, 10, 17, 18, 19, 27,
 carries through runs of 9s, results whose last kept digit sits right at the
 cut, results that end in zeros, products whose group of nine digits just below the lowest kept group
 lies a few units under 10^9 (so that the carry out of the digits below
-decides the kept ones), divisors whose leading group of nine digits starts
+decides the kept ones; also at the operand and digit counts where the
+short product of nine or ten groups begins and ends), products whose
+carries cross the boundaries of the short product's carry chains by a unit
+more than their estimates, divisors whose leading group of nine digits starts
 with 1 to 4, quotients of a mantissa by itself and by its neighbours one
 unit in the last place away, divisors of at most nine digits, divisors of
 more than nine digits whose leading group of nine is only partly filled,
@@ -261,10 +264,12 @@ for e in (-4, -2, 0, 2, 100, -1, 1, 3):
         for d in "2459":
             case("sqrt", n, value(d, False, e))
 
-lines.append("# products whose group of nine digits below the lowest kept group lies a few")
-lines.append("# units under 10^9, alone or with a run of 9s above it")
 B = 10**9
-for length, n in ((81, 83), (81, 82), (81, 84), (83, 83), (90, 83), (90, 100), (86, 90)):
+
+
+def near_cut_products(length, n):
+    """Products of two length-digit operands at n digits whose group of nine
+    digits just below the lowest kept group lies a few units under 10^9."""
     F = min(n - 1, 2 * (length - 1))
     m = min(length, F + 1)            # digits of each cut mantissa
     skip = 2 * (m - 1) - F            # product digits below the kept ones
@@ -283,6 +288,11 @@ for length, n in ((81, 83), (81, 82), (81, 84), (83, 83), (90, 83), (90, 100), (
             y = str(rng.randint(10**(m - 1) // mod + 1, 10**m // mod - 1) * mod + low)
             assert len(y) == m and (int(x[:m]) * int(y) - t) % mod == 0
             case("mul", n, value(x), value(y + digits(length - m)) if length > m else value(y))
+
+lines.append("# products whose group of nine digits below the lowest kept group lies a few")
+lines.append("# units under 10^9, alone or with a run of 9s above it")
+for length, n in ((81, 83), (81, 82), (81, 84), (83, 83), (90, 83), (90, 100), (86, 90)):
+    near_cut_products(length, n)
 
 lines.append("# operands and results of four and eight groups of nine digits, and one digit")
 lines.append("# either side")
@@ -382,6 +392,151 @@ for lead in ("1", "100000000", "123456789"):
             for n in (83, m + 1):
                 if len(a) <= 250:
                     case("div", n, value(a), value(b))
+lines.append("# the same at the edges of the operand and digit counts whose product takes the")
+lines.append("# short product of nine or ten groups: 72/73 and 90/91 digits, 81-digit")
+lines.append("# operands at 89 and 90 digits, 83-digit operands at 84 and 85 digits")
+for length, n in ((72, 72), (73, 73), (81, 89), (81, 90), (83, 84), (83, 85), (90, 90), (91, 91)):
+    near_cut_products(length, n)
+
+
+def split_carry_products(L, n, xlen, ylen, run):
+    """A product of an xlen- and a ylen-digit operand (L groups of nine each)
+    at n digits whose column sums, carried from the cut, send one more unit
+    into the middle column s of the short product of L groups than
+    floor((C[s - 1] + floor(C[s - 2] / B)) / B), a two-column estimate of
+    that carry; with run, the limb at s is B - 1 as well, so the unit runs
+    on upwards."""
+    F = n - 1
+    skip = (xlen - 1) + (ylen - 1) - F
+    cut = skip // 9 - 1
+    s = (cut + 2 * L) // 2
+    i = s - L                         # the limb of X met by Y's top limb in column s - 1
+    assert 0 < i and i + 1 < L and xlen == 9 * (L - 1) + len(str(10**8))
+    top_y = ylen - 9 * (L - 1)        # digits of Y's top limb
+    assert top_y == 1
+
+    def columns(X, Y):
+        C = [0] * (2 * L)
+        for a in range(L):
+            for b in range(L):
+                C[a + b] += X[a] * Y[b]
+        return C
+
+    def chain(C):
+        """Limbs from column cut on, and the carry into column s - 1."""
+        R, carry, into = {}, C[cut - 1] // B, None
+        for k in range(cut, 2 * L - 1):
+            if k == s - 1:
+                into = carry
+            acc = C[k] + carry
+            R[k], carry = acc % B, acc // B
+        return R, into
+
+    while True:
+        X = [rng.randrange(B) for _ in range(L)]
+        X[L - 1] = rng.randrange(10**8, B)
+        X[0] = X[0] - X[0] % 10 + rng.randint(1, 9)
+        Y = [rng.randrange(B) for _ in range(L)]
+        Y[L - 1], Y[L - 2], Y[L - 3] = 1, 0, 0
+        Y[0] = Y[0] - Y[0] % 10 + rng.randint(1, 9)
+        for _ in range(8):
+            C = columns(X, Y)
+            R, into = chain(C)
+            guess_in = C[s - 2] // B
+            X[i] = (X[i] + B - 1 - (C[s - 1] + guess_in) % B) % B
+            if run:
+                guess = (C[s - 1] + guess_in) // B
+                X[i + 1] = (X[i + 1] + B - 1 - (C[s] + guess) % B) % B
+        C = columns(X, Y)
+        R, into = chain(C)
+        guess_in = C[s - 2] // B
+        lifted = (C[s - 1] + into) // B > (C[s - 1] + guess_in) // B
+        above = (C[s] + (C[s - 1] + guess_in) // B) % B == B - 1
+        if lifted and (above or not run) and R[cut] <= B - cut and X[0] % 10:
+            break
+    xs = "".join(f"{v:09d}" for v in reversed(X)).lstrip("0")
+    ys = "".join(f"{v:09d}" for v in reversed(Y)).lstrip("0")
+    assert len(xs) == xlen and len(ys) == ylen
+    case("mul", n, value(xs), value(ys))
+
+
+lines.append("# products whose carry into the middle column of the short product of nine or")
+lines.append("# ten groups exceeds its two-column estimate by one, alone or into a limb of B - 1")
+for run in (False, True):
+    for _ in range(3):
+        split_carry_products(9, 81, 81, 73, run)
+        split_carry_products(10, 90, 90, 82, run)
+
+
+def chain_lift_products(L, n, xlen, ylen, which, run):
+    """A product of an xlen- and a ylen-digit operand (L groups of nine each)
+    at n digits whose short product, carried in three chains from the
+    columns cut, b1 and b2 (each above the first starting from the guess
+    floor(C[b - 1] / B)), has limb b (b1 or b2 by which) at B - 1 before
+    the chain below adds what it carries beyond the guess; with run, the
+    limb above is B - 1 too, so that unit runs on upwards."""
+    F = n - 1
+    skip = (xlen - 1) + (ylen - 1) - F
+    cut = skip // 9 - 1
+    top = 2 * L - 1
+    b1 = cut + (top - cut + 2) // 3
+    b2 = b1 + (top - b1) // 2
+    b = (b1, b2)[which]
+    i = b - (L - 1)                   # the limb of X met by Y's top limb in column b
+    assert 0 < i and i + 1 < L and ylen - 9 * (L - 1) == 1 and 9 * (L - 1) < xlen <= 9 * L
+
+    def columns(X, Y):
+        C = [0] * (2 * L)
+        for a in range(L):
+            for c in range(L):
+                C[a + c] += X[a] * Y[c]
+        return C
+
+    def chains(C):
+        """The limbs of the three chains and the carries out of the lower two."""
+        R, outs = {}, []
+        for start, end in ((cut, b1), (b1, b2), (b2, top)):
+            carry = C[start - 1] // B
+            for k in range(start, end):
+                acc = C[k] + carry
+                R[k], carry = acc % B, acc // B
+            outs.append(carry)
+        R[top] = carry
+        return R, outs
+
+    while True:
+        X = [rng.randrange(B) for _ in range(L)]
+        X[L - 1] = rng.randrange(10**(xlen - 9 * (L - 1) - 1), 10**(xlen - 9 * (L - 1)))
+        X[0] = X[0] - X[0] % 10 + rng.randint(1, 9)
+        Y = [rng.randrange(B) for _ in range(L)]
+        Y[L - 1], Y[L - 2], Y[L - 3] = 1, 0, 0
+        Y[0] = Y[0] - Y[0] % 10 + rng.randint(1, 9)
+        for _ in range(8):
+            R, outs = chains(columns(X, Y))
+            X[i] = (X[i] + B - 1 - R[b]) % B
+            if run:
+                R, outs = chains(columns(X, Y))
+                X[i + 1] = (X[i + 1] + B - 1 - R[b + 1]) % B
+        C = columns(X, Y)
+        R, outs = chains(C)
+        lift = outs[which] - C[b - 1] // B
+        if (R[b] == B - 1 and lift > 0 and (R[b + 1] == B - 1 or not run)
+                and R[cut] <= B - cut and X[0] % 10 and X[L - 1] > 0):
+            break
+    xs = "".join(f"{v:09d}" for v in reversed(X)).lstrip("0")
+    ys = "".join(f"{v:09d}" for v in reversed(Y)).lstrip("0")
+    assert len(xs) == xlen and len(ys) == ylen
+    case("mul", n, value(xs), value(ys))
+
+
+lines.append("# products whose short product of nine or ten groups, carried in three chains,")
+lines.append("# has the lowest limb of the second or third chain at 10^9 - 1 before the chain")
+lines.append("# below adds its carry beyond the guess, alone or with 10^9 - 1 above it")
+for which in (0, 1):
+    for run in (False, True):
+        for _ in range(2):
+            chain_lift_products(9, 81, 81, 73, which, run)
+            chain_lift_products(10, 90, 90, 82, which, run)
 
 with open(OUT, "w") as f:
     f.write("# Generated by tools/gen_long_float_reference.py; do not edit by hand.\n")
