@@ -228,9 +228,7 @@ ComplexNumber ComplexNumber::fromLiteral(QStringView text)
         int32_t n = 0;
         for (qsizetype k = 0; k < length; ++k)
             n = 10 * n + (buffer[k] - '0');
-        ComplexNumber z;
-        z.re = RealNumber(n);
-        return z;
+        return ComplexNumber(n);
     }
     // A real literal that is one number to its end is the real part alone;
     // any other text (an imaginary part, a sum of terms, NaN) goes through

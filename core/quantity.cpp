@@ -66,7 +66,8 @@ Quantity::Quantity(const Quantity &other)
 {
     if (other.hasUnit())
         m_unit = std::make_unique<ComplexNumber>(*other.m_unit);
-    cleanDimension();
+    if (!m_dimension.isEmpty())
+        cleanDimension();
 }
 
 Quantity::Quantity(Quantity &&other) noexcept
@@ -79,7 +80,8 @@ Quantity::Quantity(Quantity &&other) noexcept
 {
     if (m_matrix.isEmpty())
         m_unit = std::move(other.m_unit);
-    cleanDimension();
+    if (!m_dimension.isEmpty())
+        cleanDimension();
 }
 
 Quantity::~Quantity() = default;
@@ -99,7 +101,8 @@ Quantity &Quantity::operator=(const Quantity &other)
         m_unit = std::make_unique<ComplexNumber>(*other.m_unit);
         m_unitName = other.m_unitName;
     }
-    cleanDimension();
+    if (!m_dimension.isEmpty())
+        cleanDimension();
     return *this;
 }
 
@@ -118,7 +121,8 @@ Quantity &Quantity::operator=(Quantity &&other) noexcept
         m_unit = std::move(other.m_unit);
         m_unitName = std::move(other.m_unitName);
     }
-    cleanDimension();
+    if (!m_dimension.isEmpty())
+        cleanDimension();
     return *this;
 }
 
@@ -182,11 +186,6 @@ Quantity Quantity::fromRows(const QList<QList<Quantity>> &rows)
 }
 
 // ---- accessors ----------------------------------------------------------------------
-
-bool Quantity::isArray() const
-{
-    return !m_matrix.isEmpty();
-}
 
 bool Quantity::isList() const
 {
@@ -302,11 +301,6 @@ bool Quantity::isDimensionless() const
 bool Quantity::hasDimension() const
 {
     return !isArray() && !m_dimension.isEmpty();
-}
-
-bool Quantity::hasUnit() const
-{
-    return !isArray() && m_unit != nullptr;
 }
 
 ComplexNumber Quantity::unit() const

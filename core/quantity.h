@@ -298,6 +298,16 @@ private:
     bool m_isMatrix = false;
 };
 
+inline bool Quantity::isArray() const
+{
+    return !m_matrix.isEmpty();
+}
+
+inline bool Quantity::hasUnit() const
+{
+    return !isArray() && m_unit != nullptr;
+}
+
 template<typename F>
 Quantity Quantity::mapElements(const Quantity &array, F f)
 {

@@ -193,6 +193,9 @@ Quantity Quantity::addScalars(const Quantity &other) const
         return s;
     }
     s.cleanDimension();
+    // A dimensionless sum is never given a display unit.
+    if (s.isDimensionless())
+        return s;
     ComplexNumber unitValue;
     QString name;
     if (sumDisplayUnit(other, s, &unitValue, &name))
@@ -245,6 +248,9 @@ Quantity Quantity::subtractScalars(const Quantity &other) const
     else
         s.m_numericValue = m_numericValue - other.m_numericValue;
     s.cleanDimension();
+    // A dimensionless sum is never given a display unit.
+    if (s.isDimensionless())
+        return s;
     ComplexNumber unitValue;
     QString name;
     if (sumDisplayUnit(other, s, &unitValue, &name))

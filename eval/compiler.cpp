@@ -116,12 +116,6 @@ Token TokenStack::pop()
     return top;
 }
 
-const Token &TokenStack::at(int k) const
-{
-    Q_ASSERT(k >= 0 && k < size());
-    return tokens.at(tokens.size() - 1 - k);
-}
-
 bool TokenStack::countSaved(int k) const
 {
     Q_ASSERT(k >= 0 && k < size());

@@ -7,11 +7,17 @@
 
 Quantity Evaluator::setMathErrorText(Quantity value)
 {
+    setMathErrorTextOf(value.error());
+    return value;
+}
+
+void Evaluator::setMathErrorTextOf(int code)
+{
     // Placeholders of a function being defined produce some of these codes;
     // a definition is not refused for them.
     const bool defining = functionAssignment;
     const bool definingWithArguments = functionAssignment && !functionArguments.isEmpty();
-    switch (value.error()) {
+    switch (code) {
     case NumberErrorNanOperand:
         if (!defining)
             errorText = tr("cannot operate on a NaN");
@@ -54,7 +60,6 @@ Quantity Evaluator::setMathErrorText(Quantity value)
     default:
         break;
     }
-    return value;
 }
 
 QString Evaluator::functionErrorText(const Function &function)

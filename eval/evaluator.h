@@ -132,6 +132,8 @@ public:
     // Sets errorText from the value's error code (table of operator texts);
     // returns the value unchanged.
     Quantity setMathErrorText(Quantity value);
+    // Sets errorText from an error code as setMathErrorText does.
+    void setMathErrorTextOf(int code);
     // "<b>identifier</b>: " and the message of the function's error code;
     // empty when the code is 0.
     static QString functionErrorText(const Function &function);
@@ -248,6 +250,10 @@ private:
     // mass argument; the value is returned unchanged.
     Quantity checkResult(Quantity value, const ExecutionState &state,
                          bool placeholderOperand = false);
+    // checkResult without handing the value through: only the report.
+    void reportResult(const Quantity &value, const ExecutionState &state, bool placeholderOperand);
+    // The same, as if the stack were position values high.
+    void reportResult(const Quantity &value, const ExecutionState &state, int position, bool placeholderOperand);
     // One opcode through the step of its type; false when it ended the run
     // (errorText set).
     bool runStep(ExecutionState &state, int position);

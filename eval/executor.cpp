@@ -237,14 +237,25 @@ struct Evaluator::ExecutionState
 Quantity Evaluator::checkResult(Quantity value, const ExecutionState &state,
                                 bool placeholderOperand)
 {
+    reportResult(value, state, placeholderOperand);
+    return value;
+}
+
+void Evaluator::reportResult(const Quantity &value, const ExecutionState &state, bool placeholderOperand)
+{
+    reportResult(value, state, int(state.stack.size()), placeholderOperand);
+}
+
+void Evaluator::reportResult(const Quantity &value, const ExecutionState &state, int position,
+                             bool placeholderOperand)
+{
     // Inside the arguments of a summation, molmass or mass the placeholders of
     // the index and of element symbols spread: whatever an operation on one
     // of them gives is not reported, as a call on one is not made.
-    const int position = int(state.stack.size());
-    if ((placeholderOperand || value.error() == NumberErrorNanOperand)
-        && state.hasPendingTextArgument(position))
-        return value;
-    return setMathErrorText(std::move(value));
+    const int code = value.error();
+    if ((placeholderOperand || code == NumberErrorNanOperand) && state.hasPendingTextArgument(position))
+        return;
+    setMathErrorTextOf(code);
 }
 
 Quantity Evaluator::runCode(const CompiledProgram &program)
@@ -339,6 +350,20 @@ bool Evaluator::addOrSubtract(ExecutionState &state, const Opcode &op)
 {
     if (!hasOperands(state, 2))
         return false;
+    const qsizetype n = state.stack.size();
+    if (!state.stack.at(n - 1).percent) {
+        // The sum takes the left operand's place; the report reads the
+        // stack height below both operands, as after popping them.
+        ExecutionState::StackValue &left = state.stack[n - 2];
+        const Quantity &a = left.value;
+        const Quantity &b = state.stack.at(n - 1).value;
+        Quantity result = op.type == Opcode::Add ? a + b : a - b;
+        reportResult(result, state, int(n - 2), a.isNan() || b.isNan());
+        left.value = std::move(result);
+        left.percent = false;
+        state.stack.removeLast();
+        return true;
+    }
     bool percent = false;
     Quantity b = state.pop(&percent);
     const Quantity a = state.pop();
@@ -346,7 +371,9 @@ bool Evaluator::addOrSubtract(ExecutionState &state, const Opcode &op)
     // "a + b%" adds b percent of a.
     if (percent)
         b = checkResult(a * b, state, placeholder);
-    state.push(checkResult(op.type == Opcode::Add ? a + b : a - b, state, placeholder));
+    Quantity result = op.type == Opcode::Add ? a + b : a - b;
+    reportResult(result, state, placeholder);
+    state.push(std::move(result));
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QList>
 
+#include <cstring>
+#include <type_traits>
+
 namespace {
 
 struct Kept
@@ -21,6 +24,15 @@ struct Memo
 };
 
 thread_local Memo memo;
+
+// The contexts are equal. A context kept for a line is mostly asked for
+// again as an unchanged copy: equal bytes settle that at once (they mean
+// equal fields), any other pair is compared field by field.
+bool sameContext(const EvalContext &a, const EvalContext &b)
+{
+    static_assert(std::is_trivially_copyable_v<EvalContext>);
+    return std::memcmp(&a, &b, sizeof(EvalContext)) == 0 || a == b;
+}
 
 } // namespace
 
@@ -47,11 +59,13 @@ bool isOpen()
 
 const QString *find(Kind kind, const QString &input, const EvalContext &context, const Evaluator *evaluator)
 {
-    if (memo.depth == 0)
+    const Memo &m = memo;
+    if (m.depth == 0)
         return nullptr;
-    for (const Kept &k : std::as_const(memo.kept)) {
-        if (k.kind == kind && k.evaluator == evaluator && k.input.size() == input.size() && k.input == input
-            && k.context == context)
+    const QStringView wanted(input);
+    for (const Kept &k : m.kept) {
+        if (k.kind == kind && k.evaluator == evaluator && QStringView(k.input) == wanted
+            && sameContext(k.context, context))
             return &k.answer;
     }
     return nullptr;

@@ -621,7 +621,7 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
 
     // Braces left open are closed at the end.
     int openBraces = 0;
-    for (QChar ch : text) {
+    for (const QChar ch : std::as_const(text)) {
         if (ch == u'{')
             ++openBraces;
         else if (ch == u'}' && openBraces > 0)
@@ -635,7 +635,7 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     // cube-root sign and units in parentheses.
     // Each step below runs only when the characters it works on are there.
     const auto holds = [&text](QStringView characters) {
-        for (const QChar ch : text) {
+        for (const QChar ch : std::as_const(text)) {
             for (const QChar wanted : characters) {
                 if (ch == wanted)
                     return true;
@@ -643,8 +643,11 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
         }
         return false;
     };
+    // A text that ends in a letter, a digit or ")" has no trailing operator.
+    const QChar last = text.isEmpty() ? QChar() : text.back();
+    const bool plainEnd = last.unicode() < 0x80 && (last.isLetterOrNumber() || last == u')');
     QString shortened;
-    if (removeTrailingOperator(text, &shortened))
+    if (!plainEnd && removeTrailingOperator(text, &shortened))
         text = shortened;
     if (holds(u"^"))
         moveFunctionPowerAfterArgument(text);
@@ -655,11 +658,15 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
         text.remove(emptyPower);
     if (!ascii)
         text = replaceLookalikeUnitCharacters(text);
-    text = replaceCubeRootSign(text);
+    // The root and sum words hold a "u" or a "q"; the cube-root sign lies
+    // above the ASCII range.
+    if (!ascii || holds(u"uUqQ"))
+        text = replaceCubeRootSign(text);
     const bool unitBrackets = holds(u"[");
     if (unitBrackets && holds(u"("))
         unwrapParenthesizedUnit(text, this);
-    applyUnitToNumberQuotient(text, context);
+    if (unitBrackets)
+        applyUnitToNumberQuotient(text, context);
 
     // Multiplication signs and micro prefixes in their shown form.
     if (holds(u"*\u00B7\u00D7"))

@@ -142,12 +142,12 @@ bool isRootOrSumSignName(const QString &name)
 // slightly different spellings, and its few short token texts come back:
 // a shared copy costs no allocation. Empty and long texts are given back
 // as they are.
-QString sharedTokenText(const QString &text)
+QString sharedTokenText(QStringView text)
 {
     constexpr qsizetype longest = 24;
     constexpr size_t slotCount = 64;
     if (text.isEmpty() || text.size() > longest)
-        return text;
+        return text.toString();
     // One ASCII character: one text each, made once.
     if (text.size() == 1 && text.at(0).unicode() < 0x80) {
         static const std::array<QString, 0x80> single = [] {
@@ -165,8 +165,16 @@ QString sharedTokenText(const QString &text)
     thread_local QString recent[slotCount];
     QString &slot = recent[hash % slotCount];
     if (slot != text)
-        slot = QString(text.unicode(), text.size());
+        slot = QString(text.data(), text.size());
     return slot;
+}
+
+// As above; an empty or long text is handed back as it is, without a copy.
+QString sharedTokenText(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 24)
+        return text;
+    return sharedTokenText(QStringView(text));
 }
 
 enum class State {
@@ -681,6 +689,109 @@ void ExpressionScanner::emitNumber(QChar ch)
         state = State::Start;
 }
 
+// The characters of a plain arithmetic text: ASCII digits, the five
+// arithmetic signs, parentheses and spaces.
+bool isPlainArithmeticCharacter(char16_t u)
+{
+    switch (u) {
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case u'^':
+    case u'(':
+    case u')':
+    case u' ':
+        return true;
+    default:
+        return u >= u'0' && u <= u'9';
+    }
+}
+
+// The scan of a text made only of plain arithmetic characters, written
+// straight from its characters; false (out untouched) for any other text.
+// On these characters the state machine takes a few fixed paths, which this
+// loop follows step for step:
+// - a blank before a token is skipped, and the token's span starts at it;
+// - a number is a run of digits; a blank inside it or after it is dropped
+//   from its text (a blank can never belong to a number), and the span runs
+//   up to the next sign or the end; its text is already in normal form;
+// - "**" is the power sign, any other sign is an operator of one character,
+//   "(" and ")" the opening and closing brackets.
+// Such a scan never fails and never opens a unit bracket.
+bool scanPlainArithmetic(const QString &text, TokenList *out)
+{
+    Q_ASSERT(out);
+    if (!std::all_of(text.cbegin(), text.cend(),
+                     [](QChar ch) { return isPlainArithmeticCharacter(ch.unicode()); }))
+        return false;
+    // A blank reads as a character that cannot belong to a number unless the
+    // settings make it a radix character.
+    if (!isInvalidExpressionCharacter(QChar(u' ')))
+        return false;
+
+    TokenList result;
+    result.scannedText = text;
+    result.reserve(std::min<qsizetype>(text.size() + 1, 32));
+    const QChar *chars = text.constData();
+    const int length = int(text.size());
+    QString digits;
+    int i = 0;
+    while (true) {
+        const int tokenStart = i;
+        while (i < length && chars[i] == u' ')
+            ++i;
+        if (i == length)
+            break;
+        const char16_t u = chars[i].unicode();
+        if (u >= u'0' && u <= u'9') {
+            // The digits up to the first blank and the blanks after them;
+            // only a number with a blank between digits is copied.
+            const int first = i;
+            while (i < length && ResultLineFormatUtils::isAsciiDigit(chars[i]))
+                ++i;
+            QStringView literal = QStringView(text).mid(first, i - first);
+            while (i < length && chars[i] == u' ')
+                ++i;
+            if (i < length && ResultLineFormatUtils::isAsciiDigit(chars[i])) {
+                digits = literal.toString();
+                for (; i < length && (chars[i] == u' ' || ResultLineFormatUtils::isAsciiDigit(chars[i])); ++i) {
+                    if (chars[i] != u' ')
+                        digits += chars[i];
+                }
+                literal = digits;
+            }
+            result.append(Token(Token::Number, sharedTokenText(literal), tokenStart, i - tokenStart));
+            continue;
+        }
+        const bool power = u == u'*' && i + 1 < length && chars[i + 1] == u'*';
+        const QString opText = power ? QStringLiteral("**") : operatorText(chars[i]);
+        i += power ? 2 : 1;
+        const int type = u == u'(' ? Token::OpeningBracket
+                         : u == u')' ? Token::ClosingBracket
+                                     : Token::Operator;
+        result.append(Token(type, opText, tokenStart, i - tokenStart));
+    }
+    *out = std::move(result);
+    return true;
+}
+
+// The two scans agree token by token.
+bool sameScan(const TokenList &a, const TokenList &b)
+{
+    if (a.size() != b.size() || a.valid != b.valid || a.scannedText != b.scannedText)
+        return false;
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        const Token &x = a.at(k);
+        const Token &y = b.at(k);
+        if (x.type != y.type || x.text != y.text || x.position != y.position || x.size != y.size
+            || x.operatorType() != y.operatorType() || x.flag != y.flag
+            || x.lowestPrecedence != y.lowestPrecedence)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The scanner proper; see token.h for the contract.
@@ -794,7 +905,13 @@ TokenList tokenizeExpression(const QString &input, const EvalContext &context)
     const bool both = Settings::isRadixCharacterBoth();
     if (const TokenList *known = recent.find(input, context, radix, both))
         return *known;
-    TokenList tokens = ExpressionScanner(input, context).run();
+    TokenList tokens;
+    if (scanPlainArithmetic(input, &tokens)) {
+        // Debug builds check the short path against the state machine.
+        Q_ASSERT(sameScan(tokens, ExpressionScanner(input, context).run()));
+    } else {
+        tokens = ExpressionScanner(input, context).run();
+    }
     recent.add(input, context, radix, both, tokens);
     return tokens;
 }

@@ -109,7 +109,11 @@ public:
     // Token::null returned.
     Token pop();
     // Token k places below the top (0 is the top); k < size().
-    const Token &at(int k) const;
+    const Token &at(int k) const
+    {
+        Q_ASSERT(k >= 0 && k < size());
+        return tokens[tokens.size() - 1 - k];
+    }
     int size() const { return int(tokens.size()); }
     bool countSaved(int k) const;
     void setCountSaved(int k);

@@ -95,7 +95,7 @@ public:
 
     QString expression() const { return m_expression; }
     QString interpretedExpression() const { return m_interpretedExpression; }
-    Quantity result() const { return m_result; }
+    const Quantity &result() const { return m_result; }
     HistoryEntryContext &context() { return m_context; }
     const HistoryEntryContext &context() const { return m_context; }
     HistoryEntryContext contextCopy() const { return m_context; }

@@ -49,6 +49,18 @@ void TestLineMemo::keptByKindContextAndEvaluator()
     QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*y"_qs, context, evaluator));
     QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, degrees, evaluator));
     QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, context, nullptr));
+    // An equal context made apart finds the answer; one that differs only in
+    // its last field or in an extra line does not.
+    EvalContext equal;
+    equal.angleMode = 'd';
+    equal.angleMode = context.angleMode;
+    QVERIFY(LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, equal, evaluator));
+    EvalContext keepsZeros;
+    keepsZeros.removeTrailingZeroes = !context.removeTrailingZeroes;
+    QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, keepsZeros, evaluator));
+    EvalContext thirdLine;
+    thirdLine.extraLines[2].precision = 7;
+    QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, thirdLine, evaluator));
 }
 
 void TestLineMemo::nestedScopesShareOneMemo()

@@ -143,6 +143,25 @@ private slots:
                                                   << "N 12345 @0+6, O + @6+1, N 6 @7+3, O + @10+1, N 789 @11+4";
         QTest::newRow("names of three lengths") << "abc+d*ef" << "I abc @0+3, O + @3+1, I d @4+1, O * @5+1, I ef @6+2";
         QTest::newRow("name, then number") << "sin 12" << "I sin @0+3, N 12 @3+3";
+        // Texts of digits, the five arithmetic signs, parentheses and blanks:
+        // a blank before a token opens its span, a blank after a number
+        // closes into it, a blank between digits joins them.
+        QTest::newRow("parenthesised sum") << "(1+2)*3"
+                                           << "( ( @0+1, N 1 @1+1, O + @2+1, N 2 @3+1, ) ) @4+1, O * @5+1, N 3 @6+1";
+        QTest::newRow("blanks at both ends") << "  2 ^ 10  " << "N 2 @0+4, O ^ @4+1, N 10 @5+5";
+        QTest::newRow("double star") << "2**3" << "N 2 @0+1, O ** @1+2, N 3 @3+1";
+        QTest::newRow("stars apart") << "2* *3" << "N 2 @0+1, O * @1+1, O * @2+2, N 3 @4+1";
+        QTest::newRow("zero, blank, digit") << "0 5" << "N 05 @0+3";
+        QTest::newRow("leading zeros") << "007" << "N 007 @0+3";
+        QTest::newRow("signs in a row") << "-(3)/4^-2"
+                                        << "O - @0+1, ( ( @1+1, N 3 @2+1, ) ) @3+1, O / @4+1, N 4 @5+1, O ^ @6+1, "
+                                           "O - @7+1, N 2 @8+1";
+        QTest::newRow("empty parentheses") << "()" << "( ( @0+1, ) ) @1+1";
+        QTest::newRow("blanks only") << "   " << "";
+        QTest::newRow("digits apart") << "1 2 3+4" << "N 123 @0+5, O + @5+1, N 4 @6+1";
+        QTest::newRow("number before a parenthesis") << "12 (3)" << "N 12 @0+3, ( ( @3+1, N 3 @4+1, ) ) @5+1";
+        QTest::newRow("long digit run") << "1234567890123456789012345678 - 1"
+                                        << "N 1234567890123456789012345678 @0+29, O - @29+1, N 1 @30+2";
     }
 
     void tokens()

@@ -47,12 +47,15 @@ QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Ev
     const EvalContext context = entryEvalContext(settings, entry.context());
     const EngineModeScope engine(context);
     const LineMemoScope memo;
-    QStringList lines = {ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(),
-                                                               evaluator, context)};
-    const Quantity result = entry.result();
-    if (!result.isNan())
-        lines += ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(), result,
-                                                    evaluator, false, false, context);
+    QString expression =
+        ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(), evaluator, context);
+    const Quantity &result = entry.result();
+    if (result.isNan())
+        return {std::move(expression)};
+    // The result lines' list has room for the expression line in front.
+    QStringList lines = ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(),
+                                                           result, evaluator, false, false, context);
+    lines.prepend(std::move(expression));
     return lines;
 }
 
