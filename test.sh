@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+# Freed blocks are overwritten, so that a library built without the
+# sanitizer (Qt) that reads freed memory trips over it instead of reading
+# the stale contents.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:max_free_fill_size=4096}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARK_SANITIZE=ON -DQUARK_WERROR=ON >/dev/null
 cmake --build build/sanitize -j"$(nproc)"

@@ -97,15 +97,21 @@ inline void logThreadStacks(const QProcess &process, const char *why)
     qWarning("%s: the threads of process %lld:\n%s", why, pid, gdb.readAll().constData());
 }
 
+// Waits up to timeoutMs for a started process to end; true also when it
+// already ended while a test's event loop ran (waitForFinished alone then
+// answers false).
+inline bool waitForEnd(QProcess &process, int timeoutMs)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
+}
+
 // Waits up to timeoutMs for a signalled calculator to end; a process that
 // does not end has its threads logged and is killed, so that no stuck
 // process outlives the test.
 inline bool waitForSignalledEnd(QProcess &process, int timeoutMs)
 {
-    if (process.waitForFinished(timeoutMs))
+    if (waitForEnd(process, timeoutMs))
         return true;
-    if (process.state() == QProcess::NotRunning)
-        return false;
     logThreadStacks(process, "the calculator did not end after the signal");
     process.kill();
     process.waitForFinished(5000);

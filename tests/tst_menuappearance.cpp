@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+#include <QToolButton>
 
 namespace {
 
@@ -340,6 +341,55 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(refreshed.count(), 1);
+    }
+
+    // A retitled menu is laid out again by its menu bar: in place when the
+    // bar has room, else in the bar's overflow popup.
+    void retitleRelaysTheBar_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("overflows");
+        QTest::newRow("room for the title") << 900 << false;
+        QTest::newRow("title overflows") << 170 << true;
+    }
+
+    void retitleRelaysTheBar()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, overflows);
+        QMainWindow window;
+        QMenuBar *bar = window.menuBar();
+        QMenu *file = bar->addMenu(QStringLiteral("File"));
+        QMenu *view = bar->addMenu(QStringLiteral("View"));
+        QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
+        for (QMenu *menu : {file, view, edit})
+            menu->addAction(QStringLiteral("Entry"));
+        // The menus' shortcuts live on in the window when the bar is hidden,
+        // and a third widget for a menu's action is where a bar that
+        // relaid itself while notified read freed memory.
+        window.addActions(bar->actions());
+        window.setCentralWidget(new QWidget);
+        window.resize(width, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto *extension = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(extension);
+        QVERIFY(!extension->isVisible());
+
+        const QString title = QStringLiteral("A rather long title for a menu");
+        setMenuTitle(view, title);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->title(), title);
+        QCOMPARE(extension->isVisible(), overflows);
+        if (overflows) {
+            QVERIFY(extension->menu());
+            QVERIFY(extension->menu()->actions().contains(view->menuAction()));
+        } else {
+            QVERIFY(bar->actionGeometry(view->menuAction()).width() > bar->fontMetrics().horizontalAdvance(title));
+        }
+        setMenuTitle(view, QStringLiteral("View"));
+        QCoreApplication::processEvents();
+        QVERIFY(!extension->isVisible());
     }
 
     void sizeHint_data()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QIconEngine>
@@ -611,10 +612,50 @@ QSize menuSizeHint(const QStyleOption *option, const QSize &contentsSize, const 
     return QSize(qMax(classicSize.width(), computed.width()), computed.height());
 }
 
+namespace {
+
+// Swallows the ActionChanged events of one action on the objects it filters.
+class ActionChangeHold : public QObject
+{
+public:
+    explicit ActionChangeHold(const QAction *action) : m_action(action) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::ActionChanged && static_cast<QActionEvent *>(event)->action() == m_action;
+    }
+
+private:
+    const QAction *m_action;
+};
+
+} // namespace
+
 void setMenuTitle(QMenu *menu, const QString &title)
 {
-    if (menu)
-        menu->setTitle(title);
+    if (!menu || menu->title() == title)
+        return;
+    // A menu bar too narrow for its entries moves the hidden ones into its
+    // overflow popup while it handles a title change. That adds the menu's
+    // action to one more widget while Qt is still walking the list of the
+    // action's widgets to notify them, and Qt 6.4 then reads the freed list.
+    // The menu bars hear of the new title afterwards, from here, when no
+    // walk is running.
+    QAction *action = menu->menuAction();
+    QList<QPointer<QMenuBar>> bars;
+    for (QObject *object : action->associatedObjects())
+        if (auto *bar = qobject_cast<QMenuBar *>(object))
+            bars.append(bar);
+    ActionChangeHold hold(action);
+    for (QMenuBar *bar : std::as_const(bars))
+        bar->installEventFilter(&hold);
+    menu->setTitle(title);
+    for (const QPointer<QMenuBar> &bar : std::as_const(bars)) {
+        if (!bar)
+            continue;
+        bar->removeEventFilter(&hold);
+        QActionEvent changed(QEvent::ActionChanged, action);
+        QCoreApplication::sendEvent(bar, &changed);
+    }
 }
 
 void setMenuIconTint(QAction *action, const QPalette *palette)

@@ -72,7 +72,8 @@ QPalette resolvedPalette(const QPalette &palette);
 // classic style makes it, the computed height kept; otherwise the computed size.
 QSize menuSizeHint(const QStyleOption *option, const QSize &contentsSize, const QSize &computed,
                    const QWidget *widget);
-// Sets a menu's title; nothing for a null menu.
+// Sets a menu's title; nothing for a null menu. The menu bars showing the
+// menu lay out their entries again afterwards.
 void setMenuTitle(QMenu *menu, const QString &title);
 
 // Tinted menu icons: a null palette puts the untinted icon back.

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-                return calculator.waitForFinished(1000);
+                return waitForEnd(calculator, 1000);
             },
             30000));
         QCOMPARE(calculator.exitStatus(), QProcess::NormalExit);
