@@ -245,14 +245,18 @@ bool readDigitFactors(QStringView text, bool (*isSign)(QChar), DigitFactors *fac
     return factors->size() >= 2;
 }
 
-// The numeric step of gathering powers: coefficient times value^(a·n).
+// The numeric step of gathering powers: coefficient times value^(a·n);
+// false when a finite coefficient and a non-zero value overflow, which no
+// double can show (a zero value under a negative exponent stays infinite).
 // Every path that gathers numeric factors takes it, so that each gives the
 // same double. Out of the compiler's reach across calls: an exponent known
 // to be -1 would let it divide instead of calling pow, which may differ in
 // the last bit.
-[[gnu::noipa]] void multiplyByPower(double &coefficient, double value, int a, int n)
+[[gnu::noipa]] bool multiplyByPower(double &coefficient, double value, int a, int n)
 {
+    const bool wasFinite = std::isfinite(coefficient);
     coefficient *= std::pow(value, double(a) * double(n));
+    return std::isfinite(coefficient) || !wasFinite || value == 0;
 }
 
 // A reading position in a text that steps over ASCII blanks and single
@@ -1475,6 +1479,9 @@ QString simplifyDigitProduct(const DigitFactors &factors)
         }
         pieces.append(std::move(piece));
     }
+    // A product past the largest double is left unfolded.
+    if (!std::isfinite(product))
+        numericCount = 0;
     bool folded = false;
     QString out;
     for (const Piece &piece : pieces) {
@@ -1575,7 +1582,7 @@ QString simplifyProduct(const QString &text)
             product *= v;
         }
     }
-    if (numeric.size() < 2)
+    if (numeric.size() < 2 || !std::isfinite(product))
         return rebuiltText;
     again.pieces[numeric.at(0)] = formatDoubleForDisplay(product);
     for (int k = int(numeric.size()) - 1; k >= 1; --k) {
@@ -1802,8 +1809,7 @@ bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer
         ++c.numericCount;
         if (c.numericCount >= 2 || value == 1 || n != 1)
             c.changed = true;
-        multiplyByPower(c.coefficient, value, a, n);
-        return true;
+        return multiplyByPower(c.coefficient, value, a, n);
     }
     const QString key = prettifyConstantNames(base);
     qsizetype k = c.keys.indexOf(key);
@@ -1924,7 +1930,8 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
             double value = 0;
             if (factor.digits.size() > 15 || !toDouble(factor.digits, &value))
                 return unchanged();
-            multiplyByPower(coefficient, value, factor.sign == u'/' ? -1 : 1, 1);
+            if (!multiplyByPower(coefficient, value, factor.sign == u'/' ? -1 : 1, 1))
+                return unchanged();
         }
         return formatDoubleForDisplay(coefficient);
     }

@@ -466,6 +466,15 @@ void TestDisplayRewriter::extremeCoefficients_data()
     QTest::newRow("tiny coefficient") << u"x/100000000000000/100000000000000"_qs << u"0*x"_qs;
     QTest::newRow("division by zero") << u"x/0"_qs << u"x/0"_qs;
     QTest::newRow("infinite coefficient") << u"x/0/2"_qs << u"inf*x"_qs;
+    // Past the largest double nothing is folded: the text stays as written.
+    QTest::newRow("power past a double") << u"9^999/2"_qs << u"9^999/2"_qs;
+    QTest::newRow("power past a double beside x") << u"x*9^999"_qs << u"x*9^999"_qs;
+    QTest::newRow("digit powers past a double") << u"999999999^40/3"_qs << u"999999999^40/3"_qs;
+    QString pastDouble = QString::number(999999999999999LL);
+    for (int i = 1; i < 21; ++i)
+        pastDouble += u"*"_qs + QString::number(999999999999999LL - i);
+    QTest::newRow("digit product past a double") << pastDouble << pastDouble;
+    QTest::newRow("digit quotient past a double") << pastDouble + u"/7"_qs << pastDouble + u"/7"_qs;
     QTest::newRow("nan coefficient") << u"0/0\u00B7x"_qs << u"nan*x"_qs;
 }
 
