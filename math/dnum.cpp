@@ -2894,22 +2894,29 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     uint32_t *X = buf.get();
     uint32_t *Y = X + lx;
     uint32_t *R = Y + ly;
+    // The product has m + n - 1 or m + n digits: the record is made for the
+    // longer case before the product is formed, so that making it need not
+    // wait for the product, and its first digit is dropped again when it
+    // turns out 0.
+    const int32_t most = m + n - skip;
+    DigitNumber *r = dnum_new_unfilled(1, most - 1);
     pack_limbs(x, m, X);
     pack_limbs(y, n, Y);
     // Only the limbs from the one that holds the cut (skip / 9) upwards are
-    // read: the product has m + n - 1 or m + n digits, so its leading limb
-    // lies at or above that one.
+    // read: the product's leading limb lies at or above that one.
     if (lr < 18)
         limb_product(X, lx, Y, ly, R);
     else if (lr <= kSchoolbookLimbs)
         limb_product_upper(X, lx, Y, ly, R, skip / kLimbDigits - 1);
     else
         product_limbs(X, m, Y, n, R);
-    // Its top limb or the one below is its leading one.
-    const int32_t total = digit_count(R, lr);
-    const int32_t kept = total - skip;
-    DigitNumber *r = dnum_new_unfilled(1, kept - 1);
-    unpack_product_head(R, limbs_for(total), skip, r->first, kept);
+    unpack_product_head(R, lr, skip, r->first, most);
+    int32_t total = m + n;
+    if (r->first[0] == 0) {
+        ++r->first;
+        --r->frac_digits;
+        --total;
+    }
     while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
         --r->frac_digits;
     *product_digits = total;
