@@ -445,13 +445,15 @@ inline void get18(const uint8_t *p, uint32_t *hi, uint32_t *lo)
     *lo = uint32_t(p[9]) * 100000000u + uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eights, 8)));
 }
 
-// The eighteen digits of the limbs hi and lo (hi first) into p[0..18), two
-// limbs at once with the vector unit: each limb's first digit apart, the
-// other eight as two four-digit groups in 16-bit lanes, split into pairs
-// (x / 100 = (x * 5243) >> 19 for x < 10^4) and the pairs into digits
-// (x / 10 = (x * 6554) >> 16 for x < 100), each pair's digits in one lane.
-inline void put18(uint8_t *p, uint32_t hi, uint32_t lo)
+// The nine digits of hi into p[0..9) and then those of lo into q[0..9) (where
+// the two places overlap, lo's digits stand), two limbs at once with the
+// vector unit: each limb's first digit apart, the other eight as two
+// four-digit groups in 16-bit lanes, split into pairs (x / 100 =
+// (x * 5243) >> 19 for x < 10^4) and the pairs into digits (x / 10 =
+// (x * 6554) >> 16 for x < 100), each pair's digits in one lane.
+inline void put9_pair(uint8_t *p, uint32_t hi, uint8_t *q, uint32_t lo)
 {
+    assert(hi < kLimbBase && lo < kLimbBase);
     const uint32_t hi_head = hi / 100000000u;
     const uint32_t lo_head = lo / 100000000u;
     const uint32_t hi_rest = hi - hi_head * 100000000u;
@@ -473,8 +475,14 @@ inline void put18(uint8_t *p, uint32_t hi, uint32_t lo)
     const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(ones, 8));
     p[0] = uint8_t(hi_head);
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 1), digits);
-    p[9] = uint8_t(lo_head);
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 10), _mm_unpackhi_epi64(digits, digits));
+    q[0] = uint8_t(lo_head);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(q + 1), _mm_unpackhi_epi64(digits, digits));
+}
+
+// The eighteen digits of the limbs hi and lo (hi first) into p[0..18).
+inline void put18(uint8_t *p, uint32_t hi, uint32_t lo)
+{
+    put9_pair(p, hi, p + kLimbDigits, lo);
 }
 
 // Four limbs at once: the digits p[0..36) give out[3], out[2], out[1] and
@@ -740,6 +748,69 @@ inline void unpack_limbs_above(const uint32_t *limbs, int32_t count, int32_t ski
         return;
     }
     std::memset(s, 0, size_t(len));
+}
+
+// unpack_limbs_above for the leading digits of a product. The limbs are
+// written as unpack_limbs writes them, except that those it writes alone
+// (the limb that holds the cut, a partial top limb and a lone whole limb, in
+// this order) go through the vector unit two at a time.
+void unpack_product_head(const uint32_t *limbs, int32_t count, int32_t skip, uint8_t *s,
+                         int32_t len)
+{
+    assert(count >= 0 && skip >= 0 && len >= 0);
+#if defined(__SSE2__)
+    const int32_t k0 = skip / kLimbDigits;
+    const int32_t r = skip % kLimbDigits;
+    // The limbs above the cut fill the first pos positions.
+    const int32_t pos = r != 0 ? len - (kLimbDigits - r) : len;
+    if (pos >= kLimbDigits && k0 < count) {
+        const uint32_t *above = limbs + k0 + (r != 0 ? 1 : 0);
+        const int32_t na = count - k0 - (r != 0 ? 1 : 0);
+        const int32_t whole = std::min(na, pos / kLimbDigits);
+        const int32_t top = pos - whole * kLimbDigits;
+        uint8_t *at[3];
+        uint32_t value[3];
+        int n = 0;
+        if (r != 0) {
+            // Its digits above the cut end at s[len); its leading zeros give
+            // way to the limbs above, written later.
+            at[n] = s + len - kLimbDigits;
+            value[n++] = drop_digits(limbs[k0], r);
+        }
+        if (whole < na && top > 0) {
+            // Shifted to the front of the first nine positions, whose rest
+            // the whole limbs overwrite.
+            at[n] = s;
+            value[n++] = above[whole] * kPow10[kLimbDigits - top];
+        } else if (top > 0) {
+            std::memset(s, 0, size_t(top));
+        }
+        int32_t paired = whole; // whole limbs written four and two at a time
+        if (whole % 2 == 1) {
+            --paired;
+            at[n] = s + top;
+            value[n++] = above[paired];
+        }
+        if (n >= 2)
+            put9_pair(at[0], value[0], at[1], value[1]);
+        else if (n == 1)
+            put9(at[0], value[0]);
+        int32_t end = pos;
+        int32_t k = 0;
+        for (; k + 4 <= paired; k += 4) {
+            end -= 4 * kLimbDigits;
+            put36(s + end, above + k);
+        }
+        if (k + 2 <= paired) {
+            end -= 2 * kLimbDigits;
+            put18(s + end, above[k + 1], above[k]);
+        }
+        if (n == 3)
+            put9(at[2], value[2]);
+        return;
+    }
+#endif
+    unpack_limbs_above(limbs, count, skip, s, len);
 }
 
 // Schoolbook product of operands of at most four limbs each, the leaves of
@@ -2823,22 +2894,29 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     uint32_t *X = buf.get();
     uint32_t *Y = X + lx;
     uint32_t *R = Y + ly;
+    // The product has m + n - 1 or m + n digits: the record is made for the
+    // longer case before the product is formed, so that making it need not
+    // wait for the product, and its first digit is dropped again when it
+    // turns out 0.
+    const int32_t most = m + n - skip;
+    DigitNumber *r = dnum_new_unfilled(1, most - 1);
     pack_limbs(x, m, X);
     pack_limbs(y, n, Y);
     // Only the limbs from the one that holds the cut (skip / 9) upwards are
-    // read: the product has m + n - 1 or m + n digits, so its leading limb
-    // lies at or above that one.
+    // read: the product's leading limb lies at or above that one.
     if (lr < 18)
         limb_product(X, lx, Y, ly, R);
     else if (lr <= kSchoolbookLimbs)
         limb_product_upper(X, lx, Y, ly, R, skip / kLimbDigits - 1);
     else
         product_limbs(X, m, Y, n, R);
-    // Its top limb or the one below is its leading one.
-    const int32_t total = digit_count(R, lr);
-    const int32_t kept = total - skip;
-    DigitNumber *r = dnum_new_unfilled(1, kept - 1);
-    unpack_limbs_above(R, limbs_for(total), skip, r->first, kept);
+    unpack_product_head(R, lr, skip, r->first, most);
+    int32_t total = m + n;
+    if (r->first[0] == 0) {
+        ++r->first;
+        --r->frac_digits;
+        --total;
+    }
     while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
         --r->frac_digits;
     *product_digits = total;
