@@ -511,6 +511,21 @@ inline void get36(const uint8_t *p, uint32_t *out)
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_add_epi32(rests, tops));
 }
 
+// limbs[0..4) in the 32-bit lanes 0..3, read one limb at a time. The
+// limbs have mostly just been stored one by one (the division's quotient),
+// and a 16-byte load across several narrower stores cannot take its data
+// from the store buffer: it waits until the stores reach the cache, which
+// costs more than the three loads it saves. The empty asm keeps the
+// compiler from merging the four loads into one.
+inline __m128i load_fresh_limbs(const uint32_t *limbs)
+{
+    uint32_t l0 = limbs[0], l1 = limbs[1], l2 = limbs[2], l3 = limbs[3];
+#if defined(__GNUC__)
+    asm("" : "+r"(l0), "+r"(l1), "+r"(l2), "+r"(l3));
+#endif
+    return _mm_set_epi32(int32_t(l3), int32_t(l2), int32_t(l1), int32_t(l0));
+}
+
 // The 36 digits of limbs[3], limbs[2], limbs[1] and limbs[0] (in this
 // order) into p[0..36), four limbs at once: in 64-bit lanes each limb's
 // first digit (x / 10^8 = (x * 720575941) >> 56 for x < 10^9) and the two
@@ -520,7 +535,7 @@ inline void get36(const uint8_t *p, uint32_t *out)
 // side; the garbage their high halves pick up is never read.
 inline void put36(uint8_t *p, const uint32_t *limbs)
 {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limbs));
+    const __m128i v = load_fresh_limbs(limbs);
     const __m128i m_head = _mm_set1_epi32(720575941);
     const __m128i e8 = _mm_set1_epi32(100000000);
     const __m128i m_quad = _mm_set1_epi32(int32_t(3518437209u));
@@ -1151,23 +1166,30 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 // Each quotient limb q comes from the three leading remainder limbs over
 // the three leading divisor limbs in double precision. The limbs below
 // those hold at most 9.1 * 10^18 in magnitude, which against the leading
-// divisor limbs (at least 10^8 B^2) moves the estimate by less than 10^-7,
-// and the rounding of the doubles (the added 2048 included) by less than
-// 2 * 10^-7; so q
-// is the true quotient limb of the current remainder or one off, where the
-// true one lies within 10^-6 of an integer. A remainder left one divisor
-// too large or too small then makes the next true limb B + 1000 at most or
-// -1000 at least, so every product q V[i] stays below 1.000001 * 10^18 in
-// magnitude. A limb receives one product from each step whose window
-// covers it until it becomes the top limb: at most lv - 1 of them in all
-// (9 for lv <= 10), at most kCarrySpan = 6 between carries otherwise; so
-// it stays below 9.00001 * 10^18 < 2^63. The top limb, folded down each
-// step, holds the remainder's leading part, at most B + 10^10. The limbs
-// are updated in unsigned arithmetic, which wraps, so only these final
-// values need the bounds, not the steps towards them. Quotient limbs
-// may thus leave [0, B) and are carried at the end; the last remainder is
-// brought into [0, V) by at most one addition or subtraction of V, which
-// moves the quotient by one.
+// divisor limbs (at least 10^8 B^2) moves the estimate by less than 10^-7.
+// Its terms reach 2.1 * 10^11 in magnitude before they cancel, so the
+// rounding of the doubles (limbs of up to 9.1 * 10^18 converted, products,
+// sums, the scale factors) moves it by less than 10^-4; so q is the true
+// quotient limb of the current remainder or one off, where the true one
+// lies within 10^-4 of an integer. A remainder left one divisor too large
+// or too small then makes the next true limb B + 10^5 at most or -10^5 at
+// least, so every product q V[i] stays below 1.0001 * 10^18 in magnitude.
+// A limb receives one product from each step whose window covers it until
+// it becomes the top limb: at most lv - 1 of them in all (9 for lv <= 10),
+// at most kCarrySpan = 6 between carries otherwise; so it stays below
+// 9.001 * 10^18 < 2^63. The top limb, folded down each step, holds the
+// remainder's leading part, at most B + 10^10. The limbs are updated in
+// unsigned arithmetic, which wraps, so only these final values need the
+// bounds, not the steps towards them. Quotient limbs may thus leave
+// [0, B) and are carried at the end; the last remainder is brought into
+// [0, V) by at most one addition or subtraction of V, which moves the
+// quotient by one.
+//
+// The steps form one chain (each estimate needs the exact top limb left by
+// the step before), which sets the division's speed: the estimate's terms
+// of the two limbs below the top are therefore updated in double precision
+// from those before the step, less q times their share of q V, and only
+// the top limb's term waits for the exact new top limb.
 //
 // LV, when not 0, is the divisor's length known at compile time, which
 // unrolls the subtraction for the lengths of the working precision.
@@ -1194,9 +1216,12 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
 #endif
     for (; k <= lu; ++k)
         R[k] = U[k];
+    // Multiplications by 1 / B rather than divisions: the first estimate
+    // waits for the one division left.
     const double B = double(kLimbBase);
+    const double inv_B = 1.0 / B;
     const double inv_lead = 1.0 / (double(V[lv - 1]) * B + double(V[lv - 2])
-                                   + (lv > 2 ? double(V[lv - 3]) / B : 0.0));
+                                   + (lv > 2 ? double(V[lv - 3]) * inv_B : 0.0));
     const double scale_top = B * B * inv_lead;
     const double scale_next = B * inv_lead;
     // The three leading remainder limbs of the current step live in t0, t1
@@ -1213,33 +1238,44 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     // as doubles, are off by less than 10^-6 in those units. When that
     // estimate lies more than 10^-3 inside [0, V) the remainder needs no
     // correction, and the quotient is final without carrying the remainder.
-    const double v_lead = double(V[lv - 1]) + double(V[lv - 2]) / B
-                          + (lv > 2 ? double(V[lv - 3]) / (B * B) : 0.0);
+    const double v_lead = double(V[lv - 1]) + double(V[lv - 2]) * inv_B
+                          + (lv > 2 ? double(V[lv - 3]) * (inv_B * inv_B) : 0.0);
     auto remainder_settled = [&](uint64_t r0, uint64_t r1, uint64_t r2) {
-        const double r = double(int64_t(r0)) + double(int64_t(r1)) / B
-                         + double(int64_t(r2)) / (B * B);
+        const double r = double(int64_t(r0)) + double(int64_t(r1)) * inv_B
+                         + double(int64_t(r2)) * (inv_B * inv_B);
         return r > 1e-3 && r < v_lead - 1e-3;
     };
     bool settled = false;
+    // The estimate's terms of the two limbs below the top, plus the offset
+    // 2^20 that keeps every estimate positive (q >= -10^5 - 1).
+    constexpr double kOffset = 1048576.0;
+    auto lower_terms = [&](uint64_t r1, uint64_t r2) {
+        return double(int64_t(r1)) * scale_next + (double(int64_t(r2)) * inv_lead + kOffset);
+    };
+    // What one unit of q takes from those terms: the two limbs lose q V[lv - 2]
+    // and q V[lv - 3].
+    const double lower_per_q =
+        double(V[lv - 2]) * scale_next + (lv > 2 ? double(V[lv - 3]) * inv_lead : 0.0);
+    double lower = lower_terms(t1, t2);
     for (int32_t j = lu - lv; j >= 0; --j) {
-        // The floor of the estimate (q lies within [-1001, B + 1001]): the
-        // estimate plus 2048 is positive, so truncating it floors it. The
-        // top limb's term is added last, so that only one addition waits
-        // for it.
-        const double t = double(int64_t(t0)) * scale_top
-                         + (double(int64_t(t1)) * scale_next
-                            + (double(int64_t(t2)) * inv_lead + 2048.0));
-        const int64_t qj = int64_t(t) - 2048;
+        // The floor of the estimate (q lies within [-10^5 - 1, B + 10^5 + 1]):
+        // the estimate plus the offset is positive, so truncating it floors
+        // it.
+        const double t = double(int64_t(t0)) * scale_top + lower;
+        const int64_t qj = int64_t(t) - int64_t(kOffset);
         q[j] = qj;
         const uint64_t uq = uint64_t(qj);
         // The new leading limbs: the top limb moves down into the next one.
         const uint64_t n0 = t1 - uq * V[lv - 1] + t0 * kLimbBase;
         const uint64_t n1 = t2 - uq * V[lv - 2];
-        uint64_t n2 = 0;
+        const uint64_t entering = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
+        uint64_t n2 = entering;
         if (lv > 2)
-            n2 = R[j + lv - 3] - uq * V[lv - 3];
-        else if (j > 0)
-            n2 = R[j - 1];
+            n2 -= uq * V[lv - 3];
+        // The next step's lower terms from the limbs before this step, less
+        // q times their share: only the top limb's term then waits for the
+        // exact new top limb, and one addition joins the two.
+        lower = lower_terms(t2, entering) - double(qj) * lower_per_q;
         // The rest of the subtraction; a negative q adds |q| V.
         uint64_t *r = R + j;
         if (qj > 0) {
@@ -1270,6 +1306,7 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
             t0 = R[j + lv - 1];
             t1 = R[j + lv - 2];
             t2 = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
+            lower = lower_terms(t1, t2);
             since_carry = 0;
         }
     }
@@ -1298,8 +1335,8 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     }
 
     // The quotient limbs into [0, B); the quotient fits lq limbs. Each limb
-    // lies within [-1002, B + 1002] (the corrections above moved q[0] by
-    // one), so with the carry it needs one step at most.
+    // lies within [-10^5 - 2, B + 10^5 + 2] (the corrections above moved
+    // q[0] by one), so with the carry it needs one step at most.
     // Most limbs are in range already and carry nothing.
     int64_t carry = 0;
     for (int32_t k = 0; k < lq; ++k) {
