@@ -1155,6 +1155,17 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
     }
 }
 
+// Quotient digits written while the long division runs: limb k < limbs goes
+// to end[-9 (k + 1) .. -9 k) as soon as its estimate is known, off the
+// chain of estimates, so that afterwards only the limbs above are left to
+// unpack. complete tells whether every limb so written stood: none left
+// [0, B) and the last remainder needed no correction.
+struct EarlyDigits {
+    uint8_t *end;
+    int32_t limbs;
+    bool complete;
+};
+
 // Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2 with
 // V[lv - 1] >= B / 10 (scaled so where needed), into Q[0..lu - lv + 1); the
 // caller guarantees that the quotient fits. Long division (Knuth, TAOCP
@@ -1195,7 +1206,8 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 // unrolls the subtraction for the lengths of the working precision.
 template <int32_t LV>
 DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V,
-                                             int32_t divisor_limbs, uint32_t *Q)
+                                             int32_t divisor_limbs, uint32_t *Q,
+                                             EarlyDigits *early)
 {
     const int32_t lv = LV > 0 ? LV : divisor_limbs;
     assert(lv == divisor_limbs);
@@ -1257,6 +1269,8 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     const double lower_per_q =
         double(V[lv - 2]) * scale_next + (lv > 2 ? double(V[lv - 3]) * inv_lead : 0.0);
     double lower = lower_terms(t1, t2);
+    const int32_t early_limbs = early ? early->limbs : 0;
+    bool early_stood = true;
     for (int32_t j = lu - lv; j >= 0; --j) {
         // The floor of the estimate (q lies within [-10^5 - 1, B + 10^5 + 1]):
         // the estimate plus the offset is positive, so truncating it floors
@@ -1264,6 +1278,22 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         const double t = double(int64_t(t0)) * scale_top + lower;
         const int64_t qj = int64_t(t) - int64_t(kOffset);
         q[j] = qj;
+        if (j < early_limbs) {
+            // Written in pairs from the top, the lowest alone when their
+            // count is odd; a limb out of range spoils the early digits.
+            early_stood = early_stood && uint64_t(qj) < kLimbBase;
+            uint8_t *at = early->end - kLimbDigits * (j + 1);
+            if (((early_limbs - 1 - j) & 1) != 0) {
+#if defined(__SSE2__)
+                put18(at - kLimbDigits, uint32_t(q[j + 1]), uint32_t(qj));
+#else
+                put9(at - kLimbDigits, uint32_t(q[j + 1]));
+                put9(at, uint32_t(qj));
+#endif
+            } else if (j == 0) {
+                put9(at, uint32_t(qj));
+            }
+        }
         const uint64_t uq = uint64_t(qj);
         // The new leading limbs: the top limb moves down into the next one.
         const uint64_t n0 = t1 - uq * V[lv - 1] + t0 * kLimbBase;
@@ -1334,6 +1364,11 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         ++q[0];
     }
 
+    // A limb out of [0, B) was not written early, and the carry out of it
+    // changes the one above.
+    if (early)
+        early->complete = early_stood && settled;
+
     // The quotient limbs into [0, B); the quotient fits lq limbs. Each limb
     // lies within [-10^5 - 2, B + 10^5 + 2] (the corrections above moved
     // q[0] by one), so with the carry it needs one step at most.
@@ -1366,9 +1401,14 @@ inline bool leading_limbs_below(const uint32_t *a, const uint32_t *b, int32_t n)
 // limb through its fixed-point reciprocal; longer ones whose leading limb
 // is below B / 10 are scaled so that it is at least B / 2 (which leaves the
 // quotient unchanged), and all go through the long division above. U needs
-// one more limb U[lu] = 0 of room; both U and V are overwritten.
-void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
+// one more limb U[lu] = 0 of room; both U and V are overwritten. With
+// early, the long division also writes the quotient's low limbs as digits
+// (see EarlyDigits); early->complete stays false otherwise.
+void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q,
+                  EarlyDigits *early = nullptr)
 {
+    if (early)
+        early->complete = false;
     if (lu < lv) {
         // Fewer dividend limbs than divisor limbs: the quotient is 0.
         Q[0] = 0;
@@ -1424,9 +1464,9 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
             Q[lu - lv] = 0;
         }
         switch (lv) {
-        case 9: divide_limbs_deferred<9>(U, top, V, lv, Q); break;
-        case 10: divide_limbs_deferred<10>(U, top, V, lv, Q); break;
-        default: divide_limbs_deferred<0>(U, top, V, lv, Q); break;
+        case 9: divide_limbs_deferred<9>(U, top, V, lv, Q, early); break;
+        case 10: divide_limbs_deferred<10>(U, top, V, lv, Q, early); break;
+        default: divide_limbs_deferred<0>(U, top, V, lv, Q, early); break;
         }
     }
 }
@@ -1442,7 +1482,7 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 class LimbQuotient {
 public:
     LimbQuotient(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
-                 int32_t n)
+                 int32_t n, EarlyDigits *early = nullptr)
         : m_pad(align(n))
         , m_lu(limbs_for(plen + m_pad))
         , m_lv(limbs_for(n))
@@ -1461,7 +1501,7 @@ public:
         else
             pack_limbs(d, n, V);
         assert(m_lv == 1 || V[m_lv - 1] >= kLimbBase / 10);
-        divide_limbs(U, m_lu, V, m_lv, V + m_lv);
+        divide_limbs(U, m_lu, V, m_lv, V + m_lv, early);
     }
     const uint32_t *limbs() { return m_buf.get() + m_lu + 1 + m_lv; }
     int32_t count() const { return m_lq; }
@@ -2882,6 +2922,40 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     return r;
 }
 
+namespace {
+
+// dnum_quotient_head for a divisor of more than one limb. The quotient (at
+// least 1) has most = m + shift - n + 1 digits or one fewer; its record is
+// taken for most digits before the division, which writes the low limbs'
+// digits into it as it goes (EarlyDigits), so that only the few digits
+// above them are unpacked afterwards. A leading 0 is then stepped over.
+DigitNumber *quotient_head_long(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                                int32_t shift, int32_t *quotient_digits)
+{
+    assert(n > kLimbDigits && m + shift >= n);
+    const int32_t most = m + shift - n + 1;
+    DigitNumber *r = dnum_new_unfilled(1, most - 1);
+    EarlyDigits early{r->first + most, most / kLimbDigits, false};
+    LimbQuotient quotient(x, m, shift, m + shift, y, n, &early);
+    const uint32_t *Q = quotient.limbs();
+    const int32_t count = quotient.count();
+    const int32_t total = digit_count(Q, count);
+    assert(total == most || total == most - 1);
+    if (early.complete)
+        unpack_limbs(Q + early.limbs, count - early.limbs, r->first,
+                     most - kLimbDigits * early.limbs);
+    else
+        unpack_limbs(Q, count, r->first, most);
+    r->first += most - total;
+    r->frac_digits = total - 1;
+    while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
+        --r->frac_digits;
+    *quotient_digits = total;
+    return r;
+}
+
+} // namespace
+
 DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
                                 int32_t shift, int32_t *quotient_digits)
 {
@@ -2896,6 +2970,8 @@ DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, i
         *quotient_digits = m + shift;
         return r;
     }
+    if (n > kLimbDigits)
+        return quotient_head_long(x, m, y, n, shift, quotient_digits);
     LimbQuotient quotient(x, m, shift, m + shift, y, n);
     const uint32_t *Q = quotient.limbs();
     const int32_t total = digit_count(Q, quotient.count());
