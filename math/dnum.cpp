@@ -1155,6 +1155,55 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
     }
 }
 
+// The last remainder R[0..lv) of the long division below (lower limbs in
+// [0, B), the top signed) brought into [0, V) by adding or subtracting V,
+// q[0] moving along.
+[[gnu::noinline]] DNUM_SCALAR_LOOPS void settle_remainder(uint64_t *R, const uint32_t *V,
+                                                        int32_t lv, int64_t *q)
+{
+    auto compare_with_divisor = [&]() {
+        for (int32_t i = lv - 1; i >= 0; --i) {
+            const int64_t r = int64_t(R[i]);
+            if (r != int64_t(V[i]))
+                return r > int64_t(V[i]) ? 1 : -1;
+        }
+        return 0;
+    };
+    while (int64_t(R[lv - 1]) < 0) {
+        for (int32_t i = 0; i < lv; ++i)
+            R[i] += V[i];
+        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
+        --q[0];
+    }
+    while (compare_with_divisor() >= 0) {
+        for (int32_t i = 0; i < lv; ++i)
+            R[i] -= V[i];
+        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
+        ++q[0];
+    }
+}
+
+// The quotient limbs q[0..lq) of the long division below carried into
+// Q[0..lq) in [0, B); the quotient fits lq limbs. Each limb lies within
+// [-10^5 - 2, B + 10^5 + 2] (the remainder's settling moved q[0] by one), so
+// with the carry it needs one step at most. Most limbs are in range already
+// and carry nothing.
+DNUM_SCALAR_LOOPS inline void carry_quotient_limbs(const int64_t *q, int32_t lq, uint32_t *Q)
+{
+    int64_t carry = 0;
+    for (int32_t k = 0; k < lq; ++k) {
+        int64_t v = q[k] + carry;
+        carry = 0;
+        if (uint64_t(v) >= kLimbBase) {
+            carry = v < 0 ? -1 : 1;
+            v -= carry * int64_t(kLimbBase);
+        }
+        assert(v >= 0 && v < int64_t(kLimbBase));
+        Q[k] = uint32_t(v);
+    }
+    assert(carry == 0);
+}
+
 // Quotient digits written while the long division runs: limb k < limbs goes
 // to end[-9 (k + 1) .. -9 k) as soon as its estimate is known, off the
 // chain of estimates, so that afterwards only the limbs above are left to
@@ -1203,7 +1252,8 @@ struct EarlyDigits {
 // the top limb's term waits for the exact new top limb.
 //
 // LV, when not 0, is the divisor's length known at compile time, which
-// unrolls the subtraction for the lengths of the working precision.
+// unrolls the subtraction for the lengths of the working precision. early,
+// when not null, receives the quotient's low limbs as digits (EarlyDigits).
 template <int32_t LV>
 DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V,
                                              int32_t divisor_limbs, uint32_t *Q,
@@ -1271,6 +1321,10 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     double lower = lower_terms(t1, t2);
     const int32_t early_limbs = early ? early->limbs : 0;
     bool early_stood = true;
+    // Where the next pair of early limbs goes, and whether the limb above
+    // the current one waits for it.
+    uint8_t *early_at = early ? early->end - kLimbDigits * early_limbs : nullptr;
+    bool pair_waits = false;
     for (int32_t j = lu - lv; j >= 0; --j) {
         // The floor of the estimate (q lies within [-10^5 - 1, B + 10^5 + 1]):
         // the estimate plus the offset is positive, so truncating it floors
@@ -1282,17 +1336,18 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
             // Written in pairs from the top, the lowest alone when their
             // count is odd; a limb out of range spoils the early digits.
             early_stood = early_stood && uint64_t(qj) < kLimbBase;
-            uint8_t *at = early->end - kLimbDigits * (j + 1);
-            if (((early_limbs - 1 - j) & 1) != 0) {
+            if (pair_waits) {
 #if defined(__SSE2__)
-                put18(at - kLimbDigits, uint32_t(q[j + 1]), uint32_t(qj));
+                put18(early_at, uint32_t(q[j + 1]), uint32_t(qj));
 #else
-                put9(at - kLimbDigits, uint32_t(q[j + 1]));
-                put9(at, uint32_t(qj));
+                put9(early_at, uint32_t(q[j + 1]));
+                put9(early_at + kLimbDigits, uint32_t(qj));
 #endif
+                early_at += 2 * kLimbDigits;
             } else if (j == 0) {
-                put9(at, uint32_t(qj));
+                put9(early_at, uint32_t(qj));
             }
+            pair_waits = !pair_waits;
         }
         const uint64_t uq = uint64_t(qj);
         // The new leading limbs: the top limb moves down into the next one.
@@ -1341,50 +1396,13 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         }
     }
 
-    // Unless settled above, the remainder R[0..lv) (lower limbs in [0, B),
-    // the top signed) into [0, V), moving the quotient along.
-    auto compare_with_divisor = [&]() {
-        for (int32_t i = lv - 1; i >= 0; --i) {
-            const int64_t r = int64_t(R[i]);
-            if (r != int64_t(V[i]))
-                return r > int64_t(V[i]) ? 1 : -1;
-        }
-        return 0;
-    };
-    while (!settled && int64_t(R[lv - 1]) < 0) {
-        for (int32_t i = 0; i < lv; ++i)
-            R[i] += V[i];
-        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
-        --q[0];
-    }
-    while (!settled && compare_with_divisor() >= 0) {
-        for (int32_t i = 0; i < lv; ++i)
-            R[i] -= V[i];
-        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
-        ++q[0];
-    }
-
-    // A limb out of [0, B) was not written early, and the carry out of it
+    if (!settled)
+        settle_remainder(R, V, lv, q);
+    // A limb out of [0, B) spoils the early digits: the carry out of it
     // changes the one above.
     if (early)
         early->complete = early_stood && settled;
-
-    // The quotient limbs into [0, B); the quotient fits lq limbs. Each limb
-    // lies within [-10^5 - 2, B + 10^5 + 2] (the corrections above moved
-    // q[0] by one), so with the carry it needs one step at most.
-    // Most limbs are in range already and carry nothing.
-    int64_t carry = 0;
-    for (int32_t k = 0; k < lq; ++k) {
-        int64_t v = q[k] + carry;
-        carry = 0;
-        if (uint64_t(v) >= kLimbBase) {
-            carry = v < 0 ? -1 : 1;
-            v -= carry * int64_t(kLimbBase);
-        }
-        assert(v >= 0 && v < int64_t(kLimbBase));
-        Q[k] = uint32_t(v);
-    }
-    assert(carry == 0);
+    carry_quotient_limbs(q, lq, Q);
 }
 
 // True when the limb number a[0..n) is below b[0..n).
