@@ -605,6 +605,17 @@ void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
     }
 }
 
+// *p = 0 through an empty asm that keeps the compiler from turning a loop of
+// these into a call of memset.
+inline void store_zero_limb(uint32_t *p)
+{
+    uint32_t zero = 0;
+#if defined(__GNUC__)
+    asm("" : "+r"(zero));
+#endif
+    *p = zero;
+}
+
 // Packs the digit string s[0..len) followed by zeros more 0 digits into
 // limbs_for(len + zeros) limbs, least significant first, without writing
 // the string out: whole limbs of zeros, one limb that holds the last digits
@@ -615,7 +626,10 @@ void pack_limbs_padded(const uint8_t *s, int32_t len, int32_t zeros, uint32_t *o
     assert(len >= 0 && zeros >= 0);
     const int32_t whole = zeros / kLimbDigits;
     const int32_t shift = zeros % kLimbDigits;
-    std::memset(out, 0, sizeof(uint32_t) * size_t(whole));
+    // A few zero limbs at most at the working precision: stored in line
+    // rather than through a call.
+    for (int32_t i = 0; i < whole; ++i)
+        store_zero_limb(out + i);
     out += whole;
     if (shift == 0) {
         pack_limbs(s, len, out);
