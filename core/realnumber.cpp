@@ -294,10 +294,14 @@ RealNumber operator*(const RealNumber &x, const RealNumber &y)
 
 RealNumber operator/(const RealNumber &x, const RealNumber &y)
 {
-    return binaryOperation(x, y, [](DecimalFloat *r, const DecimalFloat *a,
-                                    const DecimalFloat *b) {
-        return dfloat_div(r, a, b, RealNumber::WorkingDigits);
-    });
+    RealNumber result;
+    if (x.isNan() || y.isNan()) {
+        result.setError(RealMath::nanOperandCode(x, y));
+        return result;
+    }
+    dfloat_div(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
+    roundInLine(result);
+    return result;
 }
 
 RealNumber operator%(const RealNumber &x, const RealNumber &y)

@@ -519,6 +519,21 @@ inline void get36(const uint8_t *p, uint32_t *out)
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_add_epi32(rests, tops));
 }
 
+// limbs[0..4) in the 32-bit lanes 0..3, read one limb at a time. The
+// limbs have mostly just been stored one by one (the division's quotient),
+// and a 16-byte load across several narrower stores cannot take its data
+// from the store buffer: it waits until the stores reach the cache, which
+// costs more than the three loads it saves. The empty asm keeps the
+// compiler from merging the four loads into one.
+inline __m128i load_fresh_limbs(const uint32_t *limbs)
+{
+    uint32_t l0 = limbs[0], l1 = limbs[1], l2 = limbs[2], l3 = limbs[3];
+#if defined(__GNUC__)
+    asm("" : "+r"(l0), "+r"(l1), "+r"(l2), "+r"(l3));
+#endif
+    return _mm_set_epi32(int32_t(l3), int32_t(l2), int32_t(l1), int32_t(l0));
+}
+
 // The 36 digits of limbs[3], limbs[2], limbs[1] and limbs[0] (in this
 // order) into p[0..36), four limbs at once: in 64-bit lanes each limb's
 // first digit (x / 10^8 = (x * 720575941) >> 56 for x < 10^9) and the two
@@ -528,7 +543,7 @@ inline void get36(const uint8_t *p, uint32_t *out)
 // side; the garbage their high halves pick up is never read.
 inline void put36(uint8_t *p, const uint32_t *limbs)
 {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limbs));
+    const __m128i v = load_fresh_limbs(limbs);
     const __m128i m_head = _mm_set1_epi32(720575941);
     const __m128i e8 = _mm_set1_epi32(100000000);
     const __m128i m_quad = _mm_set1_epi32(int32_t(3518437209u));
@@ -598,6 +613,17 @@ void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
     }
 }
 
+// *p = 0 through an empty asm that keeps the compiler from turning a loop of
+// these into a call of memset.
+inline void store_zero_limb(uint32_t *p)
+{
+    uint32_t zero = 0;
+#if defined(__GNUC__)
+    asm("" : "+r"(zero));
+#endif
+    *p = zero;
+}
+
 // Packs the digit string s[0..len) followed by zeros more 0 digits into
 // limbs_for(len + zeros) limbs, least significant first, without writing
 // the string out: whole limbs of zeros, one limb that holds the last digits
@@ -608,7 +634,10 @@ void pack_limbs_padded(const uint8_t *s, int32_t len, int32_t zeros, uint32_t *o
     assert(len >= 0 && zeros >= 0);
     const int32_t whole = zeros / kLimbDigits;
     const int32_t shift = zeros % kLimbDigits;
-    std::memset(out, 0, sizeof(uint32_t) * size_t(whole));
+    // A few zero limbs at most at the working precision: stored in line
+    // rather than through a call.
+    for (int32_t i = 0; i < whole; ++i)
+        store_zero_limb(out + i);
     out += whole;
     if (shift == 0) {
         pack_limbs(s, len, out);
@@ -1211,6 +1240,66 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
     }
 }
 
+// The last remainder R[0..lv) of the long division below (lower limbs in
+// [0, B), the top signed) brought into [0, V) by adding or subtracting V,
+// q[0] moving along.
+[[gnu::noinline]] DNUM_SCALAR_LOOPS void settle_remainder(uint64_t *R, const uint32_t *V,
+                                                        int32_t lv, int64_t *q)
+{
+    auto compare_with_divisor = [&]() {
+        for (int32_t i = lv - 1; i >= 0; --i) {
+            const int64_t r = int64_t(R[i]);
+            if (r != int64_t(V[i]))
+                return r > int64_t(V[i]) ? 1 : -1;
+        }
+        return 0;
+    };
+    while (int64_t(R[lv - 1]) < 0) {
+        for (int32_t i = 0; i < lv; ++i)
+            R[i] += V[i];
+        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
+        --q[0];
+    }
+    while (compare_with_divisor() >= 0) {
+        for (int32_t i = 0; i < lv; ++i)
+            R[i] -= V[i];
+        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
+        ++q[0];
+    }
+}
+
+// The quotient limbs q[0..lq) of the long division below carried into
+// Q[0..lq) in [0, B); the quotient fits lq limbs. Each limb lies within
+// [-10^5 - 2, B + 10^5 + 2] (the remainder's settling moved q[0] by one), so
+// with the carry it needs one step at most. Most limbs are in range already
+// and carry nothing.
+DNUM_SCALAR_LOOPS inline void carry_quotient_limbs(const int64_t *q, int32_t lq, uint32_t *Q)
+{
+    int64_t carry = 0;
+    for (int32_t k = 0; k < lq; ++k) {
+        int64_t v = q[k] + carry;
+        carry = 0;
+        if (uint64_t(v) >= kLimbBase) {
+            carry = v < 0 ? -1 : 1;
+            v -= carry * int64_t(kLimbBase);
+        }
+        assert(v >= 0 && v < int64_t(kLimbBase));
+        Q[k] = uint32_t(v);
+    }
+    assert(carry == 0);
+}
+
+// Quotient digits written while the long division runs: limb k < limbs goes
+// to end[-9 (k + 1) .. -9 k) as soon as its estimate is known, off the
+// chain of estimates, so that afterwards only the limbs above are left to
+// unpack. complete tells whether every limb so written stood: none left
+// [0, B) and the last remainder needed no correction.
+struct EarlyDigits {
+    uint8_t *end;
+    int32_t limbs;
+    bool complete;
+};
+
 // Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2 with
 // V[lv - 1] >= B / 10 (scaled so where needed), into Q[0..lu - lv + 1); the
 // caller guarantees that the quotient fits. Long division (Knuth, TAOCP
@@ -1222,29 +1311,38 @@ void carry_signed_limbs(uint64_t *R, int32_t lo, int32_t hi)
 // Each quotient limb q comes from the three leading remainder limbs over
 // the three leading divisor limbs in double precision. The limbs below
 // those hold at most 9.1 * 10^18 in magnitude, which against the leading
-// divisor limbs (at least 10^8 B^2) moves the estimate by less than 10^-7,
-// and the rounding of the doubles (the added 2048 included) by less than
-// 2 * 10^-7; so q
-// is the true quotient limb of the current remainder or one off, where the
-// true one lies within 10^-6 of an integer. A remainder left one divisor
-// too large or too small then makes the next true limb B + 1000 at most or
-// -1000 at least, so every product q V[i] stays below 1.000001 * 10^18 in
-// magnitude. A limb receives one product from each step whose window
-// covers it until it becomes the top limb: at most lv - 1 of them in all
-// (9 for lv <= 10), at most kCarrySpan = 6 between carries otherwise; so
-// it stays below 9.00001 * 10^18 < 2^63. The top limb, folded down each
-// step, holds the remainder's leading part, at most B + 10^10. The limbs
-// are updated in unsigned arithmetic, which wraps, so only these final
-// values need the bounds, not the steps towards them. Quotient limbs
-// may thus leave [0, B) and are carried at the end; the last remainder is
-// brought into [0, V) by at most one addition or subtraction of V, which
-// moves the quotient by one.
+// divisor limbs (at least 10^8 B^2) moves the estimate by less than 10^-7.
+// Its terms reach 2.1 * 10^11 in magnitude before they cancel, so the
+// rounding of the doubles (limbs of up to 9.1 * 10^18 converted, products,
+// sums, the scale factors) moves it by less than 10^-4; so q is the true
+// quotient limb of the current remainder or one off, where the true one
+// lies within 10^-4 of an integer. A remainder left one divisor too large
+// or too small then makes the next true limb B + 10^5 at most or -10^5 at
+// least, so every product q V[i] stays below 1.0001 * 10^18 in magnitude.
+// A limb receives one product from each step whose window covers it until
+// it becomes the top limb: at most lv - 1 of them in all (9 for lv <= 10),
+// at most kCarrySpan = 6 between carries otherwise; so it stays below
+// 9.001 * 10^18 < 2^63. The top limb, folded down each step, holds the
+// remainder's leading part, at most B + 10^10. The limbs are updated in
+// unsigned arithmetic, which wraps, so only these final values need the
+// bounds, not the steps towards them. Quotient limbs may thus leave
+// [0, B) and are carried at the end; the last remainder is brought into
+// [0, V) by at most one addition or subtraction of V, which moves the
+// quotient by one.
+//
+// The steps form one chain (each estimate needs the exact top limb left by
+// the step before), which sets the division's speed: the estimate's terms
+// of the two limbs below the top are therefore updated in double precision
+// from those before the step, less q times their share of q V, and only
+// the top limb's term waits for the exact new top limb.
 //
 // LV, when not 0, is the divisor's length known at compile time, which
-// unrolls the subtraction for the lengths of the working precision.
+// unrolls the subtraction for the lengths of the working precision. early,
+// when not null, receives the quotient's low limbs as digits (EarlyDigits).
 template <int32_t LV>
 DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V,
-                                             int32_t divisor_limbs, uint32_t *Q)
+                                             int32_t divisor_limbs, uint32_t *Q,
+                                             EarlyDigits *early)
 {
     const int32_t lv = LV > 0 ? LV : divisor_limbs;
     assert(lv == divisor_limbs);
@@ -1265,9 +1363,12 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
 #endif
     for (; k <= lu; ++k)
         R[k] = U[k];
+    // Multiplications by 1 / B rather than divisions: the first estimate
+    // waits for the one division left.
     const double B = double(kLimbBase);
+    const double inv_B = 1.0 / B;
     const double inv_lead = 1.0 / (double(V[lv - 1]) * B + double(V[lv - 2])
-                                   + (lv > 2 ? double(V[lv - 3]) / B : 0.0));
+                                   + (lv > 2 ? double(V[lv - 3]) * inv_B : 0.0));
     const double scale_top = B * B * inv_lead;
     const double scale_next = B * inv_lead;
     // The three leading remainder limbs of the current step live in t0, t1
@@ -1284,33 +1385,67 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     // as doubles, are off by less than 10^-6 in those units. When that
     // estimate lies more than 10^-3 inside [0, V) the remainder needs no
     // correction, and the quotient is final without carrying the remainder.
-    const double v_lead = double(V[lv - 1]) + double(V[lv - 2]) / B
-                          + (lv > 2 ? double(V[lv - 3]) / (B * B) : 0.0);
+    const double v_lead = double(V[lv - 1]) + double(V[lv - 2]) * inv_B
+                          + (lv > 2 ? double(V[lv - 3]) * (inv_B * inv_B) : 0.0);
     auto remainder_settled = [&](uint64_t r0, uint64_t r1, uint64_t r2) {
-        const double r = double(int64_t(r0)) + double(int64_t(r1)) / B
-                         + double(int64_t(r2)) / (B * B);
+        const double r = double(int64_t(r0)) + double(int64_t(r1)) * inv_B
+                         + double(int64_t(r2)) * (inv_B * inv_B);
         return r > 1e-3 && r < v_lead - 1e-3;
     };
     bool settled = false;
+    // The estimate's terms of the two limbs below the top, plus the offset
+    // 2^20 that keeps every estimate positive (q >= -10^5 - 1).
+    constexpr double kOffset = 1048576.0;
+    auto lower_terms = [&](uint64_t r1, uint64_t r2) {
+        return double(int64_t(r1)) * scale_next + (double(int64_t(r2)) * inv_lead + kOffset);
+    };
+    // What one unit of q takes from those terms: the two limbs lose q V[lv - 2]
+    // and q V[lv - 3].
+    const double lower_per_q =
+        double(V[lv - 2]) * scale_next + (lv > 2 ? double(V[lv - 3]) * inv_lead : 0.0);
+    double lower = lower_terms(t1, t2);
+    const int32_t early_limbs = early ? early->limbs : 0;
+    bool early_stood = true;
+    // Where the next pair of early limbs goes, and whether the limb above
+    // the current one waits for it.
+    uint8_t *early_at = early ? early->end - kLimbDigits * early_limbs : nullptr;
+    bool pair_waits = false;
     for (int32_t j = lu - lv; j >= 0; --j) {
-        // The floor of the estimate (q lies within [-1001, B + 1001]): the
-        // estimate plus 2048 is positive, so truncating it floors it. The
-        // top limb's term is added last, so that only one addition waits
-        // for it.
-        const double t = double(int64_t(t0)) * scale_top
-                         + (double(int64_t(t1)) * scale_next
-                            + (double(int64_t(t2)) * inv_lead + 2048.0));
-        const int64_t qj = int64_t(t) - 2048;
+        // The floor of the estimate (q lies within [-10^5 - 1, B + 10^5 + 1]):
+        // the estimate plus the offset is positive, so truncating it floors
+        // it.
+        const double t = double(int64_t(t0)) * scale_top + lower;
+        const int64_t qj = int64_t(t) - int64_t(kOffset);
         q[j] = qj;
+        if (j < early_limbs) {
+            // Written in pairs from the top, the lowest alone when their
+            // count is odd; a limb out of range spoils the early digits.
+            early_stood = early_stood && uint64_t(qj) < kLimbBase;
+            if (pair_waits) {
+#if defined(__SSE2__)
+                put18(early_at, uint32_t(q[j + 1]), uint32_t(qj));
+#else
+                put9(early_at, uint32_t(q[j + 1]));
+                put9(early_at + kLimbDigits, uint32_t(qj));
+#endif
+                early_at += 2 * kLimbDigits;
+            } else if (j == 0) {
+                put9(early_at, uint32_t(qj));
+            }
+            pair_waits = !pair_waits;
+        }
         const uint64_t uq = uint64_t(qj);
         // The new leading limbs: the top limb moves down into the next one.
         const uint64_t n0 = t1 - uq * V[lv - 1] + t0 * kLimbBase;
         const uint64_t n1 = t2 - uq * V[lv - 2];
-        uint64_t n2 = 0;
+        const uint64_t entering = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
+        uint64_t n2 = entering;
         if (lv > 2)
-            n2 = R[j + lv - 3] - uq * V[lv - 3];
-        else if (j > 0)
-            n2 = R[j - 1];
+            n2 -= uq * V[lv - 3];
+        // The next step's lower terms from the limbs before this step, less
+        // q times their share: only the top limb's term then waits for the
+        // exact new top limb, and one addition joins the two.
+        lower = lower_terms(t2, entering) - double(qj) * lower_per_q;
         // The rest of the subtraction; a negative q adds |q| V.
         uint64_t *r = R + j;
         if (qj > 0) {
@@ -1341,49 +1476,18 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
             t0 = R[j + lv - 1];
             t1 = R[j + lv - 2];
             t2 = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
+            lower = lower_terms(t1, t2);
             since_carry = 0;
         }
     }
 
-    // Unless settled above, the remainder R[0..lv) (lower limbs in [0, B),
-    // the top signed) into [0, V), moving the quotient along.
-    auto compare_with_divisor = [&]() {
-        for (int32_t i = lv - 1; i >= 0; --i) {
-            const int64_t r = int64_t(R[i]);
-            if (r != int64_t(V[i]))
-                return r > int64_t(V[i]) ? 1 : -1;
-        }
-        return 0;
-    };
-    while (!settled && int64_t(R[lv - 1]) < 0) {
-        for (int32_t i = 0; i < lv; ++i)
-            R[i] += V[i];
-        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
-        --q[0];
-    }
-    while (!settled && compare_with_divisor() >= 0) {
-        for (int32_t i = 0; i < lv; ++i)
-            R[i] -= V[i];
-        carry_signed_limbs<kDeferredCarryBias>(R, 0, lv - 1);
-        ++q[0];
-    }
-
-    // The quotient limbs into [0, B); the quotient fits lq limbs. Each limb
-    // lies within [-1002, B + 1002] (the corrections above moved q[0] by
-    // one), so with the carry it needs one step at most.
-    // Most limbs are in range already and carry nothing.
-    int64_t carry = 0;
-    for (int32_t k = 0; k < lq; ++k) {
-        int64_t v = q[k] + carry;
-        carry = 0;
-        if (uint64_t(v) >= kLimbBase) {
-            carry = v < 0 ? -1 : 1;
-            v -= carry * int64_t(kLimbBase);
-        }
-        assert(v >= 0 && v < int64_t(kLimbBase));
-        Q[k] = uint32_t(v);
-    }
-    assert(carry == 0);
+    if (!settled)
+        settle_remainder(R, V, lv, q);
+    // A limb out of [0, B) spoils the early digits: the carry out of it
+    // changes the one above.
+    if (early)
+        early->complete = early_stood && settled;
+    carry_quotient_limbs(q, lq, Q);
 }
 
 // True when the limb number a[0..n) is below b[0..n).
@@ -1400,9 +1504,14 @@ inline bool leading_limbs_below(const uint32_t *a, const uint32_t *b, int32_t n)
 // limb through its fixed-point reciprocal; longer ones whose leading limb
 // is below B / 10 are scaled so that it is at least B / 2 (which leaves the
 // quotient unchanged), and all go through the long division above. U needs
-// one more limb U[lu] = 0 of room; both U and V are overwritten.
-void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
+// one more limb U[lu] = 0 of room; both U and V are overwritten. With
+// early, the long division also writes the quotient's low limbs as digits
+// (see EarlyDigits); early->complete stays false otherwise.
+void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q,
+                  EarlyDigits *early = nullptr)
 {
+    if (early)
+        early->complete = false;
     if (lu < lv) {
         // Fewer dividend limbs than divisor limbs: the quotient is 0.
         Q[0] = 0;
@@ -1458,9 +1567,9 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
             Q[lu - lv] = 0;
         }
         switch (lv) {
-        case 9: divide_limbs_deferred<9>(U, top, V, lv, Q); break;
-        case 10: divide_limbs_deferred<10>(U, top, V, lv, Q); break;
-        default: divide_limbs_deferred<0>(U, top, V, lv, Q); break;
+        case 9: divide_limbs_deferred<9>(U, top, V, lv, Q, early); break;
+        case 10: divide_limbs_deferred<10>(U, top, V, lv, Q, early); break;
+        default: divide_limbs_deferred<0>(U, top, V, lv, Q, early); break;
         }
     }
 }
@@ -1476,7 +1585,7 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q)
 class LimbQuotient {
 public:
     LimbQuotient(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, const uint8_t *d,
-                 int32_t n)
+                 int32_t n, EarlyDigits *early = nullptr)
         : m_pad(align(n))
         , m_lu(limbs_for(plen + m_pad))
         , m_lv(limbs_for(n))
@@ -1495,7 +1604,7 @@ public:
         else
             pack_limbs(d, n, V);
         assert(m_lv == 1 || V[m_lv - 1] >= kLimbBase / 10);
-        divide_limbs(U, m_lu, V, m_lv, V + m_lv);
+        divide_limbs(U, m_lu, V, m_lv, V + m_lv, early);
     }
     const uint32_t *limbs() { return m_buf.get() + m_lu + 1 + m_lv; }
     int32_t count() const { return m_lq; }
@@ -2923,6 +3032,40 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     return r;
 }
 
+namespace {
+
+// dnum_quotient_head for a divisor of more than one limb. The quotient (at
+// least 1) has most = m + shift - n + 1 digits or one fewer; its record is
+// taken for most digits before the division, which writes the low limbs'
+// digits into it as it goes (EarlyDigits), so that only the few digits
+// above them are unpacked afterwards. A leading 0 is then stepped over.
+DigitNumber *quotient_head_long(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                                int32_t shift, int32_t *quotient_digits)
+{
+    assert(n > kLimbDigits && m + shift >= n);
+    const int32_t most = m + shift - n + 1;
+    DigitNumber *r = dnum_new_unfilled(1, most - 1);
+    EarlyDigits early{r->first + most, most / kLimbDigits, false};
+    LimbQuotient quotient(x, m, shift, m + shift, y, n, &early);
+    const uint32_t *Q = quotient.limbs();
+    const int32_t count = quotient.count();
+    const int32_t total = digit_count(Q, count);
+    assert(total == most || total == most - 1);
+    if (early.complete)
+        unpack_limbs(Q + early.limbs, count - early.limbs, r->first,
+                     most - kLimbDigits * early.limbs);
+    else
+        unpack_limbs(Q, count, r->first, most);
+    r->first += most - total;
+    r->frac_digits = total - 1;
+    while (r->frac_digits > 0 && r->first[r->frac_digits] == 0)
+        --r->frac_digits;
+    *quotient_digits = total;
+    return r;
+}
+
+} // namespace
+
 DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
                                 int32_t shift, int32_t *quotient_digits)
 {
@@ -2937,6 +3080,8 @@ DigitNumber *dnum_quotient_head(const uint8_t *x, int32_t m, const uint8_t *y, i
         *quotient_digits = m + shift;
         return r;
     }
+    if (n > kLimbDigits)
+        return quotient_head_long(x, m, y, n, shift, quotient_digits);
     LimbQuotient quotient(x, m, shift, m + shift, y, n);
     const uint32_t *Q = quotient.limbs();
     const int32_t total = digit_count(Q, quotient.count());
