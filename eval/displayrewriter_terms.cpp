@@ -452,6 +452,16 @@ bool toDouble(QStringView text, double *value)
         }
     }
     if (length > 0 && length == view.size()) {
+        // Up to 15 digits and nothing else: an integer below 2^53, which a
+        // double holds exactly, so reading it as an integer gives the same
+        // value without the general reader.
+        if (length <= 15 && std::all_of(ascii, ascii + length, [](char c) { return c >= '0' && c <= '9'; })) {
+            qint64 n = 0;
+            for (qsizetype i = 0; i < length; ++i)
+                n = n * 10 + (ascii[i] - '0');
+            *value = double(n);
+            return true;
+        }
         double v = 0;
         const std::from_chars_result read = std::from_chars(ascii, ascii + length, v);
         if (read.ec == std::errc() && read.ptr == ascii + length && std::isfinite(v)) {
