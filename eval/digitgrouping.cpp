@@ -400,11 +400,10 @@ bool literalStaysGrouped(const QString &text, const NumberLiteralSpan &span, qsi
     return span.exponent == span.end || text.at(span.exponent) == u'e';
 }
 
-// Whether groupDigitsInText leaves the text as it is under any context,
-// seen from its characters alone: ASCII digits in runs of at most three, and
-// otherwise only blanks, ASCII signs and parentheses and the minus sign. Each
-// literal of such a text is one run of decimal digits without a prefix, a
-// "." or "," part or an exponent, and a run that short gets no separator.
+} // namespace
+
+// Each literal of such a text is one run of decimal digits without a prefix,
+// a "." or "," part or an exponent, and a run that short gets no separator.
 bool keepsDigitGrouping(QStringView text)
 {
     int run = 0;
@@ -432,8 +431,6 @@ bool keepsDigitGrouping(QStringView text)
     }
     return true;
 }
-
-} // namespace
 
 QString groupDigitsInText(const QString &text, const EvalContext &context)
 {
