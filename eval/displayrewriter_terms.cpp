@@ -1264,8 +1264,8 @@ bool readPlainNumberSum(QStringView text, PlainNumberSum *sum)
     }
     if (!signSeen)
         return false;
-    QString spaced;
-    spaced.reserve(text.size() + 8);
+    // The spaced text is gathered here and made a string once.
+    QVarLengthArray<QChar, 64> spaced;
     double total = 0;
     bool minus = false;
     int terms = 0;
@@ -1290,7 +1290,7 @@ bool readPlainNumberSum(QStringView text, PlainNumberSum *sum)
         if (countDigits(literal) > 15 || !toDouble(literal, &v))
             return false;
         total += minus ? -v : v;
-        spaced += literal;
+        spaced.append(literal.data(), literal.size());
         ++terms;
         skipBlanks();
         if (i == text.size())
@@ -1298,12 +1298,14 @@ bool readPlainNumberSum(QStringView text, PlainNumberSum *sum)
         if (text.at(i) != u'+' && text.at(i) != u'-')
             return false;
         minus = text.at(i) == u'-';
-        spaced += minus ? QStringView(u" \u2212 ") : QStringView(u" + ");
+        spaced.append(u' ');
+        spaced.append(minus ? QChar(Glyph::minusSign) : QChar(u'+'));
+        spaced.append(u' ');
         ++i;
     }
     if (terms < 2)
         return false;
-    sum->spaced = std::move(spaced);
+    sum->spaced = QString(spaced.constData(), spaced.size());
     sum->folded = formatDoubleForDisplay(total);
     return true;
 }
