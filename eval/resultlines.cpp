@@ -1468,9 +1468,9 @@ namespace {
 using namespace ResultLineFormatUtils;
 
 // Digits, blanks, "+" and the minus sign, with a digit and no run of more
-// than three digits. The display form leaves such a text as it is but for the
-// blanks around its signs and "-" spelled as the minus sign (no digit group,
-// no radix character, no unit, no conversion): it stays plain arithmetic.
+// than three digits. The display form changes at most the blanks around the
+// signs of such a text (no digit group, no radix character, no unit, no
+// conversion): it stays plain arithmetic.
 bool isShortWholeNumberSum(QStringView text)
 {
     int run = 0;
