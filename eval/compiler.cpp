@@ -720,15 +720,22 @@ bool showsInterpretedText(const TokenList &tokens, const CompiledProgram &progra
 
 void Evaluator::compileTokens(const TokenList &tokens)
 {
-    // Start of a run.
+    // Start of a run. The previous line's program is emptied for this one:
+    // lists that no one else holds keep their room.
     dirty = false;
     valid = false;
+    CompiledProgram compiled = std::move(lineProgram);
     lineProgram = CompiledProgram();
     errorText.clear();
     if (tokens.isEmpty())
         return;
 
-    CompiledProgram compiled;
+    compiled.code.clear();
+    compiled.constants.clear();
+    compiled.constantTexts.clear();
+    compiled.identifiers.clear();
+    compiled.implicitMultiplications.clear();
+    compiled.interpretedText.clear();
     TokenCompiler compiler(*this, tokens, compiled);
     switch (compiler.run()) {
     case TokenCompiler::Outcome::Complete:

@@ -402,8 +402,40 @@ bool literalStaysGrouped(const QString &text, const NumberLiteralSpan &span, qsi
 
 } // namespace
 
+// Each literal of such a text is one run of decimal digits without a prefix,
+// a "." or "," part or an exponent, and a run that short gets no separator.
+bool keepsDigitGrouping(QStringView text)
+{
+    int run = 0;
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case u'0': case u'1': case u'2': case u'3': case u'4':
+        case u'5': case u'6': case u'7': case u'8': case u'9':
+            if (++run > 3)
+                return false;
+            continue;
+        case u' ':
+        case u'+':
+        case u'-':
+        case u'*':
+        case u'/':
+        case u'^':
+        case u'(':
+        case u')':
+        case Glyph::minusSign:
+            run = 0;
+            continue;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 QString groupDigitsInText(const QString &text, const EvalContext &context)
 {
+    if (keepsDigitGrouping(text))
+        return text;
     if (!QStringView(text).isValidUtf16())
         return text;
     const QString separator = context.groupSeparator();

@@ -60,6 +60,11 @@ const QRegularExpression &exponentSuffixRegex();
 // Every number literal of the text regrouped, its radix made the style's.
 QString groupDigitsInText(const QString &text);
 QString groupDigitsInText(const QString &text, const EvalContext &context);
+// Whether groupDigitsInText leaves the text as it is under any context, seen
+// from its characters alone: ASCII digits in runs of at most three, and
+// otherwise only blanks, the ASCII signs + - * / ^, parentheses and the
+// minus sign.
+bool keepsDigitGrouping(QStringView text);
 // The digits with the style's separator inserted at digitGroupPositions.
 QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart);
 QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart,

@@ -452,6 +452,16 @@ bool toDouble(QStringView text, double *value)
         }
     }
     if (length > 0 && length == view.size()) {
+        // Up to 15 digits and nothing else: an integer below 2^53, which a
+        // double holds exactly, so reading it as an integer gives the same
+        // value without the general reader.
+        if (length <= 15 && std::all_of(ascii, ascii + length, [](char c) { return c >= '0' && c <= '9'; })) {
+            qint64 n = 0;
+            for (qsizetype i = 0; i < length; ++i)
+                n = n * 10 + (ascii[i] - '0');
+            *value = double(n);
+            return true;
+        }
         double v = 0;
         const std::from_chars_result read = std::from_chars(ascii, ascii + length, v);
         if (read.ec == std::errc() && read.ptr == ascii + length && std::isfinite(v)) {
@@ -1254,8 +1264,8 @@ bool readPlainNumberSum(QStringView text, PlainNumberSum *sum)
     }
     if (!signSeen)
         return false;
-    QString spaced;
-    spaced.reserve(text.size() + 8);
+    // The spaced text is gathered here and made a string once.
+    QVarLengthArray<QChar, 64> spaced;
     double total = 0;
     bool minus = false;
     int terms = 0;
@@ -1280,7 +1290,7 @@ bool readPlainNumberSum(QStringView text, PlainNumberSum *sum)
         if (countDigits(literal) > 15 || !toDouble(literal, &v))
             return false;
         total += minus ? -v : v;
-        spaced += literal;
+        spaced.append(literal.data(), literal.size());
         ++terms;
         skipBlanks();
         if (i == text.size())
@@ -1288,12 +1298,14 @@ bool readPlainNumberSum(QStringView text, PlainNumberSum *sum)
         if (text.at(i) != u'+' && text.at(i) != u'-')
             return false;
         minus = text.at(i) == u'-';
-        spaced += minus ? QStringView(u" \u2212 ") : QStringView(u" + ");
+        spaced.append(u' ');
+        spaced.append(minus ? QChar(Glyph::minusSign) : QChar(u'+'));
+        spaced.append(u' ');
         ++i;
     }
     if (terms < 2)
         return false;
-    sum->spaced = std::move(spaced);
+    sum->spaced = QString(spaced.constData(), spaced.size());
     sum->folded = formatDoubleForDisplay(total);
     return true;
 }

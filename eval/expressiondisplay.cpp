@@ -113,6 +113,11 @@ QString formatAfresh(const QString &text, const EvalContext &context)
 
 QString format(const QString &text, const EvalContext &context)
 {
+    // Short digit runs, blanks, signs and parentheses: the digit groups stay
+    // and no pass but the spacing finds anything to change, which is cheaper
+    // made again than kept.
+    if (NumberFormatting::keepsDigitGrouping(text))
+        return spaceBinaryOperators(text, context);
     if (const QString *known = LineMemo::find(LineMemo::Kind::DisplayForm, text, context, nullptr))
         return *known;
     const QString answer = formatAfresh(text, context);

@@ -1,9 +1,8 @@
 #include "linememo.h"
 
-#include <QList>
-
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -20,7 +19,8 @@ struct Kept
 struct Memo
 {
     int depth = 0;
-    QList<Kept> kept;
+    // Room for a line's answers is kept from one line to the next.
+    std::vector<Kept> kept;
 };
 
 thread_local Memo memo;
@@ -74,9 +74,12 @@ const QString *find(Kind kind, const QString &input, const EvalContext &context,
 void keep(Kind kind, const QString &input, const EvalContext &context, const Evaluator *evaluator,
           const QString &answer)
 {
-    if (memo.depth == 0)
+    Memo &m = memo;
+    if (m.depth == 0)
         return;
-    memo.kept.append(Kept{kind, input, context, evaluator, answer});
+    if (m.kept.capacity() == 0)
+        m.kept.reserve(16);
+    m.kept.push_back(Kept{kind, input, context, evaluator, answer});
 }
 
 } // namespace LineMemo

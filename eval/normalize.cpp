@@ -644,7 +644,7 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
         return false;
     };
     // A text that ends in a letter, a digit or ")" has no trailing operator.
-    const QChar last = text.isEmpty() ? QChar() : text.back();
+    const QChar last = text.isEmpty() ? QChar() : std::as_const(text).back();
     const bool plainEnd = last.unicode() < 0x80 && (last.isLetterOrNumber() || last == u')');
     QString shortened;
     if (!plainEnd && removeTrailingOperator(text, &shortened))

@@ -1467,6 +1467,37 @@ namespace {
 
 using namespace ResultLineFormatUtils;
 
+// Digits, blanks, "+" and the minus sign, with a digit and no run of more
+// than three digits. The display form changes at most the blanks around the
+// signs of such a text (no digit group, no radix character, no unit, no
+// conversion): it stays plain arithmetic.
+bool isShortWholeNumberSum(QStringView text)
+{
+    int run = 0;
+    bool digit = false;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= u'0' && u <= u'9') {
+            digit = true;
+            if (++run > 3)
+                return false;
+            continue;
+        }
+        if (u != u' ' && u != u'+' && u != Glyph::minusSign)
+            return false;
+        run = 0;
+    }
+    return digit;
+}
+
+// One to three ASCII digits and nothing else: the display form and the
+// passes after it leave the text as it is, a whole number literal.
+bool isShortWholeNumber(QStringView text)
+{
+    return !text.isEmpty() && text.size() <= 3
+           && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
 // simplifiedExpressionLine of texts cut at their "?" already; without a
 // ">" or "→" in the typed text (typedArrowSign false) it holds no arrow.
 QString simplifiedLineOfCut(const QString &cutInterpreted, const QString &cutExpression, bool typedArrowSign,
@@ -1497,6 +1528,11 @@ QString simplifiedLineOfCut(const QString &cutInterpreted, const QString &cutExp
         DisplayRewriter::rewriteBothForDisplay(chosen, effective, context);
     // The passes below are the same for both texts: equal texts stay equal.
     if (rewrites.simplified == rewrites.plain)
+        return QString();
+    // A sum of short whole numbers folded to a short whole number: the
+    // passes below keep both texts plain arithmetic and the folded one a whole
+    // number, which drops the line.
+    if (isShortWholeNumberSum(rewrites.plain) && isShortWholeNumber(rewrites.simplified))
         return QString();
     QString primary = ExpressionDisplay::format(rewrites.plain, context);
     QString alternative = ExpressionDisplay::format(rewrites.simplified, context);

@@ -336,6 +336,14 @@ static bool splitAround(const QString &text, qsizetype at, int length, QString *
 
 bool splitAtConversion(const QString &text, QString *left, QString *right)
 {
+    // Each conversion mark holds a ">", the arrow sign or the "n" of "in":
+    // a text with none of them has no conversion, seen in one pass.
+    const bool mayConvert = std::any_of(text.cbegin(), text.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u == u'>' || u == Glyph::rightArrow || u == u'n' || u == u'N';
+    });
+    if (!mayConvert)
+        return false;
     const qsizetype arrow = text.lastIndexOf(QLatin1String("->"));
     const qsizetype unicodeArrow = text.lastIndexOf(QChar(Glyph::rightArrow));
     // The last word "in" in any case, not touching an ASCII letter, digit or "_".

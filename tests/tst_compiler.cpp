@@ -233,6 +233,43 @@ private slots:
         QCOMPARE(evaluator.program().constantTexts, QStringList{QStringLiteral("2")});
     }
 
+    // A line compiled after another holds only its own code and pools.
+    void secondLineHoldsItsOwnPools_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QStringList>("constantTexts");
+        QTest::addColumn<QStringList>("identifiers");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::newRow("names then numbers") << QStringLiteral("2x y + 3.5") << QStringLiteral("1+2")
+                                            << QStringLiteral("Lc(0) Lc(1) Add") << QStringList{QStringLiteral("1"), QStringLiteral("2")}
+                                            << QStringList{} << QList<int>{};
+        QTest::newRow("numbers then a name") << QStringLiteral("1+2+3") << QStringLiteral("2x")
+                                             << QStringLiteral("Lc(0) Li(0) Multiply") << QStringList{QStringLiteral("2")}
+                                             << QStringList{QStringLiteral("x")} << QList<int>{2};
+        QTest::newRow("unit then nothing valid") << QStringLiteral("x + 2.5 * x [m]") << QStringLiteral("(2")
+                                                 << QString() << QStringList{} << QStringList{} << QList<int>{};
+    }
+    void secondLineHoldsItsOwnPools()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, listing);
+        QFETCH(QStringList, constantTexts);
+        QFETCH(QStringList, identifiers);
+        QFETCH(QList<int>, positions);
+        Evaluator evaluator;
+        compile(evaluator, first);
+        QVERIFY(evaluator.lastCompilationValid());
+        QCOMPARE(compile(evaluator, second), listing);
+        QCOMPARE(evaluator.program().constantTexts, constantTexts);
+        QCOMPARE(evaluator.program().constants.size(), constantTexts.size());
+        QCOMPARE(evaluator.program().identifiers, identifiers);
+        const QSet<int> expected(positions.cbegin(), positions.cend());
+        QCOMPARE(evaluator.program().implicitMultiplications, expected);
+    }
+
     void interpretedTextOfAngleLiteral()
     {
         Evaluator evaluator;

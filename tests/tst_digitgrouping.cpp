@@ -78,6 +78,14 @@ private slots:
         // rewritten with the text before it kept.
         QTest::newRow("style 5 short literals stay") << 5 << "123 + 4.5 × 678" << "123 + 4.5 × 678";
         QTest::newRow("style 5 second literal grouped") << 5 << "123 + 4567" << "123 + 4,567";
+        // Runs of up to three digits between signs stay under every style;
+        // a fourth digit, a point or a letter takes the full reading.
+        QTest::newRow("style 11 runs of three stay") << 11 << "999 + 123 \u2212 456*(7)^8" << "999 + 123 \u2212 456*(7)^8";
+        QTest::newRow("style 11 run of four grouped") << 11 << "999 + 1234" << "999 + 1_234";
+        QTest::newRow("style 15 run of four after minus sign") << 15 << "1\u22122345" << "1\u22122,345";
+        QTest::newRow("style 9 runs apart by a blank stay") << 9 << "123 456" << "123 456";
+        QTest::newRow("style 2 run of three with a point") << 2 << "123.5" << "123,5";
+        QTest::newRow("style 5 run of three with a prefix") << 5 << "0x1234" << "0x1234";
         QTest::newRow("style 3 fraction of three stays") << 3 << "0.125" << "0.125";
         QTest::newRow("style 3 fraction of four grouped") << 3 << "0.1234" << "0.123 4";
         QTest::newRow("style 1 upper-case exponent after a literal") << 1 << "2 + 1E5" << "2 + 1e5";

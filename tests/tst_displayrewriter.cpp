@@ -848,6 +848,11 @@ void TestDisplayRewriter::plainNumberSums_data()
     yes("fifteen digits", u"123456789012345+1"_qs, u"123456789012345 + 1"_qs, u"123456789012346"_qs);
     yes("to zero", u"1.5-1.5"_qs, u"1.5 \u2212 1.5"_qs, u"0"_qs);
     yes("many terms", u"1+2+3+4-5"_qs, u"1 + 2 + 3 + 4 \u2212 5"_qs, u"5"_qs);
+    // Whole numbers of up to fifteen digits, decimals beside them.
+    yes("fifteen nines", u"999999999999999+1"_qs, u"999999999999999 + 1"_qs, u"1000000000000000"_qs);
+    yes("fifteen digits with zeros", u"000000000000007+1"_qs, u"000000000000007 + 1"_qs, u"8"_qs);
+    yes("whole and decimal", u"3+0.25"_qs, u"3 + 0.25"_qs, u"3.25"_qs);
+    yes("large difference", u"1-999999999999999"_qs, u"1 \u2212 999999999999999"_qs, u"-999999999999998"_qs);
     no("one number", u"42"_qs);
     no("empty", QString());
     no("leading sign", u"-1+2"_qs);

@@ -137,6 +137,13 @@ void TestExpressionDisplay::shortPaths_data()
     QTest::newRow("pi word") << 1 << "2*pi" << "2 × π";
     QTest::newRow("superscripts in brackets") << 1 << "27.5[m·s⁻¹]" << "27.5{nb}[m·s⁻¹]";
     QTest::newRow("arrow target") << 1 << "x → [km · h]" << "x → [km·h]";
+    // Runs of up to three digits with signs and parentheses take the spacing
+    // alone under any style; a fourth digit takes the digit groups too.
+    QTest::newRow("short runs, underscore style") << 11 << "999+123-(4)^5" << "999 + 123 − (4)^5";
+    QTest::newRow("lone short number, underscore style") << 11 << "123" << "123";
+    QTest::newRow("short runs with a product, comma style") << 5 << "12*345" << "12 × 345";
+    QTest::newRow("run of four, underscore style") << 11 << "999+1234" << "999 + 1_234";
+    QTest::newRow("run of four after a sign, comma style") << 5 << "1000-1" << "1,000 − 1";
 }
 
 // The same check as formatText, on its own table of texts.

@@ -136,6 +136,8 @@ private slots:
     void piFractionReference();
     void radianUnitText();
     void simplifiedLineRules();
+    void plainSumsHaveNoSimplifiedLine_data();
+    void plainSumsHaveNoSimplifiedLine();
     void collectLikeTerms_data();
     void collectLikeTerms();
     void additiveTermsAndSwaps();
@@ -662,6 +664,29 @@ void TestResultLines::simplifiedLineRules()
     // Plain arithmetic gets no line.
     QCOMPARE(simplifiedExpressionLine(QStringLiteral("1 + 2 + 3"), QStringLiteral("1+2+3"), true, m_e), QString());
     QCOMPARE(simplifiedExpressionLine(QString(), QString(), true, m_e), QString());
+}
+
+void TestResultLines::plainSumsHaveNoSimplifiedLine_data()
+{
+    QTest::addColumn<QString>("interpreted");
+    QTest::addColumn<QString>("typed");
+    // Sums of whole numbers fold to a whole number: plain arithmetic on both
+    // sides, no line. Short sums and folds and the longer ones alike.
+    QTest::newRow("one plus two") << "1+2" << "1+2";
+    QTest::newRow("fold of three digits") << "500+499" << "500+499";
+    QTest::newRow("fold of four digits") << "999+1" << "999+1";
+    QTest::newRow("term of four digits") << "1000+1" << "1000+1";
+    QTest::newRow("negative fold") << "1-2" << "1-2";
+    QTest::newRow("zero") << "0+0" << "0+0";
+    QTest::newRow("many terms") << "1+2+3-4+5" << "1+2+3-4+5";
+    QTest::newRow("decimal term") << "1+2.5" << "1+2.5";
+}
+
+void TestResultLines::plainSumsHaveNoSimplifiedLine()
+{
+    QFETCH(QString, interpreted);
+    QFETCH(QString, typed);
+    QCOMPARE(simplifiedExpressionLine(interpreted, typed, true, m_e), QString());
 }
 
 void TestResultLines::collectLikeTerms_data()

@@ -143,6 +143,10 @@ void TestTextPredicates::conversions_data()
     QTest::newRow("underscore joins the word") << "1 km in_m" << false << "" << "" << "";
     QTest::newRow("word after tab") << "1 km\tin m" << true << "1 km" << "m" << "";
     QTest::newRow("last word wins") << "pin in m" << true << "pin" << "m" << "";
+    QTest::newRow("no mark at all") << "1 + 2" << false << "" << "" << "";
+    QTest::newRow("capital N alone") << "N + 2" << false << "" << "" << "";
+    QTest::newRow("greater than alone") << "2 > 1" << false << "" << "" << "";
+    QTest::newRow("arrow sign alone") << "a → b" << true << "a" << "b" << "b";
 }
 
 void TestTextPredicates::conversions()
