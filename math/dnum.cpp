@@ -451,9 +451,11 @@ inline void get18(const uint8_t *p, uint32_t *hi, uint32_t *lo)
 // four-digit groups in 16-bit lanes, split into pairs (x / 100 =
 // (x * 5243) >> 19 for x < 10^4) and the pairs into digits (x / 10 =
 // (x * 6554) >> 16 for x < 100), each pair's digits in one lane.
-inline void put9_pair(uint8_t *p, uint32_t hi, uint8_t *q, uint32_t lo)
+// Any 32-bit values are taken: a limb of B or more gives meaningless digits
+// in the same nine places, which a caller writing provisional digits (the
+// long division) throws away.
+inline void put9_pair_any(uint8_t *p, uint32_t hi, uint8_t *q, uint32_t lo)
 {
-    assert(hi < kLimbBase && lo < kLimbBase);
     const uint32_t hi_head = hi / 100000000u;
     const uint32_t lo_head = lo / 100000000u;
     const uint32_t hi_rest = hi - hi_head * 100000000u;
@@ -477,6 +479,13 @@ inline void put9_pair(uint8_t *p, uint32_t hi, uint8_t *q, uint32_t lo)
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 1), digits);
     q[0] = uint8_t(lo_head);
     _mm_storel_epi64(reinterpret_cast<__m128i *>(q + 1), _mm_unpackhi_epi64(digits, digits));
+}
+
+// put9_pair_any for two limbs below B.
+inline void put9_pair(uint8_t *p, uint32_t hi, uint8_t *q, uint32_t lo)
+{
+    assert(hi < kLimbBase && lo < kLimbBase);
+    put9_pair_any(p, hi, q, lo);
 }
 
 // The eighteen digits of the limbs hi and lo (hi first) into p[0..18).
@@ -1423,7 +1432,7 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
             early_stood = early_stood && uint64_t(qj) < kLimbBase;
             if (pair_waits) {
 #if defined(__SSE2__)
-                put18(early_at, uint32_t(q[j + 1]), uint32_t(qj));
+                put9_pair_any(early_at, uint32_t(q[j + 1]), early_at + kLimbDigits, uint32_t(qj));
 #else
                 put9(early_at, uint32_t(q[j + 1]));
                 put9(early_at + kLimbDigits, uint32_t(qj));
