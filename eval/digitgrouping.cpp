@@ -408,24 +408,13 @@ bool keepsDigitGrouping(QStringView text)
 {
     int run = 0;
     for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'0': case u'1': case u'2': case u'3': case u'4':
-        case u'5': case u'6': case u'7': case u'8': case u'9':
+        const char16_t u = ch.unicode();
+        if (u >= u'0' && u <= u'9') {
             if (++run > 3)
                 return false;
-            continue;
-        case u' ':
-        case u'+':
-        case u'-':
-        case u'*':
-        case u'/':
-        case u'^':
-        case u'(':
-        case u')':
-        case Glyph::minusSign:
+        } else if (ResultLineFormatUtils::isPlainArithmeticCharacter(u) || u == Glyph::minusSign) {
             run = 0;
-            continue;
-        default:
+        } else {
             return false;
         }
     }

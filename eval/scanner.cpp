@@ -689,25 +689,6 @@ void ExpressionScanner::emitNumber(QChar ch)
         state = State::Start;
 }
 
-// The characters of a plain arithmetic text: ASCII digits, the five
-// arithmetic signs, parentheses and spaces.
-bool isPlainArithmeticCharacter(char16_t u)
-{
-    switch (u) {
-    case u'+':
-    case u'-':
-    case u'*':
-    case u'/':
-    case u'^':
-    case u'(':
-    case u')':
-    case u' ':
-        return true;
-    default:
-        return u >= u'0' && u <= u'9';
-    }
-}
-
 // The scan of a text made only of plain arithmetic characters, written
 // straight from its characters; false (out untouched) for any other text.
 // On these characters the state machine takes a few fixed paths, which this
@@ -723,7 +704,7 @@ bool scanPlainArithmetic(const QString &text, TokenList *out)
 {
     Q_ASSERT(out);
     if (!std::all_of(text.cbegin(), text.cend(),
-                     [](QChar ch) { return isPlainArithmeticCharacter(ch.unicode()); }))
+                     [](QChar ch) { return ResultLineFormatUtils::isPlainArithmeticCharacter(ch.unicode()); }))
         return false;
     // A blank reads as a character that cannot belong to a number unless the
     // settings make it a radix character.

@@ -14,6 +14,24 @@
 
 namespace ResultLineFormatUtils {
 
+// An ASCII digit, one of the signs + - * / ^, a parenthesis or a space.
+inline bool isPlainArithmeticCharacter(char16_t u)
+{
+    switch (u) {
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case u'^':
+    case u'(':
+    case u')':
+    case u' ':
+        return true;
+    default:
+        return u >= u'0' && u <= u'9';
+    }
+}
+
 // Only digits, radix and grouping characters, spaces, + - − * / % ( ) ^ × ÷ ·
 // and superscript digits and signs.
 bool isPlainArithmetic(const QString &text);

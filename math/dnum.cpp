@@ -591,6 +591,25 @@ inline void put36(uint8_t *p, const uint32_t *limbs)
     p[0] = uint8_t(_mm_extract_epi16(odd.head, 4));
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 1), _mm_unpackhi_epi64(d23, d23));
 }
+
+// The digits of limbs[0..count) with the least significant limb ending at
+// s[end), four and then two limbs at a time; returns how many limbs it wrote
+// (count rounded down to even), the rest left to the caller.
+inline int32_t put_limbs_down_in_pairs(uint8_t *s, int32_t end, const uint32_t *limbs, int32_t count)
+{
+    assert(count >= 0 && end >= count / 2 * 2 * kLimbDigits);
+    int32_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        end -= 4 * kLimbDigits;
+        put36(s + end, limbs + k);
+    }
+    if (k + 2 <= count) {
+        end -= 2 * kLimbDigits;
+        put18(s + end, limbs[k + 1], limbs[k]);
+        k += 2;
+    }
+    return k;
+}
 #endif
 
 // Packs the digit string s[0..len) into limbs_for(len) limbs, least
@@ -691,19 +710,11 @@ void unpack_limbs(const uint32_t *limbs, int32_t count, uint8_t *s, int32_t len)
         // limbs then overwrite.
         put9(s, limbs[whole] * kPow10[kLimbDigits - top]);
     }
-    int32_t pos = len;
     int32_t k = 0;
 #if defined(__SSE2__)
-    for (; k + 4 <= whole; k += 4) {
-        pos -= 4 * kLimbDigits;
-        put36(s + pos, limbs + k);
-    }
-    if (k + 2 <= whole) {
-        pos -= 2 * kLimbDigits;
-        put18(s + pos, limbs[k + 1], limbs[k]);
-        k += 2;
-    }
+    k = put_limbs_down_in_pairs(s, len, limbs, whole);
 #endif
+    int32_t pos = len - k * kLimbDigits;
     for (; k < whole; ++k) {
         pos -= kLimbDigits;
         put9(s + pos, limbs[k]);
@@ -833,16 +844,7 @@ void unpack_product_head(const uint32_t *limbs, int32_t count, int32_t skip, uin
             put9_pair(at[0], value[0], at[1], value[1]);
         else if (n == 1)
             put9(at[0], value[0]);
-        int32_t end = pos;
-        int32_t k = 0;
-        for (; k + 4 <= paired; k += 4) {
-            end -= 4 * kLimbDigits;
-            put36(s + end, above + k);
-        }
-        if (k + 2 <= paired) {
-            end -= 2 * kLimbDigits;
-            put18(s + end, above[k + 1], above[k]);
-        }
+        put_limbs_down_in_pairs(s, pos, above, paired);
         if (n == 3)
             put9(at[2], value[2]);
         return;

@@ -122,8 +122,13 @@ inline bool waitForSignalledEnd(QProcess &process, int timeoutMs)
 inline bool endWithSignal(QProcess &process, int signalNumber)
 {
     ::kill(pid_t(process.processId()), signalNumber);
-    return waitForSignalledEnd(process, 30000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
+    if (!waitForSignalledEnd(process, 30000))
+        return false;
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    qWarning("the calculator ended after the signal with status %d and code %d",
+             int(process.exitStatus()), process.exitCode());
+    return false;
 }
 
 // Counts, by name, how often a file took its final name in a folder: an

@@ -45,6 +45,8 @@ import random
 import sys
 from decimal import Decimal
 
+from near_integer_digits import near_integer_digits
+
 OUT = "tests/data/long_float_reference.txt"
 rng = random.Random(20261216)
 decimal.setcontext(decimal.Context(prec=3000, rounding=decimal.ROUND_DOWN,
@@ -560,16 +562,7 @@ near_rng = random.Random(20261216)
 
 def near_digits(k, style):
     """k digits: random (last one not 0), mostly 9, or 1 0...0 1."""
-    if style == "one-zeros-one":
-        return "1" + "0" * (k - 2) + "1"
-    if style == "nines":
-        s = ["9" if near_rng.random() < 0.9 else str(near_rng.randint(0, 9)) for _ in range(k)]
-        s[0] = "9"
-    else:
-        s = [str(near_rng.randint(0, 9)) for _ in range(k)]
-        s[0] = str(near_rng.randint(1, 9))
-    s[-1] = str(near_rng.randint(1, 9))
-    return "".join(s)
+    return near_integer_digits(near_rng, k, style, last_nonzero=True)
 
 
 lines.append("# quotients (b q - 1) / b and (b q + 1) / b of at most 83 digits: the quotient's")

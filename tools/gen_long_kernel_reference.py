@@ -32,6 +32,8 @@ import random
 import sys
 from decimal import Decimal
 
+from near_integer_digits import near_integer_digits
+
 OUT = "tests/data/long_kernel_reference.txt"
 rng = random.Random(20261215)
 decimal.setcontext(decimal.Context(prec=1200, rounding=decimal.ROUND_DOWN,
@@ -210,15 +212,7 @@ near_rng = random.Random(20261216)
 
 def near_digits(n, style):
     """n digits: random, mostly 9, or 1 0...0 1."""
-    if style == "one-zeros-one":
-        return "1" + "0" * (n - 2) + "1"
-    if style == "nines":
-        s = ["9" if near_rng.random() < 0.9 else str(near_rng.randint(0, 9)) for _ in range(n)]
-        s[0] = "9"
-    else:
-        s = [str(near_rng.randint(0, 9)) for _ in range(n)]
-        s[0] = str(near_rng.randint(1, 9))
-    return "".join(s)
+    return near_integer_digits(near_rng, n, style)
 
 
 def near_groups(count):

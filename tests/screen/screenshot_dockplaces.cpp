@@ -125,8 +125,11 @@ DockPlaces grabDockPlaces(const QString &name)
 // signal, and a signal to id 0 would reach this test's own process group).
 bool endCalculator(QProcess &process)
 {
-    if (process.state() != QProcess::Running || process.processId() <= 0)
+    if (process.state() != QProcess::Running || process.processId() <= 0) {
+        qWarning("the calculator had already ended with status %d and code %d", int(process.exitStatus()),
+                 process.exitCode());
         return false;
+    }
     return endWithSignal(process, SIGTERM);
 }
 
