@@ -274,6 +274,8 @@ void SingleInstance::acceptConnections()
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         auto *abortTimer = new QTimer(socket);
         abortTimer->setSingleShot(true);
+        // A coarse timer may fire 5 % early; the client gets its full time.
+        abortTimer->setTimerType(Qt::PreciseTimer);
         connect(abortTimer, &QTimer::timeout, socket, &QLocalSocket::abort);
         abortTimer->start(LaunchProtocol::ServerAbortMs);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });

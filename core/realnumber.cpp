@@ -280,28 +280,33 @@ RealNumber operator-(const RealNumber &x, const RealNumber &y)
     return sum(x, y, true);
 }
 
-RealNumber operator*(const RealNumber &x, const RealNumber &y)
+namespace {
+
+// The product or quotient (op) of two operands at the working digits,
+// rounded in line; NaN with the operand's code when either is NaN.
+template<bool (*Op)(DecimalFloat *, const DecimalFloat *, const DecimalFloat *, int32_t)>
+inline RealNumber roundedInLine(const RealNumber &x, const RealNumber &y)
 {
     RealNumber result;
     if (x.isNan() || y.isNan()) {
         result.setError(RealMath::nanOperandCode(x, y));
         return result;
     }
-    dfloat_mul(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
+    Op(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
     roundInLine(result);
     return result;
 }
 
+} // namespace
+
+RealNumber operator*(const RealNumber &x, const RealNumber &y)
+{
+    return roundedInLine<dfloat_mul>(x, y);
+}
+
 RealNumber operator/(const RealNumber &x, const RealNumber &y)
 {
-    RealNumber result;
-    if (x.isNan() || y.isNan()) {
-        result.setError(RealMath::nanOperandCode(x, y));
-        return result;
-    }
-    dfloat_div(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
-    roundInLine(result);
-    return result;
+    return roundedInLine<dfloat_div>(x, y);
 }
 
 RealNumber operator%(const RealNumber &x, const RealNumber &y)

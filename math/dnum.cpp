@@ -306,6 +306,18 @@ constexpr int32_t kLimbDigits = 9;
 constexpr uint32_t kPow10[10] = {1u,      10u,      100u,      1000u,      10000u,
                                  100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
 
+// A limb within (-B, 2B) brought into [0, B) by one step of carry: *carry
+// becomes -1, 0 or 1.
+inline int64_t settle_limb(int64_t v, int64_t *carry)
+{
+    *carry = 0;
+    if (uint64_t(v) >= kLimbBase) {
+        *carry = v < 0 ? -1 : 1;
+        v -= *carry * int64_t(kLimbBase);
+    }
+    return v;
+}
+
 inline int32_t limbs_for(int32_t digits)
 {
     return (digits + kLimbDigits - 1) / kLimbDigits;
@@ -1288,12 +1300,7 @@ DNUM_SCALAR_LOOPS inline void carry_quotient_limbs(const int64_t *q, int32_t lq,
 {
     int64_t carry = 0;
     for (int32_t k = 0; k < lq; ++k) {
-        int64_t v = q[k] + carry;
-        carry = 0;
-        if (uint64_t(v) >= kLimbBase) {
-            carry = v < 0 ? -1 : 1;
-            v -= carry * int64_t(kLimbBase);
-        }
+        const int64_t v = settle_limb(q[k] + carry, &carry);
         assert(v >= 0 && v < int64_t(kLimbBase));
         Q[k] = uint32_t(v);
     }
@@ -2064,12 +2071,7 @@ DNUM_SCALAR_LOOPS void sqrt_limbs_deferred(const uint32_t *A, int32_t la, uint32
     // limb), and the root fits ls limbs plus a carry.
     int64_t c = 0;
     for (int32_t k = 0; k < ls; ++k) {
-        int64_t r = s[k] + c;
-        c = 0;
-        if (uint64_t(r) >= kLimbBase) {
-            c = r < 0 ? -1 : 1;
-            r -= c * int64_t(kLimbBase);
-        }
+        const int64_t r = settle_limb(s[k] + c, &c);
         s[k] = r;
         S[k] = uint32_t(r);
     }
