@@ -405,6 +405,15 @@ for length, n in ((72, 72), (73, 73), (81, 89), (81, 90), (83, 84), (83, 85), (9
     near_cut_products(length, n)
 
 
+def limb_product_case(n, X, Y, xlen, ylen):
+    """The product row of two numbers given as limbs of nine digits, least
+    significant first, of xlen and ylen digits."""
+    xs = "".join(f"{v:09d}" for v in reversed(X)).lstrip("0")
+    ys = "".join(f"{v:09d}" for v in reversed(Y)).lstrip("0")
+    assert len(xs) == xlen and len(ys) == ylen
+    case("mul", n, value(xs), value(ys))
+
+
 def split_carry_products(L, n, xlen, ylen, run):
     """A product of an xlen- and a ylen-digit operand (L groups of nine each)
     at n digits whose column sums, carried from the cut, send one more unit
@@ -460,10 +469,7 @@ def split_carry_products(L, n, xlen, ylen, run):
         above = (C[s] + (C[s - 1] + guess_in) // B) % B == B - 1
         if lifted and (above or not run) and R[cut] <= B - cut and X[0] % 10:
             break
-    xs = "".join(f"{v:09d}" for v in reversed(X)).lstrip("0")
-    ys = "".join(f"{v:09d}" for v in reversed(Y)).lstrip("0")
-    assert len(xs) == xlen and len(ys) == ylen
-    case("mul", n, value(xs), value(ys))
+    limb_product_case(n, X, Y, xlen, ylen)
 
 
 lines.append("# products whose carry into the middle column of the short product of nine or")
@@ -529,10 +535,7 @@ def chain_lift_products(L, n, xlen, ylen, which, run):
         if (R[b] == B - 1 and lift > 0 and (R[b + 1] == B - 1 or not run)
                 and R[cut] <= B - cut and X[0] % 10 and X[L - 1] > 0):
             break
-    xs = "".join(f"{v:09d}" for v in reversed(X)).lstrip("0")
-    ys = "".join(f"{v:09d}" for v in reversed(Y)).lstrip("0")
-    assert len(xs) == xlen and len(ys) == ylen
-    case("mul", n, value(xs), value(ys))
+    limb_product_case(n, X, Y, xlen, ylen)
 
 
 lines.append("# products whose short product of nine or ten groups, carried in three chains,")
