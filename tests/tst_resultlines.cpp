@@ -182,6 +182,10 @@ void TestResultLines::typedLineToLines_data()
     QTest::newRow("root") << "" << none << "sqrt(2)" << QStringList{"√(2)", "= 1.4142135623730950488"};
     QTest::newRow("two pi") << "" << none << "2pi" << QStringList{"2 · π", "= 6.28318530717958647693"};
     QTest::newRow("huge") << "" << none << "1e500" << QStringList{"1e500", "= 1 × 10⁵⁰⁰"};
+    // 9^999 / 2 = 9.710395842903620053666…e952 (mpmath); no simplified line
+    // "= inf" from a fold past the largest double.
+    QTest::newRow("power past a double") << "" << none << "9^999/2"
+                                         << QStringList{"9⁹⁹⁹ / 2", "= 9.71039584290362005367 × 10⁹⁵²"};
     QTest::newRow("hex literal") << "" << none << "0x1F" << QStringList{"0x1F", "= 31"};
     QTest::newRow("comment") << "" << none << "1 ? comment" << QStringList{"1 ? comment", "= 1"};
     // Notation and precision.
