@@ -66,8 +66,7 @@ Quantity::Quantity(const Quantity &other)
 {
     if (other.hasUnit())
         m_unit = std::make_unique<ComplexNumber>(*other.m_unit);
-    if (!m_dimension.isEmpty())
-        cleanDimension();
+    cleanDimension();
 }
 
 Quantity::Quantity(Quantity &&other) noexcept
@@ -80,8 +79,7 @@ Quantity::Quantity(Quantity &&other) noexcept
 {
     if (m_matrix.isEmpty())
         m_unit = std::move(other.m_unit);
-    if (!m_dimension.isEmpty())
-        cleanDimension();
+    cleanDimension();
 }
 
 Quantity::~Quantity() = default;
@@ -101,8 +99,7 @@ Quantity &Quantity::operator=(const Quantity &other)
         m_unit = std::make_unique<ComplexNumber>(*other.m_unit);
         m_unitName = other.m_unitName;
     }
-    if (!m_dimension.isEmpty())
-        cleanDimension();
+    cleanDimension();
     return *this;
 }
 
@@ -121,8 +118,7 @@ Quantity &Quantity::operator=(Quantity &&other) noexcept
         m_unit = std::move(other.m_unit);
         m_unitName = std::move(other.m_unitName);
     }
-    if (!m_dimension.isEmpty())
-        cleanDimension();
+    cleanDimension();
     return *this;
 }
 
@@ -349,7 +345,7 @@ bool Quantity::sameDimension(const Quantity &a, const Quantity &b)
 
 // ---- modifiers ------------------------------------------------------------------------
 
-void Quantity::cleanDimension()
+void Quantity::dropZeroExponents()
 {
     if (!holdsZeroExponent(m_dimension))
         return;

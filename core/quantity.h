@@ -150,7 +150,12 @@ public:
 
     // ---- modifiers ---------------------------------------------------------------
 
-    void cleanDimension();
+    // Drops the zero exponents of the dimension map.
+    void cleanDimension()
+    {
+        if (!m_dimension.isEmpty())
+            dropZeroExponents();
+    }
     void clearDimension();
     void copyDimension(const Quantity &other);
     // A zero exponent removes the entry; an invalid one (out of the 32-bit
@@ -277,6 +282,8 @@ public:
     template<typename F> static Quantity zipElements(const Quantity &a, const Quantity &b, F f);
 
 private:
+    // cleanDimension's work on a map that is not empty.
+    void dropZeroExponents();
     static Quantity bitOperation(int op, const Quantity &l, const Quantity &r);
     // A temperature t in scale 1 (Celsius) or 2 (Fahrenheit) back in kelvin.
     static ComplexNumber kelvinFromScale(const RealNumber &t, int scale);

@@ -103,6 +103,16 @@ public:
     {
         return isValidStoredCode(code, constantTexts.size(), identifiers.size());
     }
+    // Empties every part; a list held by no other program keeps its room.
+    void clear()
+    {
+        code.clear();
+        constants.clear();
+        constantTexts.clear();
+        identifiers.clear();
+        implicitMultiplications.clear();
+        interpretedText.clear();
+    }
 
     // The postfix code.
     QList<Opcode> code;

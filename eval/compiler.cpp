@@ -730,12 +730,7 @@ void Evaluator::compileTokens(const TokenList &tokens)
     if (tokens.isEmpty())
         return;
 
-    compiled.code.clear();
-    compiled.constants.clear();
-    compiled.constantTexts.clear();
-    compiled.identifiers.clear();
-    compiled.implicitMultiplications.clear();
-    compiled.interpretedText.clear();
+    compiled.clear();
     TokenCompiler compiler(*this, tokens, compiled);
     switch (compiler.run()) {
     case TokenCompiler::Outcome::Complete:

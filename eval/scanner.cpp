@@ -142,11 +142,12 @@ bool isRootOrSumSignName(const QString &name)
 // slightly different spellings, and its few short token texts come back:
 // a shared copy costs no allocation. Empty and long texts are given back
 // as they are.
+constexpr qsizetype kLongestSharedText = 24;
+
 QString sharedTokenText(QStringView text)
 {
-    constexpr qsizetype longest = 24;
     constexpr size_t slotCount = 64;
-    if (text.isEmpty() || text.size() > longest)
+    if (text.isEmpty() || text.size() > kLongestSharedText)
         return text.toString();
     // One ASCII character: one text each, made once.
     if (text.size() == 1 && text.at(0).unicode() < 0x80) {
@@ -172,7 +173,7 @@ QString sharedTokenText(QStringView text)
 // As above; an empty or long text is handed back as it is, without a copy.
 QString sharedTokenText(const QString &text)
 {
-    if (text.isEmpty() || text.size() > 24)
+    if (text.isEmpty() || text.size() > kLongestSharedText)
         return text;
     return sharedTokenText(QStringView(text));
 }
