@@ -43,7 +43,23 @@
 
 int32_t dnum_mul_threshold = 80;
 
+// The 256-bit vector unit (AVX2) is used only where the processor reports
+// it; functions that use it carry DNUM_AVX2 and are called only when
+// use_avx2 is set. Every step keeps an SSE2 path that gives the same
+// digits; setting the environment variable QUARK_BASELINE_VECTORS keeps
+// every step on it, so that the tests can run both.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define DNUM_HAVE_AVX2 1
+#define DNUM_AVX2 __attribute__((target("avx2")))
+#else
+#define DNUM_HAVE_AVX2 0
+#define DNUM_AVX2
+#endif
+
 namespace {
+
+// Set once by dnum_init (see DNUM_AVX2).
+bool use_avx2 = false;
 
 DigitNumber *free_list = nullptr;
 DigitNumber *shared_zero = nullptr;
@@ -2520,6 +2536,9 @@ void dnum_init()
 {
     if (shared_zero)
         return;
+#if DNUM_HAVE_AVX2
+    use_avx2 = __builtin_cpu_supports("avx2") && !std::getenv("QUARK_BASELINE_VECTORS");
+#endif
     shared_zero = dnum_new(1, 0);
     shared_one = dnum_new(1, 0);
     shared_one->first[0] = 1;
