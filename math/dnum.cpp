@@ -620,13 +620,122 @@ inline void put36(uint8_t *p, const uint32_t *limbs)
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 1), _mm_unpackhi_epi64(d23, d23));
 }
 
+#if DNUM_HAVE_AVX2
+// get36's steps for eight limbs at once with the 256-bit vector unit: the
+// digits p[0..72) give out[7], out[6], .., out[0] (the last nine digits the
+// least significant limb). The digit pairs come from one multiply-add of
+// unsigned bytes (10 a + b); pairs of limbs k and k + 1 share a 128-bit
+// half, and the halves are filled so that the last fold leaves limbs 0..7
+// in the 32-bit lanes 0..7.
+DNUM_AVX2 void get72(const uint8_t *p, uint32_t *out)
+{
+    auto load8 = [](const uint8_t *q) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(q));
+    };
+    // The eight digits after each limb's first: limbs 0, 1 | 4, 5 and
+    // limbs 2, 3 | 6, 7.
+    const __m256i a = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(load8(p + 64), load8(p + 55))),
+        _mm_unpacklo_epi64(load8(p + 28), load8(p + 19)), 1);
+    const __m256i b = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(load8(p + 46), load8(p + 37))),
+        _mm_unpacklo_epi64(load8(p + 10), load8(p + 1)), 1);
+    const __m256i ten_one = _mm256_set1_epi16(0x010A);
+    const __m256i hundred_one = _mm256_set1_epi32(0x00010064);
+    const __m256i quads_a = _mm256_madd_epi16(_mm256_maddubs_epi16(a, ten_one), hundred_one);
+    const __m256i quads_b = _mm256_madd_epi16(_mm256_maddubs_epi16(b, ten_one), hundred_one);
+    const __m256i rests = _mm256_madd_epi16(_mm256_packs_epi32(quads_a, quads_b),
+                                            _mm256_set1_epi32(0x00012710));
+    // The first digits times 10^8 in single precision, exact as in get36.
+    const __m256 heads = _mm256_cvtepi32_ps(
+        _mm256_set_epi32(p[0], p[9], p[18], p[27], p[36], p[45], p[54], p[63]));
+    const __m256i tops = _mm256_cvtps_epi32(_mm256_mul_ps(heads, _mm256_set1_ps(1e8f)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), _mm256_add_epi32(rests, tops));
+}
+
+// put36's steps for eight limbs at once with the 256-bit vector unit: the
+// 72 digits of limbs[7], limbs[6], .., limbs[0] (in this order) into
+// p[0..72).
+DNUM_AVX2 void put72(uint8_t *p, const uint32_t *limbs)
+{
+    const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(load_fresh_limbs(limbs)),
+                                              load_fresh_limbs(limbs + 4), 1);
+    const __m256i m_head = _mm256_set1_epi32(720575941);
+    const __m256i e8 = _mm256_set1_epi32(100000000);
+    const __m256i m_quad = _mm256_set1_epi32(int32_t(3518437209u));
+    const __m256i e4 = _mm256_set1_epi32(10000);
+    // The limbs of even index in the 64-bit lanes as they stand, those of
+    // odd index shifted down: first digits, then the four-digit groups
+    // (upper | lower << 16) in the low 32 bits of each lane.
+    const __m256i odd = _mm256_srli_epi64(v, 32);
+    const __m256i head_even = _mm256_srli_epi64(_mm256_mul_epu32(v, m_head), 56);
+    const __m256i head_odd = _mm256_srli_epi64(_mm256_mul_epu32(odd, m_head), 56);
+    const __m256i rest_even = _mm256_sub_epi32(v, _mm256_mul_epu32(head_even, e8));
+    const __m256i rest_odd = _mm256_sub_epi32(odd, _mm256_mul_epu32(head_odd, e8));
+    const __m256i upper_even = _mm256_srli_epi64(_mm256_mul_epu32(rest_even, m_quad), 45);
+    const __m256i upper_odd = _mm256_srli_epi64(_mm256_mul_epu32(rest_odd, m_quad), 45);
+    const __m256i groups_even = _mm256_or_si256(
+        upper_even, _mm256_slli_epi32(_mm256_sub_epi32(rest_even, _mm256_mul_epu32(upper_even, e4)), 16));
+    const __m256i groups_odd = _mm256_or_si256(
+        upper_odd, _mm256_slli_epi32(_mm256_sub_epi32(rest_odd, _mm256_mul_epu32(upper_odd, e4)), 16));
+    // Groups of limbs 0..7 in the 32-bit lanes 0..7 (the high halves of the
+    // even lanes hold garbage and are replaced).
+    const __m256i x = _mm256_blend_epi32(groups_even, _mm256_slli_epi64(groups_odd, 32), 0xAA);
+    const __m256i upper = _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(5243)), 3);
+    const __m256i lower = _mm256_sub_epi16(x, _mm256_mullo_epi16(upper, _mm256_set1_epi16(100)));
+    const __m256i pairs_a = _mm256_unpacklo_epi16(upper, lower); // limbs 0, 1 | 4, 5
+    const __m256i pairs_b = _mm256_unpackhi_epi16(upper, lower); // limbs 2, 3 | 6, 7
+    const __m256i ten = _mm256_set1_epi16(10);
+    const __m256i tenth = _mm256_set1_epi16(6554);
+    const __m256i tens_a = _mm256_mulhi_epu16(pairs_a, tenth);
+    const __m256i tens_b = _mm256_mulhi_epu16(pairs_b, tenth);
+    const __m256i digits_a = _mm256_or_si256(
+        tens_a, _mm256_slli_epi16(_mm256_sub_epi16(pairs_a, _mm256_mullo_epi16(tens_a, ten)), 8));
+    const __m256i digits_b = _mm256_or_si256(
+        tens_b, _mm256_slli_epi16(_mm256_sub_epi16(pairs_b, _mm256_mullo_epi16(tens_b, ten)), 8));
+    // First digits of limbs 0..7 in the 32-bit lanes 0..7.
+    alignas(32) uint32_t heads[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(heads),
+                       _mm256_or_si256(head_even, _mm256_slli_epi64(head_odd, 32)));
+    const __m128i d01 = _mm256_castsi256_si128(digits_a);
+    const __m128i d45 = _mm256_extracti128_si256(digits_a, 1);
+    const __m128i d23 = _mm256_castsi256_si128(digits_b);
+    const __m128i d67 = _mm256_extracti128_si256(digits_b, 1);
+    auto put = [p, &heads](int limb, __m128i d, bool high) {
+        uint8_t *at = p + 9 * (7 - limb);
+        at[0] = uint8_t(heads[limb]);
+        if (high)
+            _mm_storeh_pd(reinterpret_cast<double *>(at + 1), _mm_castsi128_pd(d));
+        else
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(at + 1), d);
+    };
+    put(0, d01, false);
+    put(1, d01, true);
+    put(2, d23, false);
+    put(3, d23, true);
+    put(4, d45, false);
+    put(5, d45, true);
+    put(6, d67, false);
+    put(7, d67, true);
+}
+#endif
+
 // The digits of limbs[0..count) with the least significant limb ending at
-// s[end), four and then two limbs at a time; returns how many limbs it wrote
-// (count rounded down to even), the rest left to the caller.
+// s[end), eight (with AVX2), four and then two limbs at a time; returns how
+// many limbs it wrote (count rounded down to even), the rest left to the
+// caller.
 inline int32_t put_limbs_down_in_pairs(uint8_t *s, int32_t end, const uint32_t *limbs, int32_t count)
 {
     assert(count >= 0 && end >= count / 2 * 2 * kLimbDigits);
     int32_t k = 0;
+#if DNUM_HAVE_AVX2
+    if (use_avx2) {
+        for (; k + 8 <= count; k += 8) {
+            end -= 8 * kLimbDigits;
+            put72(s + end, limbs + k);
+        }
+    }
+#endif
     for (; k + 4 <= count; k += 4) {
         end -= 4 * kLimbDigits;
         put36(s + end, limbs + k);
@@ -645,6 +754,11 @@ inline int32_t put_limbs_down_in_pairs(uint8_t *s, int32_t end, const uint32_t *
 void pack_limbs(const uint8_t *s, int32_t len, uint32_t *out)
 {
     int32_t end = len;
+#if DNUM_HAVE_AVX2
+    if (use_avx2)
+        for (; end >= 8 * kLimbDigits; end -= 8 * kLimbDigits, out += 8)
+            get72(s + end - 8 * kLimbDigits, out);
+#endif
 #if defined(__SSE2__)
     if (end >= 2 * kLimbDigits) {
         for (; end >= 4 * kLimbDigits; end -= 4 * kLimbDigits, out += 4)
@@ -2537,6 +2651,9 @@ void dnum_init()
     if (shared_zero)
         return;
 #if DNUM_HAVE_AVX2
+    // The start-up may run from a static constructor, before the run-time
+    // library has read the processor's features.
+    __builtin_cpu_init();
     use_avx2 = __builtin_cpu_supports("avx2") && !std::getenv("QUARK_BASELINE_VECTORS");
 #endif
     shared_zero = dnum_new(1, 0);
