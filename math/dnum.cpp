@@ -2537,6 +2537,9 @@ void dnum_init()
     if (shared_zero)
         return;
 #if DNUM_HAVE_AVX2
+    // Static constructors call this before the run-time library has read
+    // the processor's features; reading them here makes them known.
+    __builtin_cpu_init();
     use_avx2 = __builtin_cpu_supports("avx2") && !std::getenv("QUARK_BASELINE_VECTORS");
 #endif
     shared_zero = dnum_new(1, 0);
