@@ -1196,6 +1196,194 @@ bool limb_product_top(const uint32_t *X, const uint32_t *Y, uint32_t *R)
     return R[FROM] <= kLimbBase - uint32_t(FROM);
 }
 
+#if DNUM_HAVE_AVX2
+// Y[S..S + 4) zero-extended into the four 64-bit lanes, Y[k] being 0 outside
+// [0, 9); g holds Y[0..4), Y[4..8) and (Y[8], 0, 0, 0).
+template <int S>
+inline DNUM_AVX2 __m256i nine_limb_window(const __m128i *g)
+{
+    static_assert(S >= -3 && S <= 8, "the window holds a limb");
+    if constexpr (S < 0)
+        return _mm256_cvtepu32_epi64(_mm_slli_si128(g[0], -4 * S));
+    else if constexpr (S % 4 == 0)
+        return _mm256_cvtepu32_epi64(g[S / 4]);
+    else
+        return _mm256_cvtepu32_epi64(_mm_alignr_epi8(g[S / 4 + 1], g[S / 4], 4 * (S % 4)));
+}
+
+// Holds the running sums a and b in registers at this point, so that the
+// compiler does not form every window and broadcast ahead of its use and
+// spill them to the stack (an empty asm that takes and gives both).
+inline DNUM_AVX2 void keep_in_registers(__m256i &a, __m256i &b)
+{
+    asm("" : "+x"(a), "+x"(b));
+}
+
+// X[i] in every 32-bit lane.
+inline DNUM_AVX2 __m256i broadcast_limb(const uint32_t *X, int i)
+{
+    return _mm256_set1_epi32(int32_t(X[i]));
+}
+
+// The vector of the four columns just below those of v: (below[3], v[0],
+// v[1], v[2]), given rv and rbelow, v and below rotated up by one lane.
+inline DNUM_AVX2 __m256i lanes_from_below(__m256i rv, __m256i rbelow)
+{
+    return _mm256_blend_epi32(rv, rbelow, 0x03);
+}
+
+// v rotated up by one 64-bit lane: (v[3], v[0], v[1], v[2]).
+inline DNUM_AVX2 __m256i rotate_lanes_up(__m256i v)
+{
+    return _mm256_permute4x64_epi64(v, _MM_SHUFFLE(2, 1, 0, 3));
+}
+
+// Splits column sums c < 2^63 into c = q B + r with 0 <= r < 4.01 B < 2^32:
+// q estimates floor(c / B) from the top 32 bits of c as
+// floor(floor(c / 2^31) K / 2^30), K = floor(2^61 / B), which never exceeds
+// c / B and falls short of it by less than 2^31 / B + 2^32 (2^61 / B - K)
+// / 2^30 + 1 < 4.01. r is c - q B taken modulo 2^32, in the low halves of
+// the lanes, the high halves cleared.
+inline DNUM_AVX2 void split_column_sums(__m256i c, __m256i &q, __m256i &r)
+{
+    const __m256i k = _mm256_set1_epi64x(2305843009); // floor(2^61 / B)
+    const __m256i base = _mm256_set1_epi64x(kLimbBase);
+    q = _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(c, 31), k), 30);
+    r = _mm256_blend_epi32(_mm256_sub_epi32(c, _mm256_mul_epu32(q, base)),
+                           _mm256_setzero_si256(), 0xAA);
+}
+
+// Splits t < 2^34 into t = a B + b with 0 <= b < B exactly: a is
+// floor(floor(t / 2^9) M / 2^52), M = ceil(2^52 / 5^9), which equals
+// floor(t / 2^9 / 5^9) while t / 2^9 < 2^52 / (M 5^9 - 2^52), about 2.9e9.
+// b is in the low halves of the lanes, the high halves not meaningful.
+inline DNUM_AVX2 void split_limb_sums(__m256i t, __m256i &a, __m256i &b)
+{
+    const __m256i m = _mm256_set1_epi64x(2305843010); // ceil(2^52 / 5^9)
+    const __m256i base = _mm256_set1_epi64x(kLimbBase);
+    a = _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(t, 9), m), 52);
+    b = _mm256_sub_epi32(t, _mm256_mul_epu32(a, base));
+}
+
+// limb_product_top<9, 7> on the 256-bit vector unit, with the same limbs
+// R[7..18) and the same answer; R[6] is overwritten. Four neighbouring
+// columns share a register, columns 6 to 17 three registers, and the
+// carries are worked out for all columns side by side rather than along a
+// chain: each column sum is split into a quotient and a remainder by B, the
+// quotient added to the column above; the same split again leaves limbs
+// below B plus a carry of at most 13 from the column below, and only where
+// that addition reaches B (rarely) does a carry run on, one limb at a time.
+DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uint32_t *R)
+{
+    for (int i = 0; i < 9; ++i)
+        assert(X[i] < kLimbBase && Y[i] < kLimbBase);
+    // The limbs as the packer stored them: two groups of four, then one.
+    __m128i g[3];
+    g[0] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Y));
+    g[1] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Y + 4));
+    g[2] = _mm_cvtsi32_si128(int32_t(Y[8]));
+    // Column 6 + 4m + l takes X[i] Y[6 + 4m + l - i]: the window of Y from
+    // s meets the columns of register m in row 6 + 4m - s. The windows are
+    // taken from s = 8 down, each meeting its rows at once; register 0 (rows
+    // 0 to 8) sums in two halves.
+    __m256i c0a, c0b, c1, c2;
+    {
+        const __m256i w = nine_limb_window<8>(g);
+        c2 = _mm256_mul_epu32(broadcast_limb(X, 6), w);
+        c1 = _mm256_mul_epu32(broadcast_limb(X, 2), w);
+    }
+    keep_in_registers(c1, c2);
+    {
+        const __m256i w = nine_limb_window<7>(g);
+        c2 = _mm256_add_epi64(c2, _mm256_mul_epu32(broadcast_limb(X, 7), w));
+        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 3), w));
+    }
+    keep_in_registers(c1, c2);
+    {
+        const __m256i w = nine_limb_window<6>(g);
+        c2 = _mm256_add_epi64(c2, _mm256_mul_epu32(broadcast_limb(X, 8), w));
+        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 4), w));
+        c0a = _mm256_mul_epu32(broadcast_limb(X, 0), w);
+    }
+    keep_in_registers(c1, c2);
+    {
+        const __m256i w = nine_limb_window<5>(g);
+        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 5), w));
+        c0b = _mm256_mul_epu32(broadcast_limb(X, 1), w);
+    }
+    keep_in_registers(c1, c2);
+    {
+        const __m256i w = nine_limb_window<4>(g);
+        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 6), w));
+        c0a = _mm256_add_epi64(c0a, _mm256_mul_epu32(broadcast_limb(X, 2), w));
+    }
+    keep_in_registers(c1, c2);
+    {
+        const __m256i w = nine_limb_window<3>(g);
+        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 7), w));
+        c0b = _mm256_add_epi64(c0b, _mm256_mul_epu32(broadcast_limb(X, 3), w));
+    }
+    keep_in_registers(c1, c2);
+    {
+        const __m256i w = nine_limb_window<2>(g);
+        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 8), w));
+        c0a = _mm256_add_epi64(c0a, _mm256_mul_epu32(broadcast_limb(X, 4), w));
+    }
+    keep_in_registers(c1, c2);
+    c0b = _mm256_add_epi64(c0b, _mm256_mul_epu32(broadcast_limb(X, 5), nine_limb_window<1>(g)));
+    c0a = _mm256_add_epi64(c0a, _mm256_mul_epu32(broadcast_limb(X, 6), nine_limb_window<0>(g)));
+    c0b = _mm256_add_epi64(c0b, _mm256_mul_epu32(broadcast_limb(X, 7), nine_limb_window<-1>(g)));
+    c0a = _mm256_add_epi64(c0a, _mm256_mul_epu32(broadcast_limb(X, 8), nine_limb_window<-2>(g)));
+    const __m256i cols[3] = {_mm256_add_epi64(c0a, c0b), c1, c2};
+    // C = q B + r, then t = r + the q of the column below (none below
+    // column 6, whose remainder stands for the carry out of the columns
+    // below it), t < 4.01 B + 9 B < 2^34.
+    __m256i q[3], r[3], t[3];
+#pragma GCC unroll 3
+    for (int m = 0; m < 3; ++m) {
+        split_column_sums(cols[m], q[m], r[m]);
+        q[m] = rotate_lanes_up(q[m]);
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    t[0] = _mm256_add_epi64(r[0], lanes_from_below(q[0], zero));
+    t[1] = _mm256_add_epi64(r[1], lanes_from_below(q[1], q[0]));
+    t[2] = _mm256_add_epi64(r[2], lanes_from_below(q[2], q[1]));
+    // t = a B + b, a <= 13; the limbs are b + the a of the column below.
+    // Column 6's b is not wanted, and its a is floor(C[6] / B) - q, so that
+    // column 7 receives floor(C[6] / B) in all.
+    __m256i a[3], b[3], u[3];
+#pragma GCC unroll 3
+    for (int m = 0; m < 3; ++m) {
+        split_limb_sums(t[m], a[m], b[m]);
+        a[m] = rotate_lanes_up(a[m]);
+    }
+    u[0] = _mm256_add_epi32(b[0], lanes_from_below(a[0], zero));
+    u[1] = _mm256_add_epi32(b[1], lanes_from_below(a[1], a[0]));
+    u[2] = _mm256_add_epi32(b[2], lanes_from_below(a[2], a[1]));
+    // The low halves of the lanes to R[6..18).
+    const __m256i low = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+#pragma GCC unroll 3
+    for (int m = 0; m < 3; ++m)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + 6 + 4 * m),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(u[m], low)));
+    // A limb below B + 14 that reached B carries one on (column 6, whose
+    // a-part is 0, never does).
+    const __m256i top = _mm256_set1_epi64x(kLimbBase - 1);
+    const __m256i over = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpgt_epi32(u[0], top), _mm256_cmpgt_epi32(u[1], top)),
+        _mm256_cmpgt_epi32(u[2], top));
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(over)) & 0x55) [[unlikely]] {
+        for (int k = 7; k < 17; ++k) {
+            if (R[k] >= kLimbBase) {
+                R[k] -= kLimbBase;
+                ++R[k + 1];
+            }
+        }
+    }
+    return R[7] <= kLimbBase - 7;
+}
+#endif
+
 template <int LX>
 bool limb_product_small_y(const uint32_t *X, const uint32_t *Y, int32_t ly, uint32_t *R)
 {
@@ -1350,8 +1538,13 @@ void limb_product_upper(const uint32_t *X, int32_t lx, const uint32_t *Y, int32_
                         uint32_t *R, int32_t from)
 {
     if (lx == 9 && ly == 9 && from == 7) {
+#if DNUM_HAVE_AVX2
+        if (use_avx2 ? limb_product_top_9_avx2(X, Y, R) : limb_product_top<9, 7>(X, Y, R))
+            return;
+#else
         if (limb_product_top<9, 7>(X, Y, R))
             return;
+#endif
     } else if (lx == 10 && ly == 10 && from == 8) {
         if (limb_product_top<10, 8>(X, Y, R))
             return;
