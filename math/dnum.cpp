@@ -704,10 +704,7 @@ DNUM_AVX2 void put72(uint8_t *p, const uint32_t *limbs)
     auto put = [p, &heads](int limb, __m128i d, bool high) {
         uint8_t *at = p + 9 * (7 - limb);
         at[0] = uint8_t(heads[limb]);
-        if (high)
-            _mm_storeh_pd(reinterpret_cast<double *>(at + 1), _mm_castsi128_pd(d));
-        else
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(at + 1), d);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(at + 1), high ? _mm_unpackhi_epi64(d, d) : d);
     };
     put(0, d01, false);
     put(1, d01, true);
