@@ -1262,6 +1262,30 @@ inline DNUM_AVX2 void split_limb_sums(__m256i t, __m256i &a, __m256i &b)
     b = _mm256_sub_epi32(t, _mm256_mul_epu32(a, base));
 }
 
+// Adds the products of the window of Y from s into the column sums c of
+// limb_product_top_9_avx2: column 6 + 4m + l takes X[i] Y[6 + 4m + l - i],
+// so the window meets register m in row 6 + 4m - s where that row is a limb
+// of X. c[2] and c[3] are registers 1 and 2; register 0 (rows 0 to 8) sums
+// its even rows in c[0] and its odd rows in c[1], two shorter chains. While
+// registers 1 and 2 take products, an empty asm keeps them from being
+// spilled to the stack.
+template <int S>
+inline DNUM_AVX2 void add_window_products(const __m128i *g, const uint32_t *X, __m256i *c)
+{
+    const __m256i w = nine_limb_window<S>(g);
+    constexpr int row0 = 6 - S;
+    constexpr int row1 = 10 - S;
+    constexpr int row2 = 14 - S;
+    if constexpr (row2 >= 0 && row2 <= 8)
+        c[3] = _mm256_add_epi64(c[3], _mm256_mul_epu32(broadcast_limb(X, row2), w));
+    if constexpr (row1 >= 0 && row1 <= 8)
+        c[2] = _mm256_add_epi64(c[2], _mm256_mul_epu32(broadcast_limb(X, row1), w));
+    if constexpr (row0 >= 0 && row0 <= 8)
+        c[row0 % 2] = _mm256_add_epi64(c[row0 % 2], _mm256_mul_epu32(broadcast_limb(X, row0), w));
+    if constexpr (row1 <= 8)
+        keep_in_registers(c[2], c[3]);
+}
+
 // limb_product_top<9, 7> on the 256-bit vector unit, with the same limbs
 // R[7..18) and the same answer; R[6] is overwritten. Four neighbouring
 // columns share a register, columns 6 to 17 three registers, and the
@@ -1279,59 +1303,21 @@ DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uin
     g[0] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Y));
     g[1] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Y + 4));
     g[2] = _mm_cvtsi32_si128(int32_t(Y[8]));
-    // Column 6 + 4m + l takes X[i] Y[6 + 4m + l - i]: the window of Y from
-    // s meets the columns of register m in row 6 + 4m - s. The windows are
-    // taken from s = 8 down, each meeting its rows at once; register 0 (rows
-    // 0 to 8) sums in two halves.
-    __m256i c0a, c0b, c1, c2;
-    {
-        const __m256i w = nine_limb_window<8>(g);
-        c2 = _mm256_mul_epu32(broadcast_limb(X, 6), w);
-        c1 = _mm256_mul_epu32(broadcast_limb(X, 2), w);
-    }
-    keep_in_registers(c1, c2);
-    {
-        const __m256i w = nine_limb_window<7>(g);
-        c2 = _mm256_add_epi64(c2, _mm256_mul_epu32(broadcast_limb(X, 7), w));
-        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 3), w));
-    }
-    keep_in_registers(c1, c2);
-    {
-        const __m256i w = nine_limb_window<6>(g);
-        c2 = _mm256_add_epi64(c2, _mm256_mul_epu32(broadcast_limb(X, 8), w));
-        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 4), w));
-        c0a = _mm256_mul_epu32(broadcast_limb(X, 0), w);
-    }
-    keep_in_registers(c1, c2);
-    {
-        const __m256i w = nine_limb_window<5>(g);
-        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 5), w));
-        c0b = _mm256_mul_epu32(broadcast_limb(X, 1), w);
-    }
-    keep_in_registers(c1, c2);
-    {
-        const __m256i w = nine_limb_window<4>(g);
-        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 6), w));
-        c0a = _mm256_add_epi64(c0a, _mm256_mul_epu32(broadcast_limb(X, 2), w));
-    }
-    keep_in_registers(c1, c2);
-    {
-        const __m256i w = nine_limb_window<3>(g);
-        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 7), w));
-        c0b = _mm256_add_epi64(c0b, _mm256_mul_epu32(broadcast_limb(X, 3), w));
-    }
-    keep_in_registers(c1, c2);
-    {
-        const __m256i w = nine_limb_window<2>(g);
-        c1 = _mm256_add_epi64(c1, _mm256_mul_epu32(broadcast_limb(X, 8), w));
-        c0a = _mm256_add_epi64(c0a, _mm256_mul_epu32(broadcast_limb(X, 4), w));
-    }
-    keep_in_registers(c1, c2);
-    c0b = _mm256_add_epi64(c0b, _mm256_mul_epu32(broadcast_limb(X, 5), nine_limb_window<1>(g)));
-    c0a = _mm256_add_epi64(c0a, _mm256_mul_epu32(broadcast_limb(X, 6), nine_limb_window<0>(g)));
-    c0b = _mm256_add_epi64(c0b, _mm256_mul_epu32(broadcast_limb(X, 7), nine_limb_window<-1>(g)));
-    c0a = _mm256_add_epi64(c0a, _mm256_mul_epu32(broadcast_limb(X, 8), nine_limb_window<-2>(g)));
-    const __m256i cols[3] = {_mm256_add_epi64(c0a, c0b), c1, c2};
+    // The windows from s = 8 down, each meeting its rows at once.
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i c[4] = {zero, zero, zero, zero};
+    add_window_products<8>(g, X, c);
+    add_window_products<7>(g, X, c);
+    add_window_products<6>(g, X, c);
+    add_window_products<5>(g, X, c);
+    add_window_products<4>(g, X, c);
+    add_window_products<3>(g, X, c);
+    add_window_products<2>(g, X, c);
+    add_window_products<1>(g, X, c);
+    add_window_products<0>(g, X, c);
+    add_window_products<-1>(g, X, c);
+    add_window_products<-2>(g, X, c);
+    const __m256i cols[3] = {_mm256_add_epi64(c[0], c[1]), c[2], c[3]};
     // C = q B + r, then t = r + the q of the column below (none below
     // column 6, whose remainder stands for the carry out of the columns
     // below it), t < 4.01 B + 9 B < 2^34.
@@ -1341,7 +1327,6 @@ DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uin
         split_column_sums(cols[m], q[m], r[m]);
         q[m] = rotate_lanes_up(q[m]);
     }
-    const __m256i zero = _mm256_setzero_si256();
     t[0] = _mm256_add_epi64(r[0], lanes_from_below(q[0], zero));
     t[1] = _mm256_add_epi64(r[1], lanes_from_below(q[1], q[0]));
     t[2] = _mm256_add_epi64(r[2], lanes_from_below(q[2], q[1]));

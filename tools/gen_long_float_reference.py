@@ -414,6 +414,29 @@ def limb_product_case(n, X, Y, xlen, ylen):
     case("mul", n, value(xs), value(ys))
 
 
+def limb_columns(X, Y):
+    """The column sums C[k], the sum of X[a] Y[c] over a + c = k, of two lists
+    of L limbs each (C[2 L - 1] = 0)."""
+    L = len(X)
+    C = [0] * (2 * L)
+    for a in range(L):
+        for c in range(L):
+            C[a + c] += X[a] * Y[c]
+    return C
+
+
+def random_limb_operands(source, L, xlen):
+    """Random lists of L limbs each: X of xlen digits and Y of 9 (L - 1) + 1
+    digits (its top limb 1, the two below it 0), neither ending in a 0 digit."""
+    X = [source.randrange(B) for _ in range(L)]
+    X[L - 1] = source.randrange(10**(xlen - 9 * (L - 1) - 1), 10**(xlen - 9 * (L - 1)))
+    X[0] = X[0] - X[0] % 10 + source.randint(1, 9)
+    Y = [source.randrange(B) for _ in range(L)]
+    Y[L - 1], Y[L - 2], Y[L - 3] = 1, 0, 0
+    Y[0] = Y[0] - Y[0] % 10 + source.randint(1, 9)
+    return X, Y
+
+
 def split_carry_products(L, n, xlen, ylen, run):
     """A product of an xlen- and a ylen-digit operand (L groups of nine each)
     at n digits whose column sums, carried from the cut, send one more unit
@@ -430,13 +453,6 @@ def split_carry_products(L, n, xlen, ylen, run):
     top_y = ylen - 9 * (L - 1)        # digits of Y's top limb
     assert top_y == 1
 
-    def columns(X, Y):
-        C = [0] * (2 * L)
-        for a in range(L):
-            for b in range(L):
-                C[a + b] += X[a] * Y[b]
-        return C
-
     def chain(C):
         """Limbs from column cut on, and the carry into column s - 1."""
         R, carry, into = {}, C[cut - 1] // B, None
@@ -448,21 +464,16 @@ def split_carry_products(L, n, xlen, ylen, run):
         return R, into
 
     while True:
-        X = [rng.randrange(B) for _ in range(L)]
-        X[L - 1] = rng.randrange(10**8, B)
-        X[0] = X[0] - X[0] % 10 + rng.randint(1, 9)
-        Y = [rng.randrange(B) for _ in range(L)]
-        Y[L - 1], Y[L - 2], Y[L - 3] = 1, 0, 0
-        Y[0] = Y[0] - Y[0] % 10 + rng.randint(1, 9)
+        X, Y = random_limb_operands(rng, L, xlen)
         for _ in range(8):
-            C = columns(X, Y)
+            C = limb_columns(X, Y)
             R, into = chain(C)
             guess_in = C[s - 2] // B
             X[i] = (X[i] + B - 1 - (C[s - 1] + guess_in) % B) % B
             if run:
                 guess = (C[s - 1] + guess_in) // B
                 X[i + 1] = (X[i + 1] + B - 1 - (C[s] + guess) % B) % B
-        C = columns(X, Y)
+        C = limb_columns(X, Y)
         R, into = chain(C)
         guess_in = C[s - 2] // B
         lifted = (C[s - 1] + into) // B > (C[s - 1] + guess_in) // B
@@ -497,13 +508,6 @@ def chain_lift_products(L, n, xlen, ylen, which, run):
     i = b - (L - 1)                   # the limb of X met by Y's top limb in column b
     assert 0 < i and i + 1 < L and ylen - 9 * (L - 1) == 1 and 9 * (L - 1) < xlen <= 9 * L
 
-    def columns(X, Y):
-        C = [0] * (2 * L)
-        for a in range(L):
-            for c in range(L):
-                C[a + c] += X[a] * Y[c]
-        return C
-
     def chains(C):
         """The limbs of the three chains and the carries out of the lower two."""
         R, outs = {}, []
@@ -517,19 +521,14 @@ def chain_lift_products(L, n, xlen, ylen, which, run):
         return R, outs
 
     while True:
-        X = [rng.randrange(B) for _ in range(L)]
-        X[L - 1] = rng.randrange(10**(xlen - 9 * (L - 1) - 1), 10**(xlen - 9 * (L - 1)))
-        X[0] = X[0] - X[0] % 10 + rng.randint(1, 9)
-        Y = [rng.randrange(B) for _ in range(L)]
-        Y[L - 1], Y[L - 2], Y[L - 3] = 1, 0, 0
-        Y[0] = Y[0] - Y[0] % 10 + rng.randint(1, 9)
+        X, Y = random_limb_operands(rng, L, xlen)
         for _ in range(8):
-            R, outs = chains(columns(X, Y))
+            R, outs = chains(limb_columns(X, Y))
             X[i] = (X[i] + B - 1 - R[b]) % B
             if run:
-                R, outs = chains(columns(X, Y))
+                R, outs = chains(limb_columns(X, Y))
                 X[i + 1] = (X[i + 1] + B - 1 - R[b + 1]) % B
-        C = columns(X, Y)
+        C = limb_columns(X, Y)
         R, outs = chains(C)
         lift = outs[which] - C[b - 1] // B
         if (R[b] == B - 1 and lift > 0 and (R[b + 1] == B - 1 or not run)
@@ -611,34 +610,22 @@ def side_carry_products(n, xlen, ylen, k, run):
     assert cut == 7 and ylen - 9 * (L - 1) == 1 and 9 * (L - 1) < xlen <= 9 * L
     i = k - (L - 1)                   # the limb of X met by Y's top limb (1) in column k
 
-    def columns(X, Y):
-        C = [0] * (2 * L)
-        for a in range(L):
-            for c in range(L):
-                C[a + c] += X[a] * Y[c]
-        return C
-
     def target(X, Y, col):
         """X[col - 8] moved so that the part below B of limb col is B - 1."""
-        C = columns(X, Y)
+        C = limb_columns(X, Y)
         K = 2**61 // B
         below = ((C[col - 1] >> 31) * K) >> 30
         X[col - (L - 1)] = (X[col - (L - 1)] + B - 1 - (C[col] + below) % B) % B
 
     while True:
-        X = [side_rng.randrange(B) for _ in range(L)]
-        X[L - 1] = side_rng.randrange(10**(xlen - 9 * (L - 1) - 1), 10**(xlen - 9 * (L - 1)))
-        X[0] = X[0] - X[0] % 10 + side_rng.randint(1, 9)
-        Y = [side_rng.randrange(B) for _ in range(L)]
-        Y[L - 1], Y[L - 2], Y[L - 3] = 1, 0, 0
-        Y[0] = Y[0] - Y[0] % 10 + side_rng.randint(1, 9)
+        X, Y = random_limb_operands(side_rng, L, xlen)
         for _ in range(8):
             target(X, Y, k)
             if run:
                 # Limb k + 1 at B - 1 (X[i + 1] meets Y's top limb in its column).
-                u = side_carry_limbs(columns(X, Y), cut - 1, 2 * L - 1)
+                u = side_carry_limbs(limb_columns(X, Y), cut - 1, 2 * L - 1)
                 X[i + 1] = (X[i + 1] + B - 1 - u[k + 1]) % B
-        C = columns(X, Y)
+        C = limb_columns(X, Y)
         u = side_carry_limbs(C, cut - 1, 2 * L - 1)
         # The limb at the cut as the short product carries it, so that its
         # limbs are taken as exact.
