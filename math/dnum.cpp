@@ -1262,6 +1262,24 @@ inline DNUM_AVX2 void split_limb_sums(__m256i t, __m256i &a, __m256i &b)
     b = _mm256_sub_epi32(t, _mm256_mul_epu32(a, base));
 }
 
+// One round of the side-by-side carries of limb_product_top_9_avx2: each
+// column value of v (three registers, columns 6 to 17) split by Split into
+// a part for the column above and a remainder, and each part added to the
+// remainder one column up (nothing into column 6).
+template <void (*Split)(__m256i, __m256i &, __m256i &)>
+inline DNUM_AVX2 void carry_round(const __m256i *v, __m256i *out)
+{
+    __m256i up[3], rest[3];
+#pragma GCC unroll 3
+    for (int m = 0; m < 3; ++m) {
+        Split(v[m], up[m], rest[m]);
+        up[m] = rotate_lanes_up(up[m]);
+    }
+    out[0] = _mm256_add_epi64(rest[0], lanes_from_below(up[0], _mm256_setzero_si256()));
+    out[1] = _mm256_add_epi64(rest[1], lanes_from_below(up[1], up[0]));
+    out[2] = _mm256_add_epi64(rest[2], lanes_from_below(up[2], up[1]));
+}
+
 // Adds the products of the window of Y from s into the column sums c of
 // limb_product_top_9_avx2: column 6 + 4m + l takes X[i] Y[6 + 4m + l - i],
 // so the window meets register m in row 6 + 4m - s where that row is a limb
@@ -1321,27 +1339,13 @@ DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uin
     // C = q B + r, then t = r + the q of the column below (none below
     // column 6, whose remainder stands for the carry out of the columns
     // below it), t < 4.01 B + 9 B < 2^34.
-    __m256i q[3], r[3], t[3];
-#pragma GCC unroll 3
-    for (int m = 0; m < 3; ++m) {
-        split_column_sums(cols[m], q[m], r[m]);
-        q[m] = rotate_lanes_up(q[m]);
-    }
-    t[0] = _mm256_add_epi64(r[0], lanes_from_below(q[0], zero));
-    t[1] = _mm256_add_epi64(r[1], lanes_from_below(q[1], q[0]));
-    t[2] = _mm256_add_epi64(r[2], lanes_from_below(q[2], q[1]));
-    // t = a B + b, a <= 13; the limbs are b + the a of the column below.
-    // Column 6's b is not wanted, and its a is floor(C[6] / B) - q, so that
-    // column 7 receives floor(C[6] / B) in all.
-    __m256i a[3], b[3], u[3];
-#pragma GCC unroll 3
-    for (int m = 0; m < 3; ++m) {
-        split_limb_sums(t[m], a[m], b[m]);
-        a[m] = rotate_lanes_up(a[m]);
-    }
-    u[0] = _mm256_add_epi32(b[0], lanes_from_below(a[0], zero));
-    u[1] = _mm256_add_epi32(b[1], lanes_from_below(a[1], a[0]));
-    u[2] = _mm256_add_epi32(b[2], lanes_from_below(a[2], a[1]));
+    __m256i t[3], u[3];
+    carry_round<split_column_sums>(cols, t);
+    // t = a B + b, a <= 13; the limbs u are b + the a of the column below
+    // (b < B, so the sum stays in the low half of its lane). Column 6's b
+    // is not wanted, and its a is floor(C[6] / B) - q, so that column 7
+    // receives floor(C[6] / B) in all.
+    carry_round<split_limb_sums>(t, u);
     // The low halves of the lanes to R[6..18).
     const __m256i low = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
 #pragma GCC unroll 3
