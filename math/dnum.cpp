@@ -674,10 +674,10 @@ DNUM_AVX2 void put72(uint8_t *p, const uint32_t *limbs)
     const __m256i rest_odd = _mm256_sub_epi32(odd, _mm256_mul_epu32(head_odd, e8));
     const __m256i upper_even = _mm256_srli_epi64(_mm256_mul_epu32(rest_even, m_quad), 45);
     const __m256i upper_odd = _mm256_srli_epi64(_mm256_mul_epu32(rest_odd, m_quad), 45);
-    const __m256i groups_even = _mm256_or_si256(
-        upper_even, _mm256_slli_epi32(_mm256_sub_epi32(rest_even, _mm256_mul_epu32(upper_even, e4)), 16));
-    const __m256i groups_odd = _mm256_or_si256(
-        upper_odd, _mm256_slli_epi32(_mm256_sub_epi32(rest_odd, _mm256_mul_epu32(upper_odd, e4)), 16));
+    const __m256i lower_even = _mm256_sub_epi32(rest_even, _mm256_mul_epu32(upper_even, e4));
+    const __m256i lower_odd = _mm256_sub_epi32(rest_odd, _mm256_mul_epu32(upper_odd, e4));
+    const __m256i groups_even = _mm256_or_si256(upper_even, _mm256_slli_epi32(lower_even, 16));
+    const __m256i groups_odd = _mm256_or_si256(upper_odd, _mm256_slli_epi32(lower_odd, 16));
     // Groups of limbs 0..7 in the 32-bit lanes 0..7 (the high halves of the
     // even lanes hold garbage and are replaced).
     const __m256i x = _mm256_blend_epi32(groups_even, _mm256_slli_epi64(groups_odd, 32), 0xAA);
