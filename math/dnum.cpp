@@ -473,12 +473,39 @@ inline void get18(const uint8_t *p, uint32_t *hi, uint32_t *lo)
     *lo = uint32_t(p[9]) * 100000000u + uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eights, 8)));
 }
 
+// The digits of the four-digit groups in the 16-bit lanes of g (each below
+// 10^4): the lanes of front get the first two digits of their group (the
+// first in the low byte), those of back the last two, so that interleaving
+// the two in 16-bit steps lays each group's four digits out in writing
+// order. g / 1000 = (g * 8389) >> 23, g / 100 = (g * 5243) >> 19 and g / 10
+// = (g * 6554) >> 16 for g < 10^4 (Granlund and Montgomery) are all taken
+// from the group itself, side by side, rather than each from the one
+// before, and 10 x is formed by shifts: the digits lie few steps behind g.
+struct GroupDigits {
+    __m128i front;
+    __m128i back;
+};
+
+inline GroupDigits group_digits(__m128i g)
+{
+    const __m128i thousands = _mm_srli_epi16(_mm_mulhi_epu16(g, _mm_set1_epi16(8389)), 7);
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(g, _mm_set1_epi16(5243)), 3);
+    const __m128i tens = _mm_mulhi_epu16(g, _mm_set1_epi16(6554));
+    auto times10 = [](__m128i x) {
+        return _mm_add_epi16(_mm_slli_epi16(x, 3), _mm_slli_epi16(x, 1));
+    };
+    const __m128i second = _mm_sub_epi16(hundreds, times10(thousands));
+    const __m128i third = _mm_sub_epi16(tens, times10(hundreds));
+    const __m128i fourth = _mm_sub_epi16(g, times10(tens));
+    return {_mm_or_si128(thousands, _mm_slli_epi16(second, 8)),
+            _mm_or_si128(third, _mm_slli_epi16(fourth, 8))};
+}
+
 // The nine digits of hi into p[0..9) and then those of lo into q[0..9) (where
 // the two places overlap, lo's digits stand), two limbs at once with the
-// vector unit: each limb's first digit apart, the other eight as two
-// four-digit groups in 16-bit lanes, split into pairs (x / 100 =
-// (x * 5243) >> 19 for x < 10^4) and the pairs into digits (x / 10 =
-// (x * 6554) >> 16 for x < 100), each pair's digits in one lane.
+// vector unit: each limb's first digit and its two four-digit groups are
+// taken from the limb side by side (x / 10^8 and x / 10^4), then the four
+// groups, in 16-bit lanes in writing order, go through group_digits.
 // Any 32-bit values are taken: a limb of B or more gives meaningless digits
 // in the same nine places, which a caller writing provisional digits (the
 // long division) throws away.
@@ -486,23 +513,15 @@ inline void put9_pair_any(uint8_t *p, uint32_t hi, uint8_t *q, uint32_t lo)
 {
     const uint32_t hi_head = hi / 100000000u;
     const uint32_t lo_head = lo / 100000000u;
-    const uint32_t hi_rest = hi - hi_head * 100000000u;
-    const uint32_t lo_rest = lo - lo_head * 100000000u;
-    // The two eight-digit rests in 64-bit lanes, split into four-digit
-    // groups (x / 10^4 = (x * 3518437209) >> 45 for x < 10^8) that are
-    // gathered into four 16-bit lanes in writing order.
-    const __m128i rest = _mm_set_epi64x(int64_t(lo_rest), int64_t(hi_rest));
-    const __m128i upper4 =
-        _mm_srli_epi64(_mm_mul_epu32(rest, _mm_set1_epi32(int32_t(3518437209u))), 45);
-    const __m128i lower4 = _mm_sub_epi64(rest, _mm_mul_epu32(upper4, _mm_set1_epi32(10000)));
-    const __m128i x = _mm_shuffle_epi32(_mm_or_si128(upper4, _mm_slli_epi64(lower4, 16)),
-                                        _MM_SHUFFLE(3, 1, 2, 0));
-    const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(5243)), 3);
-    const __m128i lower = _mm_sub_epi16(x, _mm_mullo_epi16(upper, _mm_set1_epi16(100)));
-    const __m128i pairs = _mm_unpacklo_epi16(upper, lower);
-    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
-    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-    const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(ones, 8));
+    const uint32_t hi_quad = hi / 10000u;
+    const uint32_t lo_quad = lo / 10000u;
+    // Groups: (x mod 10^8) / 10^4, then x mod 10^4, each below 10^4.
+    const uint64_t groups = uint64_t(hi_quad - hi_head * 10000u)
+                            | uint64_t(hi - hi_quad * 10000u) << 16
+                            | uint64_t(lo_quad - lo_head * 10000u) << 32
+                            | uint64_t(lo - lo_quad * 10000u) << 48;
+    const GroupDigits d = group_digits(_mm_cvtsi64_si128(int64_t(groups)));
+    const __m128i digits = _mm_unpacklo_epi16(d.front, d.back);
     p[0] = uint8_t(hi_head);
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 1), digits);
     q[0] = uint8_t(lo_head);
@@ -571,45 +590,42 @@ inline __m128i load_fresh_limbs(const uint32_t *limbs)
     return _mm_set_epi32(int32_t(l3), int32_t(l2), int32_t(l1), int32_t(l0));
 }
 
+// Limbs x < 10^9 in the low halves of the 64-bit lanes taken apart: the
+// first digit x / 10^8 = (x * 720575941) >> 56 in the lane, and the two
+// four-digit groups (x mod 10^8) / 10^4 | (x mod 10^4) << 16 in its low 32
+// bits (the high ones hold garbage), from x / 10^4 = (x * 1759218605) >> 44
+// (exact for x < 3 * 10^9) taken beside the first digit rather than after
+// it. The high halves of x are not read.
+struct LimbSplit {
+    __m128i head;
+    __m128i groups;
+};
+
+inline LimbSplit split_limbs(__m128i x)
+{
+    const __m128i e4 = _mm_set1_epi32(10000);
+    const __m128i head = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(720575941)), 56);
+    const __m128i quad = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(1759218605)), 44);
+    const __m128i upper = _mm_sub_epi32(quad, _mm_mul_epu32(head, e4));
+    const __m128i lower = _mm_sub_epi32(x, _mm_mul_epu32(quad, e4));
+    return {head, _mm_or_si128(upper, _mm_slli_epi32(lower, 16))};
+}
+
 // The 36 digits of limbs[3], limbs[2], limbs[1] and limbs[0] (in this
-// order) into p[0..36), four limbs at once: in 64-bit lanes each limb's
-// first digit (x / 10^8 = (x * 720575941) >> 56 for x < 10^9) and the two
-// four-digit groups of its rest (as in put18), then all eight groups in
-// 16-bit lanes split into pairs and the pairs into digits as in put18.
-// The limbs of even and of odd index go through the 64-bit steps side by
-// side; the garbage their high halves pick up is never read.
+// order) into p[0..36), four limbs at once: the limbs of even and of odd
+// index go through split_limbs side by side, then all eight groups in
+// 16-bit lanes through group_digits.
 inline void put36(uint8_t *p, const uint32_t *limbs)
 {
     const __m128i v = load_fresh_limbs(limbs);
-    const __m128i m_head = _mm_set1_epi32(720575941);
-    const __m128i e8 = _mm_set1_epi32(100000000);
-    const __m128i m_quad = _mm_set1_epi32(int32_t(3518437209u));
-    const __m128i e4 = _mm_set1_epi32(10000);
-    struct Split {
-        __m128i head;   // first digits, 64-bit lanes
-        __m128i groups; // four-digit groups: upper | lower << 16 in the low 32 bits
-    };
-    auto split = [&](__m128i x) {
-        const __m128i head = _mm_srli_epi64(_mm_mul_epu32(x, m_head), 56);
-        const __m128i rest = _mm_sub_epi32(x, _mm_mul_epu32(head, e8));
-        const __m128i upper = _mm_srli_epi64(_mm_mul_epu32(rest, m_quad), 45);
-        const __m128i lower = _mm_sub_epi32(rest, _mm_mul_epu32(upper, e4));
-        return Split{head, _mm_or_si128(upper, _mm_slli_epi32(lower, 16))};
-    };
-    const Split even = split(v);                     // limbs 0 and 2
-    const Split odd = split(_mm_srli_epi64(v, 32));  // limbs 1 and 3
+    const LimbSplit even = split_limbs(v);                    // limbs 0 and 2
+    const LimbSplit odd = split_limbs(_mm_srli_epi64(v, 32)); // limbs 1 and 3
     // Groups of limbs 0, 1, 2, 3 in the 32-bit lanes 0..3.
     const __m128i x = _mm_unpacklo_epi32(_mm_shuffle_epi32(even.groups, _MM_SHUFFLE(3, 1, 2, 0)),
                                          _mm_shuffle_epi32(odd.groups, _MM_SHUFFLE(3, 1, 2, 0)));
-    const __m128i upper = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(5243)), 3);
-    const __m128i lower = _mm_sub_epi16(x, _mm_mullo_epi16(upper, _mm_set1_epi16(100)));
-    auto digits = [](__m128i pairs) {
-        const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
-        const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-        return _mm_or_si128(tens, _mm_slli_epi16(ones, 8));
-    };
-    const __m128i d01 = digits(_mm_unpacklo_epi16(upper, lower)); // limbs 0 and 1
-    const __m128i d23 = digits(_mm_unpackhi_epi16(upper, lower)); // limbs 2 and 3
+    const GroupDigits d = group_digits(x);
+    const __m128i d01 = _mm_unpacklo_epi16(d.front, d.back); // limbs 0 and 1
+    const __m128i d23 = _mm_unpackhi_epi16(d.front, d.back); // limbs 2 and 3
     p[27] = uint8_t(_mm_cvtsi128_si32(even.head));
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 28), d01);
     p[18] = uint8_t(_mm_cvtsi128_si32(odd.head));
@@ -621,6 +637,12 @@ inline void put36(uint8_t *p, const uint32_t *limbs)
 }
 
 #if DNUM_HAVE_AVX2
+// The 256-bit vector with low in its lower and high in its upper half.
+inline DNUM_AVX2 __m256i join_halves(__m128i low, __m128i high)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
 // get36's steps for eight limbs at once with the 256-bit vector unit: the
 // digits p[0..72) give out[7], out[6], .., out[0] (the last nine digits the
 // least significant limb). The digit pairs come from one multiply-add of
@@ -634,86 +656,159 @@ DNUM_AVX2 void get72(const uint8_t *p, uint32_t *out)
     };
     // The eight digits after each limb's first: limbs 0, 1 | 4, 5 and
     // limbs 2, 3 | 6, 7.
-    const __m256i a = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_unpacklo_epi64(load8(p + 64), load8(p + 55))),
-        _mm_unpacklo_epi64(load8(p + 28), load8(p + 19)), 1);
-    const __m256i b = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_unpacklo_epi64(load8(p + 46), load8(p + 37))),
-        _mm_unpacklo_epi64(load8(p + 10), load8(p + 1)), 1);
+    const __m256i a = join_halves(_mm_unpacklo_epi64(load8(p + 64), load8(p + 55)),
+                                  _mm_unpacklo_epi64(load8(p + 28), load8(p + 19)));
+    const __m256i b = join_halves(_mm_unpacklo_epi64(load8(p + 46), load8(p + 37)),
+                                  _mm_unpacklo_epi64(load8(p + 10), load8(p + 1)));
     const __m256i ten_one = _mm256_set1_epi16(0x010A);
     const __m256i hundred_one = _mm256_set1_epi32(0x00010064);
     const __m256i quads_a = _mm256_madd_epi16(_mm256_maddubs_epi16(a, ten_one), hundred_one);
     const __m256i quads_b = _mm256_madd_epi16(_mm256_maddubs_epi16(b, ten_one), hundred_one);
     const __m256i rests = _mm256_madd_epi16(_mm256_packs_epi32(quads_a, quads_b),
                                             _mm256_set1_epi32(0x00012710));
+    // The first digits: two of them in each sixteen bytes of p[0..64), at
+    // bytes 0 and 9, 2 and 11, 4 and 13, 6 and 15. The quarters are paired
+    // so that limbs 0..3 (p[32..64)) come to the lower half, then moved to
+    // the 32-bit lanes 0..7 as in the rests.
+    const __m256i front = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    const __m256i back = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
+    const __m256i middle_quarters = _mm256_blend_epi32(back, front, 0xF0); // p[32..48) | p[16..32)
+    const __m256i outer_quarters = _mm256_permute2x128_si256(back, front, 0x21); // p[48..64) | p[0..16)
+    const __m256i head_bytes = _mm256_or_si256(
+        _mm256_shuffle_epi8(middle_quarters,
+                            _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 13, -1, -1, -1, 4, -1, -1, -1,
+                                             11, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
+        _mm256_shuffle_epi8(outer_quarters,
+                            _mm256_setr_epi8(15, -1, -1, -1, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                             -1, -1, -1, -1, -1, -1, -1, -1, 9, -1, -1, -1, 0, -1, -1, -1)));
     // The first digits times 10^8 in single precision, exact as in get36.
-    const __m256 heads = _mm256_cvtepi32_ps(
-        _mm256_set_epi32(p[0], p[9], p[18], p[27], p[36], p[45], p[54], p[63]));
+    const __m256 heads = _mm256_cvtepi32_ps(head_bytes);
     const __m256i tops = _mm256_cvtps_epi32(_mm256_mul_ps(heads, _mm256_set1_ps(1e8f)));
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), _mm256_add_epi32(rests, tops));
 }
 
+// group_digits for the sixteen groups of a 256-bit vector.
+struct GroupDigits256 {
+    __m256i front;
+    __m256i back;
+};
+
+inline DNUM_AVX2 __m256i times_ten_256(__m256i x)
+{
+    return _mm256_add_epi16(_mm256_slli_epi16(x, 3), _mm256_slli_epi16(x, 1));
+}
+
+inline DNUM_AVX2 GroupDigits256 group_digits_256(__m256i g)
+{
+    const __m256i thousands = _mm256_srli_epi16(_mm256_mulhi_epu16(g, _mm256_set1_epi16(8389)), 7);
+    const __m256i hundreds = _mm256_srli_epi16(_mm256_mulhi_epu16(g, _mm256_set1_epi16(5243)), 3);
+    const __m256i tens = _mm256_mulhi_epu16(g, _mm256_set1_epi16(6554));
+    const __m256i second = _mm256_sub_epi16(hundreds, times_ten_256(thousands));
+    const __m256i third = _mm256_sub_epi16(tens, times_ten_256(hundreds));
+    const __m256i fourth = _mm256_sub_epi16(g, times_ten_256(tens));
+    return {_mm256_or_si256(thousands, _mm256_slli_epi16(second, 8)),
+            _mm256_or_si256(third, _mm256_slli_epi16(fourth, 8))};
+}
+
+// split_limbs for the four lanes of a 256-bit vector.
+struct LimbSplit256 {
+    __m256i head;
+    __m256i groups;
+};
+
+inline DNUM_AVX2 LimbSplit256 split_limbs_256(__m256i x)
+{
+    const __m256i e4 = _mm256_set1_epi32(10000);
+    const __m256i head = _mm256_srli_epi64(_mm256_mul_epu32(x, _mm256_set1_epi32(720575941)), 56);
+    const __m256i quad = _mm256_srli_epi64(_mm256_mul_epu32(x, _mm256_set1_epi32(1759218605)), 44);
+    const __m256i upper = _mm256_sub_epi32(quad, _mm256_mul_epu32(head, e4));
+    const __m256i lower = _mm256_sub_epi32(x, _mm256_mul_epu32(quad, e4));
+    return {head, _mm256_or_si256(upper, _mm256_slli_epi32(lower, 16))};
+}
+
+// How the eight limbs of put72_lanes lie in its two vectors (limbs in the
+// low halves of the 64-bit lanes): Alternating, limb 2j in lane j of the
+// first and limb 2j + 1 in lane j of the second; Halves, limbs 0..3 in the
+// first and 4..7 in the second.
+enum class LimbLanes { Alternating, Halves };
+
 // put36's steps for eight limbs at once with the 256-bit vector unit: the
-// 72 digits of limbs[7], limbs[6], .., limbs[0] (in this order) into
+// 72 digits of limbs 7, 6, .., 0 (in this order) into p[0..72), the limbs
+// laid out in a and b as Lanes says.
+template <LimbLanes Lanes>
+DNUM_AVX2 void put72_lanes(uint8_t *p, __m256i a, __m256i b)
+{
+    const LimbSplit256 e = split_limbs_256(a);
+    const LimbSplit256 o = split_limbs_256(b);
+    // The groups of a's lane j in the 32-bit lane 2j, of b's in 2j + 1 (the
+    // high halves of a's lanes hold garbage and are replaced).
+    const __m256i x = _mm256_blend_epi32(e.groups, _mm256_slli_epi64(o.groups, 32), 0xAA);
+    const GroupDigits256 d = group_digits_256(x);
+    // The eight digits after the first of a0 and b0 | a2 and b2, and of
+    // a1 and b1 | a3 and b3 (aj: the limb in a's lane j).
+    const __m256i digits_02 = _mm256_unpacklo_epi16(d.front, d.back);
+    const __m256i digits_13 = _mm256_unpackhi_epi16(d.front, d.back);
+    // Each limb's nine digits at the front of a 128-bit half: the first
+    // digit from the head lanes (bytes 0 and 8 of each half of e.head hold
+    // those of a0 and a1 | a2 and a3, of o.head those of b's), the other
+    // eight after it; the last seven bytes are not wanted.
+    const __m256i first_of_pair = _mm256_setr_epi8(
+        -1, 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1, -1, -1, -1,
+        -1, 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i second_of_pair = _mm256_setr_epi8(
+        -1, 8, 9, 10, 11, 12, 13, 14, 15, -1, -1, -1, -1, -1, -1, -1,
+        -1, 8, 9, 10, 11, 12, 13, 14, 15, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i head_at_0 = _mm256_setr_epi8(
+        0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i head_at_8 = _mm256_setr_epi8(
+        8, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        8, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i a02 = _mm256_or_si256(_mm256_shuffle_epi8(digits_02, first_of_pair),
+                                        _mm256_shuffle_epi8(e.head, head_at_0));
+    const __m256i b02 = _mm256_or_si256(_mm256_shuffle_epi8(digits_02, second_of_pair),
+                                        _mm256_shuffle_epi8(o.head, head_at_0));
+    const __m256i a13 = _mm256_or_si256(_mm256_shuffle_epi8(digits_13, first_of_pair),
+                                        _mm256_shuffle_epi8(e.head, head_at_8));
+    const __m256i b13 = _mm256_or_si256(_mm256_shuffle_epi8(digits_13, second_of_pair),
+                                        _mm256_shuffle_epi8(o.head, head_at_8));
+    const __m128i a0 = _mm256_castsi256_si128(a02), a2 = _mm256_extracti128_si256(a02, 1);
+    const __m128i b0 = _mm256_castsi256_si128(b02), b2 = _mm256_extracti128_si256(b02, 1);
+    const __m128i a1 = _mm256_castsi256_si128(a13), a3 = _mm256_extracti128_si256(a13, 1);
+    const __m128i b1 = _mm256_castsi256_si128(b13), b3 = _mm256_extracti128_si256(b13, 1);
+    // Sixteen bytes per limb from the front (limb 7) on, each store's last
+    // seven bytes overwritten by the next; limb 0 (a0 in both layouts) last
+    // and with its nine bytes alone, so that nothing is written past p[72).
+    auto put16 = [](uint8_t *at, __m128i v) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at), v);
+    };
+    if constexpr (Lanes == LimbLanes::Alternating) {
+        put16(p, b3);
+        put16(p + 9, a3);
+        put16(p + 18, b2);
+        put16(p + 27, a2);
+        put16(p + 36, b1);
+        put16(p + 45, a1);
+        put16(p + 54, b0);
+    } else {
+        put16(p, b3);
+        put16(p + 9, b2);
+        put16(p + 18, b1);
+        put16(p + 27, b0);
+        put16(p + 36, a3);
+        put16(p + 45, a2);
+        put16(p + 54, a1);
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 63), a0);
+    p[71] = uint8_t(_mm_extract_epi8(a0, 8));
+}
+
+// The 72 digits of limbs[7], limbs[6], .., limbs[0] (in this order) into
 // p[0..72).
 DNUM_AVX2 void put72(uint8_t *p, const uint32_t *limbs)
 {
-    const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(load_fresh_limbs(limbs)),
-                                              load_fresh_limbs(limbs + 4), 1);
-    const __m256i m_head = _mm256_set1_epi32(720575941);
-    const __m256i e8 = _mm256_set1_epi32(100000000);
-    const __m256i m_quad = _mm256_set1_epi32(int32_t(3518437209u));
-    const __m256i e4 = _mm256_set1_epi32(10000);
-    // The limbs of even index in the 64-bit lanes as they stand, those of
-    // odd index shifted down: first digits, then the four-digit groups
-    // (upper | lower << 16) in the low 32 bits of each lane.
-    const __m256i odd = _mm256_srli_epi64(v, 32);
-    const __m256i head_even = _mm256_srli_epi64(_mm256_mul_epu32(v, m_head), 56);
-    const __m256i head_odd = _mm256_srli_epi64(_mm256_mul_epu32(odd, m_head), 56);
-    const __m256i rest_even = _mm256_sub_epi32(v, _mm256_mul_epu32(head_even, e8));
-    const __m256i rest_odd = _mm256_sub_epi32(odd, _mm256_mul_epu32(head_odd, e8));
-    const __m256i upper_even = _mm256_srli_epi64(_mm256_mul_epu32(rest_even, m_quad), 45);
-    const __m256i upper_odd = _mm256_srli_epi64(_mm256_mul_epu32(rest_odd, m_quad), 45);
-    const __m256i lower_even = _mm256_sub_epi32(rest_even, _mm256_mul_epu32(upper_even, e4));
-    const __m256i lower_odd = _mm256_sub_epi32(rest_odd, _mm256_mul_epu32(upper_odd, e4));
-    const __m256i groups_even = _mm256_or_si256(upper_even, _mm256_slli_epi32(lower_even, 16));
-    const __m256i groups_odd = _mm256_or_si256(upper_odd, _mm256_slli_epi32(lower_odd, 16));
-    // Groups of limbs 0..7 in the 32-bit lanes 0..7 (the high halves of the
-    // even lanes hold garbage and are replaced).
-    const __m256i x = _mm256_blend_epi32(groups_even, _mm256_slli_epi64(groups_odd, 32), 0xAA);
-    const __m256i upper = _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(5243)), 3);
-    const __m256i lower = _mm256_sub_epi16(x, _mm256_mullo_epi16(upper, _mm256_set1_epi16(100)));
-    const __m256i pairs_a = _mm256_unpacklo_epi16(upper, lower); // limbs 0, 1 | 4, 5
-    const __m256i pairs_b = _mm256_unpackhi_epi16(upper, lower); // limbs 2, 3 | 6, 7
-    const __m256i ten = _mm256_set1_epi16(10);
-    const __m256i tenth = _mm256_set1_epi16(6554);
-    const __m256i tens_a = _mm256_mulhi_epu16(pairs_a, tenth);
-    const __m256i tens_b = _mm256_mulhi_epu16(pairs_b, tenth);
-    const __m256i digits_a = _mm256_or_si256(
-        tens_a, _mm256_slli_epi16(_mm256_sub_epi16(pairs_a, _mm256_mullo_epi16(tens_a, ten)), 8));
-    const __m256i digits_b = _mm256_or_si256(
-        tens_b, _mm256_slli_epi16(_mm256_sub_epi16(pairs_b, _mm256_mullo_epi16(tens_b, ten)), 8));
-    // First digits of limbs 0..7 in the 32-bit lanes 0..7.
-    alignas(32) uint32_t heads[8];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(heads),
-                       _mm256_or_si256(head_even, _mm256_slli_epi64(head_odd, 32)));
-    const __m128i d01 = _mm256_castsi256_si128(digits_a);
-    const __m128i d45 = _mm256_extracti128_si256(digits_a, 1);
-    const __m128i d23 = _mm256_castsi256_si128(digits_b);
-    const __m128i d67 = _mm256_extracti128_si256(digits_b, 1);
-    auto put = [p, &heads](int limb, __m128i d, bool high) {
-        uint8_t *at = p + 9 * (7 - limb);
-        at[0] = uint8_t(heads[limb]);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(at + 1), high ? _mm_unpackhi_epi64(d, d) : d);
-    };
-    put(0, d01, false);
-    put(1, d01, true);
-    put(2, d23, false);
-    put(3, d23, true);
-    put(4, d45, false);
-    put(5, d45, true);
-    put(6, d67, false);
-    put(7, d67, true);
+    const __m256i v = join_halves(load_fresh_limbs(limbs), load_fresh_limbs(limbs + 4));
+    put72_lanes<LimbLanes::Alternating>(p, v, _mm256_srli_epi64(v, 32));
 }
 #endif
 
@@ -1304,15 +1399,16 @@ inline DNUM_AVX2 void add_window_products(const __m128i *g, const uint32_t *X, _
         keep_in_registers(c[2], c[3]);
 }
 
-// limb_product_top<9, 7> on the 256-bit vector unit, with the same limbs
-// R[7..18) and the same answer; R[6] is overwritten. Four neighbouring
-// columns share a register, columns 6 to 17 three registers, and the
-// carries are worked out for all columns side by side rather than along a
-// chain: each column sum is split into a quotient and a remainder by B, the
-// quotient added to the column above; the same split again leaves limbs
-// below B plus a carry of at most 13 from the column below, and only where
-// that addition reaches B (rarely) does a carry run on, one limb at a time.
-DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uint32_t *R)
+// The limbs of limb_product_top<9, 7> on the 256-bit vector unit, before
+// the last carries: u[m] holds in the low half of its 64-bit lane l limb
+// 6 + 4m + l of the product, below B + 14 (limb 6 not meaningful). Four
+// neighbouring columns share a register, columns 6 to 17 three registers,
+// and the carries are worked out for all columns side by side rather than
+// along a chain: each column sum is split into a quotient and a remainder
+// by B, the quotient added to the column above; the same split again
+// leaves limbs below B plus a carry of at most 13 from the column below.
+// Only where that addition reaches B (rarely) must a carry run on.
+DNUM_AVX2 inline void limb_product_top_9_lanes(const uint32_t *X, const uint32_t *Y, __m256i *u)
 {
     for (int i = 0; i < 9; ++i)
         assert(X[i] < kLimbBase && Y[i] < kLimbBase);
@@ -1339,26 +1435,40 @@ DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uin
     // C = q B + r, then t = r + the q of the column below (none below
     // column 6, whose remainder stands for the carry out of the columns
     // below it), t < 4.01 B + 9 B < 2^34.
-    __m256i t[3], u[3];
+    __m256i t[3];
     carry_round<split_column_sums>(cols, t);
     // t = a B + b, a <= 13; the limbs u are b + the a of the column below
     // (b < B, so the sum stays in the low half of its lane). Column 6's b
     // is not wanted, and its a is floor(C[6] / B) - q, so that column 7
     // receives floor(C[6] / B) in all.
     carry_round<split_limb_sums>(t, u);
+}
+
+// True when a limb of limb_product_top_9_lanes reached B and must carry on
+// (column 6, whose a-part is 0, never does).
+inline DNUM_AVX2 bool limb_lanes_overflow(const __m256i *u)
+{
+    const __m256i top = _mm256_set1_epi64x(kLimbBase - 1);
+    const __m256i over = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpgt_epi32(u[0], top), _mm256_cmpgt_epi32(u[1], top)),
+        _mm256_cmpgt_epi32(u[2], top));
+    return (_mm256_movemask_ps(_mm256_castsi256_ps(over)) & 0x55) != 0;
+}
+
+// limb_product_top<9, 7> on the 256-bit vector unit, with the same limbs
+// R[7..18) and the same answer; R[6] is overwritten.
+DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uint32_t *R)
+{
+    __m256i u[3];
+    limb_product_top_9_lanes(X, Y, u);
     // The low halves of the lanes to R[6..18).
     const __m256i low = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
 #pragma GCC unroll 3
     for (int m = 0; m < 3; ++m)
         _mm_storeu_si128(reinterpret_cast<__m128i *>(R + 6 + 4 * m),
                          _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(u[m], low)));
-    // A limb below B + 14 that reached B carries one on (column 6, whose
-    // a-part is 0, never does).
-    const __m256i top = _mm256_set1_epi64x(kLimbBase - 1);
-    const __m256i over = _mm256_or_si256(
-        _mm256_or_si256(_mm256_cmpgt_epi32(u[0], top), _mm256_cmpgt_epi32(u[1], top)),
-        _mm256_cmpgt_epi32(u[2], top));
-    if (_mm256_movemask_ps(_mm256_castsi256_ps(over)) & 0x55) [[unlikely]] {
+    // A limb below B + 14 that reached B carries one on.
+    if (limb_lanes_overflow(u)) [[unlikely]] {
         for (int k = 7; k < 17; ++k) {
             if (R[k] >= kLimbBase) {
                 R[k] -= kLimbBase;
@@ -1367,6 +1477,51 @@ DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uin
         }
     }
     return R[7] <= kLimbBase - 7;
+}
+
+// The value of the first t digits of p (1 <= t <= 9; p holds nine digits
+// at least).
+inline uint32_t leading_limb(const uint8_t *p, int32_t t)
+{
+    assert(t >= 1 && t <= kLimbDigits);
+    const uint32_t v = uint32_t(p[0]) * 100000000u + get8(p + 1);
+    return t == kLimbDigits ? v : drop_digits(v, kLimbDigits - t);
+}
+
+// The digits of limbs 8 to 17 of the product of the digit strings x and y
+// (73 to 81 digits each, nine limbs) into s[0..90), laid out as for two
+// 81-digit strings: a shorter product is preceded by 162 - m - n zeros. The
+// product is exact from limb 8 on (the short product of
+// limb_product_top_9_lanes), and its limbs are taken from the vector
+// registers rather than through memory. False, with nothing written, where
+// a limb must carry on or the short product leaves a doubt; the general
+// path settles those.
+DNUM_AVX2 bool product_head_9x9(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                                uint8_t *s)
+{
+    assert(m > 72 && m <= 81 && n > 72 && n <= 81);
+    uint32_t X[9], Y[9];
+    get72(x + m - 72, X);
+    X[8] = leading_limb(x, m - 72);
+    get72(y + n - 72, Y);
+    Y[8] = leading_limb(y, n - 72);
+    __m256i u[3];
+    limb_product_top_9_lanes(X, Y, u);
+    // As limb_product_top_9_avx2 decides: limb 7 must leave room for the
+    // carry of the columns below.
+    const uint32_t limb7 = uint32_t(_mm256_extract_epi32(u[0], 2));
+    if (limb_lanes_overflow(u) || limb7 > kLimbBase - 7) [[unlikely]]
+        return false;
+    // Limbs 10..17 give s[0..72), limbs 9 and 8 s[72..90).
+    put72_lanes<LimbLanes::Halves>(s, u[1], u[2]);
+    const LimbSplit split = split_limbs(_mm256_extracti128_si256(u[0], 1));
+    const GroupDigits d = group_digits(_mm_shuffle_epi32(split.groups, _MM_SHUFFLE(3, 1, 2, 0)));
+    const __m128i digits = _mm_unpacklo_epi16(d.front, d.back);
+    s[72] = uint8_t(_mm_extract_epi16(split.head, 4));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(s + 73), _mm_unpackhi_epi64(digits, digits));
+    s[81] = uint8_t(_mm_cvtsi128_si32(split.head));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(s + 82), digits);
+    return true;
 }
 #endif
 
@@ -3336,18 +3491,38 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     // wait for the product, and its first digit is dropped again when it
     // turns out 0.
     const int32_t most = m + n - skip;
+#if DNUM_HAVE_AVX2
+    // Two operands of nine limbs cut near the working precision go straight
+    // from the vector registers to the digits of the product's top nine
+    // limbs, laid out as for two 81-digit operands: the record holds lead
+    // digits in front of the product and the digits below the cut after
+    // it.
+    const bool fused = use_avx2 && m > 72 && m <= 81 && n > 72 && n <= 81 && skip >= 72
+                       && skip <= 80;
+    const int32_t lead = fused ? 162 - m - n : 0;
+    DigitNumber *r = dnum_new_unfilled(1, (fused ? 90 : most) - 1);
+    r->first += lead;
+    r->frac_digits = most - 1;
+    const bool done = fused && product_head_9x9(x, m, y, n, r->first - lead);
+#else
     DigitNumber *r = dnum_new_unfilled(1, most - 1);
-    pack_limbs(x, m, X);
-    pack_limbs(y, n, Y);
-    // Only the limbs from the one that holds the cut (skip / 9) upwards are
-    // read: the product's leading limb lies at or above that one.
-    if (lr < 18)
-        limb_product(X, lx, Y, ly, R);
-    else if (lr <= kSchoolbookLimbs)
-        limb_product_upper(X, lx, Y, ly, R, skip / kLimbDigits - 1);
-    else
-        product_limbs(X, m, Y, n, R);
-    unpack_product_head(R, lr, skip, r->first, most);
+    const bool done = false;
+#endif
+    if (!done) {
+        pack_limbs(x, m, X);
+        pack_limbs(y, n, Y);
+        // Only the limbs from the one that holds the cut (skip / 9) upwards
+        // are read: the product's leading limb lies at or above that one.
+        if (lr < 18)
+            limb_product(X, lx, Y, ly, R);
+        else if (lr <= kSchoolbookLimbs)
+            limb_product_upper(X, lx, Y, ly, R, skip / kLimbDigits - 1);
+        else
+            product_limbs(X, m, Y, n, R);
+        unpack_product_head(R, lr, skip, r->first, most);
+    }
+    // As in a record of exactly these digits, the byte after them is 0.
+    r->first[most] = 0;
     int32_t total = m + n;
     if (r->first[0] == 0) {
         ++r->first;
