@@ -282,9 +282,11 @@ RealNumber operator-(const RealNumber &x, const RealNumber &y)
 
 namespace {
 
-// The product or quotient (op) of two operands at the working digits,
-// rounded in line; NaN with the operand's code when either is NaN.
-template<bool (*Op)(DecimalFloat *, const DecimalFloat *, const DecimalFloat *, int32_t)>
+// The product or quotient (op, which rounds its result as roundInLine does)
+// of two operands at the working digits; NaN with the operand's code when
+// either is NaN.
+template<bool (*OpRound)(DecimalFloat *, const DecimalFloat *, const DecimalFloat *, int32_t,
+                         int32_t, int32_t)>
 inline RealNumber roundedInLine(const RealNumber &x, const RealNumber &y)
 {
     RealNumber result;
@@ -292,8 +294,11 @@ inline RealNumber roundedInLine(const RealNumber &x, const RealNumber &y)
         result.setError(RealMath::nanOperandCode(x, y));
         return result;
     }
-    Op(result.number(), x.number(), y.number(), RealNumber::WorkingDigits);
-    roundInLine(result);
+    OpRound(result.number(), x.number(), y.number(), RealNumber::WorkingDigits,
+            RealNumber::ResultDigits, DFLOAT_ROUND_HALF_EVEN);
+    const NumberError code = dfloat_get_error();
+    if (code != NoNumberError)
+        result.setError(code);
     return result;
 }
 
@@ -301,12 +306,12 @@ inline RealNumber roundedInLine(const RealNumber &x, const RealNumber &y)
 
 RealNumber operator*(const RealNumber &x, const RealNumber &y)
 {
-    return roundedInLine<dfloat_mul>(x, y);
+    return roundedInLine<dfloat_mul_round>(x, y);
 }
 
 RealNumber operator/(const RealNumber &x, const RealNumber &y)
 {
-    return roundedInLine<dfloat_div>(x, y);
+    return roundedInLine<dfloat_div_round>(x, y);
 }
 
 RealNumber operator%(const RealNumber &x, const RealNumber &y)

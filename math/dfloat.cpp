@@ -749,6 +749,71 @@ bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     return assign_in_range(r, q, e);
 }
 
+namespace {
+
+// round_digits in place, half-even, for a value whose mantissa record only
+// it holds and that has no trailing zeros (so that a dropped tail is never
+// all zeros): the same result where the rounding stays inside the kept
+// digits. False, with nothing changed, where round_digits must do it (a
+// record held elsewhere or kept digits that are all 9 and carry into a new
+// leading digit).
+bool round_own_half_even(DecimalFloat *r, int32_t keep)
+{
+    DigitNumber *m = r->digits;
+    if (!m || m->ref_count != 1 || !m->storage || !valid_count(keep))
+        return false;
+    uint8_t *dg = m->first;
+    const int32_t len = m->frac_digits + 1;
+    if (dg[len - 1] == 0)
+        return false;
+    if (len <= keep)
+        return true;
+    const int dropped = dg[keep];
+    // The last digit is not 0: a dropped 5 is a tie only when it is the last.
+    const bool up = dropped > 5 || (dropped == 5 && (len > keep + 1 || (dg[keep - 1] & 1)));
+    if (!up) {
+        int32_t last = keep - 1;
+        while (dg[last] == 0) // the leading digit is not 0
+            --last;
+        m->frac_digits = last;
+        return true;
+    }
+    int32_t last = keep - 1;
+    while (last >= 0 && dg[last] == 9)
+        --last;
+    if (last < 0)
+        return false;
+    ++dg[last];
+    m->frac_digits = last;
+    return true;
+}
+
+// op to n digits, then the rounding to keep digits in mode.
+template <bool (*Op)(DecimalFloat *, const DecimalFloat *, const DecimalFloat *, int32_t)>
+inline bool rounded_result(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y,
+                           int32_t n, int32_t keep, int32_t mode)
+{
+    if (!Op(r, x, y, n))
+        return false;
+    if (mode == DFLOAT_ROUND_HALF_EVEN && round_own_half_even(r, keep))
+        return true;
+    return dfloat_round(r, r, keep, mode);
+}
+
+} // namespace
+
+bool dfloat_mul_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
+                      int32_t keep, int32_t mode)
+{
+    return rounded_result<dfloat_mul>(r, x, y, n, keep, mode);
+}
+
+bool dfloat_div_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
+                      int32_t keep, int32_t mode)
+{
+    return rounded_result<dfloat_div>(r, x, y, n, keep, mode);
+}
+
 bool dfloat_divmod(DecimalFloat *q, DecimalFloat *rem, const DecimalFloat *x,
                    const DecimalFloat *y, int32_t n)
 {

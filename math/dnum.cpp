@@ -3474,11 +3474,13 @@ void dnum_multiply(const DigitNumber *a, const DigitNumber *b, DigitNumber **slo
     store(slot, p);
 }
 
-DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
-                               int32_t skip, int32_t *product_digits)
+namespace {
+
+// The digits of weight 10^skip and up of the product of the digit strings x
+// and y into s[0..most), through the limb kernels.
+[[gnu::noinline]] void product_head_by_limbs(const uint8_t *x, int32_t m, const uint8_t *y,
+                                             int32_t n, int32_t skip, uint8_t *s, int32_t most)
 {
-    assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0);
-    assert(skip >= 0 && skip <= m + n - 2);
     const int32_t lx = limbs_for(m);
     const int32_t ly = limbs_for(n);
     const int32_t lr = lx + ly;
@@ -3486,44 +3488,27 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     uint32_t *X = buf.get();
     uint32_t *Y = X + lx;
     uint32_t *R = Y + ly;
-    // The product has m + n - 1 or m + n digits: the record is made for the
-    // longer case before the product is formed, so that making it need not
-    // wait for the product, and its first digit is dropped again when it
-    // turns out 0.
-    const int32_t most = m + n - skip;
-#if DNUM_HAVE_AVX2
-    // Two operands of nine limbs cut near the working precision go straight
-    // from the vector registers to the digits of the product's top nine
-    // limbs, laid out as for two 81-digit operands: the record holds lead
-    // digits in front of the product and the digits below the cut after
-    // it.
-    const bool fused = use_avx2 && m > 72 && m <= 81 && n > 72 && n <= 81 && skip >= 72
-                       && skip <= 80;
-    const int32_t lead = fused ? 162 - m - n : 0;
-    DigitNumber *r = dnum_new_unfilled(1, (fused ? 90 : most) - 1);
-    r->first += lead;
-    r->frac_digits = most - 1;
-    const bool done = fused && product_head_9x9(x, m, y, n, r->first - lead);
-#else
-    DigitNumber *r = dnum_new_unfilled(1, most - 1);
-    const bool done = false;
-#endif
-    if (!done) {
-        pack_limbs(x, m, X);
-        pack_limbs(y, n, Y);
-        // Only the limbs from the one that holds the cut (skip / 9) upwards
-        // are read: the product's leading limb lies at or above that one.
-        if (lr < 18)
-            limb_product(X, lx, Y, ly, R);
-        else if (lr <= kSchoolbookLimbs)
-            limb_product_upper(X, lx, Y, ly, R, skip / kLimbDigits - 1);
-        else
-            product_limbs(X, m, Y, n, R);
-        unpack_product_head(R, lr, skip, r->first, most);
-    }
-    // As in a record of exactly these digits, the byte after them is 0.
+    pack_limbs(x, m, X);
+    pack_limbs(y, n, Y);
+    // Only the limbs from the one that holds the cut (skip / 9) upwards are
+    // read: the product's leading limb lies at or above that one.
+    if (lr < 18)
+        limb_product(X, lx, Y, ly, R);
+    else if (lr <= kSchoolbookLimbs)
+        limb_product_upper(X, lx, Y, ly, R, skip / kLimbDigits - 1);
+    else
+        product_limbs(X, m, Y, n, R);
+    unpack_product_head(R, lr, skip, s, most);
+}
+
+// Completes the record r of dnum_product_head whose first most digits hold
+// the product's digits from the cut up, the first of them possibly 0: the
+// byte after them 0 as in a record of exactly these digits, the leading 0
+// stepped over and the trailing zeros dropped.
+DigitNumber *finish_product_head(DigitNumber *r, int32_t total, int32_t most,
+                                 int32_t *product_digits)
+{
     r->first[most] = 0;
-    int32_t total = m + n;
     if (r->first[0] == 0) {
         ++r->first;
         --r->frac_digits;
@@ -3533,6 +3518,39 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
         --r->frac_digits;
     *product_digits = total;
     return r;
+}
+
+} // namespace
+
+DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                               int32_t skip, int32_t *product_digits)
+{
+    assert(m >= 1 && n >= 1 && x[0] != 0 && y[0] != 0);
+    assert(skip >= 0 && skip <= m + n - 2);
+    // The product has m + n - 1 or m + n digits: the record is made for the
+    // longer case before the product is formed, so that making it need not
+    // wait for the product, and its first digit is dropped again when it
+    // turns out 0.
+    const int32_t most = m + n - skip;
+#if DNUM_HAVE_AVX2
+    if (use_avx2 && m > 72 && m <= 81 && n > 72 && n <= 81 && skip >= 72 && skip <= 80) {
+        // Two operands of nine limbs cut near the working precision go
+        // straight from the vector registers to the digits of the product's
+        // top nine limbs, laid out as for two 81-digit operands: the record
+        // holds lead digits in front of the product and the digits below
+        // the cut after it.
+        const int32_t lead = 162 - m - n;
+        DigitNumber *r = dnum_new_unfilled(1, 89);
+        r->first += lead;
+        r->frac_digits = most - 1;
+        if (!product_head_9x9(x, m, y, n, r->first - lead)) [[unlikely]]
+            product_head_by_limbs(x, m, y, n, skip, r->first, most);
+        return finish_product_head(r, m + n, most, product_digits);
+    }
+#endif
+    DigitNumber *r = dnum_new_unfilled(1, most - 1);
+    product_head_by_limbs(x, m, y, n, skip, r->first, most);
+    return finish_product_head(r, m + n, most, product_digits);
 }
 
 namespace {

@@ -452,6 +452,82 @@ private slots:
         QCOMPARE(show(r), QByteArray("2e0"));
     }
 
+    // A product or quotient cut to n digits and then rounded to keep digits
+    // in one step: the value and the code of the two steps. A tie is judged
+    // on the cut result (1.23450001 cut to five digits is a tie).
+    void operationThenRounding_data()
+    {
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("y");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("code");
+        auto row = [](const char *name, const char *op, const char *x, const char *y, int n,
+                      int keep, int mode, const char *expected, int code = 0) {
+            QTest::newRow(name) << QByteArray(op) << QByteArray(x) << QByteArray(y) << n << keep
+                                << mode << QByteArray(expected) << code;
+        };
+        row("tie to the even digit below", "mul", "1.25", "1", 10, 2, 0, "1.2e0");
+        row("tie to the even digit above", "mul", "1.35", "1", 10, 2, 0, "1.4e0");
+        row("negative tie", "mul", "-1.25", "1", 10, 2, 0, "-1.2e0");
+        row("dropped 5 with more digits goes up", "mul", "1.2051", "1", 10, 3, 0, "1.21e0");
+        row("down drops trailing zeros", "mul", "1.0001", "1.0001", 10, 3, 0, "1e0");
+        row("up carries through 9s", "mul", "1.2996", "1", 10, 4, 0, "1.3e0");
+        row("all 9s carry into a new digit", "mul", "9.995", "1", 10, 3, 0, "1e1");
+        row("the cut decides the tie", "mul", "1.23450001", "1", 5, 4, 0, "1.234e0");
+        row("short product unchanged", "mul", "1.5", "2", 10, 5, 0, "3e0");
+        row("toward +inf", "mul", "1.21", "1", 10, 2, 3, "1.3e0");
+        row("toward zero", "mul", "-1.29", "1", 10, 2, 1, "-1.2e0");
+        row("zero", "mul", "0", "5", 10, 3, 0, "0");
+        row("carry past the maximum exponent", "mul", "9.9e536870911", "1", 10, 1, 0, "NaN",
+            int(NumberErrorOverflow));
+        row("product past the maximum exponent", "mul", "5e536870911", "2", 10, 3, 0, "NaN",
+            int(NumberErrorOverflow));
+        row("NaN operand", "mul", "NaN", "1", 10, 3, 0, "NaN", int(NumberErrorNanOperand));
+        row("no digits kept", "mul", "1.5", "1", 10, 0, 0, "NaN", int(NumberErrorInvalidPrecision));
+        row("quotient tie", "div", "1", "8", 10, 2, 0, "1.2e-1");
+        row("quotient up", "div", "2", "3", 10, 3, 0, "6.67e-1");
+        row("quotient down", "div", "1", "3", 10, 3, 0, "3.33e-1");
+        row("quotient of 9s carries", "div", "9.995", "1", 10, 3, 0, "1e1");
+        row("division by zero", "div", "1", "0", 10, 3, 0, "NaN", int(NumberErrorZeroDivide));
+    }
+    void operationThenRounding()
+    {
+        QFETCH(QByteArray, op);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, y);
+        QFETCH(int, n);
+        QFETCH(int, keep);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, code);
+        auto apply = [&](DecimalFloat *r, const DecimalFloat *a, const DecimalFloat *b) {
+            return op == "mul" ? dfloat_mul_round(r, a, b, n, keep, mode)
+                               : dfloat_div_round(r, a, b, n, keep, mode);
+        };
+        Value a(x.constData());
+        Value b(y.constData());
+        Value r;
+        const bool ok = apply(&r, &a, &b);
+        QCOMPARE(show(r), expected);
+        QCOMPARE(ok, code == 0);
+        QCOMPARE(int(dfloat_get_error()), code);
+        // In place, into an operand that shares its record with another
+        // value: that value keeps its digits.
+        const QByteArray xBefore = show(a);
+        Value shared;
+        QVERIFY(dfloat_share(&shared, &a) || dfloat_is_nan(&a));
+        clearError();
+        apply(&a, &a, &b);
+        QCOMPARE(show(a), expected);
+        if (!dfloat_is_nan(&shared))
+            QCOMPARE(show(shared), xBefore);
+        clearError();
+    }
+
     // Operations on a square root that kept trailing zero fraction digits
     // (the root of `square` to 10 digits): they treat it as the number it
     // is and stay inside its digits. n is the digit count of sub and copy.
