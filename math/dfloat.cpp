@@ -148,7 +148,7 @@ bool dfloat_normalize(DecimalFloat *r, DigitNumber *m, int64_t unit_exp,
 // Stores the normalised mantissa m (owned by the caller, handed over here)
 // with the exponent e in r, or fails with NumberErrorUnderflow or
 // NumberErrorOverflow when e is out of range.
-bool assign_in_range(DecimalFloat *r, DigitNumber *m, int64_t e)
+inline bool assign_in_range(DecimalFloat *r, DigitNumber *m, int64_t e)
 {
     if (e < min_exponent || e > max_exponent) {
         dnum_release(&m);
@@ -667,7 +667,10 @@ bool dfloat_sub(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     return add_entry(r, x, y, n, true);
 }
 
-bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
+namespace {
+
+// dfloat_mul, in line where the product is rounded next.
+inline bool cut_product(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
 {
     if (!valid_count(n) && n != DFLOAT_EXACT)
         return fail(r, NumberErrorInvalidPrecision);
@@ -694,6 +697,13 @@ bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
     // A product of two mantissas has one integer digit or two.
     const int64_t e = int64_t(x->exponent) + y->exponent + (total - (fa + fb + 1));
     return assign_in_range(r, p, e);
+}
+
+} // namespace
+
+bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
+{
+    return cut_product(r, x, y, n);
 }
 
 bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
@@ -757,7 +767,7 @@ namespace {
 // digits. False, with nothing changed, where round_digits must do it (a
 // record held elsewhere or kept digits that are all 9 and carry into a new
 // leading digit).
-bool round_own_half_even(DecimalFloat *r, int32_t keep)
+inline bool round_own_half_even(DecimalFloat *r, int32_t keep)
 {
     DigitNumber *m = r->digits;
     if (!m || m->ref_count != 1 || !m->storage || !valid_count(keep))
@@ -805,7 +815,7 @@ inline bool rounded_result(DecimalFloat *r, const DecimalFloat *x, const Decimal
 bool dfloat_mul_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
                       int32_t keep, int32_t mode)
 {
-    return rounded_result<dfloat_mul>(r, x, y, n, keep, mode);
+    return rounded_result<cut_product>(r, x, y, n, keep, mode);
 }
 
 bool dfloat_div_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,

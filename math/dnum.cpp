@@ -1480,12 +1480,17 @@ DNUM_AVX2 bool limb_product_top_9_avx2(const uint32_t *X, const uint32_t *Y, uin
 }
 
 // The value of the first t digits of p (1 <= t <= 9; p holds nine digits
-// at least).
+// at least). Fewer than nine are read as eight digits whose first 8 - t are
+// taken as 0: the word of p[0..8) moved up by as many bytes.
 inline uint32_t leading_limb(const uint8_t *p, int32_t t)
 {
     assert(t >= 1 && t <= kLimbDigits);
-    const uint32_t v = uint32_t(p[0]) * 100000000u + get8(p + 1);
-    return t == kLimbDigits ? v : drop_digits(v, kLimbDigits - t);
+    static_assert(kLittleEndian, "the vector unit runs on little-endian machines");
+    if (t == kLimbDigits)
+        return uint32_t(p[0]) * 100000000u + get8(p + 1);
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return fold8(w << (8 * (8 - t)));
 }
 
 // The digits of limbs 8 to 17 of the product of the digit strings x and y
