@@ -672,15 +672,17 @@ DNUM_AVX2 void get72(const uint8_t *p, uint32_t *out)
     // the 32-bit lanes 0..7 as in the rests.
     const __m256i front = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
     const __m256i back = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
-    const __m256i middle_quarters = _mm256_blend_epi32(back, front, 0xF0); // p[32..48) | p[16..32)
-    const __m256i outer_quarters = _mm256_permute2x128_si256(back, front, 0x21); // p[48..64) | p[0..16)
-    const __m256i head_bytes = _mm256_or_si256(
-        _mm256_shuffle_epi8(middle_quarters,
-                            _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 13, -1, -1, -1, 4, -1, -1, -1,
-                                             11, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
-        _mm256_shuffle_epi8(outer_quarters,
-                            _mm256_setr_epi8(15, -1, -1, -1, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                             -1, -1, -1, -1, -1, -1, -1, -1, 9, -1, -1, -1, 0, -1, -1, -1)));
+    // p[32..48) | p[16..32), then p[48..64) | p[0..16).
+    const __m256i middle_quarters = _mm256_blend_epi32(back, front, 0xF0);
+    const __m256i outer_quarters = _mm256_permute2x128_si256(back, front, 0x21);
+    const __m256i from_middle = _mm256_setr_epi8(
+        -1, -1, -1, -1, -1, -1, -1, -1, 13, -1, -1, -1, 4, -1, -1, -1,
+        11, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i from_outer = _mm256_setr_epi8(
+        15, -1, -1, -1, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        -1, -1, -1, -1, -1, -1, -1, -1, 9, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i head_bytes = _mm256_or_si256(_mm256_shuffle_epi8(middle_quarters, from_middle),
+                                               _mm256_shuffle_epi8(outer_quarters, from_outer));
     // The first digits times 10^8 in single precision, exact as in get36.
     const __m256 heads = _mm256_cvtepi32_ps(head_bytes);
     const __m256i tops = _mm256_cvtps_epi32(_mm256_mul_ps(heads, _mm256_set1_ps(1e8f)));
