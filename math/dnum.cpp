@@ -781,26 +781,17 @@ DNUM_AVX2 void put72_lanes(uint8_t *p, __m256i a, __m256i b)
     // Sixteen bytes per limb from the front (limb 7) on, each store's last
     // seven bytes overwritten by the next; limb 0 (a0 in both layouts) last
     // and with its nine bytes alone, so that nothing is written past p[72).
-    auto put16 = [](uint8_t *at, __m128i v) {
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(at), v);
-    };
-    if constexpr (Lanes == LimbLanes::Alternating) {
-        put16(p, b3);
-        put16(p + 9, a3);
-        put16(p + 18, b2);
-        put16(p + 27, a2);
-        put16(p + 36, b1);
-        put16(p + 45, a1);
-        put16(p + 54, b0);
-    } else {
-        put16(p, b3);
-        put16(p + 9, b2);
-        put16(p + 18, b1);
-        put16(p + 27, b0);
-        put16(p + 36, a3);
-        put16(p + 45, a2);
-        put16(p + 54, a1);
-    }
+    constexpr bool alternating = Lanes == LimbLanes::Alternating;
+    const __m128i from_front[7] = {b3,
+                                   alternating ? a3 : b2,
+                                   alternating ? b2 : b1,
+                                   alternating ? a2 : b0,
+                                   alternating ? b1 : a3,
+                                   alternating ? a1 : a2,
+                                   alternating ? b0 : a1};
+#pragma GCC unroll 7
+    for (int i = 0; i < 7; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p + 9 * i), from_front[i]);
     _mm_storel_epi64(reinterpret_cast<__m128i *>(p + 63), a0);
     p[71] = uint8_t(_mm_extract_epi8(a0, 8));
 }
