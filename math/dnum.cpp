@@ -3534,7 +3534,7 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
     if (use_avx2 && m > 72 && m <= 81 && n > 72 && n <= 81 && skip >= 72 && skip <= 80) {
         // Two operands of nine limbs cut near the working precision go
         // straight from the vector registers to the digits of the product's
-        // top nine limbs, laid out as for two 81-digit operands: the record
+        // top ten limbs, laid out as for two 81-digit operands: the record
         // holds lead digits in front of the product and the digits below
         // the cut after it.
         const int32_t lead = 162 - m - n;
