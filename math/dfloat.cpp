@@ -761,6 +761,29 @@ bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
 
 namespace {
 
+// The first n digits of the record m, which only one value holds, kept
+// where they stand and raised by one unit of the last when up: trailing
+// zeros dropped, a carry through trailing 9s. False, with nothing changed,
+// when up and all n digits are 9 (the carry makes a new leading digit).
+inline bool keep_own_digits(DigitNumber *m, int32_t n, bool up)
+{
+    uint8_t *dg = m->first;
+    int32_t last = n - 1;
+    if (!up) {
+        while (dg[last] == 0) // the leading digit is not 0
+            --last;
+        m->frac_digits = last;
+        return true;
+    }
+    while (last >= 0 && dg[last] == 9)
+        --last;
+    if (last < 0)
+        return false;
+    ++dg[last];
+    m->frac_digits = last;
+    return true;
+}
+
 // round_digits in place, half-even, for a value whose mantissa record only
 // it holds and that has no trailing zeros (so that a dropped tail is never
 // all zeros): the same result where the rounding stays inside the kept
@@ -781,21 +804,7 @@ inline bool round_own_half_even(DecimalFloat *r, int32_t keep)
     const int dropped = dg[keep];
     // The last digit is not 0: a dropped 5 is a tie only when it is the last.
     const bool up = dropped > 5 || (dropped == 5 && (len > keep + 1 || (dg[keep - 1] & 1)));
-    if (!up) {
-        int32_t last = keep - 1;
-        while (dg[last] == 0) // the leading digit is not 0
-            --last;
-        m->frac_digits = last;
-        return true;
-    }
-    int32_t last = keep - 1;
-    while (last >= 0 && dg[last] == 9)
-        --last;
-    if (last < 0)
-        return false;
-    ++dg[last];
-    m->frac_digits = last;
-    return true;
+    return keep_own_digits(m, keep, up);
 }
 
 // op to n digits, then the rounding to keep digits in mode.
@@ -982,25 +991,15 @@ namespace {
     // changes (and one digit on the way up). The exponent stays as it was.
     DigitNumber *own_record = (r == x && x->digits->ref_count == 1 && x->digits->storage)
         ? r->digits : nullptr;
+    if (own_record && keep_own_digits(own_record, n, up))
+        return true;
     if (!up) {
-        if (own_record) {
-            int32_t keep = n - 1;
-            while (dg[keep] == 0) // the leading digit is not 0
-                --keep;
-            own_record->frac_digits = keep;
-            return true;
-        }
         dfloat_set_length(r, x, n - 1);
         return normalize_value(r);
     }
     int32_t last = n - 1;
     while (last >= 0 && dg[last] == 9)
         --last;
-    if (own_record && last >= 0) {
-        ++own_record->first[last];
-        own_record->frac_digits = last;
-        return true;
-    }
     if (last < 0) {
         // All kept digits are 9: the result is one unit of the next decade.
         const int64_t e = int64_t(x->exponent) + 1;
