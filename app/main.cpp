@@ -2,8 +2,10 @@
 // running instance and ends (exit code 0), fails to reach it or to become
 // it (a warning, exit code 1), or becomes the primary instance: the first
 // window (shown once its saved sessions are restored), the launch
-// controller that serves later starts, and the event loop. At the end the
-// windows persist their state and the objects go in a fixed order.
+// controller that serves later starts, and the event loop. The settings are
+// read only once the guard let the start through, so that a start that ends
+// at once writes nothing. At the end the windows persist their state and
+// the objects go in a fixed order.
 #include "launchcontroller.h"
 #include "appearance/appearancepresets.h"
 #include "mainwindow/mainwindow.h"
@@ -16,7 +18,7 @@
 #include "startup.h"
 #include <QApplication>
 #include <QColorSpace>
-#include <QMessageBox>
+#include <QDir>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <QUrl>
@@ -45,10 +47,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QUrl(QString::fromUtf16(projectWebSite)).host());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quarkulator.Quarkulator"));
 
-    Settings::instance();
-
     // The guard passes every accepted later launch to the controller.
-    const auto singleInstance = std::make_unique<SingleInstance>(privateRuntimeFolder());
+    const QString dataFolder = Settings::dataFolder();
+    const auto singleInstance = std::make_unique<SingleInstance>(privateRuntimeFolder(), dataFolder);
     const auto launchController = std::make_unique<LaunchController>();
     QObject::connect(singleInstance.get(), &SingleInstance::launchRequested, launchController.get(),
                      &LaunchController::scheduleRequest);
@@ -67,19 +68,18 @@ int main(int argc, char *argv[])
     switch (singleInstance->start(singleInstanceServerName(), *request)) {
     case SingleInstance::Forwarded:
         return 0;
+    case SingleInstance::Refused:
+        return refuseStart(QCoreApplication::translate("QObject",
+                                                       "Quarkulator is already running with the data folder %1.")
+                               .arg(QDir::toNativeSeparators(dataFolder)));
     case SingleInstance::Failed:
-        QTimer::singleShot(0, &app, [] {
-            QMessageBox::warning(nullptr, QCoreApplication::translate("QObject", "Cannot Start Quarkulator"),
-                                 QCoreApplication::translate("QObject",
-                                                             "Quarkulator cannot contact the running instance or "
-                                                             "start its local server. Wait a moment and try again."),
-                                 QMessageBox::Ok);
-            QCoreApplication::exit(1);
-        });
-        return app.exec();
+        return refuseStart(QCoreApplication::translate("QObject",
+                                                       "Quarkulator cannot contact the running instance or "
+                                                       "start its local server. Wait a moment and try again."));
     default:
         break;
     }
+    Settings::instance();
 
     // The saved colour mode before the first window is built.
     applyInitialColorMode();

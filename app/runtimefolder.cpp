@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -65,6 +66,11 @@ QString privateRuntimeFolderIn(const QByteArray &xdgRuntimeDir, const QString &t
 QString privateRuntimeFolder()
 {
     return privateRuntimeFolderIn(qgetenv("XDG_RUNTIME_DIR"), QDir::tempPath());
+}
+
+bool fitsLocalSocketAddress(const QString &path)
+{
+    return !path.isEmpty() && QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un{}.sun_path));
 }
 
 bool isPeerOfSameUser(qintptr socketDescriptor)

@@ -5,6 +5,7 @@
 #include "runtimefolder.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -38,6 +39,16 @@ bool readStringMember(const QJsonObject &object, QLatin1String key, QString *out
         return false;
     *out = value.toString();
     return true;
+}
+
+// The data folder, made when missing, is a directory of this user (a link
+// to one is followed: the user may keep the data elsewhere).
+bool isOwnDataFolder(const QString &path)
+{
+    QDir().mkpath(path);
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid();
 }
 
 } // namespace
@@ -123,9 +134,112 @@ QString singleInstanceLockFileName(const QString &serverName)
     return QStringLiteral("quarkulator-instance-%1.lock").arg(QString::fromLatin1(digest));
 }
 
+QString dataFolderLockFileName() { return QStringLiteral("Quarkulator.lock"); }
+
+// ---- InstanceLock ------------------------------------------------------------------------------
+
+void InstanceLock::setPath(const QString &path)
+{
+    Q_ASSERT(!isHeld());
+    filePath = path;
+}
+
+InstanceLock::Attempt InstanceLock::tryTake()
+{
+    Q_ASSERT(!isHeld());
+    if (filePath.isEmpty())
+        return Attempt::Unavailable;
+    const QByteArray encoded = QFile::encodeName(filePath);
+    // Never blocks on a pipe put at the path; a file that exists in a folder
+    // that cannot be written is locked through a read-only descriptor.
+    int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0 && (errno == EROFS || errno == EACCES))
+        fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return Attempt::Unavailable;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
+        ::close(fd);
+        return Attempt::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == EWOULDBLOCK || error == EINTR ? Attempt::Busy : Attempt::Unavailable;
+    }
+    // The holder removes the file before it lets go; a lock on a file that
+    // is no longer at the path locks nothing, so the next turn opens anew.
+    struct stat current {};
+    if (::stat(encoded.constData(), &current) != 0 || current.st_dev != opened.st_dev
+        || current.st_ino != opened.st_ino) {
+        ::close(fd);
+        return Attempt::Busy;
+    }
+    // Only this user may write what the file will say.
+    if ((opened.st_mode & 077) != 0)
+        (void)::fchmod(fd, 0600);
+    handle = fd;
+    return Attempt::Taken;
+}
+
+bool InstanceLock::recordAddress(const QString &address)
+{
+    Q_ASSERT(isHeld() && !address.isEmpty());
+    const QByteArray line = QFile::encodeName(address) + '\n';
+    if (::ftruncate(handle, 0) != 0)
+        return false;
+    qsizetype written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::pwrite(handle, line.constData() + written, size_t(line.size() - written), written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+QString InstanceLock::recordedAddress() const
+{
+    if (filePath.isEmpty())
+        return QString();
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return QString();
+    struct stat info {};
+    char buffer[LaunchProtocol::MaxAddressBytes + 1];
+    ssize_t got = -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 022) == 0)
+        got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (got <= 0)
+        return QString();
+    // One complete line: a socket path or "@" and an abstract name.
+    const QByteArray text(buffer, got);
+    const qsizetype end = text.indexOf('\n');
+    if (end <= 1 || end > LaunchProtocol::MaxAddressBytes)
+        return QString();
+    const QByteArray address = text.left(end);
+    if (address.contains('\0') || (address.front() != '/' && address.front() != '@'))
+        return QString();
+    return QFile::decodeName(address);
+}
+
+void InstanceLock::release()
+{
+    if (handle < 0)
+        return;
+    // The file goes while it is still locked, so that no one locks it after us.
+    ::unlink(QFile::encodeName(filePath).constData());
+    ::close(handle);
+    handle = -1;
+}
+
 // ---- SingleInstance ----------------------------------------------------------------------------
 
-SingleInstance::SingleInstance(const QString &runtimeFolder, QObject *parent) : QObject(parent), folder(runtimeFolder)
+SingleInstance::SingleInstance(const QString &runtimeFolder, const QString &dataFolder, QObject *parent)
+    : QObject(parent), folder(runtimeFolder), dataFolder(dataFolder)
 {
     qRegisterMetaType<LaunchRequest>();
     connect(&server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
@@ -143,56 +257,129 @@ QString SingleInstance::lockFilePath(const QString &serverName) const
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + singleInstanceLockFileName(serverName);
 }
 
+QString SingleInstance::dataFolderLockPath() const
+{
+    return dataFolder.isEmpty() ? QString() : dataFolder + QLatin1Char('/') + dataFolderLockFileName();
+}
+
+QString SingleInstance::usableSocketPath(const QString &serverName) const
+{
+    const QString path = socketPath(serverName);
+    return fitsLocalSocketAddress(path) ? path : QString();
+}
+
 int SingleInstance::start(const QString &serverName, const LaunchRequest &request)
 {
-    // Without a private folder no other user can be kept out of the
-    // channel: this process runs on its own rather than not at all.
-    if (folder.isEmpty())
-        return BecamePrimary;
-    if (sendToRunningInstance(serverName, request))
+    Q_ASSERT(!holdsLock());
+    const QString runtimeSocket = usableSocketPath(serverName);
+    if (sendTo(runtimeSocket, request))
         return Forwarded;
 
+    // The data folder's lock guards when the folder is this user's folder;
+    // the runtime folder's lock stands in where it cannot.
+    runtimeLock.setPath(lockFilePath(serverName));
+    InstanceLock *guard = &runtimeLock;
+    if (!dataFolder.isEmpty() && isOwnDataFolder(dataFolder)) {
+        dataLock.setPath(dataFolderLockPath());
+        guard = &dataLock;
+    }
+
     // Take the lock, or reach the instance that holds it, within LockWaitMs.
-    const QString lockPath = lockFilePath(serverName);
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        const LockAttempt attempt = tryLock(lockPath);
-        if (attempt == LockAttempt::Taken)
+        // Neither folder can hold a lock: this process runs on its own
+        // rather than not at all, as no other user can block it then.
+        if (guard == &runtimeLock && folder.isEmpty())
+            return BecamePrimary;
+        const InstanceLock::Attempt attempt = guard->tryTake();
+        if (attempt == InstanceLock::Attempt::Taken)
             break;
-        if (attempt == LockAttempt::Failed || clock.elapsed() >= LaunchProtocol::LockWaitMs)
+        if (attempt == InstanceLock::Attempt::Unavailable) {
+            if (guard == &dataLock) {
+                guard = &runtimeLock;
+                continue;
+            }
             return Failed;
-        if (sendToRunningInstance(serverName, request))
+        }
+        // The holder is reached where it says it listens, else at the
+        // runtime folder's socket (it may not have said so yet).
+        const QString address = guard->recordedAddress();
+        if (sendTo(address, request))
             return Forwarded;
+        if (address != runtimeSocket && sendTo(runtimeSocket, request))
+            return Forwarded;
+        if (clock.elapsed() >= LaunchProtocol::LockWaitMs)
+            return guard == &dataLock ? Refused : Failed;
         QThread::msleep(LaunchProtocol::LockRetryMs);
     }
 
-    // Listen, readable and writable by this user only.
-    const QString path = socketPath(serverName);
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (server.listen(path))
-        return BecamePrimary;
-    if (server.serverError() == QAbstractSocket::AddressInUseError) {
-        if (sendToRunningInstance(serverName, request)) {
-            close();
-            return Forwarded;
-        }
-        // A socket left behind by an instance that died.
-        QLocalServer::removeServer(path);
-        if (server.listen(path))
-            return BecamePrimary;
+    if (openChannel(runtimeSocket, request)) {
+        close();
+        return Forwarded;
     }
-    close();
-    return Failed;
+    // Later starts with another runtime folder find the channel here.
+    if (!listeningAddress.isEmpty())
+        guard->recordAddress(listeningAddress);
+    return BecamePrimary;
+}
+
+bool SingleInstance::openChannel(const QString &runtimeSocket, const LaunchRequest &request)
+{
+    listeningAddress.clear();
+    if (!runtimeSocket.isEmpty()) {
+        // Readable and writable by this user only.
+        server.setSocketOptions(QLocalServer::UserAccessOption);
+        if (server.listen(runtimeSocket)) {
+            listeningAddress = runtimeSocket;
+            return false;
+        }
+        if (server.serverError() == QAbstractSocket::AddressInUseError) {
+            if (sendTo(runtimeSocket, request))
+                return true;
+            // A socket left behind by an instance that died.
+            QLocalServer::removeServer(runtimeSocket);
+            if (server.listen(runtimeSocket)) {
+                listeningAddress = runtimeSocket;
+                return false;
+            }
+        }
+    }
+#if defined(Q_OS_LINUX)
+    // No folder, or a socket path too long for an address: an abstract
+    // socket whose random name no one can take first; the peer check keeps
+    // other users out, as it does for every connection.
+    const QString name = QStringLiteral("quarkulator-%1-%2").arg(qulonglong(::geteuid())).arg(newLaunchRequestId());
+    server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    if (server.listen(name))
+        listeningAddress = QLatin1Char('@') + name;
+#endif
+    return false;
 }
 
 bool SingleInstance::sendToRunningInstance(const QString &serverName, const LaunchRequest &request)
 {
-    if (folder.isEmpty())
+    return sendTo(usableSocketPath(serverName), request);
+}
+
+bool SingleInstance::sendTo(const QString &address, const LaunchRequest &request)
+{
+    if (address.isEmpty())
         return false;
     QLocalSocket socket;
+    QString name = address;
+    if (address.startsWith(QLatin1Char('@'))) {
+#if defined(Q_OS_LINUX)
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        name = address.mid(1);
+#else
+        return false;
+#endif
+    } else if (!fitsLocalSocketAddress(address)) {
+        return false;
+    }
     socket.setReadBufferSize(LaunchProtocol::ClientReadBufferBytes);
-    socket.connectToServer(socketPath(serverName), QIODevice::ReadWrite);
+    socket.connectToServer(name, QIODevice::ReadWrite);
     if (!socket.waitForConnected(LaunchProtocol::ConnectTimeoutMs))
         return false;
     // A server of another user gets neither the request nor its token.
@@ -215,50 +402,12 @@ bool SingleInstance::sendToRunningInstance(const QString &serverName, const Laun
     return socket.readLine().trimmed() == QByteArrayLiteral("accepted");
 }
 
-SingleInstance::LockAttempt SingleInstance::tryLock(const QString &path)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    const int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return LockAttempt::Failed;
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
-        ::close(fd);
-        return LockAttempt::Failed;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return error == EWOULDBLOCK || error == EINTR ? LockAttempt::Busy : LockAttempt::Failed;
-    }
-    // The holder removes the file before it lets go; a lock on a file that
-    // is no longer at the path locks nothing, so the next turn opens anew.
-    struct stat current {};
-    if (::stat(encoded.constData(), &current) != 0 || current.st_dev != opened.st_dev
-        || current.st_ino != opened.st_ino) {
-        ::close(fd);
-        return LockAttempt::Busy;
-    }
-    lockHandle = fd;
-    heldLockPath = path;
-    return LockAttempt::Taken;
-}
-
-void SingleInstance::releaseLock()
-{
-    if (lockHandle < 0)
-        return;
-    // The file goes while it is still locked, so that no one locks it after us.
-    ::unlink(QFile::encodeName(heldLockPath).constData());
-    ::close(lockHandle);
-    lockHandle = -1;
-    heldLockPath.clear();
-}
-
 void SingleInstance::close()
 {
     server.close();
-    releaseLock();
+    listeningAddress.clear();
+    runtimeLock.release();
+    dataLock.release();
 }
 
 void SingleInstance::acceptConnections()

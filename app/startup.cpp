@@ -5,8 +5,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -62,6 +66,22 @@ bool ShutdownEventFilter::eventFilter(QObject *, QEvent *event)
     if (event->type() == QEvent::Quit)
         markShutdownInProgress();
     return false;
+}
+
+int refuseStart(const QString &text)
+{
+    Q_ASSERT(QCoreApplication::instance());
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    // On a platform without a screen no one could close the box.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return 1;
+    QTimer::singleShot(0, QCoreApplication::instance(), [text] {
+        QMessageBox::warning(nullptr, QCoreApplication::translate("QObject", "Cannot Start Quarkulator"), text,
+                             QMessageBox::Ok);
+        QCoreApplication::exit(1);
+    });
+    return QCoreApplication::exec();
 }
 
 void installTerminationSignalRoute()

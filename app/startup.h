@@ -1,6 +1,6 @@
 // The process shell around the main windows: the font warm-up beside the
-// first window's construction, the quit-event filter and the route from
-// termination signals to the common shutdown. (The launch time that main
+// first window's construction, the quit-event filter, the refusal of a start
+// and the route from termination signals to the common shutdown. (The launch time that main
 // records lives in shell/launchtime.h.)
 //
 // Every shutdown path is safe to run more than once. Nothing here reports
@@ -35,6 +35,11 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// Tells why this start cannot go on, on standard error and, where a person
+// can see a window, in the "Cannot Start Quarkulator" warning; returns the
+// exit code 1 once the warning is closed. Needs the application object.
+int refuseStart(const QString &text);
 
 // Routes SIGINT, SIGTERM and SIGHUP to the common shutdown on the GUI
 // thread (the console-control equivalent of this platform).

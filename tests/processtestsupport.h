@@ -53,6 +53,18 @@ struct CalculatorProcessHome {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         return env;
     }
+    // The data folder's lock file, and the channel address its holder
+    // recorded there (a socket path, or "@" and an abstract name; empty
+    // when none is recorded).
+    QString lockPath() const { return appData + QStringLiteral("/Quarkulator.lock"); }
+    QString recordedAddress() const
+    {
+        QFile file(lockPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray text = file.readAll();
+        return text.endsWith('\n') ? QFile::decodeName(text.left(text.indexOf('\n'))) : QString();
+    }
     // The running instance's socket in the runtime folder, or empty.
     QString socketPath() const
     {

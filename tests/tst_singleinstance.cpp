@@ -1,8 +1,11 @@
 // The single-instance channel without a window: the request codec against
 // lines computed by Python's json module (tools/gen_launch_requests.py), the
 // server over a raw local socket (replies, limits, duplicates, shutdown),
-// the lock, the private runtime folder, and the peer check against a
-// process of another user (run as root; skipped otherwise).
+// the locks (of the runtime folder and of the data folder, with the address
+// they record), a second start with another runtime folder or none, a
+// runtime folder too long for a socket address, the private runtime folder,
+// and the peer check against a process of another user (run as root;
+// skipped otherwise).
 #include "runtimefolder.h"
 #include "singleinstance.h"
 #include "testhelper.h"
@@ -15,6 +18,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -64,12 +70,18 @@ bool spinUntil(Predicate done, int ms)
     return true;
 }
 
-// Sends bytes on a connection of its own and returns what came back before
-// the server closed the connection (or waitMs passed).
-QByteArray exchange(const QString &path, const QByteArray &bytes, int waitMs = 3000)
+// Sends bytes on a connection of its own to a socket path (or "@" and an
+// abstract name) and returns what came back before the server closed the
+// connection (or waitMs passed).
+QByteArray exchange(const QString &address, const QByteArray &bytes, int waitMs = 3000)
 {
     QLocalSocket socket;
-    socket.connectToServer(path);
+    if (address.startsWith(QLatin1Char('@'))) {
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        socket.connectToServer(address.mid(1));
+    } else {
+        socket.connectToServer(address);
+    }
     if (!spinUntil([&] { return socket.state() == QLocalSocket::ConnectedState; }, 2000))
         return QByteArrayLiteral("<not connected>");
     socket.write(bytes);
@@ -147,6 +159,43 @@ int waitForChild(pid_t child, int ms)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Starts a second instance on a thread of its own while this thread serves
+// the first one's connections; the second's result.
+int startElsewhere(const QString &runtimeFolder, const QString &dataFolder)
+{
+    std::atomic<int> result{-1};
+    QThread *thread = QThread::create([&] {
+        SingleInstance second(runtimeFolder, dataFolder);
+        result = second.start(ServerName, LaunchRequest());
+    });
+    thread->start();
+    spinUntil([thread] { return thread->isFinished(); }, 30000);
+    thread->wait();
+    delete thread;
+    return result;
+}
+
+// A runtime folder (0700) whose socket path is too long for a socket address.
+QString longRuntimeFolderIn(const QTemporaryDir &root)
+{
+    const QString path = root.filePath(QString(80, QLatin1Char('r')));
+    QDir().mkpath(path);
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+    return path;
+}
+
+// Every entry below folder with its content: whatever a process writes there shows.
+QMap<QString, QByteArray> folderContent(const QString &folder)
+{
+    QMap<QString, QByteArray> content;
+    for (const QFileInfo &info :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile file(info.filePath());
+        content.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<entry>"));
+    }
+    return content;
+}
+
 } // namespace
 
 class SingleInstanceTest : public QObject
@@ -156,8 +205,10 @@ class SingleInstanceTest : public QObject
 private:
     // A runtime folder and a listening instance in it.
     struct Server {
+        // dataFolder: the data folder whose lock guards (empty: the runtime folder's lock).
+        explicit Server(const QString &dataFolder = QString()) : instance(folder.path(), dataFolder) {}
         QTemporaryDir folder;
-        SingleInstance instance{folder.path()};
+        SingleInstance instance;
         QSignalSpy launches{&instance, &SingleInstance::launchRequested};
         QString path() const { return instance.socketPath(ServerName); }
         bool start() { return instance.start(ServerName, LaunchRequest()) == SingleInstance::BecamePrimary; }
@@ -440,6 +491,249 @@ private slots:
         QCOMPARE(instance.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
         QVERIFY(!instance.isListening());
         QVERIFY(!instance.holdsLock());
+    }
+
+    // ---- the instance lock ----
+
+    void instanceLock_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("attempt");
+        QTest::newRow("no file") << "none" << int(InstanceLock::Attempt::Taken);
+        QTest::newRow("own file open to others") << "open" << int(InstanceLock::Attempt::Taken);
+        QTest::newRow("held by another open file") << "held" << int(InstanceLock::Attempt::Busy);
+        QTest::newRow("a link") << "link" << int(InstanceLock::Attempt::Unavailable);
+        QTest::newRow("a pipe") << "pipe" << int(InstanceLock::Attempt::Unavailable);
+        QTest::newRow("a folder") << "folder" << int(InstanceLock::Attempt::Unavailable);
+        QTest::newRow("file of another user") << "foreign" << int(InstanceLock::Attempt::Unavailable);
+    }
+
+    // What lies at the lock's path decides; a lock that is taken leaves the
+    // file to this user alone, and goes with its file.
+    void instanceLock()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, attempt);
+        const OtherUser other = nobody();
+        if (setup == QLatin1String("foreign") && (::geteuid() != 0 || !other.found))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quarkulator.lock"));
+        const QByteArray encoded = QFile::encodeName(path);
+        int heldBy = -1;
+        if (setup == QLatin1String("open") || setup == QLatin1String("held") || setup == QLatin1String("foreign")) {
+            heldBy = ::open(encoded.constData(), O_RDWR | O_CREAT, 0600);
+            QVERIFY(heldBy >= 0);
+            QCOMPARE(::fchmod(heldBy, setup == QLatin1String("open") ? 0666 : 0600), 0);
+            if (setup == QLatin1String("held"))
+                QCOMPARE(::flock(heldBy, LOCK_EX | LOCK_NB), 0);
+            if (setup == QLatin1String("foreign"))
+                QCOMPARE(::fchown(heldBy, other.uid, other.gid), 0);
+        } else if (setup == QLatin1String("link")) {
+            QCOMPARE(::symlink(QFile::encodeName(folder.filePath(QStringLiteral("elsewhere"))).constData(),
+                               encoded.constData()),
+                     0);
+        } else if (setup == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        } else if (setup == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        }
+        InstanceLock lock;
+        lock.setPath(path);
+        QCOMPARE(int(lock.tryTake()), attempt);
+        QCOMPARE(lock.isHeld(), attempt == int(InstanceLock::Attempt::Taken));
+        if (lock.isHeld()) {
+            QCOMPARE(modeOf(path), 0600);
+            lock.release();
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        if (heldBy >= 0)
+            ::close(heldBy);
+    }
+
+    // The kernel lets go of a killed holder's lock: the next start takes it.
+    void killedHolderNeverBlocks()
+    {
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("Quarkulator.lock")));
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0600);
+            const char go = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+            if (::write(ready[1], &go, 1) != 1)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char go = 0;
+        QCOMPARE(::read(ready[0], &go, 1), ssize_t(1));
+        ::close(ready[0]);
+        QCOMPARE(go, char(1));
+        InstanceLock lock;
+        lock.setPath(QFile::decodeName(path));
+        QCOMPARE(lock.tryTake(), InstanceLock::Attempt::Busy);
+        QCOMPARE(::kill(child, SIGKILL), 0);
+        QCOMPARE(::waitpid(child, nullptr, 0), child);
+        QCOMPARE(lock.tryTake(), InstanceLock::Attempt::Taken);
+    }
+
+    void recordedAddress_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("foreign");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("abstract name") << QByteArray("@quarkulator-0-ab12\n") << 0600 << false
+                                       << QStringLiteral("@quarkulator-0-ab12");
+        QTest::newRow("socket path") << QByteArray("/run/user/0/q\n") << 0600 << false
+                                     << QStringLiteral("/run/user/0/q");
+        QTest::newRow("nothing recorded") << QByteArray() << 0600 << false << QString();
+        QTest::newRow("no line end") << QByteArray("@quarkulator-0-ab12") << 0600 << false << QString();
+        QTest::newRow("relative path") << QByteArray("run/q\n") << 0600 << false << QString();
+        QTest::newRow("writable by others") << QByteArray("@quarkulator-0-ab12\n") << 0622 << false << QString();
+        QTest::newRow("file of another user") << QByteArray("@quarkulator-0-ab12\n") << 0600 << true << QString();
+    }
+
+    // An address is believed only from this user's own file, whole.
+    void recordedAddress()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, mode);
+        QFETCH(bool, foreign);
+        const OtherUser other = nobody();
+        if (foreign && (::geteuid() != 0 || !other.found))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quarkulator.lock"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        if (foreign)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), other.uid, other.gid), 0);
+        InstanceLock lock;
+        lock.setPath(path);
+        QTEST(lock.recordedAddress(), "address");
+    }
+
+    // ---- the data folder ----
+
+    void secondStartElsewhere_data()
+    {
+        QTest::addColumn<QString>("runtime"); // of the second start: "other", "none" or "same"
+        QTest::newRow("another runtime folder") << "other";
+        QTest::newRow("no runtime folder") << "none";
+        QTest::newRow("the same runtime folder") << "same";
+    }
+
+    // A second start on the same data folder reaches the owner wherever its
+    // own runtime folder is, and hands its launch over.
+    void secondStartElsewhere()
+    {
+        QFETCH(QString, runtime);
+        QTemporaryDir data, otherRuntime;
+        Server owner(data.path());
+        SingleInstance &first = owner.instance;
+        QVERIFY(owner.start());
+        QVERIFY(first.holdsDataFolderLock());
+        QCOMPARE(first.channelAddress(), first.socketPath(ServerName));
+        InstanceLock reader;
+        reader.setPath(first.dataFolderLockPath());
+        QCOMPARE(reader.recordedAddress(), first.channelAddress());
+
+        const QString secondRuntime = runtime == QLatin1String("other") ? otherRuntime.path()
+                                      : runtime == QLatin1String("same") ? owner.folder.path()
+                                                                         : QString();
+        QCOMPARE(startElsewhere(secondRuntime, data.path()), int(SingleInstance::Forwarded));
+        QVERIFY(spinUntil([&] { return owner.launches.size() == 1; }, 5000));
+        QVERIFY(first.holdsDataFolderLock());
+        first.close();
+        QVERIFY(!QFileInfo::exists(first.dataFolderLockPath()));
+    }
+
+    void unreachableOwnerRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("recorded");
+        QTest::newRow("nothing recorded") << QByteArray();
+        QTest::newRow("nobody at the recorded socket") << QByteArray("@quarkulator-test-nobody-listens\n");
+    }
+
+    // Someone holds the data folder's lock and cannot be reached: after
+    // 5000 ms of trying the start is refused, having written nothing.
+    void unreachableOwnerRefuses()
+    {
+        QFETCH(QByteArray, recorded);
+        QTemporaryDir data, runtime;
+        const QString lockPath = data.filePath(dataFolderLockFileName());
+        const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QCOMPARE(::write(fd, recorded.constData(), size_t(recorded.size())), ssize_t(recorded.size()));
+        const QMap<QString, QByteArray> before = folderContent(data.path());
+        QElapsedTimer clock;
+        clock.start();
+        SingleInstance second(runtime.path(), data.path());
+        QCOMPARE(second.start(ServerName, LaunchRequest()), int(SingleInstance::Refused));
+        QVERIFY(clock.elapsed() >= 5000);
+        QVERIFY(!second.holdsLock() && !second.isListening());
+        QCOMPARE(folderContent(data.path()), before);
+        QCOMPARE(folderContent(runtime.path()), (QMap<QString, QByteArray>()));
+        ::close(fd);
+    }
+
+    // A data folder of another user takes no lock: the runtime folder's
+    // lock guards, as it did before data folders were locked.
+    void foreignDataFolderFallsBackToRuntimeLock()
+    {
+        const OtherUser other = nobody();
+        if (::geteuid() != 0 || !other.found)
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir data;
+        QCOMPARE(::chown(QFile::encodeName(data.path()).constData(), other.uid, other.gid), 0);
+        Server owner(data.path());
+        SingleInstance &first = owner.instance;
+        QVERIFY(owner.start());
+        QVERIFY(first.holdsLock());
+        QVERIFY(!first.holdsDataFolderLock());
+        QVERIFY(QFileInfo::exists(first.lockFilePath(ServerName)));
+        QVERIFY(!QFileInfo::exists(first.dataFolderLockPath()));
+    }
+
+    // ---- a channel where the runtime folder cannot hold one ----
+
+    void longRuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("withDataFolder");
+        QTest::newRow("data folder's lock") << true;
+        QTest::newRow("runtime folder's lock") << false;
+    }
+
+    // A socket path too long for an address: the instance listens on an
+    // abstract socket, records it in its lock, and a second start with the
+    // same runtime folder reaches it there.
+    void longRuntimeFolder()
+    {
+        QFETCH(bool, withDataFolder);
+        QTemporaryDir root, data;
+        const QString runtime = longRuntimeFolderIn(root);
+        const QString dataFolder = withDataFolder ? data.path() : QString();
+        SingleInstance first(runtime, dataFolder);
+        QSignalSpy launches(&first, &SingleInstance::launchRequested);
+        QVERIFY(!fitsLocalSocketAddress(first.socketPath(ServerName)));
+        QCOMPARE(first.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QVERIFY(first.isListening());
+        QVERIFY2(first.channelAddress().startsWith(QLatin1Char('@')), qPrintable(first.channelAddress()));
+        InstanceLock reader;
+        reader.setPath(withDataFolder ? first.dataFolderLockPath() : first.lockFilePath(ServerName));
+        QCOMPARE(reader.recordedAddress(), first.channelAddress());
+        QCOMPARE(exchange(first.channelAddress(), "activate\n"), QByteArray("accepted\n"));
+        QCOMPARE(startElsewhere(runtime, dataFolder), int(SingleInstance::Forwarded));
+        QVERIFY(spinUntil([&] { return launches.size() == 2; }, 5000));
     }
 
     // ---- the private runtime folder ----

@@ -3,12 +3,17 @@
 // to the running instance and exits 0, which then activates its window,
 // opens a new window or a new tab as the settings say; two simultaneous
 // starts give one running instance; Ctrl-C, logout and the desktop's
-// terminate save the session once and exit 0; a folder another user made in
-// the temporary folder does not stop the start.
+// terminate save the session once and exit 0; one data folder has one
+// running copy: a start with another runtime folder (or none) hands its
+// launch over, one that cannot reach the owner is refused and writes
+// nothing, and a killed owner does not block; a folder another user made in
+// the temporary folder, and runtime or temporary folders too long for a
+// socket address, still give a running instance that takes later launches.
 #include "layouttestsupport.h"
 #include "processtestsupport.h"
 #include "testhelper.h"
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QLocalSocket>
 
 #include <pwd.h>
@@ -18,15 +23,21 @@ namespace {
 
 const QString Binary = QStringLiteral(QUARKULATOR_BINARY);
 
-// The running instance answers on its socket: an invalid line is told so,
-// which changes nothing in the instance.
+// The running instance answers at the address it recorded in its data
+// folder's lock: an invalid line is told so, which changes nothing in the
+// instance.
 bool answersOnItsSocket(const CalculatorProcessHome &home)
 {
-    const QString path = home.socketPath();
-    if (path.isEmpty())
+    const QString address = home.recordedAddress();
+    if (address.isEmpty())
         return false;
     QLocalSocket socket;
-    socket.connectToServer(path);
+    if (address.startsWith(QLatin1Char('@'))) {
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        socket.connectToServer(address.mid(1));
+    } else {
+        socket.connectToServer(address);
+    }
     if (!socket.waitForConnected(500))
         return false;
     socket.write("probe\n");
@@ -44,10 +55,10 @@ bool waitUntilServing(const CalculatorProcessHome &home)
 }
 
 // Runs a later start to its end; its exit code, or -1.
-int laterStart(const CalculatorProcessHome &home)
+int laterStart(const CalculatorProcessHome &home, const QProcessEnvironment &env)
 {
     QProcess second;
-    if (!home.start(second, Binary))
+    if (!home.start(second, Binary, env))
         return -1;
     if (!second.waitForFinished(20000)) {
         second.kill();
@@ -55,6 +66,36 @@ int laterStart(const CalculatorProcessHome &home)
         return -1;
     }
     return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+}
+
+int laterStart(const CalculatorProcessHome &home) { return laterStart(home, home.environment()); }
+
+// Every entry below folder with the time of its last change and its
+// content: whatever a process writes there shows.
+QMap<QString, QByteArray> folderContent(const QString &folder)
+{
+    QMap<QString, QByteArray> content;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QByteArray entry = QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ':';
+        QFile file(info.filePath());
+        if (info.isFile() && file.open(QIODevice::ReadOnly))
+            entry += file.readAll();
+        content.insert(info.filePath(), entry);
+    }
+    return content;
+}
+
+// A folder of this user alone (0700) whose path is at least length characters long.
+QString longPrivateFolder(const CalculatorProcessHome &home, int length)
+{
+    const QString base = home.home.filePath(QStringLiteral("long-"));
+    const QString path = base + QString(qMax(1, int(length - base.size())), QLatin1Char('x'));
+    QDir().mkpath(path);
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+    return path;
 }
 
 // Makes the running instance (set to open a tab per launch) record its
@@ -143,8 +184,9 @@ private slots:
         QVERIFY(home.layoutWindows().size() <= windows.size());
         if (action != 0)
             QCOMPARE(home.layoutWindows(), windows);
-        // The channel is gone with the instance.
+        // The channel and the data folder's lock are gone with the instance.
         QCOMPARE(home.socketPath(), QString());
+        QVERIFY(!QFileInfo::exists(home.lockPath()));
         QCOMPARE(QDir(home.runtime).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), QStringList());
     }
 
@@ -198,9 +240,122 @@ private slots:
                  QList<QStringList>{(QStringList{QStringLiteral("Seeded"), QStringLiteral("Untitled-1")})});
     }
 
+    void secondStartElsewhere_data()
+    {
+        QTest::addColumn<bool>("withRuntimeFolder");
+        QTest::newRow("another runtime folder") << true;
+        QTest::newRow("no runtime folder") << false;
+    }
+
+    // One home, two runtime folders (or none for the second start): the
+    // second start finds the first through the data folder, hands its
+    // launch over and exits 0; the first opens the tab.
+    void secondStartElsewhere()
+    {
+        QFETCH(bool, withRuntimeFolder);
+        CalculatorProcessHome home(2);
+        QProcess first;
+        QVERIFY(home.start(first, Binary));
+        QVERIFY(waitUntilServing(home));
+        QTemporaryDir otherRuntime, otherTemp;
+        QProcessEnvironment env = home.environment();
+        if (withRuntimeFolder) {
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+        } else {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("TMPDIR"), otherTemp.path());
+        }
+        QCOMPARE(laterStart(home, env), 0);
+        QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
+        QVERIFY(endWithSignal(first, SIGTERM));
+        QCOMPARE(home.layoutWindows().value(0).size(), 2);
+        // The second start made no channel of its own.
+        QCOMPARE(QDir(otherRuntime.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 QStringList());
+    }
+
+    // The owner of the data folder cannot answer (it is stopped): a start
+    // with another runtime folder is refused with the message and exit code
+    // 1, and the first's files are as they were.
+    void unreachableOwnerRefusesStart()
+    {
+        CalculatorProcessHome home;
+        QProcess first;
+        QVERIFY(home.start(first, Binary));
+        QVERIFY(waitUntilServing(home));
+        QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+        const QMap<QString, QByteArray> before = folderContent(home.appData);
+        QTemporaryDir otherRuntime;
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(Binary, {});
+        QVERIFY(second.waitForFinished(30000));
+        const QByteArray said = second.readAllStandardError();
+        QCOMPARE(::kill(pid_t(first.processId()), SIGCONT), 0);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        const QString message =
+            QStringLiteral("Quarkulator is already running with the data folder %1.").arg(home.appData);
+        QVERIFY2(QString::fromLocal8Bit(said).contains(message), said.constData());
+        QCOMPARE(folderContent(home.appData), before);
+        QVERIFY(endWithSignal(first, SIGTERM));
+    }
+
+    // A killed owner leaves its lock file, but not its lock: the next start
+    // becomes the instance and takes later launches.
+    void killedOwnerDoesNotBlock()
+    {
+        CalculatorProcessHome home(2);
+        QProcess first;
+        QVERIFY(home.start(first, Binary));
+        QVERIFY(waitUntilServing(home));
+        first.kill();
+        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(QFileInfo::exists(home.lockPath()));
+        QProcess next;
+        QVERIFY(home.start(next, Binary));
+        QVERIFY(waitUntilServing(home));
+        QCOMPARE(laterStart(home), 0);
+        QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
+        QVERIFY(endWithSignal(next, SIGTERM));
+    }
+
+    void longRuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("temporaryFolder");
+        QTest::newRow("runtime folder of 75 characters") << false;
+        QTest::newRow("temporary folder of 60 characters") << true;
+    }
+
+    // A runtime folder whose socket path would not fit a socket address
+    // (given, or made in a long temporary folder): the instance takes its
+    // launches on an abstract socket, and a later start reaches it there.
+    void longRuntimeFolder()
+    {
+        QFETCH(bool, temporaryFolder);
+        CalculatorProcessHome home(2);
+        QProcessEnvironment env = home.environment();
+        if (temporaryFolder) {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("TMPDIR"), longPrivateFolder(home, 60));
+        } else {
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), longPrivateFolder(home, 75));
+        }
+        QProcess calculator;
+        QVERIFY(home.start(calculator, Binary, env));
+        QVERIFY(waitUntilServing(home));
+        QVERIFY2(home.recordedAddress().startsWith(QLatin1Char('@')), qPrintable(home.recordedAddress()));
+        QCOMPARE(laterStart(home, env), 0);
+        QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
+        QVERIFY(endWithSignal(calculator, SIGTERM));
+    }
+
     // Without $XDG_RUNTIME_DIR the channel lives in a 0700 folder of ours in
     // the temporary folder; one that another user made there first is not
-    // used, and the program starts all the same.
+    // used: the channel is then an abstract socket, and the program's second
+    // start still reaches the first.
     void temporaryRuntimeFolder_data()
     {
         QTest::addColumn<bool>("foreign");
@@ -227,34 +382,26 @@ private slots:
         env.insert(QStringLiteral("TMPDIR"), temp);
         QProcess calculator;
         QVERIFY(home.start(calculator, Binary, env));
+        QVERIFY(waitUntilServing(home));
         if (!foreign) {
-            home.runtime = ours;
-            QVERIFY(waitUntilServing(home));
+            QCOMPARE(QFileInfo(home.recordedAddress()).path(), ours);
             struct stat info {};
             QCOMPARE(::stat(QFile::encodeName(ours).constData(), &info), 0);
             QCOMPARE(int(info.st_mode & 07777), 0700);
-            // The channel works: a later start opens a tab.
-            home.runtime = ours;
-            QProcess second;
-            QVERIFY(home.start(second, Binary, env));
-            QVERIFY(second.waitForFinished(20000));
-            QCOMPARE(second.exitCode(), 0);
-            QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
         } else {
-            // No channel, no lock, no warning after the 5000 ms a blocked
-            // lock would take: the program simply runs; its window persists
-            // at the end. (Nothing on disk tells when its restore is done,
-            // so the test gives it time.)
-            QTest::qWait(6000);
-            QCOMPARE(calculator.state(), QProcess::Running);
+            QVERIFY(home.recordedAddress().startsWith(QLatin1Char('@')));
+        }
+        // The channel works: a later start opens a tab.
+        QCOMPARE(laterStart(home, env), 0);
+        QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
+        QVERIFY(endWithSignal(calculator, SIGTERM));
+        if (foreign) {
+            // Nothing of ours went into the other user's folder.
             QCOMPARE(QDir(ours).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), QStringList());
             QCOMPARE(QDir(temp).entryList({QStringLiteral("quarkulator*")},
                                           QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
                      QStringList{QFileInfo(ours).fileName()});
         }
-        QVERIFY(endWithSignal(calculator, SIGTERM));
-        if (foreign)
-            QCOMPARE(home.layoutWindows(), QList<QStringList>{QStringList{QStringLiteral("Untitled-1")}});
     }
 };
 

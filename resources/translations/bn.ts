@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>লেখা বাতিল করা হয়েছে</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator ইতিমধ্যে ডেটা ফোল্ডার %1 নিয়ে চলছে।</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

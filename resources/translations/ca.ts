@@ -5389,6 +5389,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>write cancelled</source>
         <translation>l&apos;escriptura s&apos;ha cancel·lat</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator ja s&apos;està executant amb la carpeta de dades %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

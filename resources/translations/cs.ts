@@ -5389,6 +5389,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>write cancelled</source>
         <translation>zápis byl zrušen</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator již běží se složkou dat %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

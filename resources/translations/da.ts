@@ -5389,6 +5389,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>write cancelled</source>
         <translation>skrivning annulleret</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator kører allerede med datamappen %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

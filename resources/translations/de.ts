@@ -5389,6 +5389,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>write cancelled</source>
         <translation>das Schreiben wurde abgebrochen</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator läuft bereits mit dem Datenordner %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

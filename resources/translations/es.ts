@@ -5389,6 +5389,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>write cancelled</source>
         <translation>se canceló la escritura</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator ya se está ejecutando con la carpeta de datos %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>write cancelled</source>
         <translation>kirjutamine katkestati</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator juba töötab andmekaustaga %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>write cancelled</source>
         <translation>idazketa bertan behera utzi da</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator martxan dago dagoeneko %1 datu-karpetarekin.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

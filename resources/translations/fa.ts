@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>نوشتن لغو شد</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator هم‌اکنون با پوشه داده %1 در حال اجرا است.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>write cancelled</source>
         <translation>kirjoitus peruttiin</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator on jo käynnissä datakansiolla %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>write cancelled</source>
         <translation>écriture annulée</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator est déjà en cours d&apos;exécution avec le dossier de données %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

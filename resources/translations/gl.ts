@@ -5389,6 +5389,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>write cancelled</source>
         <translation>cancelouse a escritura</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator xa se está a executar co cartafol de datos %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>लिखना रद्द किया गया</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator पहले से ही डेटा फ़ोल्डर %1 के साथ चल रहा है।</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

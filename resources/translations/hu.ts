@@ -5389,6 +5389,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>write cancelled</source>
         <translation>az írás megszakítva</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>A Quarkulator már fut a(z) %1 adatmappával.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

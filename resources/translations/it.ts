@@ -5389,6 +5389,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>write cancelled</source>
         <translation>scrittura annullata</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator è già in esecuzione con la cartella dei dati %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

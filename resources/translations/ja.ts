@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>書き込みがキャンセルされました</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator はデータフォルダー %1 で既に実行中です。</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>쓰기 취소됨</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator가 이미 데이터 폴더 %1에서 실행 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>write cancelled</source>
         <translation>rašymas atšauktas</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator jau veikia su duomenų aplanku %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

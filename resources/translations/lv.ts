@@ -5389,6 +5389,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>write cancelled</source>
         <translation>rakstīšana atcelta</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator jau darbojas ar datu mapi %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

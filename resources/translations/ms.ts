@@ -5389,6 +5389,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>write cancelled</source>
         <translation>penulisan dibatalkan</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator sudah berjalan dengan folder data %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>write cancelled</source>
         <translation>skrivingen ble avbrutt</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator kjører allerede med datamappen %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>write cancelled</source>
         <translation>schrijven geannuleerd</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator draait al met de gegevensmap %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>write cancelled</source>
         <translation>zapis anulowany</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator już działa z folderem danych %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

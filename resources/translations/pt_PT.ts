@@ -5389,6 +5389,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>write cancelled</source>
         <translation>escrita cancelada</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>O Quarkulator já está em execução com a pasta de dados %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>write cancelled</source>
         <translation>scrierea a fost anulată</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator rulează deja cu dosarul de date %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

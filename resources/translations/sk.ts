@@ -5389,6 +5389,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>write cancelled</source>
         <translation>zápis bol zrušený</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator už beží s priečinkom údajov %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>write cancelled</source>
         <translation>pisanje preklicano</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator že teče z mapo podatkov %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>write cancelled</source>
         <translation>skrivningen avbröts</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator körs redan med datamappen %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

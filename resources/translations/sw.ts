@@ -5389,6 +5389,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>write cancelled</source>
         <translation>kuandika kumeghairiwa</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator tayari inaendeshwa na folda ya data %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

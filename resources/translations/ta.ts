@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>எழுதுதல் ரத்துசெய்யப்பட்டது</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator ஏற்கனவே தரவுக் கோப்புறை %1 உடன் இயங்குகிறது.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>వ్రాయడం రద్దు చేయబడింది</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator ఇప్పటికే డేటా ఫోల్డర్ %1 తో నడుస్తోంది.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

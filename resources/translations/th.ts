@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>การเขียนถูกยกเลิก</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator กำลังทำงานอยู่แล้วด้วยโฟลเดอร์ข้อมูล %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

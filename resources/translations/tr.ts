@@ -5389,6 +5389,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>write cancelled</source>
         <translation>yazma iptal edildi</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator, %1 veri klasörüyle zaten çalışıyor.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

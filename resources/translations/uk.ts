@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>запис скасовано</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator уже працює з текою даних %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

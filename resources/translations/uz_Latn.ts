@@ -5389,6 +5389,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>write cancelled</source>
         <translation>yozish bekor qilindi</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator allaqachon %1 maʼlumotlar jildi bilan ishlamoqda.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>write cancelled</source>
         <translation>đã hủy ghi</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator đang chạy với thư mục dữ liệu %1.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>写入已取消</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator 已在使用数据文件夹 %1 运行。</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -5389,6 +5389,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>write cancelled</source>
         <translation>寫入已取消</translation>
     </message>
+    <message>
+        <source>Quarkulator is already running with the data folder %1.</source>
+        <translation>Quarkulator 已在使用資料資料夾 %1 執行。</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>

@@ -12,7 +12,6 @@
 #include "calculatortestmain.h"
 
 #include "../processtestsupport.h"
-#include "singleinstance.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -104,21 +103,21 @@ private slots:
             QSKIP("xdotool is not installed");
     }
 
-    // Someone holds our lock and no instance answers: after trying for
-    // 5000 ms the start warns once; OK ends it with exit code 1.
+    // Someone holds the data folder's lock and no instance answers: after
+    // trying for 5000 ms the start warns once, naming the folder (its
+    // standard error says the same); OK ends it with exit code 1.
     void heldLockShowsTheWarningOnce()
     {
         CalculatorProcessHome home;
         home.platform = QStringLiteral("xcb");
-        const QString server = singleInstanceServerNameFor(QFileInfo(calculatorBinary).canonicalFilePath(),
-                                                           home.appData);
-        const QString lock = home.runtime + QLatin1Char('/') + singleInstanceLockFileName(server);
-        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int fd = ::open(QFile::encodeName(home.lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
 
         QProcess calculator;
-        QVERIFY(home.start(calculator, calculatorBinary));
+        calculator.setProcessEnvironment(home.environment());
+        calculator.start(calculatorBinary, {});
+        QVERIFY(calculator.waitForStarted(10000));
         const QString title = QStringLiteral("^Cannot Start Quarkulator$");
         const QStringList boxes = waitForWindows(title, 1);
         QCOMPARE(boxes.size(), 1);
@@ -139,6 +138,9 @@ private slots:
             30000));
         QCOMPARE(calculator.exitStatus(), QProcess::NormalExit);
         QCOMPARE(calculator.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(calculator.readAllStandardError())
+                    .contains(QStringLiteral("Quarkulator is already running with the data folder %1.")
+                                  .arg(home.appData)));
         ::close(fd);
     }
 
@@ -146,8 +148,14 @@ private slots:
     // 32 pixels right of and below the first, and exits 0.
     void secondStartOpensAWindowBeside()
     {
+        QFETCH(bool, longRuntimeFolder);
         CalculatorProcessHome home(1);
         home.platform = QStringLiteral("xcb");
+        if (longRuntimeFolder) {
+            home.runtime = home.home.filePath(QString(90, QLatin1Char('r')));
+            QVERIFY(QDir().mkpath(home.runtime));
+            QCOMPARE(::chmod(QFile::encodeName(home.runtime).constData(), 0700), 0);
+        }
         QProcess first;
         QVERIFY(home.start(first, calculatorBinary));
         const QString title = QStringLiteral("^Quarkulator( - .+)?$");
@@ -166,7 +174,8 @@ private slots:
                 added = id;
         QVERIFY(!added.isEmpty());
         QTest::qWait(500);
-        const QImage shot = grabScreen(QStringLiteral("launch-new-window.png"));
+        const QImage shot = grabScreen(longRuntimeFolder ? QStringLiteral("launch-new-window-long-runtime.png")
+                                                         : QStringLiteral("launch-new-window.png"));
         QVERIFY(!isUniform(shot));
         QCOMPARE(windowPosition(added), windowPosition(before.first()) + QPoint(32, 32));
         QVERIFY(endWithSignal(first, SIGTERM));
