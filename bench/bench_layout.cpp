@@ -6,8 +6,15 @@
 // further windows finish restoring and are closed with the clock paused.
 // The aim is the first window shown within 300 ms.
 //
-// Reported per restore over repetitions: minimum and median.
+// Damaged layouts: reading the document (parseLayoutDocument) of a window
+// whose root is a chain of 400 nested splits, of one pane with 32,000 tabs
+// and of 32,000 one-tab panes side by side; and the restore of the first two
+// up to the window shown (their sessions' files are missing but for the
+// shown ones, as after a crash of the disk). The aim is a second for each.
+//
+// Reported per restore or read over repetitions: minimum and median.
 #include "historyentry.h"
+#include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
@@ -18,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +35,14 @@ namespace {
 
 constexpr int sessionCount = 30;
 constexpr int entriesPerSession = 1000;
+
+// The session files of the sessions folder removed.
+void removeSessionFiles()
+{
+    QDir folder(sessionsFolderPath());
+    for (const QString &f : folder.entryList(QDir::Files))
+        folder.remove(f);
+}
 
 QString sessionName(int i) { return QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')); }
 
@@ -124,6 +140,128 @@ void BM_RestoreLayoutFirstWindowShown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RestoreLayoutFirstWindowShown)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(withMinimum);
+
+// ---- damaged layouts ----
+
+enum DamagedLayout { NestedSplits = 0, ManyTabs = 1, ManyPanes = 2 };
+
+QJsonObject onePane(const QJsonArray &tabs, const QString &active)
+{
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("pane")},
+                       {QStringLiteral("active"), active},
+                       {QStringLiteral("tabs"), tabs}};
+}
+
+QJsonObject tabEntry(const QString &name) { return QJsonObject{{QStringLiteral("name"), name}}; }
+
+QString damagedName(int i) { return QStringLiteral("d%1").arg(i); }
+
+// 400 nested splits (each a pane and the next split), 32,000 tabs in one
+// pane, or 32,000 one-tab panes; pane or tab i names session "d<i>".
+QByteArray damagedDocument(DamagedLayout kind)
+{
+    QJsonObject root;
+    QJsonArray all;
+    if (kind == NestedSplits) {
+        constexpr int depth = 400;
+        for (int i = 0; i <= depth; ++i)
+            all.append(tabEntry(damagedName(i)));
+        QJsonObject node = onePane(QJsonArray{tabEntry(damagedName(depth))}, damagedName(depth));
+        for (int i = depth - 1; i >= 0; --i)
+            node = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                               {QStringLiteral("orientation"), QStringLiteral("horizontal")},
+                               {QStringLiteral("sizes"), QJsonArray{100, 100}},
+                               {QStringLiteral("children"),
+                                QJsonArray{onePane(QJsonArray{tabEntry(damagedName(i))}, damagedName(i)), node}}};
+        root = node;
+    } else {
+        constexpr int count = 32000;
+        QJsonArray children, sizes;
+        for (int i = 0; i < count; ++i) {
+            all.append(tabEntry(damagedName(i)));
+            if (kind == ManyPanes) {
+                children.append(onePane(QJsonArray{tabEntry(damagedName(i))}, damagedName(i)));
+                sizes.append(10);
+            }
+        }
+        root = kind == ManyTabs ? QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")}}
+                                : QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                              {QStringLiteral("orientation"), QStringLiteral("horizontal")},
+                                              {QStringLiteral("sizes"), sizes},
+                                              {QStringLiteral("children"), children}};
+    }
+    root.insert(QStringLiteral("active"), damagedName(0));
+    root.insert(QStringLiteral("tabs"), all);
+    const QJsonObject window{{QStringLiteral("id"), QStringLiteral("window-0")},
+                             {QStringLiteral("active"), true},
+                             {QStringLiteral("root"), root}};
+    const QJsonObject document{{QStringLiteral("scheme"), 1},
+                               {QStringLiteral("kind"), QStringLiteral("session-layout")},
+                               {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
+                               {QStringLiteral("windows"), QJsonArray{window}}};
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
+void BM_ReadDamagedLayout(benchmark::State &state)
+{
+    const QByteArray document = damagedDocument(DamagedLayout(state.range(0)));
+    const QString folder = sessionsFolderPath();
+    for (auto _ : state) {
+        const LayoutParseResult parsed = parseLayoutDocument(document, folder);
+        if (!parsed.accepted())
+            state.SkipWithError("the document was refused");
+        benchmark::DoNotOptimize(parsed.layout.items.size());
+    }
+}
+BENCHMARK(BM_ReadDamagedLayout)
+    ->ArgName("nested400_tabs32000_panes32000")
+    ->Arg(NestedSplits)
+    ->Arg(ManyTabs)
+    ->Arg(ManyPanes)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withMinimum);
+
+void BM_RestoreDamagedLayoutWindowShown(benchmark::State &state)
+{
+    const QString document = QString::fromUtf8(damagedDocument(DamagedLayout(state.range(0))));
+    Settings *settings = Settings::instance();
+    settings->numberFormatStyleStored = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        removeSessionFiles();
+        // The files of the sessions the panes show; the others are missing.
+        for (int i = 0; i < (state.range(0) == NestedSplits ? 9 : 1); ++i) {
+            Session session;
+            session.setName(damagedName(i));
+            QJsonObject body;
+            session.serialize(body);
+            QFile f(sessionFilePath(session.name));
+            if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(body).toJson(QJsonDocument::Compact)) <= 0)
+                qFatal("cannot write the session files");
+        }
+        settings->sessionLayoutJson = document;
+        layoutWindowsCreated() = false;
+        state.ResumeTiming();
+
+        auto *window = new MainWindow(true);
+        window->showWhenReady();
+        while (!window->isVisible())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+        state.PauseTiming();
+        waitForPendingSaves();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RestoreDamagedLayoutWindowShown)
+    ->ArgName("nested400_tabs32000")
+    ->Arg(NestedSplits)
+    ->Arg(ManyTabs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Apply(withMinimum);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // The session layout document without a window: which stored documents are
 // restored and why the others are refused, the sessions a document names
-// with their files kept inside the sessions folder, the removal of private
-// sessions before a document is stored, and the shape the writer gives it.
+// with their files kept inside the sessions folder, the pane tree brought
+// within the window's limits, the removal of private sessions before a
+// document is stored, and the shape the writer gives it.
 // The documents here are written out by hand as JSON text.
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
@@ -39,6 +40,46 @@ QByteArray withRoot(const char *root)
     return json("{'scheme':1,'kind':'session-layout','activeWindow':'window-0',"
                 "'windows':[{'id':'window-0','active':true,'root':")
            + json(root) + QByteArrayLiteral("}]}");
+}
+
+// A document whose root splits `nesting` times down a chain (each split
+// holds a pane and the next split, the last one two panes), or, with
+// nesting 0, holds `panes` panes side by side; pane i shows "p<i>".
+QByteArray damagedTree(int nesting, int panes)
+{
+    auto pane = [](int i) {
+        const QString name = QStringLiteral("p%1").arg(i);
+        return QJsonObject{{QStringLiteral("type"), QStringLiteral("pane")},
+                           {QStringLiteral("active"), name},
+                           {QStringLiteral("tabs"), QJsonArray{QJsonObject{{QStringLiteral("name"), name}}}}};
+    };
+    QJsonObject root;
+    if (nesting > 0) {
+        root = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                           {QStringLiteral("children"), QJsonArray{pane(nesting - 1), pane(nesting)}}};
+        for (int i = nesting - 2; i >= 0; --i)
+            root = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                               {QStringLiteral("children"), QJsonArray{pane(i), root}}};
+    } else {
+        QJsonArray children;
+        for (int i = 0; i < panes; ++i)
+            children.append(pane(i));
+        root = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")}, {QStringLiteral("children"), children}};
+    }
+    root.insert(QStringLiteral("active"), QStringLiteral("p0"));
+    return withRoot(QJsonDocument(root).toJson(QJsonDocument::Compact).replace('"', '\'').constData());
+}
+
+// The deepest split below node (itself 1 when it is one) and its panes.
+void measureTree(const QJsonObject &node, int depth, int &deepest, int &panes)
+{
+    if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane")) {
+        ++panes;
+        return;
+    }
+    deepest = qMax(deepest, depth);
+    for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
+        measureTree(v.toObject(), depth + 1, deepest, panes);
 }
 
 QStringList itemNames(const LayoutDocument &layout)
@@ -196,6 +237,72 @@ private slots:
         QCOMPARE(parsed.layout.activeName, activeName);
         QCOMPARE(itemNames(parsed.layout), items);
         QCOMPARE(parsed.layout.visibleNames, visible);
+    }
+
+    void treeWithinLimits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("rootType");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("panes");
+        QTest::addColumn<int>("sessions");
+        const int deepest = LayoutLimits::MaxSplitDepth;
+        const int most = LayoutLimits::MaxPanes;
+        QTest::newRow("splits as deep as kept") << damagedTree(deepest, 0) << "split" << deepest << deepest + 1
+                                                << deepest + 1;
+        QTest::newRow("one split deeper: its panes merge")
+            << damagedTree(deepest + 1, 0) << "split" << deepest << deepest + 1 << deepest + 2;
+        QTest::newRow("400 nested splits") << damagedTree(400, 0) << "split" << deepest << deepest + 1 << 401;
+        QTest::newRow("as many panes as kept") << damagedTree(0, most) << "split" << 1 << most << most;
+        QTest::newRow("one pane more: one pane of every tab")
+            << damagedTree(0, most + 1) << "tabs" << 0 << 1 << most + 1;
+    }
+
+    // A pane tree no window can hold comes back within the limits, with
+    // every session it names still there (as many as a window opens).
+    void treeWithinLimits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, sessions);
+        const LayoutParseResult parsed = parseLayoutDocument(bytes, folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        const QJsonObject &root = parsed.layout.root;
+        QTEST(root.value(QStringLiteral("type")).toString(), "rootType");
+        int depth = 0, panes = 0;
+        if (root.value(QStringLiteral("type")).toString() == QLatin1String("split"))
+            measureTree(root, 1, depth, panes);
+        else
+            panes = 1;
+        QTEST(depth, "depth");
+        QTEST(panes, "panes");
+        QCOMPARE(parsed.layout.items.size(), qMin(sessions, LayoutLimits::MaxTabs));
+        QCOMPARE(parsed.layout.tabEntries.size(), sessions);
+        // The merged pane shows what its first pane showed; every pane is read at once.
+        QCOMPARE(parsed.layout.visibleNames.size(), panes);
+        QCOMPARE(parsed.layout.activeName, QStringLiteral("p0"));
+    }
+
+    // More sessions than a window opens: the shown one and the first others,
+    // in document order.
+    void tabLimit()
+    {
+        const int count = LayoutLimits::MaxTabs + 5;
+        QJsonArray tabs;
+        for (int i = 0; i < count; ++i)
+            tabs.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("t%1").arg(i)}});
+        const QString shown = QStringLiteral("t%1").arg(count - 1);
+        const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
+                               {QStringLiteral("active"), shown},
+                               {QStringLiteral("tabs"), tabs}};
+        const LayoutParseResult parsed = parseLayoutDocument(
+            withRoot(QJsonDocument(root).toJson(QJsonDocument::Compact).replace('"', '\'').constData()), folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        const QStringList names = itemNames(parsed.layout);
+        QCOMPARE(names.size(), LayoutLimits::MaxTabs);
+        QCOMPARE(names.first(), QStringLiteral("t0"));
+        QCOMPARE(names.at(names.size() - 2), QStringLiteral("t%1").arg(LayoutLimits::MaxTabs - 2));
+        QCOMPARE(names.last(), shown);
+        QCOMPARE(parsed.layout.visibleNames, QStringList{shown});
     }
 
     void fileStaysInFolder_data()

@@ -4,8 +4,10 @@
 // windows of a layout open once; documents that cannot be restored fall
 // back to one session; a missing shown file gives way to the next tab; the
 // editor cursor is kept within its text; the window's interface state from
-// its window object; and a quit while a layout restores keeps the stored
-// document. Layout documents are seeded as JSON text written out here.
+// its window object; a quit while a layout restores keeps the stored
+// document; and a pane tree too deep or of too many panes comes back within
+// the window's limits with its sessions as tabs. Layout documents are seeded
+// as JSON text written out here.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "layouttestsupport.h"
@@ -99,6 +101,42 @@ void deleteAllWindows()
     for (MainWindow *w : WindowRegistry::liveWindows())
         delete w;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A pane node showing one session, as JSON.
+QJsonObject paneNode(const QString &name)
+{
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("pane")},
+                       {QStringLiteral("active"), name},
+                       {QStringLiteral("tabs"), QJsonArray{QJsonObject{{QStringLiteral("name"), name}}}}};
+}
+
+// A document of one window whose root split holds children, listing every tab.
+QString splitDocument(const QJsonArray &children, const QJsonArray &tabs, const QString &active)
+{
+    QJsonArray sizes;
+    for (qsizetype i = 0; i < children.size(); ++i)
+        sizes.append(100);
+    const QJsonObject root{{QStringLiteral("type"), QStringLiteral("split")},
+                           {QStringLiteral("orientation"), QStringLiteral("horizontal")},
+                           {QStringLiteral("sizes"), sizes},
+                           {QStringLiteral("children"), children},
+                           {QStringLiteral("active"), active},
+                           {QStringLiteral("tabs"), tabs}};
+    return documentOf(QJsonDocument(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("window-0")},
+                                                            {QStringLiteral("active"), true},
+                                                            {QStringLiteral("root"), root}}})
+                          .toJson(QJsonDocument::Compact));
+}
+
+// How many splitters deep the pane tree below splitter goes (itself 1).
+int splitterDepth(const QSplitter *splitter)
+{
+    int deepest = 0;
+    for (int i = 0; i < splitter->count(); ++i)
+        if (const auto *child = qobject_cast<const QSplitter *>(splitter->widget(i)))
+            deepest = qMax(deepest, splitterDepth(child));
+    return deepest + 1;
 }
 
 // The pane (display) of w whose shown session is name.
@@ -406,6 +444,62 @@ private slots:
         QVERIFY(!w->sessionTable().contains(QStringLiteral("gone")));
         QVERIFY(!w->sessionTable().value(QStringLiteral("b"))->hasDeferredLoader());
         QVERIFY(!w->sessionTable().value(QStringLiteral("c"))->hasDeferredLoader());
+    }
+
+    void damagedPaneTree_data()
+    {
+        QTest::addColumn<int>("nesting"); // a chain of splits this deep; 0: side by side
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<int>("panes");
+        QTest::newRow("400 nested splits") << 400 << 400 << LayoutLimits::MaxSplitDepth + 1;
+        QTest::newRow("100 panes side by side") << 0 << 100 << 1;
+    }
+
+    // A pane tree no window can hold comes back within the window's limits:
+    // the splits below the deepest kept one merge into one pane, too many
+    // panes into one pane; every session a window opens is a tab, the first
+    // ones in the document.
+    void damagedPaneTree()
+    {
+        QFETCH(int, nesting);
+        QFETCH(int, sessions);
+        QFETCH(int, panes);
+        QStringList names;
+        QJsonArray tabs;
+        for (int i = 0; i < sessions; ++i) {
+            names.append(QStringLiteral("s%1").arg(i, 3, 10, QLatin1Char('0')));
+            writeSessionFile(names.last());
+            tabs.append(QJsonObject{{QStringLiteral("name"), names.last()}});
+        }
+        QJsonArray children;
+        if (nesting > 0) {
+            // Each split holds a pane and the next split; the last one two panes.
+            QJsonObject inner = paneNode(names.last());
+            for (int i = sessions - 2; i >= 1; --i)
+                inner = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                    {QStringLiteral("orientation"),
+                                     i % 2 ? QStringLiteral("vertical") : QStringLiteral("horizontal")},
+                                    {QStringLiteral("sizes"), QJsonArray{100, 100}},
+                                    {QStringLiteral("children"), QJsonArray{paneNode(names.at(i)), inner}}};
+            children = QJsonArray{paneNode(names.first()), inner};
+        } else {
+            for (const QString &n : std::as_const(names))
+                children.append(paneNode(n));
+        }
+        Settings::instance()->sessionLayoutJson = splitDocument(children, tabs, names.first());
+        MainWindow *w = startRestoredWindow(60000);
+        QVERIFY(!w->isRestoring());
+        QCOMPARE(w->paneDisplays().size(), panes);
+        QVERIFY(splitterDepth(Access::root(w)) <= LayoutLimits::MaxSplitDepth);
+        // As many sessions as a window opens, each a tab.
+        const QStringList opened = names.mid(0, LayoutLimits::MaxTabs);
+        QStringList shownTabs;
+        for (ResultDisplay *d : w->paneDisplays())
+            shownTabs += w->paneSessionNames(d);
+        shownTabs.sort();
+        QCOMPARE(shownTabs, opened);
+        QCOMPARE(w->sessionTable().keys(), opened);
+        QCOMPARE(w->currentSession()->name, names.first());
     }
 
     // "Work" and "work" name one session, read from the first entry's file.

@@ -18,6 +18,22 @@ bool containsIgnoringCase(const QStringList &list, const QString &name)
     return list.contains(name, Qt::CaseInsensitive);
 }
 
+// The key under which names that differ only in case meet.
+QString caseKey(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+// The case keys of names.
+QSet<QString> caseKeys(const QStringList &names)
+{
+    QSet<QString> keys;
+    keys.reserve(names.size());
+    for (const QString &n : names)
+        keys.insert(caseKey(n));
+    return keys;
+}
+
 QString entryName(const QJsonValue &entry)
 {
     return normalizedSessionName(entry.toObject().value(QStringLiteral("name")).toString());
@@ -69,29 +85,99 @@ void readTabScroll(const QJsonObject &tab, LayoutRestoreItem &item)
 QList<LayoutRestoreItem> restoreItems(const QJsonArray &tabEntries, const QString &sessionsFolder)
 {
     QList<LayoutRestoreItem> items;
-    QStringList names;
+    QSet<QString> seen;
     const QDir folder(sessionsFolder);
     for (const QJsonValue &v : tabEntries) {
         if (!v.isObject())
             continue;
         const QJsonObject tab = v.toObject();
         const QString name = entryName(v);
-        if (containsIgnoringCase(names, name))
+        if (seen.contains(caseKey(name)))
             continue;
         LayoutRestoreItem item{name, folder.filePath(confinedFileName(tab, name)), tab, ScrollAnchor{}, -1};
         readTabScroll(tab, item);
         items.append(item);
-        names.append(name);
+        seen.insert(caseKey(name));
     }
     return items;
+}
+
+// The "active" of the first pane below node, in tree order; empty when none.
+QString firstPaneActive(const QJsonObject &node)
+{
+    if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane"))
+        return node.value(QStringLiteral("active")).toString();
+    for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray()) {
+        if (!v.isObject())
+            continue;
+        const QString active = firstPaneActive(v.toObject());
+        if (!active.isEmpty())
+            return active;
+    }
+    return QString();
+}
+
+// One pane holding every tab entry below node, showing what its first pane showed.
+QJsonObject mergedPane(const QJsonObject &node)
+{
+    QJsonArray tabs;
+    collectLayoutTabNodes(node, tabs);
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("pane")},
+                       {QStringLiteral("active"), firstPaneActive(node)},
+                       {QStringLiteral("tabs"), tabs}};
+}
+
+// The pane tree below node (at split depth depth, the root being 1) with
+// every split deeper than LayoutLimits::MaxSplitDepth merged into one pane;
+// counts the panes it keeps. Every node that is not a pane is a split, as
+// the window builds it.
+QJsonObject depthLimitedNode(const QJsonObject &node, int depth, int &panes)
+{
+    if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane")) {
+        ++panes;
+        return node;
+    }
+    if (depth > LayoutLimits::MaxSplitDepth) {
+        ++panes;
+        return mergedPane(node);
+    }
+    QJsonArray children;
+    for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
+        children.append(v.isObject() ? QJsonValue(depthLimitedNode(v.toObject(), depth + 1, panes)) : v);
+    QJsonObject limited = node;
+    if (node.contains(QStringLiteral("children")))
+        limited.insert(QStringLiteral("children"), children);
+    return limited;
+}
+
+// The first LayoutLimits::MaxTabs items, the shown ones among them whatever
+// their place, in document order.
+QList<LayoutRestoreItem> itemsWithinTabLimit(const QList<LayoutRestoreItem> &items, const QStringList &shown)
+{
+    const QSet<QString> shownKeys = caseKeys(shown);
+    qsizetype room = LayoutLimits::MaxTabs - shownKeys.size();
+    QList<LayoutRestoreItem> kept;
+    for (const LayoutRestoreItem &item : items) {
+        if (shownKeys.contains(caseKey(item.name))) {
+            kept.append(item);
+        } else if (room > 0) {
+            kept.append(item);
+            --room;
+        }
+    }
+    return kept;
 }
 
 QJsonObject windowJson(const LayoutWindow &w, const QString &id)
 {
     QStringList names;
-    for (const QString &n : w.tabNames)
-        if (!containsIgnoringCase(names, n))
-            names.append(n);
+    QSet<QString> seen;
+    for (const QString &n : w.tabNames) {
+        if (seen.contains(caseKey(n)))
+            continue;
+        seen.insert(caseKey(n));
+        names.append(n);
+    }
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QJsonArray tabs;
@@ -165,18 +251,28 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     const QJsonObject root = chosen->value(QStringLiteral("root")).toObject();
     const QString type = root.value(QStringLiteral("type")).toString();
     QJsonArray tabEntries;
-    if (type == QLatin1String("tabs"))
+    QJsonObject restoredRoot = root;
+    if (type == QLatin1String("tabs")) {
         tabEntries = root.value(QStringLiteral("tabs")).toArray();
-    else if (type == QLatin1String("split"))
+    } else if (type == QLatin1String("split")) {
         collectLayoutTabNodes(root, tabEntries);
-    else
+        // A tree too deep or of too many panes to build: deeper splits merge
+        // into one pane, and too many panes into one pane of every tab.
+        int panes = 0;
+        restoredRoot = depthLimitedNode(root, 1, panes);
+        if (panes > LayoutLimits::MaxPanes)
+            restoredRoot = QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")},
+                                       {QStringLiteral("active"), root.value(QStringLiteral("active"))},
+                                       {QStringLiteral("tabs"), tabEntries}};
+    } else {
         return refuse(LayoutRefusal::UnknownRootType);
+    }
     if (tabEntries.isEmpty())
         return refuse(LayoutRefusal::NoTabEntries);
 
     layout.document = document;
     layout.window = *chosen;
-    layout.root = root;
+    layout.root = restoredRoot;
     layout.tabEntries = tabEntries;
     layout.activeName = normalizedSessionName(root.value(QStringLiteral("active")).toString());
     layout.items = restoreItems(tabEntries, sessionsFolder);
@@ -187,10 +283,12 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     QStringList itemNames;
     for (const LayoutRestoreItem &item : layout.items)
         itemNames.append(item.name);
-    collectLayoutSessionNames(root, itemNames, layout.visibleNames);
+    collectLayoutSessionNames(restoredRoot, itemNames, layout.visibleNames);
     if (containsIgnoringCase(itemNames, layout.activeName)
         && !containsIgnoringCase(layout.visibleNames, layout.activeName))
         layout.visibleNames.append(layout.activeName);
+    if (layout.items.size() > LayoutLimits::MaxTabs)
+        layout.items = itemsWithinTabLimit(layout.items, layout.visibleNames);
     return result;
 }
 
@@ -393,15 +491,18 @@ QJsonObject normalizeLayoutNode(QJsonObject node, const QSet<QString> &excluded)
 QStringList tabNodeSessionNames(const QJsonObject &node)
 {
     QStringList names;
+    QSet<QString> seen;
     for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
         if (!v.isObject())
             continue;
         const QString name = entryName(v);
-        if (!containsIgnoringCase(names, name))
-            names.append(name);
+        if (seen.contains(caseKey(name)))
+            continue;
+        seen.insert(caseKey(name));
+        names.append(name);
     }
     const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
-    if (!containsIgnoringCase(names, active))
+    if (!seen.contains(caseKey(active)))
         names.prepend(active);
     return names;
 }
@@ -428,26 +529,40 @@ void collectLayoutTabNodes(const QJsonObject &node, QJsonArray &out)
     }
 }
 
-void collectLayoutSessionNames(const QJsonObject &node, const QStringList &known, QStringList &out)
+namespace {
+
+// collectLayoutSessionNames with the names known and listed as case keys.
+void collectShownNames(const QJsonObject &node, const QSet<QString> &known, QSet<QString> &listed,
+                       QStringList &out)
 {
     if (node.value(QStringLiteral("type")).toString() == QLatin1String("split")) {
         for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
             if (v.isObject())
-                collectLayoutSessionNames(v.toObject(), known, out);
+                collectShownNames(v.toObject(), known, listed, out);
         return;
     }
     QString found;
     const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
-    if (containsIgnoringCase(known, active)) {
+    if (known.contains(caseKey(active))) {
         found = active;
     } else {
         for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
-            if (v.isObject() && containsIgnoringCase(known, entryName(v))) {
+            if (v.isObject() && known.contains(caseKey(entryName(v)))) {
                 found = entryName(v);
                 break;
             }
         }
     }
-    if (!found.isEmpty() && !containsIgnoringCase(out, found))
+    if (!found.isEmpty() && !listed.contains(caseKey(found))) {
+        listed.insert(caseKey(found));
         out.append(found);
+    }
+}
+
+} // namespace
+
+void collectLayoutSessionNames(const QJsonObject &node, const QStringList &known, QStringList &out)
+{
+    QSet<QString> listed = caseKeys(out);
+    collectShownNames(node, caseKeys(known), listed, out);
 }

@@ -12,7 +12,14 @@
 //
 // Invariants: every session name taken from a document goes through
 // normalizedSessionName; an item's path is always a file directly inside
-// the sessions folder given to the reader.
+// the sessions folder given to the reader; the pane tree handed back is at
+// most LayoutLimits::MaxSplitDepth splits deep and holds at most
+// LayoutLimits::MaxPanes panes (deeper splits merge into one pane of all
+// their tabs, a tree of more panes becomes one pane of every tab), and at
+// most LayoutLimits::MaxTabs sessions are restored (the shown ones first,
+// then the others in document order; the files of the rest stay as they
+// are), so that a damaged document never builds more than a window can
+// hold. Reading takes time linear in the document.
 // Errors: the reader never throws; a document it cannot use is refused with
 // a LayoutRefusal naming the first check that failed. The writer has no
 // failure path.
@@ -28,6 +35,16 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace LayoutLimits {
+// The deepest split a restored pane tree keeps (the root split is depth 1).
+constexpr int MaxSplitDepth = 8;
+// The most panes a restored window builds.
+constexpr int MaxPanes = 64;
+// The most sessions a restored window opens as tabs (a tab row lays itself
+// out again at every tab added, in time growing with its tabs).
+constexpr int MaxTabs = 256;
+} // namespace LayoutLimits
 
 // Why a stored layout document cannot be restored.
 enum class LayoutRefusal {
@@ -57,7 +74,7 @@ struct LayoutRestoreItem {
 struct LayoutDocument {
     QJsonObject document;            // the whole document, every window
     QJsonObject window;              // the chosen window object
-    QJsonObject root;                // its pane tree
+    QJsonObject root;                // its pane tree, within LayoutLimits
     QJsonArray tabEntries;           // every tab entry of the root
     QString activeName;              // the root's "active", normalised
     QList<LayoutRestoreItem> items;  // distinct sessions, in document order
@@ -77,7 +94,8 @@ struct LayoutParseResult {
 
 // Reads a stored document (UTF-8 JSON) for the window that restores it; a
 // tab's file is looked up in sessionsFolder, and a "file" that would lead out
-// of that folder is replaced by the name's own file.
+// of that folder is replaced by the name's own file. The tab entries are
+// those of the stored tree; the root is brought within LayoutLimits.
 LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &sessionsFolder);
 
 // The interface state a window object records, as far as it is usable:

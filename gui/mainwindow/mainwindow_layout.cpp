@@ -421,10 +421,10 @@ void MainWindow::clearCentralSplitter(QWidget *keep)
 
 QWidget *MainWindow::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node)
 {
-    // The node's sessions that were restored, each once.
+    // The node's sessions that were restored (the walker lists each once).
     QStringList names;
     for (const QString &n : tabNodeSessionNames(node))
-        if (sessions.contains(n) && !names.contains(n, Qt::CaseInsensitive))
+        if (sessions.contains(n))
             names.append(n);
     if (names.isEmpty())
         return nullptr;

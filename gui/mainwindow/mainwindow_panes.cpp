@@ -606,10 +606,13 @@ void MainWindow::updateSessionTabs()
             for (const QString &n : names)
                 bar->addTab(n);
         }
+        // Each icon change lays the whole row out again: tabs that have no
+        // icon and need none are left alone.
         for (int i = 0; i < names.size(); ++i) {
             const Session *s = sessions.value(names.at(i));
             const bool isPrivate = s && s->isPrivate;
-            bar->setTabIcon(i, isPrivate ? privateTabIcon(iconColour) : QIcon());
+            if (isPrivate || !bar->tabIcon(i).isNull())
+                bar->setTabIcon(i, isPrivate ? privateTabIcon(iconColour) : QIcon());
             bar->setTabToolTip(i, isPrivate ? tr("%1\nPrivate session: contents are discarded when closed.\n"
                                                  "Choose Session > Keep to turn it into a regular session.")
                                                   .arg(names.at(i))

@@ -80,7 +80,17 @@ SessionTabBar::~SessionTabBar() = default;
 
 QSize SessionTabBar::tabSizeHint(int index) const
 {
-    return sessionTabSize(QFontMetrics(font()), tabText(index), !tabIcon(index).isNull());
+    const QString text = tabText(index);
+    const bool hasIcon = !tabIcon(index).isNull();
+    if (sizeFont != font() || measuredSizes.size() > 4 * count() + 64) {
+        measuredSizes.clear();
+        sizeFont = font();
+    }
+    const QString key = hasIcon ? text + QLatin1Char('\1') : text;
+    auto found = measuredSizes.constFind(key);
+    if (found == measuredSizes.constEnd())
+        found = measuredSizes.insert(key, sessionTabSize(QFontMetrics(sizeFont), text, hasIcon));
+    return *found;
 }
 
 QToolButton *SessionTabBar::closeButton(int index) const
@@ -226,6 +236,10 @@ void SessionTabBar::refreshCloseButtons()
     for (int i = 0; i < count(); ++i) {
         const bool visible = !reordering && (i == currentIndex() || i == hoveredIndex);
         QToolButton *button = closeButton(i);
+        // A tab gets its button when it first shows one: a row of many
+        // tabs does not make a widget for each.
+        if (!button && !visible)
+            continue;
         if (!button)
             button = createCloseButton(i);
         const QColor text = tabTextColor(i);

@@ -27,6 +27,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QSize>
 #include <QString>
 #include <QTabBar>
 
@@ -87,8 +90,9 @@ public:
     // The text area of the tab in the given rectangle: the body less the icon
     // room on the left and the close button's room on the right.
     QRect tabContentRect(int index, const QRect &tabRect) const;
-    // Creates the missing close buttons, restyles them for their tab's state
-    // and shows them on the current and the hovered tab only.
+    // Creates the close button of a tab that first shows one, restyles the
+    // buttons for their tab's state and shows them on the current and the
+    // hovered tab only.
     void refreshCloseButtons();
     // Shows the tab's tool tip (elided text or an icon) at globalPos.
     void showTabToolTip(const QPoint &pos, const QPoint &globalPos);
@@ -131,6 +135,11 @@ private:
     bool pointerLeftBar(const QPoint &pos, const QPoint &globalPos) const;
     // Runs the platform drag of the pressed tab, from the pointer at pos.
     void runExternalDrag(const QPoint &pos);
+
+    // The tab sizes measured in sizeFont, by text and icon: the row is laid
+    // out again at every tab added, and measuring a text costs a shaping.
+    mutable QHash<QString, QSize> measuredSizes;
+    mutable QFont sizeFont;
 };
 
 // The colours of one tab row; every invalid colour falls back as

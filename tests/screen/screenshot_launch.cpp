@@ -1,9 +1,12 @@
 // Starts of the calculator binary under a real X server (Xvfb), as a person
-// sees them: with the single-instance lock held by someone who does not
-// answer, a start shows the "Cannot Start Quarkulator" warning once and
-// ends with exit code 1 when OK is pressed; with "open a new window" chosen,
-// a second start shows a second window 32 pixels right of and below the
-// first. Screenshots are kept with the test output.
+// sees them: with the data folder's lock held by someone who does not
+// answer, a start shows the "Cannot Start Quarkulator" warning once, naming
+// the folder, and ends with exit code 1 when OK is pressed; with "open a new
+// window" chosen, a second start shows a second window 32 pixels right of
+// and below the first, also when the runtime folder is too long for a
+// socket address; a saved layout of 400 nested splits or of 32,000 tabs
+// still gives a window, and the desktop's terminate ends it. Screenshots
+// are kept with the test output.
 //
 // Run by CTest through xvfb-run; argv[1] is the calculator binary and
 // argv[2] the folder for the screenshots.
@@ -15,6 +18,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
 #include <QScreen>
 #include <sys/file.h>
 #include <fcntl.h>
@@ -76,6 +83,57 @@ QImage grabScreen(const QString &name)
     if (shot.save(png))
         qInfo("screenshot: %s", qPrintable(png));
     return shot;
+}
+
+QJsonObject paneOf(const QString &name)
+{
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("pane")},
+                       {QStringLiteral("active"), name},
+                       {QStringLiteral("tabs"), QJsonArray{QJsonObject{{QStringLiteral("name"), name}}}}};
+}
+
+// A saved layout of one window: a chain of `nesting` splits (each a pane and
+// the next split), or one pane of `tabs` tabs; session i is "d<i>", and the
+// files of the first few sessions exist.
+void seedDamagedLayout(const CalculatorProcessHome &home, int nesting, int tabs)
+{
+    const int sessions = nesting > 0 ? nesting + 1 : tabs;
+    QJsonArray all;
+    for (int i = 0; i < sessions; ++i)
+        all.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("d%1").arg(i)}});
+    for (int i = 0; i < qMin(sessions, 16); ++i) {
+        QFile file(home.sessionsFolder() + QStringLiteral("/d%1.json").arg(i));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QStringLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\","
+                                      "\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\","
+                                      "\"session\":\"d%1\",\"history\":[{\"xpr\":\"%1+1\"}]}")
+                           .arg(i)
+                           .toUtf8());
+    }
+    QJsonObject root;
+    if (nesting > 0) {
+        root = paneOf(QStringLiteral("d%1").arg(nesting));
+        for (int i = nesting - 1; i >= 0; --i)
+            root = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                               {QStringLiteral("orientation"), i % 2 ? QStringLiteral("vertical")
+                                                                     : QStringLiteral("horizontal")},
+                               {QStringLiteral("sizes"), QJsonArray{100, 100}},
+                               {QStringLiteral("children"), QJsonArray{paneOf(QStringLiteral("d%1").arg(i)), root}}};
+    } else {
+        root = QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")}};
+    }
+    root.insert(QStringLiteral("active"), QStringLiteral("d0"));
+    root.insert(QStringLiteral("tabs"), all);
+    const QJsonObject window{{QStringLiteral("id"), QStringLiteral("window-0")},
+                             {QStringLiteral("active"), true},
+                             {QStringLiteral("root"), root}};
+    const QJsonObject document{{QStringLiteral("scheme"), 1},
+                               {QStringLiteral("kind"), QStringLiteral("session-layout")},
+                               {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
+                               {QStringLiteral("windows"), QJsonArray{window}}};
+    QSettings ini(home.iniPath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Quarkulator/Layout/SessionLayoutJson"),
+                 QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)));
 }
 
 bool isUniform(const QImage &image)
@@ -142,6 +200,44 @@ private slots:
                     .contains(QStringLiteral("Quarkulator is already running with the data folder %1.")
                                   .arg(home.appData)));
         ::close(fd);
+    }
+
+    void damagedLayoutShowsTheWindow_data()
+    {
+        QTest::addColumn<int>("nesting");
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("400 nested splits") << 400 << 0;
+        QTest::newRow("32,000 tabs") << 0 << 32000;
+    }
+
+    // A layout no window can hold as saved: the window appears all the same,
+    // and terminating the program ends it.
+    void damagedLayoutShowsTheWindow()
+    {
+        QFETCH(int, nesting);
+        QFETCH(int, tabs);
+        CalculatorProcessHome home;
+        home.platform = QStringLiteral("xcb");
+        seedDamagedLayout(home, nesting, tabs);
+        QProcess calculator;
+        QVERIFY(home.start(calculator, calculatorBinary));
+        const QStringList shown = waitForWindows(QStringLiteral("^Quarkulator( - .+)?$"), 1);
+        QCOMPARE(shown.size(), 1);
+        // The window is wider than the screen (a tab row does not scroll):
+        // painting it takes a while.
+        const QString name = nesting > 0 ? QStringLiteral("launch-layout-nested-splits.png")
+                                         : QStringLiteral("launch-layout-many-tabs.png");
+        QVERIFY(QTest::qWaitFor(
+            [] { return !isUniform(QGuiApplication::primaryScreen()->grabWindow(0).toImage()); }, 60000));
+        QVERIFY(!isUniform(grabScreen(name)));
+        QVERIFY(endWithSignal(calculator, SIGTERM));
+    }
+
+    void secondStartOpensAWindowBeside_data()
+    {
+        QTest::addColumn<bool>("longRuntimeFolder");
+        QTest::newRow("runtime folder") << false;
+        QTest::newRow("runtime folder too long for a socket") << true;
     }
 
     // "SubsequentLaunchAction" 1: a second start opens a second window
