@@ -177,6 +177,16 @@ private slots:
             << QStringLiteral("Custom.json") << theme("\"number\": \"#010203\"")
             << QStringLiteral("Can't import theme \"Custom\" because it conflicts "
                               "with a built-in theme.");
+        // The name is the file's: one that no theme list would show.
+        QTest::newRow("empty name") << QStringLiteral(".json") << theme("\"number\": \"#010203\"")
+                                    << QStringLiteral("Can't import theme file %1 because its name is empty "
+                                                      "or starts with a dot.");
+        QTest::newRow("hidden name") << QStringLiteral(".mine.json") << theme("\"number\": \"#010203\"")
+                                     << QStringLiteral("Can't import theme file %1 because its name is empty "
+                                                       "or starts with a dot.");
+        QTest::newRow("blank name") << QStringLiteral("  .json") << theme("\"number\": \"#010203\"")
+                                    << QStringLiteral("Can't import theme file %1 because its name is empty "
+                                                      "or starts with a dot.");
         QTest::newRow("no $id")
             << QStringLiteral("Mine.json")
             << QByteArray("{\"$schema\": \"https://json-schema.org/draft/2020-12/schema\"}")

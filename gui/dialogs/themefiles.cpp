@@ -36,6 +36,12 @@ bool isReservedThemeName(const QString &name)
     return name == customColorSchemeName || ColorScheme::isBuiltIn(name);
 }
 
+bool isUsableThemeName(const QString &name)
+{
+    // The theme lists leave out hidden files, so such a theme could never be chosen.
+    return !name.trimmed().isEmpty() && !name.startsWith(QLatin1Char('.'));
+}
+
 ThemeImportPlan planThemeImport(const QString &chosenPath)
 {
     Q_ASSERT(!chosenPath.isEmpty());
@@ -53,6 +59,12 @@ ThemeImportPlan planThemeImport(const QString &chosenPath)
         return plan;
     }
     plan.name = QFileInfo(chosenPath).completeBaseName();
+    if (!isUsableThemeName(plan.name)) {
+        plan.message = QCoreApplication::translate(
+                           "MainWindow", "Can't import theme file %1 because its name is empty or starts with a dot.")
+                           .arg(chosenPath);
+        return plan;
+    }
     if (isReservedThemeName(plan.name)) {
         plan.message = QCoreApplication::translate(
                            "MainWindow",

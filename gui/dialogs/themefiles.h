@@ -5,7 +5,9 @@
 // the user theme folder (the first of ColorScheme::userFolders, which the
 // scheme search visits before the built-in schemes). Export writes a theme
 // object as indented UTF-8 JSON wherever the user chose. Both refuse the
-// names of built-in schemes and the reserved customColorSchemeName.
+// names of built-in schemes and the reserved customColorSchemeName; import
+// also refuses a name that no theme list would show (blank, or a hidden
+// file's).
 //
 // Invariants: a theme file is replaced only through the checked atomic
 // writer, so a failed import or export leaves the file that was there byte
@@ -28,6 +30,10 @@ QString userThemeFolder();
 // custom sentinel's.
 bool isReservedThemeName(const QString &name);
 
+// True for a name a user theme file can be listed under: not blank and not
+// starting with a dot (which would make its file hidden).
+bool isUsableThemeName(const QString &name);
+
 // What an import of one chosen file would do, worked out before anything
 // is written.
 struct ThemeImportPlan
@@ -41,8 +47,8 @@ struct ThemeImportPlan
     bool sameFile = false; // the chosen file is the target itself
 };
 
-// Reads and checks the chosen file: readable, a valid theme, a name that is
-// not reserved, a user theme folder to take it.
+// Reads and checks the chosen file: readable, a valid theme, a usable name
+// that is not reserved, a user theme folder to take it.
 ThemeImportPlan planThemeImport(const QString &chosenPath);
 // Puts the planned file in place: the target is replaced atomically, or
 // left alone when it is the chosen file. The message when that failed.

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>خط المحرر والنتائج</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>يتعذّر استيراد ملف السمة %1 لأن اسمه فارغ أو يبدأ بنقطة.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

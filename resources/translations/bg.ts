@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>Шрифт на редактора и резултатите</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Файлът с тема %1 не може да бъде импортиран, защото името му е празно или започва с точка.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>সম্পাদক ও ফলাফলের ফন্ট</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>থিম ফাইল %1 ইমপোর্ট করা যাচ্ছে না, কারণ এর নাম খালি বা একটি বিন্দু দিয়ে শুরু হয়েছে।</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

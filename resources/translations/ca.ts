@@ -5296,6 +5296,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Editor and Results Font</source>
         <translation>Tipus de lletra de l&apos;editor i dels resultats</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>No es pot importar el fitxer de tema %1 perquè el seu nom és buit o comença amb un punt.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

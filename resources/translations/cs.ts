@@ -5296,6 +5296,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Editor and Results Font</source>
         <translation>Písmo editoru a výsledků</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Soubor motivu %1 nelze importovat, protože jeho název je prázdný nebo začíná tečkou.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Editor and Results Font</source>
         <translation>Skrifttype til editor og resultater</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan ikke importere temafilen %1, fordi dens navn er tomt eller begynder med et punktum.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>Editor and Results Font</source>
         <translation>Schriftart für Editor und Ergebnisse</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Die Design-Datei %1 kann nicht importiert werden, da ihr Name leer ist oder mit einem Punkt beginnt.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>Γραμματοσειρά επεξεργαστή και αποτελεσμάτων</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Δεν είναι δυνατή η εισαγωγή του αρχείου θέματος %1, επειδή το όνομά του είναι κενό ή αρχίζει με τελεία.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Editor and Results Font</source>
         <translation>Editor and Results Font</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

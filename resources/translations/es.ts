@@ -5296,6 +5296,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Editor and Results Font</source>
         <translation>Fuente del editor y de los resultados</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>No se puede importar el archivo de tema %1 porque su nombre está vacío o empieza por un punto.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

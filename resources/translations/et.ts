@@ -5296,6 +5296,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>Editor and Results Font</source>
         <translation>Redaktori ja tulemuste font</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Teemafaili %1 ei saa importida, sest selle nimi on tühi või algab punktiga.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

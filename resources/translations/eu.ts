@@ -5296,6 +5296,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Editor and Results Font</source>
         <translation>Editorearen eta emaitzen letra-tipoa</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Ezin da %1 gai-fitxategia inportatu, bere izena hutsik dagoelako edo puntu batez hasten delako.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

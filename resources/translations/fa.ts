@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>قلم ویرایشگر و نتیجه‌ها</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>درون‌برد پرونده پوسته %1 ممکن نیست، زیرا نام آن خالی است یا با نقطه آغاز می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Editor and Results Font</source>
         <translation>Muokkaimen ja tulosten fontti</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Teematiedostoa %1 ei voi tuoda, koska sen nimi on tyhjä tai alkaa pisteellä.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

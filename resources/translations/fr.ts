@@ -5296,6 +5296,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Editor and Results Font</source>
         <translation>Police de l&apos;éditeur et des résultats</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Impossible d&apos;importer le fichier de thème %1, car son nom est vide ou commence par un point.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

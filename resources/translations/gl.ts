@@ -5296,6 +5296,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Editor and Results Font</source>
         <translation>Tipo de letra do editor e dos resultados</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Non se pode importar o ficheiro de tema %1 porque o seu nome está baleiro ou comeza por un punto.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

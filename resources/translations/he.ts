@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>גופן העורך והתוצאות</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>לא ניתן לייבא את קובץ ערכת הנושא %1 כי שמו ריק או מתחיל בנקודה.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

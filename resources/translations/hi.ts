@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>संपादक और परिणामों का फ़ॉन्ट</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>थीम फ़ाइल %1 आयात नहीं की जा सकती, क्योंकि उसका नाम खाली है या बिंदु से शुरू होता है।</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

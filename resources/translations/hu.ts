@@ -5296,6 +5296,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Editor and Results Font</source>
         <translation>A szerkesztő és az eredmények betűtípusa</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>A(z) %1 témafájl nem importálható, mert a neve üres vagy ponttal kezdődik.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <source>Editor and Results Font</source>
         <translation>Fon Penyunting dan Hasil</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Tidak dapat mengimpor berkas tema %1 karena namanya kosong atau diawali titik.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>Editor and Results Font</source>
         <translation>Carattere dell&apos;editor e dei risultati</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Impossibile importare il file del tema %1 perché il suo nome è vuoto o inizia con un punto.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

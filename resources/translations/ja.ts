@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>エディターと結果のフォント</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>テーマファイル %1 は、名前が空かドットで始まっているため、インポートできません。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

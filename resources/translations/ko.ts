@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>편집기 및 결과 글꼴</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>테마 파일 %1의 이름이 비어 있거나 점으로 시작하므로 가져올 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>Editor and Results Font</source>
         <translation>Rengyklės ir rezultatų šriftas</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Nepavyko importuoti temos failo %1, nes jo pavadinimas tuščias arba prasideda tašku.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>Editor and Results Font</source>
         <translation>Redaktora un rezultātu fonts</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Nevar importēt motīva failu %1, jo tā nosaukums ir tukšs vai sākas ar punktu.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

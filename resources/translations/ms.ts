@@ -5296,6 +5296,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>Editor and Results Font</source>
         <translation>Fon Editor dan Hasil</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Tidak dapat mengimport fail tema %1 kerana namanya kosong atau bermula dengan titik.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>Editor and Results Font</source>
         <translation>Skrift for redigering og resultater</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan ikke importere temafilen %1 fordi navnet er tomt eller begynner med punktum.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

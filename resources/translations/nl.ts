@@ -5296,6 +5296,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>Editor and Results Font</source>
         <translation>Lettertype voor editor en resultaten</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan themabestand %1 niet importeren omdat de naam leeg is of met een punt begint.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>Editor and Results Font</source>
         <translation>Czcionka edytora i wyników</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Nie można zaimportować pliku motywu %1, ponieważ jego nazwa jest pusta lub zaczyna się od kropki.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <source>Editor and Results Font</source>
         <translation>Fonte do editor e dos resultados</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Não foi possível importar o arquivo de tema %1 porque o nome dele está vazio ou começa com um ponto.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

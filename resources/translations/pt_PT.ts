@@ -5296,6 +5296,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>Editor and Results Font</source>
         <translation>Tipo de letra do editor e dos resultados</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Não foi possível importar o ficheiro de tema %1 porque o seu nome está vazio ou começa por um ponto.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Editor and Results Font</source>
         <translation>Fontul editorului și al rezultatelor</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Nu se poate importa fișierul de temă %1 deoarece numele său este gol sau începe cu un punct.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

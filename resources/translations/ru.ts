@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>Шрифт редактора и результатов</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Не удаётся импортировать файл темы %1, так как его имя пустое или начинается с точки.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

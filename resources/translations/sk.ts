@@ -5296,6 +5296,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Editor and Results Font</source>
         <translation>Písmo editora a výsledkov</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Súbor témy %1 nemožno importovať, pretože jeho názov je prázdny alebo začína bodkou.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

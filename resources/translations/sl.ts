@@ -5296,6 +5296,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>Editor and Results Font</source>
         <translation>Pisava urejevalnika in rezultatov</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Datoteke teme %1 ni mogoče uvoziti, ker je njeno ime prazno ali se začne s piko.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

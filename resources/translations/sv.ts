@@ -5296,6 +5296,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>Editor and Results Font</source>
         <translation>Teckensnitt för redigerare och resultat</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan inte importera temafilen %1 eftersom dess namn är tomt eller börjar med en punkt.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>Editor and Results Font</source>
         <translation>Fonti ya Kihariri na Matokeo</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Haiwezi kuingiza faili ya mandhari %1 kwa sababu jina lake ni tupu au linaanza na nukta.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>திருத்தி மற்றும் முடிவுகளுக்கான எழுத்துரு</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>தீம் கோப்பு %1 ஐ இறக்குமதி செய்ய முடியவில்லை, ஏனெனில் அதன் பெயர் காலியாக உள்ளது அல்லது புள்ளியுடன் தொடங்குகிறது.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>ఎడిటర్ మరియు ఫలితాల ఫాంట్</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>థీమ్ ఫైల్ %1 ను దిగుమతి చేయలేము, ఎందుకంటే దాని పేరు ఖాళీగా ఉంది లేదా చుక్కతో మొదలవుతుంది.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>แบบอักษรของตัวแก้ไขและผลลัพธ์</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์ธีม %1 ได้ เนื่องจากชื่อของไฟล์ว่างเปล่าหรือขึ้นต้นด้วยจุด</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Editor and Results Font</source>
         <translation>Düzenleyici ve Sonuç Yazı Tipi</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>%1 tema dosyası içe aktarılamıyor, çünkü adı boş ya da nokta ile başlıyor.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>Шрифт редактора і результатів</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Не вдалося імпортувати файл теми %1, оскільки його назва порожня або починається з крапки.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

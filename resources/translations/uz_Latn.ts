@@ -5296,6 +5296,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Editor and Results Font</source>
         <translation>Muharrir va natijalar shrifti</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>%1 mavzu faylini import qilib boʻlmaydi, chunki uning nomi boʻsh yoki nuqta bilan boshlanadi.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Editor and Results Font</source>
         <translation>Phông chữ trình soạn và kết quả</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Không thể nhập tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>编辑器和结果字体</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>无法导入主题文件 %1，因为其名称为空或以点开头。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

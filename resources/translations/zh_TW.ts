@@ -5296,6 +5296,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>編輯器與結果字型</translation>
     </message>
+    <message>
+        <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>無法匯入佈景主題檔案 %1，因為其名稱為空白或以點開頭。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
