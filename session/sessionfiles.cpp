@@ -142,20 +142,41 @@ QString sessionFilePath(const QString &name)
     return QDir(sessionsFolderPath()).filePath(sessionFileBaseName(name) + QStringLiteral(".json"));
 }
 
-bool readSessionFile(const QString &path, QJsonObject *out)
+namespace {
+
+// A device's or parser's error text as a short reason, lower case where a
+// leading capital only starts the sentence ("Permission denied").
+QString readFailureReason(const QString &text)
 {
+    QString reason = text;
+    if (reason.size() >= 2 && reason.at(0).isUpper() && !reason.at(1).isUpper())
+        reason[0] = reason.at(0).toLower();
+    return reason;
+}
+
+} // namespace
+
+bool readSessionFile(const QString &path, QJsonObject *out, QString *reason)
+{
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = readFailureReason(why);
+        return false;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return fail(file.errorString());
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
     file.close();
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
+    if (error.error != QJsonParseError::NoError)
+        return fail(error.errorString());
     const QJsonObject object = doc.object();
-    if (!passesSessionFileTest(object) || !isAcceptableSessionBody(object))
-        return false;
+    if (!doc.isObject() || !passesSessionFileTest(object) || !isAcceptableSessionBody(object))
+        return fail(QCoreApplication::translate("QObject", "not a Quarkulator session file"));
     if (out)
         *out = object;
     return true;

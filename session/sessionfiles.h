@@ -48,8 +48,11 @@ QString sessionFilePath(const QString &name);
 // Reads a session file. True only when the file is a session document that
 // the session reader accepts as a whole; a body it would refuse is reported
 // exactly like an unreadable file, so that no caller installs an empty
-// session over it. *out is set only on success.
-bool readSessionFile(const QString &path, QJsonObject *out = nullptr);
+// session over it. *out is set only on success; on failure *reason (when
+// given) says why in a short lower-case text: the system's ("no such file or
+// directory"), the parser's ("unterminated object") or "not a Quarkulator
+// session file".
+bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *reason = nullptr);
 
 // ---- writing ----
 // Schedules a write of the session's current body (built on the calling

@@ -5,9 +5,10 @@
 // back to one session; a missing shown file gives way to the next tab; the
 // editor cursor is kept within its text; the window's interface state from
 // its window object; a quit while a layout restores keeps the stored
-// document; and a pane tree too deep or of too many panes comes back within
-// the window's limits with its sessions as tabs. Layout documents are seeded
-// as JSON text written out here.
+// document; a pane tree too deep or of too many panes comes back within the
+// window's limits with every session as a tab; and a session file that
+// cannot be read is said, left as it is, and its tab goes on under a free
+// name. Layout documents are seeded as JSON text written out here.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "layouttestsupport.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
@@ -500,6 +502,102 @@ private slots:
         QCOMPARE(shownTabs, opened);
         QCOMPARE(w->sessionTable().keys(), opened);
         QCOMPARE(w->currentSession()->name, names.first());
+    }
+
+    void unreadableSessionFile_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown at start-up") << true;
+        QTest::newRow("read on first use") << false;
+    }
+
+    // A session file cut short is left byte for byte; the state label says
+    // so; its tab goes on as a regular session under a free name, whose
+    // calculations are saved and which the layout keeps.
+    void unreadableSessionFile()
+    {
+        QFETCH(bool, shown);
+        writeSessionFile(QStringLiteral("t2"));
+        // Seven hundred bytes of a longer file, cut inside its history.
+        QByteArray whole = QStringLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\","
+                                          "\"$id\":\"%1\",\"session\":\"t1\",\"history\":[")
+                               .arg(sessionSchemaId())
+                               .toUtf8();
+        for (int i = 0; i < 40; ++i)
+            whole += QStringLiteral("%1{\"xpr\":\"%2+%2\"}").arg(i ? QStringLiteral(",") : QString()).arg(i).toUtf8();
+        whole += "]}";
+        QVERIFY(whole.size() > 700);
+        const QByteArray cut = whole.left(700);
+        QFile file(sessionFilePath(QStringLiteral("t1")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(cut) == cut.size());
+        file.close();
+        const QDateTime cutTime = QFileInfo(file.fileName()).lastModified();
+        Settings::instance()->sessionLayoutJson = documentOf(
+            shown ? json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'t1',"
+                         "'tabs':[{'name':'t1'},{'name':'t2'}]}}]")
+                  : json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'t2',"
+                         "'tabs':[{'name':'t1'},{'name':'t2'}]}}]"));
+        MainWindow *w = startRestoredWindow();
+        w->show();
+        if (!shown) {
+            QVERIFY(w->sessionTable().value(QStringLiteral("t1"))->hasDeferredLoader());
+            w->showSessionByName(w->currentDisplay(), QStringLiteral("t1"));
+        }
+        const QString kept = QStringLiteral("t1 (2)");
+        QTRY_VERIFY(w->sessionTable().contains(kept));
+        QVERIFY(!w->sessionTable().contains(QStringLiteral("t1")));
+        Session *s = w->sessionTable().value(kept);
+        QVERIFY(!s->isPrivate);
+        QCOMPARE(s->historySize(), 0);
+        QVERIFY(w->stateLabelWidget()->isVisible());
+        QCOMPARE(w->stateLabelWidget()->text(),
+                 QStringLiteral("Could not read session file t1.json: unterminated string; it was left unchanged"));
+        QCOMPARE(w->paneSessionNames(w->currentDisplay()), (QStringList{kept, QStringLiteral("t2")}));
+
+        // Work typed there is saved under the new name; the layout names it.
+        w->showSessionByName(w->currentDisplay(), kept);
+        enter(w, QStringLiteral("6*7"));
+        QTRY_VERIFY(QFileInfo::exists(sessionFilePath(kept)));
+        waitForPendingSaves();
+        QJsonObject body;
+        QVERIFY(readSessionFile(sessionFilePath(kept), &body));
+        QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 1);
+        QVERIFY(layoutWindowTabNames(Settings::instance()->sessionLayoutJson).value(0).contains(kept));
+        w->persistState();
+        QCOMPARE(layoutWindowTabNames(Settings::instance()->sessionLayoutJson),
+                 QList<QStringList>{(QStringList{kept, QStringLiteral("t2")})});
+        QCOMPARE(readAll(sessionFilePath(QStringLiteral("t1"))), cut);
+        QCOMPARE(QFileInfo(sessionFilePath(QStringLiteral("t1"))).lastModified(), cutTime);
+    }
+
+    // Without a layout the window reads its one session file (here the
+    // legacy history file, moved into the sessions folder); one it cannot
+    // use is said and kept as it is, and the window's session takes
+    // another name.
+    void unreadableSessionFileWithoutLayout()
+    {
+        const QByteArray legacy = QStringLiteral("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\","
+                                                 "\"$id\":\"%1\",\"history\":\"not a list\"}")
+                                      .arg(sessionSchemaId())
+                                      .toUtf8();
+        QFile file(legacyHistoryFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(legacy) == legacy.size());
+        file.close();
+        MainWindow *w = startRestoredWindow();
+        const QString moved = sessionFilePath(QStringLiteral("Untitled-1"));
+        QVERIFY(QFileInfo::exists(moved));
+        const QByteArray movedBytes = readAll(moved);
+        QCOMPARE(w->currentSession()->name, QStringLiteral("Untitled-1 (2)"));
+        QVERIFY(!w->currentSession()->isPrivate);
+        QCOMPARE(w->stateLabelWidget()->text(),
+                 QStringLiteral("Could not read session file Untitled-1.json: not a Quarkulator session file; "
+                                "it was left unchanged"));
+        enter(w, QStringLiteral("6*7"));
+        w->persistState();
+        QJsonObject body;
+        QVERIFY(readSessionFile(sessionFilePath(QStringLiteral("Untitled-1 (2)")), &body));
+        QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 1);
+        QCOMPARE(readAll(moved), movedBytes);
     }
 
     // "Work" and "work" name one session, read from the first entry's file.

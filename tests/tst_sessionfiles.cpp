@@ -245,16 +245,21 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("good") << body(QStringLiteral("a")) << true;
-        QTest::newRow("blank name") << body(QStringLiteral("  ")) << false;
-        QTest::newRow("no name") << QByteArray("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\"}") << false;
-        QTest::newRow("scheme") << body(QStringLiteral("a"), QStringLiteral(",\"scheme\":1")) << false;
-        QTest::newRow("not json") << QByteArray("{\"a\":") << false;
-        QTest::newRow("array") << QByteArray("[1]") << false;
+        QTest::addColumn<QString>("reason"); // what a failed read says
+        const QString notSession = QStringLiteral("not a Quarkulator session file");
+        QTest::newRow("good") << body(QStringLiteral("a")) << true << QString();
+        QTest::newRow("blank name") << body(QStringLiteral("  ")) << false << notSession;
+        QTest::newRow("no name") << QByteArray("{\"$schema\":\"https://json-schema.org/draft/2020-12/schema\",\"$id\":\"https://quarkulator.org/schemas/session-v1.schema.json\"}") << false << notSession;
+        QTest::newRow("scheme") << body(QStringLiteral("a"), QStringLiteral(",\"scheme\":1")) << false << notSession;
+        // The parser's own words for a file cut short.
+        QTest::newRow("not json") << QByteArray("{\"a\":") << false << QStringLiteral("unterminated object");
+        QTest::newRow("cut inside a text") << body(QStringLiteral("a")).left(40) << false
+                                           << QStringLiteral("unterminated string");
+        QTest::newRow("array") << QByteArray("[1]") << false << notSession;
         // Accepted by the file test but refused by the session reader: the
         // same answer as an unreadable file.
-        QTest::newRow("limit as text") << body(QStringLiteral("a"), QStringLiteral(",\"limit\":\"5\"")) << false;
-        QTest::newRow("history element text") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[\"x\"]")) << false;
+        QTest::newRow("limit as text") << body(QStringLiteral("a"), QStringLiteral(",\"limit\":\"5\"")) << false << notSession;
+        QTest::newRow("history element text") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[\"x\"]")) << false << notSession;
     }
 
     void readSessionFileChecks()
@@ -264,12 +269,16 @@ private slots:
         const QString path = sessionFilePath(QStringLiteral("probe"));
         writeAll(path, bytes);
         QJsonObject out{{"untouched", true}};
-        QCOMPARE(readSessionFile(path, &out), ok);
-        if (!ok)
+        QString reason;
+        QCOMPARE(readSessionFile(path, &out, &reason), ok);
+        if (!ok) {
             QCOMPARE(out, QJsonObject({{"untouched", true}}));
-        else
+            QTEST(reason, "reason");
+        } else {
             QCOMPARE(out.value(QStringLiteral("session")).toString(), QStringLiteral("a"));
-        QVERIFY(!readSessionFile(sessionFilePath(QStringLiteral("missing"))));
+        }
+        QVERIFY(!readSessionFile(sessionFilePath(QStringLiteral("missing")), nullptr, &reason));
+        QCOMPARE(reason, QStringLiteral("no such file or directory"));
     }
 
     void saveAndReadBack()

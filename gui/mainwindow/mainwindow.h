@@ -116,6 +116,7 @@ class ManualWindow;
 class VersionCheck;
 struct WindowCounts;
 struct LayoutRestoreResult;
+struct UnreadableSessionFile;
 struct LayoutWindow;
 struct LayoutDocument;
 struct LayoutPaneNode;
@@ -415,6 +416,11 @@ private:
     void noteFileSaveResult(const QString &path, bool ok, const QString &message);
     void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
                                     bool restoreHistory);
+    // A session of this window whose file is there but could not be read:
+    // the file stays as it is, and the session, empty, goes on as a regular
+    // session under a free name, so that what is typed there is saved.
+    // Returns the message that says so.
+    QString keepUnreadableSession(Session *target, const UnreadableSessionFile &file);
     // Runs the settings' definitions text in every session of the window;
     // with counts, also in sessions still waiting for their file, and the
     // results are added to *counts.

@@ -249,17 +249,24 @@ void MainWindow::applyWindowLayout(const LayoutDocument &layout, bool restoreHis
     const QString rootType = root.value(QStringLiteral("type")).toString();
 
     // Nothing could be read: the window keeps the session it was built with.
-    if (result.loaded.isEmpty()) {
+    if (result.loaded.isEmpty() && result.unreadable.isEmpty()) {
         finishSessionRestore(false);
         return;
     }
 
     // The new session table: read sessions filled now, the others read on
-    // first use.
+    // first use. A file that is there but could not be read gets an empty
+    // session that stays private (never saved over it) until it takes
+    // another name below.
     SessionTable fresh;
+    QList<Session *> unreadableSessions;
     for (const QString &name : result.order) {
         auto *s = new Session;
-        if (result.loaded.contains(name)) {
+        if (result.unreadable.contains(name)) {
+            s->setName(name);
+            s->isPrivate = true;
+            unreadableSessions.append(s);
+        } else if (result.loaded.contains(name)) {
             // A body the reader refuses leaves an empty session that must
             // never replace its file.
             if (!s->deSerialize(result.loaded.value(name)))
@@ -391,8 +398,18 @@ void MainWindow::applyWindowLayout(const LayoutDocument &layout, bool restoreHis
             self->restoreScrollPositions();
     });
 
+    // The sessions of unreadable files go on under free names; the layout
+    // then names them (once no window still waits for its restore).
+    QStringList unreadableMessages;
+    for (Session *s : std::as_const(unreadableSessions))
+        unreadableMessages.append(keepUnreadableSession(s, result.unreadable.value(s->name)));
+    if (!unreadableMessages.isEmpty())
+        showStateLabel(unreadableMessages.join(QLatin1Char('\n')));
+
     openFurtherLayoutWindows(layout);
     finishSessionRestore(true);
+    if (!unreadableSessions.isEmpty() && !isAnyWindowRestoring())
+        saveSessionLayout(false, false);
 }
 
 void MainWindow::clearCentralSplitter(QWidget *keep)

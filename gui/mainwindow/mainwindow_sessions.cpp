@@ -104,13 +104,26 @@ void MainWindow::restoreSession(bool restoreHistory)
     restoreWindowLayoutState(settings->windowState);
     const QString name = session->name;
     persistence->startSessionFileRead(
-        sessionFilePath(name), restoreHistory, [this, name, restoreHistory](bool ok, bool unusable, const QJsonObject &body) {
-            // A file that is there but could not be used must never be
-            // replaced by the empty session shown in its place.
-            if (unusable && session && session->name == name)
-                session->isPrivate = true;
+        sessionFilePath(name), restoreHistory,
+        [this, name, restoreHistory](bool ok, const UnreadableSessionFile &unreadable, const QJsonObject &body) {
+            // A file that is there but could not be used is never replaced
+            // by the empty session shown in its place: that one takes
+            // another name.
+            if (!unreadable.reason.isEmpty() && session && session->name == name)
+                showStateLabel(keepUnreadableSession(session, unreadable));
             finishSingleSessionRestore(ok, body, name, restoreHistory);
+            if (!unreadable.reason.isEmpty() && !isAnyWindowRestoring())
+                saveSessionLayout(false, false);
         });
+}
+
+QString MainWindow::keepUnreadableSession(Session *target, const UnreadableSessionFile &file)
+{
+    Q_ASSERT(target && sessions.value(target->name) == target);
+    target->isPrivate = false;
+    renameSessionEverywhere(target, uniqueSessionName(target->name, openSessionNames(nullptr)));
+    return tr("Could not read session file %1: %2; it was left unchanged")
+        .arg(QFileInfo(file.path).fileName(), file.reason);
 }
 
 void MainWindow::finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
@@ -151,8 +164,20 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
     QPointer<MainWindow> self(this);
     target->deferLoading(path, [self, path, restoreHistory](Session &s) {
         QJsonObject body;
-        if (!readSessionFile(path, &body)) {
+        QString reason;
+        if (!readSessionFile(path, &body, &reason)) {
+            // The empty session never replaces the file; one that is there
+            // but could not be read gives its session another name as soon
+            // as the caller that loaded it is done with it.
             s.isPrivate = true;
+            if (self && QFileInfo::exists(path))
+                QTimer::singleShot(0, self.data(), [self, loaded = &s, name = s.name, path, reason] {
+                    if (!self || self->sessions.value(name) != loaded || !loaded->isPrivate)
+                        return;
+                    self->showStateLabel(self->keepUnreadableSession(loaded, UnreadableSessionFile{path, reason}));
+                    if (!isAnyWindowRestoring())
+                        self->saveSessionLayout(false, false);
+                });
             return;
         }
         if (!restoreHistory)

@@ -22,8 +22,10 @@ int idealReaderThreadCount()
 // The loading slot of one item, written by exactly one worker.
 struct LoadingSlot {
     QJsonObject document;
+    QString reason; // why a file that is there could not be read
     bool ok = false;
     bool done = false;
+    bool unreadable = false;
 };
 
 // Reads the files of the items at indices with at most
@@ -43,7 +45,8 @@ void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<Loa
                 return;
             const int index = indices.at(i);
             LoadingSlot &slot = loadSlots[index];
-            slot.ok = readSessionFile(items.at(index).path, &slot.document);
+            slot.ok = readSessionFile(items.at(index).path, &slot.document, &slot.reason);
+            slot.unreadable = !slot.ok && QFileInfo::exists(items.at(index).path);
             slot.done = true;
         }
     };
@@ -63,7 +66,8 @@ void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<Loa
 
 // The body of the layout read thread: the visible sessions first, the
 // others only when a visible one failed (so that panes can fall back to
-// them); a file that was read and failed drops its item altogether.
+// them); a missing file drops its item altogether, one that is there but
+// could not be read is reported.
 LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
                                     bool restoreHistory)
 {
@@ -82,8 +86,13 @@ LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const
     for (int i = 0; i < items.size(); ++i) {
         const LayoutRestoreItem &item = items.at(i);
         const LoadingSlot &slot = loadSlots.at(i);
-        if (slot.done && !slot.ok)
+        if (slot.done && !slot.ok && !slot.unreadable)
             continue;
+        if (slot.unreadable) {
+            result.unreadable.insert(item.name, UnreadableSessionFile{item.path, slot.reason});
+            result.order.append(item.name);
+            continue;
+        }
         if (slot.done) {
             QJsonObject body = slot.document;
             if (!restoreHistory)
@@ -180,16 +189,19 @@ void WindowPersistence::startSessionFileRead(const QString &path, bool restoreHi
     QPointer<WindowPersistence> self(this);
     startRegisteredThread([self, path, restoreHistory, done = std::move(done)] {
         QJsonObject body;
-        const bool ok = readSessionFile(path, &body);
+        QString reason;
+        const bool ok = readSessionFile(path, &body, &reason);
         if (ok && !restoreHistory)
             body.remove(QStringLiteral("history"));
-        const bool unusable = !ok && QFileInfo::exists(path);
+        UnreadableSessionFile unreadable;
+        if (!ok && QFileInfo::exists(path))
+            unreadable = UnreadableSessionFile{path, reason};
         if (self)
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, ok, unusable, body, done] {
+                [self, ok, unreadable, body, done] {
                     if (self)
-                        done(ok, unusable, body);
+                        done(ok, unreadable, body);
                 },
                 Qt::QueuedConnection);
     });

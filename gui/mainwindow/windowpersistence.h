@@ -33,12 +33,20 @@
 
 class QTimer;
 
-// What the layout read thread hands back: the read documents and the
-// deferred paths by session name, the scroll memory of the kept items, and
-// the kept names in document order.
+// A session file that is there but could not be read; it is left as it is.
+struct UnreadableSessionFile {
+    QString path;
+    QString reason; // the reader's, for a message
+};
+
+// What the layout read thread hands back: the read documents, the deferred
+// paths and the files that are there but could not be read, by session
+// name, the scroll memory of the kept items, and the kept names in document
+// order.
 struct LayoutRestoreResult {
     QMap<QString, QJsonObject> loaded;
     QMap<QString, QString> deferredPaths;
+    QMap<QString, UnreadableSessionFile> unreadable;
     QHash<QString, ScrollAnchor> anchors;
     QHash<QString, int> values;
     QStringList order;
@@ -87,16 +95,19 @@ public:
 
     // ---- reading at start-up ----
     // What a single session file read gives: ok when it is a usable session
-    // document; unusable when the file exists but could not be used (it must
-    // never be replaced by the empty session shown instead).
-    using SessionFileRead = std::function<void(bool ok, bool unusable, const QJsonObject &body)>;
+    // document; unreadable.reason set when the file exists but could not be
+    // used (it must never be replaced by the empty session shown instead).
+    using SessionFileRead =
+        std::function<void(bool ok, const UnreadableSessionFile &unreadable, const QJsonObject &body)>;
     using LayoutFilesRead = std::function<void(const LayoutRestoreResult &result)>;
     // Reads one session file on a thread; done runs on the GUI thread
     // afterwards, while this object exists. Without restoreHistory the body
     // comes without its history.
     void startSessionFileRead(const QString &path, bool restoreHistory, SessionFileRead done);
     // Reads the visible items' files on a thread (several at a time), and
-    // the others too when a visible one failed; done runs as above.
+    // the others too when a visible one failed; done runs as above. A file
+    // that is missing drops its item; one that is there but cannot be read
+    // is reported as unreadable.
     void startLayoutRead(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
                          bool restoreHistory, LayoutFilesRead done);
 

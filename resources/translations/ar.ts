@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>يتعذّر استيراد ملف السمة %1 لأن اسمه فارغ أو يبدأ بنقطة.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>تعذّرت قراءة ملف الجلسة %1: %2؛ وقد تُرك دون تغيير</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>أُلغيت الكتابة</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>ليس ملف جلسة Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

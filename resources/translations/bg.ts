@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Файлът с тема %1 не може да бъде импортиран, защото името му е празно или започва с точка.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Файлът на сесията %1 не може да бъде прочетен: %2; оставен е непроменен</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>записът е отменен</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>не е файл на сесия на Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

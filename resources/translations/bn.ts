@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>থিম ফাইল %1 ইমপোর্ট করা যাচ্ছে না, কারণ এর নাম খালি বা একটি বিন্দু দিয়ে শুরু হয়েছে।</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>সেশন ফাইল %1 পড়া যায়নি: %2; এটি অপরিবর্তিত রাখা হয়েছে</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>লেখা বাতিল করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>Quarkulator সেশন ফাইল নয়</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

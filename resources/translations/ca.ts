@@ -5300,6 +5300,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>No es pot importar el fitxer de tema %1 perquè el seu nom és buit o comença amb un punt.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>No s&apos;ha pogut llegir el fitxer de sessió %1: %2; s&apos;ha deixat sense canvis</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     <message>
         <source>write cancelled</source>
         <translation>l&apos;escriptura s&apos;ha cancel·lat</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>no és un fitxer de sessió de Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

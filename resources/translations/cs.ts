@@ -5300,6 +5300,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Soubor motivu %1 nelze importovat, protože jeho název je prázdný nebo začíná tečkou.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Soubor relace %1 nelze přečíst: %2; zůstal beze změny</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     <message>
         <source>write cancelled</source>
         <translation>zápis byl zrušen</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>nejde o soubor relace Quarkulatoru</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

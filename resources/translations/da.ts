@@ -5300,6 +5300,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Kan ikke importere temafilen %1, fordi dens navn er tomt eller begynder med et punktum.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Kunne ikke læse sessionsfilen %1: %2; den er ikke blevet ændret</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     <message>
         <source>write cancelled</source>
         <translation>skrivning annulleret</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>ikke en Quarkulator-sessionsfil</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

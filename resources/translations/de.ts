@@ -5300,6 +5300,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Die Design-Datei %1 kann nicht importiert werden, da ihr Name leer ist oder mit einem Punkt beginnt.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Die Sitzungsdatei %1 konnte nicht gelesen werden: %2; sie wurde nicht verändert</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     <message>
         <source>write cancelled</source>
         <translation>das Schreiben wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>keine Sitzungsdatei von Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Δεν είναι δυνατή η εισαγωγή του αρχείου θέματος %1, επειδή το όνομά του είναι κενό ή αρχίζει με τελεία.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου συνεδρίας %1: %2· παρέμεινε αμετάβλητο</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>η εγγραφή ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>δεν είναι αρχείο συνεδρίας του Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Could not read session file %1: %2; it was left unchanged</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
     <message>
         <source>write cancelled</source>
         <translation>write cancelled</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>not a Quarkulator session file</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

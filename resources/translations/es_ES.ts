@@ -5300,6 +5300,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>No se puede importar el fichero de tema %1 porque su nombre está vacío o empieza por un punto.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>No se ha podido leer el fichero de sesión %1: %2; se ha dejado sin cambios</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     <message>
         <source>write cancelled</source>
         <translation>se ha cancelado la escritura</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>no es un fichero de sesión de Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Teemafaili %1 ei saa importida, sest selle nimi on tühi või algab punktiga.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Seansifaili %1 ei saanud lugeda: %2; see jäeti muutmata</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
     <message>
         <source>write cancelled</source>
         <translation>kirjutamine katkestati</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>pole Quarkulatori seansifail</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Ezin da %1 gai-fitxategia inportatu, bere izena hutsik dagoelako edo puntu batez hasten delako.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Ezin izan da %1 saio-fitxategia irakurri: %2; ez da aldatu</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     <message>
         <source>write cancelled</source>
         <translation>idazketa bertan behera utzi da</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>ez da Quarkulator-en saio-fitxategi bat</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>درون‌برد پرونده پوسته %1 ممکن نیست، زیرا نام آن خالی است یا با نقطه آغاز می‌شود.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>خواندن پرونده نشست %1 ممکن نشد: %2؛ بدون تغییر باقی ماند</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>نوشتن لغو شد</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>پرونده نشست Quarkulator نیست</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Teematiedostoa %1 ei voi tuoda, koska sen nimi on tyhjä tai alkaa pisteellä.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Istuntotiedostoa %1 ei voitu lukea: %2; se jätettiin ennalleen</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     <message>
         <source>write cancelled</source>
         <translation>kirjoitus peruttiin</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>ei ole Quarkulatorin istuntotiedosto</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Impossible d&apos;importer le fichier de thème %1, car son nom est vide ou commence par un point.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Impossible de lire le fichier de session %1 : %2 ; il n&apos;a pas été modifié</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     <message>
         <source>write cancelled</source>
         <translation>écriture annulée</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>ce n&apos;est pas un fichier de session Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Non se pode importar o ficheiro de tema %1 porque o seu nome está baleiro ou comeza por un punto.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Non se puido ler o ficheiro de sesión %1: %2; deixouse sen cambios</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     <message>
         <source>write cancelled</source>
         <translation>cancelouse a escritura</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>non é un ficheiro de sesión de Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

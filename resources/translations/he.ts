@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>לא ניתן לייבא את קובץ ערכת הנושא %1 כי שמו ריק או מתחיל בנקודה.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>לא ניתן היה לקרוא את קובץ ההפעלה %1: %2; הוא נותר ללא שינוי</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>הכתיבה בוטלה</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>אינו קובץ הפעלה של Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>थीम फ़ाइल %1 आयात नहीं की जा सकती, क्योंकि उसका नाम खाली है या बिंदु से शुरू होता है।</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>सत्र फ़ाइल %1 पढ़ी नहीं जा सकी: %2; इसे अपरिवर्तित छोड़ दिया गया</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>लिखना रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>Quarkulator सत्र फ़ाइल नहीं है</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

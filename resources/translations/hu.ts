@@ -5300,6 +5300,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>A(z) %1 témafájl nem importálható, mert a neve üres vagy ponttal kezdődik.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Nem sikerült beolvasni a(z) %1 munkamenetfájlt: %2; változatlanul maradt</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     <message>
         <source>write cancelled</source>
         <translation>az írás megszakítva</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>nem Quarkulator-munkamenetfájl</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

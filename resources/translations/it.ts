@@ -5300,6 +5300,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Impossibile importare il file del tema %1 perché il suo nome è vuoto o inizia con un punto.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Impossibile leggere il file di sessione %1: %2; è stato lasciato invariato</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     <message>
         <source>write cancelled</source>
         <translation>scrittura annullata</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>non è un file di sessione di Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>テーマファイル %1 は、名前が空かドットで始まっているため、インポートできません。</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>セッションファイル %1 を読み込めませんでした: %2。ファイルは変更されていません</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>書き込みがキャンセルされました</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>Quarkulator のセッションファイルではありません</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>테마 파일 %1의 이름이 비어 있거나 점으로 시작하므로 가져올 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>세션 파일 %1을(를) 읽을 수 없습니다: %2. 파일은 변경되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>쓰기 취소됨</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>Quarkulator 세션 파일이 아닙니다</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

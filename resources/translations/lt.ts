@@ -5300,6 +5300,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nepavyko importuoti temos failo %1, nes jo pavadinimas tuščias arba prasideda tašku.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Nepavyko perskaityti sesijos failo %1: %2; jis paliktas nepakeistas</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
     <message>
         <source>write cancelled</source>
         <translation>rašymas atšauktas</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>tai ne Quarkulator sesijos failas</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

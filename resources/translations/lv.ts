@@ -5300,6 +5300,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nevar importēt motīva failu %1, jo tā nosaukums ir tukšs vai sākas ar punktu.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Neizdevās nolasīt sesijas failu %1: %2; tas atstāts nemainīts</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
     <message>
         <source>write cancelled</source>
         <translation>rakstīšana atcelta</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>nav Quarkulator sesijas fails</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Tidak dapat mengimport fail tema %1 kerana namanya kosong atau bermula dengan titik.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Tidak dapat membaca fail sesi %1: %2; fail itu dibiarkan tanpa perubahan</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
     <message>
         <source>write cancelled</source>
         <translation>penulisan dibatalkan</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>bukan fail sesi Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

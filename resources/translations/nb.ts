@@ -5300,6 +5300,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Kan ikke importere temafilen %1 fordi navnet er tomt eller begynner med punktum.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Kunne ikke lese øktfilen %1: %2; den ble ikke endret</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     <message>
         <source>write cancelled</source>
         <translation>skrivingen ble avbrutt</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>ikke en øktfil for Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Kan themabestand %1 niet importeren omdat de naam leeg is of met een punt begint.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Kan sessiebestand %1 niet lezen: %2; het is ongewijzigd gelaten</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
     <message>
         <source>write cancelled</source>
         <translation>schrijven geannuleerd</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>geen sessiebestand van Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

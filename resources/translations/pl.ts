@@ -5300,6 +5300,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nie można zaimportować pliku motywu %1, ponieważ jego nazwa jest pusta lub zaczyna się od kropki.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Nie można odczytać pliku sesji %1: %2; pozostawiono go bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     <message>
         <source>write cancelled</source>
         <translation>zapis anulowany</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>to nie jest plik sesji Quarkulatora</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

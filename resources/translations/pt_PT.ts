@@ -5300,6 +5300,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Não foi possível importar o ficheiro de tema %1 porque o seu nome está vazio ou começa por um ponto.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Não foi possível ler o ficheiro de sessão %1: %2; foi mantido sem alterações</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     <message>
         <source>write cancelled</source>
         <translation>escrita cancelada</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>não é um ficheiro de sessão do Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nu se poate importa fișierul de temă %1 deoarece numele său este gol sau începe cu un punct.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Nu s-a putut citi fișierul sesiunii %1: %2; a fost lăsat neschimbat</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     <message>
         <source>write cancelled</source>
         <translation>scrierea a fost anulată</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>nu este un fișier de sesiune Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

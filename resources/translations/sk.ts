@@ -5300,6 +5300,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Súbor témy %1 nemožno importovať, pretože jeho názov je prázdny alebo začína bodkou.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Súbor relácie %1 sa nepodarilo prečítať: %2; zostal nezmenený</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     <message>
         <source>write cancelled</source>
         <translation>zápis bol zrušený</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>nejde o súbor relácie programu Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Datoteke teme %1 ni mogoče uvoziti, ker je njeno ime prazno ali se začne s piko.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Datoteke seje %1 ni bilo mogoče prebrati: %2; ostala je nespremenjena</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
     <message>
         <source>write cancelled</source>
         <translation>pisanje preklicano</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>ni datoteka seje programa Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Kan inte importera temafilen %1 eftersom dess namn är tomt eller börjar med en punkt.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Kunde inte läsa sessionsfilen %1: %2; den lämnades oförändrad</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     <message>
         <source>write cancelled</source>
         <translation>skrivningen avbröts</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>inte en sessionsfil för Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Haiwezi kuingiza faili ya mandhari %1 kwa sababu jina lake ni tupu au linaanza na nukta.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Haikuweza kusoma faili ya kipindi %1: %2; imeachwa bila kubadilishwa</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     <message>
         <source>write cancelled</source>
         <translation>kuandika kumeghairiwa</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>si faili ya kipindi cha Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>தீம் கோப்பு %1 ஐ இறக்குமதி செய்ய முடியவில்லை, ஏனெனில் அதன் பெயர் காலியாக உள்ளது அல்லது புள்ளியுடன் தொடங்குகிறது.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>அமர்வுக் கோப்பு %1 ஐப் படிக்க முடியவில்லை: %2; அது மாற்றப்படாமல் விடப்பட்டது</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>எழுதுதல் ரத்துசெய்யப்பட்டது</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>Quarkulator அமர்வுக் கோப்பு அல்ல</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

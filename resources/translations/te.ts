@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>థీమ్ ఫైల్ %1 ను దిగుమతి చేయలేము, ఎందుకంటే దాని పేరు ఖాళీగా ఉంది లేదా చుక్కతో మొదలవుతుంది.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>సెషన్ ఫైల్ %1 ను చదవలేకపోయింది: %2; అది మార్చబడకుండా ఉంచబడింది</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>వ్రాయడం రద్దు చేయబడింది</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>Quarkulator సెషన్ ఫైల్ కాదు</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

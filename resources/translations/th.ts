@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>ไม่สามารถนำเข้าไฟล์ธีม %1 ได้ เนื่องจากชื่อของไฟล์ว่างเปล่าหรือขึ้นต้นด้วยจุด</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>ไม่สามารถอ่านไฟล์เซสชัน %1: %2; ไฟล์ยังคงไม่ถูกเปลี่ยนแปลง</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>การเขียนถูกยกเลิก</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>ไม่ใช่ไฟล์เซสชันของ Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

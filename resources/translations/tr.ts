@@ -5300,6 +5300,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>%1 tema dosyası içe aktarılamıyor, çünkü adı boş ya da nokta ile başlıyor.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>%1 oturum dosyası okunamadı: %2; dosya değiştirilmeden bırakıldı</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     <message>
         <source>write cancelled</source>
         <translation>yazma iptal edildi</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>bir Quarkulator oturum dosyası değil</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

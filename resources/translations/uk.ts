@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Не вдалося імпортувати файл теми %1, оскільки його назва порожня або починається з крапки.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Не вдалося прочитати файл сеансу %1: %2; його залишено без змін</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>запис скасовано</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>не є файлом сеансу Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

@@ -5300,6 +5300,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>%1 mavzu faylini import qilib boʻlmaydi, chunki uning nomi boʻsh yoki nuqta bilan boshlanadi.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>%1 seans faylini oʻqib boʻlmadi: %2; u oʻzgarishsiz qoldirildi</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     <message>
         <source>write cancelled</source>
         <translation>yozish bekor qilindi</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>Quarkulator seans fayli emas</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

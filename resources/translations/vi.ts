@@ -5300,6 +5300,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Không thể nhập tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>Không thể đọc tệp phiên %1: %2; tệp được giữ nguyên</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     <message>
         <source>write cancelled</source>
         <translation>đã hủy ghi</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>không phải tệp phiên Quarkulator</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

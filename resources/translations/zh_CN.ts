@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>无法导入主题文件 %1，因为其名称为空或以点开头。</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>无法读取会话文件 %1：%2；该文件保持不变</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>写入已取消</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>不是 Quarkulator 会话文件</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>

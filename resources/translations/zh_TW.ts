@@ -5300,6 +5300,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>無法匯入佈景主題檔案 %1，因為其名稱為空白或以點開頭。</translation>
     </message>
+    <message>
+        <source>Could not read session file %1: %2; it was left unchanged</source>
+        <translation>無法讀取工作階段檔案 %1：%2；該檔案保持不變</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5392,6 +5396,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>寫入已取消</translation>
+    </message>
+    <message>
+        <source>not a Quarkulator session file</source>
+        <translation>不是 Quarkulator 工作階段檔案</translation>
     </message>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
