@@ -54,11 +54,12 @@ int main(int argc, char *argv[])
     QObject::connect(singleInstance.get(), &SingleInstance::launchRequested, launchController.get(),
                      &LaunchController::scheduleRequest);
 
-    // Quitting marks the shutdown, stops serving later launches and persists.
+    // Quitting marks the shutdown, stops serving later launches and persists;
+    // the data folder stays locked until the guard goes at the very end.
     SingleInstance *guard = singleInstance.get();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [guard] {
         markShutdownInProgress();
-        guard->close();
+        guard->stopListening();
         if (MainWindow *primary = primaryWindow())
             primary->persistState();
     });

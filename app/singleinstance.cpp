@@ -402,10 +402,15 @@ bool SingleInstance::sendTo(const QString &address, const LaunchRequest &request
     return socket.readLine().trimmed() == QByteArrayLiteral("accepted");
 }
 
-void SingleInstance::close()
+void SingleInstance::stopListening()
 {
     server.close();
     listeningAddress.clear();
+}
+
+void SingleInstance::close()
+{
+    stopListening();
     runtimeLock.release();
     dataLock.release();
 }

@@ -168,6 +168,9 @@ public:
     {
         return decodeLaunchRequest(line, request);
     }
+    // Stops taking launches; the lock stays held, so that no other start
+    // takes the data folder while this process still writes to it.
+    void stopListening();
     // Stops listening and releases the lock (its file goes).
     void close();
 

@@ -455,6 +455,23 @@ private slots:
         QVERIFY(!QFile::exists(server.path()));
     }
 
+    // At quit the instance stops taking launches at once but keeps the data
+    // folder's lock until it lets go of everything.
+    void stopListeningKeepsTheLock()
+    {
+        QTemporaryDir data;
+        Server server(data.path());
+        QVERIFY(server.start());
+        server.instance.stopListening();
+        QVERIFY(!server.instance.isListening());
+        QVERIFY(!QFileInfo::exists(server.path()));
+        InstanceLock other;
+        other.setPath(server.instance.dataFolderLockPath());
+        QCOMPARE(other.tryTake(), InstanceLock::Attempt::Busy);
+        server.instance.close();
+        QCOMPARE(other.tryTake(), InstanceLock::Attempt::Taken);
+    }
+
     // Someone holds the lock and no server answers: after 5000 ms of trying
     // the start gives up.
     void heldLockWithoutServerFails()
