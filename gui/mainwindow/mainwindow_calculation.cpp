@@ -353,7 +353,8 @@ void MainWindow::cancelHistoryEntryEdit()
 
 void MainWindow::handleEditorEscapePressed()
 {
-    if (stateLabel && stateLabel->isVisible()) {
+    // The notice of unsaved files is no message to dismiss.
+    if (stateLabelShowsMessage()) {
         hideStateLabel();
         return;
     }
@@ -496,7 +497,7 @@ void MainWindow::handleAutoCalcMessageAvailable(const QString &message, AutoCalc
     if (!isCurrentEditorSender())
         return;
     if (kind == AutoCalcMessageKind::CurrentResult) {
-        const bool hidden = !stateLabel || !stateLabel->isVisible();
+        const bool hidden = !stateLabelShowsMessage();
         if ((hidden && message == lastCurrentResultText) || currentResultDismissed)
             return;
     }
@@ -598,8 +599,17 @@ void MainWindow::showStateLabel(const QString &text)
 
 void MainWindow::showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind)
 {
+    // Placed anew with the text it shows, the notice stays the notice.
+    const bool sameNotice =
+        stateLabelHoldsUnsavedNotice && stateLabel && stateLabel->isVisible() && stateLabel->text() == text;
+    presentStateLabel(text, kind, sameNotice);
+}
+
+void MainWindow::presentStateLabel(const QString &text, AutoCalcMessageKind kind, bool unsavedNotice)
+{
     if (!stateLabel)
         return;
+    stateLabelHoldsUnsavedNotice = unsavedNotice;
     if (kind == AutoCalcMessageKind::CurrentResult)
         lastCurrentResultText = text;
     stateLabelKind = kind;
@@ -614,9 +624,16 @@ void MainWindow::showStateLabelOfKind(const QString &text, AutoCalcMessageKind k
     stateLabel->setFont(anchor->font());
     stateLabel->setText(text);
     stateLabelCloseButton->setFixedSize(h, h);
+    // One line when it fits over the editor, else wrapped to its width.
+    stateLabel->setWordWrap(false);
     stateLabel->adjustSize();
+    const int room = anchor->width() - 16;
+    if (room > 0 && stateLabel->width() > room) {
+        stateLabel->setWordWrap(true);
+        stateLabel->resize(room, stateLabel->heightForWidth(room));
+    }
     stateLabelCloseButton->move(stateLabel->width() - h - 2, 1);
-    stateLabelCloseButton->show();
+    stateLabelCloseButton->setVisible(!unsavedNotice);
     stateLabelCloseButton->raise();
     stateLabel->show();
     stateLabel->raise();
@@ -634,12 +651,22 @@ void MainWindow::hideStateLabel()
             editor->markEscapePressed();
     }
     stateLabel->hide();
+    stateLabelHoldsUnsavedNotice = false;
+    // While files are not saved, the notice takes the label again.
+    const QString notice = UnsavedFiles::instance()->notice();
+    if (!notice.isEmpty())
+        presentStateLabel(notice, AutoCalcMessageKind::Other, true);
 }
 
 void MainWindow::hideStateLabelUnlessCurrentResult()
 {
-    if (stateLabel && stateLabel->isVisible() && !stateLabelShowsCurrentResult())
-        stateLabel->hide();
+    if (stateLabelShowsMessage() && !stateLabelShowsCurrentResult())
+        hideStateLabel();
+}
+
+bool MainWindow::stateLabelShowsMessage() const
+{
+    return stateLabel && stateLabel->isVisible() && !stateLabelHoldsUnsavedNotice;
 }
 
 bool MainWindow::stateLabelShowsCurrentResult() const
