@@ -365,30 +365,38 @@ private slots:
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("+"));
     }
 
-    void historyLimitBoxOnce()
+    // The calculation that fills the last history slot says so once, in the
+    // state label: no box takes the editor's keys, and the line typed while
+    // the notice shows is evaluated.
+    void historyLimitNoticeKeepsTyping()
     {
         window->currentSession()->setHistorySizeLimit(3);
-        int boxes = 0;
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, this, [&boxes] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                if (box->windowTitle() == QStringLiteral("History Size Limit Reached"))
-                    ++boxes;
-                box->accept();
-            }
-        });
-        closer.start();
+        const QString notice = QStringLiteral(
+            "History Size Limit Reached\nThis calculation fills the last available history slot. Future "
+            "calculations will remove the oldest calculation from history. You can increase the limit from "
+            "Session > History Size Limit.");
+        QLabel *label = window->stateLabelWidget();
+        const auto showsNotice = [label, &notice] { return label->isVisible() && label->text() == notice; };
         enter(window, QStringLiteral("1"));
         enter(window, QStringLiteral("2"));
         QTest::qWait(50);
-        QCOMPARE(boxes, 0);
+        QVERIFY(!showsNotice());
         enter(window, QStringLiteral("3"));
-        QTRY_COMPARE(boxes, 1);
-        enter(window, QStringLiteral("4"));
-        QTest::qWait(100);
-        QCOMPARE(boxes, 1);
+        QTest::qWait(50);
+        QVERIFY(showsNotice());
+        QVERIFY(!QApplication::activeModalWidget());
+        // The notice fits over the editor.
+        QVERIFY(label->width() <= window->currentEditor()->width());
+
+        Editor *editor = window->currentEditor();
+        QTest::keyClicks(editor, QStringLiteral("4*5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(window->currentSession()->historySize(), 3);
+        QCOMPARE(NumberFormatting::formatQuantity(window->currentSession()->historyEntry(2).result()),
+                 QStringLiteral("20"));
+        QVERIFY(!showsNotice());
     }
 
     void editFailingLaterRollsBack()

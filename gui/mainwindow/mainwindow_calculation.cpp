@@ -24,7 +24,6 @@
 #include <QDockWidget>
 #include <QDateTime>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -195,20 +194,13 @@ void MainWindow::evaluateEditorExpression()
     if (!result.isNan())
         autoAnsArmed = true;
 
-    // The calculation that fills the last history slot warns once.
-    if (fillsHistory) {
-        QPointer<MainWindow> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (!self)
-                return;
-            QMessageBox::information(
-                self, tr("History Size Limit Reached"),
-                tr("This calculation fills the last available history slot. Future calculations will "
-                   "remove the oldest calculation from history. You can increase the limit from "
-                   "Session > History Size Limit."),
-                QMessageBox::Ok);
-        });
-    }
+    // The calculation that fills the last history slot warns once, in the
+    // state label: the editor keeps the focus and every key typed next.
+    if (fillsHistory)
+        showStateLabel(tr("History Size Limit Reached") + QLatin1Char('\n')
+                       + tr("This calculation fills the last available history slot. Future calculations will "
+                            "remove the oldest calculation from history. You can increase the limit from "
+                            "Session > History Size Limit."));
 
     // Save once the changes settle (once at the end of a bulk run).
     if (bulkEvaluation)
