@@ -574,6 +574,13 @@ public slots:
     void showUserDefinitionsImportDialog();
 
 private:
+    // At start-up, a definitions text with failing lines is told once in
+    // the state label of the start-up window, after its restore: the check
+    // (on trial, in the first session) and the showing.
+    void checkStartupDefinitions();
+    void showStartupDefinitionsNotice();
+    QString startupDefinitionsNotice;
+
     // ---- further windows, forwarded launches and closing ------------------
 public:
     // Opens a further window beside this one, shown and activated when

@@ -718,6 +718,7 @@ void MainWindow::finishSessionRestore(bool applied)
     restoring = false;
     if (showPending)
         showWhenReady();
+    showStartupDefinitionsNotice();
 }
 
 QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const
