@@ -747,7 +747,8 @@ private:
     // The existing dock of the row shown, raised, focused when asked and
     // flagged open; false when the dock does not exist yet.
     bool showExistingDock(DockRow row, bool takeFocus);
-    // The list refresh handlers of a definition-list dock.
+    // The list refresh handlers of a definition-list dock, and the save of
+    // the session after a definition was deleted in the list.
     void connectListRefresh(DockRow row, void (MainWindow::*changed)());
     // The list of the row's definition dock brought up to date, when it exists.
     void refreshDefinitionList(DockRow row);
