@@ -5296,6 +5296,18 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Editor and Results Font</source>
         <translation>Skrifttype til editor og resultater</translation>
     </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>ikke en gyldig definition</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Brugerdefinitioner med fejl: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Eksportér sessioner, der ikke er gemt</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5388,6 +5400,35 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     <message>
         <source>write cancelled</source>
         <translation>skrivning annulleret</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Beregninger, der ikke er gemt</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportér...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Afslut alligevel</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Disse filer kunne ikke gemmes:
+%1
+
+Prøv igen, eksportér sessionerne til en anden mappe, eller afslut uden at gemme dem.</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5661,13 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Filer, der ikke er gemt: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5664,6 +5712,20 @@ Line numbers with errors: %4</source>
 Importerede funktioner: %2
 Importerede enheder: %3
 Linjenumre med fejl: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linje %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Disse linjer indeholder fejl:
+%1
+
+Vil du gemme definitionerne alligevel?</translation>
     </message>
 </context>
 <context>

@@ -5296,6 +5296,18 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Editor and Results Font</source>
         <translation>Editor and Results Font</translation>
     </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>not a valid definition</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>User definitions with errors: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Export Unsaved Sessions</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5388,6 +5400,35 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
     <message>
         <source>write cancelled</source>
         <translation>write cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Unsaved Calculations</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quit Anyway</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5661,13 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Files not saved: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5664,6 +5712,20 @@ Line numbers with errors: %4</source>
 Imported functions: %2
 Imported units: %3
 Line numbers with errors: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>These lines have errors:
+%1
+
+Save the definitions anyway?</translation>
     </message>
 </context>
 <context>

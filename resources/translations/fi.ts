@@ -5296,6 +5296,18 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Editor and Results Font</source>
         <translation>Muokkaimen ja tulosten fontti</translation>
     </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>ei kelvollinen määritelmä</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Virheelliset käyttäjän määritelmät: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Vie tallentamattomat istunnot</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5388,6 +5400,35 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     <message>
         <source>write cancelled</source>
         <translation>kirjoitus peruttiin</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Tallentamattomat laskut</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Vie...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Lopeta silti</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Näitä tiedostoja ei voitu tallentaa:
+%1
+
+Yritä uudelleen, vie istunnot toiseen kansioon tai lopeta tallentamatta niitä.</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5661,13 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Tallentamattomat tiedostot: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5664,6 +5712,20 @@ Line numbers with errors: %4</source>
 Tuodut funktiot: %2
 Tuodut yksiköt: %3
 Virheelliset rivinumerot: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Näillä riveillä on virheitä:
+%1
+
+Tallennetaanko määritelmät silti?</translation>
     </message>
 </context>
 <context>

@@ -5296,6 +5296,18 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Editor and Results Font</source>
         <translation>Fontul editorului și al rezultatelor</translation>
     </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>nu este o definiție validă</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Definiții de utilizator cu erori: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exportă sesiunile nesalvate</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5388,6 +5400,35 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     <message>
         <source>write cancelled</source>
         <translation>scrierea a fost anulată</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Calcule nesalvate</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reîncercați</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportă...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Ieși oricum</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Aceste fișiere nu au putut fi salvate:
+%1
+
+Încercați din nou, exportați sesiunile în alt dosar sau ieșiți fără a le salva.</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5661,13 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Fișiere nesalvate: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5664,6 +5712,20 @@ Line numbers with errors: %4</source>
 Funcții importate: %2
 Unități importate: %3
 Numerele rândurilor cu erori: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rândul %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Aceste rânduri au erori:
+%1
+
+Salvați totuși definițiile?</translation>
     </message>
 </context>
 <context>

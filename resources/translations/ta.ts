@@ -5296,6 +5296,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Editor and Results Font</source>
         <translation>திருத்தி மற்றும் முடிவுகளுக்கான எழுத்துரு</translation>
     </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>செல்லுபடியான வரையறை அல்ல</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>பிழையுள்ள பயனர் வரையறைகள்: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>சேமிக்கப்படாத அமர்வுகளை ஏற்றுமதிசெய்</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5388,6 +5400,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>write cancelled</source>
         <translation>எழுதுதல் ரத்துசெய்யப்பட்டது</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>சேமிக்கப்படாத கணக்கீடுகள்</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>மீண்டும் முயல்</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>ஏற்றுமதி...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>இருந்தாலும் வெளியேறு</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>இந்தக் கோப்புகளைச் சேமிக்க முடியவில்லை:
+%1
+
+மீண்டும் முயலவும், அமர்வுகளை வேறொரு கோப்புறைக்கு ஏற்றுமதி செய்யவும், அல்லது அவற்றைச் சேமிக்காமல் வெளியேறவும்.</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5661,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>சேமிக்கப்படாத கோப்புகள்: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5664,6 +5712,20 @@ Line numbers with errors: %4</source>
 இறக்குமதியான சார்புகள்: %2
 இறக்குமதியான அலகுகள்: %3
 பிழையுள்ள வரி எண்கள்: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>வரி %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>இந்த வரிகளில் பிழைகள் உள்ளன:
+%1
+
+இருந்தாலும் வரையறைகளைச் சேமிக்கவா?</translation>
     </message>
 </context>
 <context>

@@ -5296,6 +5296,18 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Editor and Results Font</source>
         <translation>Phông chữ trình soạn và kết quả</translation>
     </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>không phải là định nghĩa hợp lệ</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Định nghĩa người dùng có lỗi: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Xuất các phiên chưa lưu</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5388,6 +5400,35 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     <message>
         <source>write cancelled</source>
         <translation>đã hủy ghi</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Phép tính chưa lưu</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Xuất...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Vẫn thoát</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Không thể lưu các tệp sau:
+%1
+
+Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà không lưu chúng.</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5661,13 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Tệp chưa lưu: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5664,6 +5712,20 @@ Line numbers with errors: %4</source>
 Hàm đã nhập: %2
 Đơn vị đã nhập: %3
 Số dòng có lỗi: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Dòng %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Các dòng sau có lỗi:
+%1
+
+Vẫn lưu các định nghĩa?</translation>
     </message>
 </context>
 <context>
