@@ -115,6 +115,25 @@ quint64 nextHistoryStamp()
     return ++counter;
 }
 
+// The evaluator's records of one kind, those whose names are shadowed left
+// out, followed by the shadowed ones; then in the evaluator's order (by name,
+// ignoring case).
+template<typename Record, typename NameOf>
+QList<Record> withShadowed(const QList<Record> &records, const QMap<QString, Record> &shadowed, NameOf nameOf)
+{
+    QList<Record> all;
+    all.reserve(records.size() + shadowed.size());
+    for (const Record &r : records)
+        if (!shadowed.contains(nameOf(r)))
+            all.append(r);
+    for (const Record &r : shadowed)
+        all.append(r);
+    std::stable_sort(all.begin(), all.end(), [&](const Record &a, const Record &b) {
+        return QString::compare(nameOf(a), nameOf(b), Qt::CaseInsensitive) < 0;
+    });
+    return all;
+}
+
 bool hasExactSchemaHeader(const QJsonObject &json)
 {
     const QJsonValue schema = json.value(QStringLiteral("$schema"));
@@ -347,6 +366,9 @@ void Session::copyContentFrom(const Session &other)
     if (other.evaluator)
         replaceTablesFrom(*other.evaluator);
     m_storedCodeFunctions = other.m_storedCodeFunctions;
+    m_shadowedVariables = other.m_shadowedVariables;
+    m_shadowedFunctions = other.m_shadowedFunctions;
+    m_shadowedUnits = other.m_shadowedUnits;
 }
 
 void Session::replaceTablesFrom(const Evaluator &source)
@@ -606,10 +628,17 @@ void Session::addUserFunction(const UserFunction &function)
                    + QStringLiteral(")=") + function.expression;
     if (!function.description.isEmpty())
         text += QStringLiteral(" ? ") + function.description;
+    // The reader stores what the body holds: a function of the session's own
+    // whose name a global definition holds now is read all the same (the
+    // next run of the global definitions keeps it aside), as a variable or a
+    // unit of such a name is.
+    const bool wasGlobalMode = evaluator->isEvaluatingGlobalDefinitions();
+    evaluator->setEvaluatingGlobalDefinitions(true);
     evaluator->setExpression(text);
     evaluator->setFunctionDefinitionOnly(true);
     evaluator->evaluate();
     evaluator->setFunctionDefinitionOnly(false);
+    evaluator->setEvaluatingGlobalDefinitions(wasGlobalMode);
 }
 
 QList<Variable> Session::variableList()
@@ -633,6 +662,7 @@ QList<UserUnit> Session::userUnitList()
 void Session::clearVariables()
 {
     loadIfDeferred();
+    m_shadowedVariables.clear();
     const QList<Variable> all = evaluator->variables();
     inGlobalMode(evaluator.get(), [&] {
         for (const Variable &v : all)
@@ -655,13 +685,47 @@ void Session::clearUserFunctions()
 {
     loadIfDeferred();
     m_storedCodeFunctions.clear();
+    m_shadowedFunctions.clear();
     inGlobalMode(evaluator.get(), [&] { evaluator->removeUserFunctions(); });
 }
 
 void Session::clearUserUnits()
 {
     loadIfDeferred();
+    m_shadowedUnits.clear();
     inGlobalMode(evaluator.get(), [&] { evaluator->removeUserUnits(); });
+}
+
+void Session::shadowVariable(const Variable &variable)
+{
+    Q_ASSERT(!variable.identifier.isEmpty());
+    m_shadowedVariables.insert(variable.identifier, variable);
+}
+
+void Session::shadowUserFunction(const UserFunction &function)
+{
+    Q_ASSERT(!function.name.isEmpty());
+    m_shadowedFunctions.insert(function.name, function);
+}
+
+void Session::shadowUserUnit(const UserUnit &unit)
+{
+    Q_ASSERT(!unit.name.isEmpty());
+    m_shadowedUnits.insert(unit.name, unit);
+}
+
+void Session::restoreShadowedDefinitions()
+{
+    loadIfDeferred();
+    for (const Variable &v : std::as_const(m_shadowedVariables))
+        evaluator->setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+    for (const UserFunction &f : std::as_const(m_shadowedFunctions))
+        evaluator->setUserFunction(f);
+    for (const UserUnit &u : std::as_const(m_shadowedUnits))
+        evaluator->setUserUnit(u);
+    m_shadowedVariables.clear();
+    m_shadowedFunctions.clear();
+    m_shadowedUnits.clear();
 }
 
 void Session::buildEvaluator()
@@ -768,13 +832,17 @@ void Session::serializeContents(QJsonObject &json)
 
     // Global definitions are stored once, under "globals": a name registered
     // as global, or a description with a global marker in any language, is
-    // left out of the session's own lists.
+    // left out of the session's own lists. The session's own definitions
+    // that a global one hides are written in its place.
     QJsonArray variables;
-    for (const Variable &v : variableList()) {
+    for (const Variable &v : withShadowed(variableList(), m_shadowedVariables,
+                                          [](const Variable &v) { return v.identifier; })) {
+        const bool shadowed = m_shadowedVariables.contains(v.identifier);
         const bool wanted = v.type == Variable::UserDefined
                             || (v.type == Variable::BuiltIn && v.identifier == QLatin1String("ans"));
-        if (!wanted || (v.type == Variable::UserDefined && Evaluator::isGlobalVariable(v.identifier))
-            || holdsGlobalDefinitionMarker(v.description, GlobalDefinitionKind::Variable))
+        if (!shadowed
+            && (!wanted || (v.type == Variable::UserDefined && Evaluator::isGlobalVariable(v.identifier))
+                || holdsGlobalDefinitionMarker(v.description, GlobalDefinitionKind::Variable)))
             continue;
         QJsonObject o;
         serializeVariable(v, o);
@@ -783,9 +851,12 @@ void Session::serializeContents(QJsonObject &json)
     json.insert(QStringLiteral("variables"), variables);
 
     QJsonArray functions;
-    for (const UserFunction &f : userFunctionList()) {
-        if (Evaluator::isGlobalUserFunction(f.name)
-            || holdsGlobalDefinitionMarker(f.description, GlobalDefinitionKind::Function))
+    for (const UserFunction &f :
+         withShadowed(userFunctionList(), m_shadowedFunctions, [](const UserFunction &f) { return f.name; })) {
+        const bool shadowed = m_shadowedFunctions.contains(f.name);
+        if (!shadowed
+            && (Evaluator::isGlobalUserFunction(f.name)
+                || holdsGlobalDefinitionMarker(f.description, GlobalDefinitionKind::Function)))
             continue;
         QJsonObject o;
         serializeUserFunction(f, o);
@@ -796,8 +867,11 @@ void Session::serializeContents(QJsonObject &json)
     json.insert(QStringLiteral("functions"), functions);
 
     QJsonArray units;
-    for (const UserUnit &u : userUnitList()) {
-        if (Evaluator::isGlobalUserUnit(u.name) || holdsGlobalDefinitionMarker(u.description, GlobalDefinitionKind::Unit))
+    for (const UserUnit &u : withShadowed(userUnitList(), m_shadowedUnits, [](const UserUnit &u) { return u.name; })) {
+        const bool shadowed = m_shadowedUnits.contains(u.name);
+        if (!shadowed
+            && (Evaluator::isGlobalUserUnit(u.name)
+                || holdsGlobalDefinitionMarker(u.description, GlobalDefinitionKind::Unit)))
             continue;
         QJsonObject o;
         serializeUserUnit(u, o);

@@ -28,6 +28,12 @@
 // - A user function that a body installed from the compiled code it carried
 //   is written back with that code while it stays unchanged, so what a file
 //   held survives a load and a save even when its text no longer compiles.
+// - A definition of the session's own that a global definition of the same
+//   name replaced in the evaluator is kept aside (shadowed), never lost: the
+//   session's body writes it in place of the global one, and it returns to
+//   the evaluator when the global definitions are run again
+//   (restoreShadowedDefinitions). No shadowed definition shares its name and
+//   kind with a definition of the evaluator that is not global.
 // Error discipline: nothing throws. deSerialize answers false and leaves the
 // session untouched when the body is refused; elements inside an accepted
 // body are never refused one by one, malformed members read as defaults.
@@ -41,6 +47,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -136,10 +143,31 @@ public:
     QList<Variable> variableList();
     QList<UserFunction> userFunctionList();
     QList<UserUnit> userUnitList();
+    // Each also forgets the shadowed definitions of its kind.
     void clearVariables();
     void clearUserFunctions();
     void clearUserUnits();
     void buildEvaluator();
+
+    // ---- definitions a global definition hides ----
+    // Keeps the session's own definition aside while a global one of its name
+    // takes its place in the evaluator.
+    void shadowVariable(const Variable &variable);
+    void shadowUserFunction(const UserFunction &function);
+    void shadowUserUnit(const UserUnit &unit);
+    // Puts every shadowed definition back into the evaluator (replacing what
+    // holds its name and kind there) and forgets them; for the start of a run
+    // of the global definitions, which hides them again where it must.
+    void restoreShadowedDefinitions();
+    // The shadowed definitions, sorted by name.
+    QList<Variable> shadowedVariables() const { return m_shadowedVariables.values(); }
+    QList<UserFunction> shadowedUserFunctions() const { return m_shadowedFunctions.values(); }
+    QList<UserUnit> shadowedUserUnits() const { return m_shadowedUnits.values(); }
+    // Forgets the shadowed definitions of one kind (the user deleted every
+    // definition of that kind).
+    void dropShadowedVariables() { m_shadowedVariables.clear(); }
+    void dropShadowedUserFunctions() { m_shadowedFunctions.clear(); }
+    void dropShadowedUserUnits() { m_shadowedUnits.clear(); }
     void recoverAns();
 
     // ---- deferred loading ----
@@ -198,6 +226,10 @@ private:
     // as installed). Their code is written back with them, so a definition
     // whose text no longer compiles survives a load and a save.
     QHash<QString, UserFunction> m_storedCodeFunctions;
+    // The shadowed definitions by name.
+    QMap<QString, Variable> m_shadowedVariables;
+    QMap<QString, UserFunction> m_shadowedFunctions;
+    QMap<QString, UserUnit> m_shadowedUnits;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
     HistoryChange m_lastHistoryChange = HistoryChange::None;

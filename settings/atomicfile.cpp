@@ -27,6 +27,17 @@ QString reasonText(const QString &text)
     return reason;
 }
 
+// Why the file at path or its folder may not be written, in the system's
+// words; fallback when the system lets both be written.
+QString refusalReason(const QString &path, const QString &fallback)
+{
+    const QFileInfo target(path);
+    const QByteArray probed = QFile::encodeName(target.exists() ? target.absoluteFilePath() : target.absolutePath());
+    if (::access(probed.constData(), W_OK) != 0)
+        return qt_error_string(errno);
+    return fallback;
+}
+
 // Cancels the write (the temporary file goes, the target stays) and reports.
 bool giveUp(QSaveFile &file, const QString &reason, QString *errorText)
 {
@@ -55,11 +66,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         // The device's text for an existing file it may not replace names the
-        // whole path; the reason alone is what a message needs.
-        const QFileInfo existing(path);
-        const bool refusedTarget = existing.exists() && !existing.isWritable();
+        // whole path; the system's own reason (a read-only file system, a
+        // refused permission) is what a message needs.
         if (errorText)
-            *errorText = reasonText(refusedTarget ? qt_error_string(EACCES) : file.errorString());
+            *errorText = reasonText(refusalReason(path, file.errorString()));
         return false;
     }
     if (failure == AtomicWriteFailure::BeforeWrite)

@@ -749,12 +749,12 @@ bool Settings::save(QString *errorText)
     return syncSettingsFile(*file, errorText);
 }
 
-bool Settings::saveSessionLayoutJson()
+bool Settings::saveSessionLayoutJson(QString *errorText)
 {
     std::unique_ptr<QSettings> file(openSettingsFile(productName));
     if (canWrite(*file))
         file->setValue(productName + QStringLiteral("/Layout/SessionLayoutJson"), sessionLayoutJson);
-    return syncSettingsFile(*file);
+    return syncSettingsFile(*file, errorText);
 }
 
 bool Settings::reset()

@@ -72,8 +72,9 @@ public:
     // why; the previous file then stays whole and the record is left as it
     // is, so the caller can tell the user and try again later.
     bool save(QString *errorText = nullptr);
-    // Writes only "/Layout/SessionLayoutJson"; false when the write failed.
-    bool saveSessionLayoutJson();
+    // Writes only "/Layout/SessionLayoutJson"; false when the write failed,
+    // with the reason in *errorText (when given).
+    bool saveSessionLayoutJson(QString *errorText = nullptr);
     // Removes every stored preference, reloads the defaults (keeping the
     // session layout) and saves. False when the file could not be written.
     bool reset();

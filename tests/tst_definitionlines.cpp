@@ -136,23 +136,26 @@ private slots:
         QCOMPARE(markedGlobalDescription(description, kind), expected);
     }
 
-    // Per session: counts added, the largest error count, lines once each;
-    // then added to what the caller held, lines sorted, no repeats.
+    // Per session: counts added, the largest error count, lines once each
+    // with the first error told for them; then added to what the caller
+    // held, lines sorted, no repeats.
     void addingUp_data()
     {
         QTest::addColumn<QList<RunCounts>>("sessions");
         QTest::addColumn<RunCounts>("held");
         QTest::addColumn<RunCounts>("expected");
+        const QString a = QStringLiteral("not a valid definition");
+        const QString b = QStringLiteral("division by zero");
         QTest::newRow("nothing") << QList<RunCounts>{} << RunCounts{} << RunCounts{};
         QTest::newRow("two sessions, same failures")
-            << QList<RunCounts>{{2, 1, 1, 2, {4, 2}}, {2, 1, 1, 2, {4, 2}}} << RunCounts{}
-            << RunCounts{4, 2, 2, 2, {2, 4}};
+            << QList<RunCounts>{{2, 1, 1, 2, {4, 2}, {{4, a}, {2, b}}}, {2, 1, 1, 2, {4, 2}, {{4, b}, {2, b}}}}
+            << RunCounts{} << RunCounts{4, 2, 2, 2, {2, 4}, {{2, b}, {4, a}}};
         QTest::newRow("different failures, largest count")
-            << QList<RunCounts>{{1, 0, 0, 1, {5}}, {0, 0, 0, 3, {7, 1, 5}}} << RunCounts{}
-            << RunCounts{1, 0, 0, 3, {1, 5, 7}};
+            << QList<RunCounts>{{1, 0, 0, 1, {5}, {{5, a}}}, {0, 0, 0, 3, {7, 1, 5}, {{7, b}, {1, a}, {5, b}}}}
+            << RunCounts{} << RunCounts{1, 0, 0, 3, {1, 5, 7}, {{1, a}, {5, a}, {7, b}}};
         QTest::newRow("added to the caller's values")
-            << QList<RunCounts>{{1, 2, 3, 1, {3}}} << RunCounts{10, 20, 30, 4, {9, 3}}
-            << RunCounts{11, 22, 33, 5, {9, 3}};
+            << QList<RunCounts>{{1, 2, 3, 1, {3}, {{3, b}}}} << RunCounts{10, 20, 30, 4, {9, 3}, {{9, a}, {3, a}}}
+            << RunCounts{11, 22, 33, 5, {9, 3}, {{9, a}, {3, a}}};
     }
     void addingUp()
     {
@@ -168,6 +171,7 @@ private slots:
         QCOMPARE(held.units, expected.units);
         QCOMPARE(held.errors, expected.errors);
         QCOMPARE(held.errorLines, expected.errorLines);
+        QCOMPARE(held.errorTexts, expected.errorTexts);
     }
 };
 

@@ -8,6 +8,8 @@
 // start opens the constants dock 320 pixels wide and four docks survive
 // saveWindowState into a new window; and the sizing: the resize guard's
 // memory, dock widths put back, a lone bottom dock at its minimum height.
+// A definition deleted or edited in a list dock reaches the session file
+// through the deferred save, with no further calculation.
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
@@ -28,6 +30,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -413,6 +418,101 @@ private slots:
         QTRY_VERIFY(list->treeWidget()->topLevelItemCount() > 0);
         w->deleteVariables();
         QCOMPARE(list->treeWidget()->topLevelItemCount(), 0);
+    }
+
+    void definitionChangesInDocksAreSaved_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("name");
+        // "delete", "delete all" or "edit" (the definition changed in the
+        // editor as the list's Edit puts it there, then entered)
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("fileKey");
+        QTest::addColumn<QStringList>("stored");
+        const int variables = int(DockRow::Variables);
+        QTest::newRow("variable deleted") << variables << QStringLiteral("k3 = 3") << QStringLiteral("k3")
+                                          << QStringLiteral("delete") << QStringLiteral("variables") << QStringList();
+        QTest::newRow("every variable deleted") << variables << QStringLiteral("k3 = 3") << QStringLiteral("k3")
+                                                << QStringLiteral("delete all") << QStringLiteral("variables")
+                                                << QStringList();
+        QTest::newRow("variable edited") << variables << QStringLiteral("k3 = 3") << QStringLiteral("k3")
+                                         << QStringLiteral("edit") << QStringLiteral("variables")
+                                         << QStringList{QStringLiteral("k3=4")};
+        QTest::newRow("function deleted") << int(DockRow::UserFunctions) << QStringLiteral("g(x) = x + 1")
+                                          << QStringLiteral("g(x)") << QStringLiteral("delete")
+                                          << QStringLiteral("functions") << QStringList();
+        QTest::newRow("unit deleted") << int(DockRow::UserUnits) << QStringLiteral("[uu] = 2 [metre]")
+                                      << QStringLiteral("uu") << QStringLiteral("delete") << QStringLiteral("units")
+                                      << QStringList();
+    }
+
+    // The session file follows a change made in a definition list as it
+    // follows a calculation: the deferred save writes it, and no kill after
+    // that brings the old definition back.
+    void definitionChangesInDocksAreSaved()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, line);
+        QFETCH(QString, name);
+        QFETCH(QString, change);
+        QFETCH(QString, fileKey);
+        QFETCH(QStringList, stored);
+        MainWindow *w = newWindow();
+        const QString path = sessionFilePath(w->currentSession()->name);
+        // What the file holds under the key: "name" or "name=value" for variables.
+        const auto inFile = [path, fileKey] {
+            QJsonObject body;
+            QStringList entries;
+            if (!readSessionFile(path, &body))
+                return QStringList{QStringLiteral("(unreadable)")};
+            for (const QJsonValue &v : body.value(fileKey).toArray()) {
+                const QJsonObject o = v.toObject();
+                const QString id = o.value(QStringLiteral("id")).toString();
+                if (id == QLatin1String("ans"))
+                    continue;
+                entries.append(o.contains(QStringLiteral("fmt"))
+                                   ? id + QLatin1Char('=') + o.value(QStringLiteral("fmt")).toString()
+                                   : id);
+            }
+            return entries;
+        };
+        enter(w, line);
+        QTRY_COMPARE(inFile().size(), 1);
+        w->setVisible(true);
+        switch (DockRow(row)) {
+        case DockRow::Variables:
+            w->createVariablesDock(false);
+            break;
+        case DockRow::UserFunctions:
+            w->createUserFunctionsDock(false);
+            break;
+        default:
+            w->createUserUnitsDock(false);
+            break;
+        }
+        auto *list = qobject_cast<DefinitionListWidget *>(w->dockOf(DockRow(row))->widget());
+        QVERIFY(list);
+        list->updateList();
+        QTreeWidget *tree = list->treeWidget();
+        QTRY_COMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), name);
+        tree->setCurrentItem(tree->topLevelItem(0));
+
+        QSignalSpy saves(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished);
+        if (change == QLatin1String("delete")) {
+            QTest::keyClick(tree, Qt::Key_Delete);
+        } else if (change == QLatin1String("delete all")) {
+            list->deleteAllItems();
+        } else {
+            QTest::keyClick(tree, Qt::Key_E);
+            QCOMPARE(w->currentEditor()->text(), QStringLiteral("k3 = 3"));
+            enter(w, QStringLiteral("k3 = 4"));
+        }
+        QCOMPARE(tree->topLevelItemCount(), stored.size());
+        QTRY_VERIFY(!saves.isEmpty());
+        waitForPendingSaves();
+        QCOMPARE(inFile(), stored);
     }
 
     // ---- persistence ------------------------------------------------------------------------

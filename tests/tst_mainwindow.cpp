@@ -10,6 +10,7 @@
 #include "evaluator.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/unsavedfiles.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "quantityformatting.h"
@@ -147,6 +148,8 @@ private slots:
         QVERIFY(home.isValid());
         QVERIFY(useOwnHomeWithSettings(home));
         QVERIFY(Settings::instance()->numberFormatStyleStored);
+        // Files that could not be saved are tried again at a pace a test can wait for.
+        UnsavedFiles::instance()->setRetryInterval(100);
     }
 
     void init()
@@ -164,9 +167,13 @@ private slots:
     {
         if (window)
             closeWindow(window);
-        // A failed save test leaves no fault behind.
+        // A failed save test leaves no fault and no unsaved file behind.
         for (SaveFault fault : {SaveFault::ReadOnlyFolder, SaveFault::FolderIsFile})
             clearSaveFault(fault);
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        const QList<UnsavedFiles::File> left = UnsavedFiles::instance()->list();
+        for (const UnsavedFiles::File &file : left)
+            UnsavedFiles::instance()->forget(file.path);
     }
 
     void typedLineEntersHistory()
@@ -358,30 +365,38 @@ private slots:
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("+"));
     }
 
-    void historyLimitBoxOnce()
+    // The calculation that fills the last history slot says so once, in the
+    // state label: no box takes the editor's keys, and the line typed while
+    // the notice shows is evaluated.
+    void historyLimitNoticeKeepsTyping()
     {
         window->currentSession()->setHistorySizeLimit(3);
-        int boxes = 0;
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, this, [&boxes] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                if (box->windowTitle() == QStringLiteral("History Size Limit Reached"))
-                    ++boxes;
-                box->accept();
-            }
-        });
-        closer.start();
+        const QString notice = QStringLiteral(
+            "History Size Limit Reached\nThis calculation fills the last available history slot. Future "
+            "calculations will remove the oldest calculation from history. You can increase the limit from "
+            "Session > History Size Limit.");
+        QLabel *label = window->stateLabelWidget();
+        const auto showsNotice = [label, &notice] { return label->isVisible() && label->text() == notice; };
         enter(window, QStringLiteral("1"));
         enter(window, QStringLiteral("2"));
         QTest::qWait(50);
-        QCOMPARE(boxes, 0);
+        QVERIFY(!showsNotice());
         enter(window, QStringLiteral("3"));
-        QTRY_COMPARE(boxes, 1);
-        enter(window, QStringLiteral("4"));
-        QTest::qWait(100);
-        QCOMPARE(boxes, 1);
+        QTest::qWait(50);
+        QVERIFY(showsNotice());
+        QVERIFY(!QApplication::activeModalWidget());
+        // The notice fits over the editor.
+        QVERIFY(label->width() <= window->currentEditor()->width());
+
+        Editor *editor = window->currentEditor();
+        QTest::keyClicks(editor, QStringLiteral("4*5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(window->currentSession()->historySize(), 3);
+        QCOMPARE(NumberFormatting::formatQuantity(window->currentSession()->historyEntry(2).result()),
+                 QStringLiteral("20"));
+        QVERIFY(!showsNotice());
     }
 
     void editFailingLaterRollsBack()
@@ -701,10 +716,11 @@ private slots:
         window->persistState();
         QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
     }
-    // A session file that cannot be written: the window says so once per
-    // streak of failures, naming the file and the reason; the file keeps what
-    // reached it; the session stays due for saving; once the fault is gone
-    // the next change saves everything and the message goes.
+    // A session file that cannot be written: the state label says so,
+    // naming the file and the reason, and keeps saying it until the file is
+    // written; the file keeps what reached it; the session stays due for
+    // saving; once the fault is gone the retry saves everything without any
+    // further change, and the notice goes.
     void failedSaveIsTold_data()
     {
         QTest::addColumn<SaveFault>("fault");
@@ -725,10 +741,16 @@ private slots:
         QFETCH(AtomicWriteFailure, step);
         QFETCH(bool, fileSurvives);
         QSignalSpy finished(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished);
+        UnsavedFiles *unsaved = UnsavedFiles::instance();
         const QString name = window->currentSession()->name;
         const QString path = sessionFilePath(name);
         const QString fileName = QFileInfo(path).fileName();
         QLabel *label = window->stateLabelWidget();
+        const auto tellsFailure = [label, fileName] {
+            const QString start =
+                QStringLiteral("Files not saved: 1. Could not save the session to %1: ").arg(fileName);
+            return label->isVisible() && label->text().startsWith(start) && label->text().size() > start.size();
+        };
 
         // One calculation reaches the disk.
         enter(window, QStringLiteral("1+2"));
@@ -743,48 +765,40 @@ private slots:
                 QSKIP(qPrintable(skip));
             QFAIL("could not set up the fault");
         }
-        const QString expectedStart = QStringLiteral("Could not save the session to %1: ").arg(fileName);
         // The failing save is told, with the file's name and a reason.
         enter(window, QStringLiteral("2+3"));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 5000);
-        QCOMPARE(finished.last().at(1).toBool(), false);
-        QTRY_VERIFY(label->isVisible());
-        QVERIFY2(label->text().startsWith(expectedStart), qPrintable(label->text()));
-        QVERIFY2(label->text().size() > expectedStart.size(), "no reason given");
+        QTRY_VERIFY2(tellsFailure(), qPrintable(label->text()));
         QVERIFY(MainWindowTestAccess::saveRequested(window));
         if (fileSurvives)
             QCOMPARE(fileBytes(path), firstBody);
 
-        // The same streak is told once: dismissed, it does not come back.
+        // Dismissed, it stays; further changes and failed retries keep it.
         window->hideStateLabel();
+        QVERIFY(tellsFailure());
         enter(window, QStringLiteral("3+4"));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 5000);
-        QCOMPARE(finished.last().at(1).toBool(), false);
-        QCoreApplication::processEvents();
-        QVERIFY(!label->isVisible());
+        QTest::qWait(3 * unsaved->retryInterval());
+        QVERIFY2(tellsFailure(), qPrintable(label->text()));
         if (fileSurvives)
             QCOMPARE(fileBytes(path), firstBody);
 
-        // With the fault gone, the next change of the session saves all of
-        // it. A new streak is told again, and a success takes its message away.
+        // With the fault gone, the retry saves all of it, no change needed,
+        // and the notice goes.
         clearSaveFault(fault);
-        window->startDeferredSave();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, 5000);
-        QCOMPARE(finished.last().at(1).toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(unsaved->isEmpty(), 5000);
+        QVERIFY(!label->isVisible());
+        waitForPendingSaves();
         QJsonObject body;
         QVERIFY(readSessionFile(path, &body));
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 3);
-        QVERIFY(!MainWindowTestAccess::saveRequested(window));
 
+        // A new failure is told again, and its success takes it away.
         QVERIFY(applySaveFault(fault, step, &skip));
         enter(window, QStringLiteral("4+5"));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 5, 5000);
-        QTRY_VERIFY(label->isVisible());
-        QVERIFY2(label->text().startsWith(expectedStart), qPrintable(label->text()));
+        QTRY_VERIFY2(tellsFailure(), qPrintable(label->text()));
         clearSaveFault(fault);
-        window->startDeferredSave();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 6, 5000);
-        QTRY_VERIFY(!label->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(unsaved->isEmpty(), 5000);
+        QVERIFY(!label->isVisible());
+        waitForPendingSaves();
         QVERIFY(readSessionFile(path, &body));
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 4);
     }

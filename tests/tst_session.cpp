@@ -545,6 +545,78 @@ private slots:
         QCOMPARE(back.evaluator->variable(QStringLiteral("x")).type, int(Variable::UserDefined));
     }
 
+    // A definition of the session's own hidden by a global one of its name
+    // is written in the global one's place, travels with a copy, comes back
+    // into the evaluator when asked, and goes when its kind is cleared.
+    void shadowedDefinitionsKept()
+    {
+        Evaluator::clearGlobalDefinitionNames();
+        Session s;
+        Variable own(QStringLiteral("locv"), Quantity(5));
+        own.valueText = QStringLiteral("5");
+        s.shadowVariable(own);
+        s.shadowUserFunction(UserFunction(QStringLiteral("lf"), {QStringLiteral("x")}, QStringLiteral("x+1")));
+        s.shadowUserUnit(UserUnit(QStringLiteral("lu"), Quantity(2), QStringLiteral("2")));
+        // The global ones in the evaluator, marked and registered.
+        s.addVariable(Variable(QStringLiteral("locv"), Quantity(10), Variable::UserDefined,
+                               QStringLiteral("Global User Variable")));
+        s.addVariable(Variable(QStringLiteral("own"), Quantity(1)));
+        s.evaluator->setUserFunction(UserFunction(QStringLiteral("lf"), {QStringLiteral("x")}, QStringLiteral("x*10"),
+                                                  QStringLiteral("Global User Function")));
+        s.evaluator->setUserUnit(
+            UserUnit(QStringLiteral("lu"), Quantity(3), QStringLiteral("3"), QString(),
+                     QStringLiteral("Global User Unit")));
+        Evaluator::registerGlobalVariable(QStringLiteral("locv"));
+        Evaluator::registerGlobalUserFunction(QStringLiteral("lf"));
+        Evaluator::registerGlobalUserUnit(QStringLiteral("lu"));
+
+        const auto written = [](Session &session, const char *key, const char *field) {
+            QJsonObject out;
+            session.serialize(out);
+            QStringList entries;
+            for (const QJsonValue &v : out.value(QLatin1String(key)).toArray())
+                entries << v.toObject().value(QStringLiteral("id")).toString() + QLatin1Char('=')
+                               + v.toObject().value(QLatin1String(field)).toVariant().toString();
+            return entries;
+        };
+        QCOMPARE(written(s, "variables", "fmt"), (QStringList{"locv=5", "own=1"}));
+        QCOMPARE(written(s, "functions", "xpr"), QStringList{"lf=x+1"});
+        QCOMPARE(written(s, "units", "xpr"), QStringList{"lu=2"});
+
+        Session copy(s);
+        QCOMPARE(written(copy, "variables", "fmt"), (QStringList{"locv=5", "own=1"}));
+
+        // The reader takes the session's own definitions back while the
+        // global names are registered, the function (compiled on reading)
+        // too.
+        QJsonObject body;
+        s.serialize(body);
+        body.remove(QStringLiteral("globals"));
+        Session read;
+        QVERIFY(read.deSerialize(body));
+        QCOMPARE(read.evaluator->variable(QStringLiteral("locv")).valueText, QStringLiteral("5"));
+        QCOMPARE(read.evaluator->userFunctions().size(), 1);
+        QCOMPARE(read.evaluator->userFunctions().first().expression, QStringLiteral("x+1"));
+        QCOMPARE(read.evaluator->userUnit(QStringLiteral("lu"))->expression, QStringLiteral("2"));
+
+        // Back in the evaluator in place of what holds the names there.
+        Evaluator::clearGlobalDefinitionNames();
+        copy.restoreShadowedDefinitions();
+        QVERIFY(copy.shadowedVariables().isEmpty());
+        QCOMPARE(copy.evaluator->variable(QStringLiteral("locv")).description, QString());
+        const QList<UserFunction> functions = copy.evaluator->userFunctions();
+        QCOMPARE(functions.size(), 1);
+        QCOMPARE(functions.first().expression, QStringLiteral("x+1"));
+        QCOMPARE(copy.evaluator->userUnit(QStringLiteral("lu"))->expression, QStringLiteral("2"));
+
+        s.clearVariables();
+        s.clearUserFunctions();
+        s.clearUserUnits();
+        QVERIFY(s.shadowedVariables().isEmpty());
+        QVERIFY(s.shadowedUserFunctions().isEmpty());
+        QVERIFY(s.shadowedUserUnits().isEmpty());
+    }
+
     void globalsDoNotOverwrite()
     {
         QJsonObject body = header();

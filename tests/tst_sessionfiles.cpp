@@ -5,6 +5,7 @@
 #include "testhelper.h"
 
 #include "atomicfile.h"
+#include "disktestsupport.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QThread>
@@ -154,46 +154,6 @@ std::optional<bool> runWriter(Writer writer, int size, QString *reason)
     }
     return std::nullopt;
 }
-
-// A small tmpfs mounted over the test's data folder for one test; removed
-// again when it goes out of scope.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &folder) : m_folder(folder)
-    {
-        QDir().mkpath(folder);
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                              QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                              QStringLiteral("tmpfs"), folder});
-        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
-                    && mount.exitCode() == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
-    }
-    bool isMounted() const { return m_mounted; }
-
-    // Fills the disk, then frees one page unless told otherwise: fewer
-    // bytes are left than any of the bodies written below.
-    bool fill(bool freeOnePage = true)
-    {
-        QFile filler(QDir(m_folder).filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray page(4096, 'f');
-        while (filler.write(page) == page.size()) {
-        }
-        return !freeOnePage || filler.resize(qMax<qint64>(0, filler.size() - page.size()));
-    }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
 
 } // namespace
 
@@ -474,6 +434,34 @@ private slots:
             for (const int size : {8 * 1024, 13 * 1024, 18 * 1024})
                 QTest::addRow("%s, %d KB", name, size / 1024) << int(writer) << size;
         }
+    }
+
+    void readOnlyMount_data()
+    {
+        QTest::addColumn<int>("writer");
+        for (const auto &[name, writer] : allWriters())
+            QTest::newRow(name) << int(writer);
+    }
+
+    // A data folder mounted read-only: every writer gives the system's own
+    // reason, not a refused permission, and the file stays as it was.
+    void readOnlyMount()
+    {
+        QFETCH(int, writer);
+        const auto kind = Writer(writer);
+        (void)Settings::instance();
+        QString reason;
+        QCOMPARE(runWriter(kind, 100, &reason), std::optional<bool>(true));
+        const QString path = writerPath(kind);
+        const QByteArray before = readAll(path);
+        ReadOnlyFolder folder(Settings::dataFolder());
+        if (!folder.isReadOnly())
+            QSKIP("a read-only bind mount could not be made (this needs root)");
+        reason.clear();
+        QCOMPARE(runWriter(kind, 200, &reason), std::optional<bool>(false));
+        QCOMPARE(reason, QStringLiteral("read-only file system"));
+        QCOMPARE(readAll(path), before);
+        drainEvents();
     }
 
     // A real full disk: a body below the device buffer's size reaches the

@@ -3,9 +3,16 @@
 // undone within a process): closing the last window persists the session
 // once and ends the event loop; closing the primary of two windows writes
 // its pending change at once, and a later terminate signal persists through
-// the other window. Offscreen, with its own data folders (test mode).
+// the other window. On a full disk (a small tmpfs; it needs root, and the
+// case is skipped elsewhere, saying so), Ctrl+Q asks about the unsaved
+// session and "Try Again" after space was freed saves every line, while a
+// terminate signal ends the program without a question. Offscreen, with its
+// own data folders (test mode).
+#include "disktestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/unsavedfiles.h"
 #include "mainwindow/windowregistry.h"
+#include "modaltestsupport.h"
 #include "processtestsupport.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -14,6 +21,8 @@
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -105,12 +114,101 @@ int primaryClosesThenTerminate()
     return ok ? 0 : 1;
 }
 
+// The exit code of a scenario that this machine cannot run.
+constexpr int ScenarioSkipped = 77;
+
+// A window on a full disk whose session holds one saved line and two that
+// could not be written; the disk is mounted over the data folder.
+struct FullDiskWindow
+{
+    SmallDisk disk{Settings::dataFolder()};
+    MainWindow *window = nullptr;
+    QString file;
+
+    // False when the disk could not be mounted or the failure not made.
+    bool start()
+    {
+        if (!disk.isMounted() || !seedSettingsFile())
+            return false;
+        window = startRestoredWindow();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        file = sessionFilePath(window->currentSession()->name);
+        enter(window, QStringLiteral("1+2"));
+        if (!QTest::qWaitFor([this] { return historyEntriesIn(file) == 1; }, 10000) || !disk.fill(false))
+            return false;
+        enter(window, QStringLiteral("2+3"));
+        enter(window, QStringLiteral("3+4"));
+        return QTest::qWaitFor([] { return !UnsavedFiles::instance()->isEmpty(); }, 10000);
+    }
+};
+
+// Ctrl+Q while the session cannot be written asks; the user frees space and
+// tries again, every line is saved and the program ends.
+int quitAsksWhileSavesFail()
+{
+    FullDiskWindow run;
+    if (!run.disk.isMounted())
+        return ScenarioSkipped;
+    bool ok = expect(run.start(), "a full disk refuses the session's writes");
+    QStringList questions;
+    ModalResponder responder([&](QWidget *top) {
+        auto *box = qobject_cast<QMessageBox *>(top);
+        QPushButton *tryAgain = box ? box->findChild<QPushButton *>(QStringLiteral("tryAgainButton")) : nullptr;
+        if (!tryAgain) {
+            top->close();
+            return;
+        }
+        questions.append(box->text());
+        run.disk.free();
+        tryAgain->click();
+    });
+    MainWindow *window = run.window;
+    QTimer::singleShot(0, window, [window] {
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window))
+            QTest::keyClick(window->currentEditor(), Qt::Key_Q, Qt::ControlModifier);
+        else
+            window->action(QStringLiteral("sessionQuit"))->trigger();
+    });
+    const int code = QApplication::exec();
+    waitForPendingSaves();
+    ok &= expect(code == 0, "the event loop ended with 0");
+    ok &= expect(responder.titles == QStringList{QStringLiteral("Unsaved Calculations")}, "the quit asked once");
+    const QString told = QStringLiteral("Could not save the session to %1: no space left on device")
+                             .arg(QFileInfo(run.file).fileName());
+    ok &= expect(questions.size() == 1 && questions.first().contains(told), "the question names the file and why");
+    ok &= expect(historyEntriesIn(run.file) == 3, "every line is in the file");
+    ok &= expect(UnsavedFiles::instance()->isEmpty(), "nothing is left unsaved");
+    return ok ? 0 : 1;
+}
+
+// A terminate signal while the session cannot be written saves what it can
+// and ends the program without a question.
+int terminateWhileSavesFail()
+{
+    FullDiskWindow run;
+    if (!run.disk.isMounted())
+        return ScenarioSkipped;
+    bool ok = expect(run.start(), "a full disk refuses the session's writes");
+    ModalResponder responder([](QWidget *top) { top->close(); });
+    installTerminationSignalRoute();
+    QTimer::singleShot(0, run.window, [] { ::kill(::getpid(), SIGTERM); });
+    const int code = QApplication::exec();
+    waitForPendingSaves();
+    ok &= expect(code == 0, "the event loop ended with 0");
+    ok &= expect(responder.titles.isEmpty(), "nothing was asked");
+    ok &= expect(historyEntriesIn(run.file) == 1, "the file holds what reached it");
+    return ok ? 0 : 1;
+}
+
 using Scenario = int (*)();
 const QHash<QString, Scenario> &scenarios()
 {
     static const QHash<QString, Scenario> table{
         {QStringLiteral("lastWindowCloses"), lastWindowCloses},
         {QStringLiteral("primaryClosesThenTerminate"), primaryClosesThenTerminate},
+        {QStringLiteral("quitAsksWhileSavesFail"), quitAsksWhileSavesFail},
+        {QStringLiteral("terminateWhileSavesFail"), terminateWhileSavesFail},
     };
     return table;
 }
@@ -145,6 +243,8 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        if (child.exitCode() == ScenarioSkipped)
+            QSKIP("a small tmpfs could not be mounted over the data folder (this needs root)");
         QCOMPARE(child.exitCode(), 0);
     }
 };

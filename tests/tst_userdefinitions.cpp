@@ -227,6 +227,27 @@ bool refusesAsGlobal(MainWindow *w, const QString &name)
     return refused;
 }
 
+// What probe evaluates to in the session stored at path (read as a session
+// without the global definitions); empty when the file does not read.
+QString valueInFile(const QString &path, const QString &probe)
+{
+    QJsonObject body;
+    if (!readSessionFile(path, &body))
+        return QString();
+    // Only the session's own content: the file's copy of the global lines
+    // would otherwise become the settings' text.
+    body.remove(QStringLiteral("globals"));
+    Session stored;
+    stored.deSerialize(body);
+    return evaluated(stored.evaluator.get(), probe);
+}
+
+int historyLength(const QString &path)
+{
+    QJsonObject body;
+    return readSessionFile(path, &body) ? int(body.value(QStringLiteral("history")).toArray().size()) : -1;
+}
+
 } // namespace
 
 class TestUserDefinitions : public QObject
@@ -293,41 +314,48 @@ private slots:
         // "v:x=description" and "=x=value" checks.
         QTest::addColumn<QStringList>("checks");
         QTest::newRow("variable with note")
-            << QStringList() << QStringLiteral("x=2 ? note") << RunCounts{1, 0, 0, 0, {}}
+            << QStringList() << QStringLiteral("x=2 ? note") << RunCounts{1, 0, 0, 0, {}, {}}
             << QStringList{QStringLiteral(u"v:x=note \u00B7 Global User Variable"), QStringLiteral("=x=2")};
-        QTest::newRow("variable alone") << QStringList() << QStringLiteral("x=2") << RunCounts{1, 0, 0, 0, {}}
+        QTest::newRow("variable alone") << QStringList() << QStringLiteral("x=2") << RunCounts{1, 0, 0, 0, {}, {}}
                                         << QStringList{QStringLiteral("v:x=Global User Variable")};
         QTest::newRow("function with note")
-            << QStringList() << QStringLiteral("f(a)=a*(1) ? d") << RunCounts{0, 1, 0, 0, {}}
+            << QStringList() << QStringLiteral("f(a)=a*(1) ? d") << RunCounts{0, 1, 0, 0, {}, {}}
             << QStringList{QStringLiteral(u"f:f=d \u00B7 Global User Function"), QStringLiteral("=f(4)=4")};
-        QTest::newRow("plain expression fails") << QStringList() << QStringLiteral("2+3") << RunCounts{0, 0, 0, 1, {1}}
-                                                << QStringList();
+        QTest::newRow("plain expression fails")
+            << QStringList() << QStringLiteral("2+3")
+            << RunCounts{0, 0, 0, 1, {1}, {{1, QStringLiteral("not a valid definition")}}} << QStringList();
         QTest::newRow("comment line skipped") << QStringList() << QStringLiteral("? only words\ny=4")
-                                              << RunCounts{1, 0, 0, 0, {}} << QStringList{QStringLiteral("=y=4")};
+                                              << RunCounts{1, 0, 0, 0, {}, {}} << QStringList{QStringLiteral("=y=4")};
         QTest::newRow("blank and comment lines counted")
-            << QStringList() << QStringLiteral("\n? note\n\n2+3\ny=1\n   \nz=") << RunCounts{1, 0, 0, 2, {4, 7}}
+            << QStringList() << QStringLiteral("\n? note\n\n2+3\ny=1\n   \nz=")
+            << RunCounts{1, 0, 0, 2, {4, 7},
+                         {{4, QStringLiteral("not a valid definition")}, {7, QStringLiteral("not a valid definition")}}}
             << QStringList{QStringLiteral("=y=1")};
         QTest::newRow("three kinds")
             << QStringList() << QStringLiteral("f(x;y)=x+y\ng()=3\n[cm_s]=[centimetre/second]")
-            << RunCounts{0, 2, 1, 0, {}}
+            << RunCounts{0, 2, 1, 0, {}, {}}
             << QStringList{QStringLiteral("f:f=Global User Function"), QStringLiteral("f:g=Global User Function"),
                            QStringLiteral("u:cm_s=Global User Unit"), QStringLiteral("=f(2;3)+g()=8")};
         QTest::newRow("NaN value keeps the earlier global")
-            << QStringList() << QStringLiteral("x=1\nx=0/0") << RunCounts{1, 0, 0, 1, {2}}
+            << QStringList() << QStringLiteral("x=1\nx=0/0")
+            << RunCounts{1, 0, 0, 1, {2}, {{2, QStringLiteral("division by zero")}}}
             << QStringList{QStringLiteral("=x=1"), QStringLiteral("v:x=Global User Variable")};
         QTest::newRow("NaN value keeps the session's variable")
-            << QStringList{QStringLiteral("y=7")} << QStringLiteral("y=0/0") << RunCounts{0, 0, 0, 1, {1}}
+            << QStringList{QStringLiteral("y=7")} << QStringLiteral("y=0/0")
+            << RunCounts{0, 0, 0, 1, {1}, {{1, QStringLiteral("division by zero")}}}
             << QStringList{QStringLiteral("=y=7"), QStringLiteral("v:y=")};
         QTest::newRow("failed function keeps the session's function")
-            << QStringList{QStringLiteral("h(x)=x*2")} << QStringLiteral("h(x;x)=x") << RunCounts{0, 0, 0, 1, {1}}
+            << QStringList{QStringLiteral("h(x)=x*2")} << QStringLiteral("h(x;x)=x")
+            << RunCounts{0, 0, 0, 1, {1}, {{1, QStringLiteral("argument x is used more than once")}}}
             << QStringList{QStringLiteral("=h(3)=6")};
-        QTest::newRow("zero unit fails") << QStringList() << QStringLiteral("[zz]=0") << RunCounts{0, 0, 0, 1, {1}}
+        QTest::newRow("zero unit fails") << QStringList() << QStringLiteral("[zz]=0")
+                                         << RunCounts{0, 0, 0, 1, {1}, {{1, QStringLiteral("unit must not be zero")}}}
                                          << QStringList();
         QTest::newRow("global replaces the session's variable")
-            << QStringList{QStringLiteral("w=1")} << QStringLiteral("w=5 ? five") << RunCounts{1, 0, 0, 0, {}}
+            << QStringList{QStringLiteral("w=1")} << QStringLiteral("w=5 ? five") << RunCounts{1, 0, 0, 0, {}, {}}
             << QStringList{QStringLiteral("=w=5"), QStringLiteral(u"v:w=five \u00B7 Global User Variable")};
         QTest::newRow("look-alike signs") << QStringList() << QStringLiteral(u"k=7\u22122\u22193 ? a-b")
-                                          << RunCounts{1, 0, 0, 0, {}}
+                                          << RunCounts{1, 0, 0, 0, {}, {}}
                                           << QStringList{QStringLiteral("=k=1"),
                                                          QStringLiteral(u"v:k=a-b \u00B7 Global User Variable")};
     }
@@ -346,6 +374,7 @@ private slots:
         QCOMPARE(got.units, expected.units);
         QCOMPARE(got.errors, expected.errors);
         QCOMPARE(got.errorLines, expected.errorLines);
+        QCOMPARE(got.errorTexts, expected.errorTexts);
         for (const QString &check : checks) {
             const qsizetype eq = check.lastIndexOf(QLatin1Char('='));
             if (check.startsWith(QLatin1Char('=')))
@@ -363,7 +392,7 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             RunCounts got;
             window->runUserDefinitions(text, false, &got);
-            QCOMPARE(got, (RunCounts{1, 1, 1, 0, {}}));
+            QCOMPARE(got, (RunCounts{1, 1, 1, 0, {}, {}}));
         }
         QCOMPARE(evaluator()->userDefinedVariables().size(), 1);
         QCOMPARE(evaluator()->userFunctions().size(), 1);
@@ -383,7 +412,7 @@ private slots:
         const QList<Variable> before = s->variableList();
         RunCounts got;
         window->runUserDefinitions(QStringLiteral("g=9\nh=3\nq(x)=x\nbad"), true, &got);
-        QCOMPARE(got, (RunCounts{2, 1, 0, 1, {4}}));
+        QCOMPARE(got, (RunCounts{2, 1, 0, 1, {4}, {{4, QStringLiteral("not a valid definition")}}}));
         const QList<Variable> after = s->variableList();
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < after.size(); ++i) {
@@ -439,9 +468,9 @@ private slots:
         // With outputs: added to what the caller held, per session summed,
         // errors the largest, lines sorted after those held.
         Settings::instance()->startupDefinitions = QStringLiteral("g=2\nf(x)=x+g\n2+3\n[v1]=2[metre]");
-        RunCounts counts{1, 1, 1, 1, {9}};
+        RunCounts counts{1, 1, 1, 1, {9}, {}};
         MainWindowTestAccess::applyGlobalDefinitions(window, &counts);
-        QCOMPARE(counts, (RunCounts{4, 4, 4, 2, {9, 3}}));
+        QCOMPARE(counts, (RunCounts{4, 4, 4, 2, {9, 3}, {{3, QStringLiteral("not a valid definition")}}}));
         QCOMPARE(window->currentSession(), a);
         QCOMPARE(window->currentDisplay()->currentSession(), a);
         // A session still cannot override them.
@@ -557,8 +586,9 @@ private slots:
                             onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); })});
         window->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
-        const QString results = QStringLiteral(
-            "Test Results|Imported variables: 1\nImported functions: 0\nImported units: 0\nLine numbers with errors: 2");
+        const QString results =
+            QStringLiteral("Test Results|Imported variables: 1\nImported functions: 0\nImported units: 0\nLine numbers "
+                           "with errors: 2\n\nLine 2: not a valid definition");
         QCOMPARE(boxes, (QStringList{results, results}));
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("g=2"));
         QVERIFY(refusesAsGlobal(window, QStringLiteral("g")));
@@ -580,7 +610,8 @@ private slots:
         window->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(boxes, (QStringList{QStringLiteral("Apply Results|Imported variables: 1\nImported functions: 1\n"
-                                                    "Imported units: 0\nLine numbers with errors: 2")}));
+                                                    "Imported units: 0\nLine numbers with errors: 2\n\n"
+                                                    "Line 2: not a valid definition")}));
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("a1=1\nnot a definition\nsq(x)=x^2"));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("sq(a1+2)")), QStringLiteral("9"));
         QVERIFY(!QFileInfo::exists(startupDefinitionsFilePath()));
@@ -651,6 +682,150 @@ private slots:
         QVERIFY(window->stateLabelWidget()->text() != QStringLiteral("User definitions saved."));
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("k=8"));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("k")), QStringLiteral("8"));
+    }
+
+    // OK with failing lines names each with its error and asks first: No
+    // keeps the dialog open with nothing saved, Yes saves the text.
+    void okWithErrorsAsks_data()
+    {
+        QTest::addColumn<bool>("saveAnyway");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void okWithErrorsAsks()
+    {
+        QFETCH(bool, saveAnyway);
+        const QString text = QStringLiteral("good=1\nh(x;x)=x\n2+3");
+        QStringList questions;
+        QList<ModalScript::Step> steps{onDialog([text](QWidget *dialog) {
+                                           setDefinitionsText(dialog, text);
+                                           okButton(dialog)->click();
+                                       }),
+                                       {true, [&questions, saveAnyway](QWidget *w) {
+                                            auto *box = qobject_cast<QMessageBox *>(w);
+                                            questions.append(box->windowTitle() + QLatin1Char('|') + box->text());
+                                            box->button(saveAnyway ? QMessageBox::Yes : QMessageBox::No)->click();
+                                        }}};
+        if (!saveAnyway)
+            steps.append(onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }));
+        ModalScript script(steps);
+        window->showUserDefinitionsImportDialog();
+        QVERIFY(script.finished());
+        QCOMPARE(questions, (QStringList{QStringLiteral("User Definitions|These lines have errors:\n"
+                                                        "Line 2: argument x is used more than once\n"
+                                                        "Line 3: not a valid definition\n\n"
+                                                        "Save the definitions anyway?")}));
+        if (saveAnyway) {
+            QCOMPARE(Settings::instance()->startupDefinitions, text);
+            QVERIFY(QFileInfo::exists(startupDefinitionsFilePath()));
+            QCOMPARE(window->stateLabelWidget()->text(), QStringLiteral("User definitions saved."));
+            QCOMPARE(evaluated(evaluator(), QStringLiteral("good")), QStringLiteral("1"));
+        } else {
+            QCOMPARE(Settings::instance()->startupDefinitions, QString());
+            QVERIFY(!QFileInfo::exists(startupDefinitionsFilePath()));
+            QVERIFY(!evaluator()->hasVariable(QStringLiteral("good")));
+        }
+    }
+
+    // A definitions file with failing lines says so once, in the state label
+    // of the start-up window; one without says nothing.
+    void startupTellsFailingLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("failing lines")
+            << QStringLiteral("ok=1\nh(x;x)=x\n2+3")
+            << QStringLiteral("User definitions with errors: Line 2: argument x is used more than once; "
+                              "Line 3: not a valid definition");
+        QTest::newRow("all good") << QStringLiteral("ok=1\nsq(x)=x^2") << QString();
+    }
+    void startupTellsFailingLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, told);
+        closeWindow();
+        Settings *settings = Settings::instance();
+        settings->startupDefinitions = text;
+        QVERIFY(saveStartupDefinitions(settings));
+        settings->startupDefinitions.clear();
+        window = startWindow();
+        QLabel *label = window->stateLabelWidget();
+        QTest::qWait(100);
+        QCOMPARE(evaluated(evaluator(), QStringLiteral("ok")), QStringLiteral("1"));
+        if (told.isEmpty()) {
+            QVERIFY(!label->isVisible() || !label->text().startsWith(QStringLiteral("User definitions with errors")));
+            return;
+        }
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), told);
+        // Once: a window opened later does not tell it again.
+        window->hideStateLabel();
+        FurtherWindows further;
+        MainWindow *second = further.open(window);
+        QTest::qWait(100);
+        QVERIFY(!second->stateLabelWidget()->isVisible());
+        QVERIFY(!label->isVisible());
+        further.closeAll();
+    }
+
+    // ---- a global definition shadows the session's own ---------------------------
+
+    void globalShadowsSessionDefinition_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("global");
+        QTest::addColumn<QString>("ownProbe");
+        QTest::addColumn<QString>("ownValue");
+        QTest::addColumn<QString>("globalProbe");
+        QTest::addColumn<QString>("globalValue");
+        QTest::newRow("variable") << QStringLiteral("locv=5") << QStringLiteral("locv=10") << QStringLiteral("locv")
+                                  << QStringLiteral("5") << QStringLiteral("locv") << QStringLiteral("10");
+        QTest::newRow("function") << QStringLiteral("lf(x)=x+1") << QStringLiteral("lf(x)=x*10")
+                                  << QStringLiteral("lf(2)") << QStringLiteral("3") << QStringLiteral("lf(2)")
+                                  << QStringLiteral("20");
+        QTest::newRow("unit") << QStringLiteral("[lu]=2[metre]") << QStringLiteral("[lu]=3[metre]")
+                              << QStringLiteral("[lu]/[metre]") << QStringLiteral("2") << QStringLiteral("[lu]/[metre]")
+                              << QStringLiteral("3");
+        QTest::newRow("variable under a global unit")
+            << QStringLiteral("lw=4") << QStringLiteral("[lw]=3[metre]") << QStringLiteral("lw") << QStringLiteral("4")
+            << QStringLiteral("[lw]/[metre]") << QStringLiteral("3");
+    }
+
+    // Through the dialog: the global definition takes the name's place while
+    // it exists, the session file keeps the session's own definition all the
+    // while, and when the global line goes the session's value is back.
+    void globalShadowsSessionDefinition()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, global);
+        QFETCH(QString, ownProbe);
+        QFETCH(QString, ownValue);
+        QFETCH(QString, globalProbe);
+        QFETCH(QString, globalValue);
+        const QString path = sessionFilePath(window->currentSession()->name);
+        const auto applyThroughDialog = [this](const QString &text) {
+            ModalScript script({onDialog([text](QWidget *dialog) {
+                setDefinitionsText(dialog, text);
+                okButton(dialog)->click();
+            })});
+            window->showUserDefinitionsImportDialog();
+            return script.finished();
+        };
+        enter(window, own);
+        QCOMPARE(evaluated(evaluator(), ownProbe), ownValue);
+
+        QVERIFY(applyThroughDialog(global));
+        QCOMPARE(evaluated(evaluator(), globalProbe), globalValue);
+        // A further calculation saves the session: its own definition is in the file.
+        enter(window, QStringLiteral("1+1"));
+        QTRY_COMPARE(historyLength(path), 2);
+        QCOMPARE(valueInFile(path, ownProbe), ownValue);
+
+        QVERIFY(applyThroughDialog(QString()));
+        QCOMPARE(evaluated(evaluator(), ownProbe), ownValue);
+        enter(window, QStringLiteral("2+2"));
+        QTRY_COMPARE(historyLength(path), 3);
+        QCOMPARE(valueInFile(path, ownProbe), ownValue);
     }
 
     // ---- markers in another language ------------------------------------------

@@ -1,7 +1,7 @@
 // A window's persistence state without a window: the deferred save folds a
-// burst into one, the start-up read threads read the visible sessions and
-// defer the others (unless a visible one failed), and a streak of failed
-// saves is told once.
+// burst into one, and the start-up read threads read the visible sessions and
+// defer the others (unless a visible one failed). The record of files that
+// could not be saved has a test of its own (tst_unsavedfiles).
 #include "mainwindow/windowpersistence.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -96,18 +96,6 @@ private slots:
         persistence.markSaveDue();
         QVERIFY(persistence.isSaveRequested());
         QVERIFY(!persistence.isSaveTimerActive());
-    }
-
-    void failedSavesToldOncePerStreak()
-    {
-        WindowPersistence persistence(nullptr);
-        const QString path = QStringLiteral("/x/a.json");
-        QVERIFY(persistence.noteSaveFailure(path, QStringLiteral("first")));
-        QVERIFY(!persistence.noteSaveFailure(path, QStringLiteral("second")));
-        QVERIFY(persistence.noteSaveFailure(QStringLiteral("/x/b.json"), QStringLiteral("other file")));
-        QCOMPARE(persistence.takeSaveFailure(path), QStringLiteral("first"));
-        QCOMPARE(persistence.takeSaveFailure(path), QString());
-        QVERIFY(persistence.noteSaveFailure(path, QStringLiteral("new streak")));
     }
 
     void scrollMemory()

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The contrast the editor's text reaches on its background.
@@ -71,10 +73,7 @@ UserDefinitionsDialog::UserDefinitionsDialog(const QString &text, QWidget *paren
 
     connect(validate, &QPushButton::clicked, this, [this] { emit validateRequested(this->text()); });
     connect(apply, &QPushButton::clicked, this, [this] { emit applyRequested(this->text()); });
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        emit acceptRequested(this->text());
-        accept();
-    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &UserDefinitionsDialog::acceptAfterTrial);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     connect(editor, &QPlainTextEdit::textChanged, this, &UserDefinitionsDialog::rebuildLineNumbers);
@@ -99,11 +98,45 @@ QString UserDefinitionsDialog::runResultsText(const UserDefinitions::RunCounts &
     for (int line : counts.errorLines)
         lines.append(QString::number(line));
     const QString failed = lines.isEmpty() ? tr("none") : lines.join(QStringLiteral(", "));
-    return tr("Imported variables: %1\nImported functions: %2\nImported units: %3\nLine numbers with errors: %4")
-        .arg(counts.variables)
-        .arg(counts.functions)
-        .arg(counts.units)
-        .arg(failed);
+    QString text =
+        tr("Imported variables: %1\nImported functions: %2\nImported units: %3\nLine numbers with errors: %4")
+            .arg(counts.variables)
+            .arg(counts.functions)
+            .arg(counts.units)
+            .arg(failed);
+    const QString errors = lineErrorsText(counts, QStringLiteral("\n"));
+    if (!errors.isEmpty())
+        text += QStringLiteral("\n\n") + errors;
+    return text;
+}
+
+QString UserDefinitionsDialog::lineErrorsText(const UserDefinitions::RunCounts &counts, const QString &separator)
+{
+    QList<int> failed = counts.errorLines;
+    std::sort(failed.begin(), failed.end());
+    QStringList lines;
+    for (int line : failed)
+        lines.append(tr("Line %1: %2").arg(QString::number(line), counts.errorTexts.value(line)));
+    return lines.join(separator);
+}
+
+void UserDefinitionsDialog::acceptAfterTrial()
+{
+    const QString definitions = text();
+    if (trialRun) {
+        const UserDefinitions::RunCounts counts = trialRun(definitions);
+        if (counts.errors > 0) {
+            const QMessageBox::StandardButton answer = QMessageBox::question(
+                this, windowTitle(),
+                tr("These lines have errors:\n%1\n\nSave the definitions anyway?")
+                    .arg(lineErrorsText(counts, QStringLiteral("\n"))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return;
+        }
+    }
+    emit acceptRequested(definitions);
+    accept();
 }
 
 void UserDefinitionsDialog::applyEditorColors()

@@ -5,8 +5,11 @@
 // The dialog only edits text and shows results. Running the text is the
 // window's business: the buttons ask for it through validateRequested,
 // applyRequested and acceptRequested, and the window answers Validate and
-// Apply with showRunResults. OK emits acceptRequested with the text and then
-// accepts; Cancel and Escape reject without any request.
+// Apply with showRunResults. OK first runs the text on trial (the window's
+// trial run, when one is set); when lines fail, it names each with its error
+// and asks whether to save anyway, and No keeps the dialog open. Then OK
+// emits acceptRequested with the text and accepts; Cancel and Escape reject
+// without any request.
 //
 // Invariants: the gutter shows the numbers 1 to the editor's block count, one
 // per line, and its vertical scroll position is the editor's; the editor's
@@ -19,6 +22,8 @@
 
 #include <QDialog>
 #include <QString>
+
+#include <functional>
 
 class QPlainTextEdit;
 class SyntaxHighlighter;
@@ -37,8 +42,15 @@ public:
 
     // "Imported variables: …\nImported functions: …\nImported units: …\n
     // Line numbers with errors: …" with the failed lines joined by ", ", or
-    // "none".
+    // "none"; then, after an empty line, lineErrorsText when a line failed.
     static QString runResultsText(const UserDefinitions::RunCounts &counts);
+    // "Line N: error" for each failed line in ascending order, joined by
+    // separator; empty when no line failed.
+    static QString lineErrorsText(const UserDefinitions::RunCounts &counts, const QString &separator);
+
+    // The run OK makes on trial before it saves; none: OK saves at once.
+    using TrialRun = std::function<UserDefinitions::RunCounts(const QString &text)>;
+    void setTrialRun(TrialRun run) { trialRun = std::move(run); }
 
 signals:
     void validateRequested(const QString &text);
@@ -55,6 +67,8 @@ public slots:
     void showRunResults(const QString &title, const UserDefinitions::RunCounts &counts);
 
 private:
+    // OK: the trial run, the question when lines fail, then the request.
+    void acceptAfterTrial();
     // Numbers 1 to the editor's block count, then the editor's scroll position.
     void rebuildLineNumbers();
     void followEditorScroll();
@@ -62,4 +76,5 @@ private:
     QPlainTextEdit *editor = nullptr;
     QPlainTextEdit *gutter = nullptr;
     SyntaxHighlighter *highlighter = nullptr;
+    TrialRun trialRun;
 };

@@ -238,8 +238,12 @@ void DefinitionListWidget::editItem()
 void DefinitionListWidget::deleteItem()
 {
     if (const QTreeWidgetItem *item = currentRow()) {
-        definitionKindRules(kind).deleteOne(*listed, item->text(0));
+        const DefinitionKindRules &rules = definitionKindRules(kind);
+        const qsizetype before = rules.rows(*listed).size();
+        rules.deleteOne(*listed, item->text(0));
         updateList();
+        if (rules.rows(*listed).size() != before)
+            emit definitionsDeleted(false);
     }
 }
 
@@ -247,6 +251,9 @@ void DefinitionListWidget::deleteAllItems()
 {
     definitionKindRules(kind).deleteAll(*listed);
     updateList();
+    // Deleting all also concerns definitions that a global one hides, which
+    // no row shows: the signal goes out whatever the rows show.
+    emit definitionsDeleted(true);
 }
 
 void DefinitionListWidget::triggerFilter()

@@ -9,7 +9,9 @@
 // editing emits the edited signal with the definition text ("name = value",
 // then " ? " and the description when there is one) for the user to change
 // and evaluate again. Deleting asks the evaluator, whose rules decide what
-// goes (global definitions stay), and then shows the outcome.
+// goes (global definitions stay), then shows the outcome and, when a
+// definition went, says so (definitionsDeleted), so that the owner of the
+// definitions can save them.
 //
 // Invariants: the rows are ordered by name. The variables list refreshes in
 // place, keyed by name, so the current row and the selection survive; the
@@ -65,6 +67,11 @@ public slots:
     void deleteAllItems();
     // Restarts the 500 ms timer after a keystroke (or marks a refresh due while hidden).
     void triggerFilter();
+
+signals:
+    // Definitions of the listed evaluator were deleted: one row's (all
+    // false), or every one of the kind (all true).
+    void definitionsDeleted(bool all);
 
 protected:
     DefinitionListWidget(DefinitionKind kind, QWidget *parent);

@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "shell/manualserver.h"
 #include "shell/versioncheck.h"
+#include "unsavedfiles.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -101,6 +102,10 @@ MainWindow::MainWindow(bool restoringArg)
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
             &MainWindow::handleSessionSaveFinished);
+    // While files are not saved the state label says so, and they are
+    // written again every few seconds.
+    connect(UnsavedFiles::instance(), &UnsavedFiles::changed, this, &MainWindow::refreshUnsavedNotice);
+    connectUnsavedFilesRetry();
 
     // The window follows the application's focus and filters the events of
     // its widgets, docks and indicators (and the application's quit).
@@ -412,10 +417,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
-    // The last window ends the program: it persists everything once, then
-    // quits. The quit comes on the next turn of the event loop, once this
-    // window's own close has finished (a quit closes every open window).
+    // The last window ends the program: it persists everything once (asking
+    // about what could not be saved), then quits. The quit comes on the next
+    // turn of the event loop, once this window's own close has finished (a
+    // quit closes every open window).
     WindowRegistry::makePrimary(this);
+    persistStateAskingAboutUnsavedFiles(this);
     markShutdownInProgress();
     markLastWindowClosing();
     persistState();

@@ -49,17 +49,20 @@
 //   tabs/panetree.h             the pane registries and their lookups
 //   docks/dockmanager.h         the docks, their column orders, pending
 //                               dock state and the resize guard
-//   windowpersistence.h         the deferred save timer, the scroll memory,
-//                               the start-up read threads and the streaks of
-//                               failed saves
+//   windowpersistence.h         the deferred save timer, the scroll memory
+//                               and the start-up read threads
+//   unsavedfiles.h              the files that could not be saved (one record
+//                               for the process) and their retry timer
+//   quitdecision.h              the quit's question about unsaved files
 //
 // Invariants: `session` is null only during a layout restore and after
 // destruction began; otherwise it is an entry of `sessions`, and `evaluator`
 // is its evaluator. `display` and `editor` belong to the active pane.
-// Errors: evaluation errors go to the state label; so does a session or
-// settings file that could not be written (once per streak of failures of
-// that file, taken away by the next success); reading failures are silent
-// as described at each operation; nothing throws.
+// Errors: evaluation errors go to the state label; while a session or the
+// settings file could not be written, the state label says so whenever it
+// has nothing else to say, until every such file has been written; a quit
+// asked for by the user asks about what is still unsaved; reading failures
+// are silent as described at each operation; nothing throws.
 #pragma once
 
 #include "editor/autocalcpreview.h"
@@ -69,6 +72,7 @@
 #include "sessionfiles.h"
 #include "tabs/panetree.h"
 #include "docks/dockmanager.h"
+#include "unsavedfiles.h"
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -176,6 +180,14 @@ public:
     void restoreWindowUiState(const QJsonObject &window, bool restoreLayout);
     // Writes everything that lives only in memory; once per window.
     void persistState();
+    // persistState for a quit the user asked for: while files stay unsaved,
+    // the user is asked over askingWindow (try again, export the sessions,
+    // quit anyway); a quit forced by the system ends the asking.
+    void persistStateAskingAboutUnsavedFiles(QWidget *askingWindow);
+    // Writes every file that could not be saved again (but the one at
+    // except): sessions on threads of their own, the settings at once; a
+    // session that is gone leaves the list.
+    void retryUnsavedFiles(const QString &except = QString());
 
     // --- panes -----------------------------------------------------------
     void activateSession(Session *target);
@@ -306,9 +318,12 @@ public slots:
     void showStateLabel(const QString &text);
     void hideStateLabel();
     void flushDeferredSave();
-    // A session write finished (any window's): a failure of one of this
-    // window's session files is told and the session stays due for saving.
+    // A session write finished (any window's): the outcome for one of this
+    // window's session files goes to the record of unsaved files, and a
+    // failed session stays due for saving.
     void handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText);
+    // The state label's notice follows the record of unsaved files.
+    void refreshUnsavedNotice();
     void copy();
     void insertHistoryExpressionIntoEditor(const QString &text);
     void handleDisplaySelectionChange();
@@ -410,10 +425,21 @@ private:
     // sessions on disk
     // The session of this window whose file is path, or null.
     Session *sessionSavedTo(const QString &path) const;
-    // The outcome of writing a file: the first failure of a streak shows
-    // message in the state label; a success ends the streak and takes its
-    // message away.
+    // The loaded, regular session of any window whose file is path, or null.
+    static Session *unsavedSessionAt(const QString &path);
+    // The outcome of writing a file for the record of unsaved files: a
+    // failure lists it with message, a success takes it off.
     void noteFileSaveResult(const QString &path, bool ok, const QString &message);
+    // The primary window retries the unsaved files when their timer asks
+    // (connected once for the process).
+    void connectUnsavedFilesRetry();
+    // The results of the session writes that have ended, handed on now.
+    static void deliverSessionSaveResults();
+    // The writes of persistState.
+    void writeState();
+    // The unsaved sessions among files exported as JSON into a folder the
+    // user chooses over parent; true when every one was written.
+    static bool exportUnsavedSessions(QWidget *parent, const QList<UnsavedFiles::File> &files);
     void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
                                     bool restoreHistory);
     // A session of this window whose file is there but could not be read:
@@ -491,8 +517,8 @@ private:
     bool restoring = false;
     bool showPending = false;
     bool openPrivateTabAfterRestore = false;
-    // The deferred save, the scroll memory, the start-up reads and the
-    // failed-save streaks; a child of the window.
+    // The deferred save, the scroll memory and the start-up reads; a child
+    // of the window.
     WindowPersistence *persistence = nullptr;
 
     // calculation flow
@@ -518,6 +544,13 @@ private:
     // a text of that kind
     AutoCalcMessageKind stateLabelKind = AutoCalcMessageKind::Other;
     void showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind);
+    // Shows text in the state label, placed over the editor; unsavedNotice:
+    // the text is the notice of unsaved files, which no button closes.
+    void presentStateLabel(const QString &text, AutoCalcMessageKind kind, bool unsavedNotice);
+    // The label is visible with a message other than the unsaved-files notice.
+    bool stateLabelShowsMessage() const;
+    // The label shows the notice of unsaved files.
+    bool stateLabelHoldsUnsavedNotice = false;
 
     // panes: the pane tree holds the registries; the names below refer
     // into it (display → shown session name, display → tab names in order,
@@ -547,6 +580,13 @@ public slots:
     void showUserDefinitionsImportDialog();
 
 private:
+    // At start-up, a definitions text with failing lines is told once in
+    // the state label of the start-up window, after its restore: the check
+    // (on trial, in the first session) and the showing.
+    void checkStartupDefinitions();
+    void showStartupDefinitionsNotice();
+    QString startupDefinitionsNotice;
+
     // ---- further windows, forwarded launches and closing ------------------
 public:
     // Opens a further window beside this one, shown and activated when
@@ -713,7 +753,8 @@ private:
     // The existing dock of the row shown, raised, focused when asked and
     // flagged open; false when the dock does not exist yet.
     bool showExistingDock(DockRow row, bool takeFocus);
-    // The list refresh handlers of a definition-list dock.
+    // The list refresh handlers of a definition-list dock, and the save of
+    // the session after a definition was deleted in the list.
     void connectListRefresh(DockRow row, void (MainWindow::*changed)());
     // The list of the row's definition dock brought up to date, when it exists.
     void refreshDefinitionList(DockRow row);
@@ -1308,6 +1349,13 @@ private:
 void runScheduledAppearanceRefresh(MainWindow *window);
 // The tab bars and splitters restyled after dock visibility changes.
 void restyleAfterDockVisibilityChange(MainWindow *window);
+
+// The quit of the Quit command: the primary window persists every window,
+// asking over the window the user works in about what could not be saved,
+// then the application quits.
+void quitAskingAboutUnsavedFiles();
+// A session as the JSON export writes it (indented).
+QByteArray sessionJsonExport(Session &session);
 
 // Rendered lines of an entry, formatted under the entry's own settings.
 QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator);

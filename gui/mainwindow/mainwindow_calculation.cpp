@@ -24,7 +24,6 @@
 #include <QDockWidget>
 #include <QDateTime>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -195,20 +194,13 @@ void MainWindow::evaluateEditorExpression()
     if (!result.isNan())
         autoAnsArmed = true;
 
-    // The calculation that fills the last history slot warns once.
-    if (fillsHistory) {
-        QPointer<MainWindow> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (!self)
-                return;
-            QMessageBox::information(
-                self, tr("History Size Limit Reached"),
-                tr("This calculation fills the last available history slot. Future calculations will "
-                   "remove the oldest calculation from history. You can increase the limit from "
-                   "Session > History Size Limit."),
-                QMessageBox::Ok);
-        });
-    }
+    // The calculation that fills the last history slot warns once, in the
+    // state label: the editor keeps the focus and every key typed next.
+    if (fillsHistory)
+        showStateLabel(tr("History Size Limit Reached") + QLatin1Char('\n')
+                       + tr("This calculation fills the last available history slot. Future calculations will "
+                            "remove the oldest calculation from history. You can increase the limit from "
+                            "Session > History Size Limit."));
 
     // Save once the changes settle (once at the end of a bulk run).
     if (bulkEvaluation)
@@ -353,7 +345,8 @@ void MainWindow::cancelHistoryEntryEdit()
 
 void MainWindow::handleEditorEscapePressed()
 {
-    if (stateLabel && stateLabel->isVisible()) {
+    // The notice of unsaved files is no message to dismiss.
+    if (stateLabelShowsMessage()) {
         hideStateLabel();
         return;
     }
@@ -496,7 +489,7 @@ void MainWindow::handleAutoCalcMessageAvailable(const QString &message, AutoCalc
     if (!isCurrentEditorSender())
         return;
     if (kind == AutoCalcMessageKind::CurrentResult) {
-        const bool hidden = !stateLabel || !stateLabel->isVisible();
+        const bool hidden = !stateLabelShowsMessage();
         if ((hidden && message == lastCurrentResultText) || currentResultDismissed)
             return;
     }
@@ -598,8 +591,17 @@ void MainWindow::showStateLabel(const QString &text)
 
 void MainWindow::showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind)
 {
+    // Placed anew with the text it shows, the notice stays the notice.
+    const bool sameNotice =
+        stateLabelHoldsUnsavedNotice && stateLabel && stateLabel->isVisible() && stateLabel->text() == text;
+    presentStateLabel(text, kind, sameNotice);
+}
+
+void MainWindow::presentStateLabel(const QString &text, AutoCalcMessageKind kind, bool unsavedNotice)
+{
     if (!stateLabel)
         return;
+    stateLabelHoldsUnsavedNotice = unsavedNotice;
     if (kind == AutoCalcMessageKind::CurrentResult)
         lastCurrentResultText = text;
     stateLabelKind = kind;
@@ -614,9 +616,16 @@ void MainWindow::showStateLabelOfKind(const QString &text, AutoCalcMessageKind k
     stateLabel->setFont(anchor->font());
     stateLabel->setText(text);
     stateLabelCloseButton->setFixedSize(h, h);
+    // One line when it fits over the editor, else wrapped to its width.
+    stateLabel->setWordWrap(false);
     stateLabel->adjustSize();
+    const int room = anchor->width() - 16;
+    if (room > 0 && stateLabel->width() > room) {
+        stateLabel->setWordWrap(true);
+        stateLabel->resize(room, stateLabel->heightForWidth(room));
+    }
     stateLabelCloseButton->move(stateLabel->width() - h - 2, 1);
-    stateLabelCloseButton->show();
+    stateLabelCloseButton->setVisible(!unsavedNotice);
     stateLabelCloseButton->raise();
     stateLabel->show();
     stateLabel->raise();
@@ -634,12 +643,22 @@ void MainWindow::hideStateLabel()
             editor->markEscapePressed();
     }
     stateLabel->hide();
+    stateLabelHoldsUnsavedNotice = false;
+    // While files are not saved, the notice takes the label again.
+    const QString notice = UnsavedFiles::instance()->notice();
+    if (!notice.isEmpty())
+        presentStateLabel(notice, AutoCalcMessageKind::Other, true);
 }
 
 void MainWindow::hideStateLabelUnlessCurrentResult()
 {
-    if (stateLabel && stateLabel->isVisible() && !stateLabelShowsCurrentResult())
-        stateLabel->hide();
+    if (stateLabelShowsMessage() && !stateLabelShowsCurrentResult())
+        hideStateLabel();
+}
+
+bool MainWindow::stateLabelShowsMessage() const
+{
+    return stateLabel && stateLabel->isVisible() && !stateLabelHoldsUnsavedNotice;
 }
 
 bool MainWindow::stateLabelShowsCurrentResult() const

@@ -206,6 +206,7 @@ void MainWindow::deleteVariables()
     if (session)
         session->clearVariables();
     refreshDefinitionList(DockRow::Variables);
+    startDeferredSave();
 }
 
 void MainWindow::deleteUserFunctions()
@@ -213,6 +214,7 @@ void MainWindow::deleteUserFunctions()
     if (session)
         session->clearUserFunctions();
     refreshDefinitionList(DockRow::UserFunctions);
+    startDeferredSave();
 }
 
 // ---- text into the editor ---------------------------------------------------------------------

@@ -4,9 +4,13 @@
 //
 // Global definitions are ordinary definitions of each session's evaluator,
 // marked in their descriptions and registered as global, so that a session
-// can neither redefine nor delete them. Each run first removes what the last
-// run defined (by its marker, in any language) and empties the registry; a
-// trial run ("Validate") puts the session and the registry back afterwards.
+// can neither redefine nor delete them. A global definition shadows the
+// session's own definition of its name: the session keeps that one aside
+// (its file keeps it too), and it is back once the global line goes. Each
+// run first removes what the last run defined (by its marker, in any
+// language), empties the registry and puts the shadowed definitions back;
+// a trial run ("Validate") puts the session and the registry back
+// afterwards.
 #include "mainwindow.h"
 
 #include "dialogs/userdefinitionsdialog.h"
@@ -18,7 +22,10 @@
 #include "startupdefinitions.h"
 #include "text/definitionlines.h"
 #include "windowregistry.h"
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <optional>
 
@@ -28,6 +35,13 @@ namespace {
 
 // What one line of the text came to.
 enum class LineOutcome { Skipped, Failed, Variable, Function, Unit };
+
+// The outcome of one line, with the error of a failed line.
+struct LineResult
+{
+    LineOutcome outcome = LineOutcome::Skipped;
+    QString error;
+};
 
 // The definitions of one name as they were before a line ran, to be put back
 // when the line fails.
@@ -84,23 +98,42 @@ ExistingDefinitions takeStockOf(Evaluator &evaluator, const QString &name)
 
 // Clears the way for the new definition: a function replaces a variable and a
 // function of its name, a unit all three, a variable a function (or else a
-// variable).
-void makeRoom(Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind,
-              const ExistingDefinitions &existing)
+// variable). Answers what was removed.
+ExistingDefinitions makeRoom(Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind,
+                             const ExistingDefinitions &existing)
 {
     const QString &name = kind.name;
+    ExistingDefinitions removed;
     if (kind.isFunction || kind.isUnit) {
-        if (existing.variable)
-            evaluator.unsetVariable(name);
-        if (existing.function)
-            evaluator.unsetUserFunction(name);
-        if (kind.isUnit && existing.unit)
-            evaluator.unsetUserUnit(name);
+        removed.variable = existing.variable;
+        removed.function = existing.function;
+        if (kind.isUnit)
+            removed.unit = existing.unit;
     } else if (existing.function) {
-        evaluator.unsetUserFunction(name);
-    } else if (existing.variable) {
-        evaluator.unsetVariable(name);
+        removed.function = existing.function;
+    } else {
+        removed.variable = existing.variable;
     }
+    if (removed.variable)
+        evaluator.unsetVariable(name);
+    if (removed.function)
+        evaluator.unsetUserFunction(name);
+    if (removed.unit)
+        evaluator.unsetUserUnit(name);
+    return removed;
+}
+
+// The session's own definitions that the new global one replaced are kept
+// aside by the session; one that an earlier line of this run defined (its
+// name registered as global by now) is simply replaced.
+void shadowReplaced(Session &session, const QString &name, const ExistingDefinitions &replaced)
+{
+    if (replaced.variable && !Evaluator::isGlobalVariable(name))
+        session.shadowVariable(*replaced.variable);
+    if (replaced.function && !Evaluator::isGlobalUserFunction(name))
+        session.shadowUserFunction(*replaced.function);
+    if (replaced.unit && !Evaluator::isGlobalUserUnit(name))
+        session.shadowUserUnit(*replaced.unit);
 }
 
 // Whether the line's definition is now in place.
@@ -166,32 +199,44 @@ void restoreExisting(Evaluator &evaluator, const UserDefinitions::DefinitionLine
         evaluator.setUserUnit(*existing.unit);
 }
 
-// Runs one line of the definitions text; global-definition mode must be on.
-LineOutcome runDefinitionLine(Evaluator &evaluator, const QString &rawLine)
+// The error of a line that leaves no definition without an error of the
+// evaluator's own (it defines nothing, or its value is not a number).
+QString notADefinitionText()
+{
+    return QCoreApplication::translate("MainWindow", "not a valid definition");
+}
+
+// Runs one line of the definitions text in the session's evaluator;
+// global-definition mode must be on.
+LineResult runDefinitionLine(Session &session, const QString &rawLine)
 {
     using namespace UserDefinitions;
+    Evaluator &evaluator = *session.evaluator;
     const QString line = normalizeDefinitionLine(rawLine).trimmed();
     if (line.isEmpty())
-        return LineOutcome::Skipped;
+        return {};
     const QString normalized = evaluator.normalizeInput(line);
     if (normalized.trimmed().isEmpty() || Evaluator::isCommentOnly(normalized))
-        return LineOutcome::Skipped;
+        return {};
 
     QString expression = normalized;
     QString description;
     UserDefinitions::splitDefinitionDescription(normalized, &expression, &description);
     const DefinitionLine kind = classifyDefinitionLine(evaluator, normalized);
     if (!kind.isDefinition)
-        return LineOutcome::Failed;
+        return {LineOutcome::Failed, notADefinitionText()};
 
     const ExistingDefinitions existing = takeStockOf(evaluator, kind.name);
-    makeRoom(evaluator, kind, existing);
+    const ExistingDefinitions replaced = makeRoom(evaluator, kind, existing);
     evaluator.setExpression(expression);
     evaluator.evaluate();
-    if (evaluator.error().isEmpty() && definitionExists(evaluator, kind))
-        return markAsGlobal(evaluator, kind, description);
+    if (evaluator.error().isEmpty() && definitionExists(evaluator, kind)) {
+        shadowReplaced(session, kind.name, replaced);
+        return {markAsGlobal(evaluator, kind, description), QString()};
+    }
+    const QString error = evaluator.error().isEmpty() ? notADefinitionText() : evaluator.error();
     restoreExisting(evaluator, kind, existing);
-    return LineOutcome::Failed;
+    return {LineOutcome::Failed, error};
 }
 
 } // namespace
@@ -209,19 +254,25 @@ void MainWindow::runUserDefinitions(const QString &text, bool test, RunCounts *c
         savedNames = Evaluator::globalDefinitionNamesSnapshot();
     }
 
+    Q_ASSERT(session->evaluator.get() == evaluator);
     evaluator->setEvaluatingGlobalDefinitions(true);
     removeMarkedDefinitions(*evaluator);
     Evaluator::clearGlobalDefinitionNames();
+    // The session's own definitions come back; the lines hide again those
+    // that a global definition still replaces.
+    session->restoreShadowedDefinitions();
 
     RunCounts run;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        switch (runDefinitionLine(*evaluator, lines.at(i))) {
+        const LineResult result = runDefinitionLine(*session, lines.at(i));
+        switch (result.outcome) {
         case LineOutcome::Skipped:
             break;
         case LineOutcome::Failed:
             ++run.errors;
             run.errorLines.append(int(i) + 1);
+            run.errorTexts.insert(int(i) + 1, result.error);
             break;
         case LineOutcome::Variable:
             ++run.variables;
@@ -314,6 +365,13 @@ void MainWindow::showUserDefinitionsImportDialog()
                 w->applyGlobalDefinitions();
     };
     UserDefinitionsDialog dialog(settings->startupDefinitions, this);
+    // OK tries the text first and asks when lines fail.
+    dialog.setTrialRun([this](const QString &text) {
+        RunCounts counts;
+        if (session)
+            runUserDefinitions(text, true, &counts);
+        return counts;
+    });
     connect(this, &MainWindow::colorSchemeChanged, &dialog, &UserDefinitionsDialog::applyEditorColors);
     connect(this, &MainWindow::syntaxHighlightingChanged, &dialog, &UserDefinitionsDialog::rehighlight);
     connect(&dialog, &UserDefinitionsDialog::validateRequested, this, [this, &dialog](const QString &text) {
@@ -342,4 +400,33 @@ void MainWindow::showUserDefinitionsImportDialog()
         showStateLabel(tr("User definitions saved."));
     else
         QMessageBox::warning(this, tr("User Definitions"), tr("The user definitions file could not be written."));
+}
+
+void MainWindow::checkStartupDefinitions()
+{
+    // The window of the start-up tells, once: not the further windows of a
+    // restored layout, nor windows opened later.
+    if (!restoringAtStart || primaryWindow() != this || creatingLayoutWindows() || !session)
+        return;
+    // On trial in the window's first session, with the line numbers the
+    // dialog shows (the text as stored).
+    RunCounts counts;
+    runUserDefinitions(settings->startupDefinitions, true, &counts);
+    if (counts.errors > 0)
+        startupDefinitionsNotice = tr("User definitions with errors: %1")
+                                       .arg(UserDefinitionsDialog::lineErrorsText(counts, QStringLiteral("; ")));
+}
+
+void MainWindow::showStartupDefinitionsNotice()
+{
+    if (startupDefinitionsNotice.isEmpty())
+        return;
+    // After the restored session's preview has settled, which hides the label.
+    QPointer<MainWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self || self->startupDefinitionsNotice.isEmpty())
+            return;
+        self->showStateLabel(self->startupDefinitionsNotice);
+        self->startupDefinitionsNotice.clear();
+    });
 }

@@ -21,6 +21,7 @@
 #include "docks/genericdock.h"
 #include "docks/historywidget.h"
 #include "editor/editor.h"
+#include "session.h"
 #include "settings.h"
 #include "windowregistry.h"
 #include <QAction>
@@ -499,6 +500,22 @@ void MainWindow::connectListRefresh(DockRow row, void (MainWindow::*changed)())
         if (visible)
             refresh();
     });
+    // A definition deleted in the list is a change of the session like a
+    // calculation: it is saved; deleting all also drops what a global
+    // definition hides of that kind.
+    if (DefinitionListWidget *list = definitionListOf(dock))
+        connect(list, &DefinitionListWidget::definitionsDeleted, this, [this, row, changed](bool all) {
+            if (!session)
+                return;
+            if (all && row == DockRow::Variables)
+                session->dropShadowedVariables();
+            else if (all && row == DockRow::UserFunctions)
+                session->dropShadowedUserFunctions();
+            else if (all && row == DockRow::UserUnits)
+                session->dropShadowedUserUnits();
+            emit(this->*changed)();
+            startDeferredSave();
+        });
 }
 
 bool MainWindow::isDockAloneInArea(const QDockWidget *dock) const

@@ -131,7 +131,13 @@ void MainWindow::saveSessionLayout(bool captureScroll, bool captureEditors)
             written.append(w->layoutWindowState(w == this, editorsCaptured));
     }
     settings->sessionLayoutJson = QString::fromUtf8(writeLayoutDocument(written, privateNames));
-    settings->saveSessionLayoutJson();
+    // A layout that did not reach the file leaves the settings file unsaved;
+    // only a save of the whole record (which holds the layout) ends that.
+    QString errorText;
+    if (!settings->saveSessionLayoutJson(&errorText))
+        noteFileSaveResult(Settings::filePath(), false,
+                           tr("Could not save the settings to %1: %2")
+                               .arg(QFileInfo(Settings::filePath()).fileName(), errorText));
 }
 
 LayoutWindow MainWindow::layoutWindowState(bool active, bool editorsCaptured) const
@@ -744,6 +750,13 @@ void MainWindow::runExportDialog(ExportKind kind)
         exportSessionTo(kind, path);
 }
 
+QByteArray sessionJsonExport(Session &session)
+{
+    QJsonObject body;
+    session.serialize(body);
+    return QJsonDocument(body).toJson(QJsonDocument::Indented);
+}
+
 bool MainWindow::exportSessionTo(ExportKind kind, const QString &path)
 {
     if (!session)
@@ -754,13 +767,10 @@ bool MainWindow::exportSessionTo(ExportKind kind, const QString &path)
         if (display)
             bytes = display->exportHtml().toUtf8();
         break;
-    case ExportKind::Json: {
+    case ExportKind::Json:
         captureEditorText();
-        QJsonObject body;
-        session->serialize(body);
-        bytes = QJsonDocument(body).toJson(QJsonDocument::Indented);
+        bytes = sessionJsonExport(*session);
         break;
-    }
     case ExportKind::PlainText: {
         // What the display shows, with the platform's line ends.
         QBuffer buffer(&bytes);

@@ -721,6 +721,7 @@ void MainWindow::finishSessionRestore(bool applied)
     restoring = false;
     if (showPending)
         showWhenReady();
+    showStartupDefinitionsNotice();
 }
 
 QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const

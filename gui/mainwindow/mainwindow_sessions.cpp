@@ -1,29 +1,36 @@
 // Main window: sessions on disk. The deferred save that folds a burst of
-// changes into one write, the restore of the saved sessions at start-up
-// (the layout document first, else one session file), the deferred loader
-// of sessions that are not shown yet and the persistence of everything at
-// shutdown. The tab commands are in mainwindow_tabs.cpp; the layout
-// document's writer and restore, and session import and export, are in
-// mainwindow_layout.cpp.
+// changes into one write, the files that could not be saved (told in the
+// state label, written again by a timer and at every change, asked about
+// at a quit the user asked for), the restore of the saved sessions at
+// start-up (the layout document first, else one session file), the deferred
+// loader of sessions that are not shown yet and the persistence of
+// everything at shutdown. The tab commands are in mainwindow_tabs.cpp; the
+// layout document's writer and restore, and session import and export, are
+// in mainwindow_layout.cpp.
 //
 // The timer, the scroll memory and the read threads are held by the
-// window's WindowPersistence. Worker threads only read files and parse
-// JSON; every Session and widget is touched on the GUI thread, in the
-// continuations.
+// window's WindowPersistence, the unsaved files by the process-wide
+// UnsavedFiles. Worker threads only read files and parse JSON; every Session
+// and widget is touched on the GUI thread, in the continuations.
 #include "mainwindow.h"
 
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "layoutdocument.h"
+#include "quitdecision.h"
 #include "session.h"
 #include "settings.h"
+#include "unsavedfiles.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
@@ -48,10 +55,14 @@ void MainWindow::flushDeferredSave()
     ensureSessionsFolder();
     captureEditorText();
     const QString name = session->name.isEmpty() ? QStringLiteral("main") : session->name;
-    saveSessionAsync(*session, sessionFilePath(name));
+    const QString path = sessionFilePath(name);
+    saveSessionAsync(*session, path);
+    // Every change is also a moment to write again what could not be saved.
+    if (!UnsavedFiles::instance()->isEmpty())
+        retryUnsavedFiles(path);
 }
 
-// ---- failed saves -------------------------------------------------------------------------------
+// ---- files that could not be saved --------------------------------------------------------------
 
 Session *MainWindow::sessionSavedTo(const QString &path) const
 {
@@ -65,17 +76,32 @@ Session *MainWindow::sessionSavedTo(const QString &path) const
     return nullptr;
 }
 
+Session *MainWindow::unsavedSessionAt(const QString &path)
+{
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        // A window still restoring holds only its placeholder session.
+        if (w->restoring)
+            continue;
+        Session *s = w->sessionSavedTo(path);
+        // A private session has no file; one never loaded has nothing to add.
+        if (s && !s->isPrivate && !s->hasDeferredLoader())
+            return s;
+    }
+    return nullptr;
+}
+
 void MainWindow::noteFileSaveResult(const QString &path, bool ok, const QString &message)
 {
+    UnsavedFiles *unsaved = UnsavedFiles::instance();
     if (ok) {
-        const QString told = persistence->takeSaveFailure(path);
-        if (!told.isEmpty() && stateLabel && stateLabel->isVisible() && stateLabel->text() == told)
-            hideStateLabel();
+        unsaved->noteWritten(path);
         return;
     }
-    qWarning("%s", qPrintable(message));
-    if (persistence->noteSaveFailure(path, message))
-        showStateLabel(message);
+    // Told on stderr once per file, not at every retry.
+    if (!unsaved->contains(path))
+        qWarning("%s", qPrintable(message));
+    const bool isSettings = QFileInfo(path) == QFileInfo(Settings::filePath());
+    unsaved->noteFailed({path, isSettings ? UnsavedFiles::Kind::Settings : UnsavedFiles::Kind::Session, message});
 }
 
 void MainWindow::handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText)
@@ -83,11 +109,67 @@ void MainWindow::handleSessionSaveFinished(const QString &path, bool ok, const Q
     Session *saved = sessionSavedTo(path);
     if (!saved)
         return;
-    // What is not on disk is saved again at the next change and at quit.
+    // What is not on disk is saved again at the next change, by the retry
+    // and at quit.
     if (!ok && saved == session && !saved->isPrivate)
         persistence->markSaveDue();
     noteFileSaveResult(path, ok,
                        tr("Could not save the session to %1: %2").arg(QFileInfo(path).fileName(), errorText));
+}
+
+void MainWindow::connectUnsavedFilesRetry()
+{
+    // One connection for the process: the primary window retries for all.
+    static QPointer<UnsavedFiles> connectedTo;
+    UnsavedFiles *unsaved = UnsavedFiles::instance();
+    if (connectedTo == unsaved)
+        return;
+    connectedTo = unsaved;
+    connect(unsaved, &UnsavedFiles::retryDue, unsaved, [] {
+        if (MainWindow *primary = primaryWindow())
+            primary->retryUnsavedFiles();
+    });
+}
+
+void MainWindow::retryUnsavedFiles(const QString &except)
+{
+    UnsavedFiles *unsaved = UnsavedFiles::instance();
+    const QList<UnsavedFiles::File> files = unsaved->list();
+    for (const UnsavedFiles::File &file : files) {
+        if (file.path == except)
+            continue;
+        if (file.kind == UnsavedFiles::Kind::Settings) {
+            saveSettingsNow();
+            continue;
+        }
+        if (Session *s = unsavedSessionAt(file.path))
+            saveSessionAsync(*s, file.path);
+        else
+            unsaved->forget(file.path);
+    }
+}
+
+void MainWindow::deliverSessionSaveResults()
+{
+    // The writers' reports wait as queued calls on the notifier.
+    QCoreApplication::sendPostedEvents(SessionSaveNotifier::instance(), QEvent::MetaCall);
+}
+
+void MainWindow::refreshUnsavedNotice()
+{
+    const QString notice = UnsavedFiles::instance()->notice();
+    if (notice.isEmpty()) {
+        if (stateLabelHoldsUnsavedNotice) {
+            stateLabelHoldsUnsavedNotice = false;
+            stateLabel->hide();
+        }
+        return;
+    }
+    // A message about the user's work (an error, a preview) stays; the
+    // notice takes the label again when that message goes.
+    if (stateLabelShowsMessage())
+        return;
+    presentStateLabel(notice, AutoCalcMessageKind::Other, true);
 }
 
 // ---- single-session restore --------------------------------------------------------------------
@@ -214,6 +296,43 @@ void MainWindow::persistState()
     if (statePersisted)
         return;
     statePersisted = true;
+    writeState();
+}
+
+void MainWindow::persistStateAskingAboutUnsavedFiles(QWidget *askingWindow)
+{
+    if (statePersisted)
+        return;
+    statePersisted = true;
+    writeState();
+
+    QuitDecision::Steps steps;
+    steps.unsaved = [] {
+        // A session that went meanwhile has nothing left to save.
+        UnsavedFiles *unsaved = UnsavedFiles::instance();
+        const QList<UnsavedFiles::File> files = unsaved->list();
+        for (const UnsavedFiles::File &file : files)
+            if (file.kind == UnsavedFiles::Kind::Session && !unsavedSessionAt(file.path))
+                unsaved->forget(file.path);
+        return unsaved->list();
+    };
+    steps.ask = [askingWindow](const QList<UnsavedFiles::File> &files) {
+        return QuitDecision::ask(askingWindow, files);
+    };
+    steps.saveAgain = [this] {
+        retryUnsavedFiles();
+        waitForPendingSaves();
+        deliverSessionSaveResults();
+    };
+    steps.exportSessions = [askingWindow](const QList<UnsavedFiles::File> &files) {
+        return exportUnsavedSessions(askingWindow, files);
+    };
+    steps.interrupted = [] { return shutdownRequestedFlag().load() || isShutdownInProgress(); };
+    QuitDecision::settle(steps);
+}
+
+void MainWindow::writeState()
+{
     // A pending deferred save is written before the other sessions are
     // queued; that session is then done (a second write of the same body
     // would run whenever the first thread had already started).
@@ -245,12 +364,65 @@ void MainWindow::persistState()
             saveSessionAsync(*s, path);
         }
     }
-    // The layout names only files whose writing has finished.
+    // The layout names only files whose writing has finished; what could not
+    // be written is known before the settings are.
     waitForPendingSaves();
+    deliverSessionSaveResults();
     // A window still waiting for its restore would write its placeholder
     // session over the saved layout; the stored layout is kept then.
     if (!isAnyWindowRestoring())
         saveSessionLayout(true, false);
     // The window and dock state and the whole settings file.
     saveWindowState();
+}
+
+// ---- export of what could not be saved --------------------------------------------------------
+
+namespace {
+
+// A path in folder for fileName that names no file yet: "<name>.json", else
+// "<name> (2).json" and so on.
+QString freeExportPath(const QDir &folder, const QString &fileName)
+{
+    const QFileInfo name(fileName);
+    QString candidate = folder.filePath(fileName);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = folder.filePath(
+            QStringLiteral("%1 (%2).%3").arg(name.completeBaseName()).arg(n).arg(name.suffix()));
+    return candidate;
+}
+
+} // namespace
+
+bool MainWindow::exportUnsavedSessions(QWidget *parent, const QList<UnsavedFiles::File> &files)
+{
+    QFileDialog dialog(parent, tr("Export Unsaved Sessions"), QDir::homePath());
+    dialog.setObjectName(QStringLiteral("ExportUnsavedSessionsDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
+        return false;
+    const QDir folder(dialog.selectedFiles().value(0));
+    for (const UnsavedFiles::File &file : files) {
+        if (file.kind != UnsavedFiles::Kind::Session)
+            continue;
+        Session *s = unsavedSessionAt(file.path);
+        if (!s)
+            continue;
+        // The JSON export, as Export > JSON writes it.
+        const QString target = freeExportPath(folder, QFileInfo(file.path).fileName());
+        if (!writeFileAtomically(target, sessionJsonExport(*s))) {
+            QMessageBox::critical(parent, tr("Error"), tr("Can't write to file %1").arg(target), QMessageBox::Ok);
+            return false;
+        }
+    }
+    return true;
+}
+
+void quitAskingAboutUnsavedFiles()
+{
+    if (MainWindow *primary = primaryWindow(); primary && !isShutdownInProgress())
+        primary->persistStateAskingAboutUnsavedFiles(commandTargetWindow(primary));
+    QCoreApplication::quit();
 }

@@ -199,13 +199,15 @@ struct SettingsSteps {
             checkAction(w->actions.value(id));
     }
 
-    // The global definitions text, then the restore of saved sessions, then
-    // the definitions in every session of the window.
+    // The global definitions text (failing lines noted for the start-up
+    // window's label), then the restore of saved sessions, then the
+    // definitions in every session of the window.
     static void applyStartupDefinitions(MainWindow *w, bool initial)
     {
         if (!initial)
             return;
         loadStartupDefinitions(w->settings);
+        w->checkStartupDefinitions();
         if (w->restoringAtStart)
             w->restoreSession(true);
         w->applyGlobalDefinitions();

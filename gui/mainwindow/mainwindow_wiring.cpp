@@ -288,7 +288,8 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
         });
     })},
     {S::Action, "sessionOpenSessionsFolder", G::Triggered, R::Owner, Slot(&MainWindow::openSessionsFolder)},
-    {S::Action, "sessionQuit", G::Triggered, R::Application, ApplicationSlot(&QCoreApplication::quit)},
+    // Quit asks first when files could not be saved.
+    {S::Action, "sessionQuit", G::Triggered, R::Application, ApplicationSlot(&quitAskingAboutUnsavedFiles)},
 
     // The edit menu, the splits and the clipboard.
     {S::Action, "editClearExpression", G::Triggered, R::Target, Slot(&MainWindow::clearEditorAndBitfield)},

@@ -1,5 +1,5 @@
 // The persistence state of a main window: deferred save timing, scroll
-// memory, start-up read threads and failed-save streaks.
+// memory and start-up read threads.
 #include "windowpersistence.h"
 
 #include "sessionfiles.h"
@@ -222,14 +222,4 @@ void WindowPersistence::startLayoutRead(const QList<LayoutRestoreItem> &items, c
                 },
                 Qt::QueuedConnection);
     });
-}
-
-// ---- failed saves -------------------------------------------------------------------------------
-
-bool WindowPersistence::noteSaveFailure(const QString &path, const QString &message)
-{
-    if (saveFailureMessages.contains(path))
-        return false;
-    saveFailureMessages.insert(path, message);
-    return true;
 }

@@ -1,7 +1,8 @@
 // What a main window keeps to bring its sessions to disk and back: the
 // deferred save that folds a burst of changes into one write, the scroll
-// memory of every session's history view, the background threads that read
-// session files at start-up, and the streaks of failed saves already told.
+// memory of every session's history view and the background threads that
+// read session files at start-up. (The files that could not be saved are
+// one record for the process: unsavedfiles.h.)
 //
 // A WindowPersistence is a plain QObject owned by its window; it touches no
 // widget and no Session. The window decides what to save and applies what
@@ -111,12 +112,6 @@ public:
     void startLayoutRead(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
                          bool restoreHistory, LayoutFilesRead done);
 
-    // ---- failed saves, per file path ----
-    // A failed save: true when it starts a streak, so its message is told.
-    bool noteSaveFailure(const QString &path, const QString &message);
-    // A successful save ends the streak: the message told for it, or empty.
-    QString takeSaveFailure(const QString &path) { return saveFailureMessages.take(path); }
-
 signals:
     // The deferred save is due now.
     void saveDue();
@@ -126,6 +121,4 @@ private:
     bool saveRequested = false;
     QHash<QString, ScrollAnchor> savedScrollAnchors;
     QHash<QString, int> savedScrollValues;
-    // file path → the message told for its current streak of failed saves
-    QHash<QString, QString> saveFailureMessages;
 };

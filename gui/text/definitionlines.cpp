@@ -127,6 +127,10 @@ void foldSessionRun(RunCounts &total, const RunCounts &session)
     for (int line : session.errorLines)
         if (!total.errorLines.contains(line))
             total.errorLines.append(line);
+    // A line that failed in several sessions keeps the first error told.
+    for (auto it = session.errorTexts.cbegin(); it != session.errorTexts.cend(); ++it)
+        if (!total.errorTexts.contains(it.key()))
+            total.errorTexts.insert(it.key(), it.value());
 }
 
 void addRunToOutput(RunCounts &out, const RunCounts &total)
@@ -140,6 +144,9 @@ void addRunToOutput(RunCounts &out, const RunCounts &total)
     for (int line : lines)
         if (!out.errorLines.contains(line))
             out.errorLines.append(line);
+    for (auto it = total.errorTexts.cbegin(); it != total.errorTexts.cend(); ++it)
+        if (!out.errorTexts.contains(it.key()))
+            out.errorTexts.insert(it.key(), it.value());
 }
 
 } // namespace UserDefinitions

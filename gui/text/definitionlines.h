@@ -17,6 +17,7 @@
 #include "session.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 class Evaluator;
@@ -36,7 +37,8 @@ struct DefinitionLine
 };
 
 // The outcome of running a definitions text: what was defined, how many lines
-// failed and their 1-based numbers.
+// failed, their 1-based numbers and the error each gave (the evaluator's text,
+// or the runner's own for a line that defines nothing).
 struct RunCounts
 {
     int variables = 0;
@@ -44,6 +46,7 @@ struct RunCounts
     int units = 0;
     int errors = 0;
     QList<int> errorLines;
+    QMap<int, QString> errorTexts;
 
     bool operator==(const RunCounts &other) const = default;
 };
@@ -70,12 +73,12 @@ QString markedGlobalDescription(const QString &description, GlobalDefinitionKind
 
 // Folds the run in one session into the total over a window's sessions:
 // counts added, the error count the largest of any session, the failed line
-// numbers collected without repeats.
+// numbers collected without repeats, each with the first error told for it.
 void foldSessionRun(RunCounts &total, const RunCounts &session);
 
 // Adds the total over the sessions to what the caller already held: counts
 // and error count added, failed line numbers sorted ascending and appended,
-// leaving out numbers already present.
+// leaving out numbers already present (and their errors with them).
 void addRunToOutput(RunCounts &out, const RunCounts &total);
 
 } // namespace UserDefinitions

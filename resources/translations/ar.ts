@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>خط المحرر والنتائج</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>ليس تعريفًا صالحًا</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>تعريفات المستخدم التي فيها أخطاء: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>تصدير الجلسات غير المحفوظة</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>يتعذّر استيراد ملف السمة %1 لأن اسمه فارغ أو يبدأ بنقطة.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator يعمل بالفعل باستخدام مجلد البيانات %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>عمليات حسابية غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>تصدير...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>الإنهاء على أي حال</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>تعذّر حفظ هذه الملفات:
+%1
+
+أعد المحاولة، أو صدّر الجلسات إلى مجلد آخر، أو أنهِ البرنامج دون حفظها.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>ملفات لم تُحفظ: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 الدوال المستوردة: %2
 الوحدات المستوردة: %3
 أرقام الأسطر التي فيها أخطاء: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>في هذه الأسطر أخطاء:
+%1
+
+هل تريد حفظ التعريفات على أي حال؟</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Шрифт на редактора и резултатите</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>не е валидна дефиниция</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Потребителски дефиниции с грешки: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Експортиране на незапазените сесии</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Файлът с тема %1 не може да бъде импортиран, защото името му е празно или започва с точка.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator вече работи с папката с данни %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Незапазени изчисления</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Нов опит</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Експортиране...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Изход въпреки това</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Тези файлове не могат да бъдат запазени:
+%1
+
+Опитайте отново, експортирайте сесиите в друга папка или излезте, без да ги запазвате.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Незапазени файлове: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Импортирани функции: %2
 Импортирани единици: %3
 Номера на редове с грешки: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ред %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Тези редове съдържат грешки:
+%1
+
+Да се запазят ли дефинициите въпреки това?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>সম্পাদক ও ফলাফলের ফন্ট</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>বৈধ সংজ্ঞা নয়</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>ত্রুটিযুক্ত ব্যবহারকারীর সংজ্ঞা: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>অসংরক্ষিত সেশন এক্সপোর্ট</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>থিম ফাইল %1 ইমপোর্ট করা যাচ্ছে না, কারণ এর নাম খালি বা একটি বিন্দু দিয়ে শুরু হয়েছে।</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ইতিমধ্যে ডেটা ফোল্ডার %1 নিয়ে চলছে।</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>অসংরক্ষিত গণনা</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>এক্সপোর্ট...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>তবুও প্রস্থান</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>এই ফাইলগুলো সংরক্ষণ করা যায়নি:
+%1
+
+আবার চেষ্টা করুন, সেশনগুলো অন্য ফোল্ডারে এক্সপোর্ট করুন, অথবা সংরক্ষণ না করেই প্রস্থান করুন।</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>সংরক্ষিত হয়নি এমন ফাইল: %1। %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 ইমপোর্ট করা ফাংশন: %2
 ইমপোর্ট করা একক: %3
 ত্রুটিযুক্ত লাইনের নম্বর: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>লাইন %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>এই লাইনগুলোতে ত্রুটি আছে:
+%1
+
+তবুও সংজ্ঞাগুলো সংরক্ষণ করবেন?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <translation>Tipus de lletra de l&apos;editor i dels resultats</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>no és una definició vàlida</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Definicions d&apos;usuari amb errors: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exporta les sessions sense desar</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>No es pot importar el fitxer de tema %1 perquè el seu nom és buit o comença amb un punt.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ja s&apos;està executant amb la carpeta de dades %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Càlculs sense desar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Torna-ho a provar</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporta...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Surt igualment</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>No s&apos;han pogut desar aquests fitxers:
+%1
+
+Torneu-ho a provar, exporteu les sessions a una altra carpeta o sortiu sense desar-les.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Fitxers sense desar: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Funcions importades: %2
 Unitats importades: %3
 Números de línia amb errors: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línia %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Aquestes línies tenen errors:
+%1
+
+Voleu desar les definicions igualment?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <translation>Písmo editoru a výsledků</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>není platná definice</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Uživatelské definice s chybami: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exportovat neuložené relace</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Soubor motivu %1 nelze importovat, protože jeho název je prázdný nebo začíná tečkou.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator již běží se složkou dat %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Neuložené výpočty</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportovat...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Přesto ukončit</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Tyto soubory nelze uložit:
+%1
+
+Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez jejich uložení.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Neuložené soubory: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importované funkce: %2
 Importované jednotky: %3
 Čísla řádků s chybami: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Tyto řádky obsahují chyby:
+%1
+
+Přesto definice uložit?</translation>
     </message>
 </context>
 <context>

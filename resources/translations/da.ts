@@ -5297,6 +5297,18 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <translation>Skrifttype til editor og resultater</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>ikke en gyldig definition</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Brugerdefinitioner med fejl: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Eksportér sessioner, der ikke er gemt</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Kan ikke importere temafilen %1, fordi dens navn er tomt eller begynder med et punktum.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator kører allerede med datamappen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Beregninger, der ikke er gemt</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportér...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Afslut alligevel</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Disse filer kunne ikke gemmes:
+%1
+
+Prøv igen, eksportér sessionerne til en anden mappe, eller afslut uden at gemme dem.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Filer, der ikke er gemt: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importerede funktioner: %2
 Importerede enheder: %3
 Linjenumre med fejl: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linje %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Disse linjer indeholder fejl:
+%1
+
+Vil du gemme definitionerne alligevel?</translation>
     </message>
 </context>
 <context>

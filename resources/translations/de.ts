@@ -5297,6 +5297,18 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <translation>Schriftart für Editor und Ergebnisse</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>keine gültige Definition</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Benutzerdefinitionen mit Fehlern: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Nicht gespeicherte Sitzungen exportieren</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Die Design-Datei %1 kann nicht importiert werden, da ihr Name leer ist oder mit einem Punkt beginnt.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator läuft bereits mit dem Datenordner %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Nicht gespeicherte Berechnungen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Diese Dateien konnten nicht gespeichert werden:
+%1
+
+Versuchen Sie es erneut, exportieren Sie die Sitzungen in einen anderen Ordner oder beenden Sie, ohne sie zu speichern.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Nicht gespeicherte Dateien: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importierte Funktionen: %2
 Importierte Einheiten: %3
 Zeilennummern mit Fehlern: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Diese Zeilen enthalten Fehler:
+%1
+
+Die Definitionen trotzdem speichern?</translation>
     </message>
 </context>
 <context>

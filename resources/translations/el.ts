@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Γραμματοσειρά επεξεργαστή και αποτελεσμάτων</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>μη έγκυρος ορισμός</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Ορισμοί χρήστη με σφάλματα: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Εξαγωγή μη αποθηκευμένων συνεδριών</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Δεν είναι δυνατή η εισαγωγή του αρχείου θέματος %1, επειδή το όνομά του είναι κενό ή αρχίζει με τελεία.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Το Quarkulator εκτελείται ήδη με τον φάκελο δεδομένων %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Μη αποθηκευμένοι υπολογισμοί</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Εξαγωγή...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Έξοδος παρ&apos; όλα αυτά</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση αυτών των αρχείων:
+%1
+
+Δοκιμάστε ξανά, εξαγάγετε τις συνεδρίες σε άλλο φάκελο ή βγείτε χωρίς να τις αποθηκεύσετε.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Μη αποθηκευμένα αρχεία: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Συναρτήσεις που εισήχθησαν: %2
 Μονάδες που εισήχθησαν: %3
 Αριθμοί γραμμών με σφάλματα: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Γραμμή %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Αυτές οι γραμμές έχουν σφάλματα:
+%1
+
+Να αποθηκευτούν οι ορισμοί παρ&apos; όλα αυτά;</translation>
     </message>
 </context>
 <context>

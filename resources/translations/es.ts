@@ -5297,6 +5297,18 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <translation>Fuente del editor y de los resultados</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>no es una definición válida</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Definiciones de usuario con errores: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exportar las sesiones sin guardar</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>No se puede importar el archivo de tema %1 porque su nombre está vacío o empieza por un punto.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ya se está ejecutando con la carpeta de datos %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Cálculos sin guardar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>No se pudieron guardar estos archivos:
+%1
+
+Vuelva a intentarlo, exporte las sesiones a otra carpeta o salga sin guardarlas.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Archivos sin guardar: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Funciones importadas: %2
 Unidades importadas: %3
 Números de línea con errores: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Estas líneas tienen errores:
+%1
+
+¿Guardar las definiciones de todos modos?</translation>
     </message>
 </context>
 <context>

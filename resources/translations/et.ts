@@ -5297,6 +5297,18 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <translation>Redaktori ja tulemuste font</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>pole sobiv definitsioon</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Vigadega kasutaja definitsioonid: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Ekspordi salvestamata seansid</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Teemafaili %1 ei saa importida, sest selle nimi on tühi või algab punktiga.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator juba töötab andmekaustaga %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Salvestamata arvutused</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Proovi uuesti</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Ekspordi...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Välju ikkagi</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Neid faile ei saanud salvestada:
+%1
+
+Proovige uuesti, eksportige seansid teise kausta või väljuge neid salvestamata.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Salvestamata failid: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Imporditud funktsioonid: %2
 Imporditud ühikud: %3
 Vigaste ridade numbrid: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rida %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Neis ridades on vead:
+%1
+
+Kas salvestada definitsioonid ikkagi?</translation>
     </message>
 </context>
 <context>

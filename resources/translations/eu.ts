@@ -5297,6 +5297,18 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <translation>Editorearen eta emaitzen letra-tipoa</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>ez da definizio baliozkoa</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Erroreak dituzten erabiltzailearen definizioak: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Esportatu gorde gabeko saioak</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Ezin da %1 gai-fitxategia inportatu, bere izena hutsik dagoelako edo puntu batez hasten delako.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator martxan dago dagoeneko %1 datu-karpetarekin.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Gorde gabeko kalkuluak</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Saiatu berriro</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esportatu...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Irten hala ere</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Ezin izan dira fitxategi hauek gorde:
+%1
+
+Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gabe.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Gorde gabeko fitxategiak: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Inportatutako funtzioak: %2
 Inportatutako unitateak: %3
 Erroreak dituzten lerro-zenbakiak: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1. lerroa: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Lerro hauek erroreak dituzte:
+%1
+
+Definizioak gorde nahi dituzu hala ere?</translation>
     </message>
 </context>
 <context>

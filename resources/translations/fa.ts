@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>قلم ویرایشگر و نتیجه‌ها</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>تعریف معتبری نیست</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>تعریف‌های کاربر دارای خطا: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>برون‌برد نشست‌های ذخیره‌نشده</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>درون‌برد پرونده پوسته %1 ممکن نیست، زیرا نام آن خالی است یا با نقطه آغاز می‌شود.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator هم‌اکنون با پوشه داده %1 در حال اجرا است.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>محاسبه‌های ذخیره‌نشده</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>تلاش دوباره</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>برون‌برد...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>خروج در هر حال</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>ذخیره این پرونده‌ها ممکن نشد:
+%1
+
+دوباره تلاش کنید، نشست‌ها را به پوشه دیگری برون‌برد کنید، یا بدون ذخیره کردن آن‌ها خارج شوید.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>پرونده‌های ذخیره‌نشده: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 توابع درون‌بردشده: %2
 یکاهای درون‌بردشده: %3
 شماره خط‌های دارای خطا: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>خط %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>این خط‌ها خطا دارند:
+%1
+
+تعریف‌ها در هر حال ذخیره شوند؟</translation>
     </message>
 </context>
 <context>

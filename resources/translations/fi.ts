@@ -5297,6 +5297,18 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <translation>Muokkaimen ja tulosten fontti</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>ei kelvollinen määritelmä</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Virheelliset käyttäjän määritelmät: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Vie tallentamattomat istunnot</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Teematiedostoa %1 ei voi tuoda, koska sen nimi on tyhjä tai alkaa pisteellä.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator on jo käynnissä datakansiolla %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Tallentamattomat laskut</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Vie...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Lopeta silti</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Näitä tiedostoja ei voitu tallentaa:
+%1
+
+Yritä uudelleen, vie istunnot toiseen kansioon tai lopeta tallentamatta niitä.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Tallentamattomat tiedostot: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Tuodut funktiot: %2
 Tuodut yksiköt: %3
 Virheelliset rivinumerot: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Näillä riveillä on virheitä:
+%1
+
+Tallennetaanko määritelmät silti?</translation>
     </message>
 </context>
 <context>

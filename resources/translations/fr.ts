@@ -5297,6 +5297,18 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <translation>Police de l&apos;éditeur et des résultats</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>définition non valide</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Définitions utilisateur en erreur : %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exporter les sessions non enregistrées</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Impossible d&apos;importer le fichier de thème %1, car son nom est vide ou commence par un point.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator est déjà en cours d&apos;exécution avec le dossier de données %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Calculs non enregistrés</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Impossible d&apos;enregistrer ces fichiers :
+%1
+
+Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Fichiers non enregistrés : %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Fonctions importées : %2
 Unités importées : %3
 Numéros des lignes en erreur : %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Ces lignes contiennent des erreurs :
+%1
+
+Enregistrer les définitions quand même ?</translation>
     </message>
 </context>
 <context>

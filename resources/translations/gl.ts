@@ -5297,6 +5297,18 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <translation>Tipo de letra do editor e dos resultados</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>non é unha definición válida</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Definicións do usuario con erros: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exportar as sesións sen gardar</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Non se pode importar o ficheiro de tema %1 porque o seu nome está baleiro ou comeza por un punto.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator xa se está a executar co cartafol de datos %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Cálculos sen gardar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Saír igualmente</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Non se puideron gardar estes ficheiros:
+%1
+
+Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Ficheiros sen gardar: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Funcións importadas: %2
 Unidades importadas: %3
 Números de liña con erros: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Liña %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Estas liñas teñen erros:
+%1
+
+Gardar as definicións igualmente?</translation>
     </message>
 </context>
 <context>

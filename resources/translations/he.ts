@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>גופן העורך והתוצאות</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>אינה הגדרה תקינה</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>הגדרות משתמש עם שגיאות: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>ייצוא ההפעלות שלא נשמרו</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>לא ניתן לייבא את קובץ ערכת הנושא %1 כי שמו ריק או מתחיל בנקודה.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator כבר פועל עם תיקיית הנתונים %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>חישובים שלא נשמרו</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>ניסיון חוזר</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>ייצוא...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>יציאה בכל זאת</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>לא ניתן היה לשמור את הקבצים האלה:
+%1
+
+נסו שוב, ייצאו את ההפעלות לתיקייה אחרת או צאו בלי לשמור אותן.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>קבצים שלא נשמרו: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 פונקציות שיובאו: %2
 יחידות שיובאו: %3
 מספרי שורות עם שגיאות: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>שורה %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>בשורות האלה יש שגיאות:
+%1
+
+לשמור את ההגדרות בכל זאת?</translation>
     </message>
 </context>
 <context>

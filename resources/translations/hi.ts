@@ -5230,7 +5230,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation>निर्यात करें...</translation>
+        <translation>निर्यात...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
@@ -5295,6 +5295,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>संपादक और परिणामों का फ़ॉन्ट</translation>
+    </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>मान्य परिभाषा नहीं है</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>त्रुटि वाली उपयोगकर्ता परिभाषाएँ: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>न सहेजे गए सत्र निर्यात करें</translation>
     </message>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator पहले से ही डेटा फ़ोल्डर %1 के साथ चल रहा है।</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>न सहेजी गई गणनाएँ</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>फिर से प्रयास करें</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>निर्यात...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>फिर भी बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>ये फ़ाइलें सहेजी नहीं जा सकीं:
+%1
+
+फिर से प्रयास करें, सत्रों को किसी दूसरे फ़ोल्डर में निर्यात करें, या उन्हें सहेजे बिना बाहर निकलें।</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>न सहेजी गई फ़ाइलें: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 आयात किए गए फलन: %2
 आयात की गई इकाइयाँ: %3
 त्रुटि वाली पंक्तियों की संख्याएँ: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>इन पंक्तियों में त्रुटियाँ हैं:
+%1
+
+क्या परिभाषाएँ फिर भी सहेजें?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <translation>A szerkesztő és az eredmények betűtípusa</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>nem érvényes definíció</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Hibás felhasználói definíciók: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Nem mentett munkamenetek exportálása</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>A(z) %1 témafájl nem importálható, mert a neve üres vagy ponttal kezdődik.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>A Quarkulator már fut a(z) %1 adatmappával.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Nem mentett számítások</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Újrapróbálás</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportálás...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Kilépés mégis</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Ezeket a fájlokat nem sikerült menteni:
+%1
+
+Próbálja újra, exportálja a munkameneteket egy másik mappába, vagy lépjen ki mentés nélkül.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Nem mentett fájlok: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importált függvények: %2
 Importált mértékegységek: %3
 Hibás sorok sorszáma: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Ezekben a sorokban hiba van:
+%1
+
+Mégis menti a definíciókat?</translation>
     </message>
 </context>
 <context>

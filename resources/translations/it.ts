@@ -5297,6 +5297,18 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <translation>Carattere dell&apos;editor e dei risultati</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>definizione non valida</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Definizioni dell&apos;utente con errori: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Esporta le sessioni non salvate</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Impossibile importare il file del tema %1 perché il suo nome è vuoto o inizia con un punto.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator è già in esecuzione con la cartella dei dati %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Calcoli non salvati</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Impossibile salvare questi file:
+%1
+
+Riprova, esporta le sessioni in un&apos;altra cartella oppure esci senza salvarle.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>File non salvati: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Funzioni importate: %2
 Unità importate: %3
 Numeri di riga con errori: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Queste righe contengono errori:
+%1
+
+Salvare comunque le definizioni?</translation>
     </message>
 </context>
 <context>

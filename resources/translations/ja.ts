@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>エディターと結果のフォント</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>有効な定義ではありません</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>エラーのあるユーザー定義: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>保存されていないセッションをエクスポート</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>テーマファイル %1 は、名前が空かドットで始まっているため、インポートできません。</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator はデータフォルダー %1 で既に実行中です。</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>保存されていない計算</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>エクスポート...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>それでも終了</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>次のファイルを保存できませんでした:
+%1
+
+再試行するか、セッションを別のフォルダーにエクスポートするか、保存せずに終了してください。</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>保存されていないファイル: %1。%2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 インポートした関数: %2
 インポートした単位: %3
 エラーのある行番号: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>次の行にエラーがあります:
+%1
+
+それでも定義を保存しますか?</translation>
     </message>
 </context>
 <context>

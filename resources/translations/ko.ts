@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>편집기 및 결과 글꼴</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>올바른 정의가 아닙니다</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>오류가 있는 사용자 정의: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>저장되지 않은 세션 내보내기</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>테마 파일 %1의 이름이 비어 있거나 점으로 시작하므로 가져올 수 없습니다.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator가 이미 데이터 폴더 %1에서 실행 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>저장되지 않은 계산</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>내보내기...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>다음 파일을 저장할 수 없습니다:
+%1
+
+다시 시도하거나, 세션을 다른 폴더로 내보내거나, 저장하지 않고 종료하십시오.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>저장되지 않은 파일: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 가져온 함수: %2
 가져온 단위: %3
 오류가 있는 줄 번호: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>다음 줄에 오류가 있습니다:
+%1
+
+그래도 정의를 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <translation>Rengyklės ir rezultatų šriftas</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>netinkamas apibrėžimas</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Naudotojo apibrėžimai su klaidomis: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Eksportuoti neįrašytas sesijas</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nepavyko importuoti temos failo %1, nes jo pavadinimas tuščias arba prasideda tašku.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator jau veikia su duomenų aplanku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Neįrašyti skaičiavimai</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Bandyti dar kartą</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportuoti...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Vis tiek baigti</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Šių failų nepavyko įrašyti:
+%1
+
+Bandykite dar kartą, eksportuokite sesijas į kitą aplanką arba baikite jų neįrašę.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Neįrašyti failai: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importuotos funkcijos: %2
 Importuoti vienetai: %3
 Eilučių su klaidomis numeriai: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 eilutė: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Šiose eilutėse yra klaidų:
+%1
+
+Vis tiek įrašyti apibrėžimus?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <translation>Redaktora un rezultātu fonts</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>nav derīga definīcija</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Lietotāja definīcijas ar kļūdām: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Eksportēt nesaglabātās sesijas</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nevar importēt motīva failu %1, jo tā nosaukums ir tukšs vai sākas ar punktu.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator jau darbojas ar datu mapi %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Nesaglabātie aprēķini</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Mēģināt vēlreiz</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportēt...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Tomēr iziet</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Šos failus neizdevās saglabāt:
+%1
+
+Mēģiniet vēlreiz, eksportējiet sesijas citā mapē vai izejiet, tās nesaglabājot.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Nesaglabātie faili: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importētās funkcijas: %2
 Importētās mērvienības: %3
 Rindu numuri ar kļūdām: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1. rinda: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Šajās rindās ir kļūdas:
+%1
+
+Vai tomēr saglabāt definīcijas?</translation>
     </message>
 </context>
 <context>

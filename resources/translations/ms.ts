@@ -5297,6 +5297,18 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <translation>Fon Editor dan Hasil</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>bukan takrifan yang sah</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Takrifan pengguna dengan ralat: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Eksport Sesi yang Belum Disimpan</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Tidak dapat mengimport fail tema %1 kerana namanya kosong atau bermula dengan titik.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator sudah berjalan dengan folder data %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Pengiraan yang belum disimpan</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Cuba Lagi</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksport...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Keluar Juga</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Fail ini tidak dapat disimpan:
+%1
+
+Cuba lagi, eksport sesi ke folder lain, atau keluar tanpa menyimpannya.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Fail yang belum disimpan: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Fungsi diimport: %2
 Unit diimport: %3
 Nombor baris dengan ralat: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Baris %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Baris ini mempunyai ralat:
+%1
+
+Simpan takrifan juga?</translation>
     </message>
 </context>
 <context>

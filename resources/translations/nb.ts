@@ -5297,6 +5297,18 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <translation>Skrift for redigering og resultater</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>ikke en gyldig definisjon</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Brukerdefinisjoner med feil: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Eksporter økter som ikke er lagret</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Kan ikke importere temafilen %1 fordi navnet er tomt eller begynner med punktum.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator kjører allerede med datamappen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Beregninger som ikke er lagret</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksporter...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Avslutt likevel</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Disse filene kunne ikke lagres:
+%1
+
+Prøv igjen, eksporter øktene til en annen mappe, eller avslutt uten å lagre dem.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Filer som ikke er lagret: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importerte funksjoner: %2
 Importerte enheter: %3
 Linjenumre med feil: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linje %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Disse linjene inneholder feil:
+%1
+
+Vil du lagre definisjonene likevel?</translation>
     </message>
 </context>
 <context>

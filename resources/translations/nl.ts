@@ -5297,6 +5297,18 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <translation>Lettertype voor editor en resultaten</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>geen geldige definitie</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Gebruikersdefinities met fouten: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Niet-opgeslagen sessies exporteren</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Kan themabestand %1 niet importeren omdat de naam leeg is of met een punt begint.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator draait al met de gegevensmap %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Niet-opgeslagen berekeningen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporteren...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Deze bestanden kunnen niet worden opgeslagen:
+%1
+
+Probeer het opnieuw, exporteer de sessies naar een andere map of sluit af zonder ze op te slaan.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Niet-opgeslagen bestanden: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Geïmporteerde functies: %2
 Geïmporteerde eenheden: %3
 Regelnummers met fouten: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Deze regels bevatten fouten:
+%1
+
+De definities toch opslaan?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <translation>Czcionka edytora i wyników</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>nieprawidłowa definicja</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Definicje użytkownika z błędami: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Eksportuj niezapisane sesje</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nie można zaimportować pliku motywu %1, ponieważ jego nazwa jest pusta lub zaczyna się od kropki.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator już działa z folderem danych %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Niezapisane obliczenia</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Zakończ mimo to</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Nie można zapisać tych plików:
+%1
+
+Spróbuj ponownie, wyeksportuj sesje do innego folderu albo zakończ bez ich zapisywania.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Niezapisane pliki: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Zaimportowane funkcje: %2
 Zaimportowane jednostki: %3
 Numery wierszy z błędami: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Te wiersze zawierają błędy:
+%1
+
+Zapisać definicje mimo to?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <translation>Fonte do editor e dos resultados</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>não é uma definição válida</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Definições do usuário com erros: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exportar sessões não salvas</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Não foi possível importar o arquivo de tema %1 porque o nome dele está vazio ou começa com um ponto.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>O Quarkulator já está em execução com a pasta de dados %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Cálculos não salvos</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Não foi possível salvar estes arquivos:
+%1
+
+Tente novamente, exporte as sessões para outra pasta ou saia sem salvá-las.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Arquivos não salvos: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Funções importadas: %2
 Unidades importadas: %3
 Números das linhas com erros: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Estas linhas têm erros:
+%1
+
+Salvar as definições mesmo assim?</translation>
     </message>
 </context>
 <context>

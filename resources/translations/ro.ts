@@ -5297,6 +5297,18 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <translation>Fontul editorului și al rezultatelor</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>nu este o definiție validă</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Definiții de utilizator cu erori: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exportă sesiunile nesalvate</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nu se poate importa fișierul de temă %1 deoarece numele său este gol sau începe cu un punct.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator rulează deja cu dosarul de date %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Calcule nesalvate</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reîncercați</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportă...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Ieși oricum</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Aceste fișiere nu au putut fi salvate:
+%1
+
+Încercați din nou, exportați sesiunile în alt dosar sau ieșiți fără a le salva.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Fișiere nesalvate: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Funcții importate: %2
 Unități importate: %3
 Numerele rândurilor cu erori: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rândul %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Aceste rânduri au erori:
+%1
+
+Salvați totuși definițiile?</translation>
     </message>
 </context>
 <context>

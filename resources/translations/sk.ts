@@ -5297,6 +5297,18 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <translation>Písmo editora a výsledkov</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>nie je platná definícia</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Používateľské definície s chybami: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exportovať neuložené relácie</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Súbor témy %1 nemožno importovať, pretože jeho názov je prázdny alebo začína bodkou.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator už beží s priečinkom údajov %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Neuložené výpočty</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Skúsiť znova</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportovať...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Napriek tomu ukončiť</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Tieto súbory sa nepodarilo uložiť:
+%1
+
+Skúste to znova, exportujte relácie do iného priečinka alebo program ukončite bez ich uloženia.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Neuložené súbory: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importované funkcie: %2
 Importované jednotky: %3
 Čísla riadkov s chybami: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Tieto riadky obsahujú chyby:
+%1
+
+Napriek tomu definície uložiť?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <translation>Pisava urejevalnika in rezultatov</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>ni veljavna definicija</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Uporabniške definicije z napakami: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Izvozi neshranjene seje</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Datoteke teme %1 ni mogoče uvoziti, ker je njeno ime prazno ali se začne s piko.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator že teče z mapo podatkov %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Neshranjeni izračuni</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Poskusi znova</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Izvozi...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Vseeno končaj</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Teh datotek ni bilo mogoče shraniti:
+%1
+
+Poskusite znova, izvozite seje v drugo mapo ali končajte, ne da bi jih shranili.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Neshranjene datoteke: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Uvožene funkcije: %2
 Uvožene enote: %3
 Številke vrstic z napakami: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Vrstica %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Te vrstice vsebujejo napake:
+%1
+
+Želite definicije vseeno shraniti?</translation>
     </message>
 </context>
 <context>

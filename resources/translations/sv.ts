@@ -5297,6 +5297,18 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <translation>Teckensnitt för redigerare och resultat</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>ingen giltig definition</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Användardefinitioner med fel: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Exportera osparade sessioner</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Kan inte importera temafilen %1 eftersom dess namn är tomt eller börjar med en punkt.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator körs redan med datamappen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Osparade beräkningar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportera...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Avsluta ändå</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>De här filerna kunde inte sparas:
+%1
+
+Försök igen, exportera sessionerna till en annan mapp eller avsluta utan att spara dem.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Osparade filer: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Importerade funktioner: %2
 Importerade enheter: %3
 Radnummer med fel: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rad %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>De här raderna innehåller fel:
+%1
+
+Vill du spara definitionerna ändå?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <translation>Fonti ya Kihariri na Matokeo</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>si fafanuzi halali</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Fafanuzi za mtumiaji zenye makosa: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Hamisha Vipindi Ambavyo Havijahifadhiwa</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Haiwezi kuingiza faili ya mandhari %1 kwa sababu jina lake ni tupu au linaanza na nukta.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator tayari inaendeshwa na folda ya data %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Hesabu ambazo hazijahifadhiwa</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Jaribu Tena</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Hamisha...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Funga Hata Hivyo</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Faili hizi hazikuweza kuhifadhiwa:
+%1
+
+Jaribu tena, hamisha vipindi kwenye folda nyingine, au funga bila kuvihifadhi.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Faili ambazo hazijahifadhiwa: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Vitendakazi vilivyoingizwa: %2
 Vipimo vilivyoingizwa: %3
 Namba za mistari yenye makosa: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Mstari %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Mistari hii ina makosa:
+%1
+
+Uhifadhi fafanuzi hata hivyo?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>திருத்தி மற்றும் முடிவுகளுக்கான எழுத்துரு</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>செல்லுபடியான வரையறை அல்ல</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>பிழையுள்ள பயனர் வரையறைகள்: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>சேமிக்கப்படாத அமர்வுகளை ஏற்றுமதிசெய்</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>தீம் கோப்பு %1 ஐ இறக்குமதி செய்ய முடியவில்லை, ஏனெனில் அதன் பெயர் காலியாக உள்ளது அல்லது புள்ளியுடன் தொடங்குகிறது.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ஏற்கனவே தரவுக் கோப்புறை %1 உடன் இயங்குகிறது.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>சேமிக்கப்படாத கணக்கீடுகள்</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>மீண்டும் முயல்</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>ஏற்றுமதி...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>இருந்தாலும் வெளியேறு</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>இந்தக் கோப்புகளைச் சேமிக்க முடியவில்லை:
+%1
+
+மீண்டும் முயலவும், அமர்வுகளை வேறொரு கோப்புறைக்கு ஏற்றுமதி செய்யவும், அல்லது அவற்றைச் சேமிக்காமல் வெளியேறவும்.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>சேமிக்கப்படாத கோப்புகள்: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 இறக்குமதியான சார்புகள்: %2
 இறக்குமதியான அலகுகள்: %3
 பிழையுள்ள வரி எண்கள்: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>வரி %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>இந்த வரிகளில் பிழைகள் உள்ளன:
+%1
+
+இருந்தாலும் வரையறைகளைச் சேமிக்கவா?</translation>
     </message>
 </context>
 <context>

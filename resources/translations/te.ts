@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>ఎడిటర్ మరియు ఫలితాల ఫాంట్</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>చెల్లుబాటు అయ్యే నిర్వచనం కాదు</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>దోషాలు ఉన్న వినియోగదారు నిర్వచనాలు: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>సేవ్ కాని సెషన్‌లను ఎగుమతి చేయి</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>థీమ్ ఫైల్ %1 ను దిగుమతి చేయలేము, ఎందుకంటే దాని పేరు ఖాళీగా ఉంది లేదా చుక్కతో మొదలవుతుంది.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ఇప్పటికే డేటా ఫోల్డర్ %1 తో నడుస్తోంది.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>సేవ్ కాని గణనలు</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>మళ్లీ ప్రయత్నించు</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>ఎగుమతి...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>అయినా నిష్క్రమించు</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>ఈ ఫైల్‌లను సేవ్ చేయలేకపోయింది:
+%1
+
+మళ్లీ ప్రయత్నించండి, సెషన్‌లను మరో ఫోల్డర్‌కు ఎగుమతి చేయండి, లేదా వాటిని సేవ్ చేయకుండానే నిష్క్రమించండి.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>సేవ్ కాని ఫైల్‌లు: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 దిగుమతైన ప్రమేయాలు: %2
 దిగుమతైన ప్రమాణాలు: %3
 దోషాలు ఉన్న పంక్తి సంఖ్యలు: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>పంక్తి %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>ఈ పంక్తుల్లో దోషాలు ఉన్నాయి:
+%1
+
+అయినా నిర్వచనాలను సేవ్ చేయాలా?</translation>
     </message>
 </context>
 <context>

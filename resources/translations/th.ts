@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>แบบอักษรของตัวแก้ไขและผลลัพธ์</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>ไม่ใช่นิยามที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>นิยามของผู้ใช้ที่มีข้อผิดพลาด: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>ส่งออกเซสชันที่ยังไม่ได้บันทึก</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>ไม่สามารถนำเข้าไฟล์ธีม %1 ได้ เนื่องจากชื่อของไฟล์ว่างเปล่าหรือขึ้นต้นด้วยจุด</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator กำลังทำงานอยู่แล้วด้วยโฟลเดอร์ข้อมูล %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>การคำนวณที่ยังไม่ได้บันทึก</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>ส่งออก...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>ออกอยู่ดี</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>ไม่สามารถบันทึกไฟล์เหล่านี้:
+%1
+
+ลองอีกครั้ง ส่งออกเซสชันไปยังโฟลเดอร์อื่น หรือออกโดยไม่บันทึก</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>ไฟล์ที่ยังไม่ได้บันทึก: %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 ฟังก์ชันที่นำเข้า: %2
 หน่วยที่นำเข้า: %3
 หมายเลขบรรทัดที่มีข้อผิดพลาด: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>บรรทัด %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>บรรทัดเหล่านี้มีข้อผิดพลาด:
+%1
+
+บันทึกนิยามอยู่ดีหรือไม่</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <translation>Düzenleyici ve Sonuç Yazı Tipi</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>geçerli bir tanım değil</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Hatalı kullanıcı tanımları: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Kaydedilmeyen Oturumları Dışa Aktar</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>%1 tema dosyası içe aktarılamıyor, çünkü adı boş ya da nokta ile başlıyor.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator, %1 veri klasörüyle zaten çalışıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Kaydedilmeyen hesaplamalar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Dışa Aktar...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Yine de Çık</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Bu dosyalar kaydedilemedi:
+%1
+
+Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmeden çıkın.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Kaydedilmeyen dosyalar: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 İçe aktarılan fonksiyonlar: %2
 İçe aktarılan birimler: %3
 Hatalı satır numaraları: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Bu satırlarda hata var:
+%1
+
+Tanımlar yine de kaydedilsin mi?</translation>
     </message>
 </context>
 <context>

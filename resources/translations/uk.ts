@@ -5230,7 +5230,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation>Експортувати...</translation>
+        <translation>Експорт...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
@@ -5295,6 +5295,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>Шрифт редактора і результатів</translation>
+    </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>неприпустиме визначення</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Визначення користувача з помилками: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Експорт незбережених сеансів</translation>
     </message>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator уже працює з текою даних %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Незбережені обчислення</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Експорт...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Однаково вийти</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Не вдалося зберегти ці файли:
+%1
+
+Спробуйте ще раз, експортуйте сеанси в іншу теку або вийдіть, не зберігаючи їх.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Незбережені файли: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Імпортовано функцій: %2
 Імпортовано одиниць: %3
 Номери рядків з помилками: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>У цих рядках є помилки:
+%1
+
+Однаково зберегти визначення?</translation>
     </message>
 </context>
 <context>

@@ -5230,7 +5230,7 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     </message>
     <message>
         <source>Export...</source>
-        <translation>Eksport qilish...</translation>
+        <translation>Eksport...</translation>
     </message>
     <message>
         <source>Select color for %1</source>
@@ -5295,6 +5295,18 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     <message>
         <source>Editor and Results Font</source>
         <translation>Muharrir va natijalar shrifti</translation>
+    </message>
+    <message>
+        <source>not a valid definition</source>
+        <translation>yaroqli taʼrif emas</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Xatosi bor foydalanuvchi taʼriflari: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Saqlanmagan seanslarni eksport qilish</translation>
     </message>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
@@ -5404,6 +5416,35 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator allaqachon %1 maʼlumotlar jildi bilan ishlamoqda.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Saqlanmagan hisob-kitoblar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Qayta urinish</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksport...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Baribir chiqish</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Bu fayllarni saqlab boʻlmadi:
+%1
+
+Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqlamasdan chiqing.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Saqlanmagan fayllar: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Import qilingan funksiyalar: %2
 Import qilingan birliklar: %3
 Xato bor qator raqamlari: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1-qator: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Bu qatorlarda xatolar bor:
+%1
+
+Taʼriflar baribir saqlansinmi?</translation>
     </message>
 </context>
 <context>

@@ -5297,6 +5297,18 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <translation>Phông chữ trình soạn và kết quả</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>không phải là định nghĩa hợp lệ</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>Định nghĩa người dùng có lỗi: %1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>Xuất các phiên chưa lưu</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Không thể nhập tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
     </message>
@@ -5404,6 +5416,35 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator đang chạy với thư mục dữ liệu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>Phép tính chưa lưu</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Xuất...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Vẫn thoát</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>Không thể lưu các tệp sau:
+%1
+
+Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà không lưu chúng.</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>Tệp chưa lưu: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 Hàm đã nhập: %2
 Đơn vị đã nhập: %3
 Số dòng có lỗi: %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Dòng %1: %2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>Các dòng sau có lỗi:
+%1
+
+Vẫn lưu các định nghĩa?</translation>
     </message>
 </context>
 <context>

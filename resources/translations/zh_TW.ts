@@ -5297,6 +5297,18 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>編輯器與結果字型</translation>
     </message>
     <message>
+        <source>not a valid definition</source>
+        <translation>不是有效的定義</translation>
+    </message>
+    <message>
+        <source>User definitions with errors: %1</source>
+        <translation>有錯誤的使用者定義：%1</translation>
+    </message>
+    <message>
+        <source>Export Unsaved Sessions</source>
+        <translation>匯出未儲存的工作階段</translation>
+    </message>
+    <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>無法匯入佈景主題檔案 %1，因為其名稱為空白或以點開頭。</translation>
     </message>
@@ -5404,6 +5416,35 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator 已在使用資料資料夾 %1 執行。</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDecision</name>
+    <message>
+        <source>Unsaved Calculations</source>
+        <translation>未儲存的計算</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>匯出...</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>仍然結束</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them.</source>
+        <translation>無法儲存下列檔案：
+%1
+
+請重試、將工作階段匯出到其他資料夾，或不儲存就結束。</translation>
     </message>
 </context>
 <context>
@@ -5636,6 +5677,13 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedFiles</name>
+    <message>
+        <source>Files not saved: %1. %2</source>
+        <translation>未儲存的檔案：%1。%2</translation>
+    </message>
+</context>
+<context>
     <name>UserDefinitionsDialog</name>
     <message>
         <source>User Definitions</source>
@@ -5680,6 +5728,20 @@ Line numbers with errors: %4</source>
 匯入的函數：%2
 匯入的單位：%3
 有錯誤的行號：%4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>These lines have errors:
+%1
+
+Save the definitions anyway?</source>
+        <translation>下列各行有錯誤：
+%1
+
+仍要儲存這些定義嗎？</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 // test output and checks what a person would see: a window that is not one
 // colour, whose history area shows text. Then ends the program the way the
 // desktop does (SIGTERM) and checks that it saved its session. A first start
-// asks for the number format, and the answer reaches the settings file.
+// asks for the number format, and the answer reaches the settings file. The
+// notice of a full history leaves the keys to the editor, and Ctrl+Q while
+// the session cannot be written asks about it.
 //
 // Run by CTest through xvfb-run; argv[1] is the calculator binary and
 // argv[2] the folder for the screenshot.
@@ -27,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
@@ -333,6 +336,115 @@ private slots:
         // The message ("Could not save the session to Untitled-1.json: ...")
         // is a long label: its background runs well over 200 pixels.
         QVERIFY2(run >= 200, "no state label after the calculation");
+        END_CALCULATOR(calculator);
+    }
+
+    // A session that keeps two calculations: the second one says so over the
+    // editor, in a label that takes no key (no box opens), and the line
+    // typed right after it is calculated and saved.
+    void historyLimitNoticeLeavesTheKeys()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        CalculatorHome home;
+        const QJsonObject session{
+            {QStringLiteral("$schema"), QStringLiteral("https://json-schema.org/draft/2020-12/schema")},
+            {QStringLiteral("$id"), QStringLiteral("https://quarkulator.org/schemas/session-v1.schema.json")},
+            {QStringLiteral("session"), QStringLiteral("Limited")},
+            {QStringLiteral("limit"), 2},
+            {QStringLiteral("history"), QJsonArray()}};
+        const QString file = home.sessionPath(QStringLiteral("Limited"));
+        QFile sessionFile(file);
+        QVERIFY(sessionFile.open(QIODevice::WriteOnly));
+        sessionFile.write(QJsonDocument(session).toJson(QJsonDocument::Compact));
+        sessionFile.close();
+        {
+            QSettings ini(home.iniPath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Quarkulator/Layout/SessionLayoutJson"),
+                         QString::fromUtf8(QJsonDocument(oneSessionLayout(QStringLiteral("Limited"),
+                                                                          QStringLiteral("Limited.json")))
+                                               .toJson(QJsonDocument::Compact)));
+        }
+        QProcess calculator;
+        QVERIFY(startCalculator(calculator, home));
+        QVERIFY(focusCalculatorWindow());
+        QVERIFY(typeLineAndReturn(QStringLiteral("1+2")));
+        QVERIFY(typeLineAndReturn(QStringLiteral("3+4")));
+
+        // The notice is a label over the editor.
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QImage shot;
+        int run = 0;
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            const ScreenFacts facts = examine(shot);
+            run = facts.backgroundBox.isEmpty() ? 0 : longestForeignRun(shot, facts.backgroundBox);
+            if (run >= 200)
+                break;
+            QTest::qWait(100);
+        }
+        QDir().mkpath(screenshotFolder);
+        QVERIFY(shot.save(screenshotFolder + QStringLiteral("/history-limit.png")));
+        QVERIFY2(run >= 200, "no notice over the editor");
+        QVERIFY2(!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                           QStringLiteral("^History Size Limit Reached$")}),
+                 "a box took the place of the notice");
+
+        // The next line goes to the editor and into the session's file.
+        QVERIFY(typeLineAndReturn(QStringLiteral("5+6")));
+        const auto lastSaved = [&file] {
+            const QJsonArray saved = readJson(file).value(QStringLiteral("history")).toArray();
+            return saved.isEmpty() ? QString() : saved.last().toObject().value(QStringLiteral("xpr")).toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastSaved(), QStringLiteral("5 + 6"), 10000);
+        QCOMPARE(readJson(file).value(QStringLiteral("history")).toArray().size(), 2);
+        END_CALCULATOR(calculator);
+    }
+
+    // Ctrl+Q while the session cannot be written (a home made read-only by a
+    // bind mount in a mount namespace of the calculator's own): the question
+    // names the file and waits for the user; the desktop's terminate signal
+    // still ends the program at once, with no further question.
+    void quitAsksAboutTheUnsavedSession()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        CalculatorHome home;
+        const QString probe = QStringLiteral("H=\"$1\"; ") + ReadOnlyHome
+                              + QStringLiteral(" && ! touch \"$H/probe\" 2>/dev/null");
+        if (!runInOwnMountNamespace(probe, {QStringLiteral("sh"), home.home.path()}))
+            QSKIP("mounts are not allowed here: the home cannot be made read-only");
+        QProcess calculator;
+        calculator.setProcessEnvironment(home.environment());
+        calculator.setProcessChannelMode(QProcess::ForwardedChannels);
+        calculator.start(QStringLiteral("unshare"),
+                         {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral("H=\"$1\"; shift; ") + ReadOnlyHome + QStringLiteral(" && exec \"$@\""),
+                          QStringLiteral("sh"), home.home.path(), calculatorBinary});
+        QVERIFY(calculator.waitForStarted(10000));
+        QVERIFY(focusCalculatorWindow());
+        QVERIFY(typeLineAndReturn(QStringLiteral("1+2")));
+        // The failed save is known before the quit.
+        QTest::qWait(1500);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+        const QRect question = visibleWindowRect(QStringLiteral("Unsaved Calculations"));
+        QVERIFY2(!question.isEmpty(), "no question after Ctrl+Q");
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QImage shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(screenshotFolder);
+        QVERIFY(shot.save(screenshotFolder + QStringLiteral("/quit-question.png")));
+        // The box shows its text: more than its background colour inside it.
+        const QRect inside = question.intersected(shot.rect());
+        QVERIFY(!inside.isEmpty());
+        QSet<QRgb> colours;
+        for (int y = inside.top(); y <= inside.bottom(); y += 2)
+            for (int x = inside.left(); x <= inside.right(); x += 2)
+                colours.insert(shot.pixel(x, y) & 0xffffff);
+        QVERIFY2(colours.size() > 4, "the question shows no text");
+        // It waits for an answer.
+        QTest::qWait(500);
+        QCOMPARE(calculator.state(), QProcess::Running);
         END_CALCULATOR(calculator);
     }
 

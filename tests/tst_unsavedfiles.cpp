@@ -1,0 +1,421 @@
+// Files that could not be saved, as a user meets them. The record keeps each
+// file once, with its latest message, in the order its failures began, and
+// asks for a retry every few seconds while it lists any file. The quit's rule
+// asks until nothing is unsaved, an export succeeded or the user quits anyway,
+// and never while the system ends the program; its question names every file
+// and offers the export only for sessions. In a window on a disk that refuses
+// writes (a full tmpfs, a read-only bind mount: both need root and are
+// skipped elsewhere, saying so), the state label keeps saying how many files
+// are unsaved and why until the retry, without any further calculation, has
+// written every one; and a quit exports the unsaved sessions on request.
+// Offscreen, with its own data folders (test mode).
+#include "disktestsupport.h"
+#include "editor/editor.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/quitdecision.h"
+#include "mainwindow/unsavedfiles.h"
+#include "modaltestsupport.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <memory>
+
+using File = UnsavedFiles::File;
+using Kind = UnsavedFiles::Kind;
+using Choice = QuitDecision::Choice;
+using Outcome = QuitDecision::Outcome;
+
+Q_DECLARE_METATYPE(File)
+Q_DECLARE_METATYPE(Choice)
+Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+File sessionFile(const QString &name,
+                 const QString &reason = QStringLiteral("no space left on device"))
+{
+    return {QStringLiteral("/data/sessions/%1.json").arg(name), Kind::Session,
+            QStringLiteral("Could not save the session to %1.json: %2").arg(name, reason)};
+}
+
+File settingsFile()
+{
+    return {
+        QStringLiteral("/data/Quarkulator.ini"), Kind::Settings,
+        QStringLiteral("Could not save the settings to Quarkulator.ini: read-only file system")};
+}
+
+// The entries of a session file's history, -1 when it does not read.
+int historyEntriesIn(const QString &path)
+{
+    QJsonObject body;
+    return readSessionFile(path, &body)
+               ? int(body.value(QStringLiteral("history")).toArray().size())
+               : -1;
+}
+
+// A disk under the data folder that refuses writes until it is mended.
+enum class Refusal { FullDisk, ReadOnlyMount };
+
+class RefusingDisk
+{
+public:
+    explicit RefusingDisk(Refusal kind) : kind(kind)
+    {
+        // The settings are read before the mount hides their file.
+        (void)Settings::instance();
+        if (kind == Refusal::FullDisk)
+            disk = std::make_unique<SmallDisk>(Settings::dataFolder());
+        else
+            readOnly = std::make_unique<ReadOnlyFolder>(Settings::dataFolder(), false);
+    }
+    bool isMounted() const { return disk ? disk->isMounted() : readOnly->isMounted(); }
+    QString skipReason() const
+    {
+        return kind == Refusal::FullDisk
+                   ? QStringLiteral("a small tmpfs could not be mounted (this needs root)")
+                   : QStringLiteral("a read-only bind mount could not be made (this needs root)");
+    }
+    bool refuse() { return disk ? disk->fill(false) : readOnly->setReadOnly(true); }
+    bool mend() { return disk ? disk->free() : readOnly->setReadOnly(false); }
+
+private:
+    Refusal kind;
+    std::unique_ptr<SmallDisk> disk;
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Refusal)
+
+class TestUnsavedFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+        UnsavedFiles::instance()->setRetryInterval(200);
+    }
+
+    void init() { resetWindowTestState(); }
+
+    void cleanup()
+    {
+        if (window)
+            closeWindow(window);
+        const QList<File> left = UnsavedFiles::instance()->list();
+        for (const File &file : left)
+            UnsavedFiles::instance()->forget(file.path);
+    }
+
+    // ---- the record ----------------------------------------------------------------------
+
+    void recordKeepsEachFileOnce()
+    {
+        UnsavedFiles record;
+        QSignalSpy changed(&record, &UnsavedFiles::changed);
+        QVERIFY(record.isEmpty());
+        QCOMPARE(record.notice(), QString());
+
+        record.noteFailed(sessionFile(QStringLiteral("t1")));
+        record.noteFailed(settingsFile());
+        QCOMPARE(record.notice(),
+                 QStringLiteral("Files not saved: 2. Could not save the session to t1.json: "
+                                "no space left on device"));
+        // A newer reason for the first file keeps its place; the same one
+        // again changes nothing.
+        record.noteFailed(
+            sessionFile(QStringLiteral("t1"), QStringLiteral("read-only file system")));
+        record.noteFailed(
+            sessionFile(QStringLiteral("t1"), QStringLiteral("read-only file system")));
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(record.list(), (QList<File>{sessionFile(QStringLiteral("t1"),
+                                                         QStringLiteral("read-only file system")),
+                                             settingsFile()}));
+
+        // A success takes a file off; a path never listed changes nothing.
+        record.noteWritten(sessionFile(QStringLiteral("t1")).path);
+        record.noteWritten(sessionFile(QStringLiteral("t9")).path);
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(record.notice(),
+                 QStringLiteral("Files not saved: 1. Could not save the settings to "
+                                "Quarkulator.ini: read-only file system"));
+        record.forget(settingsFile().path);
+        QVERIFY(record.isEmpty());
+        QCOMPARE(record.notice(), QString());
+        QCOMPARE(changed.count(), 5);
+    }
+
+    // Retries are asked for every interval while a file is listed, and no
+    // more once the list is empty.
+    void retryTimerRunsWhileListed()
+    {
+        UnsavedFiles record;
+        record.setRetryInterval(20);
+        QSignalSpy due(&record, &UnsavedFiles::retryDue);
+        QTest::qWait(60);
+        QCOMPARE(due.count(), 0);
+        record.noteFailed(sessionFile(QStringLiteral("t1")));
+        QTRY_VERIFY(due.count() >= 2);
+        record.noteWritten(sessionFile(QStringLiteral("t1")).path);
+        const int asked = int(due.count());
+        QTest::qWait(80);
+        QCOMPARE(due.count(), asked);
+    }
+
+    // ---- the quit's rule -------------------------------------------------------------------
+
+    void settle_data()
+    {
+        // unsaved: the number of unsaved files each time they are counted
+        // (the last number stays); choices and exports: the user's answers
+        // and the export's results in order; interruptAfter: the system
+        // ends the program once this many questions were asked (-1 never).
+        QTest::addColumn<QList<int>>("unsaved");
+        QTest::addColumn<QList<Choice>>("choices");
+        QTest::addColumn<QList<bool>>("exports");
+        QTest::addColumn<int>("interruptAfter");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("retried");
+        const QList<bool> none;
+        QTest::newRow("nothing unsaved")
+            << QList<int>{0} << QList<Choice>{} << none << -1 << Outcome::AllSaved << 0 << 0;
+        QTest::newRow("try again saves") << QList<int>{2, 0} << QList<Choice>{Choice::TryAgain}
+                                         << none << -1 << Outcome::AllSaved << 1 << 1;
+        QTest::newRow("try again until saved")
+            << QList<int>{2, 1, 1, 0}
+            << QList<Choice>{Choice::TryAgain, Choice::TryAgain, Choice::TryAgain} << none << -1
+            << Outcome::AllSaved << 3 << 3;
+        QTest::newRow("export") << QList<int>{1} << QList<Choice>{Choice::Export}
+                                << QList<bool>{true} << -1 << Outcome::Exported << 1 << 0;
+        QTest::newRow("export fails, then quit anyway")
+            << QList<int>{1} << QList<Choice>{Choice::Export, Choice::QuitAnyway}
+            << QList<bool>{false} << -1 << Outcome::QuitAnyway << 2 << 0;
+        QTest::newRow("quit anyway") << QList<int>{1} << QList<Choice>{Choice::QuitAnyway} << none
+                                     << -1 << Outcome::QuitAnyway << 1 << 0;
+        QTest::newRow("system ends the program while asked")
+            << QList<int>{1} << QList<Choice>{Choice::TryAgain, Choice::TryAgain} << none << 1
+            << Outcome::Interrupted << 1 << 1;
+        QTest::newRow("system ends the program first")
+            << QList<int>{1} << QList<Choice>{} << none << 0 << Outcome::Interrupted << 0 << 0;
+    }
+
+    void settle()
+    {
+        QFETCH(QList<int>, unsaved);
+        QFETCH(QList<Choice>, choices);
+        QFETCH(QList<bool>, exports);
+        QFETCH(int, interruptAfter);
+        QFETCH(Outcome, outcome);
+        QFETCH(int, asked);
+        QFETCH(int, retried);
+        int counted = 0, askedNow = 0, retriedNow = 0, exported = 0;
+        QuitDecision::Steps steps;
+        steps.unsaved = [&] {
+            const int n = unsaved.value(counted, unsaved.constLast());
+            ++counted;
+            QList<File> files;
+            for (int i = 0; i < n; ++i)
+                files.append(sessionFile(QStringLiteral("t%1").arg(i + 1)));
+            return files;
+        };
+        steps.ask = [&](const QList<File> &files) {
+            [&] { QVERIFY(!files.isEmpty()); }();
+            return choices.value(askedNow++, Choice::QuitAnyway);
+        };
+        steps.saveAgain = [&] { ++retriedNow; };
+        steps.exportSessions = [&](const QList<File> &) {
+            return exports.value(exported++, false);
+        };
+        steps.interrupted = [&] { return interruptAfter >= 0 && askedNow >= interruptAfter; };
+        QCOMPARE(QuitDecision::settle(steps), outcome);
+        QCOMPARE(askedNow, asked);
+        QCOMPARE(retriedNow, retried);
+    }
+
+    void question_data()
+    {
+        QTest::addColumn<QList<File>>("files");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Choice>("expected");
+        const QList<File> both{sessionFile(QStringLiteral("t1")), settingsFile()};
+        QTest::newRow("try again") << both << QStringLiteral("tryAgainButton") << Choice::TryAgain;
+        QTest::newRow("export") << both << QStringLiteral("exportButton") << Choice::Export;
+        QTest::newRow("quit anyway")
+            << both << QStringLiteral("quitAnywayButton") << Choice::QuitAnyway;
+        QTest::newRow("escape tries again") << both << QString() << Choice::TryAgain;
+        QTest::newRow("settings alone: no export")
+            << QList<File>{settingsFile()} << QStringLiteral("quitAnywayButton")
+            << Choice::QuitAnyway;
+    }
+
+    // The question names every file with its reason; export is offered for
+    // sessions only.
+    void question()
+    {
+        QFETCH(QList<File>, files);
+        QFETCH(QString, button);
+        QFETCH(Choice, expected);
+        QString text;
+        bool exportOffered = false;
+        ModalResponder responder([&](QWidget *top) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box) {
+                top->close();
+                return;
+            }
+            text = box->text();
+            exportOffered =
+                box->findChild<QPushButton *>(QStringLiteral("exportButton")) != nullptr;
+            if (button.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (QPushButton *b = box->findChild<QPushButton *>(button))
+                b->click();
+            else
+                box->close();
+        });
+        const Choice choice = QuitDecision::ask(nullptr, files);
+        QCOMPARE(responder.titles, QStringList{QStringLiteral("Unsaved Calculations")});
+        QCOMPARE(choice, expected);
+        QCOMPARE(exportOffered, QuitDecision::holdsSession(files));
+        for (const File &file : files)
+            QVERIFY2(text.contains(file.message), qPrintable(text));
+    }
+
+    // ---- in a window -----------------------------------------------------------------------
+
+    void failedSaveStaysTold_data()
+    {
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk")
+            << Refusal::FullDisk << QStringLiteral("no space left on device");
+        QTest::newRow("read-only mount")
+            << Refusal::ReadOnlyMount << QStringLiteral("read-only file system");
+    }
+
+    // The session and the settings file cannot be written: the label says
+    // so, comes back whenever it has nothing else to say, and goes only once
+    // the retry, with no further calculation, has written both.
+    void failedSaveStaysTold()
+    {
+        QFETCH(Refusal, refusal);
+        QFETCH(QString, reason);
+        RefusingDisk disk(refusal);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        window = startRestoredWindow();
+        QLabel *label = window->stateLabelWidget();
+        const QString path = sessionFilePath(window->currentSession()->name);
+        enter(window, QStringLiteral("1+2"));
+        QTRY_COMPARE(historyEntriesIn(path), 1);
+
+        QVERIFY(disk.refuse());
+        enter(window, QStringLiteral("2+3"));
+        const QString sessionMessage = QStringLiteral("Could not save the session to %1: %2")
+                                           .arg(QFileInfo(path).fileName(), reason);
+        QTRY_COMPARE(label->text(), QStringLiteral("Files not saved: 1. ") + sessionMessage);
+        QVERIFY(label->isVisible());
+        // The settings file fails too: two files, the first reason.
+        const bool privateTab = Settings::instance()->openPrivateTabOnStartup;
+        window->setOpenPrivateTabOnStartupEnabled(!privateTab);
+        QTRY_COMPARE(label->text(), QStringLiteral("Files not saved: 2. ") + sessionMessage);
+
+        // Nothing dismisses it: not the label's own hiding, not Escape, not
+        // a preview that comes and goes.
+        window->hideStateLabel();
+        QVERIFY(label->isVisible());
+        QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
+        QVERIFY(label->isVisible());
+        QTest::keyClicks(window->currentEditor(), QStringLiteral("7"));
+        window->currentEditor()->setText(QString());
+        QTRY_COMPARE(label->text(), QStringLiteral("Files not saved: 2. ") + sessionMessage);
+        QVERIFY(label->isVisible());
+        // Retries that fail leave it as it is.
+        QTest::qWait(3 * UnsavedFiles::instance()->retryInterval());
+        QCOMPARE(UnsavedFiles::instance()->count(), 2);
+        QCOMPARE(historyEntriesIn(path), 1);
+        QVERIFY(label->isVisible());
+
+        // Once the disk takes writes again, the retry writes both files.
+        QVERIFY(disk.mend());
+        QTRY_VERIFY_WITH_TIMEOUT(UnsavedFiles::instance()->isEmpty(), 10000);
+        QVERIFY(!label->isVisible());
+        waitForPendingSaves();
+        QCOMPARE(historyEntriesIn(path), 2);
+        QSettings written(Settings::filePath(), QSettings::IniFormat);
+        QCOMPARE(
+            written.value(QStringLiteral("Quarkulator/General/OpenPrivateTabOnStartup")).toBool(),
+            !privateTab);
+        window->setOpenPrivateTabOnStartupEnabled(privateTab);
+        closeWindow(window);
+    }
+
+    // A quit while the session cannot be written asks; Export writes every
+    // line of it into the folder the user chose, as the JSON export does.
+    void quitExportsUnsavedSessions()
+    {
+        RefusingDisk disk(Refusal::FullDisk);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        window = startRestoredWindow();
+        const QString name = window->currentSession()->name;
+        const QString path = sessionFilePath(name);
+        enter(window, QStringLiteral("1+2"));
+        QTRY_COMPARE(historyEntriesIn(path), 1);
+        QVERIFY(disk.refuse());
+        enter(window, QStringLiteral("2+3"));
+        enter(window, QStringLiteral("3+4"));
+        QTRY_VERIFY(!UnsavedFiles::instance()->isEmpty());
+
+        ModalResponder responder([&](QWidget *top) {
+            if (auto *box = qobject_cast<QMessageBox *>(top)) {
+                box->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(top)) {
+                dialog->setDirectory(elsewhere.path());
+                dialog->selectFile(elsewhere.path());
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else {
+                top->close();
+            }
+        });
+        window->persistStateAskingAboutUnsavedFiles(window);
+        QCOMPARE(responder.titles, (QStringList{QStringLiteral("Unsaved Calculations"),
+                                                QStringLiteral("Export Unsaved Sessions")}));
+        QVERIFY(window->hasPersistedState());
+        const QString exported = QDir(elsewhere.path()).filePath(QFileInfo(path).fileName());
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject body = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(body.value(QStringLiteral("session")).toString(), name);
+        QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 3);
+        QCOMPARE(historyEntriesIn(path), 1);
+        closeWindow(window);
+    }
+};
+
+QUARK_TEST_MAIN(TestUnsavedFiles)
+
+#include "tst_unsavedfiles.moc"
