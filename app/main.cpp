@@ -14,6 +14,7 @@
 #include "runtimefolder.h"
 #include "settings.h"
 #include "shell/launchtime.h"
+#include "shell/sessionbus.h"
 #include "singleinstance.h"
 #include "startup.h"
 #include <QApplication>
@@ -32,6 +33,10 @@ int main(int argc, char *argv[])
 
     // This launch's request: the environment's activation token and startup id.
     const auto request = std::make_unique<LaunchRequest>(LaunchRequest::fromEnvironment());
+
+    // Qt and GTK wait on the session bus without a limit: a bus that does
+    // not answer in time is left out before anything reaches for it.
+    leaveOutSilentSessionBus();
 
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setColorSpace(QColorSpace::SRgb);

@@ -251,8 +251,13 @@ bool readDigitFactors(QStringView text, bool (*isSign)(QChar), DigitFactors *fac
 // Every path that gathers numeric factors takes it, so that each gives the
 // same double. Out of the compiler's reach across calls: an exponent known
 // to be -1 would let it divide instead of calling pow, which may differ in
-// the last bit.
-[[gnu::noipa]] bool multiplyByPower(double &coefficient, double value, int a, int n)
+// the last bit. Clang, which has no noipa, neither inlines nor optimises it.
+#if defined(__clang__)
+[[gnu::noinline, clang::optnone]]
+#else
+[[gnu::noipa]]
+#endif
+bool multiplyByPower(double &coefficient, double value, int a, int n)
 {
     const bool wasFinite = std::isfinite(coefficient);
     coefficient *= std::pow(value, double(a) * double(n));

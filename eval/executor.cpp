@@ -191,6 +191,12 @@ struct Evaluator::ExecutionState
 {
     struct StackValue
     {
+        // Made in its place by emplace_back: the constructors spell out what
+        // parenthesised aggregate initialisation gives where the compiler has it.
+        StackValue() = default;
+        StackValue(const Quantity &v, bool p) : value(v), percent(p) {}
+        StackValue(Quantity &&v, bool p) : value(std::move(v)), percent(p) {}
+
         Quantity value;
         bool percent = false;
     };

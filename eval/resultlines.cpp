@@ -1032,7 +1032,7 @@ QString piFractionText(const RealNumber &x)
     const qint64 numerator = qAbs(qint64(ratio.numerator));
     const qint64 denominator = ratio.denominator;
     QString text = ratio.numerator < 0 ? QString(QChar(Glyph::minusSign)) : QString();
-    const QString piSign(QChar(Glyph::greekSmallPi));
+    const QString piSign = QString(QChar(Glyph::greekSmallPi));
     if (denominator == 1)
         text += numerator == 1 ? piSign : QString::number(numerator) + QStringLiteral(" \u00B7 ") + piSign;
     else if (numerator == 1)

@@ -407,7 +407,8 @@ struct DigitPairs {
 };
 constexpr DigitPairs kPairs;
 
-inline void put2(uint8_t *p, uint32_t v)
+// Two digits of v < 100 into p[0..2); the big-endian path of put9 uses it.
+[[maybe_unused]] inline void put2(uint8_t *p, uint32_t v)
 {
     std::memcpy(p, kPairs.d + 2 * v, 2);
 }

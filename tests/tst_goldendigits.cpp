@@ -318,7 +318,9 @@ void coreGroup(const QByteArray &op, int count, const Sink &out)
         const int lb = rng.chance(50) ? rng.range(1, 100) : rng.range(1, 250);
         const int ea = rng.range(-40, 40);
         makeFloat(&f.a, rng, la, ea, rng.chance(40));
-        makeFloat(&f.b, rng, lb, ea + relativeExponent(rng), rng.chance(40));
+        // Arguments that draw are drawn last first, in the order the record was made in.
+        const bool negativeB = rng.chance(40);
+        makeFloat(&f.b, rng, lb, ea + relativeExponent(rng), negativeB);
         if (rng.chance(3))
             dfloat_set_zero(&f.b);
         int n = rng.chance(50) ? rng.range(1, 100) : rng.range(1, 250);
@@ -345,7 +347,8 @@ void coreGroup(const QByteArray &op, int count, const Sink &out)
                 dfloat_mul(&f.a, &f.a, &f.a, DFLOAT_EXACT); // an exact square
             ok = dfloat_copy(&f.r, &f.a, DFLOAT_EXACT) && dfloat_sqrt(&f.r, n);
         } else if (op == "round") {
-            ok = dfloat_round(&f.r, &f.a, rng.range(1, la + 2), rng.range(-1, 4));
+            const int mode = rng.range(-1, 4);
+            ok = dfloat_round(&f.r, &f.a, rng.range(1, la + 2), mode);
         } else if (op == "copy") {
             ok = dfloat_copy(&f.r, &f.a, n);
         } else if (op == "int") {
@@ -486,13 +489,19 @@ void powerGroup(const QByteArray &op, int count, const Sink &out)
     for (int i = 0; i < count; ++i) {
         Floats f;
         const int digits = rng.chance(25) ? 83 : rng.range(1, 100);
-        makeFloat(&f.a, rng, rng.range(1, 100), rng.range(-20, 20), rng.chance(20));
+        // Arguments that draw are drawn last first, in the order the record was made in.
+        const bool negativeA = rng.chance(20);
+        const int exponentA = rng.range(-20, 20);
+        makeFloat(&f.a, rng, rng.range(1, 100), exponentA, negativeA);
         bool ok = false;
         if (op == "raise") {
-            if (rng.chance(30))
+            if (rng.chance(30)) {
                 dfloat_set_int(&f.b, rng.range(-60, 60));
-            else
-                makeFloat(&f.b, rng, rng.range(1, 100), rng.range(-8, 2), rng.chance(40));
+            } else {
+                const bool negativeB = rng.chance(40);
+                const int exponentB = rng.range(-8, 2);
+                makeFloat(&f.b, rng, rng.range(1, 100), exponentB, negativeB);
+            }
             dfloat_get_error();
             const QByteArray arguments = valueText(&f.a) + ',' + valueText(&f.b);
             ok = dfmath_raise(&f.r, &f.a, &f.b, digits);
@@ -504,14 +513,17 @@ void powerGroup(const QByteArray &op, int count, const Sink &out)
             out(result);
         } else if (op == "raisei") {
             dfloat_get_error();
-            ok = dfmath_raisei(&f.a, rng.chance(50) ? rng.range(-20, 20) : rng.range(-3000, 3000),
-                               rng.range(1, 250));
+            const int precision = rng.range(1, 250);
+            ok = dfmath_raisei(&f.a, rng.chance(50) ? rng.range(-20, 20) : rng.range(-3000, 3000), precision);
             out(floatText(&f.a, ok));
         } else if (op == "pochhammer") {
-            if (rng.chance(60))
+            if (rng.chance(60)) {
                 dfloat_set_int(&f.b, rng.range(-30, 60));
-            else
-                makeFloat(&f.b, rng, rng.range(1, 40), rng.range(-3, 1), rng.chance(30));
+            } else {
+                const bool negativeB = rng.chance(30);
+                const int exponentB = rng.range(-3, 1);
+                makeFloat(&f.b, rng, rng.range(1, 40), exponentB, negativeB);
+            }
             dfloat_get_error();
             ok = dfmath_pochhammer(&f.a, &f.b, digits);
             out(floatText(&f.a, ok));

@@ -211,7 +211,8 @@ private slots:
         QVERIFY(sameValue(b, RealNumber("1.25")));
         QVERIFY(sameValue(c, RealNumber("1.25")));
         QVERIFY(sameValue(a, RealNumber("2.25")));
-        c = c; // self-assignment keeps the value
+        const RealNumber &self = c;
+        c = self; // self-assignment keeps the value
         QVERIFY(sameValue(c, RealNumber("1.25")));
         const RealNumber n = RealNumber::nan(NumberErrorOverflow);
         RealNumber m(n);

@@ -44,8 +44,6 @@
 
 namespace {
 
-const QChar NB(0x00A0);
-
 // Marks a block so that a test can tell whether the block survived.
 class Probe : public QTextBlockUserData
 {

@@ -4,12 +4,13 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ccache
+    build-essential cmake ccache ninja-build
+    clang-14 libclang-rt-14-dev
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     qt6-documentation-tools libqt6sql6-sqlite sqlite3
     libbenchmark-dev libmpfr-dev libgmp-dev libqalculate-dev
     python3 python3-jsonschema
-    xvfb xauth xdotool fonts-dejavu-core libxcb1-dev gdb
+    xvfb xauth xdotool fonts-dejavu-core libxcb1-dev gdb dbus-daemon
     qt6-base-private-dev
     libgtk-3-0 fonts-dejavu-extra
     fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva fonts-lohit-beng-bengali

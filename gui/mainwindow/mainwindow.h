@@ -1202,7 +1202,8 @@ private:
     // (mainwindow_appearance.cpp) ------------------------------------------
 public:
     // The style presets of the Appearance menu.
-    enum AppearancePreset { Classic = 0, Modern = 1, Hybrid = 2 };
+    // Any other value counts as Hybrid: the underlying type holds every int.
+    enum AppearancePreset : int { Classic = 0, Modern = 1, Hybrid = 2 };
     Q_ENUM(AppearancePreset)
 
     // The whole window in the theme again: background, menus, central area,

@@ -5,8 +5,9 @@
 // window" chosen, a second start shows a second window 32 pixels right of
 // and below the first, also when the runtime folder is too long for a
 // socket address; a saved layout of 400 nested splits or of 32,000 tabs
-// still gives a window, and the desktop's terminate ends it. Screenshots
-// are kept with the test output.
+// still gives a window, and the desktop's terminate ends it; with a session
+// bus that accepts and never answers, the window still comes, its menus in
+// it. Screenshots are kept with the test output.
 //
 // Run by CTest through xvfb-run; argv[1] is the calculator binary and
 // argv[2] the folder for the screenshots.
@@ -21,6 +22,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSettings>
 #include <QScreen>
 #include <sys/file.h>
@@ -275,6 +278,54 @@ private slots:
         QVERIFY(!isUniform(shot));
         QCOMPARE(windowPosition(added), windowPosition(before.first()) + QPoint(32, 32));
         QVERIFY(endWithSignal(first, SIGTERM));
+    }
+
+    // A session bus whose socket accepts and never answers, as a broken
+    // desktop leaves it: the window still appears, its menus in it, with
+    // and without the GNOME desktop's menu colours (which start GTK).
+    void silentSessionBusStillShowsTheWindow_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("no desktop") << QString();
+        QTest::newRow("GNOME") << QStringLiteral("GNOME");
+    }
+    void silentSessionBusStillShowsTheWindow()
+    {
+        QFETCH(QString, desktop);
+        QTemporaryDir busFolder;
+        QVERIFY(busFolder.isValid());
+        QLocalServer bus;
+        QVERIFY(bus.listen(busFolder.filePath(QStringLiteral("bus"))));
+        int connections = 0;
+        connect(&bus, &QLocalServer::newConnection, &bus, [&] {
+            while (bus.nextPendingConnection())
+                ++connections;
+        });
+
+        CalculatorProcessHome home;
+        home.platform = QStringLiteral("xcb");
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + bus.fullServerName());
+        if (desktop.isEmpty())
+            env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        else
+            env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+        QProcess calculator;
+        QVERIFY(home.start(calculator, calculatorBinary, env));
+        const QStringList windows = waitForWindows(QStringLiteral("^Quarkulator( - .+)?$"), 1);
+        if (windows.size() != 1)
+            logThreadStacks(calculator, "no window with a silent session bus");
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(connections >= 1);
+
+        // The menu titles' text in the window's top row.
+        QTest::qWait(500);
+        const QImage shot = grabScreen(QStringLiteral("launch-silent-bus-%1.png")
+                                           .arg(desktop.isEmpty() ? QStringLiteral("plain") : desktop.toLower()));
+        const QPoint corner = windowPosition(windows.first());
+        QVERIFY(corner.x() >= 0 && corner.y() >= 0);
+        QVERIFY(!isUniform(shot.copy(corner.x(), corner.y() + 2, 300, 16)));
+        QVERIFY(endWithSignal(calculator, SIGTERM));
     }
 };
 

@@ -1,0 +1,188 @@
+// The session bus probe: the sockets a bus address names, as a table, and
+// the probe against bus sockets of the test's own that answer the
+// handshake's first line, refuse it, hang up, or accept and stay silent.
+#include "shell/sessionbus.h"
+#include "testhelper.h"
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstring>
+#include <optional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A bus socket that accepts one connection and then, after the client's
+// first line, replies as told; Silent never replies, HangUp closes at once.
+class FakeBus
+{
+public:
+    enum Reply { Accept, Reject, Silent, HangUp };
+
+    FakeBus(const BusSocket &where, Reply how) : reply(how)
+    {
+        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const size_t start = where.abstract ? 1 : 0;
+        std::memcpy(address.sun_path + start, where.name.constData(), size_t(where.name.size()));
+        const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + start + size_t(where.name.size())
+                                           + (where.abstract ? 0 : 1));
+        listening = listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr *>(&address), length) == 0
+                    && ::listen(listener, 4) == 0;
+        if (listening)
+            server = std::thread([this] { serve(); });
+    }
+    ~FakeBus() { finish(); }
+
+    // Ends the server; the bytes the client sent up to its first line end.
+    QByteArray finish()
+    {
+        stop = true;
+        if (server.joinable())
+            server.join();
+        if (listener >= 0)
+            ::close(listener);
+        listener = -1;
+        return received;
+    }
+
+    bool listening = false;
+
+private:
+    // Waits for fd to be readable, checking for the end of the test.
+    bool readable(int fd)
+    {
+        while (!stop) {
+            pollfd entry{fd, POLLIN, 0};
+            if (::poll(&entry, 1, 20) > 0)
+                return true;
+        }
+        return false;
+    }
+    void serve()
+    {
+        if (!readable(listener))
+            return;
+        const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return;
+        if (reply != HangUp) {
+            char buffer[256];
+            while (!received.contains("\r\n") && readable(client)) {
+                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    break;
+                received.append(buffer, n);
+            }
+            const char *line = reply == Accept ? "OK 0123456789abcdef0123456789abcdef\r\n"
+                               : reply == Reject ? "REJECTED EXTERNAL\r\n"
+                                                 : nullptr;
+            if (line)
+                (void)::send(client, line, std::strlen(line), MSG_NOSIGNAL);
+            while (reply == Silent && readable(client)) {
+                char sink[64];
+                if (::recv(client, sink, sizeof sink, 0) <= 0)
+                    break;
+            }
+        }
+        ::close(client);
+    }
+
+    Reply reply;
+    QByteArray received;
+    int listener = -1;
+    std::atomic_bool stop{false};
+    std::thread server;
+};
+
+} // namespace
+
+class TestSessionBus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The local sockets of an address list, in order; other transports and
+    // listen-only keys name none.
+    void sockets_data()
+    {
+        QTest::addColumn<QString>("addresses");
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<QList<BusSocket>>("expected");
+        const QList<BusSocket> none;
+        QTest::newRow("path") << "unix:path=/run/user/1000/bus" << QString()
+                              << QList<BusSocket>{{"/run/user/1000/bus", false}};
+        QTest::newRow("abstract with guid") << "unix:abstract=/tmp/dbus-Xy12,guid=0123abcd" << QString()
+                                            << QList<BusSocket>{{"/tmp/dbus-Xy12", true}};
+        QTest::newRow("escaped value") << "unix:path=/tmp/a%20b%2cc" << QString()
+                                       << QList<BusSocket>{{"/tmp/a b,c", false}};
+        QTest::newRow("tcp first, then unix") << "tcp:host=localhost,port=4711;unix:path=/x/bus" << QString()
+                                              << QList<BusSocket>{{"/x/bus", false}};
+        QTest::newRow("two unix addresses") << "unix:path=/a;unix:abstract=b" << QString()
+                                            << QList<BusSocket>{{"/a", false}, {"b", true}};
+        QTest::newRow("runtime folder") << "unix:runtime=yes" << "/run/user/5"
+                                        << QList<BusSocket>{{"/run/user/5/bus", false}};
+        QTest::newRow("runtime without a folder") << "unix:runtime=yes" << QString() << none;
+        QTest::newRow("listen-only tmpdir") << "unix:tmpdir=/tmp" << QString() << none;
+        QTest::newRow("autolaunch") << "autolaunch:" << QString() << none;
+        QTest::newRow("malformed escape") << "unix:path=/bad%zz" << QString() << none;
+        QTest::newRow("cut escape") << "unix:path=/bad%2" << QString() << none;
+        QTest::newRow("empty") << QString() << QString() << none;
+    }
+    void sockets()
+    {
+        QFETCH(QString, addresses);
+        QFETCH(QString, runtime);
+        QFETCH(QList<BusSocket>, expected);
+        QCOMPARE(busSockets(addresses, runtime), expected);
+    }
+
+    // A bus answers when any line comes back in time, a refusal included;
+    // silence, a hang-up and a missing socket are no answer.
+    void probe_data()
+    {
+        QTest::addColumn<bool>("abstract");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("accepts") << false << int(FakeBus::Accept) << true << true;
+        QTest::newRow("accepts, abstract name") << true << int(FakeBus::Accept) << true << true;
+        QTest::newRow("rejects") << false << int(FakeBus::Reject) << true << true;
+        QTest::newRow("silent") << false << int(FakeBus::Silent) << true << false;
+        QTest::newRow("silent, abstract name") << true << int(FakeBus::Silent) << true << false;
+        QTest::newRow("hangs up") << false << int(FakeBus::HangUp) << true << false;
+        QTest::newRow("no socket") << false << -1 << false << false;
+    }
+    void probe()
+    {
+        QFETCH(bool, abstract);
+        QFETCH(int, reply);
+        QFETCH(bool, accepted);
+        QFETCH(bool, answers);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const BusSocket socket{folder.filePath(QStringLiteral("bus")).toLocal8Bit(), abstract};
+        std::optional<FakeBus> bus;
+        if (reply >= 0) {
+            bus.emplace(socket, FakeBus::Reply(reply));
+            QVERIFY(bus->listening);
+        }
+        bool wasAccepted = !accepted;
+        QCOMPARE(busSocketAnswers(socket, 500, &wasAccepted), answers);
+        QCOMPARE(wasAccepted, accepted);
+        // The first line is the handshake's: a zero byte, then EXTERNAL with the user id.
+        if (bus && reply != FakeBus::HangUp)
+            QCOMPARE(bus->finish(),
+                     QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(qulonglong(::getuid())).toHex()
+                         + "\r\n");
+    }
+};
+
+QUARK_TEST_GUILESS_MAIN(TestSessionBus)
+#include "tst_sessionbus.moc"
