@@ -228,6 +228,69 @@ private slots:
         closeManual(w);
     }
 
+    // Where a new manual window goes beside a main window (frames, on a
+    // screen whose free area is 1920 × 1040 at the origin unless a row
+    // says otherwise; 8 px between the frames).
+    void placementBesideTheWindow_data()
+    {
+        QTest::addColumn<QRect>("beside");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1920, 1040);
+        const QSize frame(640, 480);
+        QTest::newRow("room on the right") << QRect(100, 100, 600, 500) << frame << screen
+                                           << QRect(708, 100, 640, 480);
+        QTest::newRow("room on the left only") << QRect(1200, 100, 600, 500) << frame << screen
+                                               << QRect(552, 100, 640, 480);
+        QTest::newRow("narrowed on the right") << QRect(300, 100, 1100, 500) << frame << screen
+                                               << QRect(1408, 100, 512, 480);
+        QTest::newRow("narrowed on the left") << QRect(500, 100, 1300, 500) << frame << screen
+                                              << QRect(0, 100, 492, 480);
+        QTest::newRow("no room, more on the right") << QRect(300, 100, 1300, 500) << frame << screen
+                                                    << QRect(1280, 100, 640, 480);
+        QTest::newRow("no room, more on the left") << QRect(400, 100, 1400, 500) << frame << screen
+                                                   << QRect(0, 100, 640, 480);
+        QTest::newRow("no room, the same on both sides") << QRect(350, 100, 1220, 500) << frame << screen
+                                                         << QRect(1280, 100, 640, 480);
+        QTest::newRow("window low on the screen") << QRect(100, 800, 600, 200) << frame << screen
+                                                  << QRect(708, 560, 640, 480);
+        QTest::newRow("window above the screen") << QRect(100, -50, 600, 500) << frame << screen
+                                                 << QRect(708, 0, 640, 480);
+        QTest::newRow("larger than the screen") << QRect(100, 100, 600, 500) << QSize(2500, 1200) << screen
+                                                << QRect(708, 0, 1212, 1040);
+        QTest::newRow("second screen") << QRect(2000, 50, 700, 400) << frame << QRect(1920, 0, 1280, 1024)
+                                       << QRect(2708, 50, 492, 480);
+    }
+
+    void placementBesideTheWindow()
+    {
+        QFETCH(QRect, beside);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(manualWindowPlacement(beside, frame, available), placed);
+    }
+
+    // Without a saved geometry the manual opens at 640 × 480 beside the
+    // main window, on the screen and off the window.
+    void opensBesideTheMainWindow()
+    {
+        Settings *settings = Settings::instance();
+        settings->manualWindowGeometry.clear();
+        MainWindow *w = windowWithEditor(QString(), 0);
+        const QRect available = w->screen()->availableGeometry();
+        // Only the window's right edge on the screen: room for the manual there.
+        w->move(available.left() + 100 - w->frameGeometry().width(), available.top());
+        w->showManualWindow();
+        ManualWindow *manual = w->manualWindowObject();
+        QVERIFY(manual);
+        QCOMPARE(manual->size(), QSize(640, 480));
+        QVERIFY(!manual->frameGeometry().intersects(w->frameGeometry()));
+        QVERIFY(available.contains(manual->frameGeometry()));
+        closeManual(w);
+    }
+
     // With window positions not kept, closing stores an empty geometry and
     // the next window opens at 640 × 480; with them kept, it opens as left.
     void geometryOnClose_data()
