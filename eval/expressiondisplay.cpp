@@ -587,6 +587,49 @@ QString compactUnitText(QStringView text)
     return result;
 }
 
+// Whether a conversion arrow, "→" or "->", starts at i.
+bool isConversionArrowAt(QStringView text, qsizetype i)
+{
+    return text[i] == Glyph::rightArrow || (text[i] == u'-' && i + 1 < text.size() && text[i + 1] == u'>');
+}
+
+// Where the conversion target that starts at start ends: at the next
+// conversion arrow, at a comment's "?", or at the ")", "]", "}" or ";" that
+// closes or divides the group holding the conversion; else at the end. The
+// target's own brackets are passed over whole.
+qsizetype conversionTargetEnd(QStringView text, qsizetype start)
+{
+    Q_ASSERT(start >= 0 && start <= text.size());
+    int depth = 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        switch (text[i].unicode()) {
+        case u'(':
+        case u'[':
+        case u'{':
+            ++depth;
+            break;
+        case u')':
+        case u']':
+        case u'}':
+            if (depth == 0)
+                return i;
+            --depth;
+            break;
+        case u';':
+            if (depth == 0)
+                return i;
+            break;
+        case u'?':
+            return i;
+        default:
+            if (isConversionArrowAt(text, i))
+                return i;
+            break;
+        }
+    }
+    return text.size();
+}
+
 } // namespace
 
 QString compactUnitOperators(const QString &text)
@@ -614,16 +657,16 @@ QString compactUnitOperators(const QString &text)
         from = open + 1 + inside.size() + 1;
     }
 
-    const qsizetype arrow = result.indexOf(QChar(Glyph::rightArrow));
-    if (arrow >= 0) {
+    // Each conversion target after a "→", up to where conversionTargetEnd ends it.
+    for (qsizetype arrow = result.indexOf(QChar(Glyph::rightArrow)); arrow >= 0;
+         arrow = result.indexOf(QChar(Glyph::rightArrow), arrow + 1)) {
         qsizetype start = arrow + 1;
         while (start < result.size() && result.at(start).isSpace())
             ++start;
-        qsizetype end = result.indexOf(QLatin1Char('?'), start);
-        if (end < 0)
-            end = result.size();
-        if (hasBlank(QStringView(result).mid(start, end - start)))
-            result.replace(start, end - start, compactUnitText(QStringView(result).mid(start, end - start)));
+        const qsizetype end = conversionTargetEnd(result, start);
+        const QStringView target = QStringView(result).mid(start, end - start);
+        if (hasBlank(target))
+            result.replace(start, end - start, compactUnitText(target));
     }
     return result;
 }
@@ -768,23 +811,35 @@ bool hasBracketedConversionTarget(const QString &text)
 QString bracketConversionTarget(const QString &text, const QString &interpretedText)
 {
     int arrow = 0;
-    const qsizetype target = conversionTargetStart(text, &arrow);
-    if (target < 0 || target >= text.size() || text.at(target) == QLatin1Char('['))
+    const qsizetype first = conversionTargetStart(text, &arrow);
+    if (first < 0)
         return text;
-
     if (!hasBracketedConversionTarget(interpretedText)) {
         const QStringView left = QStringView(text).first(arrow);
         if (!left.contains(QLatin1Char('[')) || !left.contains(QLatin1Char(']')))
             return text;
     }
 
-    qsizetype end = text.indexOf(QLatin1String(" ?"), target);
-    if (end < 0)
-        end = text.size();
-    const QString trimmed = text.mid(target, end - target).trimmed();
-    if (trimmed.isEmpty())
-        return text;
-    return text.left(target) + QLatin1Char('[') + trimmed + QLatin1Char(']') + text.mid(end);
+    // Every target in turn, from the first arrow on: a bare one, up to the
+    // end of its group, the next arrow or a comment, goes into brackets.
+    QString result = text;
+    for (qsizetype at = 0; at < result.size(); ++at) {
+        if (!isConversionArrowAt(result, at))
+            continue;
+        qsizetype target = at + (result.at(at) == QChar(Glyph::rightArrow) ? 1 : 2);
+        while (target < result.size() && result.at(target).isSpace())
+            ++target;
+        qsizetype end = conversionTargetEnd(result, target);
+        while (end > target && result.at(end - 1).isSpace())
+            --end;
+        if (end > target && result.at(target) != QLatin1Char('[')) {
+            result.insert(end, QLatin1Char(']'));
+            result.insert(target, QLatin1Char('['));
+            end += 2;
+        }
+        at = end - 1;
+    }
+    return result;
 }
 
 } // namespace ExpressionDisplay

@@ -35,7 +35,8 @@ QString replacePiSpellings(const QString &text);
 // " + ", " − ", " × ", " · ", " / " between operands; compact inside units.
 QString spaceBinaryOperators(const QString &text);
 QString spaceBinaryOperators(const QString &text, const EvalContext &context);
-// No white space around "·", "×" and "/" inside brackets and in a conversion target.
+// No white space around "·", "×" and "/" inside brackets and in each
+// conversion target after a "→".
 QString compactUnitOperators(const QString &text);
 // "2 * [m]" to "2", U+00A0, "[m]".
 QString joinDigitAndUnit(const QString &text);
@@ -45,7 +46,10 @@ QString insertNoBreakSpaceBeforeUnit(const QString &text);
 bool endsWithNumberLiteral(const QString &text);
 // Position of the first "→" (length 1), else of the first "->" (length 2), else -1.
 int conversionTargetIndex(const QString &text, int *length = nullptr);
-// Brackets around a bare unit conversion target when the interpreted text has them.
+// Brackets around each bare unit conversion target when the interpreted text
+// has them. A conversion target ends at the next conversion arrow, at a
+// comment, or at the ")", "]", "}" or ";" that closes or divides the group
+// holding the conversion: "2 · (3 [m] → cm)" becomes "2 · (3 [m] → [cm])".
 QString bracketConversionTarget(const QString &text, const QString &interpretedText);
 
 } // namespace ExpressionDisplay

@@ -80,6 +80,8 @@ void TestExpressionDisplay::formatText_data()
     QTest::newRow("number times name") << 1 << "2*x" << "2 × x";
     QTest::newRow("arrow kept") << 1 << "x -> [km]" << "x -> [km]";
     QTest::newRow("arrow target") << 1 << "x → [km · h]" << "x → [km·h]";
+    QTest::newRow("arrow target in parentheses") << 1 << "(x → [km · h]) · 2" << "(x → [km·h]) · 2";
+    QTest::newRow("second arrow target") << 1 << "x → [km] → [m · s]" << "x → [km] → [m·s]";
     QTest::newRow("root word") << 1 << "sqrt(4)+SUMMATION(1;2;n)" << "√(4) + ∑(1;2;n)";
     QTest::newRow("cube root sign") << 1 << "∛(8)" << "cbrt(8)";
     QTest::newRow("cube root before digit") << 1 << "∛8" << "∛8";
@@ -137,6 +139,8 @@ void TestExpressionDisplay::shortPaths_data()
     QTest::newRow("pi word") << 1 << "2*pi" << "2 × π";
     QTest::newRow("superscripts in brackets") << 1 << "27.5[m·s⁻¹]" << "27.5{nb}[m·s⁻¹]";
     QTest::newRow("arrow target") << 1 << "x → [km · h]" << "x → [km·h]";
+    QTest::newRow("arrow target in parentheses") << 1 << "(x → [km · h]) · 2" << "(x → [km·h]) · 2";
+    QTest::newRow("second arrow target") << 1 << "x → [km] → [m · s]" << "x → [km] → [m·s]";
     // Runs of up to three digits with signs and parentheses take the spacing
     // alone under any style; a fourth digit takes the digit groups too.
     QTest::newRow("short runs, underscore style") << 11 << "999+123-(4)^5" << "999 + 123 − (4)^5";
@@ -242,6 +246,17 @@ void TestExpressionDisplay::conversionTargets_data()
     QTest::newRow("already bracketed") << "1 [m] -> [km]" << "1 [m] → [km]" << "1 [m] -> [km]";
     QTest::newRow("empty target") << "1 [m] -> " << "" << "1 [m] -> ";
     QTest::newRow("no arrow") << "1 [m]" << "1 [m] → [km]" << "1 [m]";
+    // A target ends where its group closes or divides, at the next arrow
+    // or at a comment; each target of a chain gets its own brackets.
+    QTest::newRow("in parentheses") << "2 · (3 [m] → cm)" << "2*(3 [m] in [cm])" << "2 · (3 [m] → [cm])";
+    QTest::newRow("in a call") << "numval(5000 [m] → km)" << "numval(5000 [m] in [km])"
+                               << "numval(5000 [m] → [km])";
+    QTest::newRow("in one argument") << "max(3 [m] → cm; 1 [m])" << "" << "max(3 [m] → [cm]; 1 [m])";
+    QTest::newRow("in nested groups") << "((3 [m] → cm)) · 2" << "" << "((3 [m] → [cm])) · 2";
+    QTest::newRow("chain") << "1 [km] → m → cm" << "1 [km] in [m] -> [cm]" << "1 [km] → [m] → [cm]";
+    QTest::newRow("chain, last bracketed") << "1 [km] → m -> [cm]" << "" << "1 [km] → [m] -> [cm]";
+    QTest::newRow("target with its own parentheses") << "1 [J] → kg·(m/s)^2 ? energy" << ""
+                                                     << "1 [J] → [kg·(m/s)^2] ? energy";
 }
 
 void TestExpressionDisplay::conversionTargets()

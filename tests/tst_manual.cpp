@@ -1,13 +1,18 @@
 // The manual: the built help collection as sqlite3 reads it, the language
-// chain, the start page and topic look-ups, the engine made anew for a new
-// language, and the manual window from the main window's Help slots (F1 on
-// a function, one window per main window, the geometry kept or forgotten
-// when it closes, the settings reset's size). A fixture collection compiled
+// chain, the start page and topic look-ups, the example lines of every
+// function page and a sample of their results against independent values,
+// the engine made anew for a new language, and the manual window from the
+// main window's Help slots (F1 on a function, one window per main window,
+// placed beside the main window, the geometry kept or forgotten when it
+// closes, the settings reset's size). A fixture collection compiled
 // in as the Esperanto manual has one name that is both a constant and a
 // function. Runs offscreen with its own home; the system locale is German
 // (LC_ALL, set by CTest), for which there is no manual.
 #include "editor/editor.h"
+#include "functionrepo.h"
 #include "mainwindow/mainwindow.h"
+#include "realmath.h"
+#include "realnumber.h"
 #include "settings.h"
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
@@ -18,12 +23,39 @@
 #include <QDesktopServices>
 #include <QHelpEngineCore>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
 
 QString pageText(const QUrl &url) { return QString::fromUtf8(ManualServer::instance()->fileData(url)); }
+
+QUrl functionPage(const QUrl &home, const QString &identifier)
+{
+    return home.resolved(QUrl(QStringLiteral("function-%1.html").arg(identifier)));
+}
+
+// The text of an HTML-escaped stretch.
+QString unescaped(QString text)
+{
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    return text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// The example rows of a function page: the line as typed to its result
+// cell (result lines joined by "<br>").
+QHash<QString, QString> exampleRows(const QString &page)
+{
+    static const QRegularExpression row(
+        QStringLiteral("<tr><td><code>(.*?)</code></td><td class=\"result\">(.*?)</td>"));
+    QHash<QString, QString> rows;
+    for (const QRegularExpressionMatch &m : row.globalMatch(page))
+        rows.insert(unescaped(m.captured(1)), unescaped(m.captured(2)));
+    return rows;
+}
 
 int manualWindowCount()
 {
@@ -151,6 +183,8 @@ private slots:
         QCOMPARE(home.scheme(), QStringLiteral("qthelp"));
         QVERIFY(pageText(home).contains(QStringLiteral("<h2>Units</h2>")));
         QVERIFY(pageText(home).contains(QStringLiteral("<h2>Sessions</h2>")));
+        // The angle rule names the setting that decides it.
+        QVERIFY(pageText(home).contains(QStringLiteral("under Settings \u203A Angle Mode")));
 
         const QUrl sine = server->urlForTopic(QStringLiteral("sin"));
         QVERIFY(sine.path().endsWith(QStringLiteral("/function-sin.html")));
@@ -164,6 +198,82 @@ private slots:
         QVERIFY(pageText(light).contains(QStringLiteral("<code>299792458</code>")));
 
         QVERIFY(server->urlForTopic(QStringLiteral("nosuchname")).isEmpty());
+    }
+
+    // Every function's page shows at least one example with the result
+    // lines the calculator gave when the manual was built.
+    void everyFunctionPageHasAnExample()
+    {
+        const QUrl home = ManualServer::instance()->homeUrl();
+        const QStringList identifiers = FunctionRepo::instance()->getAsciiIdentifiers();
+        QCOMPARE(identifiers.size(), 150);
+        for (const QString &identifier : identifiers) {
+            const QString page = pageText(functionPage(home, identifier));
+            QVERIFY2(page.contains(QStringLiteral("<h2>Examples</h2>")), qPrintable(identifier));
+            QVERIFY2(!exampleRows(page).isEmpty(), qPrintable(identifier));
+        }
+    }
+
+    // A sample of the examples' results against independent values: exact
+    // ones by hand, the others worked out with Python's decimal module to
+    // 50 digits (π by Machin's formula, erf(1) by its Maclaurin series,
+    // the float nearest 0.1 as 13421773 / 2²⁷), which the shown 20 digits
+    // must match.
+    void exampleResults_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("log") << "log" << "log(2; 1024)" << "10" << true;
+        QTest::newRow("log10") << "log10" << "log10(2)" << "0.30102999566398119521373889472449302676819" << false;
+        QTest::newRow("ln") << "ln" << "ln(10)" << "2.3025850929940456840179914546843642076011" << false;
+        QTest::newRow("sqrt") << "sqrt" << "sqrt(2)" << "1.4142135623730950488016887242096980785697" << false;
+        QTest::newRow("sqrt of -4") << "sqrt" << "sqrt(-4)" << "2i" << true;
+        QTest::newRow("erf") << "erf" << "erf(1)" << "0.84270079294971486934122063508260925929607" << false;
+        QTest::newRow("gamma") << "gamma" << "gamma(0.5)" << "1.7724538509055160272981674833411451827975" << false;
+        QTest::newRow("lngamma") << "lngamma" << "lngamma(10)" << "12.801827480081469611207717874566706164281"
+                                 << false;
+        QTest::newRow("arcsin") << "arcsin" << "arcsin(1)" << "1.5707963267948966192313216916397514420986"
+                                << false;
+        QTest::newRow("sin") << "sin" << "sin(pi/6)" << "0.5" << true;
+        QTest::newRow("cos of degrees") << "cos" << "cos(60°)" << "0.5" << true;
+        QTest::newRow("poipmf") << "poipmf" << "poipmf(2; 3)" << "0.22404180765538774340704087042527799484265"
+                                << false;
+        QTest::newRow("binompmf") << "binompmf" << "binompmf(2; 5; 0.5)" << "0.3125" << true;
+        QTest::newRow("stdevs") << "stdevs" << "stdevs(2; 4; 4; 4; 5; 5; 7; 9)"
+                                << "2.1380899352993950774764278470380281724320" << false;
+        QTest::newRow("ncr") << "ncr" << "ncr(5; 2)" << "10" << true;
+        QTest::newRow("det") << "det" << "det({{1; 2}; {3; 4}})" << "\u22122" << true;
+        QTest::newRow("epoch") << "epoch" << "epoch(20000101.000000; 0)" << "946684800" << true;
+        QTest::newRow("hex") << "hex" << "hex(255)" << "0xFF" << true;
+        QTest::newRow("float nearest 0.1") << "ieee754_round_float" << "ieee754_round_float(0.1)"
+                                           << "0.100000001490116119384765625" << false;
+    }
+
+    void exampleResults()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(QString, typed);
+        QFETCH(QString, value);
+        QFETCH(bool, exact);
+        const QString page = pageText(functionPage(ManualServer::instance()->homeUrl(), identifier));
+        const QHash<QString, QString> rows = exampleRows(page);
+        QVERIFY2(rows.contains(typed), qPrintable(page));
+        // The main result line comes first.
+        const QString shown = rows.value(typed).section(QStringLiteral("<br>"), 0, 0);
+        QVERIFY2(shown.startsWith(QStringLiteral("= ")), qPrintable(shown));
+        if (exact) {
+            QCOMPARE(shown, QStringLiteral("= ") + value);
+            return;
+        }
+        QString digits = shown.mid(2);
+        digits.replace(QChar(0x2212), QLatin1Char('-'));
+        const RealNumber got(digits.toLatin1().constData());
+        const RealNumber want(value.toLatin1().constData());
+        QVERIFY2(!got.isNan(), qPrintable(shown));
+        const RealNumber tolerance = RealNumber("1e-19") * RealMath::max(RealMath::abs(want), RealNumber(1));
+        QVERIFY2(!(RealMath::abs(got - want) > tolerance), qPrintable(shown + QStringLiteral(" against ") + value));
     }
 
     // A name that is a constant and a function leads to the constant; a new
@@ -225,6 +335,69 @@ private slots:
         w->showManualWindow();
         QCOMPARE(w->manualWindowObject(), manual);
         QCOMPARE(manualWindowCount(), 1);
+        closeManual(w);
+    }
+
+    // Where a new manual window goes beside a main window (frames, on a
+    // screen whose free area is 1920 × 1040 at the origin unless a row
+    // says otherwise; 8 px between the frames).
+    void placementBesideTheWindow_data()
+    {
+        QTest::addColumn<QRect>("beside");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1920, 1040);
+        const QSize frame(640, 480);
+        QTest::newRow("room on the right") << QRect(100, 100, 600, 500) << frame << screen
+                                           << QRect(708, 100, 640, 480);
+        QTest::newRow("room on the left only") << QRect(1200, 100, 600, 500) << frame << screen
+                                               << QRect(552, 100, 640, 480);
+        QTest::newRow("narrowed on the right") << QRect(300, 100, 1100, 500) << frame << screen
+                                               << QRect(1408, 100, 512, 480);
+        QTest::newRow("narrowed on the left") << QRect(500, 100, 1300, 500) << frame << screen
+                                              << QRect(0, 100, 492, 480);
+        QTest::newRow("no room, more on the right") << QRect(300, 100, 1300, 500) << frame << screen
+                                                    << QRect(1280, 100, 640, 480);
+        QTest::newRow("no room, more on the left") << QRect(400, 100, 1400, 500) << frame << screen
+                                                   << QRect(0, 100, 640, 480);
+        QTest::newRow("no room, the same on both sides") << QRect(350, 100, 1220, 500) << frame << screen
+                                                         << QRect(1280, 100, 640, 480);
+        QTest::newRow("window low on the screen") << QRect(100, 800, 600, 200) << frame << screen
+                                                  << QRect(708, 560, 640, 480);
+        QTest::newRow("window above the screen") << QRect(100, -50, 600, 500) << frame << screen
+                                                 << QRect(708, 0, 640, 480);
+        QTest::newRow("larger than the screen") << QRect(100, 100, 600, 500) << QSize(2500, 1200) << screen
+                                                << QRect(708, 0, 1212, 1040);
+        QTest::newRow("second screen") << QRect(2000, 50, 700, 400) << frame << QRect(1920, 0, 1280, 1024)
+                                       << QRect(2708, 50, 492, 480);
+    }
+
+    void placementBesideTheWindow()
+    {
+        QFETCH(QRect, beside);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(manualWindowPlacement(beside, frame, available), placed);
+    }
+
+    // Without a saved geometry the manual opens at 640 × 480 beside the
+    // main window, on the screen and off the window.
+    void opensBesideTheMainWindow()
+    {
+        Settings *settings = Settings::instance();
+        settings->manualWindowGeometry.clear();
+        MainWindow *w = windowWithEditor(QString(), 0);
+        const QRect available = w->screen()->availableGeometry();
+        // Only the window's right edge on the screen: room for the manual there.
+        w->move(available.left() + 100 - w->frameGeometry().width(), available.top());
+        w->showManualWindow();
+        ManualWindow *manual = w->manualWindowObject();
+        QVERIFY(manual);
+        QCOMPARE(manual->size(), QSize(640, 480));
+        QVERIFY(!manual->frameGeometry().intersects(w->frameGeometry()));
+        QVERIFY(available.contains(manual->frameGeometry()));
         closeManual(w);
     }
 

@@ -263,6 +263,14 @@ void TestResultLines::typedLineToLines_data()
                                       << QStringList{"2{nb}[m] × 3{nb}[s]", "= 6{nb}m·s"};
     QTest::newRow("conversion") << "" << none << "1.5 [h] -> [min]"
                                 << QStringList{"1.5{nb}[h] → [min]", "= 90{nb}min"};
+    QTest::newRow("conversion in parentheses") << "" << none << "2*(3 [m] in [cm])"
+                                               << QStringList{"2 · (3{nb}[m] → [cm])", "= 600{nb}cm"};
+    QTest::newRow("conversion in a call") << "" << none << "numval(5000 [m] in [km])"
+                                          << QStringList{"numval(5000{nb}[m] → [km])", "= 5"};
+    QTest::newRow("two conversions") << "" << none << "1 [km] in [m] -> [cm]"
+                                     << QStringList{"1{nb}[km] → [m] → [cm]", "= 100000{nb}cm"};
+    QTest::newRow("conversion in parentheses, then a factor") << "" << none << "(3 [m] in [cm]) * 2"
+                                               << QStringList{"(3{nb}[m] → [cm]) · 2", "= 600{nb}cm"};
     // Extra lines.
     QTest::newRow("extra lines") << "multi=on second=h third=r" << none << "0.5"
                                  << QStringList{"0.5", "= 0.5", "= 0x0.8", "= 1 / 2"};

@@ -1,8 +1,9 @@
 // The theme dialog: its layout, the state it starts in from the settings,
 // the two lists split by the lightness of each scheme's background, colour
 // picks (a derived primary follows a new background, a picked one stays),
-// the preview, the lists' scroll positions, and OK and Cancel through the
-// window's theme action.
+// the preview (its colours, and its results worked out under the angle unit
+// and number format), the lists' scroll positions, and OK and Cancel through
+// the window's theme action.
 // Expected colours come from the theme files read here as plain JSON; which
 // list a built-in scheme belongs to comes from tools/gen_theme_list_split.py
 // (OKLab lightness worked out from its definition), checked in as
@@ -13,7 +14,10 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
+#include "evalcontext.h"
+#include "evaluator.h"
 #include "modaltestsupport.h"
+#include "resultsettingstestsupport.h"
 #include "settings.h"
 #include "testhelper.h"
 #include "themeprompttestsupport.h"
@@ -30,6 +34,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest/QtTest>
 
 namespace {
@@ -102,6 +108,15 @@ QStringList listedNames(const QListWidget *list)
     return names;
 }
 
+// The text of each line of an edit, no-break spaces kept.
+QStringList blockTexts(const QPlainTextEdit *edit)
+{
+    QStringList texts;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        texts.append(block.text());
+    return texts;
+}
+
 // The accent the dialog derives from a background while no primary is set.
 QString derivedPrimary(const QString &background)
 {
@@ -162,16 +177,9 @@ private slots:
         QVERIFY(dialog.findChild<QListWidget *>(QStringLiteral("DarkThemeList")));
         QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("ThemePreview")));
 
-        const QString sample = dialog.resultSample()->toPlainText();
-        QCOMPARE(sample.size(), 180);
-        QCOMPARE(sample.split(QLatin1Char('\n')),
-                 (QStringList{
-                     QStringLiteral("cos(2 \u00b7 \u03c0 + (3 / 2) \u00b7 \u03c0)"),
-                     QStringLiteral("= 0.98512127610111389784"), QString(),
-                     QStringLiteral("average({1;2;3;4;5}) ? Calculate the average of the list"),
-                     QStringLiteral("= 3"), QString(),
-                     QStringLiteral("distance = 42 [km] + 195 [m] \u2192 [km] ? Marathon distance"),
-                     QStringLiteral("= 42.195 km")}));
+        // The sample's lines are the calculator's (previewResults checks them).
+        QCOMPARE(blockTexts(dialog.resultSample()).join(QLatin1Char('\n')),
+                 ThemeDialog::sampleResults(EvalContext::fromSettings(*Settings::instance())));
         QVERIFY(dialog.resultSample()->isReadOnly());
         // The editor spells the root as the input adjustments do.
         QVERIFY2(dialog.previewEditor()->text().endsWith(QStringLiteral("(144) + sin(\u03c0 / 2)")),
@@ -213,6 +221,55 @@ private slots:
                  (QStringList{QStringLiteral("Import..."), QStringLiteral("Export...")}));
         QVERIFY(dialog.minimumSize() == dialog.maximumSize());
         QVERIFY(dialog.width() >= 720 && dialog.height() >= 560);
+    }
+
+    // The preview's results are worked out under the settings' angle unit
+    // and number format, as the window would show them. cos(2π + 3/2 π) =
+    // cos(7/2 π) is 0 in radians; the other values are the cosine of 7/2 π
+    // read in degrees, gradians and turns, cos(7π²/360), cos(7π²/400) and
+    // cos(7π²), worked out with Python's decimal module to 60 digits (π by
+    // Machin's formula, the cosine by its series) and rounded to 20 digits.
+    void previewResults_data()
+    {
+        QTest::addColumn<char>("angle");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("cosine");
+        QTest::addColumn<QString>("distance");
+        QTest::newRow("radians") << 'r' << 1 << "0" << "42.195";
+        QTest::newRow("degrees") << 'd' << 1 << "0.98164191922684768627" << "42.195";
+        QTest::newRow("gradians") << 'g' << 1 << "0.98512127610111389784" << "42.195";
+        QTest::newRow("turns") << 't' << 1 << "0.9996133944010256438" << "42.195";
+        QTest::newRow("gradians, decimal comma") << 'g' << 2 << "0,98512127610111389784" << "42,195";
+    }
+
+    void previewResults()
+    {
+        QFETCH(char, angle);
+        QFETCH(int, style);
+        QFETCH(QString, cosine);
+        QFETCH(QString, distance);
+        Settings *s = Settings::instance();
+        const Settings saved = *s;
+        setPlainResultSettings(s);
+        s->angleMode = angle;
+        s->numberFormatStyle = style;
+        s->applyNumberFormatStyle();
+        Evaluator::applyAngleModeSetting();
+        const QStringList lines = [&] {
+            ThemeDialog dialog(s, prompts, &owner, {});
+            return blockTexts(dialog.resultSample());
+        }();
+        *s = saved;
+        s->applyNumberFormatStyle();
+        Evaluator::applyAngleModeSetting();
+        const QString nb(QChar(0x00A0));
+        QCOMPARE(lines, (QStringList{QStringLiteral("cos(2 \u00b7 \u03c0 + 3 / 2 \u00b7 \u03c0)"),
+                                     QStringLiteral("= ") + cosine, QString(),
+                                     QStringLiteral("average({1; 2; 3; 4; 5}) ? Calculate the average of the list"),
+                                     QStringLiteral("= 3"), QString(),
+                                     QStringLiteral("distance = 42") + nb + QStringLiteral("[km] + 195") + nb
+                                         + QStringLiteral("[m] \u2192 [km] ? Marathon distance"),
+                                     QStringLiteral("= ") + distance + nb + QStringLiteral("km")}));
     }
 
     // Every built-in scheme in the list its background's lightness gives,

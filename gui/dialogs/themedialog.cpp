@@ -5,6 +5,10 @@
 #include "appearance/themecolors.h"
 #include "editor/editor.h"
 #include "editor/syntaxhighlighter.h"
+#include "evalcontext.h"
+#include "evaluator.h"
+#include "quantity.h"
+#include "resultlines.h"
 #include "settings.h"
 #include "themefiles.h"
 #include "themeprompts.h"
@@ -33,17 +37,14 @@
 
 namespace {
 
-// The result lines the preview shows: a sum of angles, a commented list
-// function and a unit conversion. Sample content, not translated.
-const QString SampleResults =
-    QStringLiteral("cos(2 \u00b7 \u03c0 + (3 / 2) \u00b7 \u03c0)\n"
-                   "= 0.98512127610111389784\n"
-                   "\n"
-                   "average({1;2;3;4;5}) ? Calculate the average of the list\n"
-                   "= 3\n"
-                   "\n"
-                   "distance = 42 [km] + 195 [m] \u2192 [km] ? Marathon distance\n"
-                   "= 42.195 km");
+// The calculations the preview shows, as typed: a sum of angles, a
+// commented list function and a commented unit conversion. Sample content,
+// not translated.
+constexpr std::array<const char *, 3> SampleCalculations = {
+    "cos(2*pi + (3/2)*pi)",
+    "average({1;2;3;4;5}) ? Calculate the average of the list",
+    "distance = 42 [km] + 195 [m] -> [km] ? Marathon distance",
+};
 const QString SampleExpression = QStringLiteral("sqrt(144) + sin(\u03c0 / 2)");
 
 constexpr int MaxVisibleRows = 7;
@@ -140,7 +141,7 @@ void ThemeDialog::buildPreview(const WindowMetrics &metrics)
     auto *resultsLayout = tightLayout<QHBoxLayout>(results);
     sample = new QPlainTextEdit(results);
     makeStillTextField(sample);
-    sample->setPlainText(SampleResults);
+    sample->setPlainText(sampleResults(EvalContext::fromSettings(*settings)));
     highlighter = new SyntaxHighlighter(sample, false);
     resultsLayout->addWidget(sample);
 
@@ -167,6 +168,28 @@ void ThemeDialog::buildPreview(const WindowMetrics &metrics)
     // restyle, so a height set here would not last.
     previewLayout->addWidget(editor);
     layout()->addWidget(box);
+}
+
+QString ThemeDialog::sampleResults(const EvalContext &context)
+{
+    // A calculator of its own: the user's definitions change nothing here,
+    // and the sample's assignment reaches no session.
+    Evaluator evaluator;
+    evaluator.defineBuiltInVariables();
+    const EngineModeScope engine(context);
+    QStringList blocks;
+    for (const char *calculation : SampleCalculations) {
+        const QString typed = QString::fromUtf8(calculation);
+        evaluator.setExpression(evaluator.normalizeInput(typed, context));
+        const Quantity result = evaluator.evaluateAndStoreAns(context);
+        const QString interpreted = evaluator.interpretedExpression();
+        QStringList lines{ResultLineFormatUtils::expressionLine(typed, interpreted, &evaluator, context)};
+        if (evaluator.error().isEmpty() && !result.isNan())
+            lines += ResultLineFormatUtils::resultLines(typed, interpreted, result, &evaluator, false, false,
+                                                        context);
+        blocks.append(lines.join(QLatin1Char('\n')));
+    }
+    return blocks.join(QStringLiteral("\n\n"));
 }
 
 void ThemeDialog::loadInitialTheme()

@@ -15,7 +15,9 @@
 // prompts (title "Error", parent the window that opened the dialog) and then
 // leave the dialog's state as it was; nothing else fails loudly. Texts are
 // translated in the "MainWindow" context; the role labels and the preview's
-// sample texts are not translated. GUI thread only.
+// sample texts are not translated. The preview's results are worked out by
+// the calculator under the settings' result and angle choices, so they are
+// what the window would show. GUI thread only.
 #pragma once
 
 #include "appearance/colorscheme.h"
@@ -28,6 +30,7 @@
 #include <QStringList>
 
 class Editor;
+struct EvalContext;
 class QAbstractScrollArea;
 class QGridLayout;
 class QListWidget;
@@ -89,6 +92,10 @@ public:
     QJsonObject themeToJson() const;
     // The preview recoloured from the current colours.
     void styleThemePreview();
+    // The preview's result sample: each sample calculation's expression
+    // line and result lines as the calculator writes them under context,
+    // one empty line between calculations.
+    static QString sampleResults(const EvalContext &context);
     // The colour as the button's face, text and border; nothing without a
     // button or with an invalid colour.
     static void styleColorButton(QPushButton *button, const QColor &color);

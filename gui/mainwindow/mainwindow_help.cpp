@@ -39,7 +39,7 @@ ManualWindow *MainWindow::raiseOrCreateManualWindow()
     }
     auto *window = new ManualWindow;
     if (!window->restoreGeometry(settings->manualWindowGeometry))
-        window->resize(manualWindowDefaultSize);
+        window->placeBeside(this, manualWindowDefaultSize);
     window->show();
     connect(window, &ManualWindow::windowClosed, this, &MainWindow::handleManualClosed);
     // A top-level window of its own: it goes when this window goes.

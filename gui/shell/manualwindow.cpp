@@ -3,17 +3,47 @@
 #include "manualwindow.h"
 
 #include "manualserver.h"
+
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTextDocument>
 
 namespace {
 bool isManualUrl(const QUrl &url) { return url.scheme() == u"qthelp"; }
+
+// The gap between the main window's frame and the manual's.
+constexpr int WindowGap = 8;
+// The narrowest frame the manual is given to stay beside the main window.
+constexpr int NarrowestBeside = 400;
 } // namespace
+
+QRect manualWindowPlacement(const QRect &beside, const QSize &frame, const QRect &available)
+{
+    Q_ASSERT(available.isValid());
+    QSize size = frame.boundedTo(available.size());
+    const int roomRight = available.right() - beside.right() - WindowGap;
+    const int roomLeft = beside.left() - available.left() - WindowGap;
+    const bool right = roomRight >= size.width() || (roomLeft < size.width() && roomRight >= roomLeft);
+    const int room = right ? roomRight : roomLeft;
+    int x = 0;
+    if (room >= std::min(size.width(), NarrowestBeside)) {
+        // Beside the window, narrowed to the room there when it must be.
+        size.setWidth(std::min(size.width(), room));
+        x = right ? beside.right() + 1 + WindowGap : beside.left() - WindowGap - size.width();
+    } else {
+        // Too little room either side: against the screen edge on the wider side.
+        x = right ? available.right() + 1 - size.width() : available.left();
+    }
+    const int y = std::clamp(beside.top(), available.top(), available.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
+}
 
 ManualWindow::ManualWindow(QWidget *parent)
     : QTextBrowser(parent)
@@ -35,6 +65,26 @@ ManualWindow::ManualWindow(QWidget *parent)
     if (home.isValid())
         setSource(home);
     retranslateText();
+}
+
+void ManualWindow::placeBeside(const QWidget *window, const QSize &size)
+{
+    Q_ASSERT(window);
+    QScreen *screen = window->screen();
+    if (!screen) {
+        resize(size);
+        return;
+    }
+    // The window manager's frame around a window not shown yet is taken to
+    // be the main window's.
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins frameMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize frame = size.grownBy(frameMargins);
+    const QRect placed = manualWindowPlacement(outer, frame, screen->availableGeometry());
+    resize(placed.size().shrunkBy(frameMargins));
+    move(placed.topLeft());
 }
 
 QUrl ManualWindow::resolved(const QUrl &url) const

@@ -6,14 +6,30 @@
 // first paint. The window follows the interface language (it reloads its
 // page and takes a new title) and tells its owner when it closes.
 //
+// A new window without a saved geometry opens beside the main window that
+// asks for it, not over it, and whole on that window's screen
+// (manualWindowPlacement).
+//
 // Errors: a page that the server does not have shows as an empty page;
 // nothing is reported. GUI thread only.
 #pragma once
 
+#include <QRect>
 #include <QTextBrowser>
 #include <QUrl>
 
 class ManualServer;
+
+// Where a manual window whose frame has the size frame goes beside a main
+// window whose frame is beside, on a screen whose free area is available:
+// right of it when it fits there, else left of it when it fits there, else
+// on the side with more room, narrowed to that room when it is at least
+// 400 px wide, and otherwise against the screen edge on that side, so that
+// it covers as little of the main window as it can. The top is the main
+// window's top, moved down or up as far as needed to keep the frame on the
+// screen; a frame larger than the screen is cut to it. The result is a
+// frame rectangle, 8 px away from the main window's when beside it.
+QRect manualWindowPlacement(const QRect &beside, const QSize &frame, const QRect &available);
 
 class ManualWindow : public QTextBrowser
 {
@@ -22,6 +38,10 @@ public:
     explicit ManualWindow(QWidget *parent = nullptr);
 
     QVariant loadResource(int type, const QUrl &name) override;
+    // Gives the window size and moves it beside window on window's screen
+    // (manualWindowPlacement); before the window is shown its frame is
+    // taken to be as wide as window's own.
+    void placeBeside(const QWidget *window, const QSize &size);
 
 signals:
     void windowClosed();

@@ -1,18 +1,23 @@
 // What a person sees of the About box and the manual window under a real X
-// server (Xvfb): the logo drawn in colour above the credits, and the
-// manual's start page in dark text on white. Each is grabbed from the
-// server into a PNG kept with the test output.
+// server (Xvfb): the logo drawn in colour above the credits, the manual's
+// start page in dark text on white, and the manual opened from a main
+// window beside it, not over it. Each is grabbed from the server into a PNG
+// kept with the test output.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
+#include "../windowtestsupport.h"
 #include "dialogs/aboutbox.h"
 #include "screenshotsupport.h"
 #include "settings.h"
+#include "display/resultdisplay.h"
+#include "mainwindow/mainwindow.h"
 #include "shell/manualwindow.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -50,6 +55,7 @@ private slots:
     {
         const QString failure = startOnXServer(home);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(seedSettingsFile());
         Settings::instance()->language = QStringLiteral("en_US");
     }
 
@@ -87,6 +93,37 @@ private slots:
         QCOMPARE(QColor(shot.pixel(page.bottomRight() - QPoint(20, 20))).rgb(), QColor(Qt::white).rgb());
         // The heading, the introduction and the reference lines at least.
         QVERIFY(textBands(shot, page, Qt::white) >= 6);
+    }
+
+    // Help › User Manual on a dark window: the white page stands beside the
+    // window, whose own history still shows in its dark tone.
+    void manualOpensBesideTheMainWindow()
+    {
+        Settings *s = Settings::instance();
+        s->colorSchemeName = QStringLiteral("One Dark");
+        s->manualWindowGeometry.clear();
+        MainWindow *window = new MainWindow(false);
+        window->move(20, 40);
+        window->resize(542, 500);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        // The window settles at the width its keypad needs first.
+        QTest::qWait(600);
+        window->showManualWindow();
+        ManualWindow *manual = window->manualWindowObject();
+        QVERIFY(manual);
+        QVERIFY(QTest::qWaitForWindowExposed(manual, 10000));
+        QTest::qWait(600);
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("manual-beside-window.png"));
+
+        QVERIFY(!manual->frameGeometry().intersects(window->frameGeometry()));
+        QVERIFY(window->screen()->availableGeometry().contains(manual->frameGeometry()));
+        const QRect page = screenRect(manual->viewport()).adjusted(2, 2, -2, -2);
+        QVERIFY2(hasSolidBlock(shot, page, Qt::white, 60), qPrintable(describe(shot, page.center())));
+        const QPoint history = screenRect(window->currentDisplay()->viewport()).center();
+        QVERIFY2(QColor(shot.pixel(history)).lightness() < 100, qPrintable(describe(shot, history)));
+        closeWindow(window);
     }
 };
 

@@ -1,7 +1,7 @@
 // Writes the pages of the English manual and the help project that
 // qhelpgenerator compiles into the manual's collection, at build time.
 //
-// Usage: manualgen <start page> <output folder>
+// Usage: manualgen <start page> <examples> <output folder>
 // The output folder receives index.html (the start page, copied),
 // functions.html and constants.html (the lists), one page per built-in
 // function (function-<identifier>.html) and per constant
@@ -11,17 +11,33 @@
 // "constant.<name>". Pages come from the function library and the constants
 // catalogue themselves, so the manual always lists what the program has.
 //
-// Exit code 0 on success, 1 when a file cannot be written or read (the
-// message says which), 2 on wrong usage.
+// Each function page shows the example lines that the examples file gives
+// for it, each with the result lines the calculator gives for it: every line
+// is evaluated here, under the default settings (a settings record read from
+// an empty home of its own, so the builder's preferences play no part), and
+// its results are written as the history would show them. So the examples
+// cannot drift from what the program computes.
+//
+// Exit code 0 on success; 1 when a file cannot be written or read, when a
+// function has no example, or when an example line is malformed, does not
+// name its function or fails to evaluate (the message says which); 2 on
+// wrong usage.
 #include "constants.h"
+#include "evalcontext.h"
+#include "evaluator.h"
 #include "functionrepo.h"
+#include "quantity.h"
+#include "resultlines.h"
+#include "settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -29,6 +45,82 @@
 namespace {
 QString outputFolder;
 bool failed = false;
+
+// One example line of a function page: the line as typed and a note.
+struct Example {
+    QString typed;
+    QString note;
+};
+
+// The examples by function identifier, read from the examples file.
+QMap<QString, QList<Example>> examples;
+
+// Reads the examples file: one "identifier<TAB>line[<TAB>note]" per line,
+// "#" lines and empty lines skipped. False (with a message) when the file
+// cannot be read or a line is malformed, names an unknown function or does
+// not call it.
+bool readExamples(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "manualgen: cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    bool ok = true;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString &line = lines.at(n);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        const QString identifier = fields.value(0).trimmed();
+        const QString typed = fields.value(1).trimmed();
+        const auto fail = [&](const char *why) {
+            std::fprintf(stderr, "manualgen: %s:%lld: %s\n", qPrintable(path), static_cast<long long>(n + 1), why);
+            ok = false;
+        };
+        if (fields.size() < 2 || fields.size() > 3 || identifier.isEmpty() || typed.isEmpty()) {
+            fail("not an identifier, a tab, a line and an optional note");
+            continue;
+        }
+        if (!FunctionRepo::instance()->find(identifier)) {
+            fail("no built-in function of that name");
+            continue;
+        }
+        // The line calls its function: the name as a word before "(".
+        const QRegularExpression call(QStringLiteral("(?<![\\w])%1\\s*\\(").arg(QRegularExpression::escape(identifier)),
+                                      QRegularExpression::CaseInsensitiveOption);
+        if (!call.match(typed).hasMatch()) {
+            fail("the line does not call its function");
+            continue;
+        }
+        examples[identifier].append({typed, fields.value(2).trimmed()});
+    }
+    return ok;
+}
+
+// The result lines the calculator gives for typed under context, each
+// starting with "= "; false (with the error text in *error) when it fails.
+bool evaluateExample(const QString &typed, const EvalContext &context, QStringList *lines, QString *error)
+{
+    // A calculator of its own for every line: no line sees another's ans.
+    Evaluator evaluator;
+    evaluator.defineBuiltInVariables();
+    const EngineModeScope engine(context);
+    evaluator.setExpression(evaluator.normalizeInput(typed, context));
+    const Quantity result = evaluator.evaluateAndStoreAns(context);
+    if (!evaluator.error().isEmpty()) {
+        *error = evaluator.error();
+        return false;
+    }
+    if (result.isNan()) {
+        *error = QStringLiteral("no value");
+        return false;
+    }
+    *lines = ResultLineFormatUtils::resultLines(typed, evaluator.interpretedExpression(), result, &evaluator, false,
+                                                false, context);
+    return !lines->isEmpty();
+}
 
 // Writes text (UTF-8) to name in the output folder.
 void writeFile(const QString &name, const QString &text)
@@ -57,9 +149,45 @@ struct Keyword {
     QString ref;
 };
 
+// The "Examples" section of a function's page: each example line with the
+// calculator's result lines and its note. Reports and marks the run failed
+// when the function has no example or one of them fails.
+QString examplesTable(const QString &identifier, const EvalContext &context)
+{
+    const QList<Example> list = examples.value(identifier);
+    if (list.isEmpty()) {
+        std::fprintf(stderr, "manualgen: no example for the function %s\n", qPrintable(identifier));
+        failed = true;
+        return QString();
+    }
+    QString rows;
+    for (const Example &example : list) {
+        QStringList lines;
+        QString error;
+        if (!evaluateExample(example.typed, context, &lines, &error)) {
+            std::fprintf(stderr, "manualgen: the example %s of %s fails: %s\n", qPrintable(example.typed),
+                         qPrintable(identifier), qPrintable(error));
+            failed = true;
+            continue;
+        }
+        QStringList shown;
+        for (const QString &line : std::as_const(lines))
+            shown.append(escaped(line));
+        rows += QStringLiteral("<tr><td><code>%1</code></td><td class=\"result\">%2</td><td>%3</td></tr>\n")
+                    .arg(escaped(example.typed), shown.join(QStringLiteral("<br>")), escaped(example.note));
+    }
+    return QStringLiteral("<h2>Examples</h2>\n<table class=\"examples\" border=\"1\" cellpadding=\"4\" "
+                          "cellspacing=\"0\">\n<tr><th>you type</th><th>you get</th><th></th></tr>\n%1</table>\n"
+                          "<p>Results as the calculator gives them with the default settings: Angle Mode "
+                          "Radian, automatic precision.</p>\n")
+        .arg(rows);
+}
+
 // One page per function, and the list by category.
 void writeFunctionPages(QList<Keyword> *keywords, QStringList *files)
 {
+    // The default settings, read from the empty home main() made.
+    const EvalContext context = EvalContext::fromSettings(*Settings::instance());
     FunctionRepo *repo = FunctionRepo::instance();
     QStringList identifiers = repo->getAsciiIdentifiers();
     identifiers.sort();
@@ -76,6 +204,7 @@ void writeFunctionPages(QList<Keyword> *keywords, QStringList *files)
                                 escaped(function->categoryName()));
         if (!aliases.isEmpty())
             body += QStringLiteral("<p>Also written: %1</p>\n").arg(escaped(aliases.join(QStringLiteral(", "))));
+        body += examplesTable(identifier, context);
         body += QStringLiteral("<p><a href=\"functions.html\">All functions</a></p>\n");
         writeFile(file, page(identifier, body));
         files->append(file);
@@ -160,14 +289,24 @@ void writeProjects(const QList<Keyword> &keywords, const QStringList &files)
 
 int main(int argc, char *argv[])
 {
+    // An empty home of its own: the settings record reads its defaults.
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "manualgen: cannot make a temporary folder\n");
+        return 1;
+    }
+    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(variable, QFile::encodeName(home.path()));
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: manualgen <start page> <output folder>\n");
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: manualgen <start page> <examples> <output folder>\n");
         return 2;
     }
-    outputFolder = arguments.at(2);
+    outputFolder = arguments.at(3);
     QDir().mkpath(outputFolder);
+    if (!readExamples(arguments.at(2)))
+        return 1;
 
     QFile start(arguments.at(1));
     if (!start.open(QIODevice::ReadOnly)) {
