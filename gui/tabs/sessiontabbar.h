@@ -18,6 +18,11 @@
 // `onTabDroppedOutside`. While such a drag runs, `tabDragDepth` is raised,
 // so that widgets retired meanwhile outlive it.
 //
+// Under a right-to-left layout the tabs run from the right and each tab is
+// the mirror image of its left-to-right look; the reorder and drop rules work
+// in reading order (x measured from the bar's leading edge), so they hold in
+// either direction.
+//
 // Invariants: `pressedIndex`, `pressedSessionName` and `pressOffset` are set
 // by a left press and cleared by the left release; `hoveredIndex` is -1 once
 // the pointer has left; every colour is valid after construction except
@@ -55,7 +60,8 @@ public:
     std::function<void(const QString &sessionName)> onTabCloseRequested;
     std::function<void(const QString &sessionName)> onTabPressed;
 
-    // Press, hover, reorder and drop-marker state.
+    // Press, hover, reorder and drop-marker state; `pressOffset` and
+    // `reorderX` are in reading order.
     int pressOffset = 0;
     int pressedIndex = -1;
     int hoveredIndex = -1;
@@ -85,7 +91,7 @@ public:
     QString pressedSessionName;
 
     // The text area of the tab in the given rectangle: the body less the icon
-    // room on the left and the close button's room on the right.
+    // room at the leading end and the close button's room at the trailing end.
     QRect tabContentRect(int index, const QRect &tabRect) const;
     // Creates the missing close buttons, restyles them for their tab's state
     // and shows them on the current and the hovered tab only.
@@ -120,6 +126,10 @@ protected:
     QSize tabSizeHint(int index) const override;
 
 private:
+    // An x position, or a rectangle, in reading order: measured from the
+    // bar's leading edge, the right edge right to left. Each maps back too.
+    int readingX(int x) const;
+    QRect readingRect(const QRect &rect) const;
     void paintTab(QPainter *painter, int index, const QRect &rect, bool dragged);
     QColor tabTextColor(int index) const;
     QToolButton *closeButton(int index) const;
