@@ -250,8 +250,10 @@ private slots:
         QTest::newRow("German") << "de" << "qtbase_de.qm";
         QTest::newRow("German of Austria: the language alone") << "de_AT" << "qtbase_de.qm";
         QTest::newRow("Portuguese of Brazil: its own") << "pt_BR" << "qtbase_pt_BR.qm";
-        QTest::newRow("Portuguese of Portugal: none") << "pt_PT" << "";
-        QTest::newRow("Portuguese of Angola: none") << "pt_AO" << "";
+        // Qt has no catalogue of Portugal's: the language alone is
+        // Portuguese of its default territory, Brazil.
+        QTest::newRow("Portuguese of Portugal: the language alone") << "pt_PT" << "qtbase_pt_BR.qm";
+        QTest::newRow("Portuguese of Angola: the language alone") << "pt_AO" << "qtbase_pt_BR.qm";
         QTest::newRow("Chinese of Taiwan: its own") << "zh_TW" << "qtbase_zh_TW.qm";
         QTest::newRow("Swedish: none") << "sv" << "";
     }
@@ -283,8 +285,9 @@ private slots:
         QTest::newRow("German") << "de" << "Abbrechen" << "Strg+T" << "Strg+Umschalt+K";
         QTest::newRow("Spanish of Spain") << "es_ES" << "Cancelar" << "Control+T" << u"Control+Mayúsculas+K"_qs;
         QTest::newRow("Japanese") << "ja" << u"キャンセル"_qs << "Ctrl+T" << "Ctrl+Shift+K";
-        QTest::newRow("Portuguese of Portugal: no Qt catalogue") << "pt_PT" << "Cancel" << "Ctrl+T"
-                                                                   << "Ctrl+Shift+K";
+        QTest::newRow("Portuguese of Portugal: Qt's Portuguese") << "pt_PT" << "Cancelar" << "Ctrl+T"
+                                                                  << "Ctrl+Shift+K";
+        QTest::newRow("Swedish: no Qt catalogue") << "sv" << "Cancel" << "Ctrl+T" << "Ctrl+Shift+K";
         QTest::newRow("no catalogue at all") << "sw" << "Cancel" << "Ctrl+T" << "Ctrl+Shift+K";
     }
 

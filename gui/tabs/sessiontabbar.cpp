@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -239,6 +241,45 @@ QToolButton *SessionTabBar::createCloseButton(int index)
     return button;
 }
 
+void SessionTabBar::placeCloseButtons()
+{
+    if (layoutDirection() != Qt::RightToLeft)
+        return;
+    for (int i = 0; i < count(); ++i) {
+        QWidget *button = tabButton(i, QTabBar::RightSide);
+        if (!button)
+            continue;
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        option.direction = Qt::LeftToRight;
+        const QRect tab = tabRect(i);
+        option.rect = tab;
+        const QRect leftToRight = style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
+        const QPoint place(tab.left() + tab.right() - leftToRight.right(), leftToRight.top());
+        if (button->pos() != place)
+            button->move(place);
+    }
+}
+
+void SessionTabBar::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    placeCloseButtons();
+}
+
+void SessionTabBar::resizeEvent(QResizeEvent *event)
+{
+    QTabBar::resizeEvent(event);
+    placeCloseButtons();
+}
+
+void SessionTabBar::changeEvent(QEvent *event)
+{
+    QTabBar::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeCloseButtons();
+}
+
 void SessionTabBar::refreshCloseButtons()
 {
     if (count() == 0)
@@ -258,6 +299,7 @@ void SessionTabBar::refreshCloseButtons()
             changed = true;
         }
     }
+    placeCloseButtons();
     if (changed)
         update();
 }

@@ -124,6 +124,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     QSize tabSizeHint(int index) const override;
+    void tabLayoutChange() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // An x position, or a rectangle, in reading order: measured from the
@@ -134,6 +137,10 @@ private:
     QColor tabTextColor(int index) const;
     QToolButton *closeButton(int index) const;
     QToolButton *createCloseButton(int index);
+    // Right to left: moves each close button to the mirror image of its
+    // left-to-right place within its own tab (the base class places it by
+    // the left-to-right rule).
+    void placeCloseButtons();
     void handleCloseClicked();
     void resetPress();
     void hideToolTipPopup();

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMultiHash>
+#include <QPointer>
 #include <QPushButton>
 #include <QXmlStreamReader>
 
@@ -226,14 +227,22 @@ private slots:
         window.move(10, 10);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+        // The basic keypad at twice the size, for brackets of a clear shape.
         window.action(QStringLiteral("viewKeypadBasicWide"))->trigger();
+        window.action(QStringLiteral("viewKeypadZoom200"))->trigger();
         settings->language = QStringLiteral("ar");
         emit window.languageChanged();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        auto *keypad = window.findChild<Keypad *>();
-        QVERIFY(keypad);
-        QTRY_VERIFY(keypad->isVisible());
+        // The keypad of the new mode; the one it replaced goes later.
+        QPointer<Keypad> keypad;
+        QTRY_VERIFY([&] {
+            for (Keypad *candidate : window.findChildren<Keypad *>())
+                if (candidate->isVisible() && candidate->standardLayout() == 1)
+                    keypad = candidate;
+            return !keypad.isNull();
+        }());
         QTest::qWait(300);
+        QVERIFY(keypad);
 
         QHash<QString, QPushButton *> brackets;
         for (QPushButton *button : keypad->findChildren<QPushButton *>())
@@ -249,6 +258,12 @@ private slots:
         QMenuBar *bar = window.menuBar();
         QVERIFY2(inkPixels(shot, screenRect(bar).adjusted(2, 2, -2, -2)) > 100, "the menu bar shows no titles");
 
+        // Typed brackets as they are, without the closing bracket that the
+        // input adjustments add.
+        QAction *adjustments = window.action(QStringLiteral("settingsEditingAutomaticInputAdjustments"));
+        if (adjustments->isChecked())
+            adjustments->trigger();
+        QVERIFY(!adjustments->isChecked());
         Editor *editor = window.currentEditor();
         QVERIFY(editor);
         for (const QString &label : {QStringLiteral("("), QStringLiteral(")")}) {
@@ -257,13 +272,14 @@ private slots:
             const QRect middle(face.center() - QPoint(face.width() / 4, face.height() / 3),
                                QSize(face.width() / 2, face.height() * 2 / 3));
             const double bulge = bracketBulge(shot, middle);
-            QVERIFY2(label == u"(" ? bulge < -0.5 : bulge > 0.5,
+            QVERIFY2(label == u"(" ? bulge < -1 : bulge > 1,
                      qPrintable(QStringLiteral("key %1 drawn bulging %2").arg(label).arg(bulge)));
             editor->clear();
             QTest::mouseClick(button, Qt::LeftButton);
             QTRY_COMPARE(editor->toPlainText().trimmed(), label);
         }
         editor->clear();
+        adjustments->trigger();
 
         settings->language = QStringLiteral("C");
         emit window.languageChanged();
