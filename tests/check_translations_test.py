@@ -31,11 +31,11 @@ def run_tool(*args):
     return result.returncode, result.stdout + result.stderr
 
 
-def catalogue(language, messages, source_language='en_US'):
-    """A .ts text of one context "Window" with the given message elements."""
+def catalogue(language, messages, source_language='en_US', context='Window'):
+    """A .ts text of one context with the given message elements."""
     return ('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
             f'<TS version="2.1" language="{language}" sourcelanguage="{source_language}">\n'
-            '<context>\n    <name>Window</name>\n' + ''.join(messages) + '</context>\n</TS>\n')
+            f'<context>\n    <name>{context}</name>\n' + ''.join(messages) + '</context>\n</TS>\n')
 
 
 def message(source, translation, kind=None):
@@ -140,6 +140,124 @@ class FullCheck(unittest.TestCase):
     def test_unreadable_catalogue(self):
         status, output = self.check('<TS><context>', 'de.ts')
         self.assertEqual(status, 2, output)
+
+
+class ArabicScriptMnemonics(unittest.TestCase):
+    """A mnemonic inside a word of Arabic script breaks the joining of its
+    letters; in Arabic and Persian an entry may go without one."""
+
+    def test_mnemonic_placement(self):
+        cases = [
+            # (what, language, source, translation, expected report or '' for none)
+            ('between two joining letters', 'ar', '&amp;Session', 'ال&amp;جلسة',
+             'mnemonic (&) inside a word of Arabic script'),
+            ('inside the lam-alef ligature', 'ar', 'Se&amp;ttings', 'ال&amp;إعدادات',
+             'mnemonic (&) inside a word of Arabic script'),
+            ('after a vowel sign of the letter before', 'ar', '&amp;Built-in Functions',
+             'الدوال المضمّ&amp;نة', 'mnemonic (&) inside a word of Arabic script'),
+            ('Persian, inside a word', 'fa', '&amp;Docks', 'پن&amp;ل‌ها',
+             'mnemonic (&) inside a word of Arabic script'),
+            ('on the first letter', 'ar', '&amp;Session', '&amp;الجلسة', ''),
+            ('on the first letter of the second word', 'ar', 'Clear &amp;History', 'مسح &amp;السجل', ''),
+            ('after a zero-width non-joiner', 'fa', '&amp;Docks', 'پنل‌&amp;ها', ''),
+            ('left out in Arabic', 'ar', '&amp;Help', 'المساعدة', ''),
+            ('left out in Persian', 'fa', '&amp;View', 'نما', ''),
+            ('left out elsewhere', 'de', '&amp;Help', 'Hilfe', 'mnemonic (&) missing'),
+            ('a Latin word in an Arabic text', 'ar', '&amp;Accept with Enter', 'القبول بمفتاح E&amp;nter', ''),
+            ('an escaped ampersand', 'ar', 'Notation &amp;&amp; Precision...', 'الترميز&amp;&amp;الدقة...', ''),
+        ]
+        for what, language, source, translation, expected in cases:
+            with self.subTest(what):
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, language + '.ts')
+                    with open(path, 'w', encoding='utf-8') as ts:
+                        ts.write(catalogue(language, [message(source, translation)]))
+                    status, output = run_tool(path)
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertIn(expected, output)
+
+
+class MenuCheck(unittest.TestCase):
+    """The menus rebuilt from an action table: no mnemonic letter twice in
+    one menu, in the sources or in a catalogue."""
+
+    # An action table in the form of gui/keys/actiontable.cpp: two menus in
+    # the menu bar, one sub-menu, a group, a literal text and an entry whose
+    # text follows its state.
+    TABLE = textwrap.dedent('''\
+        constexpr ActionRow Rows[] = {
+            {"sessionNewTab", false, NoData, QT_TRANSLATE_NOOP("MainWindow", "New &Tab"), false, nullptr, nullptr, false, nullptr},
+            {"sessionQuit", false, NoData, QT_TRANSLATE_NOOP("MainWindow", "&Quit"), false, nullptr, nullptr, false, nullptr},
+            {"sessionExportHtml", false, NoData, "&HTML", true, nullptr, nullptr, false, nullptr},
+            {"viewKeypadDisabled", true, 0, nullptr, false, nullptr, nullptr, false, nullptr},
+            {"viewKeypadBasicWide", true, 1, QT_TRANSLATE_NOOP("MainWindow", "&Basic"), false, nullptr, nullptr, false, nullptr},
+        };
+
+        constexpr StateTextRow StateTexts[] = {
+            {"viewKeypadDisabled", QT_TRANSLATE_NOOP("MainWindow", "&Disable"), QT_TRANSLATE_NOOP("MainWindow", "&Disabled")},
+        };
+
+        constexpr GroupRow Groups[] = {
+            {"keypadModeGroup", "viewKeypadDisabled viewKeypadBasicWide"},
+        };
+
+        constexpr MenuRow Menus[] = {
+            {"sessionMenu", MenuBar, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Session"),
+             "sessionNewTab | >exportMenu sessionQuit"},
+            {"exportMenu", SubMenu, "sessionMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "%s"),
+             "sessionExportHtml"},
+            {"viewMenu", MenuBar, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&View"),
+             "*keypadModeGroup"},
+        };
+        ''')
+
+    # The German texts of that table, each menu with distinct letters.
+    GERMAN = {
+        'New &amp;Tab': 'Neuer &amp;Tab', '&amp;Quit': '&amp;Beenden', '&amp;Session': '&amp;Sitzung',
+        'E&amp;xport': 'E&amp;xportieren', '&amp;View': '&amp;Ansicht', '&amp;Disable': '&amp;Ausschalten',
+        '&amp;Disabled': '&amp;Ausgeschaltet', '&amp;Basic': '&amp;Grundlegend', '&amp;HTML': '&amp;Tabelle',
+    }
+
+    def check(self, export_title, changes, action_table=None):
+        with tempfile.TemporaryDirectory() as folder:
+            table = os.path.join(folder, 'actiontable.cpp')
+            with open(table, 'w', encoding='utf-8') as out:
+                out.write(action_table if action_table is not None else self.TABLE % export_title)
+            german = dict(self.GERMAN, **changes)
+            path = os.path.join(folder, 'de.ts')
+            with open(path, 'w', encoding='utf-8') as ts:
+                ts.write(catalogue('de', [message(source, text) for source, text in german.items()],
+                                   context='MainWindow'))
+            return run_tool('--action-table', table, path)
+
+    def test_menus(self):
+        cases = [
+            # (what, export title, changed German texts, expected reports)
+            ('distinct letters everywhere', 'E&amp;xport', {}, []),
+            ('two entries of one menu, one marked in brackets', 'E&amp;xport', {'&amp;Quit': 'Beenden (&amp;T)'},
+             ['de: menu "Session": mnemonic "t" on both "Neuer &Tab" and "Beenden (&T)"']),
+            ('a sub-menu title and an entry, letters compared ignoring case', 'E&amp;xport',
+             {'E&amp;xport': '&amp;Tabelle ausgeben'},
+             ['de: menu "Session": mnemonic "t" on both "Neuer &Tab" and "&Tabelle ausgeben"']),
+            ('the titles of the menu bar', 'E&amp;xport', {'&amp;View': '&amp;Sicht'},
+             ['de: menu "menu bar": mnemonic "s" on both "&Sitzung" and "&Sicht"']),
+            ('an entry in one of its two states', 'E&amp;xport', {'&amp;Disable': '&amp;Grundtasten aus'},
+             ['de: menu "View": mnemonic "g" on both "&Grundtasten aus" and "&Grundlegend"']),
+            ('a literal text is not translated', 'E&amp;xport', {}, []),
+            ('a clash in the source texts', '&amp;Quit list', {},
+             ['source texts: menu "Session": mnemonic "q" on both "&Quit list" and "&Quit"']),
+            ('the same letter in different menus', 'E&amp;xport', {'&amp;Basic': '&amp;Tasten'}, []),
+        ]
+        for what, export_title, changes, expected in cases:
+            with self.subTest(what):
+                status, output = self.check(export_title.replace('&amp;', '&'), changes)
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertEqual(sorted(output.splitlines()), sorted(expected))
+
+    def test_unreadable_action_table(self):
+        status, output = self.check('', {}, action_table='int main() {}\n')
+        self.assertEqual(status, 2, output)
+        self.assertIn('no action table found', output)
 
 
 class CompleteList(unittest.TestCase):

@@ -523,7 +523,7 @@ private slots:
         QTest::addColumn<QString>("entries");
         QTest::newRow("session") << "sessionMenu"
                                  << "sessionNewTab sessionNewPrivate sessionNewWindow | sessionOpen sessionRename "
-                                    "sessionClone sessionConvertPrivacy editClearHistory | sessionImport >&Export "
+                                    "sessionClone sessionConvertPrivacy editClearHistory | sessionImport >E&xport "
                                     "sessionOpenSessionsFolder | settingsBehaviorHistorySizeLimit | sessionClose "
                                     "sessionReopen | sessionQuit";
         QTest::newRow("export") << "exportMenu" << "sessionExportJson sessionExportPlainText sessionExportHtml";
@@ -542,7 +542,7 @@ private slots:
         QTest::newRow("appearance")
             << "appearanceMenu"
             << "settingsDisplayColorSchemeCustom >Style &Presets >System &Color Mode | >&Menus >&Docks "
-               ">&Input and Results >&Keypad >&Status Bar >&Tooltips | settingsBehaviorSyntaxHighlighting "
+               ">&Input and Results >&Keypad >&Status Bar >T&ooltips | settingsBehaviorSyntaxHighlighting "
                "settingsBehaviorHoverHighlightResults";
         QTest::newRow("keypad appearance") << "keypadAppearanceMenu"
                                            << "settingsKeypadAppearanceClassic settingsKeypadAppearanceModern | "

@@ -1,5 +1,7 @@
 // The key-binding model: the editor's action table, override resolution,
-// event matching and the blocking of rebound platform edit keys.
+// event matching and the blocking of rebound platform edit keys; the text
+// forms, among them menu texts as a list shows them, taken from the forms
+// the catalogues give them.
 #include "keys/keybindings.h"
 #include "testhelper.h"
 
@@ -27,6 +29,8 @@ private slots:
     void conflicts();
     void standardKeyBlocking();
     void textForms();
+    void plainMenuText_data();
+    void plainMenuText();
 };
 
 namespace {
@@ -263,6 +267,41 @@ void TestKeyBindings::textForms()
     QCOMPARE(KeyBindings::portableText(list), (QStringList{"Ctrl+K", "F3"}));
     QCOMPARE(KeyBindings::shortcutText({}), QString());
     QCOMPARE(KeyBindings::shortcutText(list).count(QStringLiteral(" / ")), 1);
+}
+
+void TestKeyBindings::plainMenuText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    // The forms of the catalogues (translations of "New &Tab", "&Open...",
+    // "&Session", "Edit &Custom Keypad..." and others).
+    QTest::newRow("English mnemonic") << "New &Tab" << "New Tab";
+    QTest::newRow("English ellipsis") << "&Open..." << "Open";
+    QTest::newRow("doubled ampersand") << "Notation && Precision..." << "Notation & Precision";
+    QTest::newRow("ja group") << u"新しいタブ(&T)"_qs << u"新しいタブ"_qs;
+    QTest::newRow("ja group before ellipsis") << u"開く(&O)..."_qs << u"開く"_qs;
+    QTest::newRow("ja menu title") << u"セッション(&S)"_qs << u"セッション"_qs;
+    QTest::newRow("ja group before a bracketed name") << u"指数形式(&E) (m·s⁻¹)"_qs << u"指数形式 (m·s⁻¹)"_qs;
+    QTest::newRow("ko group") << u"사용자 지정 키패드 편집(&C)..."_qs << u"사용자 지정 키패드 편집"_qs;
+    QTest::newRow("zh_CN group") << u"编辑自定义键盘(&C)..."_qs << u"编辑自定义键盘"_qs;
+    QTest::newRow("zh_CN group and full-width colon") << u"搜索操作(&S)："_qs << u"搜索操作："_qs;
+    QTest::newRow("full-width brackets") << u"会话（&S）"_qs << u"会话"_qs;
+    QTest::newRow("th group") << u"แท็บใหม่(&T)"_qs << u"แท็บใหม่"_qs;
+    QTest::newRow("ta group") << u"திற(&O)..."_qs << u"திற"_qs;
+    QTest::newRow("te group") << u"సెషన్(&S)"_qs << u"సెషన్"_qs;
+    QTest::newRow("vi group after a space") << u"Đóng thẻ (&A)"_qs << u"Đóng thẻ"_qs;
+    QTest::newRow("ar mnemonic on a first letter") << u"&الجلسة"_qs << u"الجلسة"_qs;
+    QTest::newRow("Unicode ellipsis") << u"Save As\u2026"_qs << "Save As";
+    QTest::newRow("a symbol in brackets stays") << "Planck constant (h)" << "Planck constant (h)";
+    QTest::newRow("inner dots stay") << "x...y" << "x...y";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestKeyBindings::plainMenuText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    QCOMPARE(KeyBindings::plainMenuText(text), plain);
 }
 
 QUARK_TEST_MAIN(TestKeyBindings)

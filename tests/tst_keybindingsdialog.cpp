@@ -3,7 +3,9 @@
 // answered from a timer), the row commands, Apply and OK emitting only on a
 // change, the search; then the window's list of bindable actions, the
 // overrides in force in every window and its editors, and the matching of
-// the focus-navigation keys.
+// the focus-navigation keys. The list's texts in the languages whose menus
+// mark a mnemonic with a bracketed letter use the program's own catalogues
+// of those languages, compiled into this test.
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
 #include "keys/keybindings.h"
@@ -21,10 +23,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using KeyBindings::Overrides;
 
@@ -446,6 +450,57 @@ private slots:
         for (const KeyBindings::Action &a : window.keyBindingDefinitions())
             if (a.id == u"viewKeypadDisabled")
                 QCOMPARE(a.description, QStringLiteral("Disable"));
+    }
+
+    // The list in a language whose menus carry a bracketed mnemonic letter:
+    // no category and no action text keeps an "&", a "(X)" group or a
+    // trailing ellipsis.
+    void listTextsInLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("newTab");
+        QTest::addColumn<QString>("session");
+        QTest::newRow("Japanese") << "ja" << u"新しいタブ"_qs << u"セッション"_qs;
+        QTest::newRow("Korean") << "ko" << u"새 탭"_qs << u"세션"_qs;
+        QTest::newRow("Chinese of China") << "zh_CN" << u"新建标签页"_qs << u"会话"_qs;
+        QTest::newRow("Thai") << "th" << u"แท็บใหม่"_qs << u"เซสชัน"_qs;
+    }
+
+    void listTextsInLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, newTab);
+        QFETCH(QString, session);
+        Settings *settings = Settings::instance();
+        MainWindow window(false);
+        settings->language = code;
+        emit window.languageChanged();
+        KeyBindingsDialog dialog(window.keyBindingDefinitions(), {}, &window);
+        auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("ShortcutActions"));
+        QVERIFY(tree);
+
+        static const QRegularExpression group(QStringLiteral("[(\\x{FF08}]&?[A-Za-z0-9][)\\x{FF09}]"));
+        int actions = 0;
+        QString newTabText;
+        QString newTabCategory;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QString text = (*it)->text(0);
+            QVERIFY2(!text.contains(u'&') && !group.match(text).hasMatch() && !text.endsWith(QStringLiteral("..."))
+                         && !text.endsWith(u'\u2026'),
+                     qPrintable(text));
+            if ((*it)->data(0, Qt::UserRole).toString() == u"sessionNewTab") {
+                newTabText = text;
+                newTabCategory = (*it)->parent()->text(0);
+            }
+            actions += (*it)->parent() != nullptr;
+        }
+        QVERIFY(actions > 50);
+        // The texts are the catalogue's.
+        QCOMPARE(newTabText, newTab);
+        QCOMPARE(newTabCategory, session);
+
+        settings->language = QStringLiteral("C");
+        emit window.languageChanged();
     }
 
     // A doubled ampersand in a title is one ampersand in the category; an

@@ -7,9 +7,17 @@
 // that follows a language's script (the font database's family check
 // replaced, since the families named for those scripts are not installed
 // here). The expected names and directions come from the language rules of
-// the design and from CLDR's native language names.
+// the design and from CLDR's native language names. Qt's own catalogue
+// (Debian's qt6-translations-l10n) is loaded beside the program's: its
+// standard buttons and key names are checked against the words of Qt's
+// German, Spanish and Japanese catalogues; without that package these cases
+// are skipped. Under a right-to-left interface the expression editor keeps
+// its text left to right.
+#include "appearance/catalogues.h"
 #include "appearance/dockchromestyle.h"
 #include "appearance/interfacefont.h"
+#include "editor/editor.h"
+#include "keys/keybindingsdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "modaltestsupport.h"
 #include "settings.h"
@@ -19,7 +27,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
@@ -32,6 +50,7 @@ class MainWindowTestAccess
 {
 public:
     static QTranslator *translator(const MainWindow *w) { return w->translator; }
+    static QTranslator *qtTranslator(const MainWindow *w) { return w->qtTranslator; }
 };
 
 namespace {
@@ -220,6 +239,118 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "Se&ttings"), QString::fromUtf8("&Configuración"));
         switchTo(QStringLiteral("C"));
         QCOMPARE(window->settingsMenu()->title(), QStringLiteral("Se&ttings"));
+    }
+
+    // Qt's catalogue follows the same order of files as the program's and is
+    // replaced at every switch.
+    void qtCatalogueFile_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("German") << "de" << "qtbase_de.qm";
+        QTest::newRow("German of Austria: the language alone") << "de_AT" << "qtbase_de.qm";
+        QTest::newRow("Portuguese of Brazil: its own") << "pt_BR" << "qtbase_pt_BR.qm";
+        // Qt has no catalogue of Portugal's: the language alone is
+        // Portuguese of its default territory, Brazil.
+        QTest::newRow("Portuguese of Portugal: the language alone") << "pt_PT" << "qtbase_pt_BR.qm";
+        QTest::newRow("Portuguese of Angola: the language alone") << "pt_AO" << "qtbase_pt_BR.qm";
+        QTest::newRow("Chinese of Taiwan: its own") << "zh_TW" << "qtbase_zh_TW.qm";
+        QTest::newRow("Swedish: none") << "sv" << "";
+    }
+
+    void qtCatalogueFile()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, file);
+        if (!QFile::exists(Catalogues::qtFolder() + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's own catalogues are not installed (Debian: qt6-translations-l10n)");
+        switchTo(code);
+        QTranslator *qt = MainWindowTestAccess::qtTranslator(window);
+        QVERIFY(qt);
+        QCOMPARE(QFileInfo(qt->filePath()).fileName(), file);
+        QCOMPARE(qt->isEmpty(), file.isEmpty());
+    }
+
+    // What a user sees of Qt's own texts: a standard button of a dialog, the
+    // key names of a shortcut as a menu and the shortcut dialog show them,
+    // and a recorded shortcut, which the settings keep in portable form.
+    // German comes first, so a language without a Qt catalogue has to take
+    // its words away again.
+    void qtTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("newTab");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("German") << "de" << "Abbrechen" << "Strg+T" << "Strg+Umschalt+K";
+        QTest::newRow("Spanish of Spain") << "es_ES" << "Cancelar" << "Control+T" << u"Control+Mayúsculas+K"_qs;
+        QTest::newRow("Japanese") << "ja" << u"キャンセル"_qs << "Ctrl+T" << "Ctrl+Shift+K";
+        QTest::newRow("Portuguese of Portugal: Qt's Portuguese") << "pt_PT" << "Cancelar" << "Ctrl+T"
+                                                                  << "Ctrl+Shift+K";
+        QTest::newRow("Swedish: no Qt catalogue") << "sv" << "Cancel" << "Ctrl+T" << "Ctrl+Shift+K";
+        QTest::newRow("no catalogue at all") << "sw" << "Cancel" << "Ctrl+T" << "Ctrl+Shift+K";
+    }
+
+    void qtTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        QFETCH(QString, newTab);
+        QFETCH(QString, recorded);
+        if (!QFile::exists(Catalogues::qtFolder() + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's own catalogues are not installed (Debian: qt6-translations-l10n)");
+        switchTo(QStringLiteral("de"));
+        switchTo(code);
+
+        // The menu entry's shortcut, as the menu draws it.
+        const QAction *newTabAction = window->action(QStringLiteral("sessionNewTab"));
+        QCOMPARE(newTabAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        QCOMPARE(newTabAction->shortcut().toString(QKeySequence::NativeText), newTab);
+
+        KeyBindingsDialog dialog(window->keyBindingDefinitions(), {}, window);
+        auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), cancel);
+        auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("ShortcutActions"));
+        QVERIFY(tree);
+        QString defaultText;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == u"sessionNewTab")
+                defaultText = (*it)->text(1);
+        QVERIFY2(defaultText.startsWith(newTab + QStringLiteral(" / ")), qPrintable(defaultText));
+
+        // A recorded shortcut reads in the language and is kept portable.
+        const QKeySequence sequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+        QVERIFY(dialog.assignShortcut(QStringLiteral("sessionNewTab"), {sequence}));
+        QCOMPARE(dialog.currentOverrides().value(QStringLiteral("sessionNewTab")),
+                 QStringList{QStringLiteral("Ctrl+Shift+K")});
+        QCOMPARE(KeyBindings::shortcutText({sequence}), recorded);
+    }
+
+    // Under a right-to-left interface the expression keeps its order: its
+    // first character stands left of its last.
+    void editorLeftToRight_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Persian") << "fa";
+        QTest::newRow("German") << "de";
+    }
+
+    void editorLeftToRight()
+    {
+        QFETCH(QString, code);
+        switchTo(code);
+        Editor *editor = window->currentEditor();
+        QVERIFY(editor);
+        editor->setPlainText(QStringLiteral("(1+2)"));
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(0);
+        const int first = editor->cursorRect(cursor).center().x();
+        cursor.setPosition(5);
+        const int last = editor->cursorRect(cursor).center().x();
+        QVERIFY2(first < last, qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
+        QCOMPARE(editor->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+        editor->clear();
     }
 
     // The chooser lists "System Default" and the catalogues by their own

@@ -91,6 +91,10 @@ private slots:
         QFETCH(int, buttonWidth);
         QFETCH(QRect, expected);
         QCOMPARE(sessionTabContentRect(tab, icon, buttonWidth), expected);
+        // Right to left the insets change sides: the mirror image within the tab.
+        const QRect mirrored(tab.left() + tab.right() - expected.right(), expected.top(), expected.width(),
+                             expected.height());
+        QCOMPARE(sessionTabContentRect(tab, icon, buttonWidth, Qt::RightToLeft), mirrored);
     }
 
     void shapePath_data()
@@ -479,6 +483,47 @@ private slots:
         QCOMPARE(two.bar->dropIndicatorIndex, 1);
         two.bar->updateDropIndicator(QPoint(5000, 10));
         QCOMPARE(two.bar->dropIndicatorIndex, 2);
+    }
+
+    // Under a right-to-left layout the tabs run from the right; each tab's
+    // close button stands inside its own tab at the left end, the text area
+    // beside it, and the current tab shows its button.
+    void rightToLeft_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("first tab current") << 0 << false;
+        QTest::newRow("second tab current") << 1 << false;
+        QTest::newRow("private tab current") << 1 << true;
+    }
+
+    void rightToLeft()
+    {
+        QFETCH(int, current);
+        QFETCH(bool, icon);
+        BarFixture f({QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2"), QStringLiteral("Untitled-3")});
+        f.row.setLayoutDirection(Qt::RightToLeft);
+        if (icon)
+            f.bar->setTabIcon(current, privateTabIcon(Qt::blue));
+        f.bar->setCurrentIndex(current);
+        f.bar->refreshCloseButtons();
+        QApplication::processEvents();
+        QVERIFY(f.bar->tabRect(0).left() > f.bar->tabRect(1).left());
+
+        QVERIFY(f.buttonShown(current));
+        const QRect tab = f.bar->tabRect(current);
+        const QRect button = f.button(current)->geometry();
+        QVERIFY2(tab.contains(button), qPrintable(QStringLiteral("tab %1,%2 %3 wide; button at %4")
+                                                      .arg(tab.left()).arg(tab.top()).arg(tab.width())
+                                                      .arg(button.left())));
+        QVERIFY(button.center().x() < tab.center().x());
+        const QRect content = f.bar->tabContentRect(current, tab);
+        QVERIFY(content.left() > button.right());
+        QVERIFY(content.right() < tab.right());
+        // No other tab's area holds a visible button.
+        for (int i = 0; i < 3; ++i)
+            if (i != current)
+                QVERIFY(!f.buttonShown(i));
     }
 
     void iconWidensTab()

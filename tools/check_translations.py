@@ -1,16 +1,27 @@
 #!/usr/bin/env python3
 """Checks the interface translation catalogues (Qt Linguist .ts files).
 
-Two checks, each reporting per language:
+Three checks, each reporting per language:
 
 Full check of a catalogue (the catalogues named on the command line and
 those listed in the list of complete catalogues): every message must be
 finished and non-empty; its %1..%99 and %n placeholders must be those of
 the source text; its HTML tags must be those of the source text; it must
-keep a mnemonic (&) where the source text has one; a plural message must
-have exactly the plural forms its language needs, or lrelease would drop
-or blank some of them. The catalogue of the source language itself must
-hold no message at all.
+keep a mnemonic (&) where the source text has one (in a language written
+in Arabic script an entry may go without, where no word of it has a free
+first letter); a mnemonic never stands between two letters of Arabic
+script, where it would break the joining of the letters on screen; a
+plural message must have exactly the plural forms its language needs, or
+lrelease would drop or blank some of them. The catalogue of the source
+language itself must hold no message at all.
+
+Menu check (with --action-table, for the catalogues of the full check):
+the main window's menus are rebuilt from its action table
+(gui/keys/actiontable.cpp: the action rows, the groups, the menus and the
+texts that follow an action's state), and within each menu, the menu bar
+included, no two entries may share a mnemonic letter in the catalogue's
+translations; an entry whose text follows a state is checked in each of
+its states.
 
 Missing check (with --lupdate): lupdate is run over the source folders
 into a fresh catalogue, and every message it finds must be present in
@@ -18,6 +29,7 @@ every catalogue of the catalogue folder, except the source language's own.
 
 Usage:
     check_translations.py [--catalogues DIR] [--complete-list FILE]
+                          [--action-table FILE]
                           [--lupdate EXE --source-root DIR --source-dirs D ...]
                           [CATALOGUE.ts ...]
 
@@ -33,6 +45,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import xml.etree.ElementTree as ET
 
 # Plural forms each language needs, as Qt's lupdate writes them into a new
@@ -51,6 +64,14 @@ PLURAL_FORMS = {
 # Message states that lupdate keeps only for reference: not part of the
 # catalogue's live messages.
 RETIRED_TYPES = {'obsolete', 'vanished'}
+
+# Languages written in Arabic script. A mnemonic goes only on the first
+# letter of a word there, so an entry whose words all begin with a letter
+# already taken in its menu goes without one.
+ARABIC_SCRIPT_LANGUAGES = {'ar', 'fa'}
+
+# The translation context of the main window's menus and actions.
+MENU_CONTEXT = 'MainWindow'
 
 PLACEHOLDER = re.compile(r'%L?([1-9][0-9]?|n)')
 HTML_TAG = re.compile(r'<(/?)([A-Za-z][A-Za-z0-9]*)\b[^<>]*>')
@@ -102,9 +123,11 @@ def html_tags(text):
     return collections.Counter((m.group(1) + m.group(2)).lower() for m in HTML_TAG.finditer(text))
 
 
-def has_mnemonic(text):
-    """Whether the text marks a mnemonic: '&' before a visible character,
-    where '&&' is a literal ampersand and '&name;' an HTML entity."""
+def mnemonic_marks(text):
+    """The positions of the '&' that mark a mnemonic: '&' before a visible
+    character, where '&&' is a literal ampersand and '&name;' an HTML
+    entity."""
+    marks = []
     i = 0
     while i < len(text):
         if text[i] != '&':
@@ -118,8 +141,40 @@ def has_mnemonic(text):
             i = entity.end()
             continue
         if i + 1 < len(text) and not text[i + 1].isspace():
-            return True
+            marks.append(i)
         i += 1
+    return marks
+
+
+def has_mnemonic(text):
+    """Whether the text marks a mnemonic."""
+    return bool(mnemonic_marks(text))
+
+
+def mnemonic_key(text):
+    """The letter of the text's first mnemonic, case folded; None without one."""
+    marks = mnemonic_marks(text)
+    return text[marks[0] + 1].casefold() if marks else None
+
+
+def is_arabic_letter(char):
+    """A letter of the Arabic script: of the Arabic blocks or of its
+    presentation forms, and a letter by its Unicode category."""
+    code = ord(char)
+    in_script = (0x0600 <= code <= 0x06FF or 0x0750 <= code <= 0x077F or 0x0870 <= code <= 0x08FF
+                 or 0xFB50 <= code <= 0xFDFF or 0xFE70 <= code <= 0xFEFF)
+    return in_script and unicodedata.category(char).startswith('L')
+
+
+def splits_arabic_word(text):
+    """Whether a mnemonic mark stands between two letters of Arabic script
+    (vowel signs on the letter before it count with that letter)."""
+    for mark in mnemonic_marks(text):
+        before = mark - 1
+        while before >= 0 and unicodedata.category(text[before]) == 'Mn':
+            before -= 1
+        if before >= 0 and is_arabic_letter(text[before]) and is_arabic_letter(text[mark + 1]):
+            return True
     return False
 
 
@@ -128,8 +183,9 @@ def describe(message):
     return f'[{message.context}] "{source}"'
 
 
-def message_problems(message, plural_forms):
-    """The problems of one live message of a catalogue."""
+def message_problems(message, plural_forms, mnemonic_optional=False):
+    """The problems of one live message of a catalogue; `mnemonic_optional`
+    lets a translation go without the mnemonic of its source text."""
     problems = []
     if message.kind == 'unfinished':
         problems.append('unfinished')
@@ -159,8 +215,10 @@ def message_problems(message, plural_forms):
                             + (f', adding {added}' if added else ''))
         if html_tags(form) != wanted_tags:
             problems.append('HTML tags differ from the source')
-        if wants_mnemonic and not has_mnemonic(form):
+        if wants_mnemonic and not mnemonic_optional and not has_mnemonic(form):
             problems.append('mnemonic (&) missing')
+        if splits_arabic_word(form):
+            problems.append('mnemonic (&) inside a word of Arabic script')
     return list(dict.fromkeys(problems))
 
 
@@ -181,9 +239,10 @@ def check_catalogue(path):
                          'which stays empty')
         return lines
     plural_forms = PLURAL_FORMS.get(language)
+    mnemonic_optional = language in ARABIC_SCRIPT_LANGUAGES
     counts = collections.Counter()
     for message in messages:
-        for problem in message_problems(message, plural_forms):
+        for problem in message_problems(message, plural_forms, mnemonic_optional):
             counts[problem.split(',')[0]] += 1
             lines.append(f'{code}: {describe(message)}: {problem}')
     if counts:
@@ -226,6 +285,123 @@ def check_missing(catalogue_paths, found):
     return lines
 
 
+# The pieces of the action table's C++ source that the menu check reads.
+C_STRING = r'"((?:[^"\\]|\\.)*)"'
+TRANSLATED = r'QT_TRANSLATE_NOOP\("MainWindow",\s*' + C_STRING + r'\)'
+ACTION_ROW = re.compile(r'\{"(\w+)",\s*(?:true|false),\s*[^,]+,\s*(?:' + TRANSLATED + '|' + C_STRING
+                        + r'|nullptr),\s*(true|false),')
+GROUP_ROW = re.compile(r'\{"(\w+)",((?:\s*"[^"]*")+)\s*\}')
+MENU_ROW = re.compile(r'\{"(\w+)",\s*(MenuBar|SubMenu|Window),\s*(?:"(\w+)"|nullptr),\s*(?:"\w+"|nullptr),\s*'
+                      + TRANSLATED + r',((?:\s*"[^"]*")+)\s*\}')
+STATE_ROW = re.compile(r'\{"(\w+)",\s*' + TRANSLATED + r',\s*' + TRANSLATED + r'\s*\}')
+
+# One menu of the window: its English path for reports and its entries,
+# each a list of the source texts it may show (two for an entry whose text
+# follows a state), each text with whether it goes through the catalogue.
+Menu = collections.namedtuple('Menu', 'path entries')
+
+
+def c_string(raw):
+    """The text of a C++ string literal's body (escapes \\", \\\\, \\n, \\t, \\uXXXX)."""
+    def unescape(match):
+        escape = match.group(1)
+        if escape[0] == 'u' and len(escape) == 5:
+            return chr(int(escape[1:], 16))
+        return {'n': '\n', 't': '\t'}.get(escape, escape)
+    return re.sub(r'\\(u[0-9A-Fa-f]{4}|.)', unescape, raw)
+
+
+def table_body(code, name):
+    """The initialiser of the constant array `name` in the source."""
+    found = re.search(r'\b' + name + r'\[\]\s*=\s*\{(.*?)\n\};', code, re.S)
+    return found.group(1) if found else ''
+
+
+def plain_title(text):
+    return text.replace('&&', '\0').replace('&', '').replace('\0', '&')
+
+
+def read_action_table(path):
+    """The window's menus as the action table builds them, the menu bar as
+    one more menu: a list of Menu."""
+    try:
+        with open(path, encoding='utf-8') as source:
+            code = source.read()
+    except OSError as error:
+        raise CatalogueError(f'{path}: {error}') from error
+    texts = {}
+    for row in ACTION_ROW.finditer(table_body(code, 'Rows')):
+        ident, translated, literal, is_literal = row.groups()
+        if translated is not None:
+            texts[ident] = [(c_string(translated), is_literal == 'false')]
+        elif literal is not None:
+            texts[ident] = [(c_string(literal), False)]
+    for row in STATE_ROW.finditer(table_body(code, 'StateTexts')):
+        texts[row.group(1)] = [(c_string(row.group(2)), True), (c_string(row.group(3)), True)]
+    groups = {row.group(1): ''.join(re.findall(r'"([^"]*)"', row.group(2))).split()
+              for row in GROUP_ROW.finditer(table_body(code, 'Groups'))}
+    rows = {}
+    for row in MENU_ROW.finditer(table_body(code, 'Menus')):
+        name, place, parent, title, script = row.groups()
+        rows[name] = (place, parent, c_string(title), ''.join(re.findall(r'"([^"]*)"', script)).split())
+    if not rows or not texts:
+        raise CatalogueError(f'{path}: no action table found')
+
+    def path_of(name):
+        place, parent, title, _ = rows[name]
+        own = plain_title(title)
+        return path_of(parent) + ' > ' + own if place == 'SubMenu' and parent in rows else own
+
+    menus = [Menu('menu bar', [[(rows[name][2], True)] for name in rows if rows[name][0] == 'MenuBar'])]
+    for name, (_, _, _, words) in rows.items():
+        entries = []
+        for word in words:
+            if word == '|':
+                continue
+            if word.startswith('>'):
+                if word[1:] not in rows:
+                    raise CatalogueError(f'{path}: menu {name} holds the unknown menu {word[1:]}')
+                entries.append([(rows[word[1:]][2], True)])
+                continue
+            members = groups.get(word[1:]) if word.startswith('*') else [word.lstrip('!')]
+            if members is None:
+                raise CatalogueError(f'{path}: menu {name} holds the unknown group {word[1:]}')
+            for member in members:
+                if member not in texts:
+                    raise CatalogueError(f'{path}: menu {name} holds the action {member} without a text')
+                entries.append(texts[member])
+        menus.append(Menu(path_of(name), entries))
+    return menus
+
+
+def menu_clashes(label, translations, menus):
+    """The report lines, under `label`, for a mnemonic letter that two
+    entries of one menu share, the texts shown through `translations` (a
+    map from source text to translation; a text it lacks shows as it is)."""
+    lines = []
+    for menu in menus:
+        shown = [[translations.get(source, source) if translated else source for source, translated in entry]
+                 for entry in menu.entries]
+        for first in range(len(shown)):
+            for second in range(first + 1, len(shown)):
+                for a in shown[first]:
+                    for b in shown[second]:
+                        if mnemonic_key(a) and mnemonic_key(a) == mnemonic_key(b):
+                            lines.append(f'{label}: menu "{menu.path}": mnemonic "{mnemonic_key(a)}" '
+                                         f'on both "{a}" and "{b}"')
+    return lines
+
+
+def check_menus(catalogue_path, menus):
+    """Menu check of one catalogue: its finished translations of the menu
+    context shown in the menus."""
+    _, _, messages = read_catalogue(catalogue_path)
+    translations = {message.source: message.forms[0] for message in messages
+                    if message.context == MENU_CONTEXT and message.kind != 'unfinished'
+                    and message.forms and message.forms[0]}
+    return menu_clashes(code_of(catalogue_path), translations, menus)
+
+
 def read_complete_list(path):
     try:
         with open(path, encoding='utf-8') as listing:
@@ -241,6 +417,7 @@ def main(argv):
     parser.add_argument('--catalogues', dest='folder',
                         help='the folder of the catalogues (default: the folder of the complete list)')
     parser.add_argument('--complete-list', help='file naming the complete catalogues, one code a line')
+    parser.add_argument('--action-table', help='the action table source whose menus the menu check rebuilds')
     parser.add_argument('--lupdate', help='lupdate to run for the missing check')
     parser.add_argument('--source-root', default='.', help='folder lupdate runs in')
     parser.add_argument('--source-dirs', nargs='+', default=[], help='source folders lupdate scans')
@@ -262,8 +439,13 @@ def main(argv):
                     full.append(path)
                 else:
                     lines.append(f'{code}: listed as complete, but there is no {code}.ts')
+        menus = read_action_table(args.action_table) if args.action_table else None
+        if menus:
+            lines.extend(menu_clashes('source texts', {}, menus))
         for path in full:
             lines.extend(check_catalogue(path))
+            if menus:
+                lines.extend(check_menus(path, menus))
         if args.lupdate:
             everything = sorted(os.path.join(folder, name) for name in os.listdir(folder)
                                 if name.endswith('.ts'))

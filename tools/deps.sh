@@ -12,6 +12,7 @@ packages=(
     python3 python3-jsonschema
     xvfb xauth xdotool fonts-dejavu-core libxcb1-dev gdb dbus-daemon
     qt6-base-private-dev
+    qt6-translations-l10n
     libgtk-3-0 fonts-dejavu-extra
     fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva fonts-lohit-beng-bengali
     fonts-lohit-taml fonts-lohit-telu

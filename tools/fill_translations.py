@@ -16,10 +16,10 @@ Numerus forms of one message are separated by " ||| " in the translation.
 (the type="unfinished" attribute is removed); messages the table lacks stay as
 they were and are counted. The file keeps the layout lupdate writes.
 
-"menus" rebuilds every menu of the main window from gui/keys/actiontable.cpp
-(its rows, groups and menu lines) plus the menu bar, and reports a mnemonic
-letter used twice within one menu, or a translated entry that lost the
-mnemonic its source text has.
+"menus" runs the menu check of check_translations.py (every menu of the main
+window rebuilt from gui/keys/actiontable.cpp, the menu bar included) over the
+catalogue, with the table's translations on top where one is given, and
+reports a mnemonic letter used twice within one menu.
 """
 import re
 import sys
@@ -128,77 +128,36 @@ def export(ts_path, table_path):
     Path(table_path).write_text('\n'.join(lines) + '\n', encoding='utf-8')
 
 
-def mnemonic(text):
-    m = re.search(r'&([^&])', text.replace('&&', ''))
-    return m.group(1).lower() if m else None
-
-
-def menu_structure(source_root):
-    code = (Path(source_root) / 'gui/keys/actiontable.cpp').read_text(encoding='utf-8')
-    code = re.sub(r'\\u([0-9A-Fa-f]{4})', lambda m: chr(int(m.group(1), 16)), code)
-    action_text = {}
-    for m in re.finditer(r'\{"(\w+)", (?:true|false), [^,]+, (?:QT_TRANSLATE_NOOP\("MainWindow", "((?:[^"\\]|\\.)*)"\)|"([^"]*)"|nullptr), (true|false)', code):
-        action_text[m.group(1)] = (m.group(2).replace('\\"', '"') if m.group(2) is not None else m.group(3), m.group(2) is not None)
-    action_text['sessionConvertPrivacy'] = ('Make Private...', True)
-    action_text['viewKeypadDisabled'] = ('&Disabled', True)
-    groups = {m.group(1): ' '.join(re.findall(r'"([^"]*)"', m.group(2)))
-              for m in re.finditer(r'\{"(\w+Group)",((?:\s*"[^"]*")+)\}', code)}
-    menus = {}
-    title = r'(?:MENU_TITLE\(|QT_TRANSLATE_NOOP\("MainWindow",\s*)"([^"]*)"\)'
-    for m in re.finditer(r'\{"(\w+)", (\w+), (?:"\w+"|nullptr), (?:"\w+"|nullptr), ' + title
-                         + r',((?:\s*"[^"]*")+)\}', code):
-        menus[m.group(1)] = (m.group(2), m.group(3), ' '.join(re.findall(r'"([^"]*)"', m.group(4))).split())
-    return action_text, groups, menus
+def load_checker():
+    """tools/check_translations.py, whose menu check "menus" runs."""
+    import importlib.util
+    spec = importlib.util.spec_from_file_location(
+        'check_translations', Path(__file__).resolve().parent / 'check_translations.py')
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
 def check_menus(ts_path, source_root, table_path=None):
-    tree = ET.parse(ts_path)
+    """The menu check of check_translations.py over the catalogue's finished
+    translations and, where given, the table's translations on top."""
+    checker = load_checker()
+    menus = checker.read_action_table(str(Path(source_root) / 'gui/keys/actiontable.cpp'))
     translated = {}
+    for context, message in messages(ET.parse(ts_path).getroot()):
+        t = message.find('translation')
+        if context == checker.MENU_CONTEXT and t is not None and t.text and t.get('type') != 'unfinished':
+            translated[message.findtext('source')] = t.text
     if table_path:
         anywhere, by_context = read_table(table_path)
         translated.update(anywhere)
-        translated.update({source: text for (_context, source), text in by_context.items()})
-    for context, message in messages(tree.getroot()):
-        if context == 'MainWindow':
-            t = message.find('translation')
-            if t is not None and t.text and t.get('type') != 'unfinished':
-                translated[message.findtext('source')] = t.text
-    action_text, groups, menus = menu_structure(source_root)
-
-    def shown(source, literal_ok=True):
-        return translated.get(source) or source
-
-    problems = 0
-    entries_of = {'(menu bar)': [menus[n][1] for n in menus if menus[n][0] == 'MenuBar']}
-    for name, (place, title, words) in menus.items():
-        items = []
-        for w in words:
-            if w == '|':
-                continue
-            if w.startswith('>'):
-                items.append(menus[w[1:]][1])
-            elif w.startswith('*'):
-                items.extend(action_text[a][0] for a in groups[w[1:]].split())
-            else:
-                items.append(action_text[w.lstrip('!')][0])
-        entries_of[name] = items
-    for name, items in entries_of.items():
-        seen = {}
-        for source in items:
-            text = shown(source)
-            if mnemonic(source) and not mnemonic(text):
-                print(f'{name}: {text!r} lost the mnemonic of {source!r}')
-                problems += 1
-            key = mnemonic(text)
-            if key:
-                if key in seen:
-                    print(f'{name}: mnemonic {key!r} on both {seen[key]!r} and {text!r}')
-                    problems += 1
-                seen[key] = text
-    if len(entries_of) < 2:
-        sys.exit('no menus found in gui/keys/actiontable.cpp')
-    print(f'{ts_path}: {len(entries_of)} menus checked, {problems} problem(s)')
-    return problems
+        translated.update({source: text for (context, source), text in by_context.items()
+                           if context == checker.MENU_CONTEXT})
+    problems = checker.menu_clashes(Path(ts_path).stem, translated, menus)
+    for line in problems:
+        print(line)
+    print(f'{ts_path}: {len(menus)} menus checked, {len(problems)} problem(s)')
+    return len(problems)
 
 
 def main(argv):

@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QToolButton>
 
 #include <algorithm>
@@ -87,7 +88,12 @@ ResultDisplay::ResultDisplay(QWidget *parent)
     installMenuAppearanceFilter();
 
     setBackgroundRole(QPalette::Base);
+    // Expressions and results read left to right in every language, also a
+    // line whose first letters are of a right-to-left script.
     setLayoutDirection(Qt::LeftToRight);
+    QTextOption textOption = document()->defaultTextOption();
+    textOption.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(textOption);
     setMinimumWidth(150);
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);

@@ -34,6 +34,7 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWindow>
@@ -103,6 +104,7 @@ Editor::Editor(QWidget *parent)
     viewport()->setObjectName(QStringLiteral("editorViewport"));
     viewport()->setAutoFillBackground(false);
     document()->setDocumentMargin(2);
+    keepTextLeftToRight();
 
     // Timers and text signals, connected in this order.
     cursorBlinkTimer->setSingleShot(false);
@@ -494,6 +496,18 @@ void Editor::changeEvent(QEvent *event)
         highlighter->rehighlight();
         adjustHeight();
     }
+    // The text edit gives its text the widget's new direction.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        keepTextLeftToRight();
+}
+
+void Editor::keepTextLeftToRight()
+{
+    QTextOption option = document()->defaultTextOption();
+    if (option.textDirection() == Qt::LeftToRight)
+        return;
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
 }
 
 // ---- mouse and focus ------------------------------------------------------------------------

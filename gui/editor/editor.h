@@ -10,8 +10,10 @@
 // inserted text passes the typing rules (text logic in typingrules.h): typed
 // operators are spaced, impossible operator sequences refused, caret
 // exponents become superscripts, unit brackets filter their characters, and
-// a paste of several lines evaluates them one by one. The main window
-// connects to its signals and configures it through its setters.
+// a paste of several lines evaluates them one by one. The expression text
+// reads left to right in every language; under a right-to-left interface
+// only the widget's frame is mirrored. The main window connects to its
+// signals and configures it through its setters.
 //
 // Invariants:
 // - `session` is never null: without a session set, the editor works for
@@ -259,6 +261,8 @@ protected:
     void doSetTextCursor(const QTextCursor &cursor) override;
 
 private:
+    // Lays the text out left to right whatever the widget's direction.
+    void keepTextLeftToRight();
     void triggerKeyBinding(const QString &id);
     void updateMatchingColors();
     void moveCursorToBlockEnd();

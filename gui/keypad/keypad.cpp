@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,6 +35,25 @@ constexpr int MinimumModernLineSpacing = 14;
 const QString SymbolFontFamily = QStringLiteral("Segoe UI Symbol");
 
 QString currentRadixText() { return QString(QChar::fromLatin1(Settings::radixCharacter())); }
+
+// A keypad button whose label is laid out left to right. A painter takes the
+// application's direction, not the widget's, so under a right-to-left
+// interface the bidirectional algorithm would mirror a lone "(" into ")".
+class LeftToRightButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
 
 // The keypad's base font: the default font in bold.
 QFont boldDefaultFont()
@@ -129,7 +149,7 @@ void Keypad::createStandardButtons()
     const QString sheet = paletteButtonStyleSheet(palette(), false);
 
     for (const StandardButtonEntry &entry : standardButtonTable()) {
-        auto *button = new QPushButton(entry.label, this);
+        auto *button = new LeftToRightButton(entry.label, this);
         button->setCursor(Qt::PointingHandCursor);
         button->setAttribute(Qt::WA_MouseTracking);
         button->setAttribute(Qt::WA_Hover);
@@ -151,7 +171,7 @@ void Keypad::createCustomButtons()
     const QString sheet = paletteButtonStyleSheet(palette(), false);
 
     for (const CustomButton &definition : std::as_const(customButtons)) {
-        auto *button = new QPushButton(definition.label, this);
+        auto *button = new LeftToRightButton(definition.label, this);
         button->setCursor(Qt::PointingHandCursor);
         const bool symbol = definition.label.contains(u'\u221B') || definition.label.contains(u'\u2220');
         button->setFont(symbol ? symbolFont : baseFont);

@@ -15,7 +15,9 @@
 // appearance, shows the hover summaries of standard buttons in a themed popup
 // (never as native tool tips), follows radix-character and language changes,
 // and takes its colours from the theme through the style functions of
-// keypadstyles.h.
+// keypadstyles.h. Mathematical input reads left to right in every language:
+// the grid keeps its order and each label is drawn left to right, so that a
+// bracket key shows the bracket it inserts under a right-to-left interface.
 //
 // Invariants: the kind, layout, button set, definitions and zoom never change
 // after construction (a different one takes a new keypad); buttons never take

@@ -189,18 +189,23 @@ void ActionRegistry::retranslateActions(bool privateSession)
     updateKeypadDisabledText();
 }
 
+void ActionRegistry::setStateText(const QString &id, bool otherState)
+{
+    const ActionTable::StateTextRow *row = ActionTable::findStateText(id);
+    Q_ASSERT(row);
+    if (QAction *action = actionsById.value(id))
+        action->setText(translated(otherState ? row->otherText : row->text));
+}
+
 void ActionRegistry::updatePrivacyText(bool privateSession)
 {
-    if (QAction *action = actionsById.value(QStringLiteral("sessionConvertPrivacy")))
-        action->setText(privateSession ? translated(QT_TRANSLATE_NOOP("MainWindow", "Keep"))
-                                       : translated(QT_TRANSLATE_NOOP("MainWindow", "Make Private...")));
+    setStateText(QStringLiteral("sessionConvertPrivacy"), privateSession);
 }
 
 void ActionRegistry::updateKeypadDisabledText()
 {
-    if (QAction *action = actionsById.value(QStringLiteral("viewKeypadDisabled")))
-        action->setText(action->isChecked() ? translated(QT_TRANSLATE_NOOP("MainWindow", "&Disabled"))
-                                            : translated(QT_TRANSLATE_NOOP("MainWindow", "&Disable")));
+    const QAction *action = actionsById.value(QStringLiteral("viewKeypadDisabled"));
+    setStateText(QStringLiteral("viewKeypadDisabled"), action && action->isChecked());
 }
 
 QList<KeyBindings::Action> ActionRegistry::keyBindingDefinitions(QMenuBar *bar) const
@@ -218,14 +223,14 @@ QList<KeyBindings::Action> ActionRegistry::keyBindingDefinitions(QMenuBar *bar) 
         // list names the command.
         const QString description = id == u"viewKeypadDisabled"
                                         ? translated(QT_TRANSLATE_NOOP("MainWindow", "Disable"))
-                                        : KeyBindings::stripMnemonic(action->text());
+                                        : KeyBindings::plainMenuText(action->text());
         list.append({id, category, description,
                      action->property(DefaultsProperty).value<QList<QKeySequence>>()});
     };
 
     // A menu's entries under its path; sub-menus extend the path.
     std::function<void(const QMenu *, const QString &)> walk = [&](const QMenu *menu, const QString &parentPath) {
-        const QString title = KeyBindings::stripMnemonic(menu->title());
+        const QString title = KeyBindings::plainMenuText(menu->title());
         const QString path = parentPath.isEmpty() ? title : parentPath + PathSeparator + title;
         for (const QAction *entry : menu->actions()) {
             if (const QMenu *sub = entry->menu())
@@ -242,9 +247,9 @@ QList<KeyBindings::Action> ActionRegistry::keyBindingDefinitions(QMenuBar *bar) 
 
     // The status bar's notation and precision menus belong under the results
     // settings.
-    const QString resultsPath = KeyBindings::stripMnemonic(menus.value(QStringLiteral("settingsMenu"))->title())
+    const QString resultsPath = KeyBindings::plainMenuText(menus.value(QStringLiteral("settingsMenu"))->title())
                                 + PathSeparator
-                                + KeyBindings::stripMnemonic(menus.value(QStringLiteral("resultsMenu"))->title());
+                                + KeyBindings::plainMenuText(menus.value(QStringLiteral("resultsMenu"))->title());
     walk(menus.value(QStringLiteral("notationMenu")), resultsPath);
     walk(menus.value(QStringLiteral("precisionMenu")), resultsPath);
 

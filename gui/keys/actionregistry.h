@@ -91,6 +91,8 @@ public:
 
 private:
     void fillMenu(QMenu *menu, const QString &name, bool wayland);
+    // The text of a row whose text follows a state, in that state.
+    void setStateText(const QString &id, bool otherState);
     QString translated(const char *text) const;
 
     QWidget *window;

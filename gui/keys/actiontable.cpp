@@ -184,6 +184,11 @@ constexpr ActionRow Rows[] = {
     {"contextHelp", false, NoData, QT_TRANSLATE_NOOP("MainWindow", "Context Help"), false, nullptr, nullptr, false, nullptr},
 };
 
+constexpr StateTextRow StateTexts[] = {
+    {"sessionConvertPrivacy", QT_TRANSLATE_NOOP("MainWindow", "Make Private..."), QT_TRANSLATE_NOOP("MainWindow", "Keep")},
+    {"viewKeypadDisabled", QT_TRANSLATE_NOOP("MainWindow", "&Disable"), QT_TRANSLATE_NOOP("MainWindow", "&Disabled")},
+};
+
 constexpr GroupRow Groups[] = {
     {"subsequentLaunchGroup", "settingsLaunchActivate settingsLaunchNewWindow settingsLaunchNewTab"},
     {"resultFormatGroup",
@@ -236,7 +241,7 @@ constexpr MenuRow Menus[] = {
      "sessionNewTab sessionNewPrivate sessionNewWindow | sessionOpen sessionRename sessionClone "
      "sessionConvertPrivacy editClearHistory | sessionImport >exportMenu sessionOpenSessionsFolder | "
      "settingsBehaviorHistorySizeLimit | sessionClose sessionReopen | sessionQuit"},
-    {"exportMenu", SubMenu, "sessionMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Export"),
+    {"exportMenu", SubMenu, "sessionMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "E&xport"),
      "sessionExportJson sessionExportPlainText sessionExportHtml"},
     {"editMenu", MenuBar, nullptr, nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Edit"),
      "editUndo editRedo | editCut editCopy editPaste editCopyLastResult | editSelectExpression "
@@ -273,7 +278,7 @@ constexpr MenuRow Menus[] = {
      "viewKeypadZoom50 viewKeypadZoom75 viewKeypadZoom100 viewKeypadZoom150 viewKeypadZoom200"},
     {"statusBarAppearanceMenu", SubMenu, "appearanceMenu", "StatusBarAppearanceMenu", QT_TRANSLATE_NOOP("MainWindow", "&Status Bar"),
      "settingsStatusBarAppearanceSystem settingsStatusBarAppearanceQuarkulator"},
-    {"toolTipAppearanceMenu", SubMenu, "appearanceMenu", "ToolTipAppearanceMenu", QT_TRANSLATE_NOOP("MainWindow", "&Tooltips"),
+    {"toolTipAppearanceMenu", SubMenu, "appearanceMenu", "ToolTipAppearanceMenu", QT_TRANSLATE_NOOP("MainWindow", "T&ooltips"),
      "settingsToolTipAppearanceSystem settingsToolTipAppearanceQuarkulator"},
     {"editingMenu", SubMenu, "settingsMenu", nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Editing"),
      "settingsEditingAutomaticInputAdjustments settingsBehaviorAutoAns settingsEditingInputDigitGrouping "
@@ -415,6 +420,19 @@ std::span<const ActionRow> actionRows()
 const ActionRow *findAction(const QString &id)
 {
     for (const ActionRow &row : Rows)
+        if (id == QLatin1String(row.id))
+            return &row;
+    return nullptr;
+}
+
+std::span<const StateTextRow> stateTextRows()
+{
+    return StateTexts;
+}
+
+const StateTextRow *findStateText(const QString &id)
+{
+    for (const StateTextRow &row : StateTexts)
         if (id == QLatin1String(row.id))
             return &row;
     return nullptr;

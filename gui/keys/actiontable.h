@@ -8,7 +8,8 @@
 // translation context "MainWindow" (QT_TRANSLATE_NOOP), except the rows
 // marked literal, which are shown as they are in every language. The two
 // rows whose text follows state (`sessionConvertPrivacy`,
-// `viewKeypadDisabled`) carry no text here.
+// `viewKeypadDisabled`) carry no text; their two texts stand in the table
+// of state texts.
 //
 // Error discipline: lookups of unknown ids return null or an empty list;
 // nothing throws. The tables are constant; the functions are reentrant.
@@ -39,6 +40,15 @@ struct ActionRow
     const char *objectName;    // null for most actions
 };
 
+// The texts of a row whose text follows a state.
+struct StateTextRow
+{
+    const char *id;
+    const char *text;       // source text in the usual state
+    const char *otherText;  // source text in the other state: a private
+                            // session, the keypad switched off
+};
+
 struct GroupRow
 {
     const char *name;     // the window's member name, e.g. "keypadModeGroup"
@@ -67,6 +77,10 @@ struct MenuRow
 std::span<const ActionRow> actionRows();
 // The row of an id, or null.
 const ActionRow *findAction(const QString &id);
+// The two rows whose text follows a state.
+std::span<const StateTextRow> stateTextRows();
+// The state texts of an id, or null.
+const StateTextRow *findStateText(const QString &id);
 // The 22 groups in creation order.
 std::span<const GroupRow> groupRows();
 // The group's member ids in order.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace KeyBindings {
@@ -223,6 +224,18 @@ QString stripMnemonic(const QString &text)
         }
     }
     return out;
+}
+
+QString plainMenuText(const QString &text)
+{
+    // A mnemonic group in ASCII or full-width brackets, with the blanks before it.
+    static const QRegularExpression group(QStringLiteral("\\s*[(\\x{FF08}]&[^&\\s][)\\x{FF09}]"));
+    static const QRegularExpression ellipsis(QStringLiteral("\\s*(\\.\\.\\.|\\x{2026})\\s*$"));
+    QString plain = text;
+    plain.remove(group);
+    plain = stripMnemonic(plain);
+    plain.remove(ellipsis);
+    return plain;
 }
 
 } // namespace KeyBindings

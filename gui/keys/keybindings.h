@@ -61,5 +61,11 @@ QString shortcutText(const QList<QKeySequence> &shortcuts);
 QStringList portableText(const QList<QKeySequence> &shortcuts);
 // The text without mnemonic ampersands ("&&" becomes "&").
 QString stripMnemonic(const QString &text);
+// A menu text as shown outside a menu, as in the shortcut list: without its
+// mnemonic in either form (an "&" before a character, or a bracketed "(&X)"
+// group with the space before it, the form of the Japanese, Korean,
+// Chinese, Thai, Tamil and Telugu menus) and without a trailing ellipsis.
+// A bracketed group without "&", such as a constant's symbol "(G)", stays.
+QString plainMenuText(const QString &text);
 
 } // namespace KeyBindings

@@ -1339,8 +1339,9 @@ public slots:
     void showFontDialog();
 
 private:
-    // The catalogue this window installed last.
+    // The catalogue this window installed last, and Qt's beside it.
     QTranslator *translator = nullptr;
+    QTranslator *qtTranslator = nullptr;
 };
 
 

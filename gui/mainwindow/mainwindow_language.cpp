@@ -1,5 +1,6 @@
 // Main window: the interface language and the interface font. The window
-// installs the catalogue of the "Language" setting, retranslates its menus,
+// installs the catalogue of the "Language" setting, and Qt's catalogue of
+// its own texts in the same language beside it, retranslates its menus,
 // actions and status bar (every other widget follows the application's
 // language-change event), lays itself out right to left where the language
 // writes so, and makes the interface font follow the language's script.
@@ -7,6 +8,7 @@
 // result displays.
 #include "mainwindow.h"
 
+#include "appearance/catalogues.h"
 #include "appearance/fontdialogstyles.h"
 #include "appearance/interfacefont.h"
 #include "display/resultdisplay.h"
@@ -17,16 +19,12 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
-#include <QFile>
 #include <QLocale>
 #include <QMap>
 #include <QPointer>
 #include <QTranslator>
 
 namespace {
-
-// Where the compiled catalogues are kept.
-const QString CatalogueFolder = QStringLiteral(":/locale/");
 
 // The name a language is listed under in the chooser: its own name for
 // itself, first letter upper-cased; the Spanish and Portuguese variants
@@ -51,7 +49,7 @@ QMap<QString, QString> availableLanguages()
 {
     QMap<QString, QString> languages;
     const QStringList files =
-        QDir(CatalogueFolder).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        QDir(Catalogues::ownFolder()).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &file : files) {
         const QString code = QFileInfo(file).baseName();
         languages.insert(languageDisplayName(code), code);
@@ -65,13 +63,21 @@ void MainWindow::retranslateText()
 {
     applyLanguageFont(settings->language);
 
-    // This window's catalogue replaces the one it installed before.
+    // This window's catalogues replace the ones it installed before: Qt's
+    // first, so that ours, installed after it, are asked first.
     QTranslator *loaded = createTranslator(settings->language);
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        translator->deleteLater();
+    auto *qtLoaded = new QTranslator;
+    Catalogues::load(*qtLoaded, settings->language, Catalogues::qtFolder(), Catalogues::qtPrefix());
+    for (QTranslator *old : {translator, qtTranslator}) {
+        if (old) {
+            QCoreApplication::removeTranslator(old);
+            old->deleteLater();
+        }
     }
-    // Owned by the window: a closed window's catalogue leaves the application.
+    // Owned by the window: a closed window's catalogues leave the application.
+    qtLoaded->setParent(this);
+    QCoreApplication::installTranslator(qtLoaded);
+    qtTranslator = qtLoaded;
     loaded->setParent(this);
     QCoreApplication::installTranslator(loaded);
     translator = loaded;
@@ -92,24 +98,8 @@ void MainWindow::retranslateText()
 QTranslator *MainWindow::createTranslator(const QString &code)
 {
     auto *loaded = new QTranslator;
-    const QString name = code == u"C" ? QLocale().name() : code;
-    const QLocale locale(name);
-    // A catalogue named exactly by the code comes first: the locale's own
-    // search tries the language alone before the territory ("es_ES" would
-    // find the Latin American "es" before "es_ES").
-    const QString exact = CatalogueFolder + name + QStringLiteral(".qm");
-    if (QFile::exists(exact) && loaded->load(exact))
-        return loaded;
-    if (loaded->load(locale, CatalogueFolder))
-        return loaded;
-    // Portuguese outside Brazil and Portugal reads the catalogue of Portugal.
-    if (locale.language() == QLocale::Portuguese && locale.territory() != QLocale::Brazil
-        && locale.territory() != QLocale::Portugal
-        && loaded->load(QLocale(QLocale::Portuguese, QLocale::Portugal), CatalogueFolder))
-        return loaded;
-    // The language alone; when that fails too the translator stays empty and
-    // the interface English.
-    [[maybe_unused]] const bool found = loaded->load(QLocale(locale.language()), CatalogueFolder);
+    // When nothing is found the translator stays empty and the interface English.
+    Catalogues::load(*loaded, code, Catalogues::ownFolder(), QString());
     return loaded;
 }
 

@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -102,7 +104,19 @@ QRect SessionTabBar::tabContentRect(int index, const QRect &rect) const
 {
     const QWidget *button = tabButton(index, QTabBar::RightSide);
     const int buttonWidth = button && button->isVisibleTo(this) ? button->width() : -1;
-    return sessionTabContentRect(rect, !tabIcon(index).isNull(), buttonWidth);
+    return sessionTabContentRect(rect, !tabIcon(index).isNull(), buttonWidth, layoutDirection());
+}
+
+int SessionTabBar::readingX(int x) const
+{
+    return layoutDirection() == Qt::RightToLeft ? width() - 1 - x : x;
+}
+
+QRect SessionTabBar::readingRect(const QRect &rect) const
+{
+    if (layoutDirection() != Qt::RightToLeft || rect.isEmpty())
+        return rect;
+    return QRect(readingX(rect.right()), rect.top(), rect.width(), rect.height());
 }
 
 QColor SessionTabBar::tabTextColor(int index) const
@@ -117,6 +131,8 @@ QColor SessionTabBar::tabTextColor(int index) const
 void SessionTabBar::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    // The text of a tab starts at its leading end in the bar's direction.
+    painter.setLayoutDirection(layoutDirection());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(event->rect(), backgroundColor);
 
@@ -124,8 +140,10 @@ void SessionTabBar::paintEvent(QPaintEvent *event)
     const int dragged = reordering ? indexOfSession() : -1;
     QList<QRect> rects;
     for (int i = 0; i < count(); ++i)
-        rects.append(tabRect(i));
+        rects.append(readingRect(tabRect(i)));
     rects = reorderedTabRects(rects, dragged, reordering ? reorderTargetIndex : -1);
+    for (QRect &rect : rects)
+        rect = readingRect(rect);
     for (int i = 0; i < count(); ++i)
         if (i != dragged)
             paintTab(&painter, i, rects.at(i), false);
@@ -134,7 +152,7 @@ void SessionTabBar::paintEvent(QPaintEvent *event)
     for (int i = 1; i < count(); ++i) {
         if (!tabSeparatorShown(i, dragged, currentIndex(), hoveredIndex, rects.at(i - 1), rects.at(i)))
             continue;
-        const int x = (rects.at(i - 1).right() + rects.at(i).left()) / 2;
+        const int x = readingX((readingRect(rects.at(i - 1)).right() + readingRect(rects.at(i)).left()) / 2);
         const QRect b = rects.at(i - 1).adjusted(2, 3, -2, 0);
         painter.setPen(linePen(hoverTabColor, 1));
         painter.drawLine(x, b.top() + 5, x, b.bottom() - 5);
@@ -142,20 +160,22 @@ void SessionTabBar::paintEvent(QPaintEvent *event)
 
     // The dragged tab above the others, where the pointer holds it.
     if (dragged >= 0 && dragged < count()) {
-        QRect r = tabRect(dragged);
+        QRect r = readingRect(tabRect(dragged));
         r.moveLeft(int(std::lround(reorderX)));
-        paintTab(&painter, dragged, r, true);
+        paintTab(&painter, dragged, readingRect(r), true);
     }
 
-    // The insertion point of an external drag.
+    // The insertion point of an external drag, at the leading edge of the
+    // tab it goes before.
     if (dropIndicatorIndex >= 0) {
         int x;
         if (dropIndicatorIndex < count())
-            x = tabRect(dropIndicatorIndex).left();
+            x = readingRect(tabRect(dropIndicatorIndex)).left();
         else if (count() == 0)
             x = width() - 1;
         else
-            x = tabRect(count() - 1).right() + 1;
+            x = readingRect(tabRect(count() - 1)).right() + 1;
+        x = readingX(x);
         QPainter marker(this);
         marker.setRenderHint(QPainter::Antialiasing, true);
         marker.setPen(linePen(palette().brush(QPalette::Highlight).color(), 2));
@@ -193,9 +213,12 @@ void SessionTabBar::paintTab(QPainter *painter, int index, const QRect &rect, bo
 
     const QRect content = tabContentRect(index, rect);
     const QIcon icon = tabIcon(index);
-    if (!icon.isNull())
-        icon.paint(painter, QRect(content.left() - 22, content.center().y() - 8, 16, 16), Qt::AlignCenter,
-                   QIcon::Normal, QIcon::Off);
+    if (!icon.isNull()) {
+        // At the text's leading end: left of it, or right of it right to left.
+        const int iconLeft = layoutDirection() == Qt::RightToLeft ? content.right() + 7 : content.left() - 22;
+        icon.paint(painter, QRect(iconLeft, content.center().y() - 8, 16, 16), Qt::AlignCenter, QIcon::Normal,
+                   QIcon::Off);
+    }
 
     painter->setPen(current ? currentTextColor : (hovered ? hoverTextColor : textColor));
     painter->setFont(font());
@@ -228,6 +251,45 @@ QToolButton *SessionTabBar::createCloseButton(int index)
     return button;
 }
 
+void SessionTabBar::placeCloseButtons()
+{
+    if (layoutDirection() != Qt::RightToLeft)
+        return;
+    for (int i = 0; i < count(); ++i) {
+        QWidget *button = tabButton(i, QTabBar::RightSide);
+        if (!button)
+            continue;
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        option.direction = Qt::LeftToRight;
+        const QRect tab = tabRect(i);
+        option.rect = tab;
+        const QRect leftToRight = style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
+        const QPoint place(tab.left() + tab.right() - leftToRight.right(), leftToRight.top());
+        if (button->pos() != place)
+            button->move(place);
+    }
+}
+
+void SessionTabBar::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    placeCloseButtons();
+}
+
+void SessionTabBar::resizeEvent(QResizeEvent *event)
+{
+    QTabBar::resizeEvent(event);
+    placeCloseButtons();
+}
+
+void SessionTabBar::changeEvent(QEvent *event)
+{
+    QTabBar::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeCloseButtons();
+}
+
 void SessionTabBar::refreshCloseButtons()
 {
     if (count() == 0)
@@ -251,6 +313,7 @@ void SessionTabBar::refreshCloseButtons()
             changed = true;
         }
     }
+    placeCloseButtons();
     if (changed)
         update();
 }
@@ -359,7 +422,7 @@ void SessionTabBar::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         pressedIndex = tabAt(pos);
         pressedSessionName = pressedIndex >= 0 ? tabText(pressedIndex) : QString();
-        pressOffset = pressedIndex >= 0 ? pos.x() - tabRect(pressedIndex).left() : 0;
+        pressOffset = pressedIndex >= 0 ? readingX(pos.x()) - readingRect(tabRect(pressedIndex)).left() : 0;
     }
     if (event->button() != Qt::LeftButton || pressedSessionName.isEmpty()) {
         QTabBar::mousePressEvent(event);
@@ -447,9 +510,9 @@ void SessionTabBar::updateReorderDrag(const QPoint &pos)
         return;
     QList<QRect> rects;
     for (int i = 0; i < count(); ++i)
-        rects.append(tabRect(i));
+        rects.append(readingRect(tabRect(i)));
     reordering = true;
-    reorderX = reorderPosition(rects, dragged, pos.x(), pressOffset);
+    reorderX = reorderPosition(rects, dragged, readingX(pos.x()), pressOffset);
     reorderTargetIndex = reorderTarget(rects, dragged, reorderX);
     update();
 }
@@ -556,9 +619,9 @@ void SessionTabBar::updateDropIndicator(const QPoint &pos)
     const QPoint q = clampToTabStrip(this, pos);
     int i = tabAt(q);
     if (i < 0)
-        i = (count() > 0 && pos.x() < tabRect(0).left()) ? 0 : count();
-    // In the right half of a tab the insertion point is after it.
-    if (i < count() && q.x() > tabRect(i).center().x())
+        i = (count() > 0 && readingX(pos.x()) < readingRect(tabRect(0)).left()) ? 0 : count();
+    // In the trailing half of a tab the insertion point is after it.
+    if (i < count() && readingX(q.x()) > readingRect(tabRect(i)).center().x())
         ++i;
     if (i != dropIndicatorIndex) {
         dropIndicatorIndex = i;

@@ -18,6 +18,11 @@
 // `onTabDroppedOutside`. While such a drag runs, `tabDragDepth` is raised,
 // so that widgets retired meanwhile outlive it.
 //
+// Under a right-to-left layout the tabs run from the right and each tab is
+// the mirror image of its left-to-right look; the reorder and drop rules work
+// in reading order (x measured from the bar's leading edge), so they hold in
+// either direction.
+//
 // Invariants: `pressedIndex`, `pressedSessionName` and `pressOffset` are set
 // by a left press and cleared by the left release; `hoveredIndex` is -1 once
 // the pointer has left; every colour is valid after construction except
@@ -58,7 +63,8 @@ public:
     std::function<void(const QString &sessionName)> onTabCloseRequested;
     std::function<void(const QString &sessionName)> onTabPressed;
 
-    // Press, hover, reorder and drop-marker state.
+    // Press, hover, reorder and drop-marker state; `pressOffset` and
+    // `reorderX` are in reading order.
     int pressOffset = 0;
     int pressedIndex = -1;
     int hoveredIndex = -1;
@@ -88,7 +94,7 @@ public:
     QString pressedSessionName;
 
     // The text area of the tab in the given rectangle: the body less the icon
-    // room on the left and the close button's room on the right.
+    // room at the leading end and the close button's room at the trailing end.
     QRect tabContentRect(int index, const QRect &tabRect) const;
     // Creates the close button of a tab that first shows one, restyles the
     // buttons for their tab's state and shows them on the current and the
@@ -122,12 +128,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     QSize tabSizeHint(int index) const override;
+    void tabLayoutChange() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // An x position, or a rectangle, in reading order: measured from the
+    // bar's leading edge, the right edge right to left. Each maps back too.
+    int readingX(int x) const;
+    QRect readingRect(const QRect &rect) const;
     void paintTab(QPainter *painter, int index, const QRect &rect, bool dragged);
     QColor tabTextColor(int index) const;
     QToolButton *closeButton(int index) const;
     QToolButton *createCloseButton(int index);
+    // Right to left: moves each close button to the mirror image of its
+    // left-to-right place within its own tab (the base class places it by
+    // the left-to-right rule).
+    void placeCloseButtons();
     void handleCloseClicked();
     void resetPress();
     void hideToolTipPopup();

@@ -22,12 +22,15 @@ QSize sessionTabSize(const QFontMetrics &metrics, const QString &text, bool hasI
 
 QRect tabBodyRect(const QRect &tabRect) { return tabRect.adjusted(2, 3, -2, 0); }
 
-QRect sessionTabContentRect(const QRect &tabRect, bool hasIcon, int visibleButtonWidth)
+QRect sessionTabContentRect(const QRect &tabRect, bool hasIcon, int visibleButtonWidth,
+                            Qt::LayoutDirection direction)
 {
-    const int rightInset = visibleButtonWidth >= 0 ? visibleButtonWidth + TabGeometry::ButtonRightMargin
-                                                   : TabGeometry::PlainRightInset;
-    const int leftInset = hasIcon ? TabGeometry::IconTextInset : TabGeometry::PlainTextInset;
-    return tabBodyRect(tabRect).adjusted(leftInset, 0, -rightInset, 0);
+    const int buttonInset = visibleButtonWidth >= 0 ? visibleButtonWidth + TabGeometry::ButtonRightMargin
+                                                    : TabGeometry::PlainRightInset;
+    const int iconInset = hasIcon ? TabGeometry::IconTextInset : TabGeometry::PlainTextInset;
+    if (direction == Qt::RightToLeft)
+        return tabBodyRect(tabRect).adjusted(buttonInset, 0, -iconInset, 0);
+    return tabBodyRect(tabRect).adjusted(iconInset, 0, -buttonInset, 0);
 }
 
 QPainterPath tabShapePath(const QRect &body)
@@ -72,8 +75,11 @@ QPoint clampToTabStrip(const QTabBar *bar, const QPoint &point)
     Q_ASSERT(bar);
     if (bar->count() == 0)
         return point;
-    const int left = bar->tabRect(0).left();
-    const int right = bar->tabRect(bar->count() - 1).right();
+    // The first tab is at the right end of a right-to-left bar.
+    const QRect first = bar->tabRect(0);
+    const QRect last = bar->tabRect(bar->count() - 1);
+    const int left = std::min(first.left(), last.left());
+    const int right = std::max(first.right(), last.right());
     return QPoint(std::max(left, std::min(point.x(), right)), std::max(0, std::min(point.y(), bar->height() - 1)));
 }
 

@@ -2,7 +2,9 @@
 // area, shape, separators and the private-session icon, as free functions
 // without a tab bar, so that the tab bar and its tests share one source.
 //
-// Invariants: every rectangle is in tab-bar coordinates; a tab body is the
+// Invariants: every rectangle is in tab-bar coordinates, and a right-to-left
+// bar gives each tab the mirror image of its left-to-right insides (the close
+// button at the tab's left end, the icon at its right); a tab body is the
 // tab rectangle less 2 px at the sides and 3 px at the top; the body's top
 // corners are rounded with a radius of at most 8 px and its bottom is
 // square. Nothing here fails: an empty rectangle yields an empty shape.
@@ -43,14 +45,18 @@ QSize sessionTabSize(const QFontMetrics &metrics, const QString &text, bool hasI
 QRect tabBodyRect(const QRect &tabRect);
 // The rectangle that receives a tab's text; `visibleButtonWidth` is the width
 // of the tab's visible close button, or a negative value when none is shown.
-QRect sessionTabContentRect(const QRect &tabRect, bool hasIcon, int visibleButtonWidth);
+// Left to right the icon's inset is on the left and the button's on the
+// right; right to left the two change sides.
+QRect sessionTabContentRect(const QRect &tabRect, bool hasIcon, int visibleButtonWidth,
+                            Qt::LayoutDirection direction = Qt::LeftToRight);
 // The outline of a tab body: rounded top corners (radius min(8, h/2, w/2)),
 // square bottom.
 QPainterPath tabShapePath(const QRect &body);
 // The shield of a private session's tab, one 32 x 32 pixmap in the colour.
 QIcon privateTabIcon(const QColor &colour);
-// The point moved into the strip of tabs (x between the first tab's left and
-// the last tab's right, y inside the bar); unchanged for a bar without tabs.
+// The point moved into the strip of tabs (x within the span of the first and
+// the last tab, in either direction; y inside the bar); unchanged for a bar
+// without tabs.
 QPoint clampToTabStrip(const QTabBar *bar, const QPoint &point);
 // Whether a separator stands between tabs i - 1 and i: never next to the
 // dragged, current or hovered tab (-1 for none), nor next to a tab that was

@@ -2954,7 +2954,7 @@
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation>التحويل إلى التمثيل الثنائي المحشو</translation>
+        <translation>التحويل إلى التمثيل الثنائي بأصفار بادئة</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
@@ -2966,7 +2966,7 @@
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation>التحويل إلى التمثيل الست عشري المحشو</translation>
+        <translation>التحويل إلى التمثيل الست عشري بأصفار بادئة</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
@@ -2974,7 +2974,7 @@
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation>التحويل إلى التمثيل الثماني المحشو</translation>
+        <translation>التحويل إلى التمثيل الثماني بأصفار بادئة</translation>
     </message>
     <message>
         <source>Logical AND</source>
@@ -3706,7 +3706,7 @@
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation>ال&amp;بحث في الإجراءات:</translation>
+        <translation>&amp;البحث في الإجراءات:</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
@@ -4006,19 +4006,19 @@
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>ا&amp;ستيراد...</translation>
+        <translation>استيراد...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation>ت&amp;عريفات المستخدم...</translation>
+        <translation>&amp;تعريفات المستخدم...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation>&amp;علامة تبويب جديدة</translation>
+        <translation>علامة تبويب &amp;جديدة</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation>علامة &amp;تبويب خاصة جديدة</translation>
+        <translation>علامة تبويب &amp;خاصة جديدة</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
@@ -4038,15 +4038,15 @@
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation>مسح ال&amp;سجل</translation>
+        <translation>مسح &amp;السجل</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>إ&amp;غلاق علامة التبويب</translation>
+        <translation>إغلاق &amp;علامة التبويب</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation>إعا&amp;دة فتح علامة التبويب المغلقة</translation>
+        <translation>إعادة فتح علامة التبويب المغلقة</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
@@ -4054,7 +4054,7 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>إن&amp;هاء</translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -4074,7 +4074,7 @@
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>إعادة ال&amp;ضبط</translation>
+        <translation>إعادة الضبط</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
@@ -4090,7 +4090,7 @@
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation>ت&amp;حديد التعبير</translation>
+        <translation>تحديد التعبير</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
@@ -4098,19 +4098,19 @@
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation>ال&amp;ثوابت</translation>
+        <translation>&amp;الثوابت</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation>و&amp;ضع ملء الشاشة</translation>
+        <translation>وضع ملء الشاشة</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation>ال&amp;دوال</translation>
+        <translation>الدوال</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation>ال&amp;سجل</translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
@@ -4126,7 +4126,7 @@
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation>م&amp;خصصة</translation>
+        <translation>مخصصة</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
@@ -4138,7 +4138,7 @@
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation>ال&amp;قائمة الرئيسية</translation>
+        <translation>القائمة الرئيسية</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
@@ -4154,7 +4154,7 @@
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation>ي&amp;مين</translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>&amp;Up</source>
@@ -4162,7 +4162,7 @@
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation>أ&amp;سفل</translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
@@ -4170,11 +4170,11 @@
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation>د&amp;وال المستخدم</translation>
+        <translation>&amp;دوال المستخدم</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation>و&amp;حدات المستخدم</translation>
+        <translation>&amp;وحدات المستخدم</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
@@ -4190,7 +4190,7 @@
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>د&amp;ورة</translation>
+        <translation>دورة</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
@@ -4230,11 +4230,11 @@
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation>ال&amp;إكمال التلقائي</translation>
+        <translation>&amp;الإكمال التلقائي</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation>ال&amp;قبول بمفتاح Enter</translation>
+        <translation>القبول &amp;بمفتاح Enter</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
@@ -4242,23 +4242,23 @@
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation>ال&amp;دوال المضمّنة</translation>
+        <translation>&amp;الدوال المضمّنة</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation>ال&amp;متغيرات المضمّنة</translation>
+        <translation>المتغيرات المضمّنة</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>ال&amp;وحدات</translation>
+        <translation>الوحدات</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation>دو&amp;ال المستخدم</translation>
+        <translation>&amp;دوال المستخدم</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation>م&amp;تغيرات المستخدم</translation>
+        <translation>&amp;متغيرات المستخدم</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
@@ -4278,19 +4278,19 @@
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation>ا&amp;ختصارات لوحة المفاتيح...</translation>
+        <translation>اختصارات &amp;لوحة المفاتيح...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation>تحرير لوحة ال&amp;أزرار المخصصة...</translation>
+        <translation>تحرير لوحة الأزرار المخصصة...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>تك&amp;بير</translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>ت&amp;صغير</translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
@@ -4334,11 +4334,11 @@
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation>تلوين ال&amp;صياغة</translation>
+        <translation>تلوين الصياغة</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation>تجميع ال&amp;أرقام في الإدخال</translation>
+        <translation>تجميع الأرقام في الإدخال</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
@@ -4410,11 +4410,11 @@
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation>ال&amp;خط...</translation>
+        <translation>&amp;الخط...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation>ال&amp;سمة...</translation>
+        <translation>&amp;السمة...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
@@ -4458,7 +4458,7 @@
     </message>
     <message>
         <source>&amp;System</source>
-        <translation>ال&amp;نظام</translation>
+        <translation>&amp;النظام</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
@@ -4466,7 +4466,7 @@
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>ال&amp;لغة...</translation>
+        <translation>اللغة...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
@@ -4474,7 +4474,7 @@
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation>ال&amp;افتراضي للنظام</translation>
+        <translation>&amp;الافتراضي للنظام</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
@@ -4514,19 +4514,19 @@
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation>ال&amp;أقرب، النصف بعيدًا عن الصفر (round)</translation>
+        <translation>الأقرب، النصف &amp;بعيدًا عن الصفر (round)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation>الأقرب، ال&amp;نصف إلى الزوجي (roundeven)</translation>
+        <translation>الأقرب، النصف إلى &amp;الزوجي (roundeven)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation>نحو ال&amp;صفر (trunc)</translation>
+        <translation>&amp;نحو الصفر (trunc)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation>ال&amp;تقريب لأعلى (ceil)</translation>
+        <translation>التقريب لأعلى (ceil)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
@@ -4558,7 +4558,7 @@
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation>ث&amp;ماني</translation>
+        <translation>ثماني</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
@@ -4586,7 +4586,7 @@
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation>س&amp;تيني</translation>
+        <translation>ستيني</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
@@ -4606,7 +4606,7 @@
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation>ال&amp;مشكلات والملاحظات</translation>
+        <translation>المشكلات &amp;والملاحظات</translation>
     </message>
     <message>
         <source>Community</source>
@@ -4618,7 +4618,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>ال&amp;تبرع</translation>
+        <translation>التبرع</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
@@ -4626,7 +4626,7 @@
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation>ت&amp;شخيصات التطبيق</translation>
+        <translation>&amp;تشخيصات التطبيق</translation>
     </message>
     <message>
         <source>Context Help</source>
@@ -5086,11 +5086,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Session</source>
-        <translation>ال&amp;جلسة</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>ت&amp;صدير</translation>
+        <translation>&amp;الجلسة</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -5110,11 +5106,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation>ال&amp;إعدادات</translation>
+        <translation>&amp;إعدادات</translation>
     </message>
     <message>
         <source>&amp;Appearance</source>
-        <translation>ال&amp;مظهر</translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Style &amp;Presets</source>
@@ -5126,27 +5122,23 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Menus</source>
-        <translation>ال&amp;قوائم</translation>
+        <translation>القوائم</translation>
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>اللوحات ال&amp;جانبية</translation>
+        <translation>اللوحات الجانبية</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
-        <translation>ال&amp;إدخال والنتائج</translation>
+        <translation>الإدخال والنتائج</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation>ال&amp;تكبير</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;تلميحات الأدوات</translation>
+        <translation>&amp;التكبير</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
-        <translation>ال&amp;تحرير</translation>
+        <translation>التحرير</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5158,7 +5150,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation>ال&amp;نتائج</translation>
+        <translation>النتائج</translation>
     </message>
     <message>
         <source>Rounding Mode</source>
@@ -5166,11 +5158,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Complex Form</source>
-        <translation>ال&amp;صيغة المركبة</translation>
+        <translation>&amp;الصيغة المركبة</translation>
     </message>
     <message>
         <source>&amp;Imaginary Unit</source>
-        <translation>ال&amp;وحدة التخيلية</translation>
+        <translation>الوحدة التخيلية</translation>
     </message>
     <message>
         <source>Unit Notation</source>
@@ -5190,7 +5182,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation>ال&amp;ترميز</translation>
+        <translation>&amp;الترميز</translation>
     </message>
     <message>
         <source>&amp;Decimal</source>
@@ -5198,11 +5190,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation>ال&amp;دقة</translation>
+        <translation>&amp;الدقة</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>ال&amp;مساعدة</translation>
+        <translation>&amp;مساعدة</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>خط المحرر والنتائج</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;تصدير</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;تلميحات الأدوات</translation>
     </message>
     <message>
         <source>not a valid definition</source>

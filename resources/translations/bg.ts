@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;Сесия</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Експортиране</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Редактиране</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Ма&amp;щаб</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Подсказки</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>Ре&amp;дактиране</translation>
+        <translation>Опции за ре&amp;дактиране</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>Шрифт на редактора и резултатите</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Експортиране</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Подсказки</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;সেশন</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;এক্সপোর্ট</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>স&amp;ম্পাদনা</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;জুম</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;টুলটিপ</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>&amp;সম্পাদনা</translation>
+        <translation>&amp;সম্পাদনা বিকল্প</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>সম্পাদক ও ফলাফলের ফন্ট</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;এক্সপোর্ট</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;টুলটিপ</translation>
     </message>
     <message>
         <source>not a valid definition</source>

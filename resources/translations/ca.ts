@@ -5089,10 +5089,6 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <translation>&amp;Sessió</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>E&amp;xporta</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edita</translation>
     </message>
@@ -5139,10 +5135,6 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Indicadors de funció</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     <message>
         <source>Editor and Results Font</source>
         <translation>Tipus de lletra de l&apos;editor i dels resultats</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xporta</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Indicadors de funció</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -3982,7 +3982,7 @@
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation>&amp;Vypnout</translation>
+        <translation>V&amp;ypnout</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -5089,10 +5089,6 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <translation>&amp;Relace</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportovat</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>Ú&amp;pravy</translation>
     </message>
@@ -5139,10 +5135,6 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zvětšení</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Tipy</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Písmo editoru a výsledků</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exportovat</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Tipy</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <translation>&amp;Session</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Eksportér</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>R&amp;ediger</translation>
     </message>
@@ -5139,10 +5135,6 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>Væ&amp;rktøjstip</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     <message>
         <source>Editor and Results Font</source>
         <translation>Skrifttype til editor og resultater</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Eksportér</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>Væ&amp;rktøjstip</translation>
     </message>
     <message>
         <source>not a valid definition</source>

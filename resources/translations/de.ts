@@ -5042,19 +5042,19 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation>Dezimal automatisch</translation>
+        <translation>Automatische Notation</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation>Dezimal mit Festkomma</translation>
+        <translation>Festkommanotation</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Dezimal wissenschaftlich</translation>
+        <translation>Wissenschaftliche Notation</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation>Dezimal technisch</translation>
+        <translation>Technische Notation</translation>
     </message>
     <message>
         <source>Rational</source>
@@ -5087,10 +5087,6 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     <message>
         <source>&amp;Session</source>
         <translation>&amp;Sitzung</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>E&amp;xportieren</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -5139,10 +5135,6 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>T&amp;ooltips</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5297,6 +5289,14 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <translation>Schriftart für Editor und Ergebnisse</translation>
     </message>
     <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>T&amp;ooltips</translation>
+    </message>
+    <message>
         <source>not a valid definition</source>
         <translation>keine gültige Definition</translation>
     </message>
@@ -5343,19 +5343,19 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation>Dezimal automatisch</translation>
+        <translation>Automatische Notation</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation>Dezimal mit Festkomma</translation>
+        <translation>Festkommanotation</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation>Dezimal technisch</translation>
+        <translation>Technische Notation</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Dezimal wissenschaftlich</translation>
+        <translation>Wissenschaftliche Notation</translation>
     </message>
     <message>
         <source>Rational</source>

@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;Συνεδρία</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>Ε&amp;ξαγωγή</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Επεξεργασία</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;Ζουμ</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Επεξηγήσεις</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>Επε&amp;ξεργασία</translation>
+        <translation>Επιλογές επε&amp;ξεργασίας</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>Γραμματοσειρά επεξεργαστή και αποτελεσμάτων</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>Ε&amp;ξαγωγή</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Επεξηγήσεις</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <translation>&amp;Session</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Export</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -5139,10 +5135,6 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Tooltips</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Editor and Results Font</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>T&amp;ooltips</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -2994,7 +2994,7 @@
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation>Conteo de población (peso de Hamming)</translation>
+        <translation>Conteo de bits a uno (peso de Hamming)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
@@ -4130,7 +4130,7 @@
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation>&amp;Libro de fórmulas</translation>
+        <translation>F&amp;ormulario</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
@@ -5089,10 +5089,6 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <translation>&amp;Sesión</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>E&amp;xportar</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
@@ -5139,10 +5135,6 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Información emergente</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     <message>
         <source>Editor and Results Font</source>
         <translation>Fuente del editor y de los resultados</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Información emergente</translation>
     </message>
     <message>
         <source>not a valid definition</source>

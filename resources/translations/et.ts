@@ -5089,10 +5089,6 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <translation>&amp;Seanss</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Ekspordi</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Redigeeri</translation>
     </message>
@@ -5139,10 +5135,6 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Suurendus</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Kohtspikrid</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Redaktori ja tulemuste font</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Ekspordi</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Kohtspikrid</translation>
     </message>
     <message>
         <source>not a valid definition</source>

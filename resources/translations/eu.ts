@@ -5089,10 +5089,6 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <translation>&amp;Saioa</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Esportatu</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editatu</translation>
     </message>
@@ -5139,10 +5135,6 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zooma</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Argibideak</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Editorearen eta emaitzen letra-tipoa</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Esportatu</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Argibideak</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -4018,7 +4018,7 @@
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation>زبانه &amp;خصوصی تازه</translation>
+        <translation>زبانه خصوصی &amp;تازه</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
@@ -4030,7 +4030,7 @@
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation>&amp;تغییر نام...</translation>
+        <translation>تغییر &amp;نام...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
@@ -4042,11 +4042,11 @@
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>ب&amp;ستن زبانه</translation>
+        <translation>بستن زبانه</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation>باز&amp;گشایی زبانه بسته‌شده</translation>
+        <translation>بازگشایی زبانه بسته‌شده</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
@@ -4054,7 +4054,7 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>خر&amp;وج</translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -4074,7 +4074,7 @@
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>ب&amp;ازنشانی</translation>
+        <translation>بازنشانی</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
@@ -4110,7 +4110,7 @@
     </message>
     <message>
         <source>&amp;History</source>
-        <translation>ت&amp;اریخچه</translation>
+        <translation>تاریخچه</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
@@ -4138,7 +4138,7 @@
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation>منوی اص&amp;لی</translation>
+        <translation>منوی &amp;اصلی</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
@@ -4170,7 +4170,7 @@
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation>ت&amp;وابع کاربر</translation>
+        <translation>توابع کاربر</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
@@ -4190,11 +4190,11 @@
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>د&amp;ور</translation>
+        <translation>دور</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>گرد&amp;ش</translation>
+        <translation>گردش</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -4258,7 +4258,7 @@
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation>مت&amp;غیرهای کاربر</translation>
+        <translation>متغیرهای کاربر</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
@@ -4286,11 +4286,11 @@
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>ب&amp;زرگ‌نمایی</translation>
+        <translation>بزرگ‌نمایی</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>کو&amp;چک‌نمایی</translation>
+        <translation>کوچک‌نمایی</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
@@ -4334,7 +4334,7 @@
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation>رن&amp;گ‌آمیزی نحوی</translation>
+        <translation>رنگ‌آمیزی نحوی</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
@@ -4542,7 +4542,7 @@
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation>م&amp;هندسی</translation>
+        <translation>مهندسی</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
@@ -4586,7 +4586,7 @@
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation>ش&amp;صت‌گانی</translation>
+        <translation>شصت‌گانی</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
@@ -5089,16 +5089,12 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;نشست</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>ب&amp;رون‌برد</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;ویرایش</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>ن&amp;ما</translation>
+        <translation>نما</translation>
     </message>
     <message>
         <source>&amp;Keypad</source>
@@ -5106,7 +5102,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>ت&amp;قسیم</translation>
+        <translation>تقسیم</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5130,7 +5126,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>پن&amp;ل‌ها</translation>
+        <translation>پنل‌ها</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;بزرگ‌نمایی</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;راهنمای ابزار</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>&amp;ویرایش</translation>
+        <translation>گزینه‌های &amp;ویرایش</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>قلم ویرایشگر و نتیجه‌ها</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>برون‌برد</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;راهنمای ابزار</translation>
     </message>
     <message>
         <source>not a valid definition</source>

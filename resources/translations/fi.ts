@@ -3982,7 +3982,7 @@
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation>&amp;Poista käytöstä</translation>
+        <translation>Poista &amp;käytöstä</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -5089,10 +5089,6 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <translation>&amp;Istunto</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>Vi&amp;e</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Muokkaa</translation>
     </message>
@@ -5139,10 +5135,6 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoomaus</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>Työ&amp;kaluvihjeet</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     <message>
         <source>Editor and Results Font</source>
         <translation>Muokkaimen ja tulosten fontti</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>Vi&amp;e</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>Työ&amp;kaluvihjeet</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <translation>&amp;Session</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exporter</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
@@ -5139,10 +5135,6 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Infobulles</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     <message>
         <source>Editor and Results Font</source>
         <translation>Police de l&apos;éditeur et des résultats</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exporter</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Infobulles</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <translation>&amp;Sesión</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>Ex&amp;portar</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
@@ -5139,10 +5135,6 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>A&amp;xudas emerxentes</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     <message>
         <source>Editor and Results Font</source>
         <translation>Tipo de letra do editor e dos resultados</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>Ex&amp;portar</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>A&amp;xudas emerxentes</translation>
     </message>
     <message>
         <source>not a valid definition</source>

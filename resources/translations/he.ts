@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;הפעלה</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;ייצוא</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;עריכה</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;זום</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>תיאורי &amp;כלים</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>&amp;עריכה</translation>
+        <translation>אפשרויות &amp;עריכה</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>גופן העורך והתוצאות</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;ייצוא</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>תיאורי &amp;כלים</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Nominal Constants (IAU 2015)</source>
-        <translation>नाममात्र नियतांक (IAU 2015)</translation>
+        <translation>अभिहित नियतांक (IAU 2015)</translation>
     </message>
     <message>
         <source>Current Best Estimates (IAU NSFA 2026-04)</source>
@@ -1876,47 +1876,47 @@
     </message>
     <message>
         <source>nominal solar radius</source>
-        <translation>नाममात्र सौर त्रिज्या</translation>
+        <translation>अभिहित सौर त्रिज्या</translation>
     </message>
     <message>
         <source>nominal solar total irradiance</source>
-        <translation>नाममात्र कुल सौर विकिरण</translation>
+        <translation>अभिहित कुल सौर किरणन</translation>
     </message>
     <message>
         <source>nominal solar luminosity</source>
-        <translation>नाममात्र सौर ज्योति</translation>
+        <translation>अभिहित सौर ज्योति</translation>
     </message>
     <message>
         <source>nominal solar effective temperature</source>
-        <translation>नाममात्र सौर प्रभावी ताप</translation>
+        <translation>अभिहित सौर प्रभावी ताप</translation>
     </message>
     <message>
         <source>nominal solar mass parameter</source>
-        <translation>नाममात्र सौर द्रव्यमान प्राचल</translation>
+        <translation>अभिहित सौर द्रव्यमान प्राचल</translation>
     </message>
     <message>
         <source>nominal terrestrial equatorial radius</source>
-        <translation>नाममात्र पार्थिव विषुवतीय त्रिज्या</translation>
+        <translation>अभिहित पार्थिव विषुवतीय त्रिज्या</translation>
     </message>
     <message>
         <source>nominal terrestrial polar radius</source>
-        <translation>नाममात्र पार्थिव ध्रुवीय त्रिज्या</translation>
+        <translation>अभिहित पार्थिव ध्रुवीय त्रिज्या</translation>
     </message>
     <message>
         <source>nominal terrestrial mass parameter</source>
-        <translation>नाममात्र पार्थिव द्रव्यमान प्राचल</translation>
+        <translation>अभिहित पार्थिव द्रव्यमान प्राचल</translation>
     </message>
     <message>
         <source>nominal jovian equatorial radius</source>
-        <translation>नाममात्र बृहस्पति विषुवतीय त्रिज्या</translation>
+        <translation>अभिहित बृहस्पति विषुवतीय त्रिज्या</translation>
     </message>
     <message>
         <source>nominal jovian polar radius</source>
-        <translation>नाममात्र बृहस्पति ध्रुवीय त्रिज्या</translation>
+        <translation>अभिहित बृहस्पति ध्रुवीय त्रिज्या</translation>
     </message>
     <message>
         <source>nominal jovian mass parameter</source>
-        <translation>नाममात्र बृहस्पति द्रव्यमान प्राचल</translation>
+        <translation>अभिहित बृहस्पति द्रव्यमान प्राचल</translation>
     </message>
     <message>
         <source>average value of one minus the rate of TCG relative to TCB</source>
@@ -1960,7 +1960,7 @@
     </message>
     <message>
         <source>nominal mean angular velocity of the Earth (TT-compatible)</source>
-        <translation>पृथ्वी का नाममात्र माध्य कोणीय वेग (TT-संगत)</translation>
+        <translation>पृथ्वी का अभिहित माध्य कोणीय वेग (TT-संगत)</translation>
     </message>
     <message>
         <source>ratio mass of the Moon to the Earth</source>
@@ -2994,7 +2994,7 @@
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation>जनसंख्या गणना (हैमिंग भार)</translation>
+        <translation>सेट बिट गणना (हैमिंग भार)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;सत्र</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>निर्या&amp;त</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>सं&amp;पादन</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;ज़ूम</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;टूलटिप</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>&amp;संपादन</translation>
+        <translation>&amp;संपादन विकल्प</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>संपादक और परिणामों का फ़ॉन्ट</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>निर्या&amp;त</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;टूलटिप</translation>
     </message>
     <message>
         <source>not a valid definition</source>

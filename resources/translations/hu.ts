@@ -5089,10 +5089,6 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <translation>&amp;Munkamenet</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportálás</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Szerkesztés</translation>
     </message>
@@ -5141,12 +5137,8 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <translation>Mé&amp;retezés</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Eszköztippek</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>&amp;Szerkesztés</translation>
+        <translation>&amp;Szerkesztési beállítások</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     <message>
         <source>Editor and Results Font</source>
         <translation>A szerkesztő és az eredmények betűtípusa</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exportálás</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Eszköztippek</translation>
     </message>
     <message>
         <source>not a valid definition</source>

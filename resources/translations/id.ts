@@ -5089,10 +5089,6 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <translation>&amp;Sesi</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Ekspor</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>S&amp;unting</translation>
     </message>
@@ -5139,10 +5135,6 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Perbesaran</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>T&amp;ip Alat</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Fon Penyunting dan Hasil</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Ekspor</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>T&amp;ip Alat</translation>
     </message>
     <message>
         <source>not a valid definition</source>

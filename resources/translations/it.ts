@@ -5089,10 +5089,6 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <translation>&amp;Sessione</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>Espor&amp;ta</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
@@ -5139,10 +5135,6 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>S&amp;uggerimenti</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     <message>
         <source>Editor and Results Font</source>
         <translation>Carattere dell&apos;editor e dei risultati</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>Espor&amp;ta</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>S&amp;uggerimenti</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -2636,7 +2636,7 @@
     </message>
     <message>
         <source>revolution</source>
-        <translation>回転 (周)</translation>
+        <translation>周</translation>
     </message>
     <message>
         <source>revolution per minute</source>
@@ -4194,7 +4194,7 @@
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>回転数(&amp;V)</translation>
+        <translation>周(&amp;V)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -5034,7 +5034,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Revolution</source>
-        <translation>回転数</translation>
+        <translation>周</translation>
     </message>
     <message>
         <source>Degree</source>
@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>セッション(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>エクスポート(&amp;X)</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>ズーム(&amp;Z)</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>ツールチップ(&amp;O)</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>編集(&amp;E)</translation>
+        <translation>編集オプション(&amp;E)</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>エディターと結果のフォント</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>エクスポート(&amp;X)</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>ツールチップ(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>

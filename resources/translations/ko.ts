@@ -2946,7 +2946,7 @@
     </message>
     <message>
         <source>Round Toward Zero (Truncation)</source>
-        <translation>0 방향으로 반올림 (버림)</translation>
+        <translation>0 방향으로 버림 (절사)</translation>
     </message>
     <message>
         <source>Convert to Binary Representation</source>
@@ -2954,7 +2954,7 @@
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation>채움 2진수 표현으로 변환</translation>
+        <translation>앞자리를 0으로 채운 2진수 표현으로 변환</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
@@ -2966,7 +2966,7 @@
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation>채움 16진수 표현으로 변환</translation>
+        <translation>앞자리를 0으로 채운 16진수 표현으로 변환</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
@@ -2974,7 +2974,7 @@
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation>채움 8진수 표현으로 변환</translation>
+        <translation>앞자리를 0으로 채운 8진수 표현으로 변환</translation>
     </message>
     <message>
         <source>Logical AND</source>
@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>세션(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>내보내기(&amp;X)</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>편집(&amp;E)</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>확대/축소(&amp;Z)</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>도구 설명(&amp;O)</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>편집(&amp;E)</translation>
+        <translation>편집 옵션(&amp;E)</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5162,7 +5154,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Rounding Mode</source>
-        <translation>반올림 방식</translation>
+        <translation>어림 방식</translation>
     </message>
     <message>
         <source>&amp;Complex Form</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>편집기 및 결과 글꼴</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>내보내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>도구 설명(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>

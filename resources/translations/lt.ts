@@ -5089,10 +5089,6 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <translation>&amp;Sesija</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Eksportuoti</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Taisa</translation>
     </message>
@@ -5139,10 +5135,6 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>Ma&amp;stelis</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Patarimai</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Rengyklės ir rezultatų šriftas</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Eksportuoti</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Patarimai</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <translation>&amp;Sesija</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Eksportēt</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Rediģēt</translation>
     </message>
@@ -5139,10 +5135,6 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Tālummaiņa</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Rīka padomi</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
     <message>
         <source>Editor and Results Font</source>
         <translation>Redaktora un rezultātu fonts</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Eksportēt</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Rīka padomi</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <translation>&amp;Økt</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Eksporter</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Rediger</translation>
     </message>
@@ -5139,10 +5135,6 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>Ver&amp;ktøytips</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Skrift for redigering og resultater</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Eksporter</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>Ver&amp;ktøytips</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -2954,7 +2954,7 @@
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation>Omzetten naar opgevulde binaire weergave</translation>
+        <translation>Omzetten naar binaire weergave met voorloopnullen</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
@@ -2966,7 +2966,7 @@
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation>Omzetten naar opgevulde hexadecimale weergave</translation>
+        <translation>Omzetten naar hexadecimale weergave met voorloopnullen</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
@@ -2974,7 +2974,7 @@
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation>Omzetten naar opgevulde octale weergave</translation>
+        <translation>Omzetten naar octale weergave met voorloopnullen</translation>
     </message>
     <message>
         <source>Logical AND</source>
@@ -2994,7 +2994,7 @@
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation>Populatietelling (hammingsgewicht)</translation>
+        <translation>Bittelling (hammingsgewicht)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
@@ -4166,7 +4166,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;Paneel sluiten</translation>
+        <translation>Deelve&amp;nster sluiten</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4294,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Volgend sessietabblad of paneel</translation>
+        <translation>Volgend sessietabblad of deelvenster</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Vorig sessietabblad of paneel</translation>
+        <translation>Vorig sessietabblad of deelvenster</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -5002,7 +5002,7 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Paneel sluiten</translation>
+        <translation>Deelvenster sluiten</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5089,10 +5089,6 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <translation>&amp;Sessie</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exporteren</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>Be&amp;werken</translation>
     </message>
@@ -5139,10 +5135,6 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>Kn&amp;opinfo</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Lettertype voor editor en resultaten</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exporteren</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>Kn&amp;opinfo</translation>
     </message>
     <message>
         <source>not a valid definition</source>
@@ -5599,7 +5599,7 @@ Probeer het opnieuw, exporteer de sessies naar een andere map of sluit af zonder
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Paneel sluiten</translation>
+        <translation>Deelvenster sluiten</translation>
     </message>
     <message>
         <source>Main Menu</source>

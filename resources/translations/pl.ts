@@ -4166,7 +4166,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Zamknij pa&amp;nel</translation>
+        <translation>Zamknij o&amp;bszar</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4294,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Następna karta sesji lub panel</translation>
+        <translation>Następna karta sesji lub obszar</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Poprzednia karta sesji lub panel</translation>
+        <translation>Poprzednia karta sesji lub obszar</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -5002,7 +5002,7 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zamknij panel</translation>
+        <translation>Zamknij obszar</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5089,10 +5089,6 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <translation>&amp;Sesja</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Eksportuj</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edycja</translation>
     </message>
@@ -5139,10 +5135,6 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Powiększenie</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>Po&amp;dpowiedzi</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Czcionka edytora i wyników</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Eksportuj</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>Po&amp;dpowiedzi</translation>
     </message>
     <message>
         <source>not a valid definition</source>
@@ -5599,7 +5599,7 @@ Spróbuj ponownie, wyeksportuj sesje do innego folderu albo zakończ bez ich zap
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zamknij panel</translation>
+        <translation>Zamknij obszar</translation>
     </message>
     <message>
         <source>Main Menu</source>

@@ -2954,7 +2954,7 @@
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation>Converter para representação binária preenchida</translation>
+        <translation>Converter para representação binária com zeros à esquerda</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
@@ -2966,7 +2966,7 @@
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation>Converter para representação hexadecimal preenchida</translation>
+        <translation>Converter para representação hexadecimal com zeros à esquerda</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
@@ -2974,7 +2974,7 @@
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation>Converter para representação octal preenchida</translation>
+        <translation>Converter para representação octal com zeros à esquerda</translation>
     </message>
     <message>
         <source>Logical AND</source>
@@ -4438,7 +4438,7 @@
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation>Usar a aparência clássica com painéis no tema do Quarkulator</translation>
+        <translation>Usar a aparência clássica com janelas encaixáveis no tema do Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
@@ -5089,10 +5089,6 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <translation>&amp;Sessão</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportar</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
@@ -5130,7 +5126,7 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>P&amp;ainéis</translation>
+        <translation>&amp;Janelas encaixáveis</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
@@ -5139,10 +5135,6 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Dicas</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     <message>
         <source>Editor and Results Font</source>
         <translation>Fonte do editor e dos resultados</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Dicas</translation>
     </message>
     <message>
         <source>not a valid definition</source>

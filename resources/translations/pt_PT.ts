@@ -5089,10 +5089,6 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <translation>&amp;Sessão</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportar</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
@@ -5139,10 +5135,6 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Dicas</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     <message>
         <source>Editor and Results Font</source>
         <translation>Tipo de letra do editor e dos resultados</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Dicas</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <translation>&amp;Sesiune</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportă</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editare</translation>
     </message>
@@ -5141,12 +5137,8 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <translation>&amp;Zoom</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Sfaturi</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>&amp;Editare</translation>
+        <translation>Opțiuni de &amp;editare</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     <message>
         <source>Editor and Results Font</source>
         <translation>Fontul editorului și al rezultatelor</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exportă</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Sfaturi</translation>
     </message>
     <message>
         <source>not a valid definition</source>

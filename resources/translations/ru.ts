@@ -1716,11 +1716,11 @@
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 100 kPa)</source>
-        <translation>постоянная Лошмидта (n₀, 273.15 K, 100 kPa)</translation>
+        <translation>постоянная Лошмидта (n₀, 273,15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>Loschmidt constant (n₀, 273.15 K, 101.325 kPa)</source>
-        <translation>постоянная Лошмидта (n₀, 273.15 K, 101.325 kPa)</translation>
+        <translation>постоянная Лошмидта (n₀, 273,15 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>molar Planck constant</source>
@@ -1760,11 +1760,11 @@
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 100 kPa)</source>
-        <translation>молярный объём идеального газа (273.15 K, 100 kPa)</translation>
+        <translation>молярный объём идеального газа (273,15 K, 100 kPa)</translation>
     </message>
     <message>
         <source>molar volume of ideal gas (273.15 K, 101.325 kPa)</source>
-        <translation>молярный объём идеального газа (273.15 K, 101.325 kPa)</translation>
+        <translation>молярный объём идеального газа (273,15 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>molar volume of silicon</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>Sackur-Tetrode constant (1 K, 101.325 kPa)</source>
-        <translation>постоянная Закура — Тетроде (1 K, 101.325 kPa)</translation>
+        <translation>постоянная Закура — Тетроде (1 K, 101,325 kPa)</translation>
     </message>
     <message>
         <source>Wien frequency displacement law constant</source>
@@ -4166,7 +4166,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;Закрыть панель</translation>
+        <translation>&amp;Закрыть область</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4294,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Следующая вкладка или панель сеанса</translation>
+        <translation>Следующая вкладка или область сеанса</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Предыдущая вкладка или панель сеанса</translation>
+        <translation>Предыдущая вкладка или область сеанса</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -5002,7 +5002,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Закрыть панель</translation>
+        <translation>Закрыть область</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;Сеанс</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Экспорт</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
@@ -5139,10 +5135,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Масштаб</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>Подска&amp;зки</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>Шрифт редактора и результатов</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>Подска&amp;зки</translation>
     </message>
     <message>
         <source>not a valid definition</source>
@@ -5599,7 +5599,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Закрыть панель</translation>
+        <translation>Закрыть область</translation>
     </message>
     <message>
         <source>Main Menu</source>

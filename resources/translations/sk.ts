@@ -5089,10 +5089,6 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <translation>&amp;Relácia</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportovať</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>Úpr&amp;avy</translation>
     </message>
@@ -5141,12 +5137,8 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <translation>&amp;Lupa</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>T&amp;ipy</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>Úpr&amp;avy</translation>
+        <translation>Možnosti úpr&amp;av</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     <message>
         <source>Editor and Results Font</source>
         <translation>Písmo editora a výsledkov</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exportovať</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>T&amp;ipy</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <translation>&amp;Seja</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Izvozi</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Urejanje</translation>
     </message>
@@ -5141,12 +5137,8 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <translation>P&amp;ovečava</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Opisi orodij</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>&amp;Urejanje</translation>
+        <translation>Možnosti &amp;urejanja</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
     <message>
         <source>Editor and Results Font</source>
         <translation>Pisava urejevalnika in rezultatov</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Izvozi</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Opisi orodij</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>surface area</source>
-        <translation>mantelarea</translation>
+        <translation>begränsningsarea</translation>
     </message>
     <message>
         <source>height</source>
@@ -2632,7 +2632,7 @@
     </message>
     <message>
         <source>turn</source>
-        <translation>varv</translation>
+        <translation>helvinkel</translation>
     </message>
     <message>
         <source>revolution</source>
@@ -2894,7 +2894,7 @@
     </message>
     <message>
         <source>Turns</source>
-        <translation>Varv</translation>
+        <translation>Helvinklar</translation>
     </message>
     <message>
         <source>Absolute Value</source>
@@ -2954,7 +2954,7 @@
     </message>
     <message>
         <source>Convert to Padded Binary Representation</source>
-        <translation>Omvandla till utfylld binär representation</translation>
+        <translation>Omvandla till binär representation med inledande nollor</translation>
     </message>
     <message>
         <source>Convert to Decimal Representation</source>
@@ -2966,7 +2966,7 @@
     </message>
     <message>
         <source>Convert to Padded Hexadecimal Representation</source>
-        <translation>Omvandla till utfylld hexadecimal representation</translation>
+        <translation>Omvandla till hexadecimal representation med inledande nollor</translation>
     </message>
     <message>
         <source>Convert to Octal Representation</source>
@@ -2974,7 +2974,7 @@
     </message>
     <message>
         <source>Convert to Padded Octal Representation</source>
-        <translation>Omvandla till utfylld oktal representation</translation>
+        <translation>Omvandla till oktal representation med inledande nollor</translation>
     </message>
     <message>
         <source>Logical AND</source>
@@ -2994,7 +2994,7 @@
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation>Populationsantal (Hammingvikt)</translation>
+        <translation>Antal ettbitar (Hammingvikt)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
@@ -4190,11 +4190,11 @@
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>&amp;Varv</translation>
+        <translation>&amp;Helvinklar</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>V&amp;arv (revolution)</translation>
+        <translation>&amp;Varv</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -4438,7 +4438,7 @@
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation>Använd det klassiska utseendet med dockor i Quarkulator-temat</translation>
+        <translation>Använd det klassiska utseendet med paneler i Quarkulator-temat</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
@@ -5030,11 +5030,11 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>Turn</source>
-        <translation>Varv</translation>
+        <translation>Helvinklar</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation>Varv (revolution)</translation>
+        <translation>Varv</translation>
     </message>
     <message>
         <source>Degree</source>
@@ -5089,10 +5089,6 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <translation>&amp;Session</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportera</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Redigera</translation>
     </message>
@@ -5130,7 +5126,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>&amp;Dockor</translation>
+        <translation>&amp;Paneler</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
@@ -5139,10 +5135,6 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>&amp;Verktygstips</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     <message>
         <source>Editor and Results Font</source>
         <translation>Teckensnitt för redigerare och resultat</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exportera</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>&amp;Verktygstips</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <translation>&amp;Kipindi</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Hamisha</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Hariri</translation>
     </message>
@@ -5139,10 +5135,6 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     <message>
         <source>&amp;Zoom</source>
         <translation>K&amp;uza</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>Vi&amp;dokezo</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     <message>
         <source>Editor and Results Font</source>
         <translation>Fonti ya Kihariri na Matokeo</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Hamisha</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>Vi&amp;dokezo</translation>
     </message>
     <message>
         <source>not a valid definition</source>

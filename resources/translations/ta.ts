@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>அமர்வு(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>ஏற்றுமதி(&amp;X)</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>திருத்து(&amp;E)</translation>
     </message>
@@ -5139,10 +5135,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>&amp;Zoom</source>
         <translation>பெரிதாக்கம்(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>கருவிக் குறிப்புகள்(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>திருத்தி மற்றும் முடிவுகளுக்கான எழுத்துரு</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>ஏற்றுமதி(&amp;X)</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>கருவிக் குறிப்புகள்(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>

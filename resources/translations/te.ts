@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>సెషన్(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>ఎగుమతి(&amp;X)</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>సవరణ(&amp;E)</translation>
     </message>
@@ -5139,10 +5135,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>&amp;Zoom</source>
         <translation>జూమ్(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>టూల్‌టిప్‌లు(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>ఎడిటర్ మరియు ఫలితాల ఫాంట్</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>ఎగుమతి(&amp;X)</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>టూల్‌టిప్‌లు(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>

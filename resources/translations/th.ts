@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>เซสชัน(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>ส่งออก(&amp;X)</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>แก้ไข(&amp;E)</translation>
     </message>
@@ -5139,10 +5135,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>&amp;Zoom</source>
         <translation>ซูม(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>คำแนะนำเครื่องมือ(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>แบบอักษรของตัวแก้ไขและผลลัพธ์</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>ส่งออก(&amp;X)</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>คำแนะนำเครื่องมือ(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -2994,7 +2994,7 @@
     </message>
     <message>
         <source>Population Count (Hamming Weight)</source>
-        <translation>Nüfus Sayımı (Hamming Ağırlığı)</translation>
+        <translation>Bit Sayımı (Hamming Ağırlığı)</translation>
     </message>
     <message>
         <source>Arithmetic Shift Left</source>
@@ -3006,7 +3006,7 @@
     </message>
     <message>
         <source>Sign-extend a value</source>
-        <translation>Bir Değeri İşaretle Genişlet</translation>
+        <translation>Değere İşaret Genişletme Uygula</translation>
     </message>
     <message>
         <source>Logical XOR</source>
@@ -3082,7 +3082,7 @@
     </message>
     <message>
         <source>yyyymmdd.hhmmss; x hours offset to GMT</source>
-        <translation>yyyyaagg.ssddss; GMT&apos;ye göre x saat fark</translation>
+        <translation>yyyyaagg.ssddsn; GMT&apos;ye göre x saat fark</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -4438,7 +4438,7 @@
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation>Quarkulator temalı yuvalarla Klasik görünümü kullan</translation>
+        <translation>Quarkulator temalı panellerle Klasik görünümü kullan</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
@@ -5089,10 +5089,6 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <translation>&amp;Oturum</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Dışa Aktar</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>Dü&amp;zen</translation>
     </message>
@@ -5130,7 +5126,7 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>&amp;Yuvalar</translation>
+        <translation>&amp;Paneller</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
@@ -5139,10 +5135,6 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Yakınlaştırma</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>Araç İp&amp;uçları</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     <message>
         <source>Editor and Results Font</source>
         <translation>Düzenleyici ve Sonuç Yazı Tipi</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>Araç İp&amp;uçları</translation>
     </message>
     <message>
         <source>not a valid definition</source>

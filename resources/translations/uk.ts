@@ -2632,11 +2632,11 @@
     </message>
     <message>
         <source>turn</source>
-        <translation>оберт</translation>
+        <translation>повний кут</translation>
     </message>
     <message>
         <source>revolution</source>
-        <translation>оберт (революція)</translation>
+        <translation>оберт</translation>
     </message>
     <message>
         <source>revolution per minute</source>
@@ -2894,7 +2894,7 @@
     </message>
     <message>
         <source>Turns</source>
-        <translation>Оберти</translation>
+        <translation>Повні кути</translation>
     </message>
     <message>
         <source>Absolute Value</source>
@@ -4190,11 +4190,11 @@
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>&amp;Оберти</translation>
+        <translation>&amp;Повні кути</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>О&amp;берти (революції)</translation>
+        <translation>&amp;Оберти</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -5030,11 +5030,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Turn</source>
-        <translation>Оберти</translation>
+        <translation>Повні кути</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation>Оберти (революції)</translation>
+        <translation>Оберти</translation>
     </message>
     <message>
         <source>Degree</source>
@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>&amp;Сеанс</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Експорт</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Зміни</translation>
     </message>
@@ -5139,10 +5135,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Масштаб</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>П&amp;ідказки</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>Шрифт редактора і результатів</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Експорт</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>П&amp;ідказки</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -5089,10 +5089,6 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <translation>&amp;Seans</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Eksport</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Tahrir</translation>
     </message>
@@ -5139,10 +5135,6 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     <message>
         <source>&amp;Zoom</source>
         <translation>M&amp;asshtab</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>M&amp;aslahatlar</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     <message>
         <source>Editor and Results Font</source>
         <translation>Muharrir va natijalar shrifti</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Eksport</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>M&amp;aslahatlar</translation>
     </message>
     <message>
         <source>not a valid definition</source>

@@ -4518,7 +4518,7 @@
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation>Gần nhất, nửa về số chẵn (round&amp;even)</translation>
+        <translation>&amp;Gần nhất, nửa về số chẵn (roundeven)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
@@ -5089,10 +5089,6 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <translation>&amp;Phiên</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Xuất</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Sửa</translation>
     </message>
@@ -5139,10 +5135,6 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Thu phóng</translation>
-    </message>
-    <message>
-        <source>&amp;Tooltips</source>
-        <translation>C&amp;hú giải công cụ</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
@@ -5295,6 +5287,14 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     <message>
         <source>Editor and Results Font</source>
         <translation>Phông chữ trình soạn và kết quả</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Xuất</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>C&amp;hú giải công cụ</translation>
     </message>
     <message>
         <source>not a valid definition</source>

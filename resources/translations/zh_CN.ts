@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Planck mass energy equivalent in GeV</source>
-        <translation>普朗克质量能量等价值，以 GeV 计</translation>
+        <translation>普朗克质量能量当量，以 GeV 计</translation>
     </message>
     <message>
         <source>Planck temperature</source>
@@ -972,11 +972,11 @@
     </message>
     <message>
         <source>electron mass energy equivalent (mₑ·c²)</source>
-        <translation>电子质量能量等价值（mₑ·c²）</translation>
+        <translation>电子质量能量当量（mₑ·c²）</translation>
     </message>
     <message>
         <source>electron mass energy equivalent in MeV</source>
-        <translation>电子质量能量等价值，以 MeV 计</translation>
+        <translation>电子质量能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>Compton wavelength</source>
@@ -1156,11 +1156,11 @@
     </message>
     <message>
         <source>muon mass energy equivalent</source>
-        <translation>μ子质量能量等价值</translation>
+        <translation>μ子质量能量当量</translation>
     </message>
     <message>
         <source>muon mass energy equivalent in MeV</source>
-        <translation>μ子质量能量等价值，以 MeV 计</translation>
+        <translation>μ子质量能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>muon mass in u</source>
@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>tau mass energy equivalent</source>
-        <translation>τ子质量能量等价值</translation>
+        <translation>τ子质量能量当量</translation>
     </message>
     <message>
         <source>tau mass in u</source>
@@ -1276,11 +1276,11 @@
     </message>
     <message>
         <source>proton mass energy equivalent</source>
-        <translation>质子质量能量等价值</translation>
+        <translation>质子质量能量当量</translation>
     </message>
     <message>
         <source>proton mass energy equivalent in MeV</source>
-        <translation>质子质量能量等价值，以 MeV 计</translation>
+        <translation>质子质量能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>proton mass in u</source>
@@ -1380,11 +1380,11 @@
     </message>
     <message>
         <source>neutron mass energy equivalent</source>
-        <translation>中子质量能量等价值</translation>
+        <translation>中子质量能量当量</translation>
     </message>
     <message>
         <source>neutron mass energy equivalent in MeV</source>
-        <translation>中子质量能量等价值，以 MeV 计</translation>
+        <translation>中子质量能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>neutron mass in u</source>
@@ -1408,11 +1408,11 @@
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent</source>
-        <translation>中子-质子质量差能量等价值</translation>
+        <translation>中子-质子质量差能量当量</translation>
     </message>
     <message>
         <source>neutron-proton mass difference energy equivalent in MeV</source>
-        <translation>中子-质子质量差能量等价值，以 MeV 计</translation>
+        <translation>中子-质子质量差能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>neutron-proton mass difference in u</source>
@@ -1468,11 +1468,11 @@
     </message>
     <message>
         <source>deuteron mass energy equivalent</source>
-        <translation>氘核质量能量等价值</translation>
+        <translation>氘核质量能量当量</translation>
     </message>
     <message>
         <source>deuteron mass energy equivalent in MeV</source>
-        <translation>氘核质量能量等价值，以 MeV 计</translation>
+        <translation>氘核质量能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>deuteron mass in u</source>
@@ -1528,11 +1528,11 @@
     </message>
     <message>
         <source>triton mass energy equivalent</source>
-        <translation>氚核质量能量等价值</translation>
+        <translation>氚核质量能量当量</translation>
     </message>
     <message>
         <source>triton mass energy equivalent in MeV</source>
-        <translation>氚核质量能量等价值，以 MeV 计</translation>
+        <translation>氚核质量能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>triton mass in u</source>
@@ -1580,11 +1580,11 @@
     </message>
     <message>
         <source>helion mass energy equivalent</source>
-        <translation>氦核质量能量等价值</translation>
+        <translation>氦核质量能量当量</translation>
     </message>
     <message>
         <source>helion mass energy equivalent in MeV</source>
-        <translation>氦核质量能量等价值，以 MeV 计</translation>
+        <translation>氦核质量能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>helion mass in u</source>
@@ -1644,11 +1644,11 @@
     </message>
     <message>
         <source>alpha particle mass energy equivalent</source>
-        <translation>α粒子质量能量等价值</translation>
+        <translation>α粒子质量能量当量</translation>
     </message>
     <message>
         <source>alpha particle mass energy equivalent in MeV</source>
-        <translation>α粒子质量能量等价值，以 MeV 计</translation>
+        <translation>α粒子质量能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>alpha particle-electron mass ratio</source>
@@ -1740,11 +1740,11 @@
     </message>
     <message>
         <source>atomic mass constant energy equivalent</source>
-        <translation>原子质量常数能量等价值</translation>
+        <translation>原子质量常数能量当量</translation>
     </message>
     <message>
         <source>atomic mass constant energy equivalent in MeV</source>
-        <translation>原子质量常数能量等价值，以 MeV 计</translation>
+        <translation>原子质量常数能量当量，以 MeV 计</translation>
     </message>
     <message>
         <source>atomic mass unit-electron volt relationship</source>
@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>会话(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>导出(&amp;X)</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>编辑(&amp;E)</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>缩放(&amp;Z)</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>工具提示(&amp;O)</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>编辑(&amp;E)</translation>
+        <translation>编辑选项(&amp;E)</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>编辑器和结果字体</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>导出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>工具提示(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>

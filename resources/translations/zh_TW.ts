@@ -5089,10 +5089,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>工作階段(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Export</source>
-        <translation>匯出(&amp;X)</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>編輯(&amp;E)</translation>
     </message>
@@ -5141,12 +5137,8 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>縮放(&amp;Z)</translation>
     </message>
     <message>
-        <source>&amp;Tooltips</source>
-        <translation>工具提示(&amp;O)</translation>
-    </message>
-    <message>
         <source>&amp;Editing</source>
-        <translation>編輯(&amp;E)</translation>
+        <translation>編輯選項(&amp;E)</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5295,6 +5287,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Editor and Results Font</source>
         <translation>編輯器與結果字型</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>匯出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>T&amp;ooltips</source>
+        <translation>工具提示(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>

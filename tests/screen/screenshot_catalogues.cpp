@@ -4,12 +4,17 @@
 // mirrors the menu bar. The catalogues are the program's own, compiled into
 // this test as the calculator compiles them; the list of complete ones is
 // read from the source tree. A shot of the open menu is kept per language in
-// the folder named on the command line, for a person to look at.
+// the folder named on the command line, for a person to look at. In Arabic,
+// the keypad's bracket keys are drawn as their labels read and insert the
+// bracket drawn on them (which way a drawn bracket opens is read from its
+// ink); the menu bar and the keypad are kept as shots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"
 #include "../windowtestsupport.h"
 #include "screenshotsupport.h"
+#include "editor/editor.h"
+#include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
 
@@ -19,7 +24,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMultiHash>
+#include <QPointer>
+#include <QPushButton>
 #include <QXmlStreamReader>
+
+#include <map>
 
 namespace {
 
@@ -62,6 +71,56 @@ QMultiHash<QString, QString> finishedTranslations(const QString &code)
         }
     }
     return translations;
+}
+
+// Which way a bracket drawn in the area opens: the mean x of its ink in the
+// middle third of its rows less the mean x in the outer thirds. A "(" bulges
+// to the left in its middle (negative), a ")" to the right (positive). Ink is
+// every pixel far from the area's most frequent colour.
+double bracketBulge(const QImage &image, const QRect &area)
+{
+    const QRect r = area.intersected(image.rect());
+    std::map<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+    QRgb background = 0;
+    int most = 0;
+    for (const auto &[colour, n] : counts)
+        if (n > most) {
+            most = n;
+            background = colour;
+        }
+    const auto isInk = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background))
+                   + std::abs(qBlue(p) - qBlue(background))
+               > 150;
+    };
+    int top = -1;
+    int bottom = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (isInk(x, y)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    if (top < 0 || bottom - top < 6)
+        return 0;
+    const int third = (bottom - top + 1) / 3;
+    double middleSum = 0, outerSum = 0;
+    int middleCount = 0, outerCount = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (!isInk(x, y))
+                continue;
+            const bool middle = y >= top + third && y <= bottom - third;
+            (middle ? middleSum : outerSum) += x;
+            ++(middle ? middleCount : outerCount);
+        }
+    if (middleCount == 0 || outerCount == 0)
+        return 0;
+    return middleSum / middleCount - outerSum / outerCount;
 }
 
 } // namespace
@@ -152,6 +211,78 @@ private slots:
         settings->language = QStringLiteral("C");
         emit window.languageChanged();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // The window in Arabic with the basic keypad: the bracket keys stay in
+    // left-to-right order, each is drawn as its label reads and inserts the
+    // bracket drawn on it.
+    void arabicKeypadBrackets()
+    {
+        if (!completeCodes().contains(QStringLiteral("ar")))
+            QSKIP("the Arabic catalogue is not listed as complete");
+        Settings *settings = Settings::instance();
+        settings->language = QStringLiteral("C");
+        MainWindow window(false);
+        window.resize(720, 560);
+        window.move(10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+        // The basic keypad at twice the size, for brackets of a clear shape.
+        window.action(QStringLiteral("viewKeypadBasicWide"))->trigger();
+        window.action(QStringLiteral("viewKeypadZoom200"))->trigger();
+        settings->language = QStringLiteral("ar");
+        emit window.languageChanged();
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        // The keypad of the new mode; the one it replaced goes later.
+        QPointer<Keypad> keypad;
+        QTRY_VERIFY([&] {
+            for (Keypad *candidate : window.findChildren<Keypad *>())
+                if (candidate->isVisible() && candidate->standardLayout() == 1)
+                    keypad = candidate;
+            return !keypad.isNull();
+        }());
+        QTest::qWait(300);
+        QVERIFY(keypad);
+
+        QHash<QString, QPushButton *> brackets;
+        for (QPushButton *button : keypad->findChildren<QPushButton *>())
+            if (button->isVisible() && (button->text() == u"(" || button->text() == u")"))
+                brackets.insert(button->text(), button);
+        QCOMPARE(brackets.size(), 2);
+        QVERIFY(brackets.value(QStringLiteral("("))->geometry().top()
+                < brackets.value(QStringLiteral(")"))->geometry().top());
+
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("catalogue-ar-menu-bar.png"));
+        saveShot(shot.copy(screenRect(keypad)), QStringLiteral("catalogue-ar-keypad.png"));
+        QMenuBar *bar = window.menuBar();
+        QVERIFY2(inkPixels(shot, screenRect(bar).adjusted(2, 2, -2, -2)) > 100, "the menu bar shows no titles");
+
+        // Typed brackets as they are, without the closing bracket that the
+        // input adjustments add.
+        QAction *adjustments = window.action(QStringLiteral("settingsEditingAutomaticInputAdjustments"));
+        if (adjustments->isChecked())
+            adjustments->trigger();
+        QVERIFY(!adjustments->isChecked());
+        Editor *editor = window.currentEditor();
+        QVERIFY(editor);
+        for (const QString &label : {QStringLiteral("("), QStringLiteral(")")}) {
+            QPushButton *button = brackets.value(label);
+            const QRect face = screenRect(button);
+            const QRect middle(face.center() - QPoint(face.width() / 4, face.height() / 3),
+                               QSize(face.width() / 2, face.height() * 2 / 3));
+            const double bulge = bracketBulge(shot, middle);
+            QVERIFY2(label == u"(" ? bulge < -1 : bulge > 1,
+                     qPrintable(QStringLiteral("key %1 drawn bulging %2").arg(label).arg(bulge)));
+            editor->clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_COMPARE(editor->toPlainText().trimmed(), label);
+        }
+        editor->clear();
+        adjustments->trigger();
+
+        settings->language = QStringLiteral("C");
+        emit window.languageChanged();
     }
 };
 
