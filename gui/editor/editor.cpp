@@ -123,6 +123,21 @@ Editor::Editor(QWidget *parent)
     });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { adjustHeight(); });
+    // The changed lines keep their shaped glyphs between layouts: a keystroke
+    // lays its line out, measures the cursor in it and paints it, and without
+    // the cache each of these would shape the line again. The editor holds a
+    // few lines, so the memory is small.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        const QTextBlock last = document()->findBlock(position + added);
+        for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+            if (QTextLayout *layout = block.layout())
+                layout->setCacheEnabled(true);
+            if (block == last)
+                break;
+        }
+    });
+    if (QTextLayout *layout = document()->firstBlock().layout())
+        layout->setCacheEnabled(true);
 
     // The height follows the text from the start.
     adjustSize();
