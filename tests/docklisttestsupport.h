@@ -8,11 +8,13 @@
 #include "appearance/docklists.h"
 
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QTest>
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 // The contents (made by the test with the dock as parent, as the window
@@ -114,6 +116,18 @@ inline QList<int> columnWidths(const QTreeWidget *tree)
     QList<int> widths;
     for (int column = 0; column < tree->columnCount(); ++column)
         widths.append(tree->columnWidth(column));
+    return widths;
+}
+
+// The widths the view's own resizing to contents gives every column: the
+// widest shown cell by the delegate, at least the header's hint.
+inline QList<int> contentsWidths(const QTreeWidget *tree)
+{
+    // The view's column hint, reached through the base class where it is public.
+    const QAbstractItemView *view = tree;
+    QList<int> widths;
+    for (int column = 0; column < tree->columnCount(); ++column)
+        widths.append(std::max(tree->header()->sectionSizeHint(column), view->sizeHintForColumn(column)));
     return widths;
 }
 

@@ -359,9 +359,9 @@ private slots:
         QTRY_VERIFY(widget.isNarrowLayout());
     }
 
-    // Every shown text fits its column, whatever the search shows and after
-    // the font grows; the widths hold still while the user types (they come
-    // from every row's text, shown or not, measured once per font).
+    // Every column is as wide as the view's own resizing to its contents
+    // makes it, so no shown text is cut short, whatever the search shows and
+    // after the font grows (the texts were measured in the old font).
     void noTextCutShort_data()
     {
         QTest::addColumn<QString>("domain");
@@ -384,7 +384,6 @@ private slots:
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTreeWidget *tree = widget.treeWidget();
-        QList<int> widths;
         for (qsizetype i = 0; i < searches.size(); ++i) {
             widget.searchField()->setText(searches.at(i));
             widget.filter();
@@ -392,14 +391,10 @@ private slots:
                 QFont font = widget.font();
                 font.setPointSize(font.pointSize() + growth);
                 widget.setFont(font);
-                widths.clear();
             }
             QTRY_COMPARE(cellCutShort(tree), QString());
-            if (shownRowsOf(tree) == 0)
-                continue;
-            if (widths.isEmpty())
-                widths = columnWidths(tree);
-            QCOMPARE(columnWidths(tree), widths);
+            if (shownRowsOf(tree) > 0)
+                QTRY_COMPARE(columnWidths(tree), contentsWidths(tree));
         }
     }
 

@@ -222,9 +222,9 @@ private slots:
                  Qt::Alignment(Qt::AlignLeft));
     }
 
-    // Every shown identifier and name fits its column, whatever the search
-    // and category show and after the font grows; the widths hold still
-    // while the user types.
+    // Every column is as wide as the view's own resizing to its contents
+    // makes it, so no shown identifier or name is cut short, whatever the
+    // search and category show and after the font grows.
     void noTextCutShort_data()
     {
         QTest::addColumn<QString>("category");
@@ -246,7 +246,6 @@ private slots:
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTreeWidget *list = widget.treeWidget();
-        QList<int> widths;
         for (qsizetype i = 0; i < searches.size(); ++i) {
             widget.setSearchText(searches.at(i));
             widget.updateList();
@@ -254,14 +253,10 @@ private slots:
                 QFont font = widget.font();
                 font.setPointSize(font.pointSize() + growth);
                 widget.setFont(font);
-                widths.clear();
             }
             QTRY_COMPARE(cellCutShort(list), QString());
-            if (shownRowsOf(list) == 0)
-                continue;
-            if (widths.isEmpty())
-                widths = columnWidths(list);
-            QCOMPARE(columnWidths(list), widths);
+            if (shownRowsOf(list) > 0)
+                QTRY_COMPARE(columnWidths(list), contentsWidths(list));
         }
     }
 

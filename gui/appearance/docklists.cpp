@@ -26,6 +26,7 @@
 #include "text/scriptedlayout.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -659,14 +660,14 @@ void addDockListActivationKeys(QWidget *contents, const std::function<void()> &a
     }
 }
 
-// ---- column widths measured once ----------------------------------------------------------
+// ---- column widths from texts measured once ------------------------------------------------
 
 namespace {
 
-// How many of a column's widest texts the delegate measures: the font's
-// metrics and the delegate's text layout may round two nearly equal texts
-// in opposite ways.
-constexpr int MeasuredWidestRows = 2;
+// How many of a column's widest shown texts the delegate measures: the
+// font's metrics and the delegate's text layout may round nearly equal
+// texts in opposite ways.
+constexpr int MeasuredWidestRows = 3;
 
 } // namespace
 
@@ -676,53 +677,56 @@ void DockListColumns::measure(const QTreeWidget *tree)
     measuredFont = tree->font();
     measuredScripted = tree->property(ScriptedItemTextProperty).toBool();
     measured = true;
+    // The texts as the delegate lays them out, in the view's font.
     const QFontMetricsF metrics(measuredFont);
     const int columns = tree->columnCount();
     const int rows = tree->topLevelItemCount();
-    widestRows = QList<QList<int>>(columns);
+    advances = QList<QList<qreal>>(columns);
     for (int column = 0; column < columns; ++column) {
-        // The advances of the texts as the delegate lays them out.
-        QList<std::pair<qreal, int>> advances;
-        advances.reserve(rows);
+        QList<qreal> &columnAdvances = advances[column];
+        columnAdvances.reserve(rows);
         for (int row = 0; row < rows; ++row) {
             const QString text = tree->topLevelItem(row)->text(column);
-            advances.append({metrics.horizontalAdvance(measuredScripted ? plainScriptedText(text) : text), row});
+            columnAdvances.append(metrics.horizontalAdvance(measuredScripted ? plainScriptedText(text) : text));
         }
-        const qsizetype kept = std::min<qsizetype>(MeasuredWidestRows, advances.size());
-        std::partial_sort(advances.begin(), advances.begin() + kept, advances.end(),
-                          [](const auto &a, const auto &b) { return a.first > b.first; });
-        for (qsizetype i = 0; i < kept; ++i)
-            widestRows[column].append(advances.at(i).second);
     }
 }
 
-QList<int> DockListColumns::widths(QTreeWidget *tree)
+QList<int> DockListColumns::widths(QTreeWidget *tree, const QList<bool> &shown)
 {
-    Q_ASSERT(tree);
+    Q_ASSERT(tree && shown.size() == tree->topLevelItemCount());
     if (!measured || tree->font() != measuredFont
         || tree->property(ScriptedItemTextProperty).toBool() != measuredScripted
-        || widestRows.size() != tree->columnCount())
+        || advances.size() != tree->columnCount()
+        || (!advances.isEmpty() && advances.first().size() != shown.size()))
         measure(tree);
     const QHeaderView *header = tree->header();
-    const bool anyShown = firstShownRow(tree) != nullptr;
     QList<int> result;
     for (int column = 0; column < tree->columnCount(); ++column) {
+        // The shown rows of the widest texts, widest first.
+        std::array<std::pair<qreal, int>, MeasuredWidestRows> widest;
+        widest.fill({-1.0, -1});
+        const QList<qreal> &columnAdvances = advances.at(column);
+        for (qsizetype row = 0; row < shown.size(); ++row) {
+            if (!shown.at(row) || columnAdvances.at(row) <= widest.back().first)
+                continue;
+            widest.back() = {columnAdvances.at(row), int(row)};
+            std::sort(widest.begin(), widest.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        }
         int width = header->isHidden() ? 0 : header->sectionSizeHint(column);
-        if (anyShown) {
-            for (int row : std::as_const(widestRows[column])) {
-                const QModelIndex index = tree->model()->index(row, column);
-                width = std::max(width, tree->sizeHintForIndex(index).width());
-            }
+        for (const auto &[advance, row] : widest) {
+            if (row >= 0)
+                width = std::max(width, tree->sizeHintForIndex(tree->model()->index(row, column)).width());
         }
         result.append(width);
     }
     return result;
 }
 
-void DockListColumns::apply(QTreeWidget *tree)
+void DockListColumns::apply(QTreeWidget *tree, const QList<bool> &shown)
 {
     Q_ASSERT(tree);
-    const QList<int> wanted = widths(tree);
+    const QList<int> wanted = widths(tree, shown);
     QHeaderView *header = tree->header();
     for (int column = 0; column < wanted.size(); ++column) {
         if (header->sectionSize(column) != wanted.at(column))

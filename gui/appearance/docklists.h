@@ -59,7 +59,7 @@ void styleDockListNoMatchLabel(QAbstractItemView *view, QLabel *label);
 // Pixels by which the columns' preferred widths exceed the viewport; never
 // negative.
 int horizontalOverflow(QTreeView *view);
-// Pixels by which the given widths of the shown columns exceed the
+// Pixels by which the given widths of the columns not hidden exceed the
 // viewport; never negative.
 int dockListOverflow(QTreeView *view, const QList<int> &widths);
 
@@ -77,35 +77,37 @@ void restartDockListFilter(QWidget *contents, QTimer *timer, bool *pending);
 // while the dock is hidden or the caller's list is unseen; false, with the
 // mark cleared, when the filter is to run now.
 bool holdDockListFilter(QWidget *contents, QTimer *timer, bool *pending, bool unseen = false);
-// ---- column widths measured once ------------------------------------------------------------
-// A list dock keeps its rows and shows or hides them as its filter changes,
-// so its column widths need not follow the filter: each column is as wide as
-// its widest text over every row, shown or hidden. The texts are measured
-// with the font's metrics once after the rows are made or the font changes;
-// a filter only asks the item delegate for the few widest cells (so the
-// delegate's margins and the style sheet's padding count, and no text is
-// cut short) and the header for its hints.
+
+// ---- column widths from texts measured once ----------------------------------------------------
+// A list dock keeps its rows and shows or hides them as its filter changes.
+// Each column is as wide as its widest shown text, as the view's own
+// resizing to contents makes it, but without measuring every cell on every
+// filter: the texts' advances are measured with the font's metrics once after
+// the rows are made or the font changes, a filter picks the widest shown
+// texts from them and asks the item delegate only for those few cells (so
+// the delegate's margins and the style sheet's padding count, and no text is
+// cut short), and the header for its hints.
 class DockListColumns
 {
 public:
     // The rows were made anew: their texts are measured at the next use.
     void invalidate() { measured = false; }
-    // The width each column needs: its widest text's cell by the delegate,
-    // at least the header's hint; the header's hints alone while no row is
-    // shown.
-    QList<int> widths(QTreeWidget *tree);
-    // Resizes the columns to widths(tree).
-    void apply(QTreeWidget *tree);
+    // The width each column needs: the widest shown text's cell by the
+    // delegate, at least the header's hint (the hints alone when no row is
+    // shown). shown holds one flag per row of the tree.
+    QList<int> widths(QTreeWidget *tree, const QList<bool> &shown);
+    // Resizes the columns to widths(tree, shown).
+    void apply(QTreeWidget *tree, const QList<bool> &shown);
 
 private:
-    // Finds, per column, the rows of the widest texts.
+    // Measures every row's text in every column.
     void measure(const QTreeWidget *tree);
 
     bool measured = false;
     QFont measuredFont;
     bool measuredScripted = false;
-    // Per column, the rows whose texts are the widest (the widest first).
-    QList<QList<int>> widestRows;
+    // Per column, the advance of each row's text.
+    QList<QList<qreal>> advances;
 };
 
 // A flat list tree of the columns, scrolled per pixel, selected by whole

@@ -175,7 +175,7 @@ int ConstantsWidget::horizontalOverflow()
 {
     if (filterPending)
         filter();
-    return dockListOverflow(tree, columns.widths(tree));
+    return dockListOverflow(tree, columns.widths(tree, rowShown));
 }
 
 void ConstantsWidget::handleRadixCharacterChange()
@@ -557,7 +557,7 @@ void ConstantsWidget::resizeColumns()
     QHeaderView *header = tree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(2, QHeaderView::Interactive);
-    columns.apply(tree);
+    columns.apply(tree, rowShown);
     if (shownRows == 0)
         fillLastColumn();
 }

@@ -14,8 +14,8 @@
 // texts and the language, the radix, the layout direction); the domain,
 // subdomain and search only show or hide rows. A filter that changes
 // nothing keeps the current row and the scroll position. The columns are as
-// wide as their widest texts over every row, measured once per rows or font
-// (DockListColumns), so no name is cut short whatever the filter shows.
+// wide as their widest shown texts, found among texts measured once per rows
+// or font (DockListColumns), so no name is cut short.
 // Typing restarts a 500 ms single-shot timer; a combo box change filters at
 // once. While the dock is closed or a tab behind another, a filter only sets
 // filterPending; the dock's exposure, horizontalOverflow or the next filter

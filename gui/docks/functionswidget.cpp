@@ -103,7 +103,7 @@ int FunctionsWidget::horizontalOverflow()
 {
     if (pendingUpdate)
         updateList();
-    return dockListOverflow(list, columns.widths(list));
+    return dockListOverflow(list, columns.widths(list, rowShown));
 }
 
 void FunctionsWidget::handleItemActivated(QTreeWidgetItem *item, int)
@@ -126,7 +126,7 @@ void FunctionsWidget::changeEvent(QEvent *event)
             alignLabelWidths();
             // The texts are measured again in the new font.
             if (!rowIdentifiers.isEmpty())
-                columns.apply(list);
+                columns.apply(list, rowShown);
         });
 }
 
@@ -208,7 +208,7 @@ void FunctionsWidget::showPassingRows(const FunctionFilter &selection)
     list->setCurrentItem(nullptr);
     list->clearSelection();
     list->scrollToTop();
-    columns.apply(list);
+    columns.apply(list, rowShown);
 
     if (shown == 0)
         styleDockListNoMatchLabel(list, noMatchLabel);

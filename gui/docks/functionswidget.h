@@ -13,11 +13,12 @@
 // An update whose signature (the translated "All", category, search, layout
 // direction and every listed function's texts) is unchanged does nothing,
 // so it keeps the selection and the scroll position; any other update
-// leaves no current row. The columns are as wide as their widest texts over
-// every row, measured once per rows or font (DockListColumns). Typing
-// restarts a 500 ms single-shot timer; a category chosen by the user applies
-// at once. While the dock is closed or a tab behind another, an update only
-// sets the pending flag; the dock's exposure or horizontalOverflow catch up. In right-to-left layouts the identifier
+// leaves no current row. The columns are as wide as their widest shown
+// texts, found among texts measured once per rows or font (DockListColumns).
+// Typing restarts a 500 ms single-shot timer; a category chosen by the user
+// applies at once. While the dock is closed or a tab behind another, an
+// update only sets the pending flag; the dock's exposure or
+// horizontalOverflow catch up. In right-to-left layouts the identifier
 // column is aligned right.
 //
 // Error discipline: nothing fails. A saved category that no longer exists
