@@ -5,10 +5,13 @@
 // - one history dock update after an evaluation, on sessions of 1,000 and
 //   10,000 entries: appending a row while the history grows, and dropping
 //   the top row and appending one while the full ring rotates. The update
-//   should not grow with the history's length.
+//   should not grow with the history's length. Second argument 0: the
+//   update call alone; 1: the update and the event loop's pass after it,
+//   where the list view lays out its rows and paints.
 // The widgets are shown on the offscreen platform outside any dock, so no
-// work is deferred. Timed: the filter or update call alone; the evaluation
-// (adding the entry) and the event loop run with the clock paused.
+// work is deferred. Timed: the filter or update call (and, where said, the
+// event loop's pass); the evaluation (adding the entry) runs with the clock
+// paused.
 //
 // Reported per call over repetitions: minimum and median.
 #include "docks/constantswidget.h"
@@ -39,12 +42,13 @@ void BM_ConstantsKeystrokeFilter(benchmark::State &state)
     int turn = 0;
     for (auto _ : state) {
         // The text changes as typing does; the timer it starts is not timed.
-        state.PauseTiming();
+        pauseTimedPart(state);
         widget.searchField()->setText(searches[turn++ % 2]);
-        state.ResumeTiming();
+        resumeTimedPart(state);
         widget.filter();
         benchmark::DoNotOptimize(widget.treeWidget()->topLevelItemCount());
     }
+    endMeasuredPart();
 }
 BENCHMARK(BM_ConstantsKeystrokeFilter)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 
@@ -57,12 +61,13 @@ void BM_FunctionsKeystrokeFilter(benchmark::State &state)
     const QString searches[] = {QStringLiteral("s"), QStringLiteral("si")};
     int turn = 0;
     for (auto _ : state) {
-        state.PauseTiming();
+        pauseTimedPart(state);
         widget.setSearchText(searches[turn++ % 2]);
-        state.ResumeTiming();
+        resumeTimedPart(state);
         widget.updateList();
         benchmark::DoNotOptimize(widget.treeWidget()->topLevelItemCount());
     }
+    endMeasuredPart();
 }
 BENCHMARK(BM_FunctionsKeystrokeFilter)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 
@@ -91,15 +96,23 @@ struct ShownHistory
     }
 };
 
+// Times the update alone, or with range(1) = 1 the update and the pass of
+// the event loop after it (the list view's deferred layout and painting).
 void timeHistoryUpdates(benchmark::State &state, ShownHistory &history)
 {
     int next = int(state.range(0));
+    const bool withEventLoop = state.range(1) != 0;
     for (auto _ : state) {
-        state.PauseTiming();
+        pauseTimedPart(state);
         history.session.addHistoryEntry(entry(next++));
-        state.ResumeTiming();
+        resumeTimedPart(state);
         history.widget.updateHistory();
-        state.PauseTiming();
+        if (withEventLoop) {
+            QCoreApplication::processEvents();
+            endMeasuredPart();
+            continue;
+        }
+        pauseTimedPart(state);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -112,8 +125,10 @@ void BM_HistoryUpdateGrowing(benchmark::State &state)
     timeHistoryUpdates(state, history);
 }
 BENCHMARK(BM_HistoryUpdateGrowing)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Apply(withMinimum);
 
@@ -124,8 +139,10 @@ void BM_HistoryUpdateFullRing(benchmark::State &state)
     timeHistoryUpdates(state, history);
 }
 BENCHMARK(BM_HistoryUpdateFullRing)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Apply(withMinimum);
 

@@ -2,9 +2,11 @@
 //
 // Keystroke: a typical 40-character line ends in "s"; typing "i" runs the
 // typing rules, re-highlights the line, computes the preview with its result
-// lines and, on the next pass of the event loop, rebuilds and places the
-// completion list for "si". Timed: the key press and that one pass; the
-// line is put back between iterations untimed. Aim: under 1 ms.
+// lines and, on the next pass of the event loop, narrows the completion list
+// to "si" and places it; the passes after it paint the editor and the list.
+// Timed: the key press and the event loop's passes until one finds nothing
+// to do; the line is put back between iterations untimed.
+// Aim: at most 0.5 ms with the completion on.
 //
 // Refill: the constant search with the one-letter search text "e" refills
 // its list from the 394 constants. Aim: under 5 ms.
@@ -17,6 +19,7 @@
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,10 +56,14 @@ EditorWindow &fixture()
     return window;
 }
 
+// Runs the event loop until a pass finds nothing to do (zero-interval
+// timers started in one pass run in a later one; under a profiler they may
+// need more passes than on their own).
 void settle()
 {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 20 && dispatcher->processEvents(QEventLoop::AllEvents); ++pass) {
+    }
 }
 
 // With range(0) = 0 the completion is off: the same keystroke without the
@@ -72,19 +79,20 @@ void BM_KeystrokeAtLineEnd(benchmark::State &state)
                      [&preview](const QString &message) { preview = message; });
     const QTreeWidget *popup = editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup"));
     for (auto _ : state) {
-        state.PauseTiming();
+        pauseTimedPart(state);
         editor->setText(TypicalLine);
         editor->setCursorPosition(int(TypicalLine.size()));
         settle();
-        state.ResumeTiming();
+        resumeTimedPart(state);
 
         QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
         QApplication::sendEvent(editor, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
         QApplication::sendEvent(editor, &release);
-        QCoreApplication::processEvents();
+        settle();
         benchmark::DoNotOptimize(popup->topLevelItemCount());
     }
+    endMeasuredPart();
     if (editor->text().size() != TypicalLine.size() + 1 || popup->isVisible() != completing)
         state.SkipWithError("the keystroke did not reach the editor or opened no list");
 }
@@ -104,8 +112,11 @@ void BM_ConstantListRefill(benchmark::State &state)
         return;
     }
     field->setText(QStringLiteral("e"));
-    for (auto _ : state)
+    for (auto _ : state) {
+        beginMeasuredPart();
         search->updateList();
+        endMeasuredPart();
+    }
     QMetaObject::invokeMethod(editor, "cancelConstantCompletion", Qt::DirectConnection);
     settle();
 }

@@ -2,6 +2,7 @@
 #include "definitionstore.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "functionrepo.h"
 #include "quantityformatting.h"
@@ -50,6 +51,12 @@ UserUnit::UserUnit(const QString &name, const Quantity &value, const QString &ex
 
 // ---- the store ----------------------------------------------------------------------
 
+quint64 ChangeStamp::next()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
 DefinitionStore::DefinitionStore()
     : registry(&processRegistry())
 {
@@ -70,6 +77,7 @@ GlobalDefinitionNames &DefinitionStore::processRegistry()
 void DefinitionStore::setVariable(const QString &name, const Quantity &value, int type,
                                   const QString &description, const QString &valueText)
 {
+    changeStamp.renew();
     Q_ASSERT(!name.isEmpty());
     QString text;
     if (type == Variable::UserDefined)
@@ -91,23 +99,27 @@ void DefinitionStore::setVariable(const QString &name, const Quantity &value, in
 
 void DefinitionStore::insertVariable(const Variable &record)
 {
+    changeStamp.renew();
     Q_ASSERT(!record.identifier.isEmpty());
     variableStore.insert(record.identifier, record);
 }
 
 void DefinitionStore::eraseVariable(const QString &name)
 {
+    changeStamp.renew();
     variableStore.remove(name);
 }
 
 void DefinitionStore::setUserFunction(const UserFunction &function)
 {
+    changeStamp.renew();
     Q_ASSERT(!function.name.isEmpty());
     userFunctionStore.insert(function.name, function);
 }
 
 void DefinitionStore::setUserUnit(const UserUnit &unit)
 {
+    changeStamp.renew();
     Q_ASSERT(!unit.name.isEmpty());
     userUnitStore.insert(unit.name, unit);
 }
@@ -216,24 +228,28 @@ void DefinitionStore::unsetVariable(const QString &name, bool force)
     if (isGlobalVariable(name) && !evaluatingGlobalDefinitions)
         return;
     variableStore.erase(it);
+    changeStamp.renew();
 }
 
 void DefinitionStore::unsetUserFunction(const QString &name)
 {
     if (isGlobalUserFunction(name) && !evaluatingGlobalDefinitions)
         return;
-    userFunctionStore.remove(name);
+    if (userFunctionStore.remove(name))
+        changeStamp.renew();
 }
 
 void DefinitionStore::unsetUserUnit(const QString &name)
 {
     if (isGlobalUserUnit(name) && !evaluatingGlobalDefinitions)
         return;
-    userUnitStore.remove(name);
+    if (userUnitStore.remove(name))
+        changeStamp.renew();
 }
 
 void DefinitionStore::removeUserDefinedVariables()
 {
+    changeStamp.renew();
     for (auto it = variableStore.begin(); it != variableStore.end();) {
         const bool keep = it->type == Variable::BuiltIn
                           || (isGlobalVariable(it.key()) && !evaluatingGlobalDefinitions);
@@ -243,6 +259,7 @@ void DefinitionStore::removeUserDefinedVariables()
 
 void DefinitionStore::removeUserFunctions()
 {
+    changeStamp.renew();
     for (auto it = userFunctionStore.begin(); it != userFunctionStore.end();) {
         const bool keep = isGlobalUserFunction(it.key()) && !evaluatingGlobalDefinitions;
         it = keep ? std::next(it) : userFunctionStore.erase(it);
@@ -251,6 +268,7 @@ void DefinitionStore::removeUserFunctions()
 
 void DefinitionStore::removeUserUnits()
 {
+    changeStamp.renew();
     for (auto it = userUnitStore.begin(); it != userUnitStore.end();) {
         const bool keep = isGlobalUserUnit(it.key()) && !evaluatingGlobalDefinitions;
         it = keep ? std::next(it) : userUnitStore.erase(it);

@@ -16,6 +16,10 @@
 //   evaluatingGlobalDefinitions is off.
 // - The list getters sort by name, case-insensitively; the name lists sort
 //   case-sensitively.
+// - Every change of the records (and every copy or move of a store) gives the
+//   store a new stamp, drawn from one process-wide counter, so two equal
+//   stamps mean the same records; a reader that kept a stamp can tell
+//   whether anything changed since without comparing the records.
 //
 // Error discipline: nothing throws; refused removals are silent, lookups of
 // unknown names answer empty records, null or false. GUI thread only.
@@ -23,6 +27,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QtGlobal>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -103,6 +108,36 @@ struct GlobalDefinitionNames
     QSet<QString> userUnits;
 };
 
+// A stamp that every change renews: a fresh value from a process-wide
+// counter (thread-safe), never equal to an earlier one. Copies and moves
+// take fresh values (the moved-from side too), so the stamp of an object
+// never outlives the contents it was drawn for.
+class ChangeStamp
+{
+public:
+    ChangeStamp() : stamp(next()) {}
+    ChangeStamp(const ChangeStamp &) : stamp(next()) {}
+    ChangeStamp(ChangeStamp &&other) noexcept : stamp(next()) { other.renew(); }
+    ChangeStamp &operator=(const ChangeStamp &)
+    {
+        renew();
+        return *this;
+    }
+    ChangeStamp &operator=(ChangeStamp &&other) noexcept
+    {
+        renew();
+        other.renew();
+        return *this;
+    }
+
+    void renew() { stamp = next(); }
+    quint64 value() const { return stamp; }
+
+private:
+    static quint64 next();
+    quint64 stamp;
+};
+
 class DefinitionStore
 {
 public:
@@ -173,6 +208,9 @@ public:
     // The name is global in any of the three sets.
     bool isGlobalName(const QString &name) const;
 
+    // The stamp of the records as they are now (see the invariants).
+    quint64 stamp() const { return changeStamp.value(); }
+
     // While on, registered names may be redefined and removed.
     void setEvaluatingGlobalDefinitions(bool on) { evaluatingGlobalDefinitions = on; }
     bool isEvaluatingGlobalDefinitions() const { return evaluatingGlobalDefinitions; }
@@ -183,4 +221,5 @@ private:
     QHash<QString, UserUnit> userUnitStore;
     GlobalDefinitionNames *registry;
     bool evaluatingGlobalDefinitions = false;
+    ChangeStamp changeStamp;
 };

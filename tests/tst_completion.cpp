@@ -60,6 +60,16 @@ struct CompletionFixture : ShownEditor
         return texts;
     }
     int currentRow() const { return popup()->indexOfTopLevelItem(popup()->currentItem()); }
+    // Every row: kind, name and description.
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> out;
+        for (int row = 0; row < popup()->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = popup()->topLevelItem(row);
+            out.append({item->text(0), item->text(1), item->text(2)});
+        }
+        return out;
+    }
     // Makes the named row current and accepts it with Tab.
     void accept(const QString &name)
     {
@@ -68,6 +78,23 @@ struct CompletionFixture : ShownEditor
         popup()->setCurrentItem(found.first());
         key(Qt::Key_Tab);
     }
+};
+
+// Counts the events of the given types that reach an object.
+struct EventCounter : QObject
+{
+    EventCounter(QObject *watched, std::initializer_list<QEvent::Type> counted)
+        : types(counted)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += types.contains(event->type()) ? 1 : 0;
+        return false;
+    }
+    QList<QEvent::Type> types;
+    int count = 0;
 };
 
 } // namespace
@@ -271,6 +298,128 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first()->text(2), QStringLiteral(" Argument"));
         QCOMPARE(f.popup()->topLevelItemCount(), 2);
+    }
+
+    // Typing a name key by key narrows the list the last key showed, and
+    // Backspace widens it again; after every key the list holds exactly what
+    // building it afresh for the typed prefix gives (entries from the
+    // catalogues and the evaluator, the arguments of a function being
+    // defined, rows by name and then description).
+    void narrowingMatchesTheFullList_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("backspaces");
+        QTest::newRow("functions") << QString() << u"sinh"_qs << 2;
+        QTest::newRow("functions and variables") << QString() << u"pi"_qs << 1;
+        QTest::newRow("after a calculation") << u"12.5 \u00D7 sin(0.25) + "_qs << u"co"_qs << 0;
+        QTest::newRow("user variables") << QString() << u"qxa"_qs << 2;
+        QTest::newRow("units") << u"2["_qs << u"metr"_qs << 2;
+        QTest::newRow("micro units") << u"["_qs << u"ua"_qs << 1;
+        QTest::newRow("function arguments") << u"f(x; y) = x + "_qs << u"yie"_qs << 2;
+    }
+
+    void narrowingMatchesTheFullList()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(int, backspaces);
+        CompletionFixture f;
+        Evaluator *evaluator = f.session.evaluator.get();
+        for (const char *name : {"qxa", "qxab", "qxb", "y", "yield", "yi2"})
+            evaluator->setVariable(QString::fromLatin1(name), Quantity(7));
+        evaluator->setVariable(QStringLiteral("qxc"), Quantity(8), Variable::UserDefined, QStringLiteral("c:d"));
+        f.editor->setText(before);
+        const QString start = f.editor->text();
+        f.editor->setCursorPosition(int(start.size()));
+        f.settle();
+
+        // The prefix after each key: typed forward, then erased.
+        QStringList prefixes;
+        for (qsizetype k = 1; k <= typed.size(); ++k)
+            prefixes.append(typed.left(k));
+        for (int k = 1; k <= backspaces; ++k)
+            prefixes.append(typed.left(typed.size() - k));
+        for (qsizetype step = 0; step < prefixes.size(); ++step) {
+            if (step < typed.size())
+                f.type(typed.mid(step, 1));
+            else
+                f.key(Qt::Key_Backspace);
+            const QString prefix = prefixes.at(step);
+            QCOMPARE(f.editor->text(), start + prefix);
+            const QList<QStringList> narrowed = f.popup()->isVisible() ? f.rows() : QList<QStringList>();
+
+            // The list built afresh for the prefix, as the editor fills it.
+            const QString text = f.editor->text();
+            const bool inUnit = Editor::isInsideUnitBrackets(text, int(text.size()));
+            QStringList entries = f.editor->completionItemTexts(prefix, inUnit);
+            const TokenList tokens = Editor::tokenizeForCompletion(*evaluator, text, inUnit);
+            if (evaluator->isUserFunctionAssignment() && tokens.size() > 2)
+                addArgumentCandidates(tokens, prefix, &entries);
+            const bool shown = !entries.isEmpty()
+                               && !(entries.size() == 1 && completionEntryName(entries.first()) == prefix);
+            QList<QStringList> rebuilt;
+            if (shown) {
+                f.editor->fillCompletionPopup(entries);
+                rebuilt = f.rows();
+            }
+            QVERIFY2(narrowed == rebuilt, qPrintable(prefix));
+        }
+    }
+
+    // A change of what the list offers between two keys shows at the next
+    // key, though that key only extends the name: a new variable, a
+    // variable removed, a group turned off.
+    void changeBetweenKeys_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("variable defined") << u"define"_qs
+                                          << QStringList{u"qza"_qs, u"qzab"_qs, u"qzac"_qs, u"qzad"_qs};
+        QTest::newRow("variable removed") << u"remove"_qs << QStringList{u"qza"_qs, u"qzad"_qs};
+        QTest::newRow("user variables off") << u"setting"_qs << QStringList();
+    }
+
+    void changeBetweenKeys()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, names);
+        CompletionFixture f;
+        Evaluator *evaluator = f.session.evaluator.get();
+        for (const char *name : {"qza", "qzab", "qzad", "qzb"})
+            evaluator->setVariable(QString::fromLatin1(name), Quantity(1));
+        f.type(QStringLiteral("qz"));
+        QCOMPARE(f.column(1), (QStringList{u"qza"_qs, u"qzab"_qs, u"qzad"_qs, u"qzb"_qs}));
+
+        if (change == u"define")
+            evaluator->setVariable(QStringLiteral("qzac"), Quantity(2));
+        else if (change == u"remove")
+            evaluator->unsetVariable(QStringLiteral("qzab"));
+        else
+            Settings::instance()->autoCompletionUserVariables = false;
+        f.type(QStringLiteral("a"));
+        QCOMPARE(f.popup()->isVisible(), !names.isEmpty());
+        if (!names.isEmpty())
+            QCOMPARE(f.column(1), names);
+    }
+
+    // Typing on while the list is open refills it where it stands: the
+    // popup window is shown once and not hidden between the keys.
+    void popupStaysUpWhileTyping()
+    {
+        CompletionFixture f;
+        f.type(QStringLiteral("s"));
+        QVERIFY(f.popup()->isVisible());
+        EventCounter counter(f.popup(), {QEvent::Show, QEvent::Hide});
+        f.type(QStringLiteral("i"));
+        f.type(QStringLiteral("n"));
+        QVERIFY(f.popup()->isVisible());
+        QCOMPARE(counter.count, 0);
+        QVERIFY(f.column(1).contains(QStringLiteral("sinh")));
+        // A key after which nothing is offered closes it at once.
+        f.type(QStringLiteral("hq"));
+        QVERIFY(!f.popup()->isVisible());
+        QCOMPARE(counter.count, 1);
     }
 
     // Escape closes the list; a trigger for the same text and position shows

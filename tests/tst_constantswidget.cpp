@@ -35,9 +35,9 @@ struct RadixGuard
 
 QTreeWidgetItem *rowNamed(const QTreeWidget *tree, const QString &name)
 {
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->text(0) == name)
-            return tree->topLevelItem(i);
+    for (QTreeWidgetItem *item : shownItems(tree))
+        if (item->text(0) == name)
+            return item;
     return nullptr;
 }
 
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QCOMPARE(widget.currentDomain(), domain);
         QTreeWidget *tree = widget.treeWidget();
-        QCOMPARE(tree->topLevelItemCount(), rows);
+        QCOMPARE(shownRowsOf(tree), rows);
         if (!names.isEmpty())
             QCOMPARE(sorted(columnTexts(tree, 0)), sorted(names));
         QCOMPARE(widget.noMatchLabelWidget()->isVisible(), rows == 0);
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTreeWidget *tree = widget.treeWidget();
         const int scroll = selectRowAtCentre(tree, 200);
-        QTreeWidgetItem *chosen = tree->topLevelItem(200);
+        QTreeWidgetItem *chosen = shownItem(tree, 200);
         QVERIFY(scroll > 0);
 
         widget.filter();
@@ -146,7 +146,7 @@ private slots:
         widget.searchField()->setText(QStringLiteral("planck"));
         widget.filter();
         QCOMPARE(currentRowOf(tree), 0);
-        QVERIFY(tree->topLevelItemCount() < 394);
+        QVERIFY(shownRowsOf(tree) < 394);
     }
 
     void radixShowsButInsertsPoint_data()
@@ -234,7 +234,7 @@ private slots:
         QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.at(0).at(0).toString(),
-                 tree->topLevelItem(1)->data(0, Qt::UserRole).toString());
+                 shownItem(tree, 1)->data(0, Qt::UserRole).toString());
     }
 
     void rightToLeftColumns()
@@ -266,12 +266,12 @@ private slots:
         });
         QVERIFY(docked.showInFront());
         QTreeWidget *tree = docked.contents->treeWidget();
-        QTRY_COMPARE(tree->topLevelItemCount(), 394);
+        QTRY_COMPARE(shownRowsOf(tree), 394);
         QVERIFY(docked.tabAway());
 
         QTest::keyClicks(docked.contents->searchField(), QStringLiteral("planck length"));
         QTest::qWait(800);
-        QCOMPARE(tree->topLevelItemCount(), 394);
+        QCOMPARE(shownRowsOf(tree), 394);
 
         docked.dock->raise();
         QTRY_COMPARE(columnTexts(tree, 0), QStringList{PlanckLength});
@@ -284,11 +284,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTreeWidget *tree = widget.treeWidget();
         QTest::keyClicks(widget.searchField(), QStringLiteral("planck len"));
-        QCOMPARE(tree->topLevelItemCount(), 394);
+        QCOMPARE(shownRowsOf(tree), 394);
         QTest::qWait(300);
         QTest::keyClicks(widget.searchField(), QStringLiteral("gth"));
         QTest::qWait(300);
-        QCOMPARE(tree->topLevelItemCount(), 394);
+        QCOMPARE(shownRowsOf(tree), 394);
         QTRY_COMPARE(columnTexts(tree, 0), QStringList{PlanckLength});
     }
 
@@ -357,6 +357,45 @@ private slots:
         // Below 560 pixels the combo boxes stand in two rows even when they would fit.
         widget.resize(540, 400);
         QTRY_VERIFY(widget.isNarrowLayout());
+    }
+
+    // Every column is as wide as the view's own resizing to its contents
+    // makes it, so no shown text is cut short, whatever the search shows and
+    // after the font grows (the texts were measured in the old font).
+    void noTextCutShort_data()
+    {
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<QStringList>("searches");
+        QTest::addColumn<int>("growth"); // points added to the font after the first search
+
+        QTest::newRow("typing in All") << "All" << QStringList{"", "m", "ma", "planck"} << 0;
+        QTest::newRow("a domain") << Physics << QStringList{"", "loschmidt", "c"} << 0;
+        QTest::newRow("a larger font") << "All" << QStringList{"", "gev", "m"} << 6;
+        QTest::newRow("after no match") << "All" << QStringList{"no such constant", "", "e"} << 0;
+    }
+
+    void noTextCutShort()
+    {
+        QFETCH(QString, domain);
+        QFETCH(QStringList, searches);
+        QFETCH(int, growth);
+        ConstantsWidget widget(nullptr, {domain, QString(), QString()});
+        widget.resize(700, 500);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTreeWidget *tree = widget.treeWidget();
+        for (qsizetype i = 0; i < searches.size(); ++i) {
+            widget.searchField()->setText(searches.at(i));
+            widget.filter();
+            if (i == 1 && growth > 0) {
+                QFont font = widget.font();
+                font.setPointSize(font.pointSize() + growth);
+                widget.setFont(font);
+            }
+            QTRY_COMPARE(cellCutShort(tree), QString());
+            if (shownRowsOf(tree) > 0)
+                QTRY_COMPARE(columnWidths(tree), contentsWidths(tree));
+        }
     }
 
     void hoverShowsTheSummaryPopup()

@@ -85,13 +85,13 @@ private slots:
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTreeWidget *list = widget.treeWidget();
-        QCOMPARE(list->topLevelItemCount(), 150);
+        QCOMPARE(shownRowsOf(list), 150);
 
         QTest::keyClicks(widget.searchField(), QStringLiteral("SI"));
         QTest::qWait(300);
         QTest::keyClicks(widget.searchField(), QStringLiteral("N"));
         QTest::qWait(300);
-        QCOMPARE(list->topLevelItemCount(), 150);
+        QCOMPARE(shownRowsOf(list), 150);
         QTRY_COMPARE(sorted(columnTexts(list, 0)), SinMatches);
         QCOMPARE(columnTexts(list, 0).count(QStringLiteral("sin")), 1);
 
@@ -119,7 +119,7 @@ private slots:
 
         widget.searchField()->setText(QStringLiteral("sin"));
         widget.updateList();
-        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(shownRowsOf(list), 0);
         chooseCategory(combo, QStringLiteral("All"));
         QCOMPARE(sorted(columnTexts(list, 0)), SinMatches);
     }
@@ -135,7 +135,7 @@ private slots:
 
         widget.setSearchText(QStringLiteral("zzz"));
         widget.updateList();
-        QCOMPARE(widget.treeWidget()->topLevelItemCount(), 0);
+        QCOMPARE(shownRowsOf(widget.treeWidget()), 0);
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QStringLiteral("No match found"));
         QCOMPARE(label->parentWidget(), widget.treeWidget()->viewport());
@@ -144,7 +144,7 @@ private slots:
 
         widget.setSearchText(QStringLiteral("sin"));
         widget.updateList();
-        QVERIFY(widget.treeWidget()->topLevelItemCount() > 0);
+        QVERIFY(shownRowsOf(widget.treeWidget()) > 0);
         QVERIFY(!label->isVisible());
     }
 
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QTreeWidget *list = widget.treeWidget();
         const int scroll = selectRowAtCentre(list, 100);
-        QTreeWidgetItem *chosen = list->topLevelItem(100);
+        QTreeWidgetItem *chosen = shownItem(list, 100);
         QVERIFY(scroll > 0);
 
         widget.updateList();
@@ -194,12 +194,12 @@ private slots:
         FunctionsWidget widget;
         chooseCategory(widget.categoryComboBox(), before);
         const QStringList rows = columnTexts(widget.treeWidget(), 0);
-        markRow(widget.treeWidget()->topLevelItem(0));
+        markRow(shownItem(widget.treeWidget(), 0));
         {
             MarkingTranslator translator(context);
             QCoreApplication::installTranslator(&translator);
             // The signature changed with the translation: the list is rebuilt.
-            QTRY_VERIFY(!isMarked(widget.treeWidget()->topLevelItem(0)));
+            QTRY_VERIFY(!isMarked(shownItem(widget.treeWidget(), 0)));
             QCOMPARE(widget.currentDomain(), after);
             QCOMPARE(columnTexts(widget.treeWidget(), 0), rows);
             QCoreApplication::removeTranslator(&translator);
@@ -211,15 +211,53 @@ private slots:
     {
         FunctionsWidget widget;
         QTreeWidget *list = widget.treeWidget();
-        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(0)),
+        QCOMPARE(Qt::Alignment(shownItem(list, 0)->textAlignment(0)),
                  Qt::Alignment(Qt::AlignLeft));
-        markRow(list->topLevelItem(0));
+        markRow(shownItem(list, 0));
         widget.setLayoutDirection(Qt::RightToLeft);
-        QVERIFY(!isMarked(list->topLevelItem(0)));
-        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(0)),
+        QVERIFY(!isMarked(shownItem(list, 0)));
+        QCOMPARE(Qt::Alignment(shownItem(list, 0)->textAlignment(0)),
                  Qt::Alignment(Qt::AlignRight));
-        QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(1)),
+        QCOMPARE(Qt::Alignment(shownItem(list, 0)->textAlignment(1)),
                  Qt::Alignment(Qt::AlignLeft));
+    }
+
+    // Every column is as wide as the view's own resizing to its contents
+    // makes it, so no shown identifier or name is cut short, whatever the
+    // search and category show and after the font grows.
+    void noTextCutShort_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("searches");
+        QTest::addColumn<int>("growth"); // points added to the font after the first search
+
+        QTest::newRow("typing in All") << "All" << QStringList{"", "s", "si", "gamma"} << 0;
+        QTest::newRow("a category") << "Chemistry" << QStringList{"", "m"} << 0;
+        QTest::newRow("a larger font") << "All" << QStringList{"", "s", "log"} << 6;
+    }
+
+    void noTextCutShort()
+    {
+        QFETCH(QString, category);
+        QFETCH(QStringList, searches);
+        QFETCH(int, growth);
+        FunctionsWidget widget(nullptr, {category, QString()});
+        widget.resize(400, 500);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTreeWidget *list = widget.treeWidget();
+        for (qsizetype i = 0; i < searches.size(); ++i) {
+            widget.setSearchText(searches.at(i));
+            widget.updateList();
+            if (i == 1 && growth > 0) {
+                QFont font = widget.font();
+                font.setPointSize(font.pointSize() + growth);
+                widget.setFont(font);
+            }
+            QTRY_COMPARE(cellCutShort(list), QString());
+            if (shownRowsOf(list) > 0)
+                QTRY_COMPARE(columnWidths(list), contentsWidths(list));
+        }
     }
 
     void hiddenDockOnlyMarksTheUpdate()
@@ -228,15 +266,15 @@ private slots:
             [](QWidget *dock) { return new FunctionsWidget(dock, {}); });
         QTreeWidget *list = docked.contents->treeWidget();
         // Built before the dock shows: nothing listed yet.
-        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(shownRowsOf(list), 0);
         QVERIFY(docked.showInFront());
-        QTRY_COMPARE(list->topLevelItemCount(), 150);
+        QTRY_COMPARE(shownRowsOf(list), 150);
         QVERIFY(docked.tabAway());
 
         docked.contents->setSearchText(QStringLiteral("sin"));
         QTest::qWait(800);
         docked.contents->updateList();
-        QCOMPARE(list->topLevelItemCount(), 150);
+        QCOMPARE(shownRowsOf(list), 150);
 
         docked.dock->raise();
         QTRY_COMPARE(sorted(columnTexts(list, 0)), SinMatches);
@@ -278,7 +316,7 @@ private slots:
         if (!rows.isEmpty())
             QCOMPARE(columnTexts(widget.treeWidget(), 0), rows);
         else
-            QCOMPARE(widget.treeWidget()->topLevelItemCount(), 150);
+            QCOMPARE(shownRowsOf(widget.treeWidget()), 150);
     }
 };
 

@@ -377,6 +377,48 @@ private slots:
         QCOMPARE(spy.at(0).at(0).toString(), historyOf(s).at(0));
     }
 
+    // A full ring that turned while the dock was tabbed away: one turn is
+    // known from the session's record and only confirmed at the rows' ends;
+    // more turns are found by comparing the rows. Either way the list ends
+    // equal to the history.
+    void fullRingCatchUp_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::newRow("one turn") << 1;
+        QTest::newRow("two turns") << 2;
+        QTest::newRow("the whole ring") << 3;
+        QTest::newRow("more than the ring") << 5;
+    }
+
+    void fullRingCatchUp()
+    {
+        QFETCH(int, turns);
+        DockedHistory d;
+        QVERIFY(d.show());
+        d.historyDock->raise();
+        Session s;
+        s.setHistorySizeLimit(3);
+        for (const char *e : {"1", "2", "3"})
+            add(s, QString::fromLatin1(e));
+        d.history->setSession(&s);
+        const QList<QListWidgetItem *> before = items(d.list());
+
+        d.otherDock->raise();
+        QTRY_VERIFY(isDockListHidden(d.history));
+        for (int i = 0; i < turns; ++i) {
+            add(s, QString::number(10 + i));
+            d.history->updateHistory();
+        }
+        QCOMPARE(items(d.list()), before);
+
+        d.historyDock->raise();
+        QTRY_COMPARE(storedRows(d.list()), historyOf(s));
+        QCOMPARE(rowTexts(d.list()), historyOf(s));
+        // One turn drops the top row and keeps the two below it.
+        if (turns == 1)
+            QCOMPARE(items(d.list()).mid(0, 2), before.mid(1));
+    }
+
     void languageChangeKeepsLeftToRight()
     {
         HistoryWidget history;

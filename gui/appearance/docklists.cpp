@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QHoverEvent>
@@ -23,6 +24,10 @@
 
 #include "styling.h"
 #include "text/scriptedlayout.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -573,6 +578,18 @@ int horizontalOverflow(QTreeView *view)
     return qMax(0, wanted - view->viewport()->width());
 }
 
+int dockListOverflow(QTreeView *view, const QList<int> &widths)
+{
+    if (!view)
+        return 0;
+    const QHeaderView *header = view->header();
+    int wanted = 0;
+    for (int i = 0; i < widths.size() && i < header->count(); ++i)
+        if (!header->isSectionHidden(i))
+            wanted += widths.at(i);
+    return qMax(0, wanted - view->viewport()->width());
+}
+
 namespace {
 
 // Delay between the last keystroke in a list dock's search field and its filter.
@@ -641,4 +658,114 @@ void addDockListActivationKeys(QWidget *contents, const std::function<void()> &a
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, contents, activate);
     }
+}
+
+// ---- column widths from texts measured once ------------------------------------------------
+
+namespace {
+
+// How many of a column's widest shown texts the delegate measures: the
+// font's metrics and the delegate's text layout may round nearly equal
+// texts in opposite ways.
+constexpr int MeasuredWidestRows = 3;
+
+} // namespace
+
+void DockListColumns::measure(const QTreeWidget *tree)
+{
+    Q_ASSERT(tree);
+    measuredFont = tree->font();
+    measuredScripted = tree->property(ScriptedItemTextProperty).toBool();
+    measured = true;
+    // The texts as the delegate lays them out, in the view's font.
+    const QFontMetricsF metrics(measuredFont);
+    const int columns = tree->columnCount();
+    const int rows = tree->topLevelItemCount();
+    advances = QList<QList<qreal>>(columns);
+    for (int column = 0; column < columns; ++column) {
+        QList<qreal> &columnAdvances = advances[column];
+        columnAdvances.reserve(rows);
+        for (int row = 0; row < rows; ++row) {
+            const QString text = tree->topLevelItem(row)->text(column);
+            columnAdvances.append(metrics.horizontalAdvance(measuredScripted ? plainScriptedText(text) : text));
+        }
+    }
+}
+
+QList<int> DockListColumns::widths(QTreeWidget *tree, const QList<bool> &shown)
+{
+    Q_ASSERT(tree && shown.size() == tree->topLevelItemCount());
+    if (!measured || tree->font() != measuredFont
+        || tree->property(ScriptedItemTextProperty).toBool() != measuredScripted
+        || advances.size() != tree->columnCount()
+        || (!advances.isEmpty() && advances.first().size() != shown.size()))
+        measure(tree);
+    const QHeaderView *header = tree->header();
+    QList<int> result;
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        // The shown rows of the widest texts, widest first.
+        std::array<std::pair<qreal, int>, MeasuredWidestRows> widest;
+        widest.fill({-1.0, -1});
+        const QList<qreal> &columnAdvances = advances.at(column);
+        for (qsizetype row = 0; row < shown.size(); ++row) {
+            if (!shown.at(row) || columnAdvances.at(row) <= widest.back().first)
+                continue;
+            widest.back() = {columnAdvances.at(row), int(row)};
+            std::sort(widest.begin(), widest.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        }
+        int width = header->isHidden() ? 0 : header->sectionSizeHint(column);
+        for (const auto &[advance, row] : widest) {
+            if (row >= 0)
+                width = std::max(width, tree->sizeHintForIndex(tree->model()->index(row, column)).width());
+        }
+        result.append(width);
+    }
+    return result;
+}
+
+void DockListColumns::apply(QTreeWidget *tree, const QList<bool> &shown)
+{
+    Q_ASSERT(tree);
+    const QList<int> wanted = widths(tree, shown);
+    QHeaderView *header = tree->header();
+    for (int column = 0; column < wanted.size(); ++column) {
+        if (header->sectionSize(column) != wanted.at(column))
+            header->resizeSection(column, wanted.at(column));
+    }
+}
+
+// ---- rows shown and hidden ------------------------------------------------------------------
+
+int shownRowCount(const QTreeWidget *tree)
+{
+    Q_ASSERT(tree);
+    int shown = 0;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        shown += tree->topLevelItem(row)->isHidden() ? 0 : 1;
+    return shown;
+}
+
+QTreeWidgetItem *firstShownRow(const QTreeWidget *tree, bool last)
+{
+    Q_ASSERT(tree);
+    const int rows = tree->topLevelItemCount();
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(last ? rows - 1 - i : i);
+        if (!item->isHidden())
+            return item;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *nextShownRow(const QTreeWidget *tree, QTreeWidgetItem *item, bool up)
+{
+    Q_ASSERT(tree && item);
+    const int rows = tree->topLevelItemCount();
+    const int step = up ? -1 : 1;
+    for (int row = tree->indexOfTopLevelItem(item) + step; row >= 0 && row < rows; row += step) {
+        QTreeWidgetItem *next = tree->topLevelItem(row);
+        if (!next->isHidden())
+            return next;
+    }
+    return nullptr;
 }

@@ -25,6 +25,9 @@
 // rebuild at once. GUI thread only.
 #pragma once
 
+#include <QFont>
+#include <QList>
+
 #include <functional>
 
 class QAbstractItemView;
@@ -36,6 +39,7 @@ class QObject;
 class QTimer;
 class QTreeView;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 // Turns the view into a dock list; call once per view.
@@ -55,6 +59,9 @@ void styleDockListNoMatchLabel(QAbstractItemView *view, QLabel *label);
 // Pixels by which the columns' preferred widths exceed the viewport; never
 // negative.
 int horizontalOverflow(QTreeView *view);
+// Pixels by which the given widths of the columns not hidden exceed the
+// viewport; never negative.
+int dockListOverflow(QTreeView *view, const QList<int> &widths);
 
 // ---- the parts of a list dock: its tree, its search row and its search ------------------------
 // A list dock filters 500 ms after the last keystroke in its search field,
@@ -70,6 +77,39 @@ void restartDockListFilter(QWidget *contents, QTimer *timer, bool *pending);
 // while the dock is hidden or the caller's list is unseen; false, with the
 // mark cleared, when the filter is to run now.
 bool holdDockListFilter(QWidget *contents, QTimer *timer, bool *pending, bool unseen = false);
+
+// ---- column widths from texts measured once ----------------------------------------------------
+// A list dock keeps its rows and shows or hides them as its filter changes.
+// Each column is as wide as its widest shown text, as the view's own
+// resizing to contents makes it, but without measuring every cell on every
+// filter: the texts' advances are measured with the font's metrics once after
+// the rows are made or the font changes, a filter picks the widest shown
+// texts from them and asks the item delegate only for those few cells (so
+// the delegate's margins and the style sheet's padding count, and no text is
+// cut short), and the header for its hints.
+class DockListColumns
+{
+public:
+    // The rows were made anew: their texts are measured at the next use.
+    void invalidate() { measured = false; }
+    // The width each column needs: the widest shown text's cell by the
+    // delegate, at least the header's hint (the hints alone when no row is
+    // shown). shown holds one flag per row of the tree.
+    QList<int> widths(QTreeWidget *tree, const QList<bool> &shown);
+    // Resizes the columns to widths(tree, shown).
+    void apply(QTreeWidget *tree, const QList<bool> &shown);
+
+private:
+    // Measures every row's text in every column.
+    void measure(const QTreeWidget *tree);
+
+    bool measured = false;
+    QFont measuredFont;
+    bool measuredScripted = false;
+    // Per column, the advance of each row's text.
+    QList<QList<qreal>> advances;
+};
+
 // A flat list tree of the columns, scrolled per pixel, selected by whole
 // rows and never edited in place, made a dock list.
 void makeDockListTree(QTreeWidget *tree, int columns);
@@ -78,3 +118,12 @@ void makeDockListTree(QTreeWidget *tree, int columns);
 QWidget *makeDockSearchRow(QWidget *parent, QLabel *label, QLineEdit *field, int spacing);
 // Return and Enter anywhere in contents run activate.
 void addDockListActivationKeys(QWidget *contents, const std::function<void()> &activate);
+
+// ---- rows shown and hidden -------------------------------------------------------------------
+
+// The number of rows of the flat tree that are not hidden.
+int shownRowCount(const QTreeWidget *tree);
+// The first (or, with last, the last) row not hidden; null when none.
+QTreeWidgetItem *firstShownRow(const QTreeWidget *tree, bool last = false);
+// The shown row one above (up) or below the item; null at either end.
+QTreeWidgetItem *nextShownRow(const QTreeWidget *tree, QTreeWidgetItem *item, bool up);

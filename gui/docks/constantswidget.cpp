@@ -29,6 +29,8 @@ namespace {
 constexpr int MinimumSideBySideWidth = 560;
 constexpr int ComboSpacing = 6;
 constexpr int MinimumHintWidth = 120;
+// Where a row keeps the catalogue index of its constant.
+constexpr int RecordRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -173,7 +175,7 @@ int ConstantsWidget::horizontalOverflow()
 {
     if (filterPending)
         filter();
-    return ::horizontalOverflow(tree);
+    return dockListOverflow(tree, columns.widths(tree, rowShown));
 }
 
 void ConstantsWidget::handleRadixCharacterChange()
@@ -287,34 +289,45 @@ void ConstantsWidget::filter()
     const ConstantFilter selection{tr("All"), domainCombo->currentText(),
                                    subdomainCombo->currentText(), searchEdit->text()};
     const Qt::LayoutDirection direction = layoutDirection();
-    QStringList signature = constantsSignature(records, selection, radix, direction);
-    if (signature == filterSignature)
+    const bool rowsCurrent = rowsMade && rowsRadix == radix && rowsDirection == direction
+                             && rowsAll == selection.all && sameConstantRecords(rowCatalogue, records);
+    // The tree already shows exactly this: selection and scroll position stay.
+    if (rowsCurrent && filterShown && sameConstantFilter(shownFilter, selection))
         return;
 
     setUpdatesEnabled(false);
     hidePopup();
-    tree->clear();
-
-    QList<const Constants::Constant *> passing;
-    QList<QStringList> rowTexts;
-    for (const Constants::Constant &record : records) {
-        if (!constantPasses(record, selection))
-            continue;
-        passing.append(&record);
-        rowTexts.append(constantRowTexts(record, radix, direction));
+    if (!rowsCurrent) {
+        makeRows(records, radix, direction);
+        rowsAll = selection.all;
     }
+    showPassingRows(selection);
+    shownFilter = selection;
+    filterShown = true;
+    setUpdatesEnabled(true);
+}
+
+void ConstantsWidget::makeRows(const QList<Constants::Constant> &records, QChar radix,
+                               Qt::LayoutDirection direction)
+{
+    tree->clear();
+    QList<QStringList> rowTexts;
+    rowTexts.reserve(records.size());
+    for (const Constants::Constant &record : records)
+        rowTexts.append(constantRowTexts(record, radix, direction));
     tree->setUniformRowHeights(
         std::none_of(rowTexts.cbegin(), rowTexts.cend(),
                      [](const QStringList &texts) { return containsLineBreak(texts); }));
 
     QList<QTreeWidgetItem *> items;
-    items.reserve(passing.size());
+    items.reserve(records.size());
     const Qt::Alignment valueAlignment =
         direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    for (qsizetype i = 0; i < passing.size(); ++i) {
+    for (qsizetype i = 0; i < records.size(); ++i) {
         auto *item = new QTreeWidgetItem(rowTexts.at(i));
-        item->setData(0, Qt::UserRole, constantInsertText(*passing.at(i)));
-        const QString tip = constantToolTip(*passing.at(i), radix);
+        item->setData(0, Qt::UserRole, constantInsertText(records.at(i)));
+        item->setData(0, RecordRole, int(i));
+        const QString tip = constantToolTip(records.at(i), radix);
         for (int column = 0; column < 3; ++column)
             item->setToolTip(column, tip);
         item->setTextAlignment(1, valueAlignment);
@@ -322,39 +335,63 @@ void ConstantsWidget::filter()
         items.append(item);
     }
     tree->addTopLevelItems(items);
+    tree->sortItems(0, Qt::AscendingOrder);
+
+    // The catalogue record of each row, in the sorted order.
+    rowCatalogue = records;
+    rowRecords.clear();
+    rowRecords.reserve(items.size());
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        rowRecords.append(tree->topLevelItem(row)->data(0, RecordRole).toInt());
+    rowShown = QList<bool>(rowRecords.size(), true);
+    shownRows = int(rowRecords.size());
+    rowsRadix = radix;
+    rowsDirection = direction;
+    rowsMade = true;
+    columns.invalidate();
+}
+
+void ConstantsWidget::showPassingRows(const ConstantFilter &selection)
+{
+    shownRows = 0;
+    for (qsizetype row = 0; row < rowRecords.size(); ++row) {
+        const bool passes = constantPasses(rowCatalogue.at(rowRecords.at(row)), selection);
+        if (passes != rowShown.at(row)) {
+            tree->topLevelItem(int(row))->setHidden(!passes);
+            rowShown[row] = passes;
+        }
+        shownRows += passes ? 1 : 0;
+    }
 
     columnsPending = true;
     if (tree->isVisible())
         resizeColumns();
 
-    if (items.isEmpty()) {
+    if (shownRows == 0) {
         fillLastColumn();
         scheduleFillLastColumn();
         styleDockListNoMatchLabel(tree, noMatchLabel);
     } else {
         noMatchLabel->hide();
-        tree->sortItems(0, Qt::AscendingOrder);
-        tree->setCurrentItem(tree->topLevelItem(0));
+        tree->setCurrentItem(firstShownRow(tree));
+        tree->scrollToTop();
     }
-
-    filterSignature = std::move(signature);
-    setUpdatesEnabled(true);
 }
 
 bool ConstantsWidget::stepCurrentRow(bool up)
 {
     if (filterTimer->isActive())
         filter();
-    const int rows = tree->topLevelItemCount();
-    if (rows == 0)
+    if (shownRows == 0)
         return true;
     QTreeWidgetItem *current = tree->currentItem();
-    int row;
-    if (!current)
-        row = up ? rows - 1 : 0;
+    QTreeWidgetItem *target = nullptr;
+    if (!current || current->isHidden())
+        target = firstShownRow(tree, up);
     else
-        row = std::clamp(tree->indexOfTopLevelItem(current) + (up ? -1 : 1), 0, rows - 1);
-    QTreeWidgetItem *target = tree->topLevelItem(row);
+        target = nextShownRow(tree, current, up);
+    if (!target)
+        target = current;
     tree->setCurrentItem(target);
     tree->scrollToItem(target, QAbstractItemView::EnsureVisible);
     return true;
@@ -370,6 +407,14 @@ bool ConstantsWidget::eventFilter(QObject *object, QEvent *event)
     }
     if (object == tree && event->type() == QEvent::Show && columnsPending)
         resizeColumns();
+    if (object == tree && event->type() == QEvent::FontChange && rowsMade) {
+        // The texts are measured again in the new font, once it is in place.
+        columnsPending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (columnsPending && tree->isVisible())
+                resizeColumns();
+        });
+    }
     if (object != tree && object != tree->viewport())
         return false;
 
@@ -512,16 +557,15 @@ void ConstantsWidget::resizeColumns()
     QHeaderView *header = tree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(2, QHeaderView::Interactive);
-    for (int column = 0; column < tree->columnCount(); ++column)
-        tree->resizeColumnToContents(column);
-    if (tree->topLevelItemCount() == 0)
+    columns.apply(tree, rowShown);
+    if (shownRows == 0)
         fillLastColumn();
 }
 
 void ConstantsWidget::fillLastColumn()
 {
     QHeaderView *header = tree->header();
-    if (tree->topLevelItemCount() > 0 || header->count() < 3)
+    if (shownRows > 0 || header->count() < 3)
         return;
     const int used = header->sectionSize(0) + header->sectionSize(1);
     const int target = std::max(header->width(), tree->viewport()->width());
@@ -531,7 +575,7 @@ void ConstantsWidget::fillLastColumn()
 
 void ConstantsWidget::scheduleFillLastColumn()
 {
-    if (fillPending || tree->topLevelItemCount() > 0)
+    if (fillPending || shownRows > 0)
         return;
     fillPending = true;
     QTimer::singleShot(0, this, [this] {

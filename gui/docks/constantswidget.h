@@ -9,13 +9,17 @@
 // are cut after 15 fraction digits for display only. Hovering a row shows
 // its summary in the "constantsSummaryPopup" (created on first hover).
 //
-// Invariants: the tree is rebuilt only by filter, and only when its
-// signature (everything the rows depend on) changed, so a repeated filter
-// keeps the current row and the scroll position. Typing restarts a 500 ms
-// single-shot timer; a combo box change filters at once. While the dock is
-// closed or a tab behind another, a filter only sets filterPending; the
-// dock's exposure, horizontalOverflow or the next filter catch up. The combo
-// boxes stand in two rows when the widget is narrower than they need (at
+// Invariants: the tree holds one row per catalogue constant, made only by
+// filter and only when what the rows are made from changed (the catalogue's
+// texts and the language, the radix, the layout direction); the domain,
+// subdomain and search only show or hide rows. A filter that changes
+// nothing keeps the current row and the scroll position. The columns are as
+// wide as their widest shown texts, found among texts measured once per rows
+// or font (DockListColumns), so no name is cut short.
+// Typing restarts a 500 ms single-shot timer; a combo box change filters at
+// once. While the dock is closed or a tab behind another, a filter only sets
+// filterPending; the dock's exposure, horizontalOverflow or the next filter
+// catch up. The combo boxes stand in two rows when the widget is narrower than they need (at
 // least 560 pixels). In right-to-left layouts the columns are name, unit
 // (followed by U+200E) and value.
 //
@@ -25,7 +29,12 @@
 // found" over the empty tree. GUI thread only.
 #pragma once
 
+#include "appearance/docklists.h"
+#include "constants.h"
+#include "docklistrows.h"
+
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -106,6 +115,11 @@ private:
     void reloadDomains(bool andFilter);
     void updateComboLayout();
     void updateLabelWidths();
+    // One row per catalogue record, sorted by name, all shown.
+    void makeRows(const QList<Constants::Constant> &records, QChar radix, Qt::LayoutDirection direction);
+    // Shows the rows that pass the selection and hides the others; the first
+    // shown row becomes current.
+    void showPassingRows(const ConstantFilter &selection);
     void resizeColumns();
     void fillLastColumn();
     void scheduleFillLastColumn();
@@ -137,6 +151,20 @@ private:
     bool layoutArranged = false;
     bool fillPending = false;
     bool columnsPending = false;
-    QStringList filterSignature;
     bool filterPending = false;
+    // What the rows were made from: the catalogue (shared with it while it
+    // is unchanged), the radix, the direction and the language's "All"; and
+    // per row, in tree order, its catalogue index and whether it is shown.
+    bool rowsMade = false;
+    QList<Constants::Constant> rowCatalogue;
+    QChar rowsRadix;
+    QString rowsAll;
+    Qt::LayoutDirection rowsDirection = Qt::LeftToRight;
+    QList<int> rowRecords;
+    QList<bool> rowShown;
+    int shownRows = 0;
+    // The selection the shown rows pass; meaningful once filterShown is set.
+    ConstantFilter shownFilter;
+    bool filterShown = false;
+    DockListColumns columns;
 };

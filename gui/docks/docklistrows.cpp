@@ -93,6 +93,23 @@ QStringList constantsSignature(const QList<Constants::Constant> &records,
     return signature;
 }
 
+bool sameConstantRecords(const QList<Constants::Constant> &a, const QList<Constants::Constant> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.constData() == b.constData())
+        return true;
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), [](const Constants::Constant &x, const Constants::Constant &y) {
+        return x.domain == y.domain && x.name == y.name && x.domainName == y.domainName
+               && x.subdomainName == y.subdomainName && x.value == y.value && x.unit == y.unit;
+    });
+}
+
+bool sameConstantFilter(const ConstantFilter &a, const ConstantFilter &b)
+{
+    return a.all == b.all && a.domain == b.domain && a.subdomain == b.subdomain && a.search == b.search;
+}
+
 bool containsLineBreak(const QStringList &texts)
 {
     return std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
@@ -119,6 +136,19 @@ QStringList functionsSignature(const QStringList &identifiers, const FunctionRep
     QStringList signature;
     signature.reserve(4 + 3 * identifiers.size());
     signature << filter.all << filter.category << filter.search << QString::number(int(direction));
+    for (const QString &identifier : identifiers) {
+        if (const Function *function = repo.find(identifier))
+            signature << identifier << function->name() << function->categoryName();
+    }
+    return signature;
+}
+
+QStringList functionRowsSignature(const QStringList &identifiers, const FunctionRepo &repo,
+                                  const QString &all, Qt::LayoutDirection direction)
+{
+    QStringList signature;
+    signature.reserve(2 + 3 * identifiers.size());
+    signature << all << QString::number(int(direction));
     for (const QString &identifier : identifiers) {
         if (const Function *function = repo.find(identifier))
             signature << identifier << function->name() << function->categoryName();

@@ -53,6 +53,11 @@ QString constantToolTip(const Constants::Constant &constant, QChar radix);
 QStringList constantsSignature(const QList<Constants::Constant> &records,
                                const ConstantFilter &filter, QChar radix,
                                Qt::LayoutDirection direction);
+// Whether the two record lists hold the same six fields (those of the
+// signature) record by record; at once true when both share one list.
+bool sameConstantRecords(const QList<Constants::Constant> &a, const QList<Constants::Constant> &b);
+// Whether the two filters are equal in all four texts.
+bool sameConstantFilter(const ConstantFilter &a, const ConstantFilter &b);
 // Whether any text holds a line feed, carriage return, U+2028 or U+2029.
 bool containsLineBreak(const QStringList &texts);
 
@@ -74,6 +79,11 @@ bool functionPasses(const QString &identifier, const QString &name, const QStrin
 // identifier the repository resolves.
 QStringList functionsSignature(const QStringList &identifiers, const FunctionRepo &repo,
                                const FunctionFilter &filter, Qt::LayoutDirection direction);
+// What the rows of the function list are made from: functionsSignature
+// without the chosen category and the search, so everything the language
+// and the direction decide.
+QStringList functionRowsSignature(const QStringList &identifiers, const FunctionRepo &repo,
+                                  const QString &all, Qt::LayoutDirection direction);
 
 // ---- user definitions ------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -21,10 +22,21 @@ bool isShownDocked(const QDockWidget *dock)
     return dock && !dock->isHidden() && !dock->isFloating();
 }
 
-// The view has a model with at least one row at its root.
+// The view has a model with at least one row at its root that it shows (a
+// filtered list dock hides the rows that do not pass).
 bool hasRows(const QAbstractItemView *view)
 {
-    return view->model() && view->model()->rowCount() > 0;
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return false;
+    const int rows = model->rowCount(view->rootIndex());
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    if (!tree)
+        return rows > 0;
+    for (int row = 0; row < rows; ++row)
+        if (!tree->isRowHidden(row, view->rootIndex()))
+            return true;
+    return false;
 }
 
 // Lays the window out again now.

@@ -103,7 +103,7 @@ int FunctionsWidget::horizontalOverflow()
 {
     if (pendingUpdate)
         updateList();
-    return ::horizontalOverflow(list);
+    return dockListOverflow(list, columns.widths(list, rowShown));
 }
 
 void FunctionsWidget::handleItemActivated(QTreeWidgetItem *item, int)
@@ -122,7 +122,12 @@ void FunctionsWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange)
         retranslateText();
     else if (event->type() == QEvent::FontChange)
-        QTimer::singleShot(0, this, [this] { alignLabelWidths(); });
+        QTimer::singleShot(0, this, [this] {
+            alignLabelWidths();
+            // The texts are measured again in the new font.
+            if (!rowIdentifiers.isEmpty())
+                columns.apply(list, rowShown);
+        });
 }
 
 void FunctionsWidget::clearSelection()
@@ -145,14 +150,26 @@ void FunctionsWidget::updateList()
         return;
 
     setUpdatesEnabled(false);
+    QStringList rowsSignature = functionRowsSignature(identifiers, *repo, selection.all, direction);
+    if (rowsSignature != lastRowsSignature) {
+        makeRows(identifiers, direction);
+        lastRowsSignature = std::move(rowsSignature);
+    }
+    showPassingRows(selection);
+    lastSignature = std::move(signature);
+    setUpdatesEnabled(true);
+}
+
+void FunctionsWidget::makeRows(const QStringList &identifiers, Qt::LayoutDirection direction)
+{
+    FunctionRepo *repo = FunctionRepo::instance();
     list->clear();
     QList<QTreeWidgetItem *> items;
     const Qt::Alignment identifierAlignment =
         direction == Qt::LeftToRight ? Qt::AlignLeft : Qt::AlignRight;
     for (const QString &identifier : identifiers) {
         const Function *function = repo->find(identifier);
-        if (!function ||
-            !functionPasses(identifier, function->name(), function->categoryName(), selection))
+        if (!function)
             continue;
         auto *item = new QTreeWidgetItem({identifier, function->name()});
         item->setTextAlignment(0, identifierAlignment);
@@ -160,17 +177,43 @@ void FunctionsWidget::updateList()
         items.append(item);
     }
     list->addTopLevelItems(items);
-    list->resizeColumnToContents(0);
-    list->resizeColumnToContents(1);
+    list->sortItems(0, Qt::AscendingOrder);
 
-    if (items.isEmpty()) {
-        styleDockListNoMatchLabel(list, noMatchLabel);
-    } else {
-        noMatchLabel->hide();
-        list->sortItems(0, Qt::AscendingOrder);
+    rowIdentifiers.clear();
+    rowNames.clear();
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        rowIdentifiers.append(list->topLevelItem(row)->text(0));
+        rowNames.append(list->topLevelItem(row)->text(1));
     }
-    lastSignature = std::move(signature);
-    setUpdatesEnabled(true);
+    rowShown = QList<bool>(rowIdentifiers.size(), true);
+    columns.invalidate();
+}
+
+void FunctionsWidget::showPassingRows(const FunctionFilter &selection)
+{
+    FunctionRepo *repo = FunctionRepo::instance();
+    int shown = 0;
+    for (qsizetype row = 0; row < rowIdentifiers.size(); ++row) {
+        const Function *function = repo->find(rowIdentifiers.at(row));
+        const bool passes = function
+                            && functionPasses(rowIdentifiers.at(row), rowNames.at(row),
+                                              function->categoryName(), selection);
+        if (passes != rowShown.at(row)) {
+            list->topLevelItem(int(row))->setHidden(!passes);
+            rowShown[row] = passes;
+        }
+        shown += passes ? 1 : 0;
+    }
+    // A changed list starts with no current row, at its top.
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+    list->scrollToTop();
+    columns.apply(list, rowShown);
+
+    if (shown == 0)
+        styleDockListNoMatchLabel(list, noMatchLabel);
+    else
+        noMatchLabel->hide();
 }
 
 void FunctionsWidget::retranslateText()

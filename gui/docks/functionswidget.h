@@ -7,13 +7,18 @@
 // listed (the symbol aliases ∑, √ and ∛ stay out); the search matches the
 // identifier or the name, ignoring letter case.
 //
-// Invariants: the list is rebuilt only when its signature (the translated
-// "All", category, search, layout direction and every listed function's
-// texts) changed, so a repeated updateList keeps the selection and the
-// scroll position. Typing restarts a 500 ms single-shot timer; a category
-// chosen by the user applies at once. While the dock is closed or a tab
-// behind another, an update only sets the pending flag; the dock's exposure
-// or horizontalOverflow catch up. In right-to-left layouts the identifier
+// Invariants: the list holds one row per listed function, made anew only
+// when the language's texts (names, categories, "All") or the layout
+// direction changed; the category and the search only show or hide rows.
+// An update whose signature (the translated "All", category, search, layout
+// direction and every listed function's texts) is unchanged does nothing,
+// so it keeps the selection and the scroll position; any other update
+// leaves no current row. The columns are as wide as their widest shown
+// texts, found among texts measured once per rows or font (DockListColumns).
+// Typing restarts a 500 ms single-shot timer; a category chosen by the user
+// applies at once. While the dock is closed or a tab behind another, an
+// update only sets the pending flag; the dock's exposure or
+// horizontalOverflow catch up. In right-to-left layouts the identifier
 // column is aligned right.
 //
 // Error discipline: nothing fails. A saved category that no longer exists
@@ -21,6 +26,10 @@
 // empty list. GUI thread only.
 #pragma once
 
+#include "appearance/docklists.h"
+#include "docklistrows.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -78,6 +87,10 @@ private:
     void alignLabelWidths();
     // The translations and the category list; the constructor's part of retranslateText.
     void applyTexts();
+    // One row per function the repository resolves, sorted by identifier, all shown.
+    void makeRows(const QStringList &identifiers, Qt::LayoutDirection direction);
+    // Shows the rows that pass the selection and hides the others.
+    void showPassingRows(const FunctionFilter &selection);
 
     QTimer *filterTimer = nullptr;
     QComboBox *categoryCombo = nullptr;
@@ -88,4 +101,11 @@ private:
     QLabel *searchLabel = nullptr;
     QStringList lastSignature;
     bool pendingUpdate = false;
+    // What the rows show (functionRowsSignature), and per row in tree order
+    // its identifier, its name and whether it is shown.
+    QStringList lastRowsSignature;
+    QStringList rowIdentifiers;
+    QStringList rowNames;
+    QList<bool> rowShown;
+    DockListColumns columns;
 };

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 HistoryWidget::HistoryWidget(QWidget *parent) : QWidget(parent)
@@ -37,11 +38,25 @@ HistoryWidget::HistoryWidget(QWidget *parent) : QWidget(parent)
         });
     }
 
+    // The list view lays out all its rows again after any row is added or
+    // removed; scrolling to the bottom needs that layout, so it waits for the
+    // next pass of the event loop, where one layout serves every update made
+    // before it.
+    scrollTimer = new QTimer(this);
+    scrollTimer->setSingleShot(true);
+    scrollTimer->setInterval(0);
+    connect(scrollTimer, &QTimer::timeout, list, &QListWidget::scrollToBottom);
+
     watchDockListExposure(this, [this] {
         if (pendingUpdate)
             updateHistory();
     });
     updateHistory();
+}
+
+void HistoryWidget::scrollToBottomSoon()
+{
+    scrollTimer->start();
 }
 
 void HistoryWidget::setSession(Session *target)
@@ -76,47 +91,72 @@ void HistoryWidget::updateHistory()
     const int c = state.rows;
     switch (historyUpdateStep(state)) {
     case HistoryUpdateStep::Defer:
-        break;
+        return;
     case HistoryUpdateStep::Clear:
         clearList();
         break;
     case HistoryUpdateStep::VerifiedAppend:
-        // The history may have been cleared and refilled while hidden.
-        if (!rowsMatchEntries(0, 0, c)) {
+        // The history may have been cleared and refilled while hidden;
+        // only a single append since the rows were made is trusted unread.
+        if (!isOnlyChangeSinceShown(Session::HistoryChange::Append) && !rowsMatchEntries(0, 0, c)) {
             rebuildList();
             break;
         }
         [[fallthrough]];
     case HistoryUpdateStep::Append:
         appendEntryItem(n - 1);
-        list->scrollToBottom();
+        scrollToBottomSoon();
         break;
     case HistoryUpdateStep::Rebuild:
         rebuildList();
         break;
     case HistoryUpdateStep::Retext:
         refreshItemTexts(state.formatChanged);
-        list->scrollToBottom();
+        scrollToBottomSoon();
         break;
     case HistoryUpdateStep::RotateOrRetext:
         // The full ring dropped its oldest entry when every kept row moved up by one.
-        if (rowsMatchEntries(1, 0, c - 1)) {
+        if (ringRotatedOnce(c)) {
             delete list->takeItem(0);
             appendEntryItem(n - 1);
         } else {
             refreshItemTexts(false);
         }
-        list->scrollToBottom();
+        scrollToBottomSoon();
         break;
     }
+    noteShown();
+}
+
+bool HistoryWidget::isOnlyChangeSinceShown(Session::HistoryChange change) const
+{
+    return session && shownGenerationValid && session->previousHistoryGeneration() == shownGeneration
+           && session->lastHistoryChange() == change;
+}
+
+bool HistoryWidget::ringRotatedOnce(int rows)
+{
+    Q_ASSERT(session && rows >= 2 && session->historySize() == rows);
+    if (!isOnlyChangeSinceShown(Session::HistoryChange::AppendRotate))
+        return rowsMatchEntries(1, 0, rows - 1);
+    // One rotation since the rows were made: the kept rows are entries
+    // 0 .. rows-2 now; their two ends confirm it.
+    return rowsMatchEntries(1, 0, 1) && rowsMatchEntries(rows - 1, rows - 2, 1);
+}
+
+void HistoryWidget::noteShown()
+{
+    shownGenerationValid = session != nullptr;
+    shownGeneration = session ? session->historyGeneration() : 0;
 }
 
 bool HistoryWidget::rowsMatchEntries(int firstRow, int firstEntry, int count)
 {
     Q_ASSERT(session);
+    Q_ASSERT(firstRow >= 0 && firstEntry >= 0 && count >= 0);
     for (int i = 0; i < count; ++i) {
         const QString stored = list->item(firstRow + i)->data(Qt::UserRole).toString();
-        if (stored != session->historyEntryAt(firstEntry + i)->expression())
+        if (stored != session->historyExpression(firstEntry + i))
             return false;
     }
     return true;
@@ -126,7 +166,7 @@ void HistoryWidget::appendEntryItem(int index)
 {
     if (!session || index < 0 || index >= session->historySize())
         return;
-    const QString expression = session->historyEntryAt(index)->expression();
+    const QString expression = session->historyExpression(index);
     auto *item = new QListWidgetItem(NumberFormatting::groupDigitsInText(expression));
     item->setData(Qt::UserRole, expression);
     list->addItem(item);
@@ -140,7 +180,7 @@ void HistoryWidget::rebuildList()
     for (int i = 0; i < n; ++i)
         appendEntryItem(i);
     list->setUpdatesEnabled(true);
-    list->scrollToBottom();
+    scrollToBottomSoon();
 }
 
 void HistoryWidget::refreshItemTexts(bool formatChanged)
@@ -148,7 +188,7 @@ void HistoryWidget::refreshItemTexts(bool formatChanged)
     Q_ASSERT(session);
     for (int i = 0; i < list->count() && i < session->historySize(); ++i) {
         QListWidgetItem *item = list->item(i);
-        const QString expression = session->historyEntryAt(i)->expression();
+        const QString expression = session->historyExpression(i);
         if (!formatChanged && item->data(Qt::UserRole).toString() == expression)
             continue;
         const QString text = NumberFormatting::groupDigitsInText(expression);
@@ -162,6 +202,7 @@ void HistoryWidget::clearList()
 {
     list->clear();
     list->clearSelection();
+    shownGenerationValid = false;
 }
 
 void HistoryWidget::handleItem(QListWidgetItem *item)

@@ -14,16 +14,26 @@
 // the number format changed. While the dock is closed or tabbed behind
 // another, an update only marks itself due; the catch-up on exposure
 // checks the rows it keeps against the history before it appends.
+// The list scrolls to its bottom on the next pass of the event loop, after
+// the list view's own layout of the changed rows, once for all the updates
+// made before it.
+// The widget remembers the session's history stamp its rows show: when the
+// session's last change is the one append or the one rotation since that
+// stamp, the kept rows are known and an update costs the same whatever the
+// history's length (a rotation only confirms the two ends of the kept
+// rows); without that knowledge the kept rows are compared one by one.
 // Error discipline: nothing fails; a missing session shows an empty list.
 // GUI thread only.
 #pragma once
+
+#include "session.h"
 
 #include <QString>
 #include <QWidget>
 
 class QListWidget;
 class QListWidgetItem;
-class Session;
+class QTimer;
 
 class HistoryWidget : public QWidget
 {
@@ -60,12 +70,29 @@ private:
     // Re-texts the rows whose expression differs from their entry's, or all
     // of them when the format changed.
     void refreshItemTexts(bool formatChanged);
-    // Whether rows 0 … count-1 hold the expressions of entries first … first+count-1.
+    // Whether rows firstRow … firstRow+count-1 hold the expressions of
+    // entries firstEntry … firstEntry+count-1.
     bool rowsMatchEntries(int firstRow, int firstEntry, int count);
+    // The session's last history change is of that kind and the only one
+    // since the rows were last brought up to date.
+    bool isOnlyChangeSinceShown(Session::HistoryChange change) const;
+    // With as many rows as entries (at least 2): the full ring dropped its
+    // oldest entry and appended one since the rows were made, so rows
+    // 1 … rows-1 are entries 0 … rows-2.
+    bool ringRotatedOnce(int rows);
+    // Records the history stamp the rows now show.
+    void noteShown();
+    // Scrolls the list to its bottom on the next pass of the event loop.
+    void scrollToBottomSoon();
     void clearList();
 
     QListWidget *list = nullptr;
     Session *session = nullptr;
     QString lastFormatTag;
     bool pendingUpdate = false;
+    // The session's history stamp when the rows were last brought up to
+    // date; meaningless while shownGenerationValid is false.
+    quint64 shownGeneration = 0;
+    bool shownGenerationValid = false;
+    QTimer *scrollTimer = nullptr;
 };

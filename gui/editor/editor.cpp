@@ -12,10 +12,7 @@
 #include "editorcompletion.h"
 #include "editortext.h"
 #include "evaluator.h"
-#include "functionrepo.h"
 #include "glyphs.h"
-#include "quantityformatting.h"
-#include "units.h"
 #include "session.h"
 #include "settings.h"
 #include "syntaxhighlighter.h"
@@ -31,7 +28,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
@@ -129,6 +125,21 @@ Editor::Editor(QWidget *parent)
     });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { adjustHeight(); });
+    // The changed lines keep their shaped glyphs between layouts: a keystroke
+    // lays its line out, measures the cursor in it and paints it, and without
+    // the cache each of these would shape the line again. The editor holds a
+    // few lines, so the memory is small.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        const QTextBlock last = document()->findBlock(position + added);
+        for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+            if (QTextLayout *layout = block.layout())
+                layout->setCacheEnabled(true);
+            if (block == last)
+                break;
+        }
+    });
+    if (QTextLayout *layout = document()->firstBlock().layout())
+        layout->setCacheEnabled(true);
 
     // The height follows the text from the start.
     adjustSize();
@@ -769,92 +780,6 @@ QString Editor::helpTopicAtCursor()
         return entries.first().section(u':', 0, 0);
     }
     return QString();
-}
-
-QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) const
-{
-    const Settings *settings = Settings::instance();
-    QSet<QString> taken;
-    QStringList result;
-
-    if (inUnit) {
-        QHash<QString, QString> userUnitDescriptions;
-        for (const UserUnit &unit : evaluator->userUnits())
-            userUnitDescriptions.insert(unit.name, unit.description.trimmed());
-        const QString micro = QStringLiteral(u"\u00B5");
-        QStringList group;
-        for (const QString &name : evaluator->allUnitNames()) {
-            const bool matches = name.startsWith(prefix)
-                || (prefix.startsWith(u'u') && name.startsWith(micro) && name.mid(1).startsWith(prefix.mid(1)));
-            if (!matches || name == u"uas" || taken.contains(name))
-                continue;
-            taken.insert(name);
-            QString description;
-            if (userUnitDescriptions.contains(name)) {
-                description = userUnitDescriptions.value(name);
-                if (description.isEmpty())
-                    description = tr("User unit");
-            } else {
-                description = Units::unitDisplayName(name);
-                if (description.isEmpty())
-                    description = tr("Unit");
-                else if (Units::isTranslatableUnitName(description))
-                    description = QCoreApplication::translate("Editor", description.toUtf8().constData());
-            }
-            group.append(name + u':' + description);
-        }
-        group.sort(Qt::CaseSensitive);
-        return group;
-    }
-
-    if (settings->autoCompletionBuiltInFunctions) {
-        FunctionRepo *repo = FunctionRepo::instance();
-        QStringList group;
-        for (const QString &identifier : repo->getAsciiIdentifiers()) {
-            if (!identifier.startsWith(prefix))
-                continue;
-            taken.insert(identifier);
-            const Function *function = repo->find(identifier);
-            group.append(function ? identifier + u':' + function->name() : identifier);
-        }
-        group.sort(Qt::CaseSensitive);
-        result += group;
-    }
-
-    QStringList variables;
-    for (const Variable &variable : evaluator->variables()) {
-        const bool wanted = variable.type == Variable::UserDefined ? settings->autoCompletionUserVariables
-                                                                   : settings->autoCompletionBuiltInVariables;
-        if (!wanted || !variable.identifier.startsWith(prefix) || taken.contains(variable.identifier))
-            continue;
-        taken.insert(variable.identifier);
-        QString description;
-        if (variable.type == Variable::UserDefined && Evaluator::isGlobalVariable(variable.identifier)) {
-            description = NumberFormatting::formatQuantity(variable.value);
-        } else {
-            description = variable.description.trimmed();
-            if (description.isEmpty())
-                description = NumberFormatting::formatQuantity(variable.value);
-        }
-        variables.append(QStringLiteral("%1:%2").arg(variable.identifier, description));
-    }
-    variables.sort(Qt::CaseSensitive);
-    result += variables;
-
-    if (settings->autoCompletionUserFunctions) {
-        QStringList functions;
-        for (const UserFunction &function : evaluator->userFunctions()) {
-            if (!function.name.startsWith(prefix))
-                continue;
-            QString description = function.description.trimmed();
-            if (description.isEmpty())
-                description = tr("User function");
-            functions.append(QStringLiteral("%1:%2").arg(function.name, description));
-        }
-        functions.sort(Qt::CaseSensitive);
-        result += functions;
-    }
-    return result;
 }
 
 // ---- static helpers ----------------------------------------------------------------------------------------

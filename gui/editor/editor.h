@@ -50,6 +50,10 @@
 class ConstantCompletion;
 class EditorCompletion;
 class Evaluator;
+class Variable;
+struct CompletionName;
+struct CompletionRow;
+struct CompletionSourceKey;
 class QAction;
 class QKeyEvent;
 class QMimeData;
@@ -111,7 +115,8 @@ public:
     QString helpTopicAtCursor();
     // Completion entries ("name:description") for names starting with prefix:
     // unit names inside unit brackets, else functions, variables and user
-    // functions as the settings allow.
+    // functions as the settings allow; built afresh from the catalogues and
+    // the evaluator on every call.
     QStringList completionItemTexts(const QString &prefix, bool inUnit) const;
     void updateActionStates();
     void updateHeight();
@@ -129,9 +134,13 @@ public:
     // Page Down): no application shortcut may take it.
     bool isCompletionNavigationKey(const QKeyEvent *event) const;
     // Fills, sizes, places and shows the completion popup for the
-    // "name:description" entries (entries without ':' make no row).
+    // "name:description" entries (entries without ':' make no row), sorted
+    // by name and then description: the list built afresh, as typing's
+    // narrowed list must equal it.
     void fillCompletionPopup(const QStringList &candidates);
     void stopAutoCompleteTimer();
+    // A text change waits for its completion on the next pass of the event loop.
+    bool isAutoCompletePending() const;
     // The list was dismissed for the current text and cursor position: a
     // trigger for exactly these shows nothing until the next edit.
     void rememberDismissedCompletion();
@@ -283,6 +292,26 @@ private:
     void applyCompletionColors();
     // The rows of the popup: kind letters outside unit brackets.
     QString completionKindLetter(const QString &name) const;
+    // Whether the list opens for the name before the cursor, with its rows
+    // in display order.
+    bool completionToShow(QList<CompletionRow> *rows, bool *inUnit);
+    // What the prepared completion names depend on at the moment.
+    CompletionSourceKey completionSourceKey(bool inUnit) const;
+    // Every name the key's source offers (the prefix-free form of
+    // completionItemTexts).
+    QList<CompletionName> completionNames(const CompletionSourceKey &key) const;
+    // The rows for prefix in display order, narrowed from the prepared
+    // names (prepared again when their source changed).
+    QList<CompletionRow> completionRows(const QString &prefix, bool inUnit);
+    // The arguments of the function being defined replace the rows of
+    // their names (as addArgumentCandidates does for entries).
+    void addArgumentRows(const TokenList &tokens, const QString &prefix, bool inUnit,
+                         QList<CompletionRow> *rows) const;
+    // The description column of a name, as completionItemTexts writes it.
+    QString completionDescription(const CompletionName &entry) const;
+    QString variableCompletionDescription(const Variable &variable) const;
+    QString userFunctionCompletionDescription(const QString &description) const;
+    QString unitCompletionDescription(const QString &name) const;
     // The unit name as inserted between unit brackets: its symbol when it
     // has one and fits there.
     QString completedUnitName(const QString &content, int position, const QString &name) const;

@@ -2,20 +2,31 @@
 // opens and what it offers, the insertion of an accepted name, and the
 // opening of the constant search. The popups themselves live in
 // editorcompletion.cpp and constantcompletion.cpp.
+//
+// What the list offers is worked out in two ways that give the same rows:
+// completionItemTexts builds the entries for one prefix from the catalogues
+// and the evaluator (help topics use it), while typing narrows the names
+// prepared once in the controller's CompletionCandidates and looks up the
+// descriptions of the rows it keeps.
 #include "editor.h"
 
+#include "completioncandidates.h"
 #include "constantcompletion.h"
 #include "editorcompletion.h"
 #include "editortext.h"
 #include "evaluator.h"
 #include "functionrepo.h"
 #include "lookalike.h"
+#include "quantityformatting.h"
 #include "settings.h"
 #include "unitnotation.h"
 #include "units.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +61,22 @@ bool findTypedName(const Evaluator &evaluator, const QString &content, int posit
     return true;
 }
 
+// The display order of the list's rows: by name, equal names by description
+// (what sorting the rows by description and then, stably, by name gives).
+void sortCompletionRows(QList<CompletionRow> *rows)
+{
+    Q_ASSERT(rows);
+    std::stable_sort(rows->begin(), rows->end(), [](const CompletionRow &a, const CompletionRow &b) {
+        const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
+        if (byName != 0)
+            return byName < 0;
+        return QString::compare(a.description, b.description, Qt::CaseSensitive) < 0;
+    });
+}
+
+// The name every unit-name list leaves out.
+constexpr QStringView HiddenUnitName = u"uas";
+
 // The popup colour set among the editor's nine completion colours.
 PopupColors popupColorsOf(const std::array<QColor, 9> &colors, int radius)
 {
@@ -71,6 +98,11 @@ void Editor::stopAutoCompleteTimer()
     autoCompleteTimer->stop();
 }
 
+bool Editor::isAutoCompletePending() const
+{
+    return autoCompleteTimer->isActive();
+}
+
 void Editor::rememberDismissedCompletion()
 {
     dismissedCompletionText = text();
@@ -85,43 +117,246 @@ void Editor::applyCompletionColors()
         constantCompletion->setColors(colors, completionColors[7], completionColors[8]);
 }
 
-// Decides whether the list opens for the name before the cursor and what it offers.
+// Shows the list for the name before the cursor, or closes the list that
+// the last key closed when there is nothing to show.
 void Editor::triggerAutoComplete()
 {
+    QList<CompletionRow> rows;
+    bool inUnit = false;
+    if (completionToShow(&rows, &inUnit))
+        completion->showRows(rows, inUnit);
+    else
+        completion->finishPendingHide();
+}
+
+bool Editor::completionToShow(QList<CompletionRow> *rows, bool *inUnit)
+{
+    Q_ASSERT(rows && inUnit);
     if (suppressNextCompletion) {
         suppressNextCompletion = false;
-        return;
+        return false;
     }
     if (!autoCompletionEnabled)
-        return;
+        return false;
     const QWidget *focus = QApplication::focusWidget();
     if (!hasFocus() && !completion->isPopupVisible() && focus && focus != this && focus != viewport())
-        return;
+        return false;
 
     // Nothing again for the text and position the user dismissed the list at.
     const int pos = cursorPosition();
     const QString content = text();
     if (pos == dismissedCompletionPosition && content == dismissedCompletionText)
-        return;
+        return false;
 
     // The prefix: the name that ends at the cursor, from the last name token.
     TypedName typed;
     if (!findTypedName(*evaluator, content, pos, &typed))
-        return;
+        return false;
     const Token &token = typed.token();
     const int start = unitIdentifierStart(typed.before, int(typed.before.size()));
     const QString prefix = start >= 0 ? typed.before.mid(start) : token.text;
     if (prefix.isEmpty() || (start < 0 && token.position + token.size < typed.before.size()))
-        return;
+        return false;
 
-    QStringList candidates = completionItemTexts(prefix, typed.inUnit);
+    *rows = completionRows(prefix, typed.inUnit);
     if (evaluator->isUserFunctionAssignment() && typed.tokens.size() > 2)
-        addArgumentCandidates(typed.tokens, prefix, &candidates);
+        addArgumentRows(typed.tokens, prefix, typed.inUnit, rows);
+    *inUnit = typed.inUnit;
     // A name typed in full that nothing else continues needs no list.
-    if (candidates.size() == 1 && completionEntryName(candidates.first()) == prefix)
-        return;
-    if (!candidates.isEmpty())
-        fillCompletionPopup(candidates);
+    if (rows->size() == 1 && rows->first().name == prefix)
+        return false;
+    return !rows->isEmpty();
+}
+
+CompletionSourceKey Editor::completionSourceKey(bool inUnit) const
+{
+    const Settings *settings = Settings::instance();
+    CompletionSourceKey key;
+    key.evaluator = evaluator;
+    key.definitionsStamp = evaluator->definitions().stamp();
+    key.inUnit = inUnit;
+    key.builtInFunctions = settings->autoCompletionBuiltInFunctions;
+    key.builtInVariables = settings->autoCompletionBuiltInVariables;
+    key.userVariables = settings->autoCompletionUserVariables;
+    key.userFunctions = settings->autoCompletionUserFunctions;
+    return key;
+}
+
+QList<CompletionName> Editor::completionNames(const CompletionSourceKey &key) const
+{
+    QList<CompletionName> names;
+    QSet<QString> taken;
+    if (key.inUnit) {
+        for (const QString &name : evaluator->allUnitNames()) {
+            if (name == HiddenUnitName || taken.contains(name))
+                continue;
+            taken.insert(name);
+            names.append({name, CompletionSource::Unit});
+        }
+        return names;
+    }
+    if (key.builtInFunctions) {
+        for (const QString &identifier : FunctionRepo::instance()->getAsciiIdentifiers()) {
+            taken.insert(identifier);
+            names.append({identifier, CompletionSource::Function});
+        }
+    }
+    for (const Variable &variable : evaluator->variables()) {
+        const bool wanted = variable.type == Variable::UserDefined ? key.userVariables : key.builtInVariables;
+        if (!wanted || taken.contains(variable.identifier))
+            continue;
+        taken.insert(variable.identifier);
+        names.append({variable.identifier, CompletionSource::Variable});
+    }
+    if (key.userFunctions) {
+        for (const UserFunction &function : evaluator->userFunctions())
+            names.append({function.name, CompletionSource::UserFunction});
+    }
+    return names;
+}
+
+QList<CompletionRow> Editor::completionRows(const QString &prefix, bool inUnit)
+{
+    CompletionCandidates &candidates = completion->candidates();
+    const CompletionSourceKey key = completionSourceKey(inUnit);
+    if (!candidates.isPreparedFor(key))
+        candidates.prepare(key, completionNames(key), inUnit);
+
+    QList<CompletionRow> rows;
+    const QList<qsizetype> &positions = candidates.narrow(prefix);
+    rows.reserve(positions.size());
+    for (qsizetype position : positions) {
+        const CompletionName &entry = candidates.at(position);
+        // A function the repository does not resolve has no description and makes no row.
+        if (entry.source == CompletionSource::Function && !FunctionRepo::instance()->find(entry.name))
+            continue;
+        rows.append({inUnit ? QString() : completionKindLetter(entry.name), entry.name,
+                     completionDescription(entry)});
+    }
+    sortCompletionRows(&rows);
+    return rows;
+}
+
+void Editor::addArgumentRows(const TokenList &tokens, const QString &prefix, bool inUnit,
+                             QList<CompletionRow> *rows) const
+{
+    Q_ASSERT(rows);
+    // The entries addArgumentCandidates makes, turned into rows in their places.
+    QStringList arguments;
+    addArgumentCandidates(tokens, prefix, &arguments);
+    for (const QString &entry : std::as_const(arguments)) {
+        CompletionRow row{QString(), completionEntryName(entry), completionEntryDescription(entry)};
+        row.kind = inUnit ? QString() : completionKindLetter(row.name);
+        rows->removeIf([&row](const CompletionRow &other) { return other.name == row.name; });
+        rows->append(row);
+    }
+    sortCompletionRows(rows);
+}
+
+QString Editor::completionDescription(const CompletionName &entry) const
+{
+    switch (entry.source) {
+    case CompletionSource::Function: {
+        const Function *function = FunctionRepo::instance()->find(entry.name);
+        return function ? function->name() : QString();
+    }
+    case CompletionSource::Variable:
+        return variableCompletionDescription(evaluator->variable(entry.name));
+    case CompletionSource::UserFunction: {
+        const UserFunction *function = evaluator->definitions().userFunction(entry.name);
+        return userFunctionCompletionDescription(function ? function->description : QString());
+    }
+    case CompletionSource::Unit:
+        return unitCompletionDescription(entry.name);
+    }
+    return QString();
+}
+
+QString Editor::variableCompletionDescription(const Variable &variable) const
+{
+    // A global user variable shows its value, whatever its description says.
+    if (variable.type == Variable::UserDefined && Evaluator::isGlobalVariable(variable.identifier))
+        return NumberFormatting::formatQuantity(variable.value);
+    const QString description = variable.description.trimmed();
+    return description.isEmpty() ? NumberFormatting::formatQuantity(variable.value) : description;
+}
+
+QString Editor::userFunctionCompletionDescription(const QString &description) const
+{
+    const QString trimmed = description.trimmed();
+    return trimmed.isEmpty() ? tr("User function") : trimmed;
+}
+
+QString Editor::unitCompletionDescription(const QString &name) const
+{
+    if (const UserUnit *unit = evaluator->userUnit(name)) {
+        const QString description = unit->description.trimmed();
+        return description.isEmpty() ? tr("User unit") : description;
+    }
+    const QString description = Units::unitDisplayName(name);
+    if (description.isEmpty())
+        return tr("Unit");
+    if (Units::isTranslatableUnitName(description))
+        return QCoreApplication::translate("Editor", description.toUtf8().constData());
+    return description;
+}
+
+QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) const
+{
+    const Settings *settings = Settings::instance();
+    QSet<QString> taken;
+    QStringList result;
+
+    if (inUnit) {
+        QStringList group;
+        for (const QString &name : evaluator->allUnitNames()) {
+            if (!completionNameMatches(name, prefix, true) || name == HiddenUnitName || taken.contains(name))
+                continue;
+            taken.insert(name);
+            group.append(name + u':' + unitCompletionDescription(name));
+        }
+        group.sort(Qt::CaseSensitive);
+        return group;
+    }
+
+    if (settings->autoCompletionBuiltInFunctions) {
+        FunctionRepo *repo = FunctionRepo::instance();
+        QStringList group;
+        for (const QString &identifier : repo->getAsciiIdentifiers()) {
+            if (!identifier.startsWith(prefix))
+                continue;
+            taken.insert(identifier);
+            const Function *function = repo->find(identifier);
+            group.append(function ? identifier + u':' + function->name() : identifier);
+        }
+        group.sort(Qt::CaseSensitive);
+        result += group;
+    }
+
+    QStringList variables;
+    for (const Variable &variable : evaluator->variables()) {
+        const bool wanted = variable.type == Variable::UserDefined ? settings->autoCompletionUserVariables
+                                                                   : settings->autoCompletionBuiltInVariables;
+        if (!wanted || !variable.identifier.startsWith(prefix) || taken.contains(variable.identifier))
+            continue;
+        taken.insert(variable.identifier);
+        variables.append(QStringLiteral("%1:%2").arg(variable.identifier, variableCompletionDescription(variable)));
+    }
+    variables.sort(Qt::CaseSensitive);
+    result += variables;
+
+    if (settings->autoCompletionUserFunctions) {
+        QStringList functions;
+        for (const UserFunction &function : evaluator->userFunctions()) {
+            if (!function.name.startsWith(prefix))
+                continue;
+            functions.append(
+                QStringLiteral("%1:%2").arg(function.name, userFunctionCompletionDescription(function.description)));
+        }
+        functions.sort(Qt::CaseSensitive);
+        result += functions;
+    }
+    return result;
 }
 
 QString Editor::completionKindLetter(const QString &name) const
@@ -144,6 +379,7 @@ void Editor::fillCompletionPopup(const QStringList &candidates)
             continue;
         rows.append({inUnit ? QString() : completionKindLetter(name), name, completionEntryDescription(entry)});
     }
+    sortCompletionRows(&rows);
     if (!rows.isEmpty())
         completion->showRows(rows, inUnit);
 }

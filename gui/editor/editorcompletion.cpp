@@ -4,11 +4,15 @@
 #include "settings.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -26,6 +30,10 @@ constexpr int TextColumnPadding = 25;
 constexpr int HeightPadding = 3;
 // The wheel scrolls by the delta divided by this.
 constexpr int WheelDivisor = 8;
+// The most cell sizes (and laid-out texts) remembered per column (and font).
+constexpr qsizetype RememberedCellSizes = 4096;
+// The most fonts whose laid-out texts are kept.
+constexpr qsizetype RememberedFonts = 4;
 
 enum Column { KindColumn = 0, NameColumn = 1, DescriptionColumn = 2 };
 
@@ -69,6 +77,94 @@ int rowHeight(const QTreeWidget *tree)
 {
     return std::max(tree->sizeHintForRow(0), 1);
 }
+
+// Paints the list's cells as the style does, but with each text laid out
+// once (per text and font) instead of on every paint: the style draws the
+// cell's panel, selection and focus without its text, and the text is drawn
+// from a prepared QStaticText where the style puts it, inside the focus-frame
+// margins and aligned as the cell asks, in the style's text colour. Typing
+// repaints the list on every key, and laying its texts out again was most of
+// what a keystroke cost. The columns fit their texts, so nothing is elided.
+class CompletionItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        Q_ASSERT(painter);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        if (needsStyledPanel(opt))
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (text.isEmpty())
+            return;
+
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText &prepared = preparedText(text, opt.font);
+        const QRect placed = QStyle::alignedRect(opt.direction, opt.displayAlignment, prepared.size().toSize(), textRect);
+        QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        painter->setClipRect(textRect, Qt::IntersectClip);
+        painter->setPen(opt.palette.color(group, role));
+        painter->drawStaticText(placed.topLeft(), prepared);
+        painter->restore();
+    }
+
+private:
+    // Whether the style has anything to draw for the cell without its text:
+    // a plain cell (not selected, hovered or focused, without background,
+    // icon or check box) of a view that no style sheet styles shows nothing
+    // but the view's own background.
+    static bool needsStyledPanel(const QStyleOptionViewItem &opt)
+    {
+        constexpr QStyle::State marked = QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus;
+        return (opt.state & marked) || opt.backgroundBrush.style() != Qt::NoBrush
+               || (opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration))
+               || !opt.widget || opt.widget->testAttribute(Qt::WA_StyleSheet);
+    }
+
+    // The text laid out in the font, kept for the next paints.
+    const QStaticText &preparedText(const QString &text, const QFont &font) const
+    {
+        // The list paints in few fonts (the kind column's italic one and the
+        // popup's own), so the fonts are looked up one by one.
+        auto fontTexts = std::find_if(prepared.begin(), prepared.end(),
+                                      [&font](const FontTexts &entry) { return entry.font == font; });
+        if (fontTexts == prepared.end()) {
+            if (prepared.size() >= RememberedFonts)
+                prepared.clear();
+            prepared.append({font, {}});
+            fontTexts = prepared.end() - 1;
+        }
+        QHash<QString, QStaticText> &texts = fontTexts->texts;
+        auto found = texts.find(text);
+        if (found != texts.end())
+            return found.value();
+        if (texts.size() >= RememberedCellSizes)
+            texts.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.prepare(QTransform(), font);
+        return texts.insert(text, laidOut).value();
+    }
+
+    struct FontTexts
+    {
+        QFont font;
+        QHash<QString, QStaticText> texts;
+    };
+    mutable QList<FontTexts> prepared;
+};
 
 } // namespace
 
@@ -154,6 +250,7 @@ EditorCompletionPopup::EditorCompletionPopup(QWidget *parent)
     : CompletionPopup<QTreeWidget>(parent)
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setItemDelegate(new CompletionItemDelegate(this));
 }
 
 bool EditorCompletionPopup::event(QEvent *event)
@@ -188,6 +285,13 @@ void EditorCompletionPopup::wheelEvent(QWheelEvent *event)
     completionWheelScroll(this, event);
 }
 
+void EditorCompletionPopup::changeEvent(QEvent *event)
+{
+    CompletionPopup<QTreeWidget>::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        ++measureGeneration;
+}
+
 // ---- the controller -----------------------------------------------------------------------
 
 EditorCompletion::EditorCompletion(Editor *editor)
@@ -205,6 +309,9 @@ EditorCompletion::EditorCompletion(Editor *editor)
     popup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     popup->setSelectionBehavior(QAbstractItemView::SelectRows);
     popup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every row is one line of text in the popup's font: the view takes the
+    // first row's height for all instead of measuring each row's texts.
+    popup->setUniformRowHeights(true);
     popup->setAttribute(Qt::WA_MouseTracking, true);
     popup->setAttribute(Qt::WA_TranslucentBackground, false);
     popup->setAttribute(Qt::WA_ShowWithoutActivating, true);
@@ -213,6 +320,19 @@ EditorCompletion::EditorCompletion(Editor *editor)
     popup->setFrameStyle(0);
     popup->setAutoFillBackground(true);
     popup->hide();
+
+    // A fill disables the popup's updates; this timer, started after the
+    // view's own zero-interval timers, enables them again.
+    repaintTimer = new QTimer(this);
+    repaintTimer->setSingleShot(true);
+    repaintTimer->setInterval(0);
+    connect(repaintTimer, &QTimer::timeout, popup, [this] {
+        popup->setUpdatesEnabled(true);
+        // A paint the window asked for while updates were off was dropped,
+        // and the window would not ask again: paint now.
+        if (popup->isVisible())
+            popup->repaint();
+    });
 
     // The application filter sees the popup's and its viewport's events as
     // well, so it is installed once: a second filter on the popup would
@@ -223,7 +343,7 @@ EditorCompletion::EditorCompletion(Editor *editor)
 
 bool EditorCompletion::isPopupVisible() const
 {
-    return popup->isVisible();
+    return popup->isVisible() && !hidePending;
 }
 
 QAbstractScrollArea *EditorCompletion::popupView() const
@@ -234,12 +354,33 @@ QAbstractScrollArea *EditorCompletion::popupView() const
 bool EditorCompletion::filterKeyPress(QKeyEvent *event)
 {
     Q_ASSERT(event);
-    if (!popup->isVisible())
+    if (!isPopupVisible())
         return false;
     if (isPopupKey(event->key()))
         return handleKey(event);
-    popup->hide();
+    // The key closes the list. It leaves the screen once this pass of the
+    // event loop is over, unless the text change the key makes fills it
+    // anew: then it is refilled where it stands, never hidden and shown.
+    noteDismissal();
+    hidePending = true;
+    QTimer::singleShot(0, this, &EditorCompletion::finishPendingHide);
     return false;
+}
+
+void EditorCompletion::finishPendingHide()
+{
+    if (!hidePending)
+        return;
+    // A completion still to run decides; this check comes back after it.
+    if (editor->isAutoCompletePending()) {
+        QTimer::singleShot(0, this, &EditorCompletion::finishPendingHide);
+        return;
+    }
+    hidePending = false;
+    // The dismissal was noted when the key arrived.
+    silentHide = true;
+    popup->hide();
+    silentHide = false;
 }
 
 bool EditorCompletion::handleKey(QKeyEvent *event)
@@ -321,19 +462,84 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
 {
     Q_ASSERT(!rows.isEmpty());
     navigated = false;
+    hidePending = false;
     applyColors();
 
-    // The rows, sorted by name and, for equal names, by description (the
-    // tree sorts stably).
+    // The rows in their order; the items of the last fill are reused. The
+    // popup paints once, when the view's own deferred work of this pass
+    // (column repaints, scroll bars) is done too.
     popup->setUpdatesEnabled(false);
-    popup->clear();
-    popup->setColumnHidden(KindColumn, inUnit);
+    setRows(rows, inUnit);
+    popup->setCurrentItem(popup->topLevelItem(0));
+
+    // Column widths and the popup's size: at most VisibleRows rows high.
+    const RowMeasure measure = measureRows();
+    const int widths[] = {measure.widths[KindColumn] + (inUnit ? 0 : KindColumnPadding),
+                          measure.widths[NameColumn] + TextColumnPadding,
+                          measure.widths[DescriptionColumn] + TextColumnPadding};
+    for (int column : {KindColumn, NameColumn, DescriptionColumn}) {
+        if (popup->columnWidth(column) != widths[column])
+            popup->setColumnWidth(column, widths[column]);
+    }
+    const int visible = std::min(int(rows.size()), VisibleRows);
+    // The scroll bar shows exactly when the rows do not fit; set here, it
+    // takes its place at once instead of on a later pass (and paint).
+    const Qt::ScrollBarPolicy scrollBar = rows.size() > VisibleRows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (popup->verticalScrollBarPolicy() != scrollBar)
+        popup->setVerticalScrollBarPolicy(scrollBar);
+    const QSize size(widths[DescriptionColumn] + widths[NameColumn] + (inUnit ? 0 : widths[KindColumn]) + 1,
+                     std::max(measure.firstRowHeight, 1) * visible + HeightPadding);
+
+    // Placement beside the editor, from the start of the word being typed.
+    QTextCursor wordStart = editor->textCursor();
+    wordStart.movePosition(QTextCursor::StartOfWord);
+    const QRect geometry = popup->placeBeside(editor, wordStart, size, colors.cornerRadius);
+    repaintTimer->start();
+    if (!geometry.isValid()) {
+        popup->hide();
+        return;
+    }
+    if (popup->geometry() != geometry)
+        popup->setGeometry(geometry);
+    Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
+    popup->verticalScrollBar()->setValue(popup->verticalScrollBar()->minimum());
+    popup->show();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorCompletion::setRows(const QList<CompletionRow> &rows, bool inUnit)
+{
+    const bool rightToLeft = editor->layoutDirection() == Qt::RightToLeft;
     QFont kindFont = popup->font();
     kindFont.setItalic(true);
-    const bool rightToLeft = editor->layoutDirection() == Qt::RightToLeft;
+    // Items made for the other direction or another font are made afresh.
+    if (rightToLeft != itemsRightToLeft || kindFont != itemsKindFont) {
+        popup->clear();
+        itemsRightToLeft = rightToLeft;
+        itemsKindFont = kindFont;
+    }
+    const int count = popup->topLevelItemCount();
+    const int wanted = int(rows.size());
+    if (count > wanted)
+        popup->model()->removeRows(wanted, count - wanted);
+    popup->setColumnHidden(KindColumn, inUnit);
+    const auto setText = [](QTreeWidgetItem *item, int column, const QString &text) {
+        if (item->text(column) != text)
+            item->setText(column, text);
+    };
+    for (int i = 0; i < std::min(count, wanted); ++i) {
+        QTreeWidgetItem *item = popup->topLevelItem(i);
+        const CompletionRow &row = rows.at(i);
+        setText(item, KindColumn, row.kind);
+        setText(item, NameColumn, row.name);
+        setText(item, DescriptionColumn, row.description);
+    }
+    if (wanted <= count)
+        return;
     QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (const CompletionRow &row : rows) {
+    items.reserve(wanted - count);
+    for (int i = count; i < wanted; ++i) {
+        const CompletionRow &row = rows.at(i);
         auto *item = new QTreeWidgetItem(QStringList{row.kind, row.name, row.description});
         if (rightToLeft)
             item->setTextAlignment(NameColumn, Qt::AlignRight | Qt::AlignVCenter);
@@ -342,36 +548,52 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
         items.append(item);
     }
     popup->addTopLevelItems(items);
-    popup->sortItems(DescriptionColumn, Qt::AscendingOrder);
-    popup->sortItems(NameColumn, Qt::AscendingOrder);
-    popup->setCurrentItem(popup->topLevelItem(0));
+}
 
-    // Column widths and the popup's size: at most VisibleRows rows high.
-    for (int column : {KindColumn, NameColumn, DescriptionColumn})
-        popup->resizeColumnToContents(column);
-    if (!inUnit)
-        popup->setColumnWidth(KindColumn, popup->columnWidth(KindColumn) + KindColumnPadding);
-    popup->setColumnWidth(NameColumn, popup->columnWidth(NameColumn) + TextColumnPadding);
-    popup->setColumnWidth(DescriptionColumn, popup->columnWidth(DescriptionColumn) + TextColumnPadding);
-    const int visible = std::min(int(rows.size()), VisibleRows);
-    const QSize size(popup->columnWidth(DescriptionColumn) + popup->columnWidth(NameColumn)
-                         + (inUnit ? 0 : popup->columnWidth(KindColumn)) + 1,
-                     rowHeight(popup) * visible + HeightPadding);
-
-    // Placement beside the editor, from the start of the word being typed.
-    QTextCursor wordStart = editor->textCursor();
-    wordStart.movePosition(QTextCursor::StartOfWord);
-    const QRect geometry = popup->placeBeside(editor, wordStart, size, colors.cornerRadius);
-    popup->setUpdatesEnabled(true);
-    if (!geometry.isValid()) {
-        popup->hide();
-        return;
+EditorCompletion::RowMeasure EditorCompletion::measureRows()
+{
+    // The view measures at most this many rows for a column's width.
+    const int precision = popup->header()->resizeContentsPrecision();
+    const int count = popup->topLevelItemCount();
+    const int measured = precision > 0 ? std::min(count, precision) : count;
+    // Measured as polished, as the view's own measurement does.
+    popup->ensurePolished();
+    // The sizes hold for the font, style and style sheet they were measured in.
+    const CellSizeKey key{popup->font(), popup->style(), popup->styleSheet(), popup->measuresGeneration()};
+    if (!(key == cellSizeKey)) {
+        cellSizeKey = key;
+        for (QHash<QString, QSize> &sizes : cellSizes)
+            sizes.clear();
     }
-    popup->setGeometry(geometry);
-    Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
-    popup->verticalScrollBar()->setValue(popup->verticalScrollBar()->minimum());
-    popup->show();
-    editor->setFocus(Qt::OtherFocusReason);
+    RowMeasure measure;
+    for (int i = 0; i < measured; ++i) {
+        for (int column : {KindColumn, NameColumn, DescriptionColumn}) {
+            const QSize size = cellSize(i, column);
+            measure.widths[column] = std::max(measure.widths[column], size.width());
+            if (i == 0)
+                measure.firstRowHeight = std::max(measure.firstRowHeight, size.height());
+        }
+    }
+    return measure;
+}
+
+QSize EditorCompletion::cellSize(int row, int column)
+{
+    Q_ASSERT(row >= 0 && row < popup->topLevelItemCount());
+    Q_ASSERT(column >= KindColumn && column <= DescriptionColumn);
+    QHash<QString, QSize> &sizes = cellSizes[column];
+    const QString text = popup->topLevelItem(row)->text(column);
+    const auto found = sizes.constFind(text);
+    if (found != sizes.constEnd())
+        return found.value();
+    // What the view's own column and row measurements ask the delegate.
+    const QSize size = popup->sizeHintForIndex(popup->model()->index(row, column));
+    // Descriptions that show values change with every calculation: the
+    // remembered sizes start over rather than grow without end.
+    if (sizes.size() >= RememberedCellSizes)
+        sizes.clear();
+    sizes.insert(text, size);
+    return size;
 }
 
 void EditorCompletion::doneCompletion()
@@ -431,7 +653,7 @@ bool EditorCompletion::eventFilter(QObject *watched, QEvent *event)
 
     // Anywhere in the application while the list is shown: the wheel over
     // it scrolls it, a press outside it closes it.
-    if (type == QEvent::Wheel && popup->isVisible()) {
+    if (type == QEvent::Wheel && isPopupVisible()) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (isPopupWheel(watched, wheel)
             && (wheel->angleDelta().y() != 0 || wheel->pixelDelta().y() != 0)) {
@@ -440,7 +662,7 @@ bool EditorCompletion::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (type == QEvent::MouseButtonPress && popup->isVisible()) {
+    if (type == QEvent::MouseButtonPress && isPopupVisible()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (!popup->geometry().contains(mouse->globalPosition().toPoint())) {
             noteDismissal();
@@ -459,8 +681,11 @@ bool EditorCompletion::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     case QEvent::Hide:
-        if (watched == popup)
-            noteDismissal();
+        if (watched == popup) {
+            hidePending = false;
+            if (!silentHide)
+                noteDismissal();
+        }
         return false;
     case QEvent::KeyPress:
         if (!handleKey(static_cast<QKeyEvent *>(event)))

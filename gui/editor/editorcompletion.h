@@ -13,20 +13,31 @@
 // click anywhere outside closes the list. The accepted name is reported
 // through selectedCompletion.
 //
+// A key that closes the list (any key but the list's own) takes it off the
+// screen at the end of the event loop's pass; when the text change the key
+// made fills the list again in that pass, the list is refilled where it
+// stands instead, so typing never hides and shows the popup window. Until
+// then the list counts as closed.
+//
 // Invariants: the controller is a child of its editor and lives as long as
 // the editor; the popup is a tool-tip window child of the editor, never
 // takes the focus and is hidden at creation; `navigated` is false right
-// after every fill.
+// after every fill; the remembered cell sizes are those of the popup's
+// current font, style and style sheet.
 // Error discipline: nothing fails; no room on the screen leaves the popup
 // hidden. GUI thread only.
 #pragma once
 
+#include "completioncandidates.h"
 #include "completionpopup.h"
 #include "popups/popups.h"
 #include "token.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -34,6 +45,7 @@
 class Editor;
 class QAbstractScrollArea;
 class QKeyEvent;
+class QTimer;
 class QWheelEvent;
 
 // One row of the completion list.
@@ -82,11 +94,18 @@ class EditorCompletionPopup : public CompletionPopup<QTreeWidget>
 public:
     explicit EditorCompletionPopup(QWidget *parent);
 
+    // Counts the font and style changes, after which measured sizes are stale.
+    int measuresGeneration() const { return measureGeneration; }
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    int measureGeneration = 0;
 };
 
 class EditorCompletion : public QObject
@@ -110,11 +129,19 @@ public:
     void setColors(const PopupColors &colors);
     // Frame, style sheet and corners of the popup from the colour set.
     void applyColors();
-    // Fills, sizes and places the popup for rows (not empty) and shows it;
-    // hides it when there is no room.
+    // Fills, sizes and places the popup for rows (not empty, in the order
+    // shown) and shows it; hides it when there is no room. One pass: the
+    // items of the last fill are reused, and the cells' sizes are measured
+    // once per text (and font and style) and remembered.
     void showRows(const QList<CompletionRow> &rows, bool inUnit);
     // The user moved the current row since the last fill.
     bool isNavigated() const { return navigated; }
+    // The names typing narrows, kept between keystrokes.
+    CompletionCandidates &candidates() { return names; }
+    // Hides the popup that a key closed, unless a completion still to run
+    // in this pass of the event loop may refill it; nothing when no key
+    // closed it.
+    void finishPendingHide();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -130,6 +157,31 @@ signals:
     void selectedCompletion(const QString &completion);
 
 private:
+    // The widest cell of each column among the measured rows, and the
+    // height of the first row (over all its cells, as the view measures it).
+    struct RowMeasure
+    {
+        int widths[3] = {0, 0, 0};
+        int firstRowHeight = 0;
+    };
+    // What the remembered cell sizes were measured under.
+    struct CellSizeKey
+    {
+        QFont font;
+        const QStyle *style = nullptr;
+        QString styleSheet;
+        int generation = -1;
+
+        friend bool operator==(const CellSizeKey &, const CellSizeKey &) = default;
+    };
+
+    // Puts the rows into the popup's items, reusing those there.
+    void setRows(const QList<CompletionRow> &rows, bool inUnit);
+    // The rows the view would measure (at most its resize precision).
+    RowMeasure measureRows();
+    // The delegate's size for a cell (as the view measures a column's width
+    // and a row's height), remembered per column and text.
+    QSize cellSize(int row, int column);
     // Activates the editor's window and focuses the editor, now and again
     // on the next pass of the event loop.
     void refocusEditor();
@@ -145,4 +197,16 @@ private:
     EditorCompletionPopup *popup = nullptr;
     bool navigated = false;
     PopupColors colors;
+    CompletionCandidates names;
+    // A key closed the list; it is hidden at the end of this pass unless refilled.
+    bool hidePending = false;
+    // The hide under way is the pending one: its dismissal was noted already.
+    bool silentHide = false;
+    CellSizeKey cellSizeKey;
+    QHash<QString, QSize> cellSizes[3];
+    // Enables the popup's updates after a fill, on the next pass of the event loop.
+    QTimer *repaintTimer = nullptr;
+    // The direction and kind font the popup's items were made for.
+    bool itemsRightToLeft = false;
+    QFont itemsKindFont;
 };

@@ -65,6 +65,17 @@ QRect globalRect(const QWidget *widget, const QRect &local)
     return QRect(widget->mapToGlobal(local.topLeft()), local.size());
 }
 
+// The rows the list shows: a list dock keeps its rows and hides those its
+// filter does not pass.
+QList<QTreeWidgetItem *> shownItems(const QTreeWidget *tree)
+{
+    QList<QTreeWidgetItem *> items;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (!tree->topLevelItem(i)->isHidden())
+            items.append(tree->topLevelItem(i));
+    return items;
+}
+
 } // namespace
 
 class ScreenshotDockListWidgets : public QObject
@@ -93,15 +104,17 @@ private slots:
         widget.setFont(font);
         widget.resize(760, 320);
         QTreeWidget *tree = widget.treeWidget();
-        QCOMPARE(tree->topLevelItemCount(), 2);
-        QCOMPARE(tree->topLevelItem(0)->text(2), QStringLiteral(u"m\u207B\u00B3"));
+        const QList<QTreeWidgetItem *> shown = shownItems(tree);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first()->text(2), QStringLiteral(u"m\u207B\u00B3"));
+        const int firstRow = tree->indexOfTopLevelItem(shown.first());
         tree->setCurrentItem(nullptr);
         tree->clearSelection();
 
         const QImage shot = showAndGrab(&widget, QStringLiteral("constants-unit-superscript.png"));
         QVERIFY2(!shot.isNull(), "the constants list never appeared");
         const QRect cell =
-            globalRect(tree->viewport(), tree->visualRect(tree->model()->index(0, 2)))
+            globalRect(tree->viewport(), tree->visualRect(tree->model()->index(firstRow, 2)))
                 .adjusted(1, 1, -1, -1);
         const QRgb background = shot.pixel(cell.right() - 2, cell.center().y());
         const QList<QPair<int, int>> runs = inkRuns(shot, cell, background);
@@ -126,7 +139,7 @@ private slots:
         widget.setSearchText(QStringLiteral("no such function"));
         widget.updateList();
         QTreeWidget *list = widget.treeWidget();
-        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(shownItems(list).size(), 0);
 
         const QImage shot = showAndGrab(&widget, QStringLiteral("functions-no-match.png"));
         QVERIFY2(!shot.isNull(), "the functions list never appeared");
