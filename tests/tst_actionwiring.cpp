@@ -655,7 +655,7 @@ private slots:
         watchdog.stop();
         disconnect(persist);
         QCOMPARE(quits, 1);
-        QVERIFY(first->hasPersistedState());
+        QVERIFY(first->lifecycle()->hasPersistedState());
     }
 };
 

@@ -347,7 +347,7 @@ private slots:
         enter(window, QStringLiteral("6"));
         QCOMPARE(bitLiteral(field->value()), QStringLiteral("0b110"));
         editor->setFocus();
-        window->hideStateLabel();
+        window->stateLabel()->hideText();
         QTest::keyClick(editor, Qt::Key_Escape);
         QCOMPARE(field->value(), std::uint64_t(0));
 
@@ -373,7 +373,7 @@ private slots:
         window->handleBitsChanged(QStringLiteral("0b11111111"));
         QCOMPARE(editor->text(), QStringLiteral("0xFF"));
         QCOMPARE(editor->textCursor().selectedText(), QStringLiteral("0xFF"));
-        QCOMPARE(window->stateLabelWidget()->text(), QStringLiteral("Current value: 255"));
+        QCOMPARE(window->stateLabel()->text(), QStringLiteral("Current value: 255"));
 
         // The next change replaces the selected literal.
         QTest::mouseClick(field->bitWidget(8), Qt::LeftButton);

@@ -770,18 +770,18 @@ private slots:
             expected = messages(direct);
         }
         QCOMPARE(expected.size(), asExpression ? 1 : 0);
-        window->hideStateLabel();
+        window->stateLabel()->hideText();
 
         QSignalSpy previews(e, &Editor::autoCalcMessageAvailable);
         d->setTextCursor(selection);
         QCOMPARE(messages(previews), expected);
-        QCOMPARE(window->stateLabelWidget()->isVisible(), asExpression);
+        QCOMPARE(window->stateLabel()->isVisible(), asExpression);
 
         // Without a selection the label goes.
         QTextCursor none = d->textCursor();
         none.clearSelection();
         d->setTextCursor(none);
-        QVERIFY(!window->stateLabelWidget()->isVisible());
+        QVERIFY(!window->stateLabel()->isVisible());
     }
 
     // ---- the dock input test ----------------------------------------------------

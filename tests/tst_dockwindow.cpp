@@ -24,12 +24,6 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-class MainWindowTestAccess
-{
-public:
-    static bool &initializing(MainWindow *w) { return w->initializing; }
-};
-
 namespace {
 
 QAbstractButton *titleButton(QDockWidget *dock, const char *name)
@@ -246,11 +240,11 @@ private slots:
         MainWindow *w = newWindow(false);
         // The refresh the finished window asked for runs first.
         QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
-        MainWindowTestAccess::initializing(w) = true;
+        w->lifecycle()->setInitializing(true);
         w->scheduleAppearanceRefresh(true);
         QVERIFY(!w->appearanceRefreshScheduled);
         QVERIFY(!w->appearanceRefreshForce);
-        MainWindowTestAccess::initializing(w) = false;
+        w->lifecycle()->setInitializing(false);
     }
 
     // A palette change reaches the window: docks in the system look ask for

@@ -490,7 +490,7 @@ private slots:
         }
         Settings::instance()->sessionLayoutJson = splitDocument(children, tabs, names.first());
         MainWindow *w = startRestoredWindow(60000);
-        QVERIFY(!w->isRestoring());
+        QVERIFY(!w->lifecycle()->isRestoring());
         QCOMPARE(w->paneDisplays().size(), panes);
         QVERIFY(splitterDepth(Access::root(w)) <= LayoutLimits::MaxSplitDepth);
         // As many sessions as a window opens, each a tab.
@@ -549,8 +549,8 @@ private slots:
         Session *s = w->sessionTable().value(kept);
         QVERIFY(!s->isPrivate);
         QCOMPARE(s->historySize(), 0);
-        QVERIFY(w->stateLabelWidget()->isVisible());
-        QCOMPARE(w->stateLabelWidget()->text(),
+        QVERIFY(w->stateLabel()->isVisible());
+        QCOMPARE(w->stateLabel()->text(),
                  QStringLiteral("Could not read session file t1.json: unterminated string; it was left unchanged"));
         QCOMPARE(w->paneSessionNames(w->currentDisplay()), (QStringList{kept, QStringLiteral("t2")}));
 
@@ -589,7 +589,7 @@ private slots:
         const QByteArray movedBytes = readAll(moved);
         QCOMPARE(w->currentSession()->name, QStringLiteral("Untitled-1 (2)"));
         QVERIFY(!w->currentSession()->isPrivate);
-        QCOMPARE(w->stateLabelWidget()->text(),
+        QCOMPARE(w->stateLabel()->text(),
                  QStringLiteral("Could not read session file Untitled-1.json: not a Quarkulator session file; "
                                 "it was left unchanged"));
         enter(w, QStringLiteral("6*7"));
@@ -745,9 +745,9 @@ private slots:
         w->showWhenReady();
         if (!whenShown)
             quit();
-        QVERIFY(QTest::qWaitFor([w] { return !w->isRestoring(); }, 5000));
+        QVERIFY(QTest::qWaitFor([w] { return !w->lifecycle()->isRestoring(); }, 5000));
         QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
-        QVERIFY(w->hasPersistedState());
+        QVERIFY(w->lifecycle()->hasPersistedState());
         QVERIFY(restoringAtQuit);
         // Once the state is persisted, no further window opens.
         QCOMPARE(windowsAtQuit, whenShown ? 3 : 1);

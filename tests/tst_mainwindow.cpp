@@ -45,7 +45,6 @@ class MainWindowTestAccess
 public:
     static bool autoAnsArmed(MainWindow *w) { return w->autoAnsArmed; }
     static bool saveTimerActive(MainWindow *w) { return w->persistence->isSaveTimerActive(); }
-    static void setStatePersisted(MainWindow *w, bool on) { w->statePersisted = on; }
     static void applyTheme(MainWindow *w) { w->applyThemeToPanes(); }
     static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
 };
@@ -193,10 +192,10 @@ private slots:
         enter(window, QStringLiteral("1+2"));
         enter(window, QStringLiteral("1/0"));
         QCOMPARE(window->currentSession()->historySize(), 1);
-        QVERIFY(window->stateLabelWidget()->isVisible());
-        QVERIFY2(window->stateLabelWidget()->text().contains(QStringLiteral("division by zero"),
+        QVERIFY(window->stateLabel()->isVisible());
+        QVERIFY2(window->stateLabel()->text().contains(QStringLiteral("division by zero"),
                                                              Qt::CaseInsensitive),
-                 qPrintable(window->stateLabelWidget()->text()));
+                 qPrintable(window->stateLabel()->text()));
         // The failed text stays in the editor for correction.
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("1/0"));
     }
@@ -231,13 +230,13 @@ private slots:
         Session *s = window->currentSession();
         if (!result.isEmpty()) {
             QCOMPARE(s->historySize(), 1);
-            QVERIFY(!window->stateLabelWidget()->isVisible());
+            QVERIFY(!window->stateLabel()->isVisible());
             const QStringList lines = window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
             QVERIFY2(lines.contains(result), qPrintable(lines.join(QLatin1Char('|'))));
         } else {
             QCOMPARE(s->historySize(), 0);
-            QVERIFY(window->stateLabelWidget()->isVisible());
-            QCOMPARE(window->stateLabelWidget()->text(), error);
+            QVERIFY(window->stateLabel()->isVisible());
+            QCOMPARE(window->stateLabel()->text(), error);
         }
     }
 
@@ -245,7 +244,7 @@ private slots:
     {
         enter(window, QStringLiteral("   "));
         QCOMPARE(window->currentSession()->historySize(), 0);
-        QVERIFY(!window->stateLabelWidget()->isVisible());
+        QVERIFY(!window->stateLabel()->isVisible());
     }
 
     void burstGivesOneWrite()
@@ -375,7 +374,7 @@ private slots:
             "History Size Limit Reached\nThis calculation fills the last available history slot. Future "
             "calculations will remove the oldest calculation from history. You can increase the limit from "
             "Session > History Size Limit.");
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         const auto showsNotice = [label, &notice] { return label->isVisible() && label->text() == notice; };
         enter(window, QStringLiteral("1"));
         enter(window, QStringLiteral("2"));
@@ -410,14 +409,14 @@ private slots:
         const QList<HistoryEntry> before = window->historySnapshot();
         window->startHistoryEntryEdit(1);
         QVERIFY(window->isEditingHistoryEntry());
-        QCOMPARE(window->stateLabelWidget()->text(),
+        QCOMPARE(window->stateLabel()->text(),
                  QStringLiteral("Editing calculation. Press Esc twice to cancel."));
         window->currentEditor()->setText(QStringLiteral("y=x-2"));
         QTest::keyClick(window->currentEditor(), Qt::Key_Return);
         // Entry 4 divides by zero now: reported, everything as before.
-        QVERIFY2(window->stateLabelWidget()->text().startsWith(
+        QVERIFY2(window->stateLabel()->text().startsWith(
                      QStringLiteral("Could not recalculate from calculation 4: ")),
-                 qPrintable(window->stateLabelWidget()->text()));
+                 qPrintable(window->stateLabel()->text()));
         QVERIFY(window->isEditingHistoryEntry());
         QCOMPARE(s->historySize(), 5);
         for (int i = 0; i < 5; ++i)
@@ -439,7 +438,7 @@ private slots:
         enter(window, QStringLiteral("1+1"));
         window->startHistoryEntryEdit(0);
         QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
-        QVERIFY(!window->stateLabelWidget()->isVisible());
+        QVERIFY(!window->stateLabel()->isVisible());
         QVERIFY(window->isEditingHistoryEntry());
         QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
         QVERIFY(!window->isEditingHistoryEntry());
@@ -464,7 +463,7 @@ private slots:
         const QString name = window->currentSession()->name;
         window->currentEditor()->setText(QStringLiteral("unfinished"));
         window->persistState();
-        QVERIFY(window->hasPersistedState());
+        QVERIFY(window->lifecycle()->hasPersistedState());
         // A second call is a no-op.
         window->persistState();
         closeWindow(window);
@@ -666,7 +665,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         enter(window, QStringLiteral("1/0"));
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         QTRY_VERIFY(label->isVisible());
         const QColor fill = toolTipAppearance == 1
                                 ? themeColor(themeColorsFromSettings(Settings::instance()), 3).background
@@ -745,7 +744,7 @@ private slots:
         const QString name = window->currentSession()->name;
         const QString path = sessionFilePath(name);
         const QString fileName = QFileInfo(path).fileName();
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         const auto tellsFailure = [label, fileName] {
             const QString start =
                 QStringLiteral("Files not saved: 1. Could not save the session to %1: ").arg(fileName);
@@ -773,7 +772,7 @@ private slots:
             QCOMPARE(fileBytes(path), firstBody);
 
         // Dismissed, it stays; further changes and failed retries keep it.
-        window->hideStateLabel();
+        window->stateLabel()->hideText();
         QVERIFY(tellsFailure());
         enter(window, QStringLiteral("3+4"));
         QTest::qWait(3 * unsaved->retryInterval());

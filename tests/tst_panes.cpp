@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(window->centralWidget()->findChild<QSplitter *>()->objectName(),
                  QStringLiteral("MainSplitContainer"));
         QVERIFY(window->findChild<QWidget *>(QStringLiteral("SessionTabBarRow")));
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         QCOMPARE(label->objectName(), QStringLiteral("EditorStatePopup"));
         auto *close = label->findChild<QPushButton *>();
         QVERIFY(close && close->isFlat());
@@ -303,9 +303,9 @@ private slots:
         enter(e, QStringLiteral("6*7"));
         Access::startEdit(window, 0);
         QVERIFY(window->isEditingHistoryEntry());
-        QVERIFY(window->stateLabelWidget()->isVisible());
+        QVERIFY(window->stateLabel()->isVisible());
         emit e->escapePressed();
-        QVERIFY(!window->stateLabelWidget()->isVisible());
+        QVERIFY(!window->stateLabel()->isVisible());
         QVERIFY(window->isEditingHistoryEntry());
         emit e->escapePressed();
         QVERIFY(!window->isEditingHistoryEntry());

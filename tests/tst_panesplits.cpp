@@ -393,8 +393,8 @@ private slots:
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QCOMPARE(fileBytes(path), old);
         QVERIFY(window->sessionTable().contains(QStringLiteral("Alpha")));
-        QTRY_VERIFY(window->stateLabelWidget()->isVisible()
-                    && window->stateLabelWidget()->text().contains(QStringLiteral("Alpha.json")));
+        QTRY_VERIFY(window->stateLabel()->isVisible()
+                    && window->stateLabel()->text().contains(QStringLiteral("Alpha.json")));
     }
 
     // A pane whose last tab moved away is removed, or refilled with an

@@ -398,17 +398,17 @@ void TestPreview::stateLabelInAnyLanguage()
         QVERIFY(QCoreApplication::installTranslator(&translator));
     auto *window = new MainWindow(true);
     window->showWhenReady();
-    QVERIFY(QTest::qWaitFor([window] { return !window->isRestoring(); }, 5000));
+    QVERIFY(QTest::qWaitFor([window] { return !window->lifecycle()->isRestoring(); }, 5000));
     Editor *editor = window->currentEditor();
-    QLabel *label = window->stateLabelWidget();
+    QLabel *label = window->stateLabel();
 
     // The preview shows while typing and stays over a separator drag.
     editor->insert(QStringLiteral("1+2"));
     QVERIFY(label->isVisible());
     QCOMPARE(label->text().startsWith(QStringLiteral("CURRENT RESULT:")), translated);
-    window->hideStateLabelUnlessCurrentResult();
+    window->stateLabel()->hideUnlessCurrentResult();
     QVERIFY(label->isVisible());
-    QVERIFY(window->stateLabelShowsCurrentResult());
+    QVERIFY(window->stateLabel()->showsCurrentResult());
 
     // Escape dismisses it, and the same result does not come back.
     QTest::keyClick(editor, Qt::Key_Escape);
@@ -420,7 +420,7 @@ void TestPreview::stateLabelInAnyLanguage()
     editor->insert(QStringLiteral("+"));
     editor->insert(QStringLiteral("4"));
     QVERIFY(label->isVisible());
-    window->hideStateLabel();
+    window->stateLabel()->hideText();
     QVERIFY(!label->isVisible());
     editor->refreshAutoCalc();
     QVERIFY(!label->isVisible());
@@ -428,8 +428,8 @@ void TestPreview::stateLabelInAnyLanguage()
     // A message that is no result is hidden by a separator drag.
     editor->setText(QStringLiteral("sin("));
     QVERIFY(label->isVisible());
-    QVERIFY(!window->stateLabelShowsCurrentResult());
-    window->hideStateLabelUnlessCurrentResult();
+    QVERIFY(!window->stateLabel()->showsCurrentResult());
+    window->stateLabel()->hideUnlessCurrentResult();
     QVERIFY(!label->isVisible());
 
     waitForPendingSaves();

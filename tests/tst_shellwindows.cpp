@@ -191,7 +191,7 @@ private slots:
     {
         MainWindow *a = first();
         a->persistState();
-        QVERIFY(a->hasPersistedState());
+        QVERIFY(a->lifecycle()->hasPersistedState());
         QCOMPARE(a->createNewWindow(true), nullptr);
         QCOMPARE(WindowRegistry::liveWindows().size(), 1);
         // No new tab either.
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(a->testAttribute(Qt::WA_WState_Created));
         auto *b = track(new MainWindow(false));
         QVERIFY(!b->testAttribute(Qt::WA_WState_Created));
-        QTRY_VERIFY(!a->isRestoring());
+        QTRY_VERIFY(!a->lifecycle()->isRestoring());
     }
 
     void preferredLaunchWindow()
@@ -254,7 +254,7 @@ private slots:
         // What a shutdown does now goes through the other window.
         enter(b, QStringLiteral("1+1"));
         primaryWindow()->persistState();
-        QVERIFY(b->hasPersistedState());
+        QVERIFY(b->lifecycle()->hasPersistedState());
         QJsonObject bBody;
         QVERIFY(readSessionFile(sessionFilePath(b->currentSession()->name), &bBody));
         QCOMPARE(bBody.value(QStringLiteral("history")).toArray().size(), 1);

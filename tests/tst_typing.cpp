@@ -85,7 +85,7 @@ MainWindow *startWindow()
     removeSessionFiles();
     auto *window = new MainWindow(true);
     window->showWhenReady();
-    if (!QTest::qWaitFor([window] { return !window->isRestoring(); }, 5000)) {
+    if (!QTest::qWaitFor([window] { return !window->lifecycle()->isRestoring(); }, 5000)) {
         delete window;
         return nullptr;
     }
@@ -689,11 +689,11 @@ private slots:
         QCOMPARE(editor->text(), editorAfter);
         QCOMPARE(editor->cursorPosition(), int(editorAfter.size()));
         if (stateText.isEmpty()) {
-            QVERIFY(!window->stateLabelWidget()->isVisible());
+            QVERIFY(!window->stateLabel()->isVisible());
         } else {
-            QVERIFY(window->stateLabelWidget()->isVisible());
-            QVERIFY2(window->stateLabelWidget()->text().contains(stateText, Qt::CaseInsensitive),
-                     qPrintable(window->stateLabelWidget()->text()));
+            QVERIFY(window->stateLabel()->isVisible());
+            QVERIFY2(window->stateLabel()->text().contains(stateText, Qt::CaseInsensitive),
+                     qPrintable(window->stateLabel()->text()));
         }
         waitForPendingSaves();
         delete window;

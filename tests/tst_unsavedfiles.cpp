@@ -325,7 +325,7 @@ private slots:
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.skipReason()));
         window = startRestoredWindow();
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         const QString path = sessionFilePath(window->currentSession()->name);
         enter(window, QStringLiteral("1+2"));
         QTRY_COMPARE(historyEntriesIn(path), 1);
@@ -343,7 +343,7 @@ private slots:
 
         // Nothing dismisses it: not the label's own hiding, not Escape, not
         // a preview that comes and goes.
-        window->hideStateLabel();
+        window->stateLabel()->hideText();
         QVERIFY(label->isVisible());
         QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
         QVERIFY(label->isVisible());
@@ -404,7 +404,7 @@ private slots:
         window->persistStateAskingAboutUnsavedFiles(window);
         QCOMPARE(responder.titles, (QStringList{QStringLiteral("Unsaved Calculations"),
                                                 QStringLiteral("Export Unsaved Sessions")}));
-        QVERIFY(window->hasPersistedState());
+        QVERIFY(window->lifecycle()->hasPersistedState());
         const QString exported = QDir(elsewhere.path()).filePath(QFileInfo(path).fileName());
         QFile file(exported);
         QVERIFY(file.open(QIODevice::ReadOnly));

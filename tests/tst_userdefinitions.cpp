@@ -221,9 +221,9 @@ bool refusesAsGlobal(MainWindow *w, const QString &name)
 {
     enter(w, name + QStringLiteral("=5"));
     const QString refusal = QStringLiteral("%1 is a global user definition and cannot be overridden in this session.");
-    const bool refused = w->stateLabelWidget()->text().contains(refusal.arg(name));
+    const bool refused = w->stateLabel()->text().contains(refusal.arg(name));
     if (!refused)
-        qWarning("state label: %s", qPrintable(w->stateLabelWidget()->text()));
+        qWarning("state label: %s", qPrintable(w->stateLabel()->text()));
     return refused;
 }
 
@@ -490,7 +490,7 @@ private slots:
         window->startHistoryEntryEdit(0);
         window->currentEditor()->setText(QStringLiteral("g+3"));
         QTest::keyClick(window->currentEditor(), Qt::Key_Return);
-        QVERIFY2(!window->isEditingHistoryEntry(), qPrintable(window->stateLabelWidget()->text()));
+        QVERIFY2(!window->isEditingHistoryEntry(), qPrintable(window->stateLabel()->text()));
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("g+3"));
         QCOMPARE(formatted(s->historyEntry(0).result()), QStringLiteral("5"));
         QCOMPARE(formatted(s->historyEntry(1).result()), QStringLiteral("4"));
@@ -631,7 +631,7 @@ private slots:
         window->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("k=7\n"));
-        QCOMPARE(window->stateLabelWidget()->text(), QStringLiteral("User definitions saved."));
+        QCOMPARE(window->stateLabel()->text(), QStringLiteral("User definitions saved."));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("k")), QStringLiteral("7"));
         QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("k")), QStringLiteral("7"));
         QVERIFY(!second->currentEvaluator()->hasVariable(QStringLiteral("old")));
@@ -679,7 +679,7 @@ private slots:
             QDir(path).removeRecursively();
         QVERIFY(finished);
         QCOMPARE(boxes, (QStringList{QStringLiteral("User Definitions|The user definitions file could not be written.")}));
-        QVERIFY(window->stateLabelWidget()->text() != QStringLiteral("User definitions saved."));
+        QVERIFY(window->stateLabel()->text() != QStringLiteral("User definitions saved."));
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("k=8"));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("k")), QStringLiteral("8"));
     }
@@ -718,7 +718,7 @@ private slots:
         if (saveAnyway) {
             QCOMPARE(Settings::instance()->startupDefinitions, text);
             QVERIFY(QFileInfo::exists(startupDefinitionsFilePath()));
-            QCOMPARE(window->stateLabelWidget()->text(), QStringLiteral("User definitions saved."));
+            QCOMPARE(window->stateLabel()->text(), QStringLiteral("User definitions saved."));
             QCOMPARE(evaluated(evaluator(), QStringLiteral("good")), QStringLiteral("1"));
         } else {
             QCOMPARE(Settings::instance()->startupDefinitions, QString());
@@ -749,7 +749,7 @@ private slots:
         QVERIFY(saveStartupDefinitions(settings));
         settings->startupDefinitions.clear();
         window = startWindow();
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         QTest::qWait(100);
         QCOMPARE(evaluated(evaluator(), QStringLiteral("ok")), QStringLiteral("1"));
         if (told.isEmpty()) {
@@ -759,11 +759,11 @@ private slots:
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), told);
         // Once: a window opened later does not tell it again.
-        window->hideStateLabel();
+        window->stateLabel()->hideText();
         FurtherWindows further;
         MainWindow *second = further.open(window);
         QTest::qWait(100);
-        QVERIFY(!second->stateLabelWidget()->isVisible());
+        QVERIFY(!second->stateLabel()->isVisible());
         QVERIFY(!label->isVisible());
         further.closeAll();
     }

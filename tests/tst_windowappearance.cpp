@@ -35,7 +35,6 @@
 class MainWindowTestAccess
 {
 public:
-    static void setInitializing(MainWindow *w, bool on) { w->initializing = on; }
     static void applyKeypadTheme(MainWindow *w) { w->applyKeypadThemeColors(); }
 };
 
@@ -370,8 +369,8 @@ private slots:
         QFETCH(bool, initializing);
         QFETCH(bool, posted);
         Settings::instance()->toolTipAppearance = 0;
-        MainWindowTestAccess::setInitializing(window, initializing);
-        const auto restore = qScopeGuard([this] { MainWindowTestAccess::setInitializing(window, false); });
+        window->lifecycle()->setInitializing(initializing);
+        const auto restore = qScopeGuard([this] { window->lifecycle()->setInitializing(false); });
         QEvent event{QEvent::Type(eventType)};
         QCOMPARE(window->scheduleToolTipRefresh(&event), posted);
         QCOMPARE(window->property("quarkulatorToolTipRefreshPending").toBool(), posted);
@@ -447,8 +446,8 @@ private slots:
     {
         QFETCH(int, toolTipAppearance);
         Settings::instance()->toolTipAppearance = toolTipAppearance;
-        window->showStateLabel(QStringLiteral("Error"));
-        QLabel *label = window->stateLabelWidget();
+        window->stateLabel()->showText(QStringLiteral("Error"));
+        QLabel *label = window->stateLabel();
         auto *button = label->findChild<QPushButton *>();
         QVERIFY(button);
         const QList<QColor> tones = tonesOf(QStringLiteral("One Dark"));

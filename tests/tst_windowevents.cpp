@@ -44,12 +44,7 @@ public:
                : which == QLatin1String("format") ? w->formatButton
                                                   : w->precisionButton;
     }
-    static void showLabel(MainWindow *w, const QString &text, AutoCalcMessageKind kind)
-    {
-        w->showStateLabelOfKind(text, kind);
-    }
     static bool filter(MainWindow *w, QObject *watched, QEvent *e) { return w->eventFilter(watched, e); }
-    static bool persisted(MainWindow *w) { return w->statePersisted; }
 };
 
 using Access = MainWindowTestAccess;
@@ -297,10 +292,11 @@ private slots:
     {
         QFETCH(bool, currentResult);
         QFETCH(bool, onSplitterHandle);
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         QVERIFY(label);
-        Access::showLabel(window, currentResult ? QStringLiteral("Current result: 2") : QStringLiteral("Syntax error"),
-                          currentResult ? AutoCalcMessageKind::CurrentResult : AutoCalcMessageKind::Other);
+        window->stateLabel()->showText(currentResult ? QStringLiteral("Current result: 2")
+                                                     : QStringLiteral("Syntax error"),
+                                       currentResult ? AutoCalcMessageKind::CurrentResult : AutoCalcMessageKind::Other);
         QVERIFY(label->isVisible());
 
         QPoint at(2, 2);
@@ -325,8 +321,8 @@ private slots:
 
     void stateLabelClick()
     {
-        QLabel *label = window->stateLabelWidget();
-        Access::showLabel(window, QStringLiteral("Syntax error"), AutoCalcMessageKind::Other);
+        QLabel *label = window->stateLabel();
+        window->stateLabel()->showText(QStringLiteral("Syntax error"), AutoCalcMessageKind::Other);
         QVERIFY(label->isVisible());
         QTest::mouseClick(label, Qt::RightButton, {}, QPoint(3, 3));
         QVERIFY(label->isVisible());
@@ -343,13 +339,13 @@ private slots:
         // Another window's filter leaves the quit alone.
         QVERIFY(!Access::filter(other, QCoreApplication::instance(), &quit));
         QVERIFY(!isShutdownInProgress());
-        QVERIFY(!Access::persisted(other));
+        QVERIFY(!other->lifecycle()->hasPersistedState());
         // The primary window's filter starts the shutdown and persists; the
         // event goes on.
         QVERIFY(!Access::filter(window, QCoreApplication::instance(), &quit));
         QVERIFY(isShutdownInProgress());
         QVERIFY(QCoreApplication::instance()->property("quarkulatorShutdownInProgress").toBool());
-        QVERIFY(Access::persisted(window));
+        QVERIFY(window->lifecycle()->hasPersistedState());
         const QString layout = Settings::instance()->sessionLayoutJson;
         QVERIFY(!layout.isEmpty());
         // A second quit persists nothing again.

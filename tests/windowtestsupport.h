@@ -67,7 +67,7 @@ inline MainWindow *startRestoredWindow(int timeoutMs = 5000)
 {
     auto *w = new MainWindow(true);
     w->showWhenReady();
-    if (!QTest::qWaitFor([w] { return !w->isRestoring(); }, timeoutMs))
+    if (!QTest::qWaitFor([w] { return !w->lifecycle()->isRestoring(); }, timeoutMs))
         qWarning("window did not finish restoring");
     return w;
 }

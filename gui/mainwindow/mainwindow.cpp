@@ -33,7 +33,7 @@
 #include <QUuid>
 
 MainWindow::MainWindow(bool restoringArg)
-    : QMainWindow(nullptr), restoringAtStart(restoringArg), restoring(restoringArg)
+    : QMainWindow(nullptr), lifecycleState(restoringArg)
 {
     // Fields take their initial values above. The process keeps running
     // when the last window closes, until the shutdown path quits.
@@ -80,8 +80,8 @@ MainWindow::MainWindow(bool restoringArg)
     // The primary window of a start-up restore may open a private tab after
     // it; the further windows of a restored layout then show without taking
     // the activation from it.
-    openPrivateTabAfterRestore =
-        restoring && primaryWindow() == this && !creatingLayoutWindows() && settings->openPrivateTabOnStartup;
+    openPrivateTabAfterRestore = lifecycleState.isRestoring() && primaryWindow() == this && !creatingLayoutWindows()
+                                 && settings->openPrivateTabOnStartup;
     if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->openPrivateTabAfterRestore)
         setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -104,7 +104,10 @@ MainWindow::MainWindow(bool restoringArg)
             &MainWindow::handleSessionSaveFinished);
     // While files are not saved the state label says so, and they are
     // written again every few seconds.
-    connect(UnsavedFiles::instance(), &UnsavedFiles::changed, this, &MainWindow::refreshUnsavedNotice);
+    connect(UnsavedFiles::instance(), &UnsavedFiles::changed, this, [this] {
+        if (stateLabelObject)
+            stateLabelObject->refreshUnsavedNotice();
+    });
     connectUnsavedFilesRetry();
 
     // The window follows the application's focus and filters the events of
@@ -146,12 +149,12 @@ MainWindow::MainWindow(bool restoringArg)
 
     // Apply the settings; for a restoring window this starts the restore.
     applySettings(true);
-    initializing = false;
+    lifecycleState.setInitializing(false);
 
     // The whole window in the theme, then the panes (a restoring window
     // themes them once restored).
     refreshWindowAppearance();
-    if (!restoring)
+    if (!lifecycleState.isRestoring())
         applyThemeToPanes();
     // The application style wraps itself in the dock chrome style once.
     installDockChromeStyle();
@@ -220,8 +223,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::showWhenReady()
 {
-    if (restoring) {
-        showPending = true;
+    if (lifecycleState.isRestoring()) {
+        lifecycleState.setShowPending(true);
         return;
     }
     const bool withoutActivating = testAttribute(Qt::WA_ShowWithoutActivating);
@@ -260,7 +263,7 @@ void MainWindow::showRestoredWindow(const QByteArray &geometry)
 
 void MainWindow::setVisible(bool visible)
 {
-    showPending = false;
+    lifecycleState.setShowPending(false);
     QMainWindow::setVisible(visible);
 }
 
@@ -294,7 +297,7 @@ QPoint newWindowPosition(const QRect &sourceFrame, const QSize &size, const QRec
 
 MainWindow *MainWindow::createNewWindow(bool activate)
 {
-    if (statePersisted)
+    if (lifecycleState.hasPersistedState())
         return nullptr;
     auto *window = new MainWindow(false);
     window->setAttribute(Qt::WA_DeleteOnClose);

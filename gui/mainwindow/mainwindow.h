@@ -7,8 +7,8 @@
 // files of this folder:
 //   mainwindow.cpp              construction, destruction, showing,
 //                               further windows and closing
-//   mainwindow_calculation.cpp  the calculation flow, history edits, the
-//                               state label, AutoAns and bulk evaluation
+//   mainwindow_calculation.cpp  the calculation flow, history edits,
+//                               AutoAns and bulk evaluation
 //   mainwindow_sessions.cpp     deferred saves, the single-session restore,
 //                               the layout restore and writer, shutdown
 //                               persistence
@@ -43,6 +43,8 @@
 //   mainwindow_language.cpp     the interface language, its direction and
 //                               font, and the language and font dialogs
 // State that forms a concern of its own lives in a class the window owns:
+//   windowlifecycle.h           construction, restore and shutdown flags
+//   statelabel.h                the state label over the active editor
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
 //   keys/actionregistry.h       the actions, groups and menus by id
@@ -72,7 +74,9 @@
 #include "sessionfiles.h"
 #include "tabs/panetree.h"
 #include "docks/dockmanager.h"
+#include "statelabel.h"
 #include "unsavedfiles.h"
+#include "windowlifecycle.h"
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -144,11 +148,13 @@ public:
     Evaluator *currentEvaluator() const { return evaluator; }
     Editor *currentEditor() const { return editor; }
     ResultDisplay *currentDisplay() const { return display; }
-    QLabel *stateLabelWidget() const { return stateLabel; }
+    // The floating state label over the active editor; null only while
+    // the window is built, until its first pane exists.
+    StateLabel *stateLabel() const { return stateLabelObject; }
     const SessionTable &sessionTable() const { return sessions; }
-    bool isRestoring() const { return restoring; }
-    bool isShowPending() const { return showPending; }
-    bool hasPersistedState() const { return statePersisted; }
+    // Where the window stands between construction, restore and shutdown.
+    WindowLifecycle *lifecycle() { return &lifecycleState; }
+    const WindowLifecycle *lifecycle() const { return &lifecycleState; }
     bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
     QAction *action(const QString &id) const { return actions.value(id); }
 
@@ -165,9 +171,6 @@ public:
     // The current session's entries, oldest first.
     QList<HistoryEntry> historySnapshot() const;
     void restoreDisplayScroll(int value);
-    void hideStateLabelUnlessCurrentResult();
-    // The state label is shown with the preview of the editor's whole text.
-    bool stateLabelShowsCurrentResult() const;
 
     // --- sessions on disk ------------------------------------------------
     void startDeferredSave();
@@ -315,15 +318,11 @@ public slots:
     void handleBulkEvaluationStarted();
     void handleBulkEvaluationFinished();
     void handleCopyAvailable(bool available);
-    void showStateLabel(const QString &text);
-    void hideStateLabel();
     void flushDeferredSave();
     // A session write finished (any window's): the outcome for one of this
     // window's session files goes to the record of unsaved files, and a
     // failed session stays due for saving.
     void handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText);
-    // The state label's notice follows the record of unsaved files.
-    void refreshUnsavedNotice();
     void copy();
     void insertHistoryExpressionIntoEditor(const QString &text);
     void handleDisplaySelectionChange();
@@ -378,13 +377,11 @@ private:
     // Branches of `eventFilter`, in the order they run.
     bool recordDockSizesBeforeResize(QObject *watched, QEvent *e);
     bool routeWindowShortcut(QObject *watched, QEvent *e);
-    bool paintStateLabelPanel(QObject *watched, QEvent *e);
     bool persistStateOnQuit(QObject *watched, QEvent *e);
     bool cycleFocusOnWidgetKey(QObject *watched, QEvent *e);
     bool hideStateLabelOnSplitterDrag(QObject *watched, QEvent *e);
     bool keepFocusInDocks(QObject *watched, QEvent *e);
     bool followEditorEvent(QObject *watched, QEvent *e);
-    bool hideStateLabelOnPress(QObject *watched, QEvent *e);
     bool openIndicatorMenuFromCaption(QObject *watched, QEvent *e);
     bool hideDockOnClose(QObject *watched, QEvent *e);
     // The object is a widget of this window or of one of its docks.
@@ -419,7 +416,6 @@ private:
     void connectFirstPaneSignals();
     void syncEditActions();
     void syncPrivacyAction();
-    void styleStateLabel();
     void applyThemeToPanes();
 
     // sessions on disk
@@ -493,11 +489,10 @@ private:
 
     // ---- fields ---------------------------------------------------------
     QMap<QString, QAction *> actions;
-    QLabel *stateLabel = nullptr;
+    StateLabel *stateLabelObject = nullptr;
     ResultDisplay *display = nullptr;
     Editor *editor = nullptr;
     Keypad *&keypad = keypadHolder.keypad;
-    bool initializing = true;
     char currentAngleUnit = 'd';
     char currentResultFormat = 'g';
     int currentPrecision = -1;
@@ -511,18 +506,13 @@ private:
     SessionTable sessions;
     QWidget *copySource = nullptr;
     int editingHistoryIndex = -1;
-    bool statePersisted = false;
-    bool restoringAtStart = false;
-    bool geometryRestored = false;
-    bool restoring = false;
-    bool showPending = false;
+    WindowLifecycle lifecycleState;
     bool openPrivateTabAfterRestore = false;
     // The deferred save, the scroll memory and the start-up reads; a child
     // of the window.
     WindowPersistence *persistence = nullptr;
 
     // calculation flow
-    QPushButton *stateLabelCloseButton = nullptr;
     bool autoAnsArmed = false;
     bool bulkEvaluation = false;
     // The first line of a bulk evaluation that did not enter the history and
@@ -534,23 +524,8 @@ private:
     bool pendingVariablesChanged = false;
     bool pendingFunctionsChanged = false;
     bool pendingUnitsChanged = false;
-    bool currentResultDismissed = false;
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
-    QString lastCurrentResultText;
-
-    // auto-calculation preview: the kind of message the state label shows,
-    // so that no decision depends on the translated text; the label shows
-    // a text of that kind
-    AutoCalcMessageKind stateLabelKind = AutoCalcMessageKind::Other;
-    void showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind);
-    // Shows text in the state label, placed over the editor; unsavedNotice:
-    // the text is the notice of unsaved files, which no button closes.
-    void presentStateLabel(const QString &text, AutoCalcMessageKind kind, bool unsavedNotice);
-    // The label is visible with a message other than the unsaved-files notice.
-    bool stateLabelShowsMessage() const;
-    // The label shows the notice of unsaved files.
-    bool stateLabelHoldsUnsavedNotice = false;
 
     // panes: the pane tree holds the registries; the names below refer
     // into it (display → shown session name, display → tab names in order,
@@ -1225,7 +1200,6 @@ public:
     bool scheduleStatusBarRefresh(const QEvent *event);
     bool scheduleToolTipRefresh(const QEvent *event);
     QWidget *keypadContainerWidget() const { return keypadContainer; }
-    QPushButton *stateLabelCloseButtonWidget() const { return stateLabelCloseButton; }
 
 public slots:
     // Applies the preset's six choices; any value but Classic and Modern is Hybrid.

@@ -120,7 +120,7 @@ void repaintTitleBars()
 
 void MainWindow::applyThemeToPanes()
 {
-    if (initializing)
+    if (lifecycleState.isInitializing())
         return;
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyThemeSurface(centralSplitter, colors.surface0);
@@ -198,7 +198,7 @@ void MainWindow::refreshDockAppearance()
     // Every dock was just themed with force: a pass already queued runs
     // without it, and one is queued otherwise.
     appearanceRefreshForce = false;
-    if (initializing || appearanceRefreshScheduled)
+    if (lifecycleState.isInitializing() || appearanceRefreshScheduled)
         return;
     appearanceRefreshScheduled = true;
     QTimer::singleShot(0, this, [this] { runScheduledAppearanceRefresh(this); });
@@ -209,11 +209,6 @@ void MainWindow::applyKeypadThemeColors()
     if (!keypad)
         return;
     ::applyKeypadThemeColors(keypad, keypadContainer, palette(), themeColorsFromSettings(settings), this);
-}
-
-void MainWindow::styleStateLabel()
-{
-    ::styleStateLabel(stateLabel, stateLabelCloseButton, themeColorsFromSettings(settings));
 }
 
 void MainWindow::applyToolTipAppearance()
@@ -233,8 +228,8 @@ void MainWindow::applyToolTipAppearance()
     for (QDockWidget *dock : std::as_const(docks))
         if (dock)
             applyDockToolTipColors(dock->widget(), colors);
-    if (stateLabel)
-        styleStateLabel();
+    if (stateLabelObject)
+        stateLabelObject->applyTheme(colors);
 }
 
 // ---- deferred refreshes after system changes ----------------------------------------------------
@@ -258,7 +253,7 @@ bool MainWindow::scheduleStatusBarRefresh(const QEvent *event)
 bool MainWindow::scheduleToolTipRefresh(const QEvent *event)
 {
     if (!event || (event->type() != QEvent::ApplicationPaletteChange && event->type() != QEvent::ThemeChange)
-        || initializing || !settings || settings->toolTipAppearance != 0)
+        || lifecycleState.isInitializing() || !settings || settings->toolTipAppearance != 0)
         return false;
     if (property(ToolTipRefreshPendingProperty).toBool())
         return true;
@@ -462,11 +457,8 @@ void MainWindow::applyEditorDisplayStyle()
             e->rehighlight();
     applySplitterColors(this);
     // The label is laid out again in the new style.
-    if (stateLabel && stateLabel->isVisible())
-        QTimer::singleShot(0, this, [this] {
-            if (stateLabel && stateLabel->isVisible())
-                showStateLabelOfKind(stateLabel->text(), stateLabelKind);
-        });
+    if (stateLabelObject && stateLabelObject->isVisible())
+        QTimer::singleShot(0, this, [this] { stateLabelObject->reposition(); });
 }
 
 // ---- the display font ---------------------------------------------------------------------------
@@ -497,8 +489,8 @@ void MainWindow::applyDisplayFont(const QFont &font)
         for (ResultDisplay *d : displays)
             if (Editor *e = paneEditor(d))
                 e->setFont(font);
-        if (w->stateLabel && w->stateLabel->isVisible())
-            w->showStateLabelOfKind(w->stateLabel->text(), w->stateLabelKind);
+        if (w->stateLabelObject)
+            w->stateLabelObject->reposition();
     }
 }
 

@@ -116,7 +116,7 @@ void MainWindow::evaluateEditorExpression()
                 if (display)
                     display->setEditedEntry(editingHistoryIndex);
                 restoreDisplayScroll(scroll);
-                showStateLabel(tr("Could not recalculate from calculation %1: %2")
+                stateLabel()->showText(tr("Could not recalculate from calculation %1: %2")
                                    .arg(failed + 1)
                                    .arg(errorText));
             }
@@ -131,7 +131,7 @@ void MainWindow::evaluateEditorExpression()
     Quantity result = evaluator->evaluateAndStoreAns();
     if (!evaluator->error().isEmpty()) {
         noteBulkFailure(typed, evaluator->error());
-        showStateLabel(evaluator->error());
+        stateLabel()->showText(evaluator->error());
         return;
     }
 
@@ -197,7 +197,7 @@ void MainWindow::evaluateEditorExpression()
     // The calculation that fills the last history slot warns once, in the
     // state label: the editor keeps the focus and every key typed next.
     if (fillsHistory)
-        showStateLabel(tr("History Size Limit Reached") + QLatin1Char('\n')
+        stateLabel()->showText(tr("History Size Limit Reached") + QLatin1Char('\n')
                        + tr("This calculation fills the last available history slot. Future calculations will "
                             "remove the oldest calculation from history. You can increase the limit from "
                             "Session > History Size Limit."));
@@ -323,7 +323,7 @@ void MainWindow::startHistoryEntryEdit(int index)
     editor->setText(Editor::historyEntryText(session->historyEntry(index).expression()));
     editor->setFocus(Qt::OtherFocusReason);
     editor->moveCursor(QTextCursor::End);
-    showStateLabel(tr("Editing calculation. Press Esc twice to cancel."));
+    stateLabel()->showText(tr("Editing calculation. Press Esc twice to cancel."));
 }
 
 void MainWindow::cancelHistoryEntryEdit()
@@ -340,14 +340,14 @@ void MainWindow::cancelHistoryEntryEdit()
         display->verticalScrollBar()->setValue(scroll);
     if (editor)
         editor->setText(QString());
-    hideStateLabel();
+    stateLabel()->hideText();
 }
 
 void MainWindow::handleEditorEscapePressed()
 {
     // The notice of unsaved files is no message to dismiss.
-    if (stateLabelShowsMessage()) {
-        hideStateLabel();
+    if (stateLabel()->showsMessage()) {
+        stateLabel()->hideText();
         return;
     }
     cancelHistoryEntryEdit();
@@ -414,7 +414,7 @@ void MainWindow::handleEditorTextChange()
         return;
     // Any edit drops the shown result's dismissal, keeps the draft and clears
     // the history view's selection.
-    currentResultDismissed = false;
+    stateLabel()->clearDismissal();
     captureEditorText();
     if (display) {
         display->clearHoverFeedback();
@@ -427,7 +427,7 @@ void MainWindow::handleEditorTextChange()
     // An emptied editor hides the state label and clears the bit field.
     const QString text = editor->text();
     if (text.trimmed().isEmpty()) {
-        hideStateLabel();
+        stateLabel()->hideText();
         if (bitField)
             bitField->clear();
         return;
@@ -472,7 +472,7 @@ void MainWindow::handleEditorSelectionChange()
             display->setTextCursor(cursor);
         }
     } else if (editor->text().trimmed().isEmpty()) {
-        hideStateLabel();
+        stateLabel()->hideText();
     }
 }
 
@@ -488,12 +488,7 @@ void MainWindow::handleAutoCalcMessageAvailable(const QString &message, AutoCalc
 {
     if (!isCurrentEditorSender())
         return;
-    if (kind == AutoCalcMessageKind::CurrentResult) {
-        const bool hidden = !stateLabelShowsMessage();
-        if ((hidden && message == lastCurrentResultText) || currentResultDismissed)
-            return;
-    }
-    showStateLabelOfKind(message, kind);
+    stateLabel()->offerPreview(message, kind);
 }
 
 void MainWindow::handleAutoCalcQuantityAvailable(const Quantity &quantity)
@@ -524,7 +519,7 @@ void MainWindow::handleBitsChanged(const QString &bits)
     editor->setTextCursor(cursor);
     // The value goes to the label after the selection, whose own preview
     // would replace it.
-    showStateLabel(tr("Current value: %1").arg(NumberFormatting::formatQuantity(value)));
+    stateLabel()->showText(tr("Current value: %1").arg(NumberFormatting::formatQuantity(value)));
 }
 
 void MainWindow::handleCopyAvailable(bool available)
@@ -575,93 +570,9 @@ void MainWindow::handleBulkEvaluationFinished()
         editor->moveCursor(QTextCursor::End);
     }
     if (!bulkFirstError.isEmpty())
-        showStateLabel(bulkFirstError);
+        stateLabel()->showText(bulkFirstError);
     bulkFirstFailedLine.reset();
     bulkFirstError.clear();
     if ((any || persistence->isSaveRequested()) && session && !session->isPrivate)
         persistence->requestSave();
-}
-
-// ---- the state label ---------------------------------------------------------------------------
-
-void MainWindow::showStateLabel(const QString &text)
-{
-    showStateLabelOfKind(text, AutoCalcMessageKind::Other);
-}
-
-void MainWindow::showStateLabelOfKind(const QString &text, AutoCalcMessageKind kind)
-{
-    // Placed anew with the text it shows, the notice stays the notice.
-    const bool sameNotice =
-        stateLabelHoldsUnsavedNotice && stateLabel && stateLabel->isVisible() && stateLabel->text() == text;
-    presentStateLabel(text, kind, sameNotice);
-}
-
-void MainWindow::presentStateLabel(const QString &text, AutoCalcMessageKind kind, bool unsavedNotice)
-{
-    if (!stateLabel)
-        return;
-    stateLabelHoldsUnsavedNotice = unsavedNotice;
-    if (kind == AutoCalcMessageKind::CurrentResult)
-        lastCurrentResultText = text;
-    stateLabelKind = kind;
-    styleStateLabel();
-    QWidget *anchor = (editor && editor->window() == this)
-                          ? static_cast<QWidget *>(editor)
-                          : static_cast<QWidget *>(paneFocus().activeDisplayTracker.data());
-    if (!anchor)
-        return;
-    const int h = qMax(QFontMetrics(anchor->font()).height() - 2, 14);
-    stateLabel->setContentsMargins(6, 3, h + 4, 3);
-    stateLabel->setFont(anchor->font());
-    stateLabel->setText(text);
-    stateLabelCloseButton->setFixedSize(h, h);
-    // One line when it fits over the editor, else wrapped to its width.
-    stateLabel->setWordWrap(false);
-    stateLabel->adjustSize();
-    const int room = anchor->width() - 16;
-    if (room > 0 && stateLabel->width() > room) {
-        stateLabel->setWordWrap(true);
-        stateLabel->resize(room, stateLabel->heightForWidth(room));
-    }
-    stateLabelCloseButton->move(stateLabel->width() - h - 2, 1);
-    stateLabelCloseButton->setVisible(!unsavedNotice);
-    stateLabelCloseButton->raise();
-    stateLabel->show();
-    stateLabel->raise();
-    const QPoint topLeft = anchor->mapTo(this, QPoint(8, -stateLabel->height()));
-    stateLabel->move(stateLabel->parentWidget() ? stateLabel->parentWidget()->mapFrom(this, topLeft) : topLeft);
-}
-
-void MainWindow::hideStateLabel()
-{
-    if (!stateLabel)
-        return;
-    if (stateLabelShowsCurrentResult()) {
-        currentResultDismissed = true;
-        if (editor)
-            editor->markEscapePressed();
-    }
-    stateLabel->hide();
-    stateLabelHoldsUnsavedNotice = false;
-    // While files are not saved, the notice takes the label again.
-    const QString notice = UnsavedFiles::instance()->notice();
-    if (!notice.isEmpty())
-        presentStateLabel(notice, AutoCalcMessageKind::Other, true);
-}
-
-void MainWindow::hideStateLabelUnlessCurrentResult()
-{
-    if (stateLabelShowsMessage() && !stateLabelShowsCurrentResult())
-        hideStateLabel();
-}
-
-bool MainWindow::stateLabelShowsMessage() const
-{
-    return stateLabel && stateLabel->isVisible() && !stateLabelHoldsUnsavedNotice;
-}
-
-bool MainWindow::stateLabelShowsCurrentResult() const
-{
-    return stateLabel && stateLabel->isVisible() && stateLabelKind == AutoCalcMessageKind::CurrentResult;
 }

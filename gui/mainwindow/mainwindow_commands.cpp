@@ -197,7 +197,8 @@ void MainWindow::editHistoryEntryContext(int index)
         startDeferredSave();
     } else {
         restoreDisplayScroll(scroll);
-        showStateLabel(tr("Could not recalculate from calculation %1: %2").arg(QString::number(failed + 1), errorText));
+        stateLabel()->showText(
+            tr("Could not recalculate from calculation %1: %2").arg(QString::number(failed + 1), errorText));
     }
 }
 
@@ -344,7 +345,7 @@ void MainWindow::handleDisplaySelectionChange()
         return;
     const QTextCursor selection = display->textCursor();
     if (!selection.hasSelection()) {
-        hideStateLabel();
+        stateLabel()->hideText();
         return;
     }
     // Only one of editor and display shows a selection.

@@ -361,7 +361,7 @@ void MainWindow::showUserDefinitionsImportDialog()
     const auto applyEverywhere = [this](RunCounts *counts) {
         applyGlobalDefinitions(counts);
         for (MainWindow *w : WindowRegistry::liveWindows())
-            if (w != this && !w->isRestoring())
+            if (w != this && !w->lifecycle()->isRestoring())
                 w->applyGlobalDefinitions();
     };
     UserDefinitionsDialog dialog(settings->startupDefinitions, this);
@@ -397,7 +397,7 @@ void MainWindow::showUserDefinitionsImportDialog()
     // in the settings either way.
     settings->startupDefinitions = dialog.text();
     if (saveStartupDefinitions(settings))
-        showStateLabel(tr("User definitions saved."));
+        stateLabel()->showText(tr("User definitions saved."));
     else
         QMessageBox::warning(this, tr("User Definitions"), tr("The user definitions file could not be written."));
 }
@@ -406,7 +406,7 @@ void MainWindow::checkStartupDefinitions()
 {
     // The window of the start-up tells, once: not the further windows of a
     // restored layout, nor windows opened later.
-    if (!restoringAtStart || primaryWindow() != this || creatingLayoutWindows() || !session)
+    if (!lifecycleState.isRestoringAtStart() || primaryWindow() != this || creatingLayoutWindows() || !session)
         return;
     // On trial in the window's first session, with the line numbers the
     // dialog shows (the text as stored).
@@ -426,7 +426,7 @@ void MainWindow::showStartupDefinitionsNotice()
     QTimer::singleShot(0, this, [self] {
         if (!self || self->startupDefinitionsNotice.isEmpty())
             return;
-        self->showStateLabel(self->startupDefinitionsNotice);
+        self->stateLabel()->showText(self->startupDefinitionsNotice);
         self->startupDefinitionsNotice.clear();
     });
 }

@@ -317,7 +317,7 @@ void MainWindow::addDock(QDockWidget *dock, bool takeFocus, Qt::DockWidgetArea a
     dock->raise();
     // A dock added after the window is built takes the look at once; the
     // window's closing refresh styles the docks added while it is built.
-    if (!initializing) {
+    if (!lifecycleState.isInitializing()) {
         applyDockAppearance(this, dock, resolveThemeColors(activeColorScheme(settings)), true);
         applyDockTabBarStyle(this);
         applySplitterColors(this);
@@ -446,7 +446,7 @@ void restyleAfterDockVisibilityChange(MainWindow *window)
 
 void MainWindow::scheduleAppearanceRefresh(bool force)
 {
-    if (initializing)
+    if (lifecycleState.isInitializing())
         return;
     appearanceRefreshForce = appearanceRefreshForce || force;
     // A queued or running refresh serves this request; a forced request
@@ -507,12 +507,13 @@ void MainWindow::connectListRefresh(DockRow row, void (MainWindow::*changed)())
         connect(list, &DefinitionListWidget::definitionsDeleted, this, [this, row, changed](bool all) {
             if (!session)
                 return;
-            if (all && row == DockRow::Variables)
+            if (all && row == DockRow::Variables) {
                 session->dropShadowedVariables();
-            else if (all && row == DockRow::UserFunctions)
+            } else if (all && row == DockRow::UserFunctions) {
                 session->dropShadowedUserFunctions();
-            else if (all && row == DockRow::UserUnits)
+            } else if (all && row == DockRow::UserUnits) {
                 session->dropShadowedUserUnits();
+            }
             emit(this->*changed)();
             startDeferredSave();
         });
@@ -619,7 +620,7 @@ void MainWindow::restoreDockLayout(const QByteArray &state, const QStringList &o
     if (dockStateRestored)
         restoreState(state, DockStateVersion);
     const bool maxOrFull = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (initializing && dockStateRestored && maxOrFull)
+    if (lifecycleState.isInitializing() && dockStateRestored && maxOrFull)
         dockManager.startMaximizedSettle();
     else if (dockStateRestored && !maxOrFull)
         pendingDockState = state;
@@ -630,7 +631,7 @@ void MainWindow::restoreDockLayout(const QByteArray &state, const QStringList &o
     applyDockCorners(this);
     syncViewActions();
     // At a first start the constants dock opens wide enough for its columns.
-    if (initializing && state.isEmpty() && constantsDock) {
+    if (lifecycleState.isInitializing() && state.isEmpty() && constantsDock) {
         QPointer<QDockWidget> constants(constantsDock);
         QTimer::singleShot(0, this, [this, constants] {
             if (constants && !constants->isHidden())

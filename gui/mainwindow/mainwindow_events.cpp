@@ -112,7 +112,8 @@ bool MainWindow::hideStateLabelOnSeparatorDrag(QEvent *e)
     // Dragging a dock separator moves the editor away from the label.
     const Qt::CursorShape shape = cursor().shape();
     if ((shape == Qt::SplitHCursor || shape == Qt::SplitVCursor) && isLeftPressOrDrag(e))
-        hideStateLabelUnlessCurrentResult();
+        if (stateLabelObject)
+            stateLabelObject->hideUnlessCurrentResult();
     return false;
 }
 
@@ -147,11 +148,8 @@ bool MainWindow::dismissCurrentResultOnEscape(QEvent *e)
     // Escape over the preview of the current result stops the preview.
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
         return false;
-    if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape && stateLabelShowsCurrentResult()) {
-        currentResultDismissed = true;
-        if (editor)
-            editor->markEscapePressed();
-    }
+    if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape && stateLabelObject)
+        stateLabelObject->dismissCurrentResult();
     return false;
 }
 
@@ -176,7 +174,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
     static constexpr Branch branches[] = {
         &MainWindow::recordDockSizesBeforeResize,
         &MainWindow::routeWindowShortcut,
-        &MainWindow::paintStateLabelPanel,
         &MainWindow::persistStateOnQuit,
         &MainWindow::cycleFocusOnWidgetKey,
         &MainWindow::hideStateLabelOnSplitterDrag,
@@ -187,7 +184,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
         &MainWindow::followDockTextInputFocus,
         &MainWindow::keepFocusInDocks,
         &MainWindow::followEditorEvent,
-        &MainWindow::hideStateLabelOnPress,
         &MainWindow::openIndicatorMenuFromCaption,
         &MainWindow::hideDockOnClose,
     };
@@ -277,18 +273,6 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
     return false;
 }
 
-bool MainWindow::paintStateLabelPanel(QObject *watched, QEvent *e)
-{
-    // With the system's tool-tip look, the label sits on the native panel.
-    if (watched != stateLabel || !stateLabel || settings->toolTipAppearance != 0)
-        return false;
-    if (e->type() == QEvent::Paint)
-        Popups::paintNativeToolTipPanel(stateLabel);
-    else if (e->type() == QEvent::Resize)
-        Popups::updatePopupMask(stateLabel);
-    return false;
-}
-
 bool MainWindow::persistStateOnQuit(QObject *watched, QEvent *e)
 {
     // A quit from the system (session end) persists through the primary window.
@@ -312,18 +296,9 @@ bool MainWindow::cycleFocusOnWidgetKey(QObject *watched, QEvent *e)
 
 bool MainWindow::hideStateLabelOnSplitterDrag(QObject *watched, QEvent *e)
 {
-    if (isLeftPressOrDrag(e) && qobject_cast<QSplitterHandle *>(watched) && isOwnWidget(watched))
-        hideStateLabelUnlessCurrentResult();
+    if (isLeftPressOrDrag(e) && qobject_cast<QSplitterHandle *>(watched) && isOwnWidget(watched) && stateLabelObject)
+        stateLabelObject->hideUnlessCurrentResult();
     return false;
-}
-
-bool MainWindow::hideStateLabelOnPress(QObject *watched, QEvent *e)
-{
-    if (watched != stateLabel || !stateLabel || e->type() != QEvent::MouseButtonPress
-        || static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton)
-        return false;
-    hideStateLabel();
-    return true;
 }
 
 bool MainWindow::openIndicatorMenuFromCaption(QObject *watched, QEvent *e)
@@ -445,8 +420,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     }
 
     // The label is placed anew over the editor.
-    if (stateLabel && stateLabel->isVisible())
-        showStateLabelOfKind(stateLabel->text(), stateLabelKind);
+    if (stateLabelObject)
+        stateLabelObject->reposition();
 }
 
 // ---- dock appearance (branches of `event` and the event filter) -------------------------------

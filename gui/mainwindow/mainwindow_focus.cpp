@@ -124,7 +124,7 @@ void MainWindow::cycleFocus(int direction)
         if (isDockTextInputFocused(target))
             inputGeneration = setFocusedDockInput(target);
         releaseActivePaneMarker();
-        hideStateLabel();
+        stateLabel()->hideText();
         QPointer<QWidget> held(target);
         QTimer::singleShot(DockInputHoldDelay, this, [held, cycleGeneration, inputGeneration] {
             releaseFocusCycleTarget(held, cycleGeneration);
@@ -301,7 +301,7 @@ bool MainWindow::keepFocusOnDockPress(QWidget *pressed)
     target->setFocusPolicy(Qt::StrongFocus);
     const int generation = setFocusCycleTarget(target);
     releaseActivePaneMarker();
-    hideStateLabel();
+    stateLabel()->hideText();
     setFocusedDockInput(nullptr);
     const QColor frame = inactiveEditorFrameColor();
     for (Editor *e : paneEditors()) {
@@ -353,9 +353,8 @@ bool MainWindow::followEditorEvent(QObject *watched, QEvent *e)
         return false;
 
     // The state label follows the current editor when it moves or resizes.
-    if (watched == editor && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && stateLabel
-        && stateLabel->isVisible())
-        showStateLabelOfKind(stateLabel->text(), stateLabelKind);
+    if (watched == editor && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && stateLabelObject)
+        stateLabelObject->reposition();
 
     if (followEditorFocus(paneEditorWidget, e))
         return true;

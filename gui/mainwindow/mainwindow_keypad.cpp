@@ -227,7 +227,7 @@ void MainWindow::restoreWindowGeometry(const QByteArray &geometry)
 {
     if (geometry.isEmpty() || !restoreGeometry(geometry))
         return;
-    geometryRestored = true;
+    lifecycleState.setGeometryRestored(true);
     const int generation = ++geometryRestoreGeneration;
     pendingDockState.clear();
     if (isMaximized() || isFullScreen())

@@ -114,7 +114,7 @@ void MainWindow::captureScrollState()
 
 void MainWindow::saveSessionLayout(bool captureScroll, bool captureEditors)
 {
-    const bool editorsCaptured = captureEditors || statePersisted || isShutdownInProgress();
+    const bool editorsCaptured = captureEditors || lifecycleState.hasPersistedState() || isShutdownInProgress();
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     if (captureScroll)
         for (MainWindow *w : windows)
@@ -315,6 +315,7 @@ void MainWindow::applyWindowLayout(const LayoutDocument &layout, bool restoreHis
     evaluator = nullptr;
     display = nullptr;
     editor = nullptr;
+    stateLabel()->setAnchor(nullptr);
     copySource = nullptr;
     clearCentralSplitter(build.reusablePane);
 
@@ -410,7 +411,7 @@ void MainWindow::applyWindowLayout(const LayoutDocument &layout, bool restoreHis
     for (Session *s : std::as_const(unreadableSessions))
         unreadableMessages.append(keepUnreadableSession(s, result.unreadable.value(s->name)));
     if (!unreadableMessages.isEmpty())
-        showStateLabel(unreadableMessages.join(QLatin1Char('\n')));
+        stateLabel()->showText(unreadableMessages.join(QLatin1Char('\n')));
 
     openFurtherLayoutWindows(layout);
     finishSessionRestore(true);
@@ -529,8 +530,8 @@ void MainWindow::openFurtherLayoutWindows(const LayoutDocument &layout)
     // Only the primary window opens them, once per process; the further
     // windows restore from documents of their own window alone.
     // A window whose state is persisted opens none: the program is ending.
-    if (primaryWindow() != this || creatingLayoutWindows() || layoutWindowsCreated() || statePersisted
-        || isShutdownInProgress())
+    if (primaryWindow() != this || creatingLayoutWindows() || layoutWindowsCreated()
+        || lifecycleState.hasPersistedState() || isShutdownInProgress())
         return;
     const QList<LayoutFurtherWindow> further =
         furtherLayoutWindows(layout.document, layout.window.value(QStringLiteral("id")).toString());

@@ -43,13 +43,6 @@
 
 namespace {
 
-// The flat close button of the state label: no border, padding, margin or
-// outline, transparent in every state.
-const QString StateLabelButtonSheet = QStringLiteral(
-    "QPushButton { border: none; padding: 0px; margin: 0px; outline: none; background: transparent; }"
-    " QPushButton:hover { border: none; padding: 0px; margin: 0px; outline: none; background: transparent; }"
-    " QPushButton:pressed { border: none; padding: 0px; margin: 0px; outline: none; background: transparent; }");
-
 // The surface colour of a level of the settings' theme.
 QColor surfaceColor(const Settings *settings, int level)
 {
@@ -95,22 +88,8 @@ void MainWindow::createCentralWidget()
     paneFocus().activeDisplayTracker = editor;
 
     // The state label floats over the window, above the active editor.
-    stateLabel = new QLabel(this);
-    stateLabel->setObjectName(QStringLiteral("EditorStatePopup"));
-    stateLabel->setPalette(QToolTip::palette());
-    stateLabel->setAutoFillBackground(true);
-    stateLabel->setFrameShape(QFrame::NoFrame);
-    stateLabel->setTextFormat(Qt::AutoText);
-    stateLabel->setWordWrap(false);
-    stateLabelCloseButton = new QPushButton(stateLabel);
-    stateLabelCloseButton->setText(QString(QChar(Glyph::multiplicationSign)));
-    stateLabelCloseButton->setFocusPolicy(Qt::NoFocus);
-    stateLabelCloseButton->setFlat(true);
-    stateLabelCloseButton->setToolTip(tr("Close preview"));
-    stateLabelCloseButton->setStyleSheet(StateLabelButtonSheet);
-    stateLabelCloseButton->hide();
-    connect(stateLabelCloseButton, &QPushButton::clicked, this, &MainWindow::hideStateLabel);
-    stateLabel->hide();
+    stateLabelObject = new StateLabel(this);
+    stateLabelObject->setAnchor(editor);
 }
 
 QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
@@ -298,6 +277,7 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
         // Enter the new pane.
         display = paneDisplay;
         editor = paneEditorWidget;
+        stateLabel()->setAnchor(editor);
         if (copySource != display && copySource != editor)
             copySource = editor;
         if (target && target != session)
@@ -320,8 +300,7 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
     updateAccentColors();
     syncEditActions();
     // The label follows the active pane, keeping what kind of text it shows.
-    if (stateLabel && stateLabel->isVisible())
-        showStateLabelOfKind(stateLabel->text(), stateLabelKind);
+    stateLabel()->reposition();
     focus.activatingPane = false;
 }
 
@@ -441,7 +420,7 @@ void MainWindow::captureEditorText()
 
 void MainWindow::showSessionByName(ResultDisplay *paneDisplay, const QString &name)
 {
-    if (statePersisted || !paneDisplay || name.isEmpty() || !paneTabBars.contains(paneDisplay))
+    if (lifecycleState.hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTabBars.contains(paneDisplay))
         return;
     Session *target = sessions.value(name);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
@@ -718,8 +697,8 @@ void MainWindow::finishSessionRestore(bool applied)
         setActivePane(display, editor, true);
     else if (editor)
         editor->setFocus(Qt::OtherFocusReason);
-    restoring = false;
-    if (showPending)
+    lifecycleState.finishRestoring();
+    if (lifecycleState.isShowPending())
         showWhenReady();
     showStartupDefinitionsNotice();
 }
@@ -822,6 +801,7 @@ void MainWindow::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEdit
     Q_ASSERT(paneDisplay && paneEditorWidget);
     display = paneDisplay;
     editor = paneEditorWidget;
+    stateLabel()->setAnchor(editor);
     copySource = paneEditorWidget;
     PaneFocusRecord &focus = paneFocus();
     if (!focus.activePaneTracker || !paneTabBars.contains(focus.activePaneTracker)) {

@@ -85,7 +85,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(e, &Editor::autoCalcDisabled, w, [w, ep = QPointer(e)] {
             if (ep && ep == w->editor)
-                w->hideStateLabel();
+                w->stateLabel()->hideText();
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
@@ -145,7 +145,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(d, &ResultDisplay::clicked, w, [w, dp = QPointer(d), ep = QPointer(e)] {
             activate(w, dp, ep, true);
-            w->hideStateLabel();
+            w->stateLabel()->hideText();
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
@@ -289,7 +289,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(e, &QPlainTextEdit::selectionChanged, w, &MainWindow::handleEditorSelectionChange);
     }},
     {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::clicked, w, &MainWindow::hideStateLabel);
+        QObject::connect(d, &ResultDisplay::clicked, w, [w] { w->stateLabel()->hideText(); });
     }},
     {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &QPlainTextEdit::selectionChanged, w, &MainWindow::handleDisplaySelectionChange);

@@ -80,7 +80,7 @@ Session *MainWindow::unsavedSessionAt(const QString &path)
 {
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         // A window still restoring holds only its placeholder session.
-        if (w->restoring)
+        if (w->lifecycle()->isRestoring())
             continue;
         Session *s = w->sessionSavedTo(path);
         // A private session has no file; one never loaded has nothing to add.
@@ -155,23 +155,6 @@ void MainWindow::deliverSessionSaveResults()
     QCoreApplication::sendPostedEvents(SessionSaveNotifier::instance(), QEvent::MetaCall);
 }
 
-void MainWindow::refreshUnsavedNotice()
-{
-    const QString notice = UnsavedFiles::instance()->notice();
-    if (notice.isEmpty()) {
-        if (stateLabelHoldsUnsavedNotice) {
-            stateLabelHoldsUnsavedNotice = false;
-            stateLabel->hide();
-        }
-        return;
-    }
-    // A message about the user's work (an error, a preview) stays; the
-    // notice takes the label again when that message goes.
-    if (stateLabelShowsMessage())
-        return;
-    presentStateLabel(notice, AutoCalcMessageKind::Other, true);
-}
-
 // ---- single-session restore --------------------------------------------------------------------
 
 void MainWindow::restoreSession(bool restoreHistory)
@@ -192,7 +175,7 @@ void MainWindow::restoreSession(bool restoreHistory)
             // by the empty session shown in its place: that one takes
             // another name.
             if (!unreadable.reason.isEmpty() && session && session->name == name)
-                showStateLabel(keepUnreadableSession(session, unreadable));
+                stateLabel()->showText(keepUnreadableSession(session, unreadable));
             finishSingleSessionRestore(ok, body, name, restoreHistory);
             if (!unreadable.reason.isEmpty() && !isAnyWindowRestoring())
                 saveSessionLayout(false, false);
@@ -256,7 +239,8 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
                 QTimer::singleShot(0, self.data(), [self, loaded = &s, name = s.name, path, reason] {
                     if (!self || self->sessions.value(name) != loaded || !loaded->isPrivate)
                         return;
-                    self->showStateLabel(self->keepUnreadableSession(loaded, UnreadableSessionFile{path, reason}));
+                    self->stateLabel()->showText(
+                        self->keepUnreadableSession(loaded, UnreadableSessionFile{path, reason}));
                     if (!isAnyWindowRestoring())
                         self->saveSessionLayout(false, false);
                 });
@@ -293,17 +277,17 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
 
 void MainWindow::persistState()
 {
-    if (statePersisted)
+    if (lifecycleState.hasPersistedState())
         return;
-    statePersisted = true;
+    lifecycleState.setStatePersisted(true);
     writeState();
 }
 
 void MainWindow::persistStateAskingAboutUnsavedFiles(QWidget *askingWindow)
 {
-    if (statePersisted)
+    if (lifecycleState.hasPersistedState())
         return;
-    statePersisted = true;
+    lifecycleState.setStatePersisted(true);
     writeState();
 
     QuitDecision::Steps steps;
@@ -350,7 +334,7 @@ void MainWindow::writeState()
     ensureSessionsFolder();
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         // A window still restoring holds only its placeholder session.
-        if (w->restoring)
+        if (w->lifecycle()->isRestoring())
             continue;
         w->captureEditorText();
         for (auto it = w->sessions.cbegin(); it != w->sessions.cend(); ++it) {

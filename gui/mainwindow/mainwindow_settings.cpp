@@ -152,7 +152,7 @@ struct SettingsSteps {
     // The saved window geometry, when positions are saved.
     static void restoreSavedGeometry(MainWindow *w)
     {
-        w->geometryRestored = false;
+        w->lifecycle()->setGeometryRestored(false);
         if (w->settings->windowPositionSave && !w->settings->windowGeometry.isEmpty())
             w->restoreWindowGeometry(w->settings->windowGeometry);
     }
@@ -163,7 +163,7 @@ struct SettingsSteps {
     {
         if (!initial)
             restoreOpenDocks(w, dockNamesFromSettings(w));
-        else if (!w->restoringAtStart)
+        else if (!w->lifecycle()->isRestoringAtStart())
             w->restoreWindowLayoutState(w->settings->windowState);
     }
 
@@ -208,7 +208,7 @@ struct SettingsSteps {
             return;
         loadStartupDefinitions(w->settings);
         w->checkStartupDefinitions();
-        if (w->restoringAtStart)
+        if (w->lifecycle()->isRestoringAtStart())
             w->restoreSession(true);
         w->applyGlobalDefinitions();
     }
@@ -217,7 +217,7 @@ struct SettingsSteps {
     // keypad when it has one) in the middle of the primary screen.
     static void applyDefaultGeometry(MainWindow *w)
     {
-        if (w->geometryRestored)
+        if (w->lifecycle()->isGeometryRestored())
             return;
         w->resize(w->defaultWindowWidth(), 480);
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

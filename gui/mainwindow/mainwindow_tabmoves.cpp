@@ -254,7 +254,7 @@ void MainWindow::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *targe
 MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos)
 {
     ResultDisplay *source = displayForTabBar(bar);
-    if (name.isEmpty() || !source || statePersisted
+    if (name.isEmpty() || !source || lifecycleState.hasPersistedState()
         || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return nullptr;
 

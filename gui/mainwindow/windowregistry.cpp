@@ -64,7 +64,7 @@ bool hasOtherOpenWindow(const MainWindow *window)
 bool isAnyWindowRestoring()
 {
     for (MainWindow *w : WindowRegistry::liveWindows())
-        if (w->isRestoring())
+        if (w->lifecycle()->isRestoring())
             return true;
     return false;
 }
@@ -137,10 +137,10 @@ MainWindow *preferredLaunchWindow()
 {
     const QList<MainWindow *> live = WindowRegistry::liveWindows();
     MainWindow *target = commandTargetWindow(primaryWindow());
-    if (target && live.contains(target) && !target->hasPersistedState())
+    if (target && live.contains(target) && !target->lifecycle()->hasPersistedState())
         return target;
     for (MainWindow *w : live)
-        if (!w->hasPersistedState())
+        if (!w->lifecycle()->hasPersistedState())
             return w;
     return nullptr;
 }

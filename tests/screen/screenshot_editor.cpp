@@ -75,7 +75,7 @@ private slots:
         QVERIFY(Settings::instance()->inputDigitGrouping);
         window = new MainWindow(true);
         window->showWhenReady();
-        QVERIFY(QTest::qWaitFor([this] { return !window->isRestoring(); }, 60000));
+        QVERIFY(QTest::qWaitFor([this] { return !window->lifecycle()->isRestoring(); }, 60000));
         window->move(40, 40);
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
     }
@@ -92,7 +92,7 @@ private slots:
     void resultLabelAboveEditorWhileTyping()
     {
         Editor *editor = window->currentEditor();
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         editor->setText(QString());
         QVERIFY(typeIntoEditor(QStringLiteral("1+2+")));
         // Typed operators are spaced on both sides.

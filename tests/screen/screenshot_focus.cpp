@@ -115,7 +115,7 @@ private slots:
     {
         resetWindowTestState();
         window = startRestoredWindow(60000);
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         window->splitActivePane(Qt::Horizontal, true);
         window->resize(760, 420);
         window->move(40, 40);

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(seedSettingsFile());
         Settings::instance()->keypadMode = 1;
         window = startRestoredWindow(60000);
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         window->resize(640, 520);
         window->move(40, 40);
         window->show();

@@ -80,11 +80,11 @@ private slots:
             "\"tabs\":[{\"name\":\"Other\"}]}}]}");
 
         MainWindow *first = startRestoredWindow(60000);
-        QVERIFY(!first->isRestoring());
+        QVERIFY(!first->lifecycle()->isRestoring());
         QVERIFY(QTest::qWaitFor(
             [] {
                 const QList<MainWindow *> windows = WindowRegistry::liveWindows();
-                return windows.size() == 2 && !windows.at(1)->isRestoring() && windows.at(1)->isVisible();
+                return windows.size() == 2 && !windows.at(1)->lifecycle()->isRestoring() && windows.at(1)->isVisible();
             },
             60000));
         MainWindow *second = WindowRegistry::liveWindows().at(1);

@@ -71,7 +71,7 @@ private slots:
         Settings *s = Settings::instance();
         s->colorSchemeName = QStringLiteral("One Dark");
         MainWindow *window = startRestoredWindow(60000);
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         MainWindowTestAccess::addTab(window, QStringLiteral("Budget"));
         window->resize(640, 420);
         window->move(40, 40);

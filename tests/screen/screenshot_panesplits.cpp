@@ -90,7 +90,7 @@ private slots:
         s->colorSchemeName = QStringLiteral("One Dark");
         s->editorDisplayStyle = 1;
         MainWindow *window = startRestoredWindow(60000);
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         window->resize(720, 480);
         window->move(40, 40);
         window->show();

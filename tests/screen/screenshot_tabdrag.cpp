@@ -60,7 +60,7 @@ private slots:
     void dragOntoRightEdge()
     {
         MainWindow *window = startRestoredWindow(60000);
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         window->resize(760, 480);
         window->move(40, 40);
         window->show();

@@ -72,7 +72,7 @@ private slots:
         s->dockAppearance = 1;
         s->toolTipAppearance = 1;
         MainWindow *window = startRestoredWindow(60000);
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         window->createHistoryDock(false);
         window->splitActivePane(Qt::Horizontal, true);
         window->resize(1000, 760);
