@@ -277,3 +277,26 @@ int dockHorizontalOverflow(QDockWidget *target)
         return functions->horizontalOverflow();
     return 0;
 }
+
+void DockManager::resetArrangement()
+{
+    QMainWindow scratch;
+    scratch.setAttribute(Qt::WA_DontShowOnScreen);
+    QDockWidget *previousRight = nullptr;
+    for (const QDockWidget *existing : std::as_const(docks)) {
+        if (!existing)
+            continue;
+        auto *copy = new QDockWidget(&scratch);
+        copy->setObjectName(existing->objectName());
+        if (existing == dock(DockRow::Bitfield)) {
+            scratch.addDockWidget(Qt::BottomDockWidgetArea, copy);
+            continue;
+        }
+        scratch.addDockWidget(Qt::RightDockWidgetArea, copy);
+        if (previousRight)
+            scratch.tabifyDockWidget(previousRight, copy);
+        previousRight = copy;
+    }
+    window->restoreState(scratch.saveState(1), 1);
+    applyDockCorners(window);
+}

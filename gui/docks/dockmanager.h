@@ -71,6 +71,11 @@ public:
     // stays maximised or full screen.
     void startMaximizedSettle();
 
+    // The default arrangement, built in a hidden scratch window from the
+    // docks (the bit field at the bottom, the others tabified on the right)
+    // and applied to the window; the corners to the side areas.
+    void resetArrangement();
+
     // Arms the resize guard for 2000 ms; mode 1 also accepts the current size.
     void rememberWindowSize(int mode);
     // Gives the docks of the snapshot back their sizes, then empties it.

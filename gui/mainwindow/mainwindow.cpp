@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "shell/manualserver.h"
 #include "shell/versioncheck.h"
+#include "statusbar/windowsettings.h"
 #include "unsavedfiles.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
@@ -97,6 +98,9 @@ MainWindow::MainWindow(bool restoringArg)
     // The deferred save writes the current session once a burst of changes
     // has settled.
     persistence = new WindowPersistence(this);
+    // The settings side: the steps of applySettings, the record's reset and
+    // save, and the status choices.
+    windowSettingsObject = new WindowSettings(this);
     connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
@@ -369,26 +373,18 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     setDockColumnOrders(source->dockColumnOrders());
     restoreDockLayout(source->saveState(DockStateVersion), source->openDockObjectNames());
 
-    // The status bar is shown or hidden as in source.
-    const auto *sourceBar = source->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
-    auto *ownBar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
-    const bool sourceBarVisible = sourceBar && !sourceBar->isHidden();
-    if (ownBar && ownBar->isHidden() == sourceBarVisible)
-        ownBar->setVisible(sourceBarVisible);
-    if (QAction *viewStatusBar = actions.value(QStringLiteral("viewStatusBar")))
-        viewStatusBar->setChecked(sourceBarVisible);
-
-    // The status choices of source.
-    currentAngleUnit = source->currentAngleUnit;
-    currentResultFormat = source->currentResultFormat;
-    currentPrecision = source->currentPrecision;
+    // The status bar is shown or hidden as in source, and its status choices.
+    const WindowSettings *sourceSettings = source->windowSettings();
+    windowSettings()->copyStatusBarFrom(*sourceSettings);
+    windowSettings()->setStatusChoices(sourceSettings->angleUnit(), sourceSettings->resultFormat(),
+                                       sourceSettings->precision());
 
     // The docks shown and hidden as in source, and their View actions.
     copyDockVisibilityFrom(source);
 
     // The keypad of source, at its zoom.
-    restoreWindowKeypadLayout(source->keypad != nullptr, source->keypadMode);
-    restoreWindowKeypadZoom(source->keypadZoom);
+    restoreWindowKeypadLayout(source->currentKeypad() != nullptr, source->currentKeypadMode());
+    restoreWindowKeypadZoom(source->currentKeypadZoom());
 
     // The theme on the whole window and the panes.
     refreshWindowAppearance();

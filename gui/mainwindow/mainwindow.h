@@ -45,6 +45,8 @@
 // State that forms a concern of its own lives in a class the window owns:
 //   windowlifecycle.h           construction, restore and shutdown flags
 //   statelabel.h                the state label over the active editor
+//   statusbar/windowsettings.h  the settings-only steps of applySettings,
+//                               the record's reset and save, status choices
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
 //   keys/actionregistry.h       the actions, groups and menus by id
@@ -119,6 +121,7 @@ class Session;
 class SessionTabBar;
 class Settings;
 class WindowPersistence;
+class WindowSettings;
 class ManualServer;
 class ManualWindow;
 class VersionCheck;
@@ -155,6 +158,8 @@ public:
     // Where the window stands between construction, restore and shutdown.
     WindowLifecycle *lifecycle() { return &lifecycleState; }
     const WindowLifecycle *lifecycle() const { return &lifecycleState; }
+    // The settings side: applySettings' steps, the record, the status choices.
+    WindowSettings *windowSettings() const { return windowSettingsObject; }
     bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
     QAction *action(const QString &id) const { return actions.value(id); }
 
@@ -1114,8 +1119,13 @@ private:
     QLabel *formatSeparator = nullptr;
     QLabel *precisionSeparator = nullptr;
 
-    // The steps of applySettings (mainwindow_settings.cpp).
-    friend struct SettingsSteps;
+    // One window brought back to the defaults after the settings were reset.
+    void resetToSettings();
+
+    // The settings side of the window; it reaches the window's settings
+    // state until that state is its own.
+    WindowSettings *windowSettingsObject = nullptr;
+    friend class WindowSettings;
 
     // ---- rename, clone and private sessions, the tab context menu
     // (mainwindow_tabs.cpp); moving session tabs by drag and drop between

@@ -19,13 +19,15 @@
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
+#include "settingsactions.h"
 #include "startupdefinitions.h"
 #include "statusbar/statusindicators.h"
+#include "statusbar/windowsettings.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QActionGroup>
-#include <QDockWidget>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -36,38 +38,10 @@
 
 namespace {
 
-// The rounding letters the engine knows.
-bool isRoundingLetter(int letter)
-{
-    return letter == 'a' || letter == 'e' || letter == 'm' || letter == 'p' || letter == 'z';
-}
-
-// Checks the action when it exists.
-void checkAction(QAction *action, bool on = true)
-{
-    if (action)
-        action->setChecked(on);
-}
-
-// Checks, with its signals blocked, the action when it exists.
-void checkActionQuietly(QAction *action, bool on)
-{
-    if (!action)
-        return;
-    const QSignalBlocker blocker(action);
-    action->setChecked(on);
-}
-
-// The group's action whose data is value, or null.
-QAction *groupActionWithData(const QActionGroup *group, int value)
-{
-    if (!group)
-        return nullptr;
-    for (QAction *action : group->actions())
-        if (action->data().isValid() && action->data().toInt() == value)
-            return action;
-    return nullptr;
-}
+using SettingsActions::checkAction;
+using SettingsActions::checkActionQuietly;
+using SettingsActions::groupActionWithData;
+using SettingsActions::isRoundingLetter;
 
 // The live registered windows, and `self` after them when it is not registered.
 QList<MainWindow *> windowsInStep(MainWindow *self)
@@ -76,6 +50,21 @@ QList<MainWindow *> windowsInStep(MainWindow *self)
     if (!windows.contains(self))
         windows.append(self);
     return windows;
+}
+
+// A status choice through its rule: nothing when the setting and the
+// window's copy both hold the value; otherwise both take it, the texts and
+// every window's entries follow, and true tells the caller to signal.
+template <typename T>
+bool storeStatusChoice(MainWindow *w, T &setting, T &windowCopy, T value)
+{
+    if (setting == value && windowCopy == value)
+        return false;
+    setting = value;
+    windowCopy = value;
+    w->refreshStatusIndicators();
+    w->syncStatusChoiceActions();
+    return true;
 }
 
 // Every editor below the window, in the panes and elsewhere.
@@ -88,445 +77,87 @@ QList<Editor *> editorsOf(const MainWindow *window)
 
 // ---- applying the settings ------------------------------------------------------------------
 // Each step brings one part of the window in line with the settings; they
-// run in the order applySettings lists them. The reset of one window and
-// the rule of the status choices live here too.
-struct SettingsSteps {
-    static void applyShortcuts(MainWindow *w) { w->applyKeyBindings(); }
+// run in this order. The steps that only follow the record belong to the
+// window's settings side (WindowSettings::applyStep).
 
-    // The system colour mode: its action checked, the application's colour
-    // scheme hint set.
-    static void applyColorMode(MainWindow *w)
-    {
-        const int mode = w->settings->systemColorMode;
-        if (QAction *a = groupActionWithData(w->groupNamed(u"systemColorModeGroup"), mode))
-            a->setChecked(true);
-        applyColorModeHint(isValidColorMode(mode) ? mode : 0);
-    }
-
+void MainWindow::applySettings(bool initial)
+{
+    WindowSettings *record = windowSettings();
+    applyKeyBindings();
+    record->applyStep(SettingsStep::ApplyColorMode, initial);
     // The keypad style: its actions, the presets and the keypad.
-    static void applyKeypadAppearance(MainWindow *w) { w->applyKeypadAppearance(); }
-
-    // The dock, status bar and tool tip looks: the system action checked
-    // for 0, the theme action for 1.
-    static void checkAreaAppearances(MainWindow *w)
-    {
-        const Settings *s = w->settings;
-        checkAction(w->action(QStringLiteral("settingsDockAppearanceSystem")), s->dockAppearance == 0);
-        checkAction(w->action(QStringLiteral("settingsDockAppearanceQuarkulator")), s->dockAppearance != 0);
-        checkAction(w->action(QStringLiteral("settingsStatusBarAppearanceSystem")), s->statusBarAppearance == 0);
-        checkAction(w->action(QStringLiteral("settingsStatusBarAppearanceQuarkulator")),
-                    s->statusBarAppearance != 0);
-        checkAction(w->action(QStringLiteral("settingsToolTipAppearanceSystem")), s->toolTipAppearance == 0);
-        checkAction(w->action(QStringLiteral("settingsToolTipAppearanceQuarkulator")), s->toolTipAppearance != 0);
-    }
-
-    // The editor display style on every pane.
-    static void applyEditorDisplayStyle(MainWindow *w) { w->applyEditorDisplayStyle(); }
-
-    // The menu look: the system action checked for 0, the theme action for 1.
-    static void checkMenuAppearance(MainWindow *w)
-    {
-        checkAction(w->action(QStringLiteral("settingsMenuAppearanceSystem")), w->settings->menuAppearance == 0);
-        checkAction(w->action(QStringLiteral("settingsMenuAppearanceQuarkulator")), w->settings->menuAppearance != 0);
-    }
-
-    // The colour-scheme and theme actions checked by the scheme name, and
-    // the splitters in the theme.
-    static void refreshThemeActions(MainWindow *w)
-    {
-        w->updateCustomThemeAction();
-        applySplitterColors(w);
-    }
-
+    applyKeypadAppearance();
+    record->applyStep(SettingsStep::CheckAreaAppearances, initial);
+    applyEditorDisplayStyle();
+    record->applyStep(SettingsStep::CheckMenuAppearance, initial);
     // The texts of the menus and actions in the current language.
-    static void applyLanguage(MainWindow *w) { emit w->languageChanged(); }
-
-    // The status choices of this window start as the settings.
-    static void copyStatusChoices(MainWindow *w)
-    {
-        w->currentAngleUnit = w->settings->angleMode;
-        w->currentResultFormat = w->settings->mainType;
-        w->currentPrecision = w->settings->mainPrecision;
-    }
-
+    emit languageChanged();
+    record->applyStep(SettingsStep::CopyStatusChoices, initial);
     // The saved window geometry, when positions are saved.
-    static void restoreSavedGeometry(MainWindow *w)
-    {
-        w->lifecycle()->setGeometryRestored(false);
-        if (w->settings->windowPositionSave && !w->settings->windowGeometry.isEmpty())
-            w->restoreWindowGeometry(w->settings->windowGeometry);
-    }
-
+    lifecycleState.setGeometryRestored(false);
+    if (settings->windowPositionSave && !settings->windowGeometry.isEmpty())
+        restoreWindowGeometry(settings->windowGeometry);
     // The docks: at construction the saved window state of a window that
     // does not restore a layout; after a reset the docks the settings mark open.
-    static void restoreDockState(MainWindow *w, bool initial)
-    {
-        if (!initial)
-            restoreOpenDocks(w, dockNamesFromSettings(w));
-        else if (!w->lifecycle()->isRestoringAtStart())
-            w->restoreWindowLayoutState(w->settings->windowState);
+    if (!initial)
+        restoreOpenDocks(this, dockNamesFromSettings(this));
+    else if (!lifecycleState.isRestoringAtStart())
+        restoreWindowLayoutState(settings->windowState);
+    applyKeypadSettings();
+    record->applyStep(SettingsStep::ApplyStatusBar, initial);
+    record->applyStep(SettingsStep::ApplyMenuBarAndFullScreen, initial);
+    record->applyStep(SettingsStep::CheckAlwaysOnTop, initial);
+    record->applyStep(SettingsStep::CheckAngleUnit, initial);
+    // At construction: the global definitions text (failing lines noted for
+    // the start-up window's label), then the restore of saved sessions,
+    // then the definitions in every session of the window.
+    if (initial) {
+        loadStartupDefinitions(settings);
+        checkStartupDefinitions();
+        if (lifecycleState.isRestoringAtStart())
+            restoreSession(true);
+        applyGlobalDefinitions();
     }
-
-    // The keypad mode and zoom actions and the keypad itself.
-    static void applyKeypad(MainWindow *w) { w->applyKeypadSettings(); }
-
-    static void applyStatusBar(MainWindow *w)
-    {
-        w->setStatusBarVisible(w->settings->statusBarVisible);
-        checkAction(w->actions.value(QStringLiteral("viewStatusBar")), w->settings->statusBarVisible);
-    }
-
-    // The menu bar is shown as stored; the full-screen entry only follows
-    // the setting (the window state is left as it is here).
-    static void applyMenuBarAndFullScreen(MainWindow *w)
-    {
-        w->menuBar()->setVisible(w->settings->menuBarVisible);
-        checkAction(w->actions.value(QStringLiteral("viewMenuBar")), w->settings->menuBarVisible);
-        checkAction(w->actions.value(QStringLiteral("viewFullScreenMode")), w->settings->windowOnFullScreen);
-    }
-
-    static void checkAlwaysOnTop(MainWindow *w)
-    {
-        if (!isWaylandPlatform())
-            checkAction(w->actions.value(QStringLiteral("settingsBehaviorAlwaysOnTop")), w->settings->windowAlwaysOnTop);
-    }
-
-    // A letter without an angle action checks none.
-    static void checkAngleUnit(MainWindow *w)
-    {
-        const QString id = StatusIndicators::angleActionId(w->settings->angleMode);
-        if (!id.isEmpty())
-            checkAction(w->actions.value(id));
-    }
-
-    // The global definitions text (failing lines noted for the start-up
-    // window's label), then the restore of saved sessions, then the
-    // definitions in every session of the window.
-    static void applyStartupDefinitions(MainWindow *w, bool initial)
-    {
-        if (!initial)
-            return;
-        loadStartupDefinitions(w->settings);
-        w->checkStartupDefinitions();
-        if (w->lifecycle()->isRestoringAtStart())
-            w->restoreSession(true);
-        w->applyGlobalDefinitions();
-    }
-
     // A window without a saved geometry opens 640 × 480 (as wide as its
     // keypad when it has one) in the middle of the primary screen.
-    static void applyDefaultGeometry(MainWindow *w)
-    {
-        if (w->lifecycle()->isGeometryRestored())
-            return;
-        w->resize(w->defaultWindowWidth(), 480);
+    if (!lifecycleState.isGeometryRestored()) {
+        resize(defaultWindowWidth(), 480);
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), w->size());
+            QRect frame(QPoint(0, 0), size());
             frame.moveCenter(screen->availableGeometry().center());
-            w->move(frame.topLeft());
+            move(frame.topLeft());
         }
     }
-
-    // Keep the expression, the up/down arrow history, saving the position,
-    // the private tab at start.
-    static void checkBehaviour(MainWindow *w)
-    {
-        const Settings *s = w->settings;
-        checkAction(w->actions.value(QStringLiteral("settingsBehaviorLeaveLastExpression")), s->leaveLastExpression);
-        const int arrows = s->upDownArrowBehavior == 0 || s->upDownArrowBehavior == 2 ? s->upDownArrowBehavior : 1;
-        checkAction(groupActionWithData(w->upDownArrowGroup(), arrows));
-        checkAction(w->actions.value(QStringLiteral("settingsBehaviorSaveWindowPositionOnExit")), s->windowPositionSave);
-        checkAction(w->actions.value(QStringLiteral("settingsOpenPrivateTabOnStartup")), s->openPrivateTabOnStartup);
-    }
-
-    static void checkLaunchAction(MainWindow *w)
-    {
-        checkAction(groupActionWithData(w->subsequentLaunchGroup(), w->settings->subsequentLaunchAction));
-    }
-
-    static void checkResultFormat(MainWindow *w)
-    {
-        checkAction(w->actions.value(StatusIndicators::resultFormatActionId(w->settings->mainType)));
-        w->checkPrecisionAction();
-    }
-
-    // Complex numbers are always on.
-    static void enableComplexNumbers(MainWindow *w)
-    {
-        Settings *s = w->settings;
-        s->complexNumbers = true;
-        s->secondaryComplexEnabled = s->tertiaryComplexEnabled = true;
-        s->quaternaryComplexEnabled = s->quinaryComplexEnabled = true;
-        QuantityMath::complexNumbersEnabled = 1;
-        ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit == 'j' ? 'j' : 'i'));
-    }
-
-    static void checkComplexChoices(MainWindow *w)
-    {
-        const Settings *s = w->settings;
-        checkAction(w->actions.value(StatusIndicators::complexFormActionId(s->mainComplexForm)));
-        checkAction(w->actions.value(s->imaginaryUnit == 'j' ? QStringLiteral("settingsImaginaryUnitJ")
-                                                             : QStringLiteral("settingsImaginaryUnitI")));
-        checkAction(w->actions.value(QStringLiteral("settingsRemoveTrailingZeroes")), s->removeTrailingZeroes);
-    }
-
-    // The rounding entry (half away from zero for an unknown letter); the
-    // engine follows known letters only.
-    static void applyRounding(MainWindow *w)
-    {
-        const char letter = w->settings->resultRoundingMode;
-        const bool known = isRoundingLetter(letter);
-        checkAction(groupActionWithData(w->roundingModeGroup(), known ? letter : 'a'));
-        if (known)
-            setResultRoundingLetter(letter);
-    }
-
-    // The unit exponent entry (superscript unless 'f'); the engine follows
-    // 's' and 'f' only.
-    static void applyUnitExponentStyle(MainWindow *w)
-    {
-        const char letter = w->settings->unitNegativeExponentStyle;
-        checkAction(groupActionWithData(w->unitNotationGroup(), letter == 'f' ? 'f' : 's'));
-        if (letter == 's' || letter == 'f')
-            setUnitExponentStyleLetter(letter);
-    }
-
-    // Switches whose slot runs when their entry is checked: on checks the
-    // entry, off is stored and applied here.
-    static void applySlotSwitches(MainWindow *w)
-    {
-        Settings *s = w->settings;
-        if (s->autoAns)
-            checkAction(w->actions.value(QStringLiteral("settingsBehaviorAutoAns")));
-        else
-            s->autoAns = false;
-        if (s->autoCalc) {
-            checkAction(w->actions.value(QStringLiteral("settingsBehaviorPartialResults")));
-        } else {
-            s->autoCalc = false;
-            if (w->editor)
-                w->editor->setAutoCalcEnabled(false);
-        }
-        if (s->autoCompletion) {
-            checkAction(w->actions.value(QStringLiteral("settingsBehaviorAutoCompletion")));
-        } else {
-            s->autoCompletion = false;
-            if (w->editor)
-                w->editor->setAutoCompletionEnabled(false);
-        }
-    }
-
-    static void applyCompletion(MainWindow *w)
-    {
-        const Settings *s = w->settings;
-        w->setAutoCompletionAcceptWithEnterEnabled(s->autoCompletionAcceptWithEnter);
-        const std::pair<const char *, bool> sources[] = {
-            {"settingsBehaviorAutoCompletionBuiltInFunctions", s->autoCompletionBuiltInFunctions},
-            {"settingsBehaviorAutoCompletionBuiltInVariables", s->autoCompletionBuiltInVariables},
-            {"settingsBehaviorAutoCompletionLongFormUnits", s->autoCompletionLongFormUnits},
-            {"settingsBehaviorAutoCompletionUserFunctions", s->autoCompletionUserFunctions},
-            {"settingsBehaviorAutoCompletionUserVariables", s->autoCompletionUserVariables},
-        };
-        for (const auto &[id, on] : sources)
-            checkAction(w->actions.value(QLatin1String(id)), on);
-    }
-
-    // Syntax highlighting, digit grouping in the input and the input
-    // adjustments: only their entries at first; on later passes the
-    // highlighting off and the adjustments reach every editor.
-    static void applyEditingSwitches(MainWindow *w, bool initial)
-    {
-        Settings *s = w->settings;
-        QAction *highlighting = w->actions.value(QStringLiteral("settingsBehaviorSyntaxHighlighting"));
-        QAction *grouping = w->actions.value(QStringLiteral("settingsEditingInputDigitGrouping"));
-        if (initial) {
-            checkActionQuietly(highlighting, s->syntaxHighlighting);
-            checkActionQuietly(grouping, s->inputDigitGrouping);
-            checkActionQuietly(w->actions.value(QStringLiteral("settingsEditingAutomaticInputAdjustments")),
-                               s->automaticInputAdjustments);
-            return;
-        }
-        if (s->syntaxHighlighting) {
-            checkAction(highlighting);
-        } else {
-            s->syntaxHighlighting = false;
-            emit w->syntaxHighlightingChanged();
-        }
-        checkAction(grouping, s->inputDigitGrouping);
-        w->setAutomaticInputAdjustmentsEnabled(s->automaticInputAdjustments);
-    }
-
-    static void applyEditorSwitches(MainWindow *w)
-    {
-        w->setCursorBlinkingEnabled(w->settings->cursorBlinking);
-        w->setEscapeClearsEditorEnabled(w->settings->escapeClearsEditor);
-        w->setSkipClearSessionConfirmationEnabled(w->settings->skipClearSessionConfirmation);
-    }
-
-    static void applyHoverHighlight(MainWindow *w)
-    {
-        if (w->settings->hoverHighlightResults) {
-            checkAction(w->actions.value(QStringLiteral("settingsBehaviorHoverHighlightResults")));
-            return;
-        }
-        w->settings->hoverHighlightResults = false;
-        for (ResultDisplay *d : w->paneDisplays())
-            d->setHoverHighlightEnabled(false);
-    }
-
-    static void applyAutoResultToClipboard(MainWindow *w)
-    {
-        if (w->settings->autoResultToClipboard)
-            checkAction(w->actions.value(QStringLiteral("settingsBehaviorAutoResultToClipboard")));
-        else
-            w->settings->autoResultToClipboard = false;
-    }
-
-    static void applySimplifyResultExpressions(MainWindow *w)
-    {
-        if (w->settings->simplifyResultExpressions) {
-            checkAction(w->actions.value(QStringLiteral("settingsBehaviorSimplifyResultExpressions")));
-            return;
-        }
-        w->settings->simplifyResultExpressions = false;
-        emit w->historyChanged();
-        if (w->editor)
-            w->editor->refreshAutoCalc();
-    }
-
+    record->applyStep(SettingsStep::CheckBehaviour, initial);
+    record->applyStep(SettingsStep::CheckLaunchAction, initial);
+    record->applyStep(SettingsStep::CheckResultFormat, initial);
+    record->applyStep(SettingsStep::EnableComplexNumbers, initial);
+    record->applyStep(SettingsStep::CheckComplexChoices, initial);
+    record->applyStep(SettingsStep::ApplyRounding, initial);
+    record->applyStep(SettingsStep::ApplyUnitExponentStyle, initial);
+    record->applyStep(SettingsStep::ApplySlotSwitches, initial);
+    record->applyStep(SettingsStep::ApplyCompletion, initial);
+    record->applyStep(SettingsStep::ApplyEditingSwitches, initial);
+    record->applyStep(SettingsStep::ApplyEditorSwitches, initial);
+    record->applyStep(SettingsStep::ApplyHoverHighlight, initial);
+    record->applyStep(SettingsStep::ApplyAutoResultToClipboard, initial);
+    record->applyStep(SettingsStep::ApplySimplifyResultExpressions, initial);
     // The display font on every history view and pane editor.
-    static void applyDisplayFont(MainWindow *w)
-    {
-        QFont font;
-        if (w->settings->displayFont.isEmpty() || !font.fromString(w->settings->displayFont))
-            return;
-        for (ResultDisplay *d : w->paneDisplays()) {
+    QFont font;
+    if (!settings->displayFont.isEmpty() && font.fromString(settings->displayFont)) {
+        for (ResultDisplay *d : paneDisplays()) {
             d->setFont(font);
             if (Editor *e = paneEditor(d))
                 e->setFont(font);
         }
     }
-
     // At start the history shows its newest entries.
-    static void scrollToNewest(MainWindow *w, bool initial)
-    {
-        if (initial && w->display)
-            w->display->verticalScrollBar()->setValue(w->display->verticalScrollBar()->maximum());
-    }
-
-    // The default dock arrangement, built in a hidden scratch window from
-    // the window's docks (the bit field at the bottom, the others tabified
-    // on the right) and applied to the window; the corners to the side areas.
-    static void resetDockArrangement(MainWindow *w)
-    {
-        QMainWindow scratch;
-        scratch.setAttribute(Qt::WA_DontShowOnScreen);
-        QDockWidget *previousRight = nullptr;
-        for (const QDockWidget *dock : std::as_const(w->docks)) {
-            if (!dock)
-                continue;
-            auto *copy = new QDockWidget(&scratch);
-            copy->setObjectName(dock->objectName());
-            if (dock == w->bitfieldDock) {
-                scratch.addDockWidget(Qt::BottomDockWidgetArea, copy);
-                continue;
-            }
-            scratch.addDockWidget(Qt::RightDockWidgetArea, copy);
-            if (previousRight)
-                scratch.tabifyDockWidget(previousRight, copy);
-            previousRight = copy;
-        }
-        w->restoreState(scratch.saveState(1), 1);
-        applyDockCorners(w);
-    }
-
-    // A status choice through its rule: nothing when the setting and the
-    // window's copy both hold the value; otherwise both take it, the texts
-    // and every window's entries follow, and true tells the caller to signal.
-    template <typename T>
-    static bool storeStatusChoice(MainWindow *w, T &setting, T &windowCopy, T value)
-    {
-        if (setting == value && windowCopy == value)
-            return false;
-        setting = value;
-        windowCopy = value;
-        w->refreshStatusIndicators();
-        w->syncStatusChoiceActions();
-        return true;
-    }
-
-    // One window brought back to the defaults after the settings were reset.
-    static void resetWindow(MainWindow *w)
-    {
-        Settings *s = w->settings;
-        w->setDockColumnOrders(QJsonObject());
-        resetDockArrangement(w);
-        w->resetKeypadToSettings();
-        w->dockStateRestored = false;
-        w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        w->applySettings(false);
-        w->applyToolTipAppearance();
-        if (!isWaylandPlatform())
-            w->applyStaysOnTopHint(s->windowAlwaysOnTop);
-        // A window still waiting for its restore is not shown early.
-        if (w->isVisible())
-            s->windowOnFullScreen ? w->showFullScreen() : w->showNormal();
-        else
-            w->setWindowState(s->windowOnFullScreen ? w->windowState() | Qt::WindowFullScreen
-                                                    : w->windowState() & ~Qt::WindowFullScreen);
-        w->rememberWindowSize(0);
-        w->resetDockContents();
-        for (ResultDisplay *d : w->paneDisplays())
-            d->setHoverHighlightEnabled(s->hoverHighlightResults);
-        for (ResultDisplay *d : w->paneDisplays()) {
-            if (Editor *e = paneEditor(d)) {
-                e->setAutoCalcEnabled(s->autoCalc);
-                e->setAutoCompletionEnabled(s->autoCompletion);
-                e->refreshAutoCalc();
-            }
-        }
-        w->resetManualWindowSize();
-        w->refreshStatusIndicators();
-        w->syncStatusChoiceActions();
-    }
-};
-
-void MainWindow::applySettings(bool initial)
-{
-    SettingsSteps::applyShortcuts(this);
-    SettingsSteps::applyColorMode(this);
-    SettingsSteps::applyKeypadAppearance(this);
-    SettingsSteps::checkAreaAppearances(this);
-    SettingsSteps::applyEditorDisplayStyle(this);
-    SettingsSteps::checkMenuAppearance(this);
-    SettingsSteps::applyLanguage(this);
-    SettingsSteps::copyStatusChoices(this);
-    SettingsSteps::restoreSavedGeometry(this);
-    SettingsSteps::restoreDockState(this, initial);
-    SettingsSteps::applyKeypad(this);
-    SettingsSteps::applyStatusBar(this);
-    SettingsSteps::applyMenuBarAndFullScreen(this);
-    SettingsSteps::checkAlwaysOnTop(this);
-    SettingsSteps::checkAngleUnit(this);
-    SettingsSteps::applyStartupDefinitions(this, initial);
-    SettingsSteps::applyDefaultGeometry(this);
-    SettingsSteps::checkBehaviour(this);
-    SettingsSteps::checkLaunchAction(this);
-    SettingsSteps::checkResultFormat(this);
-    SettingsSteps::enableComplexNumbers(this);
-    SettingsSteps::checkComplexChoices(this);
-    SettingsSteps::applyRounding(this);
-    SettingsSteps::applyUnitExponentStyle(this);
-    SettingsSteps::applySlotSwitches(this);
-    SettingsSteps::applyCompletion(this);
-    SettingsSteps::applyEditingSwitches(this, initial);
-    SettingsSteps::applyEditorSwitches(this);
-    SettingsSteps::applyHoverHighlight(this);
-    SettingsSteps::applyAutoResultToClipboard(this);
-    SettingsSteps::applySimplifyResultExpressions(this);
-    SettingsSteps::applyDisplayFont(this);
-    SettingsSteps::scrollToNewest(this, initial);
-    SettingsSteps::refreshThemeActions(this);
+    if (initial && display)
+        display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
+    // The colour-scheme and theme actions checked by the scheme name, and
+    // the splitters in the theme.
+    updateCustomThemeAction();
+    applySplitterColors(this);
 }
 
 // ---- resetting every preference -------------------------------------------------------------
@@ -545,13 +176,11 @@ void MainWindow::resetAllSettings()
 
     // The layout of every window survives the reset.
     saveSessionLayout();
-    if (!settings->reset()) {
+    if (!windowSettings()->resetRecord()) {
         QMessageBox::warning(this, tr("Reset All Settings"), tr("The settings file could not be written."),
                              QMessageBox::Ok);
         return;
     }
-    QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
-    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(settings->imaginaryUnit == 'j' ? 'j' : 'i'));
     refreshMenuAppearance();
 
     // Weak references: a window closed meanwhile is skipped.
@@ -560,7 +189,7 @@ void MainWindow::resetAllSettings()
         windows.append(w);
     for (const QPointer<MainWindow> &w : std::as_const(windows))
         if (w)
-            SettingsSteps::resetWindow(w);
+            w->resetToSettings();
     for (const QPointer<MainWindow> &w : std::as_const(windows)) {
         if (!w)
             continue;
@@ -570,7 +199,40 @@ void MainWindow::resetAllSettings()
     }
 
     saveSessionLayout();
-    saveSettingsNow();
+    windowSettings()->saveNow();
+}
+
+void MainWindow::resetToSettings()
+{
+    setDockColumnOrders(QJsonObject());
+    dockManager.resetArrangement();
+    resetKeypadToSettings();
+    dockStateRestored = false;
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    applySettings(false);
+    applyToolTipAppearance();
+    if (!isWaylandPlatform())
+        applyStaysOnTopHint(settings->windowAlwaysOnTop);
+    // A window still waiting for its restore is not shown early.
+    if (isVisible())
+        settings->windowOnFullScreen ? showFullScreen() : showNormal();
+    else
+        setWindowState(settings->windowOnFullScreen ? windowState() | Qt::WindowFullScreen
+                                                    : windowState() & ~Qt::WindowFullScreen);
+    rememberWindowSize(0);
+    resetDockContents();
+    for (ResultDisplay *d : paneDisplays())
+        d->setHoverHighlightEnabled(settings->hoverHighlightResults);
+    for (ResultDisplay *d : paneDisplays()) {
+        if (Editor *e = paneEditor(d)) {
+            e->setAutoCalcEnabled(settings->autoCalc);
+            e->setAutoCompletionEnabled(settings->autoCompletion);
+            e->refreshAutoCalc();
+        }
+    }
+    resetManualWindowSize();
+    windowSettings()->refreshStatusIndicators();
+    windowSettings()->syncStatusChoiceActions();
 }
 
 bool MainWindow::saveSettingsNow()
@@ -625,7 +287,7 @@ void MainWindow::checkPrecisionAction()
 
 void MainWindow::setAngleMode(char letter)
 {
-    if (!SettingsSteps::storeStatusChoice(this, settings->angleMode, currentAngleUnit, letter))
+    if (!storeStatusChoice(this, settings->angleMode, currentAngleUnit, letter))
         return;
     Evaluator::applyAngleModeSetting();
     emit angleUnitChanged();
@@ -639,7 +301,7 @@ void MainWindow::setAngleModeRevolution() { setAngleMode('v'); }
 
 void MainWindow::setResultFormat(char letter)
 {
-    if (!SettingsSteps::storeStatusChoice(this, settings->mainType, currentResultFormat, letter))
+    if (!storeStatusChoice(this, settings->mainType, currentResultFormat, letter))
         return;
     emit resultFormatChanged();
 }
@@ -658,7 +320,7 @@ void MainWindow::setResultFormatSexagesimal() { setResultFormat('s'); refreshSta
 
 void MainWindow::setResultPrecision(int precision)
 {
-    if (!SettingsSteps::storeStatusChoice(this, settings->mainPrecision, currentPrecision, precision))
+    if (!storeStatusChoice(this, settings->mainPrecision, currentPrecision, precision))
         return;
     emit resultPrecisionChanged();
 }

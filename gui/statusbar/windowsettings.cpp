@@ -1,0 +1,373 @@
+// The settings side of one main window (see windowsettings.h): the steps of
+// applySettings that follow the record, its reset and save, and the status
+// choices.
+#include "windowsettings.h"
+
+#include "appearance/appearancepresets.h"
+#include "appearance/menuappearance.h"
+#include "complexnumber.h"
+#include "display/resultdisplay.h"
+#include "editor/editor.h"
+#include "engineletters.h"
+#include "keys/actionregistry.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/settingsactions.h"
+#include "mainwindow/windowregistry.h"
+#include "quantitymath.h"
+#include "settings.h"
+#include "statusbar/statusindicators.h"
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <array>
+#include <utility>
+
+using SettingsActions::checkAction;
+using SettingsActions::checkActionQuietly;
+using SettingsActions::groupActionWithData;
+using SettingsActions::isRoundingLetter;
+
+WindowSettings::WindowSettings(MainWindow *windowArg) : QObject(windowArg), window(windowArg)
+{
+    Q_ASSERT(windowArg);
+}
+
+void WindowSettings::applyStep(SettingsStep step, bool initial)
+{
+    using Step = void (WindowSettings::*)(bool);
+    // In the order of SettingsStep.
+    static constexpr std::array<Step, std::size_t(SettingsStep::Count)> steps = {
+        &WindowSettings::applyColorMode,
+        &WindowSettings::checkAreaAppearances,
+        &WindowSettings::checkMenuAppearance,
+        &WindowSettings::copyStatusChoices,
+        &WindowSettings::applyStatusBar,
+        &WindowSettings::applyMenuBarAndFullScreen,
+        &WindowSettings::checkAlwaysOnTop,
+        &WindowSettings::checkAngleUnit,
+        &WindowSettings::checkBehaviour,
+        &WindowSettings::checkLaunchAction,
+        &WindowSettings::checkResultFormat,
+        &WindowSettings::enableComplexNumbers,
+        &WindowSettings::checkComplexChoices,
+        &WindowSettings::applyRounding,
+        &WindowSettings::applyUnitExponentStyle,
+        &WindowSettings::applySlotSwitches,
+        &WindowSettings::applyCompletion,
+        &WindowSettings::applyEditingSwitches,
+        &WindowSettings::applyEditorSwitches,
+        &WindowSettings::applyHoverHighlight,
+        &WindowSettings::applyAutoResultToClipboard,
+        &WindowSettings::applySimplifyResultExpressions,
+    };
+    Q_ASSERT(step >= SettingsStep::ApplyColorMode && step < SettingsStep::Count);
+    (this->*steps[std::size_t(step)])(initial);
+}
+
+// ---- the steps ----------------------------------------------------------------------------------
+
+// The system colour mode: its action checked, the application's colour
+// scheme hint set.
+void WindowSettings::applyColorMode(bool)
+{
+    const int mode = window->settings->systemColorMode;
+    if (QAction *a = groupActionWithData(window->actionRegistry()->group(QStringLiteral("systemColorModeGroup")),
+                                         mode))
+        a->setChecked(true);
+    applyColorModeHint(isValidColorMode(mode) ? mode : 0);
+}
+
+// The dock, status bar and tool tip looks: the system action checked for 0,
+// the theme action for 1.
+void WindowSettings::checkAreaAppearances(bool)
+{
+    const Settings *s = window->settings;
+    checkAction(window->action(QStringLiteral("settingsDockAppearanceSystem")), s->dockAppearance == 0);
+    checkAction(window->action(QStringLiteral("settingsDockAppearanceQuarkulator")), s->dockAppearance != 0);
+    checkAction(window->action(QStringLiteral("settingsStatusBarAppearanceSystem")), s->statusBarAppearance == 0);
+    checkAction(window->action(QStringLiteral("settingsStatusBarAppearanceQuarkulator")), s->statusBarAppearance != 0);
+    checkAction(window->action(QStringLiteral("settingsToolTipAppearanceSystem")), s->toolTipAppearance == 0);
+    checkAction(window->action(QStringLiteral("settingsToolTipAppearanceQuarkulator")), s->toolTipAppearance != 0);
+}
+
+// The menu look: the system action checked for 0, the theme action for 1.
+void WindowSettings::checkMenuAppearance(bool)
+{
+    const Settings *s = window->settings;
+    checkAction(window->action(QStringLiteral("settingsMenuAppearanceSystem")), s->menuAppearance == 0);
+    checkAction(window->action(QStringLiteral("settingsMenuAppearanceQuarkulator")), s->menuAppearance != 0);
+}
+
+// The status choices of this window start as the settings.
+void WindowSettings::copyStatusChoices(bool)
+{
+    window->currentAngleUnit = window->settings->angleMode;
+    window->currentResultFormat = window->settings->mainType;
+    window->currentPrecision = window->settings->mainPrecision;
+}
+
+void WindowSettings::applyStatusBar(bool)
+{
+    window->setStatusBarVisible(window->settings->statusBarVisible);
+    checkAction(window->action(QStringLiteral("viewStatusBar")), window->settings->statusBarVisible);
+}
+
+// The menu bar is shown as stored; the full-screen entry only follows the
+// setting (the window state is left as it is here).
+void WindowSettings::applyMenuBarAndFullScreen(bool)
+{
+    const Settings *s = window->settings;
+    window->menuBar()->setVisible(s->menuBarVisible);
+    checkAction(window->action(QStringLiteral("viewMenuBar")), s->menuBarVisible);
+    checkAction(window->action(QStringLiteral("viewFullScreenMode")), s->windowOnFullScreen);
+}
+
+void WindowSettings::checkAlwaysOnTop(bool)
+{
+    if (!isWaylandPlatform())
+        checkAction(window->action(QStringLiteral("settingsBehaviorAlwaysOnTop")), window->settings->windowAlwaysOnTop);
+}
+
+// A letter without an angle action checks none.
+void WindowSettings::checkAngleUnit(bool)
+{
+    const QString id = StatusIndicators::angleActionId(window->settings->angleMode);
+    if (!id.isEmpty())
+        checkAction(window->action(id));
+}
+
+// Keep the expression, the up/down arrow history, saving the position, the
+// private tab at start.
+void WindowSettings::checkBehaviour(bool)
+{
+    const Settings *s = window->settings;
+    checkAction(window->action(QStringLiteral("settingsBehaviorLeaveLastExpression")), s->leaveLastExpression);
+    const int arrows = s->upDownArrowBehavior == 0 || s->upDownArrowBehavior == 2 ? s->upDownArrowBehavior : 1;
+    checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("upDownArrowGroup")), arrows));
+    checkAction(window->action(QStringLiteral("settingsBehaviorSaveWindowPositionOnExit")), s->windowPositionSave);
+    checkAction(window->action(QStringLiteral("settingsOpenPrivateTabOnStartup")), s->openPrivateTabOnStartup);
+}
+
+void WindowSettings::checkLaunchAction(bool)
+{
+    checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("subsequentLaunchGroup")),
+                                    window->settings->subsequentLaunchAction));
+}
+
+void WindowSettings::checkResultFormat(bool)
+{
+    checkAction(window->action(StatusIndicators::resultFormatActionId(window->settings->mainType)));
+    window->checkPrecisionAction();
+}
+
+// Complex numbers are always on.
+void WindowSettings::enableComplexNumbers(bool)
+{
+    Settings *s = window->settings;
+    s->complexNumbers = true;
+    s->secondaryComplexEnabled = s->tertiaryComplexEnabled = true;
+    s->quaternaryComplexEnabled = s->quinaryComplexEnabled = true;
+    QuantityMath::complexNumbersEnabled = 1;
+    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit == 'j' ? 'j' : 'i'));
+}
+
+void WindowSettings::checkComplexChoices(bool)
+{
+    const Settings *s = window->settings;
+    checkAction(window->action(StatusIndicators::complexFormActionId(s->mainComplexForm)));
+    checkAction(window->action(s->imaginaryUnit == 'j' ? QStringLiteral("settingsImaginaryUnitJ")
+                                                       : QStringLiteral("settingsImaginaryUnitI")));
+    checkAction(window->action(QStringLiteral("settingsRemoveTrailingZeroes")), s->removeTrailingZeroes);
+}
+
+// The rounding entry (half away from zero for an unknown letter); the engine
+// follows known letters only.
+void WindowSettings::applyRounding(bool)
+{
+    const char letter = window->settings->resultRoundingMode;
+    const bool known = isRoundingLetter(letter);
+    checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("roundingModeGroup")),
+                                    known ? letter : 'a'));
+    if (known)
+        setResultRoundingLetter(letter);
+}
+
+// The unit exponent entry (superscript unless 'f'); the engine follows 's'
+// and 'f' only.
+void WindowSettings::applyUnitExponentStyle(bool)
+{
+    const char letter = window->settings->unitNegativeExponentStyle;
+    checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("unitNotationGroup")),
+                                    letter == 'f' ? 'f' : 's'));
+    if (letter == 's' || letter == 'f')
+        setUnitExponentStyleLetter(letter);
+}
+
+// Switches whose slot runs when their entry is checked: on checks the entry,
+// off is stored and applied here.
+void WindowSettings::applySlotSwitches(bool)
+{
+    Settings *s = window->settings;
+    if (s->autoAns)
+        checkAction(window->action(QStringLiteral("settingsBehaviorAutoAns")));
+    else
+        s->autoAns = false;
+    if (s->autoCalc) {
+        checkAction(window->action(QStringLiteral("settingsBehaviorPartialResults")));
+    } else {
+        s->autoCalc = false;
+        if (window->currentEditor())
+            window->currentEditor()->setAutoCalcEnabled(false);
+    }
+    if (s->autoCompletion) {
+        checkAction(window->action(QStringLiteral("settingsBehaviorAutoCompletion")));
+    } else {
+        s->autoCompletion = false;
+        if (window->currentEditor())
+            window->currentEditor()->setAutoCompletionEnabled(false);
+    }
+}
+
+void WindowSettings::applyCompletion(bool)
+{
+    const Settings *s = window->settings;
+    window->setAutoCompletionAcceptWithEnterEnabled(s->autoCompletionAcceptWithEnter);
+    const std::pair<const char *, bool> sources[] = {
+        {"settingsBehaviorAutoCompletionBuiltInFunctions", s->autoCompletionBuiltInFunctions},
+        {"settingsBehaviorAutoCompletionBuiltInVariables", s->autoCompletionBuiltInVariables},
+        {"settingsBehaviorAutoCompletionLongFormUnits", s->autoCompletionLongFormUnits},
+        {"settingsBehaviorAutoCompletionUserFunctions", s->autoCompletionUserFunctions},
+        {"settingsBehaviorAutoCompletionUserVariables", s->autoCompletionUserVariables},
+    };
+    for (const auto &[id, on] : sources)
+        checkAction(window->action(QLatin1String(id)), on);
+}
+
+// Syntax highlighting, digit grouping in the input and the input
+// adjustments: only their entries at first; on later passes the highlighting
+// off and the adjustments reach every editor.
+void WindowSettings::applyEditingSwitches(bool initial)
+{
+    Settings *s = window->settings;
+    QAction *highlighting = window->action(QStringLiteral("settingsBehaviorSyntaxHighlighting"));
+    QAction *grouping = window->action(QStringLiteral("settingsEditingInputDigitGrouping"));
+    if (initial) {
+        checkActionQuietly(highlighting, s->syntaxHighlighting);
+        checkActionQuietly(grouping, s->inputDigitGrouping);
+        checkActionQuietly(window->action(QStringLiteral("settingsEditingAutomaticInputAdjustments")),
+                           s->automaticInputAdjustments);
+        return;
+    }
+    if (s->syntaxHighlighting) {
+        checkAction(highlighting);
+    } else {
+        s->syntaxHighlighting = false;
+        emit window->syntaxHighlightingChanged();
+    }
+    checkAction(grouping, s->inputDigitGrouping);
+    window->setAutomaticInputAdjustmentsEnabled(s->automaticInputAdjustments);
+}
+
+void WindowSettings::applyEditorSwitches(bool)
+{
+    const Settings *s = window->settings;
+    window->setCursorBlinkingEnabled(s->cursorBlinking);
+    window->setEscapeClearsEditorEnabled(s->escapeClearsEditor);
+    window->setSkipClearSessionConfirmationEnabled(s->skipClearSessionConfirmation);
+}
+
+void WindowSettings::applyHoverHighlight(bool)
+{
+    Settings *s = window->settings;
+    if (s->hoverHighlightResults) {
+        checkAction(window->action(QStringLiteral("settingsBehaviorHoverHighlightResults")));
+        return;
+    }
+    s->hoverHighlightResults = false;
+    for (ResultDisplay *d : window->paneDisplays())
+        d->setHoverHighlightEnabled(false);
+}
+
+void WindowSettings::applyAutoResultToClipboard(bool)
+{
+    Settings *s = window->settings;
+    if (s->autoResultToClipboard)
+        checkAction(window->action(QStringLiteral("settingsBehaviorAutoResultToClipboard")));
+    else
+        s->autoResultToClipboard = false;
+}
+
+void WindowSettings::applySimplifyResultExpressions(bool)
+{
+    Settings *s = window->settings;
+    if (s->simplifyResultExpressions) {
+        checkAction(window->action(QStringLiteral("settingsBehaviorSimplifyResultExpressions")));
+        return;
+    }
+    s->simplifyResultExpressions = false;
+    emit window->historyChanged();
+    if (window->currentEditor())
+        window->currentEditor()->refreshAutoCalc();
+}
+
+// ---- the record ---------------------------------------------------------------------------------
+
+bool WindowSettings::resetRecord()
+{
+    Settings *s = window->settings;
+    if (!s->reset())
+        return false;
+    QuantityMath::complexNumbersEnabled = s->complexNumbers ? 1 : 0;
+    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit == 'j' ? 'j' : 'i'));
+    return true;
+}
+
+bool WindowSettings::saveNow()
+{
+    return window->saveSettingsNow();
+}
+
+// ---- status choices -----------------------------------------------------------------------------
+
+char WindowSettings::angleUnit() const
+{
+    return window->currentAngleUnit;
+}
+
+char WindowSettings::resultFormat() const
+{
+    return window->currentResultFormat;
+}
+
+int WindowSettings::precision() const
+{
+    return window->currentPrecision;
+}
+
+void WindowSettings::setStatusChoices(char angle, char format, int precisionArg)
+{
+    window->currentAngleUnit = angle;
+    window->currentResultFormat = format;
+    window->currentPrecision = precisionArg;
+}
+
+void WindowSettings::refreshStatusIndicators()
+{
+    window->refreshStatusIndicators();
+}
+
+void WindowSettings::syncStatusChoiceActions()
+{
+    window->syncStatusChoiceActions();
+}
+
+void WindowSettings::copyStatusBarFrom(const WindowSettings &source)
+{
+    const auto *sourceBar = source.window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *ownBar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    const bool sourceBarVisible = sourceBar && !sourceBar->isHidden();
+    if (ownBar && ownBar->isHidden() == sourceBarVisible)
+        ownBar->setVisible(sourceBarVisible);
+    if (QAction *viewStatusBar = window->action(QStringLiteral("viewStatusBar")))
+        viewStatusBar->setChecked(sourceBarVisible);
+}
