@@ -805,11 +805,12 @@ private slots:
             QCOMPARE(w->keyBindingActions().size(), 76);
             QCOMPARE(w->action(QStringLiteral("sessionQuit")), w->actionRegistry()->action(QStringLiteral("sessionQuit")));
             QCOMPARE(w->action(QStringLiteral("sessionQuit"))->text(), QStringLiteral("&Quit"));
-            QCOMPARE(w->sessionMenu()->title(), QStringLiteral("&Session"));
-            QCOMPARE(w->precisionMenu()->title(), QStringLiteral("&Precision"));
-            QCOMPARE(w->keypadModeGroup()->actions().size(), 5);
+            QCOMPARE(w->actionRegistry()->menu(QStringLiteral("sessionMenu"))->title(), QStringLiteral("&Session"));
+            QCOMPARE(w->actionRegistry()->menu(QStringLiteral("precisionMenu"))->title(), QStringLiteral("&Precision"));
+            QCOMPARE(w->actionRegistry()->group(QStringLiteral("keypadModeGroup"))->actions().size(), 5);
             QCOMPARE(w->colorSchemeActions().size(), ColorScheme::availableNames().size());
-            QCOMPARE(w->colorSchemeGroup()->actions(), w->colorSchemeActions());
+            QCOMPARE(w->actionRegistry()->group(QStringLiteral("colorSchemeGroup"))->actions(),
+                     w->colorSchemeActions());
             QCOMPARE(w->menuBar()->actions().size(), 5);
         }
         QVERIFY(first->action(QStringLiteral("editCopy")) != second->action(QStringLiteral("editCopy")));

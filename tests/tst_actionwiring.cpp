@@ -470,7 +470,7 @@ private slots:
         QVERIFY(first->action(QStringLiteral("viewStatusBar"))->isChecked());
         QVERIFY(makeActive(other));
         other->setStatusBarVisible(false);
-        emit first->viewMenu()->aboutToShow();
+        emit first->actionRegistry()->menu(QStringLiteral("viewMenu"))->aboutToShow();
         QVERIFY(!first->action(QStringLiteral("viewStatusBar"))->isChecked());
         QVERIFY(!other->action(QStringLiteral("viewStatusBar"))->isChecked());
     }

@@ -508,8 +508,9 @@ private slots:
     void definitionsFromTitlesAndFirstMenu()
     {
         MainWindow window(false);
-        window.editMenu()->setTitle(QStringLiteral("&Edit && Copy"));
-        window.sessionMenu()->addAction(window.action(QStringLiteral("editCopy")));
+        window.actionRegistry()->menu(QStringLiteral("editMenu"))->setTitle(QStringLiteral("&Edit && Copy"));
+        window.actionRegistry()->menu(QStringLiteral("sessionMenu"))
+            ->addAction(window.action(QStringLiteral("editCopy")));
         const QList<KeyBindings::Action> list = window.keyBindingDefinitions();
         int copies = 0;
         for (const KeyBindings::Action &a : list) {

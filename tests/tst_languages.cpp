@@ -19,6 +19,7 @@
 #include "editor/editor.h"
 #include "keys/keybindingsdialog.h"
 #include "mainwindow/mainwindow.h"
+#include "keys/actionregistry.h"
 #include "modaltestsupport.h"
 #include "settings.h"
 #include "testhelper.h"
@@ -223,7 +224,7 @@ private slots:
         switchTo(code);
         QCOMPARE(qApp->property("quarkulatorTranslationLanguage").toString(), languageName);
         QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QCOMPARE(window->settingsMenu()->title(), settingsTitle);
+        QCOMPARE(window->actionRegistry()->menu(QStringLiteral("settingsMenu"))->title(), settingsTitle);
         QCOMPARE(window->action(QStringLiteral("settingsLanguage"))->text(), languageText);
     }
 
@@ -238,7 +239,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return german.isNull(); }, 2000));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Se&ttings"), QString::fromUtf8("&Configuración"));
         switchTo(QStringLiteral("C"));
-        QCOMPARE(window->settingsMenu()->title(), QStringLiteral("Se&ttings"));
+        QCOMPARE(window->actionRegistry()->menu(QStringLiteral("settingsMenu"))->title(), QStringLiteral("Se&ttings"));
     }
 
     // Qt's catalogue follows the same order of files as the program's and is
@@ -395,12 +396,13 @@ private slots:
         const ChooserRun run = runChooser(QStringLiteral("Deutsch"));
         QCOMPARE(run.changes, 1);
         QCOMPARE(settings->language, QStringLiteral("de"));
-        QCOMPARE(window->settingsMenu()->title(), QStringLiteral("&Einstellungen"));
+        QCOMPARE(window->actionRegistry()->menu(QStringLiteral("settingsMenu"))->title(),
+                 QStringLiteral("&Einstellungen"));
 
         const ChooserRun back = runChooser(QStringLiteral("System Default"));
         QCOMPARE(back.changes, 1);
         QCOMPARE(settings->language, QStringLiteral("C"));
-        QCOMPARE(window->settingsMenu()->title(), QStringLiteral("Se&ttings"));
+        QCOMPARE(window->actionRegistry()->menu(QStringLiteral("settingsMenu"))->title(), QStringLiteral("Se&ttings"));
     }
 
     void chooserSystemDefaultWhileSystem()

@@ -10,6 +10,7 @@
 #include "evaluator.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "keys/actionregistry.h"
 #include "mainwindow/unsavedfiles.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
@@ -1039,7 +1040,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QStringList entries;
-        QMenu *zoomMenu = window->keypadZoomMenu();
+        QMenu *zoomMenu = window->actionRegistry()->menu(QStringLiteral("keypadZoomMenu"));
         QTimer::singleShot(0, this, [&entries, zoomMenu] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)

@@ -12,6 +12,7 @@
 #include "engineletters.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "keys/actionregistry.h"
 #include "mainwindow/windowpersistence.h"
 #include "quantitymath.h"
 #include "session.h"
@@ -100,6 +101,12 @@ QString checkedId(const QActionGroup *group)
 {
     const QAction *a = checkedIn(group);
     return a ? a->property("keyBindingId").toString() : QString();
+}
+
+// The same for the window's group of that name.
+QString checkedId(const MainWindow *window, const char *group)
+{
+    return checkedId(window->actionRegistry()->group(QLatin1String(group)));
 }
 
 // A menu that popped up, once it is shown.
@@ -219,9 +226,9 @@ private slots:
         QCOMPARE(Access::angle(w), 't');
         QCOMPARE(Access::format(w), 'n');
         QCOMPARE(Access::precision(w), 3);
-        QCOMPARE(checkedId(w->angleUnitGroup()), QStringLiteral("settingsAngleUnitTurn"));
-        QCOMPARE(checkedId(w->resultFormatGroup()), QStringLiteral("settingsResultFormatEngineering"));
-        QCOMPARE(checkedId(w->precisionGroup()), QStringLiteral("settingsResultFormat3Digits"));
+        QCOMPARE(checkedId(w, "angleUnitGroup"), QStringLiteral("settingsAngleUnitTurn"));
+        QCOMPARE(checkedId(w, "resultFormatGroup"), QStringLiteral("settingsResultFormatEngineering"));
+        QCOMPARE(checkedId(w, "precisionGroup"), QStringLiteral("settingsResultFormat3Digits"));
     }
 
     void activatedWindowCommitsItsChoices()
@@ -237,8 +244,8 @@ private slots:
         QCOMPARE(Settings::instance()->angleMode, 'r');
         QCOMPARE(angleSpy.count(), 1);
         QCOMPARE(formatSpy.count(), 0);
-        QCOMPARE(checkedId(a->angleUnitGroup()), QStringLiteral("settingsAngleUnitRadian"));
-        QCOMPARE(checkedId(b->angleUnitGroup()), QStringLiteral("settingsAngleUnitRadian"));
+        QCOMPARE(checkedId(a, "angleUnitGroup"), QStringLiteral("settingsAngleUnitRadian"));
+        QCOMPARE(checkedId(b, "angleUnitGroup"), QStringLiteral("settingsAngleUnitRadian"));
         // B keeps its own choice until it is activated in turn.
         QCOMPARE(Access::angle(b), 'd');
         // Committing again changes nothing and says nothing.
@@ -298,7 +305,7 @@ private slots:
         QCOMPARE(seenMinimum, 0);
         QCOMPARE(seenMaximum, 50);
         QCOMPARE(Settings::instance()->mainPrecision, stored);
-        QCOMPARE(checkedId(w->precisionGroup()), checked);
+        QCOMPARE(checkedId(w, "precisionGroup"), checked);
     }
 
     // ---- complex numbers and other result settings ------------------------------------
@@ -407,7 +414,7 @@ private slots:
 
         a->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchNewTab")));
         QCOMPARE(Settings::instance()->subsequentLaunchAction, 2);
-        QCOMPARE(checkedId(b->subsequentLaunchGroup()), QStringLiteral("settingsLaunchNewTab"));
+        QCOMPARE(checkedId(b, "subsequentLaunchGroup"), QStringLiteral("settingsLaunchNewTab"));
         QSettings reread(Settings::filePath(), QSettings::IniFormat);
         QCOMPARE(reread.value(QStringLiteral("Quarkulator/General/SubsequentLaunchAction")).toInt(), 2);
         a->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchActivate")));
@@ -476,12 +483,12 @@ private slots:
         s->upDownArrowBehavior = 7;
         setResultRoundingLetter('e');
         MainWindow *w = newWindow();
-        QCOMPARE(checkedId(w->resultFormatGroup()), QStringLiteral("settingsResultFormatFixed"));
-        QCOMPARE(checkedId(w->complexFormGroup()), QStringLiteral("settingsResultFormatCartesian"));
-        QCOMPARE(checkedId(w->roundingModeGroup()), QStringLiteral("settingsResultRoundingHalfAwayFromZero"));
-        QCOMPARE(checkedId(w->unitNotationGroup()), QStringLiteral("settingsUnitNegativeExponentSuperscript"));
-        QCOMPARE(checkedId(w->upDownArrowGroup()), QStringLiteral("settingsBehaviorUpDownArrowAlways"));
-        QVERIFY(!checkedIn(w->angleUnitGroup()));
+        QCOMPARE(checkedId(w, "resultFormatGroup"), QStringLiteral("settingsResultFormatFixed"));
+        QCOMPARE(checkedId(w, "complexFormGroup"), QStringLiteral("settingsResultFormatCartesian"));
+        QCOMPARE(checkedId(w, "roundingModeGroup"), QStringLiteral("settingsResultRoundingHalfAwayFromZero"));
+        QCOMPARE(checkedId(w, "unitNotationGroup"), QStringLiteral("settingsUnitNegativeExponentSuperscript"));
+        QCOMPARE(checkedId(w, "upDownArrowGroup"), QStringLiteral("settingsBehaviorUpDownArrowAlways"));
+        QVERIFY(!checkedIn(w->actionRegistry()->group(QStringLiteral("angleUnitGroup"))));
         // The engine keeps its state for letters it does not know.
         QCOMPARE(resultRoundingLetter(), 'e');
     }
@@ -498,14 +505,14 @@ private slots:
         s->unitNegativeExponentStyle = 'f';
         s->upDownArrowBehavior = 2;
         MainWindow *w = newWindow();
-        QCOMPARE(checkedId(w->angleUnitGroup()), QStringLiteral("settingsAngleUnitGradian"));
-        QCOMPARE(checkedId(w->resultFormatGroup()), QStringLiteral("settingsResultFormatBinary"));
-        QCOMPARE(checkedId(w->precisionGroup()), QStringLiteral("settingsResultFormat15Digits"));
-        QCOMPARE(checkedId(w->complexFormGroup()), QStringLiteral("settingsResultFormatCis"));
-        QCOMPARE(checkedId(w->imaginaryUnitGroup()), QStringLiteral("settingsImaginaryUnitJ"));
-        QCOMPARE(checkedId(w->roundingModeGroup()), QStringLiteral("settingsResultRoundingTowardNegativeInfinity"));
-        QCOMPARE(checkedId(w->unitNotationGroup()), QStringLiteral("settingsUnitNegativeExponentFraction"));
-        QCOMPARE(checkedId(w->upDownArrowGroup()), QStringLiteral("settingsBehaviorUpDownArrowSingleLineOnly"));
+        QCOMPARE(checkedId(w, "angleUnitGroup"), QStringLiteral("settingsAngleUnitGradian"));
+        QCOMPARE(checkedId(w, "resultFormatGroup"), QStringLiteral("settingsResultFormatBinary"));
+        QCOMPARE(checkedId(w, "precisionGroup"), QStringLiteral("settingsResultFormat15Digits"));
+        QCOMPARE(checkedId(w, "complexFormGroup"), QStringLiteral("settingsResultFormatCis"));
+        QCOMPARE(checkedId(w, "imaginaryUnitGroup"), QStringLiteral("settingsImaginaryUnitJ"));
+        QCOMPARE(checkedId(w, "roundingModeGroup"), QStringLiteral("settingsResultRoundingTowardNegativeInfinity"));
+        QCOMPARE(checkedId(w, "unitNotationGroup"), QStringLiteral("settingsUnitNegativeExponentFraction"));
+        QCOMPARE(checkedId(w, "upDownArrowGroup"), QStringLiteral("settingsBehaviorUpDownArrowSingleLineOnly"));
         QCOMPARE(resultRoundingLetter(), 'm');
         QCOMPARE(unitExponentStyleLetter(), 'f');
         QCOMPARE(Access::angle(w), 'g');
@@ -563,7 +570,7 @@ private slots:
         QVERIFY(s->cursorBlinking);
         QCOMPARE(Access::angle(w), Settings().angleMode);
         QCOMPARE(Access::format(w), 'g');
-        QCOMPARE(checkedId(w->resultFormatGroup()), QStringLiteral("settingsResultFormatGeneral"));
+        QCOMPARE(checkedId(w, "resultFormatGroup"), QStringLiteral("settingsResultFormatGeneral"));
         QVERIFY(w->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
         QCOMPARE(schemeSpy.count(), 1);
         // The layout survives, in the record and in the file.
@@ -619,7 +626,7 @@ private slots:
         QCOMPARE(s->mainPrecision, 8);
         QCOMPARE(Access::angle(a), 'g');
         QCOMPARE(Access::precision(b), 8);
-        QCOMPARE(checkedId(b->precisionGroup()), QStringLiteral("settingsResultFormat8Digits"));
+        QCOMPARE(checkedId(b, "precisionGroup"), QStringLiteral("settingsResultFormat8Digits"));
         QCOMPARE(languageSpy.count(), 0);
     }
 
@@ -715,7 +722,8 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QLabel *label = caption == QLatin1String("angle") ? Access::angleCaption(w) : Access::formatCaption(w);
-        QMenu *menu = caption == QLatin1String("angle") ? w->angleModeMenu() : w->notationMenu();
+        QMenu *menu = w->actionRegistry()->menu(caption == QLatin1String("angle") ? QStringLiteral("angleModeMenu")
+                                                                                  : QStringLiteral("notationMenu"));
         const QPoint local(3, 3);
         const QPoint global = label->mapToGlobal(local);
         bool consumed = false;
@@ -786,7 +794,7 @@ private slots:
         QCOMPARE(afterTurn, 12);
         QCOMPARE(afterTurnText, QStringLiteral("12"));
         QVERIFY(menuStillOpen);
-        QCOMPARE(checkedId(w->precisionGroup()), QStringLiteral("settingsResultFormatCustomDigits"));
+        QCOMPARE(checkedId(w, "precisionGroup"), QStringLiteral("settingsResultFormatCustomDigits"));
         // The menu and its content are gone once it closed.
         QVERIFY(!w->findChild<MenuPrecisionSpinBox *>());
     }

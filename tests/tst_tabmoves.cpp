@@ -15,6 +15,7 @@
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "mainwindow/mainwindow.h"
+#include "keys/actionregistry.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -853,7 +854,7 @@ private slots:
         };
         auto [entries, reopen] = openMenu(QStringLiteral("Secret"));
         QCOMPARE(window->currentSession()->name, QStringLiteral("Secret"));
-        const QString exportTitle = window->exportMenu()->title();
+        const QString exportTitle = window->actionRegistry()->menu(QStringLiteral("exportMenu"))->title();
         QCOMPARE(entries, (QStringList{"Rename...", "Clone...", "Keep", "Close Tab", "-", "New Tab", "New Private Tab",
                                        "Open...", "Reopen Closed Tab", "-",
                                        window->action(QStringLiteral("sessionImport"))->text(), u'>' + exportTitle,

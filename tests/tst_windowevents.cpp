@@ -265,7 +265,8 @@ private slots:
         QLabel *caption = Access::caption(window, which);
         QVERIFY(caption);
         QTRY_VERIFY(caption->isVisible());
-        QMenu *menu = which == QLatin1String("angle") ? window->angleModeMenu() : window->notationMenu();
+        QMenu *menu = window->actionRegistry()->menu(which == QLatin1String("angle") ? QStringLiteral("angleModeMenu")
+                                                                                     : QStringLiteral("notationMenu"));
         QVERIFY(menu);
         const QPoint press(4, 3);
         QTest::mouseClick(caption, Qt::MouseButton(button), {}, press);

@@ -227,65 +227,11 @@ public:
     void applySettings(bool initial);
 
     // --- actions, menus and key bindings ----------------------------------
-    // The window's actions, groups and menus live in its ActionRegistry;
-    // these read them by the names the rest of the window uses.
+    // The window's actions, groups and menus live in its ActionRegistry,
+    // found there by id (actionRegistry()->menu("editMenu")).
     ActionRegistry *actionRegistry() const { return actionsAndMenus; }
     const QMap<QString, QAction *> &keyBindingActions() const;
     const QList<QAction *> &colorSchemeActions() const;
-    QMenu *sessionMenu() const { return menuNamed(u"sessionMenu"); }
-    QMenu *exportMenu() const { return menuNamed(u"exportMenu"); }
-    QMenu *editMenu() const { return menuNamed(u"editMenu"); }
-    QMenu *viewMenu() const { return menuNamed(u"viewMenu"); }
-    QMenu *keypadMenu() const { return menuNamed(u"keypadMenu"); }
-    QMenu *splitMenu() const { return menuNamed(u"splitMenu"); }
-    QMenu *settingsMenu() const { return menuNamed(u"settingsMenu"); }
-    QMenu *appearanceMenu() const { return menuNamed(u"appearanceMenu"); }
-    QMenu *appearancePresetMenu() const { return menuNamed(u"appearancePresetMenu"); }
-    QMenu *systemColorModeMenu() const { return menuNamed(u"systemColorModeMenu"); }
-    QMenu *menuAppearanceMenu() const { return menuNamed(u"menuAppearanceMenu"); }
-    QMenu *dockAppearanceMenu() const { return menuNamed(u"dockAppearanceMenu"); }
-    QMenu *editorDisplayStyleMenu() const { return menuNamed(u"editorDisplayStyleMenu"); }
-    QMenu *keypadAppearanceMenu() const { return menuNamed(u"keypadAppearanceMenu"); }
-    QMenu *keypadZoomMenu() const { return menuNamed(u"keypadZoomMenu"); }
-    QMenu *statusBarAppearanceMenu() const { return menuNamed(u"statusBarAppearanceMenu"); }
-    QMenu *toolTipAppearanceMenu() const { return menuNamed(u"toolTipAppearanceMenu"); }
-    QMenu *editingMenu() const { return menuNamed(u"editingMenu"); }
-    QMenu *autocompleteMenu() const { return menuNamed(u"autocompleteMenu"); }
-    QMenu *upDownArrowMenu() const { return menuNamed(u"upDownArrowMenu"); }
-    QMenu *resultsMenu() const { return menuNamed(u"resultsMenu"); }
-    QMenu *roundingModeMenu() const { return menuNamed(u"roundingModeMenu"); }
-    QMenu *complexFormMenu() const { return menuNamed(u"complexFormMenu"); }
-    QMenu *imaginaryUnitMenu() const { return menuNamed(u"imaginaryUnitMenu"); }
-    QMenu *unitNotationMenu() const { return menuNamed(u"unitNotationMenu"); }
-    QMenu *angleModeMenu() const { return menuNamed(u"angleModeMenu"); }
-    QMenu *windowMenu() const { return menuNamed(u"windowMenu"); }
-    QMenu *subsequentLaunchMenu() const { return menuNamed(u"subsequentLaunchMenu"); }
-    QMenu *notationMenu() const { return menuNamed(u"notationMenu"); }
-    QMenu *decimalMenu() const { return menuNamed(u"decimalMenu"); }
-    QMenu *precisionMenu() const { return menuNamed(u"precisionMenu"); }
-    QMenu *helpMenu() const { return menuNamed(u"helpMenu"); }
-    QActionGroup *subsequentLaunchGroup() const { return groupNamed(u"subsequentLaunchGroup"); }
-    QActionGroup *resultFormatGroup() const { return groupNamed(u"resultFormatGroup"); }
-    QActionGroup *complexFormGroup() const { return groupNamed(u"complexFormGroup"); }
-    QActionGroup *imaginaryUnitGroup() const { return groupNamed(u"imaginaryUnitGroup"); }
-    QActionGroup *radixCharGroup() const { return groupNamed(u"radixCharGroup"); }
-    QActionGroup *precisionGroup() const { return groupNamed(u"precisionGroup"); }
-    QActionGroup *roundingModeGroup() const { return groupNamed(u"roundingModeGroup"); }
-    QActionGroup *angleUnitGroup() const { return groupNamed(u"angleUnitGroup"); }
-    QActionGroup *colorSchemeGroup() const { return groupNamed(u"colorSchemeGroup"); }
-    QActionGroup *appearancePresetGroup() const { return groupNamed(u"appearancePresetGroup"); }
-    QActionGroup *systemColorModeGroup() const { return groupNamed(u"systemColorModeGroup"); }
-    QActionGroup *menuAppearanceGroup() const { return groupNamed(u"menuAppearanceGroup"); }
-    QActionGroup *dockAppearanceGroup() const { return groupNamed(u"dockAppearanceGroup"); }
-    QActionGroup *statusBarAppearanceGroup() const { return groupNamed(u"statusBarAppearanceGroup"); }
-    QActionGroup *toolTipAppearanceGroup() const { return groupNamed(u"toolTipAppearanceGroup"); }
-    QActionGroup *keypadAppearanceGroup() const { return groupNamed(u"keypadAppearanceGroup"); }
-    QActionGroup *editorDisplayGroup() const { return groupNamed(u"editorDisplayGroup"); }
-    QActionGroup *digitGroupingGroup() const { return groupNamed(u"digitGroupingGroup"); }
-    QActionGroup *upDownArrowGroup() const { return groupNamed(u"upDownArrowGroup"); }
-    QActionGroup *keypadModeGroup() const { return groupNamed(u"keypadModeGroup"); }
-    QActionGroup *keypadZoomGroup() const { return groupNamed(u"keypadZoomGroup"); }
-    QActionGroup *unitNotationGroup() const { return groupNamed(u"unitNotationGroup"); }
     // The bindable actions as the shortcut dialog lists them.
     QList<KeyBindings::Action> keyBindingDefinitions() const;
     // The effective shortcuts on the window's actions and its editors.

@@ -43,8 +43,9 @@ void MainWindow::createMenus()
     actionsAndMenus->createMenus(menuBar(), isWaylandPlatform());
     // The privacy entry and the edit actions follow the state each time
     // their menu opens.
-    connect(sessionMenu(), &QMenu::aboutToShow, this, &MainWindow::syncPrivacyAction);
-    connect(editMenu(), &QMenu::aboutToShow, this, &MainWindow::syncEditActions);
+    connect(actionsAndMenus->menu(QStringLiteral("sessionMenu")), &QMenu::aboutToShow, this,
+            &MainWindow::syncPrivacyAction);
+    connect(actionsAndMenus->menu(QStringLiteral("editMenu")), &QMenu::aboutToShow, this, &MainWindow::syncEditActions);
 }
 
 const QMap<QString, QAction *> &MainWindow::keyBindingActions() const

@@ -21,6 +21,7 @@
 #include "docks/genericdock.h"
 #include "docks/historywidget.h"
 #include "editor/editor.h"
+#include "keys/actionregistry.h"
 #include "session.h"
 #include "settings.h"
 #include "windowregistry.h"
@@ -554,7 +555,7 @@ void MainWindow::syncViewActions()
         checkAction(w->action(QStringLiteral("viewStatusBar")), statusBarShown);
         checkAction(w->action(QStringLiteral("viewMenuBar")), menuBarShown);
         checkAction(w->action(QStringLiteral("viewFullScreenMode")), fullScreen);
-        if (QMenu *zoomMenu = w->keypadZoomMenu())
+        if (QMenu *zoomMenu = w->actionRegistry()->menu(QStringLiteral("keypadZoomMenu")))
             zoomMenu->setEnabled(mode != 0);
         checkAction(w->action(keypadModeActionId(mode)), true);
         checkAction(w->action(keypadZoomActionId(zoom)), true);

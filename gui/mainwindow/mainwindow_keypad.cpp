@@ -7,6 +7,7 @@
 #include "appearance/menuappearance.h"
 #include "editor/editor.h"
 #include "keypad/customkeypaddialog.h"
+#include "keys/actionregistry.h"
 #include "settings.h"
 
 #include <QActionGroup>
@@ -109,7 +110,7 @@ void MainWindow::showKeypadContextMenu(const QPoint &pos)
     if (QAction *custom = actions.value(QStringLiteral("settingsCustomKeypad")))
         menu.addAction(custom);
     menu.addSeparator();
-    if (QMenu *zoom = keypadZoomMenu())
+    if (QMenu *zoom = actionRegistry()->menu(QStringLiteral("keypadZoomMenu")))
         menu.addMenu(zoom);
     applyMenuAppearance(&menu);
     menu.exec(keypad->mapToGlobal(pos));
@@ -133,7 +134,7 @@ void MainWindow::editCustomKeypad()
 
 void MainWindow::checkKeypadModeAction()
 {
-    QActionGroup *group = keypadModeGroup();
+    QActionGroup *group = actionRegistry()->group(QStringLiteral("keypadModeGroup"));
     const QSignalBlocker blocker(group);
     if (QAction *a = actions.value(keypadModeActionId(keypadMode)))
         a->setChecked(true);
@@ -152,7 +153,7 @@ void MainWindow::applyKeypadSettings()
     checkKeypadZoomAction();
     const bool shown = keypadModeShowsKeypad(keypadMode);
     setKeypadVisible(shown);
-    if (QMenu *zoom = keypadZoomMenu())
+    if (QMenu *zoom = actionRegistry()->menu(QStringLiteral("keypadZoomMenu")))
         zoom->setEnabled(shown);
 }
 

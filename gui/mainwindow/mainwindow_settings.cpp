@@ -16,6 +16,7 @@
 #include "editor/editor.h"
 #include "engineletters.h"
 #include "evaluator.h"
+#include "keys/actionregistry.h"
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
@@ -592,7 +593,8 @@ void MainWindow::setSubsequentLaunchAction(QAction *action)
     // flowing: the group learns of the change only through them, and a group
     // entry reaches its slot through `triggered`, which checking never emits.
     for (MainWindow *w : WindowRegistry::liveWindows())
-        checkAction(groupActionWithData(w->subsequentLaunchGroup(), settings->subsequentLaunchAction));
+        checkAction(groupActionWithData(w->actionRegistry()->group(QStringLiteral("subsequentLaunchGroup")),
+                                        settings->subsequentLaunchAction));
     saveSettingsNow();
 }
 

@@ -9,6 +9,7 @@
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
 #include "appearance/windowstyling.h"
+#include "keys/actionregistry.h"
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"
 #include "statusbar/statusindicators.h"
@@ -200,14 +201,16 @@ void MainWindow::fitStatusBar()
 
 void MainWindow::showAngleModeContextMenu(const QPoint &pos)
 {
-    if (angleButton && angleModeMenu())
-        angleModeMenu()->popup(angleButton->mapToGlobal(pos));
+    QMenu *angleMenu = actionRegistry()->menu(QStringLiteral("angleModeMenu"));
+    if (angleButton && angleMenu)
+        angleMenu->popup(angleButton->mapToGlobal(pos));
 }
 
 void MainWindow::showResultFormatContextMenu(const QPoint &pos)
 {
-    if (formatButton && notationMenu())
-        notationMenu()->popup(formatButton->mapToGlobal(pos));
+    QMenu *notationMenu = actionRegistry()->menu(QStringLiteral("notationMenu"));
+    if (formatButton && notationMenu)
+        notationMenu->popup(formatButton->mapToGlobal(pos));
 }
 
 void MainWindow::showPrecisionContextMenu(const QPoint &pos)

@@ -860,7 +860,8 @@ void MainWindow::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *p
     menu.addSeparator();
     if (QAction *import = action(QStringLiteral("sessionImport")))
         menu.addAction(import);
-    QMenu *exportEntries = menu.addMenu(exportMenu() ? exportMenu()->title() : QString());
+    const QMenu *exportMenu = actionRegistry()->menu(QStringLiteral("exportMenu"));
+    QMenu *exportEntries = menu.addMenu(exportMenu ? exportMenu->title() : QString());
     for (const char *id : {"sessionExportJson", "sessionExportPlainText", "sessionExportHtml"})
         if (QAction *exportAction = action(QString::fromLatin1(id)))
             exportEntries->addAction(exportAction);

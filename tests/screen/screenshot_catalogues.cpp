@@ -16,6 +16,7 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
+#include "keys/actionregistry.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -163,7 +164,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
 
-        QMenu *session = window.sessionMenu();
+        QMenu *session = window.actionRegistry()->menu(QStringLiteral("sessionMenu"));
         QVERIFY(session);
         const QString englishTitle = session->title();
         QStringList englishEntries;

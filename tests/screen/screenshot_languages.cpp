@@ -19,6 +19,7 @@
 #include "appearance/menuappearance.h"
 #include "appearance/systempalette.h"
 #include "mainwindow/mainwindow.h"
+#include "keys/actionregistry.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -198,7 +199,8 @@ private slots:
         emit window.languageChanged();
         QTest::qWait(500);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(window.settingsMenu()->title(), QString::fromUtf8("&تنظیمات"));
+        QCOMPARE(window.actionRegistry()->menu(QStringLiteral("settingsMenu"))->title(),
+                 QString::fromUtf8("&تنظیمات"));
         const QImage shot = grabScreen();
         saveShot(shot, QStringLiteral("languages-right-to-left.png"));
 

@@ -13,6 +13,7 @@
 #include "screenshotsupport.h"
 #include "keys/keybindingsdialog.h"
 #include "mainwindow/mainwindow.h"
+#include "keys/actionregistry.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -55,11 +56,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
 
         QMenuBar *bar = window.menuBar();
+        QMenu *settingsMenu = window.actionRegistry()->menu(QStringLiteral("settingsMenu"));
+        QMenu *appearanceMenu = window.actionRegistry()->menu(QStringLiteral("appearanceMenu"));
         window.activateWindow();
-        bar->setActiveAction(window.settingsMenu()->menuAction());
-        QVERIFY(QTest::qWaitForWindowExposed(window.settingsMenu(), 60000));
-        window.settingsMenu()->setActiveAction(window.appearanceMenu()->menuAction());
-        QVERIFY(QTest::qWaitForWindowExposed(window.appearanceMenu(), 60000));
+        bar->setActiveAction(settingsMenu->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(settingsMenu, 60000));
+        settingsMenu->setActiveAction(appearanceMenu->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(appearanceMenu, 60000));
         QTest::qWait(500);
         const QImage shot = grabScreen();
         saveShot(shot, QStringLiteral("menus-settings-appearance.png"));
@@ -75,16 +78,16 @@ private slots:
         // Every entry of the open sub-menu is drawn: nine titled rows and
         // two toggles, the separators between them.
         int rows = 0;
-        for (QAction *entry : window.appearanceMenu()->actions()) {
+        for (QAction *entry : appearanceMenu->actions()) {
             if (entry->isSeparator())
                 continue;
-            const QRect r = globalRect(window.appearanceMenu(), window.appearanceMenu()->actionGeometry(entry));
+            const QRect r = globalRect(appearanceMenu, appearanceMenu->actionGeometry(entry));
             QVERIFY2(inkPixels(shot, r.adjusted(2, 2, -2, -2)) > 10, qPrintable(entry->text()));
             ++rows;
         }
         QCOMPARE(rows, 11);
-        window.appearanceMenu()->hide();
-        window.settingsMenu()->hide();
+        appearanceMenu->hide();
+        settingsMenu->hide();
     }
 
     void keyboardShortcutsDialog()
