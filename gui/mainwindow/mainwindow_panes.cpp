@@ -277,7 +277,8 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
         // Enter the new pane.
         display = paneDisplay;
         editor = paneEditorWidget;
-        stateLabel()->setAnchor(editor);
+        if (stateLabelObject)
+            stateLabelObject->setAnchor(editor);
         if (copySource != display && copySource != editor)
             copySource = editor;
         if (target && target != session)
@@ -300,7 +301,8 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
     updateAccentColors();
     syncEditActions();
     // The label follows the active pane, keeping what kind of text it shows.
-    stateLabel()->reposition();
+    if (stateLabelObject)
+        stateLabelObject->reposition();
     focus.activatingPane = false;
 }
 
