@@ -803,6 +803,81 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 4);
     }
 
+    // An earlier line keeps its meaning after the number format changed: Up
+    // (or an edit of the entry) puts it into the editor in the format of the
+    // moment, and Return gives the value it had. Entries after an edited
+    // one are read as they were typed when they are replayed. The values
+    // are written by hand in the new format.
+    void recallAfterFormatChange_data()
+    {
+        QTest::addColumn<int>("fromStyle");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("toStyle");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("recalled");
+        QTest::addColumn<QStringList>("values");
+        const QStringList product{QStringLiteral("1.234*2")};
+        QTest::newRow("up: full stop to 1.234.567,12345")
+            << int(Settings::PlainDot) << product << int(Settings::DotComma) << false
+            << QStringLiteral("1,234\u00d72") << QStringList{QStringLiteral("2,468"), QStringLiteral("2,468")};
+        QTest::newRow("up: comma to 1,234,567.12345")
+            << int(Settings::PlainComma) << QStringList{QStringLiteral("1,5*2")} << int(Settings::CommaDot) << false
+            << QStringLiteral("1.5\u00d72") << QStringList{QStringLiteral("3"), QStringLiteral("3")};
+        QTest::newRow("up: 1 234 567,123 45 to 1_234_567.12345")
+            << int(Settings::SpaceCommaGroupedFraction) << QStringList{QStringLiteral("0,25+1")}
+            << int(Settings::UnderscoreDot) << false << QStringLiteral("0.25+1")
+            << QStringList{QStringLiteral("1.25"), QStringLiteral("1.25")};
+        QTest::newRow("edit: the edited line and the ones after it")
+            << int(Settings::PlainDot) << QStringList{QStringLiteral("1.5*2"), QStringLiteral("ans+0.25")}
+            << int(Settings::DotComma) << true << QStringLiteral("1,5\u00d72")
+            << QStringList{QStringLiteral("3"), QStringLiteral("3,25")};
+    }
+
+    void recallAfterFormatChange()
+    {
+        QFETCH(int, fromStyle);
+        QFETCH(QStringList, lines);
+        QFETCH(int, toStyle);
+        QFETCH(bool, edit);
+        QFETCH(QString, recalled);
+        QFETCH(QStringList, values);
+        Settings *settings = Settings::instance();
+        const int savedStyle = settings->numberFormatStyle;
+        const auto restoreStyle = qScopeGuard([settings, savedStyle] {
+            settings->numberFormatStyle = savedStyle;
+            settings->applyNumberFormatStyle();
+        });
+        settings->numberFormatStyle = fromStyle;
+        settings->applyNumberFormatStyle();
+        for (const QString &line : lines)
+            enter(window, line);
+        Session *s = window->currentSession();
+        QCOMPARE(s->historySize(), lines.size());
+
+        settings->numberFormatStyle = toStyle;
+        settings->applyNumberFormatStyle();
+        Editor *e = window->currentEditor();
+        if (edit) {
+            window->startHistoryEntryEdit(0);
+        } else {
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_Up);
+        }
+        QCOMPARE(e->text(), recalled);
+        QTest::keyClick(e, Qt::Key_Return);
+        if (edit) {
+            QVERIFY(!window->isEditingHistoryEntry());
+            QCOMPARE(s->historySize(), lines.size());
+            for (int i = 0; i < values.size(); ++i)
+                QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(i).result()), values.at(i));
+        } else {
+            QCOMPARE(s->historySize(), lines.size() + 1);
+            // The first value and the recalled one, both in the new format.
+            QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(0).result()), values.at(0));
+            QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(lines.size()).result()), values.at(1));
+        }
+    }
+
     // Recalling earlier expressions and coming back to the unfinished line
     // leaves the history view where it was: at the bottom, or part way up.
     // Every seventh entry is long enough to wrap, so the editor grows and

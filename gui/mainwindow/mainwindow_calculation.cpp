@@ -95,6 +95,10 @@ void MainWindow::evaluateEditorExpression()
             QList<HistoryEntry> snapshot = historySnapshot();
             HistoryEntry edited = snapshot.at(editingHistoryIndex);
             edited.setExpression(typed);
+            // The new text was typed in the number format of the moment.
+            const EvalContext typedFormat = EvalContext::current();
+            edited.context().inputNumberFormatStyle = typedFormat.numberFormatStyle;
+            edited.context().inputRadixCharacter = typedFormat.radixCharacter;
             snapshot[editingHistoryIndex] = edited;
             int failed = -1;
             QString errorText;
@@ -281,7 +285,9 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         const HistoryEntry &old = entries.at(i);
         const EvalContext context = entryEvalContext(settings, old.context());
         const EngineModeScope engine(context);
-        const QString normalized = evaluator->normalizeInput(old.expression(), context);
+        // The expression is read with the meaning it was typed with, also
+        // after the number format changed.
+        const QString normalized = evaluator->normalizeInput(old.expressionIn(context), context);
         const bool commentOnly = Evaluator::isCommentOnly(normalized);
         evaluator->setExpression(normalized);
         Quantity result = evaluator->evaluateAndStoreAns(context);
@@ -320,7 +326,7 @@ void MainWindow::startHistoryEntryEdit(int index)
     if (display)
         display->setEditedEntry(index);
     editor->setHistoryEditing(false);
-    editor->setText(Editor::historyEntryText(session->historyEntry(index).expression()));
+    editor->setText(Editor::historyEntryText(session->historyEntry(index).expressionIn(EvalContext::current())));
     editor->setFocus(Qt::OtherFocusReason);
     editor->moveCursor(QTextCursor::End);
     showStateLabel(tr("Editing calculation. Press Esc twice to cancel."));
