@@ -492,8 +492,10 @@ BENCHMARK(BM_ResidentMemoryTypingLines)->Arg(0)->Arg(1)->Iterations(1)->Unit(ben
 
 int main(int argc, char **argv)
 {
-    // The benchmark's own settings and sessions stay out of the user's folders.
-    QStandardPaths::setTestModeEnabled(true);
+    // The benchmark's own settings and sessions stay out of the user's
+    // folders; each started program gets its own home (StartHome).
+    QTemporaryDir home;
+    useWidgetBenchmarkEnvironment(home);
     QCoreApplication app(argc, argv);
     return runRegisteredBenchmarks(argc, argv);
 }
