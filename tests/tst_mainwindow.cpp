@@ -858,6 +858,70 @@ private slots:
             QCOMPARE(bar->value(), before);
     }
 
+    // Selecting in the editor leaves the history view where it was; a new
+    // result is shown at the bottom, also when the line stays in the editor
+    // selected ("Keep Expression After Evaluation").
+    void historyViewStaysWithTheNewest_data()
+    {
+        QTest::addColumn<bool>("fromBottom");
+        QTest::addColumn<bool>("keepExpression");
+        QTest::addColumn<int>("returns");
+        QTest::newRow("Ctrl+A at the bottom") << true << false << 0;
+        QTest::newRow("Ctrl+A part way up") << false << false << 0;
+        QTest::newRow("Ctrl+A at the bottom, expression kept") << true << true << 0;
+        QTest::newRow("Return, expression kept") << true << true << 1;
+        QTest::newRow("Return twice, expression kept") << true << true << 2;
+        QTest::newRow("Return from part way up, expression kept") << false << true << 1;
+    }
+
+    void historyViewStaysWithTheNewest()
+    {
+        QFETCH(bool, fromBottom);
+        QFETCH(bool, keepExpression);
+        QFETCH(int, returns);
+        Settings::instance()->leaveLastExpression = keepExpression;
+        window->resize(420, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (int i = 0; i < 60; ++i)
+            enter(window, QString::number(i) + QStringLiteral("+1"));
+        QCoreApplication::processEvents();
+        QScrollBar *bar = window->currentDisplay()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 20);
+        QCOMPARE(bar->value(), bar->maximum());
+        if (!fromBottom)
+            bar->setValue(bar->maximum() / 2);
+        const int before = bar->value();
+        Editor *e = window->currentEditor();
+        e->setFocus();
+        e->setText(QStringLiteral("7*6"));
+        const QString line = e->text();
+        if (returns == 0) {
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(e->textCursor().selectedText(), line);
+            QCOMPARE(bar->value(), before);
+            return;
+        }
+        for (int r = 0; r < returns; ++r) {
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(window->currentSession()->historySize(), 61 + r);
+            QCOMPARE(e->textCursor().selectedText(), line);
+            QCOMPARE(bar->value(), bar->maximum());
+            // The newest result's line is inside the view.
+            const QStringList lines = documentLines(window->currentDisplay());
+            QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("= 42"));
+            ResultDisplay *d = window->currentDisplay();
+            const QTextBlock last = d->document()->findBlockByNumber(d->document()->blockCount() - 2);
+            const QRect shown = d->cursorRect(QTextCursor(last));
+            QVERIFY2(shown.bottom() <= d->viewport()->height() + 1 && shown.top() >= 0,
+                     qPrintable(QStringLiteral("the newest result at %1..%2 of %3")
+                                    .arg(shown.top())
+                                    .arg(shown.bottom())
+                                    .arg(d->viewport()->height())));
+        }
+    }
+
     // ---- the keypad and the window geometry ------------------------------------------------
 
     void keypadRestoredLayout_data()

@@ -31,6 +31,27 @@
 
 #include <climits>
 
+namespace {
+
+// Drops the history view's selection, when it has one, and leaves the view
+// where it is: setting a text cursor would scroll the view to that cursor.
+void clearDisplaySelection(ResultDisplay *display)
+{
+    if (!display)
+        return;
+    QTextCursor cursor = display->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const int vertical = display->verticalScrollBar()->value();
+    const int horizontal = display->horizontalScrollBar()->value();
+    cursor.clearSelection();
+    display->setTextCursor(cursor);
+    display->verticalScrollBar()->setValue(vertical);
+    display->horizontalScrollBar()->setValue(horizontal);
+}
+
+} // namespace
+
 // ---- rendered lines ----------------------------------------------------------------------------
 
 EvalContext entryEvalContext(const Settings *settings, const HistoryEntryContext &context)
@@ -418,11 +439,7 @@ void MainWindow::handleEditorTextChange()
     captureEditorText();
     if (display) {
         display->clearHoverFeedback();
-        QTextCursor cursor = display->textCursor();
-        if (cursor.hasSelection()) {
-            cursor.clearSelection();
-            display->setTextCursor(cursor);
-        }
+        clearDisplaySelection(display);
     }
     // An emptied editor hides the state label and clears the bit field.
     const QString text = editor->text();
@@ -465,15 +482,10 @@ void MainWindow::handleEditorSelectionChange()
 {
     if (!editor)
         return;
-    if (editor->textCursor().hasSelection()) {
-        if (display) {
-            QTextCursor cursor = display->textCursor();
-            cursor.clearSelection();
-            display->setTextCursor(cursor);
-        }
-    } else if (editor->text().trimmed().isEmpty()) {
+    if (editor->textCursor().hasSelection())
+        clearDisplaySelection(display);
+    else if (editor->text().trimmed().isEmpty())
         hideStateLabel();
-    }
 }
 
 void MainWindow::copy()
