@@ -12,6 +12,7 @@
 #include "evaluator.h"
 #include "glyphs.h"
 #include "linememo.h"
+#include "popups/popups.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
 #include "session.h"
@@ -628,13 +629,20 @@ void MainWindow::presentStateLabel(const QString &text, AutoCalcMessageKind kind
     stateLabel->setFont(anchor->font());
     stateLabel->setText(text);
     stateLabelCloseButton->setFixedSize(h, h);
-    // One line when it fits over the editor, else wrapped to its width.
+    // One line when it fits over the editor, else wrapped to its width,
+    // with a name too long for one line (a pasted one) shortened to fit, so
+    // that no line runs past the label and its close button.
     stateLabel->setWordWrap(false);
     stateLabel->adjustSize();
     const int room = anchor->width() - 16;
     if (room > 0 && stateLabel->width() > room) {
         stateLabel->setWordWrap(true);
         stateLabel->resize(room, stateLabel->heightForWidth(room));
+        const QString fitted = Popups::fitBoldNames(text, stateLabel->font(), stateLabel->contentsRect().width() - 2);
+        if (fitted != text) {
+            stateLabel->setText(fitted);
+            stateLabel->resize(room, stateLabel->heightForWidth(room));
+        }
     }
     stateLabelCloseButton->move(stateLabel->width() - h - 2, 1);
     stateLabelCloseButton->setVisible(!unsavedNotice);
