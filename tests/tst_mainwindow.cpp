@@ -982,6 +982,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         for (int i = 0; i < 60; ++i)
             enter(window, QString::number(i) + QStringLiteral("+1"));
+        // The view rebuilt as for a session read at start-up.
+        window->currentDisplay()->clear();
+        window->currentDisplay()->refresh();
         QCoreApplication::processEvents();
         QScrollBar *bar = window->currentDisplay()->verticalScrollBar();
         QVERIFY(bar->maximum() > 20);
