@@ -12,6 +12,7 @@
 #include "evaluator.h"
 #include "glyphs.h"
 #include "linememo.h"
+#include "popups/popups.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
 #include "session.h"
@@ -30,6 +31,27 @@
 #include <QPushButton>
 
 #include <climits>
+
+namespace {
+
+// Drops the history view's selection, when it has one, and leaves the view
+// where it is: setting a text cursor would scroll the view to that cursor.
+void clearDisplaySelection(ResultDisplay *display)
+{
+    if (!display)
+        return;
+    QTextCursor cursor = display->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const int vertical = display->verticalScrollBar()->value();
+    const int horizontal = display->horizontalScrollBar()->value();
+    cursor.clearSelection();
+    display->setTextCursor(cursor);
+    display->verticalScrollBar()->setValue(vertical);
+    display->horizontalScrollBar()->setValue(horizontal);
+}
+
+} // namespace
 
 // ---- rendered lines ----------------------------------------------------------------------------
 
@@ -424,11 +446,7 @@ void MainWindow::handleEditorTextChange()
     captureEditorText();
     if (display) {
         display->clearHoverFeedback();
-        QTextCursor cursor = display->textCursor();
-        if (cursor.hasSelection()) {
-            cursor.clearSelection();
-            display->setTextCursor(cursor);
-        }
+        clearDisplaySelection(display);
     }
     // An emptied editor hides the state label and clears the bit field.
     const QString text = editor->text();
@@ -471,15 +489,10 @@ void MainWindow::handleEditorSelectionChange()
 {
     if (!editor)
         return;
-    if (editor->textCursor().hasSelection()) {
-        if (display) {
-            QTextCursor cursor = display->textCursor();
-            cursor.clearSelection();
-            display->setTextCursor(cursor);
-        }
-    } else if (editor->text().trimmed().isEmpty()) {
+    if (editor->textCursor().hasSelection())
+        clearDisplaySelection(display);
+    else if (editor->text().trimmed().isEmpty())
         hideStateLabel();
-    }
 }
 
 void MainWindow::copy()
@@ -622,13 +635,20 @@ void MainWindow::presentStateLabel(const QString &text, AutoCalcMessageKind kind
     stateLabel->setFont(anchor->font());
     stateLabel->setText(text);
     stateLabelCloseButton->setFixedSize(h, h);
-    // One line when it fits over the editor, else wrapped to its width.
+    // One line when it fits over the editor, else wrapped to its width,
+    // with a name too long for one line (a pasted one) shortened to fit, so
+    // that no line runs past the label and its close button.
     stateLabel->setWordWrap(false);
     stateLabel->adjustSize();
     const int room = anchor->width() - 16;
     if (room > 0 && stateLabel->width() > room) {
         stateLabel->setWordWrap(true);
         stateLabel->resize(room, stateLabel->heightForWidth(room));
+        const QString fitted = Popups::fitBoldNames(text, stateLabel->font(), stateLabel->contentsRect().width() - 2);
+        if (fitted != text) {
+            stateLabel->setText(fitted);
+            stateLabel->resize(room, stateLabel->heightForWidth(room));
+        }
     }
     stateLabelCloseButton->move(stateLabel->width() - h - 2, 1);
     stateLabelCloseButton->setVisible(!unsavedNotice);
