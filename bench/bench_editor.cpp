@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -50,10 +51,19 @@ struct EditorWindow {
     }
 };
 
+// The window, made on first use; main drops it while the application
+// object still exists.
+std::unique_ptr<EditorWindow> &fixtureHolder()
+{
+    static std::unique_ptr<EditorWindow> window;
+    return window;
+}
+
 EditorWindow &fixture()
 {
-    static EditorWindow window;
-    return window;
+    if (!fixtureHolder())
+        fixtureHolder() = std::make_unique<EditorWindow>();
+    return *fixtureHolder();
 }
 
 // Runs the event loop until a pass finds nothing to do (zero-interval
@@ -130,5 +140,7 @@ int main(int argc, char **argv)
     useWidgetBenchmarkEnvironment(home);
     QApplication app(argc, argv);
     Settings::instance()->numberFormatStyleStored = true;
-    return runRegisteredBenchmarks(argc, argv);
+    const int code = runRegisteredBenchmarks(argc, argv);
+    fixtureHolder().reset();
+    return code;
 }

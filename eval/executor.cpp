@@ -42,6 +42,14 @@ QString boldPrefix(const QString &name)
     return QStringLiteral("<b>%1</b>: ").arg(name);
 }
 
+// A call without the arguments its function needs: the name in bold, the
+// reason, and on the next line the call as it is written.
+QString emptyCallText(const QString &name, const QString &usage)
+{
+    return boldPrefix(name) + Evaluator::tr("wrong number of arguments") + QStringLiteral("<br/>") + name
+           + QLatin1Char('(') + usage + QLatin1Char(')');
+}
+
 // The integer of an exponent text, "−" read as "-".
 bool readExponent(QString text, int *value)
 {
@@ -546,8 +554,7 @@ bool Evaluator::callFunction(ExecutionState &state, const Opcode &op)
     state.pop(); // the placeholder
 
     if (isUser && k == 0 && !userFunction.arguments.isEmpty()) {
-        errorText = QStringLiteral("<b>%1</b>(%2)")
-                        .arg(userFunction.name, userFunction.arguments.join(QLatin1Char(';')));
+        errorText = emptyCallText(userFunction.name, userFunction.arguments.join(QLatin1Char(';')));
         return false;
     }
     if (functionAssignment) {
@@ -593,7 +600,7 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
             return true;
         }
         if (arguments.isEmpty() && function->error() == NumberErrorWrongArgCount)
-            errorText = QStringLiteral("<b>%1</b>(%2)").arg(name, function->usage());
+            errorText = emptyCallText(name, function->usage());
         else
             errorText = functionErrorText(*function);
         return false;

@@ -20,8 +20,9 @@ namespace {
 
 constexpr double kLg2 = 0.30102999566398119521;
 
-constexpr uint32_t kPow10Fixed[10] = {1u,      10u,      100u,      1000u,      10000u,
-                                      100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+// Powers of ten for the range checks of the fixed-point steps (asserts only).
+[[maybe_unused]] constexpr uint32_t kPow10Fixed[10] = {1u,      10u,      100u,      1000u,      10000u,
+                                                      100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
 
 // Most terms of a series (the error function's at |x| < 4 needs some 160).
 constexpr int32_t kMaxTerms = 400;

@@ -2,12 +2,15 @@
 
 #include "complexnumber.h"
 #include "engineletters.h"
+#include "literalconversion.h"
 #include "quantitymath.h"
 #include "settings.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonValue>
+
+#include <cmath>
 
 namespace {
 
@@ -66,6 +69,9 @@ HistoryEntryContext HistoryEntryContext::current()
     c.angleMode = s->angleMode;
     c.unitExponentStyle = s->unitNegativeExponentStyle;
     c.roundingMode = s->resultRoundingMode;
+    const EvalContext format = EvalContext::fromSettings(*s);
+    c.inputNumberFormatStyle = format.numberFormatStyle;
+    c.inputRadixCharacter = format.radixCharacter;
     return c;
 }
 
@@ -138,6 +144,16 @@ EvalContext HistoryEntryContext::evalContext(const EvalContext &base) const
     return c;
 }
 
+EvalContext HistoryEntryContext::inputContext(const EvalContext &base) const
+{
+    EvalContext c = base;
+    if (inputNumberFormatStyle == 0)
+        return c;
+    c.numberFormatStyle = inputNumberFormatStyle;
+    c.radixCharacter = inputRadixCharacter;
+    return c;
+}
+
 // ---- JSON of slots and contexts ---------------------------------------------------------------
 
 QJsonObject resultSlotToJson(const ResultSlot &slot)
@@ -183,6 +199,12 @@ QJsonObject contextToJson(const HistoryEntryContext &context)
     o.insert(QStringLiteral("ang"), letterText(context.angleMode));
     o.insert(QStringLiteral("uxp"), letterText(context.unitExponentStyle));
     o.insert(QStringLiteral("rnd"), letterText(context.roundingMode));
+    // The typed number format: the style, and the radix character ("a" for
+    // automatic). Readers without them read the expression in their own.
+    if (context.inputNumberFormatStyle != 0) {
+        o.insert(QStringLiteral("nfs"), context.inputNumberFormatStyle);
+        o.insert(QStringLiteral("rdx"), letterText(context.inputRadixCharacter ? context.inputRadixCharacter : 'a'));
+    }
     return o;
 }
 
@@ -213,6 +235,17 @@ HistoryEntryContext contextFromJson(const QJsonObject &json)
     c.unitExponentStyle = (u == 's' || u == 'f') ? u : 's';
     const char r = singleLetter(json.value(QStringLiteral("rnd")));
     c.roundingMode = isRoundingLetter(r) ? r : 'a';
+    const QJsonValue nfs = json.value(QStringLiteral("nfs"));
+    const char rdx = singleLetter(json.value(QStringLiteral("rdx")));
+    const bool knownRadix = rdx == 'a' || rdx == '.' || rdx == ',' || rdx == '*';
+    if (nfs.isDouble() && knownRadix) {
+        const double style = nfs.toDouble();
+        if (style == std::floor(style) && style >= Settings::FirstNumberFormatStyle
+            && style <= Settings::LastNumberFormatStyle) {
+            c.inputNumberFormatStyle = int(style);
+            c.inputRadixCharacter = rdx == 'a' ? 0 : rdx;
+        }
+    }
     return c;
 }
 
@@ -225,6 +258,13 @@ Quantity resultFromJson(const QJsonObject &entry)
 }
 
 // ---- entries ----------------------------------------------------------------------------------
+
+QString HistoryEntry::expressionIn(const EvalContext &current) const
+{
+    if (!m_hasContext)
+        return m_expression;
+    return convertNumberLiterals(m_expression, m_context.inputContext(current), current);
+}
 
 HistoryEntry::HistoryEntry()
     : m_result(ComplexNumber::nan())

@@ -3,9 +3,11 @@
 // A HistoryEntry is one calculation: the typed expression, its interpreted
 // form, the result, and a HistoryEntryContext, the snapshot of the result
 // settings in force when it was computed (line formats, complex numbers,
-// imaginary unit, angle mode, unit exponent style, rounding). The context can
-// be captured from the global Settings and applied back to them and to the
-// process-wide letters of the number engine.
+// imaginary unit, angle mode, unit exponent style, rounding) and the number
+// format its expression was typed in (number-format style and radix
+// character, so that the expression can be read, and recalled, with the
+// meaning it had). The context can be captured from the global Settings and
+// applied back to them and to the process-wide letters of the number engine.
 //
 // Invariants: a context never holds more than four extra result lines; the
 // JSON readers never fail: every missing or malformed member reads as its
@@ -47,6 +49,12 @@ struct HistoryEntryContext
     char angleMode = 'r';
     char unitExponentStyle = 's';
     char roundingMode = 'a';
+    // The number format the expression was typed in, as EvalContext holds
+    // it: style 1 to 15 and the stored radix character (0 automatic, '.',
+    // ',', '*' both). Style 0: not known (an entry of an older file), read
+    // in the format of the moment.
+    int inputNumberFormatStyle = 0;
+    char inputRadixCharacter = 0;
 
     // A context captured from the global Settings record.
     static HistoryEntryContext current();
@@ -58,12 +66,16 @@ struct HistoryEntryContext
     // extra lines' complex switches, the display choices). The letters are
     // checked the way apply() checks them.
     EvalContext evalContext(const EvalContext &base) const;
+    // The context the expression was typed under: base with the recorded
+    // number format, where one is known.
+    EvalContext inputContext(const EvalContext &base) const;
 
     bool operator==(const HistoryEntryContext &o) const
     {
         return main == o.main && extra == o.extra && complexNumbers == o.complexNumbers
                && imaginaryUnit == o.imaginaryUnit && angleMode == o.angleMode
-               && unitExponentStyle == o.unitExponentStyle && roundingMode == o.roundingMode;
+               && unitExponentStyle == o.unitExponentStyle && roundingMode == o.roundingMode
+               && inputNumberFormatStyle == o.inputNumberFormatStyle && inputRadixCharacter == o.inputRadixCharacter;
     }
 };
 
@@ -94,6 +106,9 @@ public:
     QJsonObject toJson() const;
 
     QString expression() const { return m_expression; }
+    // The expression written for the number format of `current`, so that it
+    // reads there as it read when it was computed (see convertNumberLiterals).
+    QString expressionIn(const EvalContext &current) const;
     QString interpretedExpression() const { return m_interpretedExpression; }
     const Quantity &result() const { return m_result; }
     HistoryEntryContext &context() { return m_context; }

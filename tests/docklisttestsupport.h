@@ -131,6 +131,21 @@ inline QList<int> contentsWidths(const QTreeWidget *tree)
     return widths;
 }
 
+// The widths the columns should have: contentsWidths, except that a last
+// column the header stretches fills the viewport when that is wider.
+inline QList<int> fittedWidths(const QTreeWidget *tree)
+{
+    QList<int> widths = contentsWidths(tree);
+    const int last = tree->columnCount() - 1;
+    if (last >= 0 && tree->header()->stretchLastSection()) {
+        int before = 0;
+        for (int column = 0; column < last; ++column)
+            before += tree->columnWidth(column);
+        widths[last] = std::max(widths.at(last), tree->viewport()->width() - before);
+    }
+    return widths;
+}
+
 // The shown row of the tree's current item, -1 for none (or a hidden one).
 inline int currentRowOf(const QTreeWidget *tree)
 {

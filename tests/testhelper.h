@@ -11,6 +11,17 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+// A waiting check (QTRY_VERIFY, QTRY_COMPARE) without its own limit waits up
+// to 30 s instead of Qt's 5 s: a sanitizer build beside other tests on a
+// loaded two-core machine can take longer than 5 s to get there, and a check
+// that holds still returns as soon as it does.
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), 30000)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, 30000)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), 30000)
+
 namespace TestHelper {
 // Turns QStandardPaths test mode on; safe to call more than once.
 void enableTestMode();

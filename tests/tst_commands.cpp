@@ -4,7 +4,8 @@
 // folders): removing entries and changing an entry's result lines through
 // the display's menu, Clear History and Reset with their questions,
 // inserting text, the selection preview, copying the last result, the dock
-// input test and the number-format dialogs with the first-run question.
+// input test and the number-format dialogs with the first-run question and
+// the keypad's decimal key, which follows the chosen style at once.
 // Truth: the input rules and texts as designed and hand-checked values
 // (10 is 0xA in hexadecimal, 0o12 in octal and 0b1010 in binary).
 #include "testhelper.h"
@@ -14,6 +15,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
 #include "modaltestsupport.h"
 #include "session.h"
@@ -847,6 +849,53 @@ private slots:
         QCOMPARE(Settings::instance()->numberFormatStyle, style);
         QCOMPARE(Settings::radixCharacter(), radix);
         QCOMPARE(highlighting.count(), told);
+    }
+
+    // The keypad's decimal key shows the radix character of each style as
+    // soon as the style is chosen, and inserts it.
+    void decimalKeyFollowsNumberFormat_data()
+    {
+        QTest::addColumn<QStringList>("samples");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("comma, then dot again")
+            << QStringList{QStringLiteral("1.234.567,12345"), QStringLiteral("1,234,567.12345")} << QStringLiteral(",.");
+        QTest::newRow("spaced comma, then plain dot")
+            << QStringList{QStringLiteral("1 234 567,12345"), QStringLiteral("1234567.12345")} << QStringLiteral(",.");
+        QTest::newRow("comma to another comma style")
+            << QStringList{QStringLiteral("1234567,12345"), QStringLiteral("1_234_567,123_45")} << QStringLiteral(",,");
+        QTest::newRow("dot styles only")
+            << QStringList{QStringLiteral("12,34,567.12345"), QStringLiteral("1_234_567.12345")} << QStringLiteral("..");
+    }
+
+    void decimalKeyFollowsNumberFormat()
+    {
+        QFETCH(QStringList, samples);
+        QFETCH(QString, keys);
+        window->setKeypadMode(window->action(QStringLiteral("viewKeypadScientificWide")));
+        QVERIFY(window->currentKeypad());
+        QPushButton *key = window->currentKeypad()->button(Keypad::DecimalSeparator);
+        QVERIFY(key);
+        QCOMPARE(key->text(), QStringLiteral("."));
+        Editor *e = window->currentEditor();
+        for (int i = 0; i < samples.size(); ++i) {
+            const QString sample = samples.at(i);
+            ModalResponder responder([sample](QWidget *top) {
+                auto *dialog = qobject_cast<NumberFormatDialog *>(top);
+                if (!dialog) {
+                    top->close();
+                    return;
+                }
+                dialog->styleComboBox()->setCurrentIndex(dialog->styleComboBox()->findText(sample));
+                pressOk(dialog);
+            });
+            window->showNumberFormatDialog();
+            QCOMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
+            QCOMPARE(key->text(), keys.mid(i, 1));
+            e->setText(QStringLiteral("1"));
+            e->moveCursor(QTextCursor::End);
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCOMPARE(e->text(), QStringLiteral("1") + keys.mid(i, 1));
+        }
     }
 
     void firstRunAsksOnce()

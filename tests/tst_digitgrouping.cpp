@@ -1,8 +1,10 @@
-// Digit grouping of number literals under each number-format style, and the
-// input-side separator tests that the scanner relies on.
+// Digit grouping of number literals under each number-format style, the
+// input-side separator tests that the scanner relies on, and literals
+// carried from one style to another with their values kept.
 #include "testhelper.h"
 
 #include "digitgrouping.h"
+#include "literalconversion.h"
 #include "settings.h"
 
 namespace {
@@ -28,6 +30,15 @@ QString positionsText(const QList<int> &positions)
     for (int p : positions)
         parts << QString::number(p);
     return parts.join(QLatin1Char(','));
+}
+
+// The context of a style with the style's own radix character.
+EvalContext styleContext(int style)
+{
+    EvalContext c;
+    c.numberFormatStyle = style;
+    c.radixCharacter = Settings::radixCharacterOfStyle(style);
+    return c;
 }
 
 } // namespace
@@ -215,6 +226,37 @@ private slots:
         else
             result = NumberFormatting::stripDigitGroupSeparators(text, radix.isEmpty() ? QChar() : radix.at(0), 10);
         QCOMPARE(result, expected);
+    }
+
+    // Each literal keeps its value: the expected texts are written by hand
+    // in the target style (radix character, no group separators).
+    void convertNumberLiterals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1.234 into 1.234.567,12345") << "1.234*2" << 1 << 7 << "1,234*2";
+        QTest::newRow("1,5 into 1,234,567.12345") << "1,5*2" << 2 << 5 << "1.5*2";
+        QTest::newRow("grouped 1,234.5 into 1.234.567,12345") << "1,234.5+1" << 5 << 7 << "1234,5+1";
+        QTest::newRow("grouped 1.234,5 into 1234567.12345") << "1.234,5+1" << 7 << 1 << "1234.5+1";
+        QTest::newRow("exponent kept") << "2.5e3" << 1 << 2 << "2,5e3";
+        QTest::newRow("arguments") << "max(1.5;2.25)" << 1 << 10 << "max(1,5;2,25)";
+        QTest::newRow("integers unchanged") << "12*3+4" << 1 << 7 << "12*3+4";
+        QTest::newRow("hexadecimal unchanged") << "0x1F+0.5" << 1 << 2 << "0x1F+0,5";
+        QTest::newRow("comment kept") << "0.5*2 ? half of 0.5" << 1 << 7 << "0,5*2 ? half of 0.5";
+        QTest::newRow("same style") << "1.5" << 7 << 7 << "1.5";
+        QTest::newRow("same radix") << "1.5+2" << 1 << 5 << "1.5+2";
+        QTest::newRow("unit kept") << "2.5 [m] in [cm]" << 1 << 14 << "2,5 [m] in [cm]";
+    }
+
+    void convertNumberLiterals()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, expected);
+        QCOMPARE(::convertNumberLiterals(text, styleContext(from), styleContext(to)), expected);
     }
 
     void helpers()

@@ -241,8 +241,10 @@ void TestEvaluate::errors_data()
     QTest::newRow("unknown unit") << none << "5 [foo]" << "<b>foo</b>: unknown unit";
     QTest::newRow("division by zero") << none << "1/0" << "division by zero";
     QTest::newRow("function domain") << none << "ln(0)" << "<b>ln</b>: undefined for argument domain";
-    QTest::newRow("built-in without args") << none << "sin()" << "<b>sin</b>(x)";
-    QTest::newRow("call pattern") << QStringList{"f(x;y) = x*y"} << "f()" << "<b>f</b>(x;y)";
+    QTest::newRow("built-in without args") << none << "sin()"
+                                           << "<b>sin</b>: wrong number of arguments<br/>sin(x)";
+    QTest::newRow("call pattern") << QStringList{"f(x;y) = x*y"} << "f()"
+                                  << "<b>f</b>: wrong number of arguments<br/>f(x;y)";
     QTest::newRow("user argument count") << QStringList{"f(x;y) = x*y"} << "f(1)"
                                          << "<b>f</b>: wrong number of arguments";
     QTest::newRow("recursion") << QStringList{"f(x) = f(x)"} << "f(1)"

@@ -223,8 +223,9 @@ private slots:
     }
 
     // Every column is as wide as the view's own resizing to its contents
-    // makes it, so no shown identifier or name is cut short, whatever the
-    // search and category show and after the font grows.
+    // makes it (the name column, stretched, at least as wide), so no shown
+    // identifier or name is cut short, whatever the search and category show
+    // and after the font grows.
     void noTextCutShort_data()
     {
         QTest::addColumn<QString>("category");
@@ -256,7 +257,7 @@ private slots:
             }
             QTRY_COMPARE(cellCutShort(list), QString());
             if (shownRowsOf(list) > 0)
-                QTRY_COMPARE(columnWidths(list), contentsWidths(list));
+                QTRY_COMPARE(columnWidths(list), fittedWidths(list));
         }
     }
 

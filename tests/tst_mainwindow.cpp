@@ -38,6 +38,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <cmath>
 #include <unistd.h>
 
@@ -199,6 +200,103 @@ private slots:
                  qPrintable(window->stateLabel()->text()));
         // The failed text stays in the editor for correction.
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("1/0"));
+    }
+
+    // Return on a line that cannot be evaluated is never silent: the label
+    // shows why (not a preview) and the line stays in the editor. The keys
+    // are typed, so "sin(" is completed to "sin()" as a user sees it.
+    void unevaluableLineSaysWhy_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        const QString count = QStringLiteral("wrong number of arguments");
+        QTest::newRow("sin( completed") << QStringLiteral("sin(") << count;
+        QTest::newRow("sqrt()") << QStringLiteral("sqrt()") << count;
+        QTest::newRow("ln()") << QStringLiteral("ln()") << count;
+        QTest::newRow("a user function") << QStringLiteral("f()") << count;
+        QTest::newRow("empty brackets") << QStringLiteral("()") << QStringLiteral("syntax error");
+        QTest::newRow("1/0") << QStringLiteral("1/0") << QStringLiteral("division by zero");
+    }
+
+    void unevaluableLineSaysWhy()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        enter(window, QStringLiteral("f(x; y) = x*y"));
+        Editor *e = window->currentEditor();
+        e->setFocus();
+        QTest::keyClicks(e, typed);
+        const QString shown = e->text();
+        QVERIFY(!shown.isEmpty());
+        // What the preview showed goes away, so the label can only be Return's.
+        window->stateLabelWidget()->hide();
+        QTest::keyClick(e, Qt::Key_Return);
+        QLabel *label = window->stateLabelWidget();
+        QVERIFY2(label->isVisible(), qPrintable(shown));
+        QVERIFY(!label->text().isEmpty());
+        QVERIFY2(!label->text().contains(QStringLiteral("Current result:")), qPrintable(label->text()));
+        QVERIFY2(label->text().contains(reason, Qt::CaseInsensitive), qPrintable(label->text()));
+        QCOMPARE(e->text(), shown);
+        QCOMPARE(window->currentSession()->historySize(), 1);
+    }
+
+    // The message for a very long unknown name (a pasted one) shows whole
+    // within the window: the name shortened with an ellipsis, the message
+    // wrapped inside the label, the close button inside the label.
+    void longNameMessageFits_data()
+    {
+        QTest::addColumn<bool>("pressReturn");
+        QTest::addColumn<int>("width");
+        QTest::newRow("preview, 542 px") << false << 542;
+        QTest::newRow("Return, 542 px") << true << 542;
+        QTest::newRow("Return, 900 px") << true << 900;
+    }
+
+    void longNameMessageFits()
+    {
+        QFETCH(bool, pressReturn);
+        QFETCH(int, width);
+        window->resize(width, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        Editor *e = window->currentEditor();
+        e->setFocus();
+        const QString name = QStringLiteral("q") + QString(4999, QLatin1Char('z'));
+        e->setText(QString());
+        e->insert(name);
+        if (pressReturn) {
+            window->stateLabelWidget()->hide();
+            QTest::keyClick(e, Qt::Key_Return);
+            QCOMPARE(e->text(), name);
+        }
+        QLabel *label = window->stateLabelWidget();
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY2(label->text().contains(QStringLiteral("…")), qPrintable(label->text().left(200)));
+        QVERIFY2(label->text().size() < 400, qPrintable(label->text().left(200)));
+        QVERIFY2(label->text().contains(QStringLiteral("unknown"), Qt::CaseInsensitive),
+                 qPrintable(label->text().left(200)));
+        // Inside the window, and the close button inside the label.
+        const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
+        QVERIFY2(window->rect().contains(inWindow), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
+                                                                   .arg(inWindow.x())
+                                                                   .arg(inWindow.y())
+                                                                   .arg(inWindow.width())
+                                                                   .arg(inWindow.height())));
+        QWidget *close = nullptr;
+        for (QWidget *child : label->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                close = child;
+        QVERIFY(close);
+        QVERIFY(label->rect().contains(close->geometry()));
+        // No line of the laid-out message is wider than the label's text area.
+        QTextDocument laidOut;
+        laidOut.setDefaultFont(label->font());
+        laidOut.setDocumentMargin(0);
+        laidOut.setHtml(label->text());
+        const int area = label->contentsRect().width();
+        laidOut.setTextWidth(area);
+        QVERIFY2(laidOut.idealWidth() <= area,
+                 qPrintable(QStringLiteral("%1 px of text in %2 px").arg(laidOut.idealWidth()).arg(area)));
+        QVERIFY(laidOut.size().height() <= label->contentsRect().height() + 1);
     }
 
     // Quotients by huge and tiny divisors and the IEEE-754 rounding of a
@@ -803,6 +901,81 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 4);
     }
 
+    // An earlier line keeps its meaning after the number format changed: Up
+    // (or an edit of the entry) puts it into the editor in the format of the
+    // moment, and Return gives the value it had. Entries after an edited
+    // one are read as they were typed when they are replayed. The values
+    // are written by hand in the new format.
+    void recallAfterFormatChange_data()
+    {
+        QTest::addColumn<int>("fromStyle");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("toStyle");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("recalled");
+        QTest::addColumn<QStringList>("values");
+        const QStringList product{QStringLiteral("1.234*2")};
+        QTest::newRow("up: full stop to 1.234.567,12345")
+            << int(Settings::PlainDot) << product << int(Settings::DotComma) << false
+            << QStringLiteral("1,234\u00d72") << QStringList{QStringLiteral("2,468"), QStringLiteral("2,468")};
+        QTest::newRow("up: comma to 1,234,567.12345")
+            << int(Settings::PlainComma) << QStringList{QStringLiteral("1,5*2")} << int(Settings::CommaDot) << false
+            << QStringLiteral("1.5\u00d72") << QStringList{QStringLiteral("3"), QStringLiteral("3")};
+        QTest::newRow("up: 1 234 567,123 45 to 1_234_567.12345")
+            << int(Settings::SpaceCommaGroupedFraction) << QStringList{QStringLiteral("0,25+1")}
+            << int(Settings::UnderscoreDot) << false << QStringLiteral("0.25+1")
+            << QStringList{QStringLiteral("1.25"), QStringLiteral("1.25")};
+        QTest::newRow("edit: the edited line and the ones after it")
+            << int(Settings::PlainDot) << QStringList{QStringLiteral("1.5*2"), QStringLiteral("ans+0.25")}
+            << int(Settings::DotComma) << true << QStringLiteral("1,5\u00d72")
+            << QStringList{QStringLiteral("3"), QStringLiteral("3,25")};
+    }
+
+    void recallAfterFormatChange()
+    {
+        QFETCH(int, fromStyle);
+        QFETCH(QStringList, lines);
+        QFETCH(int, toStyle);
+        QFETCH(bool, edit);
+        QFETCH(QString, recalled);
+        QFETCH(QStringList, values);
+        Settings *settings = Settings::instance();
+        const int savedStyle = settings->numberFormatStyle;
+        const auto restoreStyle = qScopeGuard([settings, savedStyle] {
+            settings->numberFormatStyle = savedStyle;
+            settings->applyNumberFormatStyle();
+        });
+        settings->numberFormatStyle = fromStyle;
+        settings->applyNumberFormatStyle();
+        for (const QString &line : lines)
+            enter(window, line);
+        Session *s = window->currentSession();
+        QCOMPARE(s->historySize(), lines.size());
+
+        settings->numberFormatStyle = toStyle;
+        settings->applyNumberFormatStyle();
+        Editor *e = window->currentEditor();
+        if (edit) {
+            window->startHistoryEntryEdit(0);
+        } else {
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_Up);
+        }
+        QCOMPARE(e->text(), recalled);
+        QTest::keyClick(e, Qt::Key_Return);
+        if (edit) {
+            QVERIFY(!window->isEditingHistoryEntry());
+            QCOMPARE(s->historySize(), lines.size());
+            for (int i = 0; i < values.size(); ++i)
+                QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(i).result()), values.at(i));
+        } else {
+            QCOMPARE(s->historySize(), lines.size() + 1);
+            // The first value and the recalled one, both in the new format.
+            QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(0).result()), values.at(0));
+            QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(lines.size()).result()), values.at(1));
+        }
+    }
+
     // Recalling earlier expressions and coming back to the unfinished line
     // leaves the history view where it was: at the bottom, or part way up.
     // Every seventh entry is long enough to wrap, so the editor grows and
@@ -856,6 +1029,73 @@ private slots:
             QCOMPARE(bar->value(), bar->maximum());
         else
             QCOMPARE(bar->value(), before);
+    }
+
+    // Selecting in the editor leaves the history view where it was; a new
+    // result is shown at the bottom, also when the line stays in the editor
+    // selected ("Keep Expression After Evaluation").
+    void historyViewStaysWithTheNewest_data()
+    {
+        QTest::addColumn<bool>("fromBottom");
+        QTest::addColumn<bool>("keepExpression");
+        QTest::addColumn<int>("returns");
+        QTest::newRow("Ctrl+A at the bottom") << true << false << 0;
+        QTest::newRow("Ctrl+A part way up") << false << false << 0;
+        QTest::newRow("Ctrl+A at the bottom, expression kept") << true << true << 0;
+        QTest::newRow("Return, expression kept") << true << true << 1;
+        QTest::newRow("Return twice, expression kept") << true << true << 2;
+        QTest::newRow("Return from part way up, expression kept") << false << true << 1;
+    }
+
+    void historyViewStaysWithTheNewest()
+    {
+        QFETCH(bool, fromBottom);
+        QFETCH(bool, keepExpression);
+        QFETCH(int, returns);
+        Settings::instance()->leaveLastExpression = keepExpression;
+        window->resize(420, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (int i = 0; i < 60; ++i)
+            enter(window, QString::number(i) + QStringLiteral("+1"));
+        // The view rebuilt as for a session read at start-up.
+        window->currentDisplay()->clear();
+        window->currentDisplay()->refresh();
+        QCoreApplication::processEvents();
+        QScrollBar *bar = window->currentDisplay()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 20);
+        bar->setValue(bar->maximum());
+        if (!fromBottom)
+            bar->setValue(bar->maximum() / 2);
+        const int before = bar->value();
+        Editor *e = window->currentEditor();
+        e->setFocus();
+        e->setText(QStringLiteral("7*6"));
+        const QString line = e->text();
+        if (returns == 0) {
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(e->textCursor().selectedText(), line);
+            QCOMPARE(bar->value(), before);
+            return;
+        }
+        for (int r = 0; r < returns; ++r) {
+            QTest::keyClick(e, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(window->currentSession()->historySize(), 61 + r);
+            QCOMPARE(e->textCursor().selectedText(), line);
+            QCOMPARE(bar->value(), bar->maximum());
+            // The newest result's line is inside the view.
+            const QStringList lines = documentLines(window->currentDisplay());
+            QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("= 42"));
+            ResultDisplay *d = window->currentDisplay();
+            const QTextBlock last = d->document()->findBlockByNumber(d->document()->blockCount() - 2);
+            const QRect shown = d->cursorRect(QTextCursor(last));
+            QVERIFY2(shown.bottom() <= d->viewport()->height() + 1 && shown.top() >= 0,
+                     qPrintable(QStringLiteral("the newest result at %1..%2 of %3")
+                                    .arg(shown.top())
+                                    .arg(shown.bottom())
+                                    .arg(d->viewport()->height())));
+        }
     }
 
     // ---- the keypad and the window geometry ------------------------------------------------

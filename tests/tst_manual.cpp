@@ -3,7 +3,8 @@
 // function page and a sample of their results against independent values,
 // the engine made anew for a new language, and the manual window from the
 // main window's Help slots (F1 on a function, one window per main window,
-// placed beside the main window, the geometry kept or forgotten when it
+// placed beside the main window, the project's web pages, whose address is
+// shown to copy when no browser opens them, the geometry kept or forgotten when it
 // closes, the settings reset's size). A fixture collection compiled
 // in as the Esperanto manual has one name that is both a constant and a
 // function. Runs offscreen with its own home; the system locale is German
@@ -14,6 +15,8 @@
 #include "realmath.h"
 #include "realnumber.h"
 #include "settings.h"
+#include "modaltestsupport.h"
+#include "shell/linkopener.h"
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
 #include "testhelper.h"
@@ -22,6 +25,9 @@
 
 #include <QDesktopServices>
 #include <QHelpEngineCore>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -55,6 +61,19 @@ QHash<QString, QString> exampleRows(const QString &page)
     for (const QRegularExpressionMatch &m : row.globalMatch(page))
         rows.insert(unescaped(m.captured(1)), unescaped(m.captured(2)));
     return rows;
+}
+
+// The addresses an opener with no browser behind it was given.
+QList<QUrl> &refusedLinks()
+{
+    static QList<QUrl> links;
+    return links;
+}
+
+bool refusingOpener(const QUrl &url)
+{
+    refusedLinks().append(url);
+    return false;
 }
 
 int manualWindowCount()
@@ -451,6 +470,58 @@ private slots:
 
     // Links outside the manual go to the browser; Backspace goes back,
     // Escape closes.
+    // The Help menu's web pages: handed to the system, or, when nothing
+    // opens them, a message titled as the menu entry shows the address.
+    void helpWebPages_data()
+    {
+        QTest::addColumn<QString>("actionId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("community") << "helpCommunity" << "Community" << "https://quarkulator.org/community.html";
+        QTest::newRow("feedback") << "helpFeedback" << "Issues and Feedback" << "https://quarkulator.org/issues.html";
+        QTest::newRow("source") << "helpSource" << "Source Code" << "https://quarkulator.org/source.html";
+        QTest::newRow("donate") << "helpDonate" << "Donate" << "https://quarkulator.org/donate.html";
+    }
+
+    void helpWebPages()
+    {
+        QFETCH(QString, actionId);
+        QFETCH(QString, title);
+        QFETCH(QString, address);
+        window = startRestoredWindow();
+        QStringList titles;
+        QStringList texts;
+        QList<Qt::TextInteractionFlags> flags;
+        ModalResponder responder([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            titles.append(box->windowTitle());
+            texts.append(box->text());
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                flags.append(label->textInteractionFlags());
+            box->button(QMessageBox::Ok)->click();
+        });
+
+        // A browser takes the page: no message.
+        UrlCatcher urls;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+        window->action(actionId)->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(urls.opened, QList<QUrl>{QUrl(address)});
+        QVERIFY(titles.isEmpty());
+
+        // No browser: the user is told, with the address to copy.
+        refusedLinks().clear();
+        const LinkOpenerFunction previous = setLinkOpener(refusingOpener);
+        window->action(actionId)->trigger();
+        setLinkOpener(previous);
+        QCOMPARE(refusedLinks(), QList<QUrl>{QUrl(address)});
+        QCOMPARE(titles, QStringList{title});
+        QCOMPARE(texts, QStringList{QStringLiteral("Could not open the web page: %1").arg(address)});
+        QCOMPARE(flags.size(), 1);
+        QVERIFY(flags.first().testFlag(Qt::TextSelectableByMouse));
+    }
+
     void manualWindowLinksAndKeys()
     {
         UrlCatcher urls;

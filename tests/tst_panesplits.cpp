@@ -18,6 +18,7 @@
 #include "tabs/panesplit.h"
 #include "tabs/panetree.h"
 #include "sessiontabtestsupport.h"
+#include "mainwindow/unsavedfiles.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -388,13 +389,25 @@ private slots:
         const QByteArray old = fileBytes(path);
         QVERIFY(!old.isEmpty());
 
+        // The disk keeps failing until the failure has been told: a retry
+        // that succeeds at once would take the notice away before it is seen.
         setAtomicWriteFailure(AtomicWriteFailure::FailedFlush);
         window->closeCurrentPane();
-        setAtomicWriteFailure(AtomicWriteFailure::None);
         QCOMPARE(fileBytes(path), old);
         QVERIFY(window->sessionTable().contains(QStringLiteral("Alpha")));
-        QTRY_VERIFY(window->stateLabel()->isVisible()
-                    && window->stateLabel()->text().contains(QStringLiteral("Alpha.json")));
+        // The session is among the unsaved files, which the state label tells
+        // (the settings, written meanwhile, may fail too and be named first).
+        QTRY_VERIFY(UnsavedFiles::instance()->contains(path));
+        QTRY_VERIFY2(window->stateLabel()->isVisible()
+                         && window->stateLabel()->text().contains(QStringLiteral("no space left on device")),
+                     qPrintable(window->stateLabel()->text()));
+        QCOMPARE(fileBytes(path), old);
+
+        // Once the disk writes again, the retry saves the calculation without
+        // a further change, and the notice goes.
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        QTRY_VERIFY(fileBytes(path).contains("7*6"));
+        QTRY_VERIFY(!UnsavedFiles::instance()->contains(path));
     }
 
     // A pane whose last tab moved away is removed, or refilled with an

@@ -1,6 +1,7 @@
 // Popup frames: placement on the screen, rounded shapes (mask on opaque
 // windows, painted corners on translucent ones), the switch between themed
-// and native looks, and the style sheets written out by hand.
+// and native looks, the style sheets written out by hand, and the names of
+// a message shortened to a width.
 #include "popups/popups.h"
 
 #include "testhelper.h"
@@ -8,7 +9,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 
 namespace {
@@ -302,6 +305,70 @@ private slots:
         const QPalette app = QApplication::palette();
         QCOMPARE(p.color(QPalette::ToolTipBase).lightnessF() < p.color(QPalette::ToolTipText).lightnessF(),
                  app.color(QPalette::Window).lightnessF() < app.color(QPalette::WindowText).lightnessF());
+    }
+
+    // Names in bold are shortened in the middle to the width in the bold
+    // font; the rest of the message stays as it was.
+    void boldNamesFitTheWidth_data()
+    {
+        const QString longName = QString(5000, QLatin1Char('x'));
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("names"); // the bold names expected, "…" marking a shortened one
+        QTest::newRow("short name") << QStringLiteral("<b>foo</b>: unknown function or variable") << 200
+                                    << QStringList{QStringLiteral("foo")};
+        QTest::newRow("long name") << QStringLiteral("<b>%1</b>: unknown function or variable").arg(longName) << 200
+                                   << QStringList{QStringLiteral("…")};
+        QTest::newRow("long name in a usage")
+            << QStringLiteral("<b>%1</b>(x; y)").arg(longName) << 120 << QStringList{QStringLiteral("…")};
+        QTest::newRow("a short and a long name")
+            << QStringLiteral("<b>f</b>: <b>%1</b>: unknown function or variable").arg(longName) << 200
+            << QStringList{QStringLiteral("f"), QStringLiteral("…")};
+        QTest::newRow("entities kept escaped")
+            << QStringLiteral("<b>a&amp;%1</b>: error").arg(longName) << 200 << QStringList{QStringLiteral("a&…")};
+        QTest::newRow("no room given") << QStringLiteral("<b>%1</b>: error").arg(longName) << 0
+                                       << QStringList{longName};
+        QTest::newRow("no bold name") << QStringLiteral("%1: error").arg(longName) << 200 << QStringList{};
+    }
+
+    void boldNamesFitTheWidth()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, width);
+        QFETCH(QStringList, names);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const QString fitted = Popups::fitBoldNames(message, QApplication::font(), width);
+        static const QRegularExpression span(QStringLiteral("<b>(.*?)</b>"));
+        // The text around the names is the message's own.
+        QString around = fitted;
+        around.replace(span, QStringLiteral("<b></b>"));
+        QString aroundBefore = message;
+        aroundBefore.replace(span, QStringLiteral("<b></b>"));
+        QCOMPARE(around, aroundBefore);
+        QRegularExpressionMatchIterator found = span.globalMatch(fitted);
+        QStringList before;
+        for (QRegularExpressionMatchIterator it = span.globalMatch(message); it.hasNext();)
+            before.append(it.next().captured(1));
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY(found.hasNext());
+            const QString name = found.next().captured(1);
+            const QString shown = QTextDocumentFragment::fromHtml(name).toPlainText();
+            if (names.at(i).endsWith(QStringLiteral("…"))) {
+                // Shortened: begins as the name, holds the ellipsis, fits.
+                QVERIFY2(shown.startsWith(names.at(i).chopped(1)), qPrintable(shown));
+                QVERIFY2(shown.contains(QStringLiteral("…")), qPrintable(shown));
+                QVERIFY2(shown.endsWith(QLatin1Char('x')), qPrintable(shown));
+                QVERIFY(metrics.horizontalAdvance(shown) <= width);
+                QVERIFY(name.contains(QStringLiteral("&amp;")) == names.at(i).contains(QLatin1Char('&')));
+            } else {
+                QCOMPARE(name, before.at(i));
+            }
+        }
+        QVERIFY(!found.hasNext());
+        if (names.isEmpty() || width == 0)
+            QCOMPARE(fitted, message);
     }
 
     void nullWidgetsAreIgnored()

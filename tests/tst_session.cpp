@@ -314,6 +314,69 @@ private slots:
         QCOMPARE(e.context().extra.size(), extraLines);
     }
 
+    // The number format an expression was typed in travels in "ctx" as
+    // "nfs" (style) and "rdx" (radix character, "a" automatic); files
+    // without them, or with values outside the styles, read as not known.
+    void inputFormatJson_data()
+    {
+        QTest::addColumn<QByteArray>("ctx");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<char>("radix");
+        QTest::newRow("older file") << QByteArray("{}") << 0 << char(0);
+        QTest::newRow("comma style") << QByteArray(R"({"nfs":7,"rdx":","})") << 7 << ',';
+        QTest::newRow("automatic radix") << QByteArray(R"({"nfs":1,"rdx":"a"})") << 1 << char(0);
+        QTest::newRow("both") << QByteArray(R"({"nfs":3,"rdx":"*"})") << 3 << '*';
+        QTest::newRow("style out of range") << QByteArray(R"({"nfs":16,"rdx":"."})") << 0 << char(0);
+        QTest::newRow("style not whole") << QByteArray(R"({"nfs":2.5,"rdx":"."})") << 0 << char(0);
+        QTest::newRow("style as text") << QByteArray(R"({"nfs":"7","rdx":","})") << 0 << char(0);
+        QTest::newRow("unknown radix") << QByteArray(R"({"nfs":7,"rdx":";"})") << 0 << char(0);
+        QTest::newRow("radix missing") << QByteArray(R"({"nfs":7})") << 0 << char(0);
+    }
+
+    void inputFormatJson()
+    {
+        QFETCH(QByteArray, ctx);
+        QFETCH(int, style);
+        QFETCH(char, radix);
+        const HistoryEntryContext c = contextFromJson(QJsonDocument::fromJson(ctx).object());
+        QCOMPARE(c.inputNumberFormatStyle, style);
+        QCOMPARE(c.inputRadixCharacter, radix);
+        // Written back, it reads the same.
+        QCOMPARE(contextFromJson(contextToJson(c)), c);
+        QCOMPARE(contextToJson(c).contains(QStringLiteral("nfs")), style != 0);
+    }
+
+    // An entry is recalled in the format of the moment with its value kept;
+    // one without a known format (or without a context) as it was typed.
+    void expressionInCurrentFormat_data()
+    {
+        QTest::addColumn<int>("typedStyle");
+        QTest::addColumn<bool>("withContext");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("typed with full stops") << int(Settings::PlainDot) << true << "1,234*2";
+        QTest::newRow("typed in this format") << int(Settings::DotComma) << true << "1.234*2";
+        QTest::newRow("format not known") << 0 << true << "1.234*2";
+        QTest::newRow("no context") << int(Settings::PlainDot) << false << "1.234*2";
+    }
+
+    void expressionInCurrentFormat()
+    {
+        QFETCH(int, typedStyle);
+        QFETCH(bool, withContext);
+        QFETCH(QString, expected);
+        HistoryEntryContext c;
+        c.inputNumberFormatStyle = typedStyle;
+        c.inputRadixCharacter = typedStyle ? Settings::radixCharacterOfStyle(typedStyle) : 0;
+        QJsonObject json{{QStringLiteral("xpr"), QStringLiteral("1.234*2")}};
+        if (withContext)
+            json.insert(QStringLiteral("ctx"), contextToJson(c));
+        const HistoryEntry entry(json);
+        EvalContext current;
+        current.numberFormatStyle = Settings::DotComma;
+        current.radixCharacter = ',';
+        QCOMPARE(entry.expressionIn(current), expected);
+    }
+
     void contextWriterAndSlots()
     {
         HistoryEntryContext c;

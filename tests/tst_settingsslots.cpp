@@ -18,6 +18,7 @@
 #include "session.h"
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"
+#include "statusbar/statusindicators.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -31,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -659,9 +661,60 @@ private slots:
         const int precisionX = Access::precisionButton(w)->mapTo(w, QPoint()).x();
         const int angleX = Access::angleButton(w)->mapTo(w, QPoint()).x();
         QVERIFY(notationX < precisionX && precisionX < angleX);
-        // A narrow window drops the angle first.
+        // A narrow window keeps the angle unit, which changes results: the
+        // precision gives way first.
         w->resize(Access::angleIndicator(w)->x(), 400);
-        QTRY_VERIFY(!Access::angleIndicator(w)->isVisible());
+        QTRY_VERIFY(!Access::precisionCaption(w)->isVisible());
+        QVERIFY(Access::angleIndicator(w)->isVisible());
+    }
+
+    // At the window's default width (also its narrowest), with each notation and the longest
+    // angle name: the angle unit is shown, and every word shown has the room
+    // it needs (no caption or button narrower than its text, nothing past
+    // the end of the bar's row or over its neighbour).
+    void statusBarFitsTheDefaultWidth_data()
+    {
+        QTest::addColumn<char>("notation");
+        QTest::addColumn<int>("width");
+        for (char letter : {'g', 'f', 'e', 'n', 'r', 'b', 'o', 'h', 's'})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at 542").arg(QLatin1Char(letter)))) << letter << 542;
+    }
+
+    void statusBarFitsTheDefaultWidth()
+    {
+        QFETCH(char, notation);
+        QFETCH(int, width);
+        Settings::instance()->statusBarVisible = true;
+        Settings::instance()->angleMode = 'v';
+        Settings::instance()->mainType = notation;
+        MainWindow *w = newWindow();
+        w->resize(width, 400);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(w->width(), width);
+        QCoreApplication::processEvents();
+        QCOMPARE(Access::formatButton(w)->text(), StatusIndicators::resultFormatName(notation));
+        QVERIFY(Access::angleIndicator(w)->isVisible());
+        QVERIFY(Access::angleButton(w)->isVisible());
+        auto *bar = w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(bar);
+        // The size grip, where shown, ends the room.
+        int end = bar->width();
+        if (auto *grip = bar->findChild<QSizeGrip *>(); grip && grip->isVisible())
+            end = grip->x();
+        int right = 0;
+        const QList<QWidget *> parts{Access::formatCaption(w),    Access::formatButton(w),
+                                     Access::precisionCaption(w), Access::precisionButton(w),
+                                     Access::angleCaption(w),     Access::angleButton(w)};
+        for (QWidget *part : parts) {
+            if (!part->isVisibleTo(bar))
+                continue;
+            const QRect inBar(part->mapTo(bar, QPoint()), part->size());
+            QVERIFY2(part->width() >= part->sizeHint().width(), qPrintable(part->property("text").toString()));
+            QVERIFY2(inBar.left() >= right, qPrintable(part->property("text").toString()));
+            right = inBar.right() + 1;
+        }
+        QVERIFY(right <= end);
     }
 
     void unknownFormatLeavesNotationEmpty()

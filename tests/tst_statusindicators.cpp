@@ -26,8 +26,8 @@ namespace StatusIndicators {
 // Failure messages name what was shown.
 char *toString(const FitVisibility &v)
 {
-    return qstrdup(QByteArray("indicator ") + (v.indicator ? "shown" : "hidden") + ", separator "
-                   + (v.separator ? "shown" : "hidden"));
+    return qstrdup(QByteArray("indicator ") + (v.indicator ? (v.shortForm ? "shown short" : "shown") : "hidden")
+                   + ", separator " + (v.separator ? "shown" : "hidden"));
 }
 } // namespace StatusIndicators
 
@@ -72,6 +72,39 @@ private slots:
         QTest::newRow("nothing fits") << 50 << 0 << bar
                                       << QList<FitVisibility>{{false, false}, {false, false}, {false, false}};
         QTest::newRow("no items") << 100 << 0 << QList<FitItem>{} << QList<FitVisibility>{};
+
+        // The window's ranks: the angle unit stays longest, then the
+        // notation, then the precision; each can be shortened to its button.
+        // Full 220, 160, 170 and short 130, 80, 80: all full need 570.
+        const QList<FitItem> ranked{{220, 0, false, 130, 1}, {160, 10, true, 80, 0}, {170, 10, true, 80, 2}};
+        QTest::newRow("ranked: all full") << 570 << 0 << ranked
+                                          << QList<FitVisibility>{{true, false}, {true, true}, {true, true}};
+        // 220 + 10 + 80 + 10 + 170 = 490.
+        QTest::newRow("ranked 542: precision short")
+            << 542 << 0 << ranked
+            << QList<FitVisibility>{{true, false, false}, {true, true, true}, {true, true, false}};
+        // 130 + 10 + 80 + 10 + 170 = 400.
+        QTest::newRow("ranked 400: angle full, the others short")
+            << 400 << 0 << ranked
+            << QList<FitVisibility>{{true, false, true}, {true, true, true}, {true, true, false}};
+        // All short need 310; without the precision 130 + 10 + 80 = 220.
+        QTest::newRow("ranked 250: precision out, angle kept")
+            << 250 << 0 << ranked
+            << QList<FitVisibility>{{true, false, true}, {false, false, false}, {true, true, true}};
+        QTest::newRow("ranked 100: the angle alone, no separator")
+            << 100 << 0 << ranked
+            << QList<FitVisibility>{{false, false, false}, {false, false, false}, {true, false, true}};
+        QTest::newRow("ranked 79: nothing") << 79 << 0 << ranked
+                                            << QList<FitVisibility>{{false, false}, {false, false}, {false, false}};
+        // Spacing counts as before: 220 + 10 + 80 + 10 + 170 + 4 * 3 = 502.
+        QTest::newRow("ranked with spacing")
+            << 502 << 3 << ranked
+            << QList<FitVisibility>{{true, false, false}, {true, true, true}, {true, true, false}};
+        // One pixel less: the notation stays short, and the precision's full
+        // form, 130 + 10 + 160 + 10 + 170 + 12 = 492, then still fits.
+        QTest::newRow("ranked with spacing, one short")
+            << 501 << 3 << ranked
+            << QList<FitVisibility>{{true, false, true}, {true, true, false}, {true, true, false}};
     }
 
     void fit()

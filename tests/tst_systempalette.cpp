@@ -1,7 +1,8 @@
 // The system palette's decisions without a desktop (offscreen): when menus
 // may take sampled GTK colours (settings, kernel, platform, platform theme,
 // desktop and style), what a forced light or dark colour mode does to the
-// application palette, and that neither touches anything where it must not.
+// application palette (and, before Qt 6.8, the palette that stands in for
+// the colour scheme), and that neither touches anything where it must not.
 // The cases are the rules of the design written out by hand; sampling a
 // real GTK theme runs under Xvfb (screen/screenshot_languages.cpp).
 #include "appearance/systempalette.h"
@@ -186,24 +187,84 @@ private slots:
         QCOMPARE(isDarkPalette(palette), dark);
     }
 
-    // Before Qt 6.10 a forced mode leaves the application palette alone.
-    void forcedModeInertOnOlderQt()
+    // Before Qt 6.8, which cannot force the colour scheme, a forced mode
+    // puts Fusion's light or dark roles in place of the application palette,
+    // whatever the style; following the system again gives back the palette
+    // it replaced, after any number of forced changes. With Qt 6.8 and 6.9
+    // the palette is left alone.
+    void forcedModeOnOlderQt_data()
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-        QSKIP("this Qt reads the contrast preference and follows the forced mode");
-#else
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+        QTest::addColumn<QList<int>>("modes");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("dark on Fusion") << QList<int>{2} << "fusion";
+        QTest::newRow("light on Fusion") << QList<int>{1} << "fusion";
+        QTest::newRow("dark on Windows") << QList<int>{2} << "windows";
+        QTest::newRow("dark, light, dark") << QList<int>{2, 1, 2} << "fusion";
+        QTest::newRow("an unknown mode follows the system") << QList<int>{2, 7} << "fusion";
+    }
+
+    void forcedModeOnOlderQt()
+    {
+        QFETCH(QList<int>, modes);
+        QFETCH(QString, style);
+        QApplication::setStyle(QStyleFactory::create(style));
         QPalette own;
         own.setColor(QPalette::Window, QColor(1, 2, 3));
         own.setColor(QPalette::WindowText, QColor(250, 250, 250));
         QApplication::setPalette(own);
         const QPalette before = QApplication::palette();
-        for (int mode : {2, 1, 0}) {
+        for (int mode : modes) {
             Settings::instance()->systemColorMode = mode;
             syncApplicationPalette();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+            if (mode == 1 || mode == 2) {
+                QCOMPARE(QApplication::palette(), forcedModePalette(mode == 2));
+                QCOMPARE(appliedForcedPaletteMode(), mode);
+            } else {
+                QCOMPARE(QApplication::palette(), before);
+                QCOMPARE(appliedForcedPaletteMode(), 0);
+            }
+#elif QT_VERSION < QT_VERSION_CHECK(6, 10, 0)
             QCOMPARE(QApplication::palette(), before);
-        }
 #endif
+        }
+        Settings::instance()->systemColorMode = 0;
+        syncApplicationPalette();
+        QCOMPARE(QApplication::palette(), before);
+        QCOMPARE(appliedForcedPaletteMode(), 0);
+    }
+
+    // The forced palettes: Fusion's light window (near-white grey, black
+    // text, white bases) and dark window (dark grey, near-white text, darker
+    // bases), the same blue highlight, greyed disabled text.
+    void forcedPalettes_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << false << QColor(239, 239, 239) << QColor(0, 0, 0);
+        QTest::newRow("dark") << true << QColor(50, 50, 50) << QColor(240, 240, 240);
+    }
+
+    void forcedPalettes()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        const QPalette p = forcedModePalette(dark);
+        QCOMPARE(isDarkPalette(p), dark);
+        QCOMPARE(p.color(QPalette::Window), window);
+        QCOMPARE(p.color(QPalette::WindowText), text);
+        QCOMPARE(p.color(QPalette::Button), window);
+        QCOMPARE(p.color(QPalette::Text), text);
+        QCOMPARE(p.color(QPalette::ButtonText), text);
+        QCOMPARE(p.color(QPalette::Highlight), QColor(48, 140, 198));
+        // Bases are lighter than the window in the light palette, darker in the dark one.
+        QCOMPARE(p.color(QPalette::Base).lightness() < window.lightness(), dark);
+        // Disabled text stands between window and text.
+        const int disabled = p.color(QPalette::Disabled, QPalette::Text).lightness();
+        QVERIFY(disabled > qMin(window.lightness(), text.lightness()));
+        QVERIFY(disabled < qMax(window.lightness(), text.lightness()));
     }
 };
 

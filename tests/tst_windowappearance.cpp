@@ -10,6 +10,7 @@
 #include "appearance/dockappearance.h"
 #include "appearance/docklists.h"
 #include "appearance/styling.h"
+#include "appearance/systempalette.h"
 #include "appearance/themecolors.h"
 #include "appearance/windowstyling.h"
 #include "display/resultdisplay.h"
@@ -19,12 +20,15 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
+#include "shell/diagnosticsreport.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
@@ -127,6 +131,7 @@ private slots:
         s->keypadAppearance = savedChoices.keypad;
         s->editorDisplayStyle = savedChoices.editorStyle;
         s->systemColorMode = 0;
+        applyForcedModePalette(0);
         s->colorSchemeName = QStringLiteral("One Dark");
     }
 
@@ -207,6 +212,62 @@ private slots:
         QCOMPARE(s->dockAppearance, 1);
         QCOMPARE(s->systemColorMode, 2);
         QTest::qWait(0);
+    }
+
+    // A forced light or dark mode reaches every window, menu and dialog at
+    // once, also those made afterwards, and Follow System gives back the
+    // palette the platform made; the diagnostics report the mode in force.
+    // (From Qt 6.8 the colour scheme hint does this instead.)
+    void forcedColorModeReachesEveryWidget_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("dark") << QStringList{"settingsSystemColorModeDark"} << true << "Dark";
+        QTest::newRow("light") << QStringList{"settingsSystemColorModeLight"} << false << "Light";
+        QTest::newRow("dark, then light") << QStringList{"settingsSystemColorModeDark", "settingsSystemColorModeLight"}
+                                          << false << "Light";
+        QTest::newRow("light, then dark") << QStringList{"settingsSystemColorModeLight", "settingsSystemColorModeDark"}
+                                          << true << "Dark";
+    }
+
+    void forcedColorModeReachesEveryWidget()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("this Qt forces the colour scheme itself");
+#else
+        QFETCH(QStringList, chosen);
+        QFETCH(bool, dark);
+        QFETCH(QString, scheme);
+        second = startRestoredWindow();
+        // The menus in the system look, which takes the application palette
+        // (the theme's own surfaces keep the theme's colours).
+        window->action(QStringLiteral("settingsMenuAppearanceSystem"))->trigger();
+        const QPalette platform = QApplication::palette();
+        QVERIFY(!isDarkPalette(platform));
+        QCOMPARE(gatherDiagnosticsFacts(*Settings::instance()).colorScheme, QStringLiteral("Unknown"));
+        // A dialog open while the mode changes, and one opened afterwards.
+        QDialog before;
+        before.show();
+        for (const QString &id : chosen)
+            window->action(id)->trigger();
+        QCOMPARE(isDarkPalette(QApplication::palette()), dark);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), forcedModePalette(dark).color(QPalette::Window));
+        QDialog after;
+        after.show();
+        QMenu menu;
+        const QList<QWidget *> widgets{window->settingsMenu(), second->settingsMenu(), &before, &after, &menu};
+        for (QWidget *w : widgets)
+            QVERIFY2(isDarkPalette(w->palette()) == dark, qPrintable(w->metaObject()->className()));
+        QCOMPARE(gatherDiagnosticsFacts(*Settings::instance()).colorScheme, scheme);
+
+        // Following the system again: the platform's palette everywhere.
+        second->action(QStringLiteral("settingsSystemColorModeFollowSystem"))->trigger();
+        QCOMPARE(QApplication::palette(), platform);
+        for (QWidget *w : widgets)
+            QCOMPARE(w->palette().color(QPalette::Window), platform.color(QPalette::Window));
+        QCOMPARE(gatherDiagnosticsFacts(*Settings::instance()).colorScheme, QStringLiteral("Unknown"));
+#endif
     }
 
     // The font steps stop at 8 and 96 points; the font is stored and set in

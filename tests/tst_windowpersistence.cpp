@@ -8,6 +8,7 @@
 #include "testhelper.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <optional>
 #include <QTemporaryDir>
@@ -120,26 +121,30 @@ private slots:
         QTest::addColumn<QStringList>("loaded");
         QTest::addColumn<QStringList>("deferred");
         QTest::addColumn<QStringList>("order");
+        // Files that are there but cannot be read: named, kept in the order
+        // (their tabs go on), without scroll memory.
+        QTest::addColumn<QStringList>("unreadable");
 
         QTest::newRow("visible read, others deferred")
             << QStringList{"a:good", "b:good", "c:missing"} << QStringList{"a"} << QStringList{"a"}
-            << QStringList{"b", "c"} << QStringList{"a", "b", "c"};
+            << QStringList{"b", "c"} << QStringList{"a", "b", "c"} << QStringList{};
         QTest::newRow("visible names ignore case") << QStringList{"Work:good", "b:good"} << QStringList{"work"}
                                                    << QStringList{"Work"} << QStringList{"b"}
-                                                   << QStringList{"Work", "b"};
+                                                   << QStringList{"Work", "b"} << QStringList{};
         QTest::newRow("a failed visible file reads all the others")
             << QStringList{"a:bad", "b:good", "c:missing", "d:good"} << QStringList{"a"}
-            << QStringList{"b", "d"} << QStringList{} << QStringList{"b", "d"};
+            << QStringList{"b", "d"} << QStringList{} << QStringList{"a", "b", "d"} << QStringList{"a"};
         QTest::newRow("a missing visible file reads the others")
             << QStringList{"a:good", "b:missing", "c:good"} << QStringList{"a", "b"} << QStringList{"a", "c"}
-            << QStringList{} << QStringList{"a", "c"};
+            << QStringList{} << QStringList{"a", "c"} << QStringList{};
         QTest::newRow("nothing readable") << QStringList{"a:bad", "b:missing"} << QStringList{"a", "b"}
-                                          << QStringList{} << QStringList{} << QStringList{};
+                                          << QStringList{} << QStringList{} << QStringList{"a"}
+                                          << QStringList{"a"};
         QTest::newRow("many visible files")
             << QStringList{"s1:good", "s2:good", "s3:good", "s4:good", "s5:good", "s6:good", "s7:good"}
             << QStringList{"s1", "s2", "s3", "s4", "s5", "s6", "s7"}
             << QStringList{"s1", "s2", "s3", "s4", "s5", "s6", "s7"} << QStringList{}
-            << QStringList{"s1", "s2", "s3", "s4", "s5", "s6", "s7"};
+            << QStringList{"s1", "s2", "s3", "s4", "s5", "s6", "s7"} << QStringList{};
     }
 
     void layoutRead()
@@ -149,6 +154,7 @@ private slots:
         QFETCH(QStringList, loaded);
         QFETCH(QStringList, deferred);
         QFETCH(QStringList, order);
+        QFETCH(QStringList, unreadable);
         const QDir dir(folder.path());
         QList<LayoutRestoreItem> restoreItems;
         for (const QString &spec : items) {
@@ -172,9 +178,17 @@ private slots:
         QCOMPARE(sorted(result.loaded.keys()), sorted(loaded));
         QCOMPARE(sorted(result.deferredPaths.keys()), sorted(deferred));
         QCOMPARE(result.order, order);
-        // Kept items carry their scroll memory; dropped ones do not.
-        QCOMPARE(sorted(result.anchors.keys()), sorted(order));
-        QCOMPARE(sorted(result.values.keys()), sorted(order));
+        QCOMPARE(sorted(result.unreadable.keys()), sorted(unreadable));
+        for (const QString &name : unreadable) {
+            QVERIFY(!result.unreadable.value(name).reason.isEmpty());
+            QCOMPARE(QFileInfo(result.unreadable.value(name).path).size(), qint64(15));
+        }
+        // Read items carry their scroll memory; dropped and unreadable ones do not.
+        QStringList remembered = order;
+        for (const QString &name : unreadable)
+            remembered.removeAll(name);
+        QCOMPARE(sorted(result.anchors.keys()), sorted(remembered));
+        QCOMPARE(sorted(result.values.keys()), sorted(remembered));
         for (const QString &name : loaded)
             QCOMPARE(result.loaded.value(name).value(QStringLiteral("session")).toString(), name);
     }
@@ -273,15 +287,20 @@ private slots:
         int calls = 0;
         bool readOk = !ok, readUnusable = !unusable;
         QJsonObject body;
-        persistence.startSessionFileRead(path, false, [&](bool okArg, bool unusableArg, const QJsonObject &bodyArg) {
-            ++calls;
-            readOk = okArg;
-            readUnusable = unusableArg;
-            body = bodyArg;
-        });
+        QString unreadablePath;
+        persistence.startSessionFileRead(
+            path, false, [&](bool okArg, const UnreadableSessionFile &unreadable, const QJsonObject &bodyArg) {
+                ++calls;
+                readOk = okArg;
+                readUnusable = !unreadable.path.isEmpty();
+                unreadablePath = unreadable.path;
+                body = bodyArg;
+            });
         QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
         QCOMPARE(readOk, ok);
         QCOMPARE(readUnusable, unusable);
+        // A file that is there but unreadable is named, so that it can be told and left alone.
+        QCOMPARE(unreadablePath, unusable ? path : QString());
         // Read without its history.
         QVERIFY(!body.contains(QStringLiteral("history")));
         QCOMPARE(body.isEmpty(), !ok);
@@ -294,7 +313,8 @@ private slots:
         writeFile(path, sessionBody(QStringLiteral("gone")));
         auto *persistence = new WindowPersistence(nullptr);
         int calls = 0;
-        persistence->startSessionFileRead(path, true, [&calls](bool, bool, const QJsonObject &) { ++calls; });
+        persistence->startSessionFileRead(path, true,
+                                          [&calls](bool, const UnreadableSessionFile &, const QJsonObject &) { ++calls; });
         LayoutRestoreItem item{QStringLiteral("gone"), path, QJsonObject(), ScrollAnchor{}, -1};
         persistence->startLayoutRead({item}, {item.name}, true, [&calls](const LayoutRestoreResult &) { ++calls; });
         delete persistence;

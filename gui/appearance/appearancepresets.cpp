@@ -2,6 +2,7 @@
 
 #include "dockchromestyle.h"
 #include "settings.h"
+#include "systempalette.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -60,9 +61,9 @@ void applyColorModeHint(int mode)
                                                : Qt::ColorScheme::Unknown;
     QGuiApplication::styleHints()->setColorScheme(scheme);
 #else
-    // The colour scheme hint cannot be set before Qt 6.8: the mode is stored
-    // and shown in the menu, and the system's scheme stays in force.
-    Q_UNUSED(mode);
+    // The colour scheme hint cannot be set before Qt 6.8: a light or dark
+    // application palette stands in for it.
+    applyForcedModePalette(mode);
 #endif
 }
 

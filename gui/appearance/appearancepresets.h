@@ -52,8 +52,9 @@ int nonZeroValue(int data);
 // Whether a colour mode value is one of 0, 1 and 2.
 bool isValidColorMode(int mode);
 // The application's colour scheme hint for the mode: the light or dark
-// scheme for 1 and 2, following the system otherwise. Qt versions without a
-// settable colour scheme keep the system's.
+// scheme for 1 and 2, following the system otherwise. Before Qt 6.8, which
+// cannot set the colour scheme, a light or dark application palette stands
+// in for it (applyForcedModePalette).
 void applyColorModeHint(int mode);
 // At start-up, before the first window: the stored "SystemColorMode" as the
 // application's colour scheme hint, then the dock chrome style over the

@@ -279,8 +279,8 @@ QPalette sampleGtkMenuPalette(const GtkApi &api, const QPalette &base)
 
 // ---- the forced colour mode --------------------------------------------------
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-// The application palette the standard palette replaced, and its mode.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0) || QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The application palette the standard or forced palette replaced, and its mode.
 struct SavedApplicationPalette {
     std::optional<QPalette> palette;
     int mode = 0;
@@ -290,6 +290,21 @@ SavedApplicationPalette &savedApplicationPalette()
 {
     static SavedApplicationPalette saved;
     return saved;
+}
+#endif
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The application palette, taken up at once by every top-level widget as
+// well: Qt tells the widgets inside windows, and a window only through its
+// native window, so a window shown meanwhile would keep the old palette.
+void setPaletteOnEveryWindow(const QPalette &palette)
+{
+    QApplication::setPalette(palette);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
 }
 #endif
 
@@ -421,8 +436,91 @@ void syncApplicationPalette()
         }
         QApplication::setPalette(standard);
     }
+#elif QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    applyForcedModePalette(Settings::instance()->systemColorMode);
 #else
-    // Before Qt 6.10 the contrast preference cannot be read and Fusion's
-    // standard palette does not follow a forced mode: nothing to apply.
+    // From Qt 6.8 the colour scheme hint forces the mode; the contrast
+    // preference cannot be read before 6.10: nothing to apply.
 #endif
+}
+
+void applyForcedModePalette(int mode)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt cannot force the colour scheme before 6.8: the forced mode's
+    // palette replaces the application palette, which is kept and comes back
+    // when the system is followed again.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    SavedApplicationPalette &saved = savedApplicationPalette();
+    if (mode < 0 || mode > 2)
+        mode = 0;
+    if (mode == 0) {
+        if (!saved.palette)
+            return;
+        const QPalette palette = *saved.palette;
+        saved.palette.reset();
+        saved.mode = 0;
+        setPaletteOnEveryWindow(palette);
+        return;
+    }
+    if (!saved.palette)
+        saved.palette = QApplication::palette();
+    saved.mode = mode;
+    setPaletteOnEveryWindow(forcedModePalette(mode == 2));
+#else
+    Q_UNUSED(mode);
+#endif
+}
+
+int appliedForcedPaletteMode()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    const SavedApplicationPalette &saved = savedApplicationPalette();
+    return saved.palette ? saved.mode : 0;
+#else
+    return 0;
+#endif
+}
+
+QPalette forcedModePalette(bool dark)
+{
+    // Fusion's roles: a grey window (light or dark), its lighter and darker
+    // shades, white or darkened bases, a blue highlight, and greyed text
+    // for disabled widgets.
+    const QColor windowText = dark ? QColor(240, 240, 240) : QColor(Qt::black);
+    const QColor window = dark ? QColor(50, 50, 50) : QColor(239, 239, 239);
+    const QColor light = window.lighter(150);
+    const QColor mid = window.darker(130);
+    const QColor midLight = mid.lighter(110);
+    const QColor base = dark ? window.darker(140) : QColor(Qt::white);
+    const QColor shade = window.darker(150);
+    const QColor text = dark ? windowText : QColor(Qt::black);
+    const QColor highlight(48, 140, 198);
+    const QColor highlightedText = dark ? windowText : QColor(Qt::white);
+    const QColor disabledText = dark ? QColor(130, 130, 130) : QColor(190, 190, 190);
+    const QColor shadow = shade.darker(135);
+    QColor placeholder = text;
+    placeholder.setAlpha(128);
+
+    QPalette palette(windowText, window, light, shade, mid, text, base);
+    palette.setBrush(QPalette::Midlight, midLight);
+    palette.setBrush(QPalette::Button, window);
+    palette.setBrush(QPalette::Shadow, shadow);
+    palette.setBrush(QPalette::HighlightedText, highlightedText);
+    palette.setBrush(QPalette::AlternateBase, dark ? base.lighter(120) : window.lighter(103));
+    palette.setBrush(QPalette::ToolTipBase, dark ? window : QColor(255, 255, 220));
+    palette.setBrush(QPalette::ToolTipText, windowText);
+    palette.setBrush(QPalette::Link, dark ? highlight.lighter(140) : QColor(Qt::blue));
+    palette.setBrush(QPalette::PlaceholderText, placeholder);
+    palette.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::Base, window);
+    palette.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    palette.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setBrush(QPalette::Active, QPalette::Highlight, highlight);
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
+    palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return palette;
 }

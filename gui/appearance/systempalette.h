@@ -12,8 +12,10 @@
 // follows that mode, it becomes the application palette; the palette it
 // replaced is kept and given back once the condition no longer holds. The
 // standard palette follows the forced mode and the contrast preference can be
-// read only from Qt 6.10 on; with an older Qt the application palette is left
-// as the platform made it.
+// read only from Qt 6.10 on. Before Qt 6.8, where the colour scheme cannot be
+// forced at all, a light or dark palette of Fusion's roles takes its place
+// in the same way; with Qt 6.8 and 6.9 the application palette is left as
+// the platform made it.
 //
 // Invariants: one sample per base palette until it is marked stale; a failed
 // sample is not retried until then. GTK, once loaded, stays loaded; its entry
@@ -75,5 +77,18 @@ ForcedPaletteDecision forcedPaletteDecision(const ForcedPaletteConditions &condi
 // A palette is dark when its Window colour is less light than its WindowText.
 bool isDarkPalette(const QPalette &palette);
 
-// Applies or withdraws the palette of a forced colour mode (Qt 6.10 and later).
+// Applies or withdraws the palette of a forced colour mode: from Qt 6.10 the
+// standard palette under the conditions above; before Qt 6.8, which cannot
+// force the colour scheme, `forcedModePalette` for a light or dark mode
+// (whatever the style), the replaced palette coming back for mode 0.
 void syncApplicationPalette();
+// Before Qt 6.8: the forced palette of a light (1) or dark (2) mode as the
+// application palette, the palette it replaced kept; for 0 (or any other
+// value) the kept palette back. From Qt 6.8 on it does nothing.
+void applyForcedModePalette(int mode);
+// The mode (1 light, 2 dark) whose forced palette `syncApplicationPalette`
+// put in place before Qt 6.8; 0 when none is (and from Qt 6.8 on).
+int appliedForcedPaletteMode();
+// Fusion's colour roles for a light or a dark window: the palette a forced
+// mode applies where Qt cannot force the colour scheme.
+QPalette forcedModePalette(bool dark);

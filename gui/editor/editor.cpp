@@ -248,7 +248,7 @@ void Editor::historyBack()
         emit historyRecallStarted();
     }
     --historyIndex;
-    setText(historyEntryText(history.at(historyIndex)));
+    setText(historyEntryText(recalledExpression(historyIndex)));
     moveCursorToBlockEnd();
 }
 
@@ -261,10 +261,24 @@ void Editor::historyForward()
     if (historyIndex == history.size())
         setText(draftText);
     else
-        setText(historyEntryText(history.at(historyIndex)));
+        setText(historyEntryText(recalledExpression(historyIndex)));
     moveCursorToBlockEnd();
     if (historyIndex == history.size())
         emit historyRecallReturned();
+}
+
+QString Editor::recalledExpression(int index) const
+{
+    Q_ASSERT(index >= 0 && index < history.size());
+    const QString &stored = history.at(index);
+    // The session's entry knows the number format it was typed in; the copy
+    // is trusted only while it matches the entry.
+    if (!session || index >= session->historySize())
+        return stored;
+    HistoryEntry *entry = session->historyEntryAt(index);
+    if (!entry || entry->expression() != stored)
+        return stored;
+    return entry->expressionIn(EvalContext::current());
 }
 
 QString Editor::historyEntryText(const QString &expression)

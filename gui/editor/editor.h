@@ -147,6 +147,10 @@ public:
     void emitAutoCalcDisabled();
     // The expression of a history entry as recalled into the editor.
     static QString historyEntryText(const QString &expression);
+    // The expression of the copied history entry at index, written for the
+    // number format of the moment (its meaning kept when the format changed
+    // since it was computed).
+    QString recalledExpression(int index) const;
 
     // ---- text tests shared with the typing rules and the main window ----
     static bool isInsideComment(const QString &text, int position);

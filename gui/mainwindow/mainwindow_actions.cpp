@@ -10,8 +10,10 @@
 #include "session.h"
 #include "windowregistry.h"
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 QAction *MainWindow::createKeyBindingAction(const QString &id)
 {
@@ -46,6 +48,21 @@ void MainWindow::createMenus()
     connect(actionsAndMenus->menu(QStringLiteral("sessionMenu")), &QMenu::aboutToShow, this,
             &MainWindow::syncPrivacyAction);
     connect(actionsAndMenus->menu(QStringLiteral("editMenu")), &QMenu::aboutToShow, this, &MainWindow::syncEditActions);
+    // Escape out of a menu leaves the menu bar holding the keyboard focus
+    // with no visible mark, where the next letters typed would open menus
+    // and run their commands: once the menu has gone and no other menu took
+    // its place, the focus goes back to the editor.
+    for (QAction *entry : menuBar()->actions()) {
+        QMenu *menu = entry->menu();
+        if (!menu)
+            continue;
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (editor && menuBar()->hasFocus() && !QApplication::activePopupWidget())
+                    editor->setFocus(Qt::OtherFocusReason);
+            });
+        });
+    }
 }
 
 const QMap<QString, QAction *> &MainWindow::keyBindingActions() const

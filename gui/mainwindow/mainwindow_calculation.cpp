@@ -12,6 +12,7 @@
 #include "evaluator.h"
 #include "glyphs.h"
 #include "linememo.h"
+#include "popups/popups.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
 #include "session.h"
@@ -30,6 +31,27 @@
 #include <QPushButton>
 
 #include <climits>
+
+namespace {
+
+// Drops the history view's selection, when it has one, and leaves the view
+// where it is: setting a text cursor would scroll the view to that cursor.
+void clearDisplaySelection(ResultDisplay *display)
+{
+    if (!display)
+        return;
+    QTextCursor cursor = display->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const int vertical = display->verticalScrollBar()->value();
+    const int horizontal = display->horizontalScrollBar()->value();
+    cursor.clearSelection();
+    display->setTextCursor(cursor);
+    display->verticalScrollBar()->setValue(vertical);
+    display->horizontalScrollBar()->setValue(horizontal);
+}
+
+} // namespace
 
 // ---- rendered lines ----------------------------------------------------------------------------
 
@@ -95,6 +117,10 @@ void MainWindow::evaluateEditorExpression()
             QList<HistoryEntry> snapshot = historySnapshot();
             HistoryEntry edited = snapshot.at(editingHistoryIndex);
             edited.setExpression(typed);
+            // The new text was typed in the number format of the moment.
+            const EvalContext typedFormat = EvalContext::current();
+            edited.context().inputNumberFormatStyle = typedFormat.numberFormatStyle;
+            edited.context().inputRadixCharacter = typedFormat.radixCharacter;
             snapshot[editingHistoryIndex] = edited;
             int failed = -1;
             QString errorText;
@@ -281,7 +307,9 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         const HistoryEntry &old = entries.at(i);
         const EvalContext context = entryEvalContext(settings, old.context());
         const EngineModeScope engine(context);
-        const QString normalized = evaluator->normalizeInput(old.expression(), context);
+        // The expression is read with the meaning it was typed with, also
+        // after the number format changed.
+        const QString normalized = evaluator->normalizeInput(old.expressionIn(context), context);
         const bool commentOnly = Evaluator::isCommentOnly(normalized);
         evaluator->setExpression(normalized);
         Quantity result = evaluator->evaluateAndStoreAns(context);
@@ -320,7 +348,7 @@ void MainWindow::startHistoryEntryEdit(int index)
     if (display)
         display->setEditedEntry(index);
     editor->setHistoryEditing(false);
-    editor->setText(Editor::historyEntryText(session->historyEntry(index).expression()));
+    editor->setText(Editor::historyEntryText(session->historyEntry(index).expressionIn(EvalContext::current())));
     editor->setFocus(Qt::OtherFocusReason);
     editor->moveCursor(QTextCursor::End);
     stateLabel()->showText(tr("Editing calculation. Press Esc twice to cancel."));
@@ -418,11 +446,7 @@ void MainWindow::handleEditorTextChange()
     captureEditorText();
     if (display) {
         display->clearHoverFeedback();
-        QTextCursor cursor = display->textCursor();
-        if (cursor.hasSelection()) {
-            cursor.clearSelection();
-            display->setTextCursor(cursor);
-        }
+        clearDisplaySelection(display);
     }
     // An emptied editor hides the state label and clears the bit field.
     const QString text = editor->text();
@@ -465,15 +489,10 @@ void MainWindow::handleEditorSelectionChange()
 {
     if (!editor)
         return;
-    if (editor->textCursor().hasSelection()) {
-        if (display) {
-            QTextCursor cursor = display->textCursor();
-            cursor.clearSelection();
-            display->setTextCursor(cursor);
-        }
-    } else if (editor->text().trimmed().isEmpty()) {
+    if (editor->textCursor().hasSelection())
+        clearDisplaySelection(display);
+    else if (editor->text().trimmed().isEmpty())
         stateLabel()->hideText();
-    }
 }
 
 void MainWindow::copy()

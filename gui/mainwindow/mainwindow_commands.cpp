@@ -388,9 +388,15 @@ void MainWindow::showNumberFormatDialog()
     const int style = dialog.selectedStyle();
     if (style == settings->numberFormatStyle)
         return;
+    const char radixBefore = Settings::radixCharacter();
     settings->numberFormatStyle = style;
     settings->applyNumberFormatStyle();
+    // A style with another radix character changes it at once wherever it
+    // shows (the keypad's decimal key among them).
+    const bool radixChanged = Settings::radixCharacter() != radixBefore;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
+        if (radixChanged)
+            emit w->radixCharacterChanged();
         emit w->syntaxHighlightingChanged();
         const QList<Editor *> editors = w->findChildren<Editor *>();
         for (Editor *e : editors)

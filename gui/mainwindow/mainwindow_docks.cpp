@@ -504,20 +504,24 @@ void MainWindow::connectListRefresh(DockRow row, void (MainWindow::*changed)())
     // A definition deleted in the list is a change of the session like a
     // calculation: it is saved; deleting all also drops what a global
     // definition hides of that kind.
-    if (DefinitionListWidget *list = definitionListOf(dock))
-        connect(list, &DefinitionListWidget::definitionsDeleted, this, [this, row, changed](bool all) {
-            if (!session)
-                return;
-            if (all && row == DockRow::Variables) {
+    DefinitionListWidget *list = definitionListOf(dock);
+    if (!list)
+        return;
+    connect(list, &DefinitionListWidget::definitionsDeleted, this, [this, row, changed](bool all) {
+        if (!session)
+            return;
+        // Braced: the emit macro is empty, so the signal call starts where an if body would.
+        if (all) {
+            if (row == DockRow::Variables)
                 session->dropShadowedVariables();
-            } else if (all && row == DockRow::UserFunctions) {
+            else if (row == DockRow::UserFunctions)
                 session->dropShadowedUserFunctions();
-            } else if (all && row == DockRow::UserUnits) {
+            else if (row == DockRow::UserUnits)
                 session->dropShadowedUserUnits();
-            }
-            emit(this->*changed)();
-            startDeferredSave();
-        });
+        }
+        emit(this->*changed)();
+        startDeferredSave();
+    });
 }
 
 bool MainWindow::isDockAloneInArea(const QDockWidget *dock) const

@@ -2,31 +2,38 @@
 // menu or for the identifier under the editor's cursor, remembered while
 // open, its geometry kept when it closes), the About box, the App
 // Diagnostics dialog with the counts of every window's contents, and the
-// project's web pages in the system browser.
+// project's web pages in the system browser (or their addresses
+// to copy when none opens).
 #include "mainwindow.h"
 
 #include "dialogs/aboutbox.h"
 #include "dialogs/diagnosticsdialog.h"
 #include "editor/editor.h"
+#include "keys/keybindings.h"
 #include "projectwebsite.h"
 #include "session.h"
 #include "settings.h"
 #include "shell/diagnosticsreport.h"
+#include "shell/linkopener.h"
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
 #include "shell/versioncheck.h"
 #include "windowregistry.h"
-#include <QDesktopServices>
+#include <QAction>
 #include <QUrl>
 
 namespace {
 constexpr QSize manualWindowDefaultSize(640, 480);
 
-void openProjectPage(const QString &path)
+// Opens a page of the project's web site; when no browser takes it, the
+// message over `window`, titled as the action, shows the address to copy.
+void openProjectPage(MainWindow *window, const char *actionId, const QString &path)
 {
     QUrl url(QString::fromUtf16(projectWebSite));
     url.setPath(path);
-    QDesktopServices::openUrl(url);
+    const QAction *action = window->action(QLatin1String(actionId));
+    Q_ASSERT(action);
+    openLinkOrTell(window, KeyBindings::plainMenuText(action->text()), url);
 }
 } // namespace
 
@@ -127,10 +134,10 @@ void MainWindow::showDiagnosticsDialog()
     dialog.exec();
 }
 
-void MainWindow::openFeedbackURL() { openProjectPage(QStringLiteral("/issues.html")); }
+void MainWindow::openFeedbackURL() { openProjectPage(this, "helpFeedback", QStringLiteral("/issues.html")); }
 
-void MainWindow::openCommunityURL() { openProjectPage(QStringLiteral("/community.html")); }
+void MainWindow::openCommunityURL() { openProjectPage(this, "helpCommunity", QStringLiteral("/community.html")); }
 
-void MainWindow::openSourceURL() { openProjectPage(QStringLiteral("/source.html")); }
+void MainWindow::openSourceURL() { openProjectPage(this, "helpSource", QStringLiteral("/source.html")); }
 
-void MainWindow::openDonateURL() { openProjectPage(QStringLiteral("/donate.html")); }
+void MainWindow::openDonateURL() { openProjectPage(this, "helpDonate", QStringLiteral("/donate.html")); }

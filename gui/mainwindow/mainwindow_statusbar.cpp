@@ -1,6 +1,7 @@
 // Main window: the status bar with its three indicators (notation,
 // precision and angle unit, each a bold caption and a flat button that opens
-// a menu), how they fit the bar's width, how the bar is built and removed,
+// a menu), how they fit the bar's width (shortened to the button or left
+// out whole, the angle unit last), how the bar is built and removed,
 // and the precision menu with its live spin box. The texts, the fit rule and
 // the spin box live in statusbar/.
 #include "mainwindow.h"
@@ -14,6 +15,7 @@
 #include "statusbar/menuprecisionspinbox.h"
 #include "statusbar/statusindicators.h"
 #include <QActionGroup>
+#include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +69,41 @@ void stylePrecisionMenu(QMenu *menu, QWidget *content, QLabel *label, MenuPrecis
         edit->setPalette(menuPaletteFor(edit));
     }
     box->update();
+}
+
+// The room the status bar gives the widgets added to it: the width of the
+// row that holds `item`, without the fixed spaces the bar keeps at its ends
+// (the size grip stands outside the row), and the spacing between them.
+// Before the bar is first laid out, its contents width and the style's
+// spacing stand in.
+struct StatusBarRow {
+    int available = 0;
+    int spacing = 0;
+};
+
+QBoxLayout *layoutHolding(QLayout *layout, QWidget *item)
+{
+    if (!layout)
+        return nullptr;
+    if (auto *box = qobject_cast<QBoxLayout *>(layout); box && box->indexOf(item) >= 0)
+        return box;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout *found = layoutHolding(layout->itemAt(i)->layout(), item))
+            return found;
+    return nullptr;
+}
+
+StatusBarRow statusBarRow(QStatusBar *bar, QWidget *item)
+{
+    QBoxLayout *row = layoutHolding(bar->layout(), item);
+    if (!row || row->geometry().width() <= 0)
+        return {bar->contentsRect().width(), bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, bar)};
+    int fixedSpaces = 0;
+    for (int i = 0; i < row->count(); ++i)
+        if (QSpacerItem *space = row->itemAt(i)->spacerItem();
+            space && !(space->expandingDirections() & Qt::Horizontal))
+            fixedSpaces += space->sizeHint().width();
+    return {row->geometry().width() - fixedSpaces, row->spacing()};
 }
 
 } // namespace
@@ -176,24 +213,35 @@ void MainWindow::fitStatusBar()
     auto *bar = qobject_cast<QStatusBar *>(angleIndicator->parentWidget());
     if (!bar)
         return;
-    // Each indicator with the separator before it, left to right.
+    // Each indicator with its caption, its button, the separator before it
+    // and its rank, left to right: the angle unit changes results and stays
+    // longest, then the notation, then the precision.
     struct Placed {
         QWidget *indicator;
+        QLabel *caption;
+        QPushButton *button;
         QWidget *separator;
+        int rank;
     };
-    const Placed placed[] = {{formatIndicator, nullptr}, {precisionIndicator, formatSeparator},
-                             {angleIndicator, precisionSeparator}};
+    const Placed placed[] = {{formatIndicator, formatCaption, formatButton, nullptr, 1},
+                             {precisionIndicator, precisionCaption, precisionButton, formatSeparator, 0},
+                             {angleIndicator, angleCaption, angleButton, precisionSeparator, 2}};
     QList<StatusIndicators::FitItem> items;
-    for (const Placed &p : placed)
-        items.append({p.indicator->sizeHint().width(), p.separator ? p.separator->sizeHint().width() : 0,
-                      p.separator != nullptr});
-    const int spacing = bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, bar);
+    for (const Placed &p : placed) {
+        const int buttonWidth = p.button->sizeHint().width();
+        const int fullWidth = p.caption->sizeHint().width() + p.indicator->layout()->spacing() + buttonWidth;
+        items.append({fullWidth, p.separator ? p.separator->sizeHint().width() : 0, p.separator != nullptr, buttonWidth,
+                      p.rank});
+    }
+    const StatusBarRow row = statusBarRow(bar, formatIndicator);
     const QList<StatusIndicators::FitVisibility> shown =
-        StatusIndicators::fitStatusIndicators(bar->contentsRect().width(), spacing, items);
+        StatusIndicators::fitStatusIndicators(row.available, row.spacing, items);
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        placed[i].indicator->setVisible(shown[i].indicator);
-        if (placed[i].separator)
-            placed[i].separator->setVisible(shown[i].separator);
+        const Placed &p = placed[i];
+        p.caption->setVisible(!shown[i].shortForm);
+        p.indicator->setVisible(shown[i].indicator);
+        if (p.separator)
+            p.separator->setVisible(shown[i].separator);
     }
 }
 

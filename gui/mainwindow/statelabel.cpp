@@ -74,13 +74,20 @@ void StateLabel::present(const QString &text, AutoCalcMessageKind kind, bool uns
     setFont(over->font());
     setText(text);
     closeButtonWidget->setFixedSize(h, h);
-    // One line when it fits over the editor, else wrapped to its width.
+    // One line when it fits over the editor, else wrapped to its width,
+    // with a name too long for one line (a pasted one) shortened to fit, so
+    // that no line runs past the label and its close button.
     setWordWrap(false);
     adjustSize();
     const int room = over->width() - 16;
     if (room > 0 && width() > room) {
         setWordWrap(true);
         resize(room, heightForWidth(room));
+        const QString fitted = Popups::fitBoldNames(text, font(), contentsRect().width() - 2);
+        if (fitted != text) {
+            setText(fitted);
+            resize(room, heightForWidth(room));
+        }
     }
     closeButtonWidget->move(width() - h - 2, 1);
     closeButtonWidget->setVisible(!unsavedNotice);

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -364,6 +367,34 @@ void paintNativeToolTipPanel(QWidget *widget)
 bool isNativeToolTip(const QWidget *widget)
 {
     return widget && widget->property(NativeToolTipProperty).toBool();
+}
+
+QString fitBoldNames(const QString &richText, const QFont &font, int width)
+{
+    if (width < 1 || !richText.contains(QLatin1String("<b>")))
+        return richText;
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    static const QRegularExpression boldSpan(QStringLiteral("<b>(.*?)</b>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    QString fitted;
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator spans = boldSpan.globalMatch(richText);
+    while (spans.hasNext()) {
+        const QRegularExpressionMatch span = spans.next();
+        // The span's text as shown, entities read.
+        const QString shown = QTextDocumentFragment::fromHtml(span.captured(1)).toPlainText();
+        if (metrics.horizontalAdvance(shown) <= width)
+            continue;
+        fitted += QStringView(richText).mid(done, span.capturedStart(1) - done);
+        fitted += metrics.elidedText(shown, Qt::ElideMiddle, width).toHtmlEscaped();
+        done = span.capturedEnd(1);
+    }
+    if (done == 0)
+        return richText;
+    fitted += QStringView(richText).mid(done);
+    return fitted;
 }
 
 } // namespace Popups

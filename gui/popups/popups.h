@@ -1,6 +1,7 @@
 // Popup frames: the small tool-tip-like popups of the window (a frameless
 // frame holding one label) and the list popups, themed either from theme
-// colours or in the platform's native tool-tip look.
+// colours or in the platform's native tool-tip look; and the names of a
+// message shortened to fit a popup's width.
 //
 // A themed popup gets a style sheet with a 1 px border and a corner radius;
 // its rounded shape is a mask on an opaque window and painted corners (a
@@ -16,6 +17,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QMargins>
 #include <QPalette>
@@ -90,5 +92,10 @@ QPalette nativeToolTipPalette();
 // Paints the style's tool-tip panel over the widget.
 void paintNativeToolTipPanel(QWidget *widget);
 bool isNativeToolTip(const QWidget *widget);
+// The rich text of a message with each bold span (where a message names a
+// function, variable or unit) that is wider than width pixels in the bold
+// form of font shortened in the middle with an ellipsis to fit; everything
+// else unchanged. A width below 1 leaves the text as it is.
+QString fitBoldNames(const QString &richText, const QFont &font, int width);
 
 } // namespace Popups

@@ -3,6 +3,7 @@
 
 #include "buildinfo.h"
 #include "launchtime.h"
+#include "appearance/systempalette.h"
 #include "settings.h"
 #include "versioncheck.h"
 #include <QApplication>
@@ -86,6 +87,16 @@ QString baseStyleName()
 
 QString effectiveColorScheme()
 {
+    // Where Qt cannot force the scheme, the forced mode's palette is what
+    // is in force.
+    switch (appliedForcedPaletteMode()) {
+    case 1:
+        return QStringLiteral("Light");
+    case 2:
+        return QStringLiteral("Dark");
+    default:
+        break;
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     switch (QGuiApplication::styleHints()->colorScheme()) {
     case Qt::ColorScheme::Light:

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <numeric>
+
 namespace StatusIndicators {
 namespace {
 
@@ -72,26 +75,60 @@ QString precisionText(int precision)
     return precision < 0 ? translated(QT_TRANSLATE_NOOP("MainWindow", "Automatic")) : QString::number(precision);
 }
 
+namespace {
+
+// The width a choice takes: the shown indicators in their chosen form, and
+// before each but the leftmost its separator with the spacing around it.
+int choiceWidth(int gap, const QList<FitItem> &items, const QList<FitVisibility> &choice)
+{
+    int width = 0;
+    bool anyShown = false;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!choice[i].indicator)
+            continue;
+        const FitItem &item = items[i];
+        width += choice[i].shortForm ? item.shortWidth : item.indicatorWidth;
+        if (anyShown)
+            width += item.hasSeparator ? item.separatorWidth + 2 * gap : gap;
+        anyShown = true;
+    }
+    return width;
+}
+
+} // namespace
+
 QList<FitVisibility> fitStatusIndicators(int available, int spacing, const QList<FitItem> &items)
 {
     const int gap = spacing > 0 ? spacing : 0;
-    QList<FitVisibility> result;
-    result.reserve(items.size());
-    int used = 0;
-    bool anyShown = false;
-    for (const FitItem &item : items) {
-        int needed = item.indicatorWidth + used;
-        if (anyShown)
-            needed += item.hasSeparator ? item.separatorWidth + 2 * gap : gap;
-        if (needed > available) {
-            result.append({false, false});
-            continue;
-        }
-        result.append({true, anyShown && item.hasSeparator});
-        used = needed;
-        anyShown = true;
+    // The order in which the indicators are placed: higher rank first, of
+    // equal ranks the one further left.
+    QList<qsizetype> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&items](qsizetype a, qsizetype b) { return items[a].rank > items[b].rank; });
+
+    QList<FitVisibility> choice(items.size());
+    // Each indicator, in its short form where it has one, beside those placed.
+    for (qsizetype i : order) {
+        choice[i] = {true, false, items[i].shortWidth > 0};
+        if (choiceWidth(gap, items, choice) > available)
+            choice[i] = {};
     }
-    return result;
+    // Then the full form wherever it still fits.
+    for (qsizetype i : order) {
+        if (!choice[i].shortForm)
+            continue;
+        choice[i].shortForm = false;
+        if (choiceWidth(gap, items, choice) > available)
+            choice[i].shortForm = true;
+    }
+    // A separator stands before every shown indicator but the leftmost.
+    bool anyShown = false;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        choice[i].separator = choice[i].indicator && anyShown && items[i].hasSeparator;
+        anyShown = anyShown || choice[i].indicator;
+    }
+    return choice;
 }
 
 QString angleActionId(char letter)

@@ -12,7 +12,8 @@
 // Invariants: the texts are source texts of the translation context
 // "MainWindow", translated when asked for; every id returned names an action
 // of the command table (keys/actiontable.h). The fit rule never shows a
-// separator before the first indicator shown.
+// separator before the first indicator shown, and never shows an indicator
+// narrower than it needs.
 // Error discipline: letters and numbers without an entry give the documented
 // fallback (an empty text or id, or the group's default); nothing fails.
 // Reentrant, apart from the translator the texts go through (GUI thread).
@@ -41,27 +42,35 @@ QString precisionText(int precision);
 // ---- fitting the status bar's width -----------------------------------------
 
 // One indicator in the order the bar shows them, with the separator placed
-// before it (none for the first).
+// before it (none for the first). Its short form is its button alone,
+// without the caption; a short width of 0 means it has none. Its rank
+// tells how long it stays when space is short: a higher rank is placed
+// first; of equal ranks the one further left.
 struct FitItem {
     int indicatorWidth = 0;
     int separatorWidth = 0;
     bool hasSeparator = false;
+    int shortWidth = 0;
+    int rank = 0;
 };
 
 struct FitVisibility {
     bool indicator = false;
     bool separator = false;
+    bool shortForm = false;
     bool operator==(const FitVisibility &other) const = default;
 };
 
-// Which indicators and separators to show within `available` pixels, with
-// `spacing` the layout's horizontal spacing (taken as 0 when not positive).
-// Walking the items in order with the used width U (from 0): an item needs
-// its width plus U, plus, once an indicator is shown, its separator's width
-// and twice the spacing (just the spacing without a separator). An item that
-// needs more than `available` is hidden with its separator; otherwise it is
-// shown, its separator only when an earlier indicator is shown, and U becomes
-// what it needed. A later item may still fit after an earlier one did not.
+// Which indicators and separators to show, and which in their short form,
+// within `available` pixels, with `spacing` the layout's horizontal spacing
+// (taken as 0 when not positive). The width of a choice is the sum of the
+// shown indicators, plus before each shown one but the leftmost its
+// separator and twice the spacing (just the spacing without a separator).
+// First, in rank order, each indicator is shown (in its short form where
+// it has one) when it fits beside those already shown; then, in the same
+// order, each shown one takes its full form when that still fits. An
+// indicator is thus left out whole or shown whole, never cut, and one of
+// higher rank gives way only after every lower one did.
 QList<FitVisibility> fitStatusIndicators(int available, int spacing, const QList<FitItem> &items);
 
 // ---- letters to actions -------------------------------------------------------

@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator يعمل بالفعل باستخدام مجلد البيانات %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>تعذّر فتح صفحة الويب: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ইতিমধ্যে ডেটা ফোল্ডার %1 নিয়ে চলছে।</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>ওয়েব পৃষ্ঠা খোলা যায়নি: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

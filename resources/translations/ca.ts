@@ -5417,6 +5417,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ja s&apos;està executant amb la carpeta de dades %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>No s&apos;ha pogut obrir la pàgina web: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

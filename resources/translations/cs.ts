@@ -5417,6 +5417,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator již běží se složkou dat %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Webovou stránku nelze otevřít: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator kører allerede med datamappen %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Kunne ikke åbne websiden: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator läuft bereits mit dem Datenordner %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Die Webseite konnte nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

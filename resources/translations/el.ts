@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Το Quarkulator εκτελείται ήδη με τον φάκελο δεδομένων %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της ιστοσελίδας: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

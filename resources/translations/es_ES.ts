@@ -5417,6 +5417,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ya se está ejecutando con la carpeta de datos %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>No se ha podido abrir la página web: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

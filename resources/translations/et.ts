@@ -5417,6 +5417,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator juba töötab andmekaustaga %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Veebilehte ei saanud avada: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

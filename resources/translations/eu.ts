@@ -5417,6 +5417,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator martxan dago dagoeneko %1 datu-karpetarekin.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Ezin izan da web-orria ireki: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator هم‌اکنون با پوشه داده %1 در حال اجرا است.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>باز کردن صفحه وب ممکن نشد: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator on jo käynnissä datakansiolla %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Verkkosivua ei voitu avata: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator est déjà en cours d&apos;exécution avec le dossier de données %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Impossible d&apos;ouvrir la page web : %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator xa se está a executar co cartafol de datos %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Non se puido abrir a páxina web: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

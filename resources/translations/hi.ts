@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator पहले से ही डेटा फ़ोल्डर %1 के साथ चल रहा है।</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>वेब पेज नहीं खोला जा सका: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>A Quarkulator már fut a(z) %1 adatmappával.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Nem sikerült megnyitni a weboldalt: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator è già in esecuzione con la cartella dei dati %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Impossibile aprire la pagina web: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator가 이미 데이터 폴더 %1에서 실행 중입니다.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>웹 페이지를 열 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator jau veikia su duomenų aplanku %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Nepavyko atverti tinklalapio: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

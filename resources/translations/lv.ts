@@ -5417,6 +5417,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator jau darbojas ar datu mapi %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Neizdevās atvērt tīmekļa lapu: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator sudah berjalan dengan folder data %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Tidak dapat membuka halaman web: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator kjører allerede med datamappen %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Kunne ikke åpne nettsiden: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

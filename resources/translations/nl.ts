@@ -5417,6 +5417,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator draait al met de gegevensmap %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Kan de webpagina niet openen: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

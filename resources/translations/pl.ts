@@ -5417,6 +5417,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator już działa z folderem danych %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Nie można otworzyć strony internetowej: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

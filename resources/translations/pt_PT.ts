@@ -5417,6 +5417,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>O Quarkulator já está em execução com a pasta de dados %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Não foi possível abrir a página web: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

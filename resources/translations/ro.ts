@@ -5417,6 +5417,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator rulează deja cu dosarul de date %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Nu s-a putut deschide pagina web: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

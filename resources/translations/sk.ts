@@ -5417,6 +5417,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator už beží s priečinkom údajov %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Webovú stránku sa nepodarilo otvoriť: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

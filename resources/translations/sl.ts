@@ -5417,6 +5417,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator že teče z mapo podatkov %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Spletne strani ni bilo mogoče odpreti: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

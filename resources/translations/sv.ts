@@ -5417,6 +5417,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator körs redan med datamappen %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Kunde inte öppna webbsidan: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

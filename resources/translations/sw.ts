@@ -5417,6 +5417,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator tayari inaendeshwa na folda ya data %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Haikuweza kufungua ukurasa wa wavuti: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

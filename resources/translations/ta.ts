@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ஏற்கனவே தரவுக் கோப்புறை %1 உடன் இயங்குகிறது.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>இணையப் பக்கத்தைத் திறக்க முடியவில்லை: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator ఇప్పటికే డేటా ఫోల్డర్ %1 తో నడుస్తోంది.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>వెబ్ పేజీని తెరవలేకపోయింది: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

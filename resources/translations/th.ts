@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator กำลังทำงานอยู่แล้วด้วยโฟลเดอร์ข้อมูล %1</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>ไม่สามารถเปิดหน้าเว็บ: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator, %1 veri klasörüyle zaten çalışıyor.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Web sayfası açılamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator allaqachon %1 maʼlumotlar jildi bilan ishlamoqda.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Veb-sahifani ochib boʻlmadi: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

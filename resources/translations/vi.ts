@@ -5417,6 +5417,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator đang chạy với thư mục dữ liệu %1.</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>Không thể mở trang web: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator 已在使用数据文件夹 %1 运行。</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>无法打开网页：%1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

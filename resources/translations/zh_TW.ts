@@ -5417,6 +5417,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Quarkulator is already running with the data folder %1.</source>
         <translation>Quarkulator 已在使用資料資料夾 %1 執行。</translation>
     </message>
+    <message>
+        <source>Could not open the web page: %1</source>
+        <translation>無法開啟網頁：%1</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

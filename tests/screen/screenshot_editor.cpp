@@ -2,7 +2,8 @@
 // "1+2+" on the keyboard shows the current result in the state label right
 // above the editor; with the number format style 5 ("1,234,567") and
 // "InputDigitGrouping", typing "1234567" shows separator pixels in the gaps
-// between the digit groups, and style 9 ("1 234 567") the gaps alone. The
+// between the digit groups, and style 9 ("1 234 567") the gaps alone; after
+// Alt+T and Escape, typed keys go into the editor and open no menu. The
 // keys come from xdotool through the X server; the pixels are grabbed from
 // the server and kept as PNG files with the test output.
 //
@@ -18,11 +19,14 @@
 #include "sessionfiles.h"
 #include "settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -133,6 +137,36 @@ private slots:
                                 .arg(area)));
         // Its text shows the result: more than a few pixels of other colours.
         QVERIFY(area - pixelsOf(shot, labelRect, fill) > 20);
+    }
+
+    // Alt+T opens the Settings menu from the keyboard and Escape closes it;
+    // "sqrt(-4)" typed next goes into the editor: no menu opens on its
+    // letters and Quit does not run.
+    void typingAfterEscapeFromAMenu()
+    {
+        Editor *editor = window->currentEditor();
+        editor->setText(QString());
+        editor->setFocus(Qt::OtherFocusReason);
+        QSignalSpy quit(window->action(QStringLiteral("sessionQuit")), &QAction::triggered);
+        const QString id = QString::number(window->winId());
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
+        QTRY_VERIFY_WITH_TIMEOUT(editor->hasFocus(), 20000);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+t")}));
+        QTRY_VERIFY_WITH_TIMEOUT(window->settingsMenu()->isVisible(), 20000);
+        QTest::qWait(300);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->settingsMenu()->isVisible(), 20000);
+        QTest::qWait(300);
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                         QStringLiteral("sqrt(-4)")}));
+        QTRY_VERIFY_WITH_TIMEOUT(editor->text().contains(QLatin1Char('4')), 20000);
+        QTest::qWait(300);
+        saveShot(grabScreen(), QStringLiteral("editor-typed-after-menu.png"));
+        QVERIFY(editor->hasFocus());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(quit.count(), 0);
+        QVERIFY(window->isVisible());
+        QVERIFY2(editor->text().startsWith(QStringLiteral("sqrt(")), qPrintable(editor->text()));
     }
 
     void separatorsBetweenDigitGroups()

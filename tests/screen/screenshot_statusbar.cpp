@@ -3,7 +3,8 @@
 // and the precision menu open in the themed menu look, each grabbed from the
 // server into a PNG kept with the test output. Checks: each shown indicator
 // carries drawn text and they run notation, precision, angle from left to
-// right; the narrow bar drops the angle; the menu's spin box lies on the
+// right; the narrow bar keeps the angle unit and shortens or drops the
+// others, every shown word whole inside the window; the menu's spin box lies on the
 // theme's level-4 tone and its chevrons are drawn in that level's text colour.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
@@ -121,17 +122,21 @@ private slots:
         const QImage shot = showAtWidth(260, QStringLiteral("statusbar-260.png"));
         const QList<QWidget *> indicators = MainWindowTestAccess::indicators(window);
         const QList<QPushButton *> buttons = MainWindowTestAccess::buttons(window);
-        QVERIFY(!indicators[2]->isVisible());
-        int shown = 0;
+        // The angle unit changes results: it stays.
+        QVERIFY(indicators[2]->isVisible());
+        int shownWhole = 0;
         for (int i = 0; i < 3; ++i) {
             if (!indicators[i]->isVisible())
                 continue;
-            ++shown;
+            auto *caption = indicators[i]->findChild<QLabel *>();
+            QVERIFY(caption);
+            shownWhole += caption->isVisible();
             QVERIFY(onScreen(indicators[i]).right() <= onScreen(window).right());
+            QVERIFY(buttons[i]->width() >= buttons[i]->sizeHint().width());
             QVERIFY2(inkPixels(shot, onScreen(buttons[i]).adjusted(2, 2, -2, -2)) > 10,
                      qPrintable(buttons[i]->text() + QStringLiteral(" is not drawn")));
         }
-        QVERIFY(shown >= 1 && shown < 3);
+        QVERIFY(shownWhole < 3);
     }
 
     void precisionMenuInTheThemedLook()

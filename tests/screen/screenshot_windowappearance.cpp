@@ -4,6 +4,9 @@
 // kept with the test output. The status bar stands on the deepest tone of
 // the scheme's ramp, the histories and the keypad's surface on the pane
 // tone, and only the active pane's current tab carries the accent line.
+// With the system look, a forced dark colour mode draws the window, its
+// menu bar, status bar and an open menu in dark tones, and a forced light
+// mode in light ones.
 // The tones come from the theme file's background through the colour
 // arithmetic (themetestsupport.h); the accent is the theme's primary colour.
 //
@@ -23,6 +26,8 @@
 #include "tabs/tabgeometry.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 
 namespace {
@@ -34,6 +39,20 @@ int runOf(const QImage &image, int y, int left, int right, const QColor &color)
     for (int x = left; x <= right; ++x)
         n += image.pixel(x, y) == color.rgb();
     return n;
+}
+
+// The share (0 to 1) of the area's pixels whose lightness is below 96 (dark)
+// or above 176 (light).
+double shareOfTone(const QImage &image, const QRect &area, bool dark)
+{
+    const QRect r = area.intersected(image.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int lightness = QColor(image.pixel(x, y)).lightness();
+            n += dark ? lightness < 96 : lightness > 176;
+        }
+    return r.isEmpty() ? 0.0 : double(n) / (double(r.width()) * r.height());
 }
 
 } // namespace
@@ -120,6 +139,59 @@ private slots:
             else
                 QVERIFY2(run == 0, qPrintable(QStringLiteral("accent on an inactive pane: %1").arg(run)));
         }
+        closeWindow(window);
+    }
+
+    // The forced colour mode with the system look: the window, its menu bar
+    // and status bar and the open Settings menu in the mode's tones.
+    void systemColorModeTones_data()
+    {
+        QTest::addColumn<QStringList>("modes");
+        QTest::newRow("dark, then light")
+            << QStringList{QStringLiteral("settingsSystemColorModeDark"), QStringLiteral("settingsSystemColorModeLight")};
+    }
+
+    void systemColorModeTones()
+    {
+        QFETCH(QStringList, modes);
+        Settings *s = Settings::instance();
+        s->statusBarVisible = true;
+        s->statusBarAppearance = 0;
+        s->menuAppearance = 0;
+        s->dockAppearance = 0;
+        MainWindow *window = startRestoredWindow(60000);
+        window->resize(700, 500);
+        window->move(40, 40);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        for (const QString &mode : modes) {
+            const bool dark = mode.endsWith(QLatin1String("Dark"));
+            window->action(mode)->trigger();
+            QTest::qWait(300);
+            window->activateWindow();
+            QMenuBar *menuBar = window->menuBar();
+            QMenu *menu = window->settingsMenu();
+            menuBar->setActiveAction(menu->menuAction());
+            QVERIFY(QTest::qWaitForWindowExposed(menu, 60000));
+            QTest::qWait(500);
+            const QImage shot = grabScreen();
+            saveShot(shot, QStringLiteral("system-color-mode-%1.png").arg(dark ? "dark" : "light"));
+            QStatusBar *bar = window->findChild<QStatusBar *>();
+            QVERIFY(bar && bar->isVisible());
+            const QList<QPair<const char *, QRect>> areas{{"menu bar", screenRect(menuBar)},
+                                                          {"status bar", screenRect(bar)},
+                                                          {"open menu", screenRect(menu)}};
+            for (const auto &[name, area] : areas) {
+                const double share = shareOfTone(shot, area, dark);
+                QVERIFY2(share > 0.6, qPrintable(QStringLiteral("%1 %2: %3 of the pixels in the tone")
+                                                     .arg(QLatin1String(name), dark ? "dark" : "light")
+                                                     .arg(share)));
+            }
+            menu->hide();
+            menuBar->setActiveAction(nullptr);
+            QTest::qWait(200);
+        }
+        window->action(QStringLiteral("settingsSystemColorModeFollowSystem"))->trigger();
         closeWindow(window);
     }
 };

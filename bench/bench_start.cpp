@@ -1,0 +1,501 @@
+// The calculator binary's start and resident memory on a real X server.
+//
+// Start: each round starts the calculator and the minimal Qt widgets program
+// (minimal_window: one label), in an order drawn at random, on a private
+// Xvfb server, and times each from just before its process is started until
+// the server maps its top-level window. One watcher, an X client that
+// selects the root window's substructure events, sees both maps. Once the
+// started program has gone idle after its map, its resident memory (VmRSS)
+// is read: for the calculator, the memory of an empty start. Each start has
+// a home folder of its own whose settings already know the number format
+// (so no first-run question opens); the font caches are shared. Reported
+// over the rounds (QUARK_BENCH_START_ROUNDS, default 20): minimum and median
+// of each side, the ratio of the medians, and the VmRSS of both.
+// Aims: the calculator's window mapped within 1.3 times the minimal
+// program's time (median); an empty start at most 40 MB.
+//
+// Memory: the calculator is started, its window focused, and 5,000 lines
+// typed into it through the X server (an xdotool script), 1,000 at a time; VmRSS is
+// read once the process is idle after each thousand. Argument 0: a fresh
+// start, whose session keeps the default 1,000 entries (from the second
+// thousand on, each line drops the oldest entry); argument 1: the start
+// restores an empty session without a history limit, so that every line
+// stays. Reported: the empty start's VmRSS, the growth per 1,000 lines
+// (minimum, median, maximum over the five thousands) and the VmRSS after
+// the last. The lines' arrival is checked in the session file saved at the
+// end. Aim: at most 1 MB per 1,000 history entries.
+//
+// Both need Xvfb and xcb; the memory benchmark needs xdotool as well.
+// Error discipline: a benchmark that cannot run (no server, no window, lost
+// lines) is skipped with the reason.
+#include "benchmain.h"
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#ifdef QUARK_BENCH_START_HARNESS
+#include "alternatingtiming.h"
+#include "session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <random>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr int MapTimeoutMs = 30000;
+
+// ---- the X server and the watcher ------------------------------------------------------------
+
+// A private Xvfb server on the first free display from :90 on, and one
+// client on it that receives the root window's substructure events (the
+// map, unmap and destruction of every top-level window).
+class XServer
+{
+public:
+    XServer()
+    {
+        int number = 90;
+        while (number < 200 && QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            ++number;
+        display = QStringLiteral(":%1").arg(number);
+        server.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp")});
+        if (!server.waitForStarted(5000))
+            return;
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
+            if (!xcb_connection_has_error(c)) {
+                connection = c;
+                break;
+            }
+            xcb_disconnect(c);
+            QThread::msleep(25);
+        }
+        if (!connection)
+            return;
+        root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+    }
+
+    ~XServer()
+    {
+        if (connection)
+            xcb_disconnect(connection);
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+
+    bool isUp() const { return connection != nullptr; }
+
+    // Drops the events received so far.
+    void drain()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
+            free(event);
+    }
+
+    // Waits until the server maps a top-level window that is not override-
+    // redirect (a menu or tooltip is); its id, or nothing after timeoutMs.
+    std::optional<xcb_window_t> waitForMap(int timeoutMs)
+    {
+        std::optional<xcb_window_t> mapped;
+        waitFor(timeoutMs, [&](const xcb_generic_event_t *event) {
+            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+                return false;
+            const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+            if (map->event != root || map->override_redirect)
+                return false;
+            mapped = map->window;
+            return true;
+        });
+        return mapped;
+    }
+
+    // Waits until window is destroyed, at most timeoutMs.
+    bool waitForDestruction(xcb_window_t window, int timeoutMs)
+    {
+        return waitFor(timeoutMs, [window](const xcb_generic_event_t *event) {
+            return (event->response_type & 0x7f) == XCB_DESTROY_NOTIFY
+                   && reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == window;
+        });
+    }
+
+    QString display;
+
+private:
+    // Reads events until accept takes one or timeoutMs have passed; blocks
+    // in poll between events, so that the event is seen when it arrives.
+    template <typename Accept>
+    bool waitFor(int timeoutMs, Accept accept)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const int fd = xcb_get_file_descriptor(connection);
+        for (;;) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                const bool accepted = accept(event);
+                free(event);
+                if (accepted)
+                    return true;
+            }
+            if (xcb_connection_has_error(connection))
+                return false;
+            const qint64 left = timeoutMs - clock.elapsed();
+            if (left <= 0)
+                return false;
+            pollfd readable{fd, POLLIN, 0};
+            ::poll(&readable, 1, int(left));
+        }
+    }
+
+    QProcess server;
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = 0;
+};
+
+XServer &xServer()
+{
+    static XServer server;
+    return server;
+}
+
+// ---- the started programs ----------------------------------------------------------------------
+
+// The resident memory of process pid in bytes (VmRSS), or -1.
+double residentBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toDouble() * 1024.0;
+    return -1;
+}
+
+// The CPU time process pid has used, in clock ticks, or -1.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // After the command name in parentheses: state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+}
+
+// Waits until process pid has used no CPU time for 300 ms (at most 60 s).
+void waitUntilIdle(qint64 pid)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = cpuTicks(pid);
+    int quietSamples = 0;
+    while (quietSamples < 6 && clock.elapsed() < 60000) {
+        QThread::msleep(50);
+        const qint64 now = cpuTicks(pid);
+        quietSamples = now == last ? quietSamples + 1 : 0;
+        last = now;
+    }
+}
+
+// A home folder for one start: the settings file knows the number format;
+// with an unlimited session, the saved layout opens the empty session
+// "soak" whose history has no limit.
+class StartHome
+{
+public:
+    explicit StartHome(bool unlimitedSession)
+    {
+        const QString appData = dataFolder();
+        QDir().mkpath(appData + QStringLiteral("/sessions"));
+        QDir().mkpath(folder.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSettings ini(appData + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ConfigVersion"), 1200);
+        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
+        if (!unlimitedSession)
+            return;
+        Session soak;
+        soak.setName(QStringLiteral("soak"));
+        soak.setHistorySizeLimit(0);
+        QJsonObject body;
+        soak.serialize(body);
+        QFile file(appData + QStringLiteral("/sessions/soak.json"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(body).toJson(QJsonDocument::Compact));
+        const QJsonObject tabs{{QStringLiteral("type"), QStringLiteral("tabs")},
+                               {QStringLiteral("active"), QStringLiteral("soak")},
+                               {QStringLiteral("tabs"), QJsonArray{QJsonObject{{QStringLiteral("name"),
+                                                                                QStringLiteral("soak")}}}}};
+        const QJsonObject window{{QStringLiteral("id"), QStringLiteral("window-0")},
+                                 {QStringLiteral("active"), true},
+                                 {QStringLiteral("root"), tabs}};
+        const QJsonObject layout{{QStringLiteral("scheme"), 1},
+                                 {QStringLiteral("kind"), QStringLiteral("session-layout")},
+                                 {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
+                                 {QStringLiteral("windows"), QJsonArray{window}}};
+        ini.setValue(QStringLiteral("Quarkulator/Layout/SessionLayoutJson"),
+                     QString::fromUtf8(QJsonDocument(layout).toJson(QJsonDocument::Compact)));
+    }
+
+    QString dataFolder() const { return folder.filePath(QStringLiteral("data/Quarkulator")); }
+
+    // The environment of a program started on display with this home; the
+    // caches are shared between starts (cacheFolder).
+    QProcessEnvironment environment(const QString &display, const QString &cacheFolder) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), folder.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        return env;
+    }
+
+private:
+    QTemporaryDir folder;
+};
+
+const QTemporaryDir &sharedCache()
+{
+    static QTemporaryDir cache;
+    return cache;
+}
+
+// One started program whose window the watcher saw mapped.
+struct StartedProgram
+{
+    std::unique_ptr<QProcess> process;
+    xcb_window_t window = 0;
+    double startNanoseconds = 0;
+};
+
+// Starts binary with home's environment and waits for its window's map.
+std::optional<StartedProgram> startAndWaitForMap(const QString &binary, const StartHome &home)
+{
+    XServer &x = xServer();
+    StartedProgram started;
+    started.process = std::make_unique<QProcess>();
+    started.process->setProcessEnvironment(home.environment(x.display, sharedCache().path()));
+    started.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    x.drain();
+    QElapsedTimer clock;
+    clock.start();
+    started.process->start(binary, {});
+    const std::optional<xcb_window_t> window = x.waitForMap(MapTimeoutMs);
+    started.startNanoseconds = double(clock.nsecsElapsed());
+    if (!window) {
+        started.process->kill();
+        started.process->waitForFinished(5000);
+        return std::nullopt;
+    }
+    started.window = *window;
+    return started;
+}
+
+// Ends the program (SIGTERM: the calculator saves and quits) and waits
+// until its window is gone from the server.
+void stop(StartedProgram &program)
+{
+    ::kill(pid_t(program.process->processId()), SIGTERM);
+    if (!program.process->waitForFinished(30000)) {
+        program.process->kill();
+        program.process->waitForFinished(5000);
+    }
+    xServer().waitForDestruction(program.window, 5000);
+}
+
+double lowest(const std::vector<double> &v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
+// ---- start beside the minimal program ----------------------------------------------------------
+
+int startRounds()
+{
+    const int rounds = qEnvironmentVariableIntValue("QUARK_BENCH_START_ROUNDS");
+    return rounds > 0 ? rounds : 20;
+}
+
+void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
+{
+    if (!xServer().isUp()) {
+        state.SkipWithError("Xvfb could not be started or reached");
+        return;
+    }
+    const QString binaries[2] = {QStringLiteral(QUARK_CALCULATOR_BINARY), QStringLiteral(QUARK_MINIMAL_WINDOW_BINARY)};
+    std::vector<double> startMs[2], residentMB[2];
+    std::mt19937 order(12345);
+    for (auto _ : state) {
+        // One warm-up start of each fills the file and font caches.
+        for (const QString &binary : binaries) {
+            StartHome home(false);
+            if (std::optional<StartedProgram> p = startAndWaitForMap(binary, home))
+                stop(*p);
+        }
+        for (int round = 0; round < startRounds(); ++round) {
+            const int first = int(order() & 1u);
+            for (int side : {first, 1 - first}) {
+                StartHome home(false);
+                std::optional<StartedProgram> p = startAndWaitForMap(binaries[side], home);
+                if (!p) {
+                    state.SkipWithError("a window was not mapped within 30 s");
+                    return;
+                }
+                startMs[side].push_back(p->startNanoseconds / 1e6);
+                waitUntilIdle(p->process->processId());
+                residentMB[side].push_back(residentBytes(p->process->processId()) / 1e6);
+                stop(*p);
+            }
+        }
+    }
+    state.counters["ours_min_ms"] = lowest(startMs[0]);
+    state.counters["ours_median_ms"] = median(startMs[0]);
+    state.counters["minimal_min_ms"] = lowest(startMs[1]);
+    state.counters["minimal_median_ms"] = median(startMs[1]);
+    state.counters["ratio_median"] = median(startMs[0]) / median(startMs[1]);
+    state.counters["ours_rss_min_MB"] = lowest(residentMB[0]);
+    state.counters["ours_rss_median_MB"] = median(residentMB[0]);
+    state.counters["minimal_rss_median_MB"] = median(residentMB[1]);
+    state.counters["rounds"] = double(startMs[0].size());
+}
+BENCHMARK(BM_StartToMappedWindowBesideMinimal)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- resident memory while typing ----------------------------------------------------------------
+
+constexpr int TypedThousands = 5;
+
+// The longest history among the session files in folder.
+int longestSavedHistory(const QString &folder)
+{
+    int longest = 0;
+    const QDir sessions(folder);
+    for (const QString &name : sessions.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(sessions.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            longest = std::max(longest, int(QJsonDocument::fromJson(file.readAll())
+                                                .object()
+                                                .value(QStringLiteral("history"))
+                                                .toArray()
+                                                .size()));
+    }
+    return longest;
+}
+
+// Runs xdotool with arguments on the benchmark's display.
+bool xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), xServer().display);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(600000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+void BM_ResidentMemoryTypingLines(benchmark::State &state)
+{
+    const bool unlimited = state.range(0) != 0;
+    if (!xServer().isUp()) {
+        state.SkipWithError("Xvfb could not be started or reached");
+        return;
+    }
+    double emptyMB = 0, lastMB = 0;
+    std::vector<double> growthMB;
+    for (auto _ : state) {
+        StartHome home(unlimited);
+        std::optional<StartedProgram> p = startAndWaitForMap(QStringLiteral(QUARK_CALCULATOR_BINARY), home);
+        if (!p) {
+            state.SkipWithError("the calculator's window was not mapped within 30 s");
+            return;
+        }
+        const qint64 pid = p->process->processId();
+        waitUntilIdle(pid);
+        emptyMB = lastMB = residentBytes(pid) / 1e6;
+        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(p->window)})) {
+            stop(*p);
+            state.SkipWithError("the calculator's window could not be focused (is xdotool installed?)");
+            return;
+        }
+        int typed = 0;
+        for (int thousand = 0; thousand < TypedThousands; ++thousand) {
+            // An xdotool script: each line typed, then Return pressed (a
+            // typed newline would be a Linefeed key, which enters nothing).
+            QTemporaryFile script;
+            if (!script.open()) {
+                stop(*p);
+                state.SkipWithError("the xdotool script could not be written");
+                return;
+            }
+            for (int i = 0; i < 1000; ++i, ++typed)
+                script.write(QStringLiteral("type --delay 0 \"%1+%2*7\"\nkey Return\n")
+                                 .arg(typed)
+                                 .arg(typed % 97)
+                                 .toLatin1());
+            script.flush();
+            if (!xdotool({script.fileName()})) {
+                stop(*p);
+                state.SkipWithError("xdotool could not type the lines");
+                return;
+            }
+            waitUntilIdle(pid);
+            const double nowMB = residentBytes(pid) / 1e6;
+            growthMB.push_back(nowMB - lastMB);
+            lastMB = nowMB;
+        }
+        stop(*p);
+        const int kept = longestSavedHistory(home.dataFolder() + QStringLiteral("/sessions"));
+        const int expected = unlimited ? typed : Session::DefaultHistorySizeLimit;
+        if (kept != expected) {
+            static QByteArray reason;
+            reason = QStringLiteral("the saved history holds %1 entries, not %2").arg(kept).arg(expected).toUtf8();
+            state.SkipWithError(reason.constData());
+            return;
+        }
+    }
+    state.counters["empty_rss_MB"] = emptyMB;
+    state.counters["growth_per_1000_min_MB"] = lowest(growthMB);
+    state.counters["growth_per_1000_median_MB"] = median(growthMB);
+    state.counters["growth_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
+    state.counters["rss_after_5000_MB"] = lastMB;
+}
+BENCHMARK(BM_ResidentMemoryTypingLines)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+#endif
+
+int main(int argc, char **argv)
+{
+    // The benchmark's own settings and sessions stay out of the user's
+    // folders; each started program gets its own home (StartHome).
+    QTemporaryDir home;
+    useWidgetBenchmarkEnvironment(home);
+    QCoreApplication app(argc, argv);
+    return runRegisteredBenchmarks(argc, argv);
+}

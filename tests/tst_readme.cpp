@@ -1,0 +1,217 @@
+// The README against the program: every menu path it names leads, entry by
+// entry, through the menus of a real window in English to a menu or a
+// command, and every row of its table of keys names a key that the command
+// has by default. A menu path is written in bold with its entries separated
+// by " › " ("**Settings › Appearance › Theme...**"), exactly as the menus
+// show them without their mnemonics; the table of keys is the one whose
+// header row is "| key | command |", a row holding the key in backticks in
+// Qt's portable form and either a menu path or the command's name as the
+// Keyboard Shortcuts dialog lists it.
+#include "keys/keybindings.h"
+#include "mainwindow/mainwindow.h"
+#include "settings.h"
+#include "testhelper.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString PathSeparator = QStringLiteral(u" \u203A ");
+
+// The README's text; empty when it cannot be read.
+QString readmeText()
+{
+    QFile file(QStringLiteral(QUARK_TEST_DATA_DIR "/../../README.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The bold texts that hold the path separator, each once, in the order met.
+QStringList menuPaths(const QString &text)
+{
+    static const QRegularExpression bold(QStringLiteral(u"\\*\\*([^*\\n]*\u203A[^*\\n]*)\\*\\*"));
+    QStringList paths;
+    for (const QRegularExpressionMatch &m : bold.globalMatch(text))
+        if (!paths.contains(m.captured(1)))
+            paths.append(m.captured(1));
+    return paths;
+}
+
+// One row of the table of keys: the key's portable text and the command.
+struct KeyRow {
+    QString key;
+    QString command;
+};
+
+QList<KeyRow> keyRows(const QString &text)
+{
+    QList<KeyRow> rows;
+    bool inTable = false;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("| key | command |"))) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable || line.startsWith(QLatin1String("| ---")))
+            continue;
+        if (!line.startsWith(QLatin1String("| `")))
+            break;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() < 4)
+            continue;
+        QString key = cells.at(1).trimmed();
+        key = key.mid(1, key.size() - 2);
+        rows.append({key, cells.at(2).trimmed()});
+    }
+    return rows;
+}
+
+// The entry of menu whose text without mnemonics is text, or null.
+QAction *entryNamed(const QList<QAction *> &entries, const QString &text)
+{
+    for (QAction *entry : entries) {
+        const QString shown = entry->menu() ? entry->menu()->title() : entry->text();
+        if (!entry->isSeparator() && KeyBindings::stripMnemonic(shown) == text)
+            return entry;
+    }
+    return nullptr;
+}
+
+// The texts of the entries, for failure messages.
+QString entryTexts(const QList<QAction *> &entries)
+{
+    QStringList texts;
+    for (QAction *entry : entries)
+        if (!entry->isSeparator())
+            texts.append(KeyBindings::stripMnemonic(entry->menu() ? entry->menu()->title() : entry->text()));
+    return texts.join(QStringLiteral(", "));
+}
+
+// Follows path from the window's menu bar: the action it ends at (a menu's
+// own action for a menu), or null with *fault saying where it left the menus.
+QAction *followPath(MainWindow *window, const QString &path, QString *fault)
+{
+    const QStringList steps = path.split(PathSeparator);
+    QList<QAction *> entries = window->menuBar()->actions();
+    QAction *reached = nullptr;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        reached = entryNamed(entries, steps.at(i));
+        if (!reached) {
+            *fault = QStringLiteral("\"%1\" is not among: %2").arg(steps.at(i), entryTexts(entries));
+            return nullptr;
+        }
+        if (i + 1 < steps.size()) {
+            if (!reached->menu()) {
+                *fault = QStringLiteral("\"%1\" is a command, not a menu").arg(steps.at(i));
+                return nullptr;
+            }
+            entries = reached->menu()->actions();
+        }
+    }
+    return reached;
+}
+
+} // namespace
+
+class TestReadme : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+    QString readme;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(useOwnHomeWithSettings(home));
+        Settings::instance()->language = QStringLiteral("en_US");
+        window = startRestoredWindow();
+        QVERIFY(!window->isRestoring());
+        readme = readmeText();
+        QVERIFY2(!readme.isEmpty(), "README.md not found beside tests/");
+    }
+
+    void cleanupTestCase() { closeWindow(window); }
+
+    // Every separator stands in a path the checks below read, so that no
+    // path written in another form escapes them.
+    void everyPathInTheCheckedForm()
+    {
+        const QStringList paths = menuPaths(readme);
+        QVERIFY2(paths.size() >= 20, qPrintable(QString::number(paths.size())));
+        qsizetype inPaths = 0;
+        for (const QString &path : paths)
+            inPaths += readme.count(QStringLiteral("**") + path + QStringLiteral("**")) * path.count(u'\u203A');
+        QCOMPARE(inPaths, readme.count(u'\u203A'));
+    }
+
+    void menuPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString &path : menuPaths(readmeText()))
+            QTest::newRow(qPrintable(path)) << path;
+    }
+
+    void menuPath()
+    {
+        QFETCH(QString, path);
+        QVERIFY2(path.count(PathSeparator) >= 1, "a path names a menu and an entry in it");
+        QString fault;
+        QAction *reached = followPath(window, path, &fault);
+        QVERIFY2(reached, qPrintable(fault));
+        QVERIFY(reached->isVisible());
+    }
+
+    void keyRow_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("command");
+        const QList<KeyRow> rows = keyRows(readmeText());
+        QVERIFY(rows.size() >= 10);
+        for (const KeyRow &row : rows)
+            QTest::newRow(qPrintable(row.key)) << row.key << row.command;
+    }
+
+    // The key is one of the command's default keys: a command named by its
+    // menu path carries it on its action, one named as the Keyboard
+    // Shortcuts dialog lists it has it among its defaults there.
+    void keyRow()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, command);
+        const QKeySequence sequence = QKeySequence::fromString(key, QKeySequence::PortableText);
+        QVERIFY2(!sequence.isEmpty() && KeyBindings::isValidShortcut(sequence), qPrintable(key));
+        if (command.startsWith(QLatin1String("**"))) {
+            QVERIFY(command.endsWith(QLatin1String("**")));
+            QString fault;
+            const QAction *action = followPath(window, command.mid(2, command.size() - 4), &fault);
+            QVERIFY2(action, qPrintable(fault));
+            QVERIFY2(action->shortcuts().contains(sequence),
+                     qPrintable(KeyBindings::shortcutText(action->shortcuts())));
+            return;
+        }
+        QStringList found;
+        for (const KeyBindings::Action &action : window->keyBindingDefinitions()) {
+            if (action.description != command)
+                continue;
+            if (action.defaultShortcuts.contains(sequence))
+                return;
+            found.append(KeyBindings::shortcutText(action.defaultShortcuts));
+        }
+        QFAIL(qPrintable(found.isEmpty() ? QStringLiteral("no command \"%1\" in the shortcut list").arg(command)
+                                         : QStringLiteral("\"%1\" has %2").arg(command, found.join(u';'))));
+    }
+};
+
+QUARK_TEST_MAIN(TestReadme)
+#include "tst_readme.moc"
