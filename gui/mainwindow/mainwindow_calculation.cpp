@@ -12,7 +12,6 @@
 #include "evaluator.h"
 #include "glyphs.h"
 #include "linememo.h"
-#include "popups/popups.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
 #include "session.h"
