@@ -153,6 +153,12 @@ void Evaluator::defineBuiltInVariables()
     Units::setAngleMode(settings->angleMode);
 }
 
+void defineBuiltInVariables(Evaluator &evaluator, const EvalContext &context)
+{
+    evaluator.definitions().defineBuiltInVariables(context.complexNumbers);
+    Units::setAngleMode(context.angleMode);
+}
+
 bool Evaluator::isReservedName(const QString &name) const
 {
     return definitionStore.isReservedName(name);

@@ -14,6 +14,13 @@ Evaluator::Evaluator()
     reset();
 }
 
+Evaluator::Evaluator(GlobalDefinitionNames *registry)
+    : QObject(nullptr), definitionStore(registry)
+{
+    Q_ASSERT(registry);
+    reset();
+}
+
 Evaluator::~Evaluator() = default;
 
 void Evaluator::clearAssignmentFields()

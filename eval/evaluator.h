@@ -20,8 +20,9 @@
 // "Evaluator") in error() and a NaN (or, for the refusals of the pipeline, a
 // zero) as the value; callers test error() for emptiness.
 //
-// GUI thread only; nothing is locked. The registry of global definitions is
-// one process-wide record shared by every evaluator.
+// GUI thread only; nothing is locked. The registry of global definitions an
+// evaluator honours is the one it was built with, else one process-wide
+// record shared by every evaluator built without one.
 #pragma once
 
 #include <QHash>
@@ -44,7 +45,11 @@ class Evaluator : public QObject
     Q_OBJECT
 
 public:
+    // An evaluator whose store honours the process-wide registry.
     Evaluator();
+    // An evaluator whose store honours registry (not null), which must
+    // outlive it.
+    explicit Evaluator(::GlobalDefinitionNames *registry);
     ~Evaluator() override;
 
     // ---- object and records -------------------------------------------------
@@ -172,6 +177,7 @@ public:
 
     // The stores the operations below work on.
     const DefinitionStore &definitions() const { return definitionStore; }
+    DefinitionStore &definitions() { return definitionStore; }
 
     static Evaluator *instance();
     static void destroyInstance();
@@ -364,3 +370,7 @@ int parseSuperscriptInteger(const QString &text, bool *ok);
 QString invertUnitTerm(const QString &term);
 // A quotient of unit terms as a product with negative superscript exponents.
 QString unitNameWithNegativeExponents(const QString &text);
+
+// The built-in variables of evaluator's store under context's complex-number
+// switch, and the engine's angle mode set to context's.
+void defineBuiltInVariables(Evaluator &evaluator, const EvalContext &context);

@@ -319,8 +319,18 @@ Session::Session()
     evaluator->defineBuiltInVariables();
 }
 
+Session::Session(GlobalDefinitionNames *globalNamesArg)
+    : evaluator(std::make_unique<Evaluator>(globalNamesArg))
+    , globalNames(globalNamesArg)
+    , m_historyGeneration(nextHistoryStamp())
+{
+    Q_ASSERT(globalNamesArg);
+    evaluator->defineBuiltInVariables();
+}
+
 Session::Session(const Session &other)
-    : evaluator(std::make_unique<Evaluator>())
+    : evaluator(std::make_unique<Evaluator>(other.globalNames))
+    , globalNames(other.globalNames)
     , m_historyGeneration(nextHistoryStamp())
 {
     // The copy must see the loaded content, so the source's loader runs.
@@ -731,7 +741,7 @@ void Session::restoreShadowedDefinitions()
 void Session::buildEvaluator()
 {
     if (!evaluator)
-        evaluator = std::make_unique<Evaluator>();
+        evaluator = std::make_unique<Evaluator>(globalNames);
     evaluator->defineBuiltInVariables();
 }
 

@@ -9,6 +9,10 @@
 #include "settings.h"
 #include "units.h"
 
+#include <QScopeGuard>
+
+#include <memory>
+
 class TestEvaluatorObject : public QObject
 {
     Q_OBJECT
@@ -28,6 +32,10 @@ private slots:
     void findCommentSeparator();
     void assignmentKinds();
     void angleModeSetting();
+    void builtInsFollowContext_data();
+    void builtInsFollowContext();
+    void registryGiven_data();
+    void registryGiven();
     void storedCode_data();
     void storedCode();
     void programChecks_data();
@@ -268,6 +276,53 @@ void TestEvaluatorObject::angleModeSetting()
     QCOMPARE(Units::angleMode(), 'd');
     settings->angleMode = saved;
     Evaluator::applyAngleModeSetting();
+}
+
+void TestEvaluatorObject::builtInsFollowContext_data()
+{
+    QTest::addColumn<bool>("complexNumbers");
+    QTest::addColumn<char>("angleMode");
+    QTest::newRow("complex, gradians") << true << 'g';
+    QTest::newRow("real, degrees") << false << 'd';
+    QTest::newRow("complex, radians") << true << 'r';
+}
+
+void TestEvaluatorObject::builtInsFollowContext()
+{
+    QFETCH(bool, complexNumbers);
+    QFETCH(char, angleMode);
+    const char saved = Units::angleMode();
+    const auto restore = qScopeGuard([saved] { Units::setAngleMode(saved); });
+    Evaluator e;
+    // A user variable named i goes when complex numbers are off.
+    e.definitions().setVariable(QStringLiteral("i"), Quantity(ComplexNumber(7)), Variable::UserDefined);
+    EvalContext context;
+    context.complexNumbers = complexNumbers;
+    context.angleMode = angleMode;
+    defineBuiltInVariables(e, context);
+    QVERIFY(e.definitions().hasVariable(QStringLiteral("pi")));
+    QVERIFY(e.definitions().hasVariable(QStringLiteral("e")));
+    QCOMPARE(e.definitions().hasVariable(QStringLiteral("i")), complexNumbers);
+    QCOMPARE(e.definitions().hasVariable(QStringLiteral("j")), complexNumbers);
+    QCOMPARE(Units::angleMode(), angleMode);
+}
+
+void TestEvaluatorObject::registryGiven_data()
+{
+    QTest::addColumn<bool>("ownRegistry");
+    QTest::newRow("registry given") << true;
+    QTest::newRow("process registry") << false;
+}
+
+void TestEvaluatorObject::registryGiven()
+{
+    QFETCH(bool, ownRegistry);
+    GlobalDefinitionNames names;
+    names.variables.insert(QStringLiteral("registryTestName"));
+    const std::unique_ptr<Evaluator> e =
+        ownRegistry ? std::make_unique<Evaluator>(&names) : std::make_unique<Evaluator>();
+    QCOMPARE(e->definitions().isGlobalVariable(QStringLiteral("registryTestName")), ownRegistry);
+    QVERIFY(!DefinitionStore::processRegistry().variables.contains(QStringLiteral("registryTestName")));
 }
 
 void TestEvaluatorObject::storedCode_data()

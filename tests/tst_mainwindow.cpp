@@ -229,9 +229,9 @@ private slots:
         const QString shown = e->text();
         QVERIFY(!shown.isEmpty());
         // What the preview showed goes away, so the label can only be Return's.
-        window->stateLabelWidget()->hide();
+        window->stateLabel()->hide();
         QTest::keyClick(e, Qt::Key_Return);
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         QVERIFY2(label->isVisible(), qPrintable(shown));
         QVERIFY(!label->text().isEmpty());
         QVERIFY2(!label->text().contains(QStringLiteral("Current result:")), qPrintable(label->text()));
@@ -264,11 +264,11 @@ private slots:
         e->setText(QString());
         e->insert(name);
         if (pressReturn) {
-            window->stateLabelWidget()->hide();
+            window->stateLabel()->hide();
             QTest::keyClick(e, Qt::Key_Return);
             QCOMPARE(e->text(), name);
         }
-        QLabel *label = window->stateLabelWidget();
+        QLabel *label = window->stateLabel();
         QTRY_VERIFY(label->isVisible());
         QVERIFY2(label->text().contains(QStringLiteral("…")), qPrintable(label->text().left(200)));
         QVERIFY2(label->text().size() < 400, qPrintable(label->text().left(200)));

@@ -136,7 +136,7 @@ private slots:
         QVERIFY(useOwnHomeWithSettings(home));
         Settings::instance()->language = QStringLiteral("en_US");
         window = startRestoredWindow();
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         readme = readmeText();
         QVERIFY2(!readme.isEmpty(), "README.md not found beside tests/");
     }

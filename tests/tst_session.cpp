@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <memory>
+
 namespace {
 
 HistoryEntry entry(const QString &expression, int value)
@@ -1093,6 +1095,35 @@ private slots:
         QCOMPARE(deferred.historySize(), 1);
         QVERIFY(deferred.historyGeneration() != fresh);
         QCOMPARE(deferred.lastHistoryChange(), Change::Other);
+    }
+
+    // A session built with a registry of global names honours it, and so
+    // do its copies; a default-built session honours the process registry.
+    void registryOfGlobalNames_data()
+    {
+        QTest::addColumn<bool>("ownRegistry");
+        QTest::newRow("registry given") << true;
+        QTest::newRow("process registry") << false;
+    }
+
+    void registryOfGlobalNames()
+    {
+        QFETCH(bool, ownRegistry);
+        GlobalDefinitionNames names;
+        names.userFunctions.insert(QStringLiteral("sessionRegistryTest"));
+        const std::unique_ptr<Session> original =
+            ownRegistry ? std::make_unique<Session>(&names) : std::make_unique<Session>();
+        const Session copy(*original);
+        Session assigned;
+        assigned = *original;
+        const QString name = QStringLiteral("sessionRegistryTest");
+        QCOMPARE(original->evaluator->definitions().isGlobalUserFunction(name), ownRegistry);
+        QCOMPARE(copy.evaluator->definitions().isGlobalUserFunction(name), ownRegistry);
+        // An assignment keeps the target's own registry.
+        QVERIFY(!assigned.evaluator->definitions().isGlobalUserFunction(name));
+        // The built-in variables are there either way.
+        QVERIFY(original->evaluator->definitions().hasVariable(QStringLiteral("pi")));
+        QVERIFY(copy.evaluator->definitions().hasVariable(QStringLiteral("pi")));
     }
 };
 

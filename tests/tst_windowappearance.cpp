@@ -17,6 +17,7 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "popups/popups.h"
+#include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
@@ -256,7 +257,7 @@ private slots:
         QDialog after;
         after.show();
         QMenu menu;
-        const QList<QWidget *> widgets{window->settingsMenu(), second->settingsMenu(), &before, &after, &menu};
+        const QList<QWidget *> widgets{window->actionRegistry()->menu(QStringLiteral("settingsMenu")), second->actionRegistry()->menu(QStringLiteral("settingsMenu")), &before, &after, &menu};
         for (QWidget *w : widgets)
             QVERIFY2(isDarkPalette(w->palette()) == dark, qPrintable(w->metaObject()->className()));
         QCOMPARE(gatherDiagnosticsFacts(*Settings::instance()).colorScheme, scheme);

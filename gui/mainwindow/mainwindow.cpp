@@ -7,6 +7,7 @@
 #include "appearance/interfacefont.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
+#include "calculationflow.h"
 #include "complexnumber.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
@@ -67,7 +68,7 @@ MainWindow::MainWindow(bool restoringArg)
         session->performDeferredLoad();
     evaluator = session->evaluator.get();
     functionRepo = FunctionRepo::instance();
-    evaluator->defineBuiltInVariables();
+    defineBuiltIns(evaluator);
 
     // The settings; the always-on-top choice applies where the platform
     // allows a window to ask for it.

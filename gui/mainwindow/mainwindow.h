@@ -47,6 +47,10 @@
 //   statelabel.h                the state label over the active editor
 //   statusbar/windowsettings.h  the settings-only steps of applySettings,
 //                               the record's reset and save, status choices
+//   calculationflow.h           what the window's code shares of the
+//                               calculation flow (the built-in variables)
+//   globaldefinitions.h         the registry of global names every window
+//                               session honours
 //   layoutdocument.h            the session layout document, read and written
 //                               without a widget
 //   keys/actionregistry.h       the actions, groups and menus by id

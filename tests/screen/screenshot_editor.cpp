@@ -15,6 +15,7 @@
 #include "../themetestsupport.h"
 #include "screenshotsupport.h"
 #include "editor/editor.h"
+#include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -152,10 +153,10 @@ private slots:
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
         QTRY_VERIFY_WITH_TIMEOUT(editor->hasFocus(), 20000);
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+t")}));
-        QTRY_VERIFY_WITH_TIMEOUT(window->settingsMenu()->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->actionRegistry()->menu(QStringLiteral("settingsMenu"))->isVisible(), 20000);
         QTest::qWait(300);
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->settingsMenu()->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->actionRegistry()->menu(QStringLiteral("settingsMenu"))->isVisible(), 20000);
         QTest::qWait(300);
         QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
                          QStringLiteral("sqrt(-4)")}));

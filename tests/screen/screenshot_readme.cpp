@@ -120,7 +120,7 @@ private slots:
         s->keypadMode = 3;
         s->keypadZoomPercent = 100;
         MainWindow *window = startRestoredWindow(60000);
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         window->resize(1100, 720);
         window->move(40, 40);
         window->show();

@@ -20,6 +20,7 @@
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
 #include "keypad/keypad.h"
+#include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
 #include "tabs/sessiontabbar.h"
@@ -170,7 +171,7 @@ private slots:
             QTest::qWait(300);
             window->activateWindow();
             QMenuBar *menuBar = window->menuBar();
-            QMenu *menu = window->settingsMenu();
+            QMenu *menu = window->actionRegistry()->menu(QStringLiteral("settingsMenu"));
             menuBar->setActiveAction(menu->menuAction());
             QVERIFY(QTest::qWaitForWindowExposed(menu, 60000));
             QTest::qWait(500);
