@@ -15,6 +15,8 @@
 // nothing throws. GUI thread only.
 #pragma once
 
+#include "settings.h"
+
 #include <QObject>
 
 class MainWindow;
@@ -56,6 +58,14 @@ public:
 
     // Runs one step; initial on the pass at construction.
     void applyStep(SettingsStep step, bool initial);
+
+    // Writes one field of the settings record: the way the window layer
+    // changes a setting.
+    template <typename T>
+    void change(T Settings::*field, const T &value)
+    {
+        Settings::instance()->*field = value;
+    }
 
     // The record back to its defaults, written to the settings file, and
     // the engine's process-wide state that follows it; false, with the
