@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -102,7 +103,7 @@ void LaunchController::dispatchNextRequest()
         served = target != nullptr;
         break;
     case OpenNewTab:
-        target->openNewSessionTab();
+        target->panes()->openNewSessionTab();
         break;
     case ActivateWindow:
         break;

@@ -24,6 +24,7 @@
 #include "display/resultdisplay.h"
 #include "evaluator.h"
 #include "historyentry.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
 #include "token.h"
@@ -78,7 +79,7 @@ bool enterLine(Evaluator &evaluator, Settings *settings, const QString &typed)
     if (!evaluator.error().isEmpty() || result.isNan())
         return false;
     HistoryEntry entry(typed, result, evaluator.interpretedExpression(), context);
-    entry.setRenderedLines(historyResultLines(entry, settings, &evaluator));
+    entry.setRenderedLines(historyResultLines(entry, EvalContext::fromSettings(*settings), &evaluator));
     const QStringList shown = entry.renderedLines();
     const QString marked = ResultDisplay::markedResultLine(entry, &evaluator, shown);
     benchmark::DoNotOptimize(marked);

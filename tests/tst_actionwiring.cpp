@@ -12,11 +12,13 @@
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/actionwiring.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
 #include "session.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -381,7 +383,7 @@ private slots:
             w->currentEditor()->setText(QString());
             w->currentEditor()->textCursor().insertText(QStringLiteral("47"));
         };
-        const Probe historySize = [](MainWindow *w) { return QString::number(w->historySnapshot().size()); };
+        const Probe historySize = [](MainWindow *w) { return QString::number(w->calculation()->historySnapshot().size()); };
         const Probe editorText = [](MainWindow *w) { return w->currentEditor()->toPlainText(); };
         const Probe selection = [](MainWindow *w) { return w->currentEditor()->textCursor().selectedText(); };
         const Probe format = [](MainWindow *w) { return QString(QChar::fromLatin1(MainWindowTestAccess::resultFormat(w))); };
@@ -420,7 +422,7 @@ private slots:
             << "navigationNextTab"
             << Prepare([](MainWindow *w) {
                    const QString firstName = w->currentSession()->name;
-                   w->openNewSessionTab();
+                   w->panes()->openNewSessionTab();
                    w->showSessionByName(w->currentDisplay(), firstName);
                })
             << Probe([](MainWindow *w) { return w->currentSession()->name; }) << false;
@@ -620,18 +622,18 @@ private slots:
     {
         MainWindow *other = openWindow(first);
         QVERIFY(makeActive(other));
-        other->openNewSessionTab();
+        other->panes()->openNewSessionTab();
         enter(other, QStringLiteral("2+3"));
         const QString closed = other->currentSession()->name;
-        other->closeCurrentSession();
-        QCOMPARE(other->closedTabs().size(), 1);
+        other->panes()->closeCurrentSession();
+        QCOMPARE(other->panes()->closedTabs().size(), 1);
         QVERIFY(makeActive(other));
         first->action(QStringLiteral("sessionReopen"))->trigger();
         // Not yet: the menu or shortcut that fired it finishes first.
-        QCOMPARE(other->closedTabs().size(), 1);
-        QTRY_COMPARE(other->closedTabs().size(), 0);
+        QCOMPARE(other->panes()->closedTabs().size(), 1);
+        QTRY_COMPARE(other->panes()->closedTabs().size(), 0);
         QCOMPARE(other->currentSession()->name, closed);
-        QVERIFY(first->closedTabs().isEmpty());
+        QVERIFY(first->panes()->closedTabs().isEmpty());
     }
 
     // Runs last: the quit ends the application's event loop and closes the

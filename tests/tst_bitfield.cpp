@@ -9,6 +9,7 @@
 #include "docks/docktext.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "quantity.h"
 #include "session.h"
@@ -38,7 +39,7 @@ public:
         w->addDockWidget(Qt::BottomDockWidgetArea, dock);
         w->bitfieldDock = dock;
         w->bitField = field;
-        QObject::connect(field, &BitFieldWidget::bitsChanged, w, &MainWindow::handleBitsChanged);
+        QObject::connect(field, &BitFieldWidget::bitsChanged, w->calculation(), &CalculationFlow::handleBitsChanged);
         dock->show();
         return field;
     }
@@ -370,7 +371,7 @@ private slots:
         Editor *editor = window->currentEditor();
         editor->setText(QString());
 
-        window->handleBitsChanged(QStringLiteral("0b11111111"));
+        window->calculation()->handleBitsChanged(QStringLiteral("0b11111111"));
         QCOMPARE(editor->text(), QStringLiteral("0xFF"));
         QCOMPARE(editor->textCursor().selectedText(), QStringLiteral("0xFF"));
         QCOMPARE(window->stateLabel()->text(), QStringLiteral("Current value: 255"));

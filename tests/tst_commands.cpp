@@ -16,6 +16,7 @@
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "keypad/keypad.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "modaltestsupport.h"
 #include "session.h"
@@ -412,12 +413,12 @@ private slots:
         QFETCH(int, edited);
         QFETCH(int, editedAfter);
         enterNumbers(5);
-        window->startHistoryEntryEdit(edited);
+        window->calculation()->startHistoryEntryEdit(edited);
         Editor *e = window->currentEditor();
         e->setText(QStringLiteral("99"));
 
         QVERIFY(triggerMenuAction(window->currentDisplay(), entry, action));
-        QCOMPARE(window->isEditingHistoryEntry(), editedAfter >= 0);
+        QCOMPARE(window->calculation()->isEditingHistoryEntry(), editedAfter >= 0);
         QCOMPARE(window->currentDisplay()->currentEditedEntry(), editedAfter);
         QCOMPARE(e->text(), QStringLiteral("99"));
         if (editedAfter >= 0) {
@@ -482,13 +483,13 @@ private slots:
             if (auto *dialog = qobject_cast<QDialog *>(top))
                 dialog->reject();
         });
-        window->editHistoryEntryContext(0);
+        window->calculation()->editHistoryEntryContext(0);
         QCOMPARE(responder.titles.size(), 1);
         QCOMPARE(window->currentSession()->historyEntry(0).context(), before);
         QCOMPARE(changed.count(), 0);
         // Out of range opens nothing.
-        window->editHistoryEntryContext(1);
-        window->editHistoryEntryContext(-1);
+        window->calculation()->editHistoryEntryContext(1);
+        window->calculation()->editHistoryEntryContext(-1);
         QCOMPARE(responder.titles.size(), 1);
     }
 
@@ -538,11 +539,11 @@ private slots:
         QSignalSpy changed(window, &MainWindow::historyChanged);
         QSignalSpy variables(window, &MainWindow::variablesChanged);
         if (command == QLatin1String("reset"))
-            window->clearSession();
+            window->calculation()->clearSession();
         else if (command == QLatin1String("menu"))
             QVERIFY(triggerMenuAction(window->currentDisplay(), -1, QStringLiteral("Clear History")));
         else
-            window->clearHistory();
+            window->calculation()->clearHistory();
 
         QCOMPARE(responder.titles.size(), asked ? 1 : 0);
         if (asked && command == QLatin1String("reset")) {
@@ -573,10 +574,10 @@ private slots:
     void clearOnEmptyAsksNothing()
     {
         ModalResponder responder([](QWidget *top) { answerBox(top, QStringLiteral("No")); });
-        window->clearHistory();
+        window->calculation()->clearHistory();
         QCOMPARE(responder.titles.size(), 0);
         // The built-in variables are always there: Reset still asks.
-        window->clearSession();
+        window->calculation()->clearSession();
         QCOMPARE(responder.titles, QStringList{QStringLiteral("Reset")});
     }
 
@@ -636,15 +637,15 @@ private slots:
         e->setCursorPosition(int(before.size()));
 
         if (command == QLatin1String("function"))
-            window->insertFunctionIntoEditor(argument);
+            window->calculation()->insertFunctionIntoEditor(argument);
         else if (command == QLatin1String("constant"))
-            window->insertConstantIntoEditor(argument);
+            window->calculation()->insertConstantIntoEditor(argument);
         else if (command == QLatin1String("variable"))
-            window->insertVariableIntoEditor(argument);
+            window->calculation()->insertVariableIntoEditor(argument);
         else if (command == QLatin1String("history"))
-            window->insertHistoryExpressionIntoEditor(argument);
+            window->calculation()->insertHistoryExpressionIntoEditor(argument);
         else
-            window->insertTextIntoEditor(argument);
+            window->calculation()->insertTextIntoEditor(argument);
         QCOMPARE(e->text(), after);
         QCOMPARE(e->cursorPosition(), cursor);
         QVERIFY(e->isAutoCompletionEnabled());
@@ -661,7 +662,7 @@ private slots:
     void typedKeys()
     {
         KeyRecorder recorder;
-        window->typeTextIntoEditor(&recorder, QStringLiteral("1+(a"));
+        window->calculation()->typeTextIntoEditor(&recorder, QStringLiteral("1+(a"));
         QCOMPARE(recorder.presses.size(), 4);
         const int keys[] = {Qt::Key_1, Qt::Key_Plus, Qt::Key_ParenLeft, Qt::Key_unknown};
         const QString texts = QStringLiteral("1+(a");
@@ -673,13 +674,13 @@ private slots:
             QVERIFY(!p.autoRepeat);
             QCOMPARE(p.count, 1);
         }
-        window->typeTextIntoEditor(nullptr, QStringLiteral("1"));
-        window->typeTextIntoEditor(&recorder, QString());
+        window->calculation()->typeTextIntoEditor(nullptr, QStringLiteral("1"));
+        window->calculation()->typeTextIntoEditor(&recorder, QString());
         QCOMPARE(recorder.presses.size(), 4);
 
         // Into the editor, the keys follow the typing rules.
         window->currentEditor()->setText(QString());
-        window->typeTextIntoEditor(window->currentEditor(), QStringLiteral("12"));
+        window->calculation()->typeTextIntoEditor(window->currentEditor(), QStringLiteral("12"));
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("12"));
     }
 
@@ -687,14 +688,14 @@ private slots:
     {
         Editor *e = window->currentEditor();
         e->setText(QStringLiteral("1+2"));
-        window->selectEditorExpression();
+        window->calculation()->selectEditorExpression();
         QCOMPARE(e->textCursor().selectedText(), QStringLiteral("1+2"));
-        window->wrapSelection();
+        window->calculation()->wrapSelection();
         QCOMPARE(e->text(), QStringLiteral("(1+2)"));
-        window->clearEditor();
+        window->calculation()->clearEditor();
         QCOMPARE(e->text(), QString());
         e->setText(QStringLiteral("4"));
-        window->clearEditorAndBitfield();
+        window->calculation()->clearEditorAndBitfield();
         QCOMPARE(e->text(), QString());
     }
 
@@ -705,10 +706,10 @@ private slots:
         Evaluator *evaluator = window->currentEvaluator();
         QVERIFY(evaluator->hasVariable(QStringLiteral("x")));
         QVERIFY(evaluator->hasUserFunction(QStringLiteral("f")));
-        window->deleteVariables();
+        window->calculation()->deleteVariables();
         QVERIFY(!evaluator->hasVariable(QStringLiteral("x")));
         QVERIFY(evaluator->hasUserFunction(QStringLiteral("f")));
-        window->deleteUserFunctions();
+        window->calculation()->deleteUserFunctions();
         QVERIFY(!evaluator->hasUserFunction(QStringLiteral("f")));
         QCOMPARE(window->currentSession()->historySize(), 2);
     }
@@ -729,7 +730,7 @@ private slots:
         QFETCH(QString, copied);
         enter(window, line);
         QGuiApplication::clipboard()->clear();
-        window->copyResultToClipboard();
+        window->calculation()->copyResultToClipboard();
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 

@@ -17,15 +17,17 @@
 #include "docks/definitionlists.h"
 #include "docks/functionswidget.h"
 #include "docks/historywidget.h"
+#include "dockwindowtestsupport.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "markingtranslator.h"
 #include "session.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
-#include "dockwindowtestsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -384,7 +386,7 @@ private slots:
         enter(w, QStringLiteral("1+1"));
         QTRY_COMPARE(history->listWidget()->count(), 1);
         Evaluator *before = w->currentEvaluator();
-        w->openNewSessionTab();
+        w->panes()->openNewSessionTab();
         QVERIFY(w->currentEvaluator() != before);
         QCOMPARE(history->listWidget()->count(), 0);
         QCOMPARE(variables->evaluator(), w->currentEvaluator());
@@ -416,7 +418,7 @@ private slots:
         enter(w, QStringLiteral("qq = 5"));
         list->updateList();
         QTRY_VERIFY(list->treeWidget()->topLevelItemCount() > 0);
-        w->deleteVariables();
+        w->calculation()->deleteVariables();
         QCOMPARE(list->treeWidget()->topLevelItemCount(), 0);
     }
 

@@ -9,6 +9,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
@@ -232,7 +233,7 @@ private slots:
         QVERIFY(dock);
         const int cycle = setFocusCycleTarget(listOf(dock));
         const int input = setFocusedDockInput(fieldOf(dock));
-        window->insertConstantIntoEditor(QStringLiteral("2.5"));
+        window->calculation()->insertConstantIntoEditor(QStringLiteral("2.5"));
         QVERIFY(!paneFocus().focusCycleTarget);
         QVERIFY(!paneFocus().focusedDockInput);
         QCOMPARE(paneFocus().focusCycleGeneration, cycle + 1);

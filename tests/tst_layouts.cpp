@@ -20,6 +20,7 @@
 #include "sessionfiles.h"
 #include "settings.h"
 #include "tabs/panetree.h"
+#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -208,7 +209,7 @@ private slots:
         for (int i = 0; i < 40; ++i)
             enter(first, QStringLiteral("%1*2").arg(i));
         // A tab that no pane shows, with content on disk.
-        first->openNewSessionTab();
+        first->panes()->openNewSessionTab();
         const QString hidden = first->currentSession()->name;
         enter(first, QStringLiteral("7*6"));
         first->showSessionByName(first->currentDisplay(), left);

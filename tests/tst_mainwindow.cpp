@@ -2,18 +2,22 @@
 // session file, errors go to the state label, earlier calculations can be
 // edited, and the session comes back in a new window after the shutdown
 // path. Runs offscreen with its own data folders (test mode).
+#include "appearance/menuappearance.h"
+#include "appearance/themecolors.h"
 #include "atomicfile.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "evaluator.h"
 #include "keypad/customkeypaddialog.h"
 #include "keypad/keypad.h"
-#include "evaluator.h"
-#include "layouttestsupport.h"
-#include "mainwindow/mainwindow.h"
 #include "keys/actionregistry.h"
+#include "layouttestsupport.h"
+#include "mainwindow/calculationflow.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/unsavedfiles.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
+#include "popups/popups.h"
 #include "quantityformatting.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -21,9 +25,6 @@
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
-#include "appearance/menuappearance.h"
-#include "appearance/themecolors.h"
-#include "popups/popups.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,7 +46,7 @@
 class MainWindowTestAccess
 {
 public:
-    static bool autoAnsArmed(MainWindow *w) { return w->autoAnsArmed; }
+    static bool autoAnsArmed(MainWindow *w) { return w->calculation()->isAutoAnsArmed(); }
     static bool saveTimerActive(MainWindow *w) { return w->persistence->isSaveTimerActive(); }
     static void applyTheme(MainWindow *w) { w->applyThemeToPanes(); }
     static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
@@ -505,9 +506,9 @@ private slots:
             enter(window, line);
         Session *s = window->currentSession();
         QCOMPARE(s->historySize(), 5);
-        const QList<HistoryEntry> before = window->historySnapshot();
-        window->startHistoryEntryEdit(1);
-        QVERIFY(window->isEditingHistoryEntry());
+        const QList<HistoryEntry> before = window->calculation()->historySnapshot();
+        window->calculation()->startHistoryEntryEdit(1);
+        QVERIFY(window->calculation()->isEditingHistoryEntry());
         QCOMPARE(window->stateLabel()->text(),
                  QStringLiteral("Editing calculation. Press Esc twice to cancel."));
         window->currentEditor()->setText(QStringLiteral("y=x-2"));
@@ -516,7 +517,7 @@ private slots:
         QVERIFY2(window->stateLabel()->text().startsWith(
                      QStringLiteral("Could not recalculate from calculation 4: ")),
                  qPrintable(window->stateLabel()->text()));
-        QVERIFY(window->isEditingHistoryEntry());
+        QVERIFY(window->calculation()->isEditingHistoryEntry());
         QCOMPARE(s->historySize(), 5);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(s->historyEntry(i).expression(), before.at(i).expression());
@@ -527,7 +528,7 @@ private slots:
         // A working edit replays the rest and leaves edit mode.
         window->currentEditor()->setText(QStringLiteral("y=x+1"));
         QTest::keyClick(window->currentEditor(), Qt::Key_Return);
-        QVERIFY(!window->isEditingHistoryEntry());
+        QVERIFY(!window->calculation()->isEditingHistoryEntry());
         QCOMPARE(s->historyEntry(1).expression(), QStringLiteral("y=x+1"));
         QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("z")).value), QStringLiteral("7"));
     }
@@ -535,12 +536,12 @@ private slots:
     void escapeTwiceCancelsEdit()
     {
         enter(window, QStringLiteral("1+1"));
-        window->startHistoryEntryEdit(0);
+        window->calculation()->startHistoryEntryEdit(0);
         QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
         QVERIFY(!window->stateLabel()->isVisible());
-        QVERIFY(window->isEditingHistoryEntry());
+        QVERIFY(window->calculation()->isEditingHistoryEntry());
         QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
-        QVERIFY(!window->isEditingHistoryEntry());
+        QVERIFY(!window->calculation()->isEditingHistoryEntry());
         QCOMPARE(window->currentEditor()->text(), QString());
     }
 
@@ -549,10 +550,10 @@ private slots:
         enter(window, QStringLiteral("1"));
         int failed = 7;
         QString error;
-        QVERIFY(!window->recalculateHistoryFrom(window->historySnapshot(), 2, &failed, &error));
+        QVERIFY(!window->calculation()->recalculateHistoryFrom(window->calculation()->historySnapshot(), 2, &failed, &error));
         QCOMPARE(error, QStringLiteral("Invalid recalculation start index"));
         QCOMPARE(failed, -1);
-        QVERIFY(window->recalculateHistoryFrom(window->historySnapshot(), 1, &failed, &error));
+        QVERIFY(window->calculation()->recalculateHistoryFrom(window->calculation()->historySnapshot(), 1, &failed, &error));
     }
 
     void sessionComesBackAfterShutdown()
@@ -956,7 +957,7 @@ private slots:
         settings->applyNumberFormatStyle();
         Editor *e = window->currentEditor();
         if (edit) {
-            window->startHistoryEntryEdit(0);
+            window->calculation()->startHistoryEntryEdit(0);
         } else {
             e->setFocus();
             QTest::keyClick(e, Qt::Key_Up);
@@ -964,7 +965,7 @@ private slots:
         QCOMPARE(e->text(), recalled);
         QTest::keyClick(e, Qt::Key_Return);
         if (edit) {
-            QVERIFY(!window->isEditingHistoryEntry());
+            QVERIFY(!window->calculation()->isEditingHistoryEntry());
             QCOMPARE(s->historySize(), lines.size());
             for (int i = 0; i < values.size(); ++i)
                 QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(i).result()), values.at(i));

@@ -6,6 +6,7 @@
 // and the chrome: tabs, window titles and the active-pane marker.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
@@ -72,7 +73,7 @@ public:
     static QSplitter *splitter(MainWindow *w) { return w->centralSplitter; }
     static void connectPane(MainWindow *w, ResultDisplay *d, Editor *e) { w->connectPaneSignals(d, e); }
     static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
-    static void startEdit(MainWindow *w, int index) { w->startHistoryEntryEdit(index); }
+    static void startEdit(MainWindow *w, int index) { w->calculation()->startHistoryEntryEdit(index); }
     static void updateTabs(MainWindow *w) { w->updateSessionTabs(); }
     static QHash<ResultDisplay *, QString> &shown(MainWindow *w) { return w->paneShownSession; }
     static QHash<ResultDisplay *, QStringList> &tabs(MainWindow *w) { return w->paneTabNames; }
@@ -302,13 +303,13 @@ private slots:
         window->setActivePane(d, e, true);
         enter(e, QStringLiteral("6*7"));
         Access::startEdit(window, 0);
-        QVERIFY(window->isEditingHistoryEntry());
+        QVERIFY(window->calculation()->isEditingHistoryEntry());
         QVERIFY(window->stateLabel()->isVisible());
         emit e->escapePressed();
         QVERIFY(!window->stateLabel()->isVisible());
-        QVERIFY(window->isEditingHistoryEntry());
+        QVERIFY(window->calculation()->isEditingHistoryEntry());
         emit e->escapePressed();
-        QVERIFY(!window->isEditingHistoryEntry());
+        QVERIFY(!window->calculation()->isEditingHistoryEntry());
     }
 
     void nullPaneConnectsNothing()
@@ -420,9 +421,9 @@ private slots:
         enter(window->currentEditor(), QStringLiteral("1+2"));
         Access::addTab(window, d, QStringLiteral("B"));
         Access::startEdit(window, 0);
-        QVERIFY(window->isEditingHistoryEntry());
+        QVERIFY(window->calculation()->isEditingHistoryEntry());
         barOf(window, d)->setCurrentIndex(1);
-        QVERIFY(!window->isEditingHistoryEntry());
+        QVERIFY(!window->calculation()->isEditingHistoryEntry());
         QCOMPARE(d->currentEditedEntry(), -1);
     }
 

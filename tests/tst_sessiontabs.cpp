@@ -8,16 +8,17 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "quantity.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "sessiontabtestsupport.h"
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessioncontent.h"
-#include "layouttestsupport.h"
-#include "sessiontabtestsupport.h"
+#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -224,7 +225,7 @@ private slots:
         Access::addSession(window, QStringLiteral("Untitled-5"));
         Access::addSession(window, QStringLiteral("Untitled-3"));
         Access::addSession(window, QStringLiteral("Untitled-2"))->addHistoryEntry(entryOf("1+1", 2));
-        window->openNewSessionTab();
+        window->panes()->openNewSessionTab();
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-3"));
         QCOMPARE(window->paneSessionNames(window->currentDisplay()), (QStringList{"Untitled-1", "Untitled-3"}));
         QCOMPARE(window->sessionTable().size(), 4);
@@ -265,7 +266,7 @@ private slots:
             view.names.append(dialog->windowTitle());
             qobject_cast<QDialog *>(dialog)->reject();
         }});
-        window->showOpenSessionDialog();
+        window->panes()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(view.names, (QStringList{"A", "b", "c", "Untitled-1", "Open Session"}));
         QCOMPARE(view.current, QStringLiteral("Untitled-1"));
@@ -284,7 +285,7 @@ private slots:
         const QByteArray bytesB = fileBytes(pathB);
 
         ModalDriver driver({chooseEntry(QStringLiteral("A"))});
-        window->showOpenSessionDialog();
+        window->panes()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(window->currentSession()->name, QStringLiteral("A"));
         QCOMPARE(window->currentSession()->historySize(), 1);
@@ -307,7 +308,7 @@ private slots:
         QStringList seen;
         ModalDriver driver({chooseEntry(QStringLiteral("Alpha"), [path] { writeFile(path, "{\"$schema\": 1"); }),
                        answerBox(&seen, QMessageBox::Ok)});
-        window->showOpenSessionDialog();
+        window->panes()->showOpenSessionDialog();
         QTRY_VERIFY(driver.done());
         const QString told = seen.value(0);
         QVERIFY(told.startsWith(QStringLiteral("Open Session|Could not open session file")));
@@ -328,7 +329,7 @@ private slots:
         Access::setTabs(second, second->currentDisplay(), {second->currentSession()->name, QStringLiteral("Beta")});
 
         ModalDriver driver({chooseEntry(QStringLiteral("Beta"))});
-        window->showOpenSessionDialog();
+        window->panes()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(second->currentSession()->name, QStringLiteral("Beta"));
         QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-1"});
@@ -355,7 +356,7 @@ private slots:
             menu->setActiveAction(choice);
             QTest::keyClick(menu, Qt::Key_Return);
         }});
-        window->showLoadedSessionsMenu(QPoint(10, 10));
+        window->panes()->showLoadedSessionsMenu(QPoint(10, 10));
         QVERIFY(driver.done());
         QCOMPARE(entries, (QStringList{"Alpha", "beta", "gamma", "Untitled-1"}));
         QCOMPARE(checked, QStringList{"Untitled-1"});
@@ -410,7 +411,7 @@ private slots:
         ResultDisplay *d = window->currentDisplay();
         Access::setTabs(window, d, {"Untitled-1", name});
         window->showSessionByName(d, name);
-        window->closeCurrentSession();
+        window->panes()->closeCurrentSession();
         waitForPendingSaves();
         QCOMPARE(QFile::exists(sessionFilePath(name)), fileKept);
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
@@ -437,7 +438,7 @@ private slots:
             closeWindow(window);
             QVERIFY(!hasOtherOpenWindow(second));
         }
-        second->closeCurrentSession();
+        second->panes()->closeCurrentSession();
         settle();
         if (otherOpen) {
             QTRY_VERIFY(!closing);
@@ -447,7 +448,7 @@ private slots:
             QCOMPARE(second->sessionTable().keys(), QStringList{"Untitled-1"});
             QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-1"));
             QCOMPARE(second->paneSessionNames(second->currentDisplay()), QStringList{"Untitled-1"});
-            QCOMPARE(second->closedTabs().size(), 1);
+            QCOMPARE(second->panes()->closedTabs().size(), 1);
         }
         // The closed calculation is on disk.
         QTRY_COMPARE(storedExpressions(sessionFilePath(QStringLiteral("Untitled-2"))), QStringList{"2+2"});
@@ -468,10 +469,10 @@ private slots:
             window->showSessionByName(d, name);
             window->currentEditor()->setText(QStringLiteral("draft of ") + name);
             before.prepend(window->paneSessionNames(d));
-            window->closeCurrentSession();
+            window->panes()->closeCurrentSession();
         }
         QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "B"}));
-        QCOMPARE(window->closedTabs().size(), 3);
+        QCOMPARE(window->panes()->closedTabs().size(), 3);
 
         for (const QString &name : {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("C")}) {
             window->action(QStringLiteral("sessionReopen"))->trigger();
@@ -479,7 +480,7 @@ private slots:
             QCOMPARE(window->paneSessionNames(d), before.takeFirst());
             QCOMPARE(window->currentEditor()->text(), QStringLiteral("draft of ") + name);
         }
-        QVERIFY(window->closedTabs().isEmpty());
+        QVERIFY(window->panes()->closedTabs().isEmpty());
     }
 
     // A tab whose pane is gone comes back in the active pane.
@@ -488,10 +489,10 @@ private slots:
         ResultDisplay *first = window->currentDisplay();
         window->splitActivePane(Qt::Horizontal, true);
         enter(window, QStringLiteral("9+9"));
-        window->closeCurrentSession();
+        window->panes()->closeCurrentSession();
         settle();
         QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{first});
-        window->restoreClosedSessionTab();
+        window->panes()->restoreClosedSessionTab();
         // At its old position in the active pane's tabs.
         QCOMPARE(window->paneSessionNames(first), (QStringList{"Untitled-2", "Untitled-1"}));
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-2"));
@@ -505,15 +506,15 @@ private slots:
         Access::addSession(window, QStringLiteral("Secret"), true)->addHistoryEntry(entryOf("8+8", 16));
         Access::setTabs(window, d, {"Untitled-1", "Regular", "Secret"});
         window->showSessionByName(d, QStringLiteral("Regular"));
-        window->closeCurrentSession();
+        window->panes()->closeCurrentSession();
         window->showSessionByName(d, QStringLiteral("Secret"));
-        window->closeCurrentSession();
+        window->panes()->closeCurrentSession();
         // The private session is gone with its tab.
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Secret")));
-        QCOMPARE(window->closedTabs().size(), 1);
-        window->restoreClosedSessionTab();
+        QCOMPARE(window->panes()->closedTabs().size(), 1);
+        window->panes()->restoreClosedSessionTab();
         QCOMPARE(window->currentSession()->name, QStringLiteral("Regular"));
-        window->restoreClosedSessionTab();
+        window->panes()->restoreClosedSessionTab();
         QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
     }
 
@@ -547,7 +548,7 @@ private slots:
             else
                 box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No)->click();
         }});
-        window->deleteCurrentSession();
+        window->panes()->deleteCurrentSession();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringLiteral("Delete Session|Are you sure you want to delete this session?"));
         QCOMPARE(QFile::exists(path), !deleted);
@@ -576,7 +577,7 @@ private slots:
         window->startDeferredSave();
 
         ModalDriver driver({answerBox(nullptr, QMessageBox::Yes)});
-        window->deleteCurrentSession();
+        window->panes()->deleteCurrentSession();
         QVERIFY(driver.done());
         QTest::qWait(500);
         waitForPendingSaves();

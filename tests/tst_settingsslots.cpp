@@ -10,9 +10,10 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "engineletters.h"
-#include "layouttestsupport.h"
-#include "mainwindow/mainwindow.h"
 #include "keys/actionregistry.h"
+#include "layouttestsupport.h"
+#include "mainwindow/calculationflow.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/windowpersistence.h"
 #include "quantitymath.h"
 #include "session.h"
@@ -448,7 +449,7 @@ private slots:
             dialog->setIntValue(entered);
             dialog->accept();
         });
-        w->setHistorySizeLimit();
+        w->calculation()->setHistorySizeLimit();
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(w->currentSession()->historySizeLimit, limit);
         QCOMPARE(Access::saveRequested(w), saveStarted);

@@ -13,6 +13,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
@@ -102,7 +103,7 @@ private slots:
     {
         MainWindow *a = first();
         QCOMPARE(a->currentSession()->name, QStringLiteral("Untitled-1"));
-        a->openNewSessionTab();
+        a->panes()->openNewSessionTab();
         QCOMPARE(a->currentSession()->name, QStringLiteral("Untitled-2"));
         QCOMPARE(a->sessionTable().keys(), (QStringList{QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2")}));
         QCOMPARE(a->paneSessionNames(a->currentDisplay()),
@@ -195,7 +196,7 @@ private slots:
         QCOMPARE(a->createNewWindow(true), nullptr);
         QCOMPARE(WindowRegistry::liveWindows().size(), 1);
         // No new tab either.
-        a->openNewSessionTab();
+        a->panes()->openNewSessionTab();
         QCOMPARE(a->sessionTable().size(), 1);
     }
 

@@ -14,17 +14,18 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
-#include "mainwindow/mainwindow.h"
 #include "keys/actionregistry.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "sessiontabtestsupport.h"
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
+#include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
-#include "sessiontabtestsupport.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -69,7 +70,7 @@ public:
     }
     static void setSizeRestorePending(MainWindow *w, bool pending) { w->sizeRestorePending = pending; }
     static QString shown(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
-    static void syncPrivacyAction(MainWindow *w) { w->syncPrivacyAction(); }
+    static void syncPrivacyAction(MainWindow *w) { w->panes()->syncPrivacyAction(); }
 };
 
 using Access = MainWindowTestAccess;
@@ -219,7 +220,7 @@ private slots:
         Access::addTab(window, d, QStringLiteral("Beta"));
         Access::addTab(window, d, QStringLiteral("Gamma"));
         SessionTabBar *bar = barOf(window, d);
-        QVERIFY(window->moveSessionTab(bar, bar, name, index));
+        QVERIFY(window->panes()->moveSessionTab(bar, bar, name, index));
         QCOMPARE(window->paneSessionNames(d), order);
         QCOMPARE(Access::shown(window, d), QStringLiteral("Untitled-1"));
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
@@ -247,7 +248,7 @@ private slots:
         const QString moving = lastTab ? QStringLiteral("Untitled-2") : QStringLiteral("Beta");
         ResultDisplay *source = lastTab ? second : first;
         ResultDisplay *target = lastTab ? first : second;
-        window->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone::Centre));
+        window->panes()->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone::Centre));
         settle();
         QVERIFY(window->paneSessionNames(target).contains(moving));
         QCOMPARE(Access::shown(window, target), moving);
@@ -264,7 +265,7 @@ private slots:
         }
         // A drop on the centre of the pane the tab came from changes nothing.
         const QStringList before = window->paneSessionNames(target);
-        window->moveSessionTabToNewSplit(barOf(window, target), target, moving, pointIn(target, DropZone::Centre));
+        window->panes()->moveSessionTabToNewSplit(barOf(window, target), target, moving, pointIn(target, DropZone::Centre));
         QCOMPARE(window->paneSessionNames(target), before);
     }
 
@@ -290,7 +291,7 @@ private slots:
         sizes = root->sizes();
         const int c = sizes.at(1);
         QCOMPARE(c % 2, 1);
-        window->moveSessionTabToNewSplit(barOf(window, upper), lower, QStringLiteral("Beta"),
+        window->panes()->moveSessionTabToNewSplit(barOf(window, upper), lower, QStringLiteral("Beta"),
                                          pointIn(lower, DropZone::Top));
         settle();
         QCOMPARE(paneTreeText(Access::root(window)), QStringLiteral("H[V[Untitled-1,Beta,Untitled-2]]"));
@@ -336,7 +337,7 @@ private slots:
         ResultDisplay *source = moving == QLatin1String("Beta") ? upper : window->paneDisplays().at(1);
         Session *object = window->sessionTable().value(moving);
         settle();
-        window->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone(zone)));
+        window->panes()->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone(zone)));
         settle();
         QCOMPARE(paneTreeText(Access::root(window)), tree);
         QCOMPARE(window->sessionTable().value(moving), object);
@@ -370,9 +371,9 @@ private slots:
         QCOMPARE(other->currentSession()->name, QStringLiteral("Untitled-2"));
         ResultDisplay *target = other->currentDisplay();
         if (how == QLatin1String("bar"))
-            QVERIFY(other->moveSessionTab(barOf(window, source), barOf(other, target), QStringLiteral("Beta"), 0));
+            QVERIFY(other->panes()->moveSessionTab(barOf(window, source), barOf(other, target), QStringLiteral("Beta"), 0));
         else
-            other->moveSessionTabToNewSplit(barOf(window, source), target, QStringLiteral("Beta"),
+            other->panes()->moveSessionTabToNewSplit(barOf(window, source), target, QStringLiteral("Beta"),
                                             pointIn(target, how == QLatin1String("centre") ? DropZone::Centre
                                                                                            : DropZone::Right));
         settle();
@@ -400,9 +401,9 @@ private slots:
         MainWindow *other = otherWindow();
         Session *own = Access::addTab(other, other->currentDisplay(), QStringLiteral("beta"), {QStringLiteral("2+2")});
         const QStringList before = other->paneSessionNames(other->currentDisplay());
-        QVERIFY(!other->moveSessionTab(barOf(window, source), barOf(other, other->currentDisplay()),
+        QVERIFY(!other->panes()->moveSessionTab(barOf(window, source), barOf(other, other->currentDisplay()),
                                        QStringLiteral("Beta"), 0));
-        other->moveSessionTabToNewSplit(barOf(window, source), other->currentDisplay(), QStringLiteral("Beta"),
+        other->panes()->moveSessionTabToNewSplit(barOf(window, source), other->currentDisplay(), QStringLiteral("Beta"),
                                         pointIn(other->currentDisplay(), DropZone::Right));
         settle();
         QCOMPARE(window->sessionTable().value(QStringLiteral("Beta")), beta);
@@ -430,7 +431,7 @@ private slots:
         QCOMPARE(window->currentDisplay(), first);
 
         MainWindow *other = otherWindow();
-        QVERIFY(other->moveSessionTab(barOf(window, second), barOf(other, other->currentDisplay()),
+        QVERIFY(other->panes()->moveSessionTab(barOf(window, second), barOf(other, other->currentDisplay()),
                                       QStringLiteral("Beta"), 1));
         settle();
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
@@ -467,11 +468,11 @@ private slots:
         Session *original = window->currentSession();
         MainWindow *target = nullptr;
         if (tearOff) {
-            target = window->tearOffSessionTab(barOf(window, source), QStringLiteral("Untitled-1"), QPoint(500, 400));
+            target = window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Untitled-1"), QPoint(500, 400));
             extra.adopt(target);
         } else {
             target = otherWindow();
-            QVERIFY(target->moveSessionTab(barOf(window, source), barOf(target, target->currentDisplay()),
+            QVERIFY(target->panes()->moveSessionTab(barOf(window, source), barOf(target, target->currentDisplay()),
                                            QStringLiteral("Untitled-1"), 0));
         }
         settle();
@@ -498,7 +499,7 @@ private slots:
         ResultDisplay *source = window->currentDisplay();
         Access::addTab(window, source, QStringLiteral("Beta"), {QStringLiteral("9-3")});
         const QPoint pointer(600, 420);
-        MainWindow *torn = window->tearOffSessionTab(barOf(window, source), QStringLiteral("Beta"), pointer);
+        MainWindow *torn = window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Beta"), pointer);
         extra.adopt(torn);
         settle();
         QVERIFY(torn);
@@ -511,7 +512,7 @@ private slots:
         QCOMPARE(window->paneSessionNames(source), QStringList{"Untitled-1"});
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
         // A name the bar's pane does not list opens nothing.
-        QCOMPARE(window->tearOffSessionTab(barOf(window, source), QStringLiteral("Gamma"), pointer), nullptr);
+        QCOMPARE(window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Gamma"), pointer), nullptr);
     }
 
     // While the target window corrects its restored size, drops on it do
@@ -523,8 +524,8 @@ private slots:
         window->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *second = window->currentDisplay();
         Access::setSizeRestorePending(window, true);
-        QVERIFY(!window->moveSessionTab(barOf(window, d), barOf(window, second), QStringLiteral("Beta"), 0));
-        window->moveSessionTabToNewSplit(barOf(window, d), second, QStringLiteral("Beta"),
+        QVERIFY(!window->panes()->moveSessionTab(barOf(window, d), barOf(window, second), QStringLiteral("Beta"), 0));
+        window->panes()->moveSessionTabToNewSplit(barOf(window, d), second, QStringLiteral("Beta"),
                                          pointIn(second, DropZone::Right));
         Access::setSizeRestorePending(window, false);
         QCOMPARE(window->paneDisplays().size(), 2);
@@ -562,7 +563,7 @@ private slots:
             list->setCurrentItem(found.first());
             w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
         }});
-        window->showOpenSessionDialog();
+        window->panes()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(holders(QStringLiteral("Gamma")), 1);
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Gamma")));
@@ -602,7 +603,7 @@ private slots:
         MainWindow *other = otherWindow();
         QStringList seen;
         ModalDriver driver({answerName(answer, &seen)});
-        window->showRenameSessionDialog();
+        window->panes()->showRenameSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Rename Session|Alpha"});
         QCOMPARE(alpha->name, expected);
@@ -648,7 +649,7 @@ private slots:
         ModalDriver driver({answerName(answer, &seen), answerBox(&seen, QMessageBox::Ok), answerName(QString(), &seen)});
         if (failWrite)
             setAtomicWriteFailure(AtomicWriteFailure::FailedFlush);
-        window->showRenameSessionDialog();
+        window->panes()->showRenameSessionDialog();
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QVERIFY(driver.done());
         const QString shownMessage =
@@ -680,13 +681,13 @@ private slots:
         QFETCH(bool, isPrivate);
         QFETCH(QString, proposal);
         if (isPrivate)
-            window->showNewPrivateSession();
+            window->panes()->showNewPrivateSession();
         enter(window, QStringLiteral("7+1"));
         settle();
         Session *original = window->currentSession();
         QStringList seen;
         ModalDriver driver({answerName(proposal, &seen)});
-        window->showDuplicateSessionDialog();
+        window->panes()->showDuplicateSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Clone Session|" + proposal});
         Session *clone = window->currentSession();
@@ -726,7 +727,7 @@ private slots:
         ModalDriver driver({answerName(answer, &seen), answerBox(&seen, QMessageBox::Ok), answerName(QString(), &seen)});
         if (failWrite)
             setAtomicWriteFailure(AtomicWriteFailure::BeforeCommit);
-        window->showDuplicateSessionDialog();
+        window->panes()->showDuplicateSessionDialog();
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QVERIFY(driver.done());
         QCOMPARE(seen, (QStringList{"Clone Session|Untitled-1 (copy)", message, "Clone Session|Untitled-1 (copy)"}));
@@ -768,7 +769,7 @@ private slots:
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
             box->button(confirm ? QMessageBox::Yes : QMessageBox::Cancel)->click();
         }});
-        window->convertSessionPrivacy();
+        window->panes()->convertSessionPrivacy();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Make Session Private|The saved session Untitled-1 will be deleted. Its contents "
                                    "will stay open in a private session and will be discarded when that session is "
@@ -789,7 +790,7 @@ private slots:
     void keepPrivateSession()
     {
         MainWindow *other = otherWindow();
-        window->showNewPrivateSession();
+        window->panes()->showNewPrivateSession();
         enter(window, QStringLiteral("2+21"));
         settle();
         Session *p = window->currentSession();
@@ -801,7 +802,7 @@ private slots:
         for (MainWindow *w : {window, other})
             QCOMPARE(w->action(QStringLiteral("sessionConvertPrivacy"))->text(), QStringLiteral("Keep"));
 
-        window->convertSessionPrivacy();
+        window->panes()->convertSessionPrivacy();
         QVERIFY(!p->isPrivate);
         QCOMPARE(p->name, QStringLiteral("Untitled-3"));
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("Untitled-3"))), QStringList{"2+21"});
@@ -814,12 +815,12 @@ private slots:
     // Keep whose file cannot be written leaves the session private.
     void keepFailsWithMessage()
     {
-        window->showNewPrivateSession();
+        window->panes()->showNewPrivateSession();
         Session *p = window->currentSession();
         QStringList seen;
         ModalDriver driver({answerBox(&seen, QMessageBox::Ok)});
         setAtomicWriteFailure(AtomicWriteFailure::BeforeWrite);
-        window->convertSessionPrivacy();
+        window->panes()->convertSessionPrivacy();
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Keep Session|Could not save the session. It remains private."});
@@ -849,7 +850,7 @@ private slots:
                 }
                 w->close();
             }});
-            window->showSessionTabContextMenu(d, paneEditor(d), name, barOf(window, d)->mapToGlobal(QPoint(5, 5)));
+            window->panes()->showSessionTabContextMenu(d, paneEditor(d), name, barOf(window, d)->mapToGlobal(QPoint(5, 5)));
             return std::make_pair(entries, reopen);
         };
         auto [entries, reopen] = openMenu(QStringLiteral("Secret"));
@@ -862,13 +863,13 @@ private slots:
         QVERIFY(!reopen);
 
         // A private tab closed is not remembered; a regular one is.
-        window->closeCurrentSession();
+        window->panes()->closeCurrentSession();
         Access::syncPrivacyAction(window);
         QVERIFY(!window->action(QStringLiteral("sessionReopen"))->isEnabled());
         std::tie(entries, reopen) = openMenu(QStringLiteral("Beta"));
         QCOMPARE(entries.at(2), QStringLiteral("Make Private..."));
         QVERIFY(!reopen);
-        window->closeCurrentSession();
+        window->panes()->closeCurrentSession();
         std::tie(entries, reopen) = openMenu(QStringLiteral("Untitled-1"));
         QVERIFY(reopen);
         QVERIFY(window->action(QStringLiteral("sessionReopen"))->isEnabled());
@@ -891,7 +892,7 @@ private slots:
                 }
             w->close();
         }});
-        window->showSessionTabContextMenu(first, paneEditor(first), QStringLiteral("Untitled-1"),
+        window->panes()->showSessionTabContextMenu(first, paneEditor(first), QStringLiteral("Untitled-1"),
                                           barOf(window, first)->mapToGlobal(QPoint(5, 5)));
         settle();
         QCOMPARE(window->currentDisplay(), first);

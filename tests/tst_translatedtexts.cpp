@@ -16,6 +16,7 @@
 #include "markingtranslator.h"
 #include "modaltestsupport.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "units.h"
 #include "windowtestsupport.h"
@@ -376,28 +377,35 @@ private slots:
 
     void dialogTexts_data()
     {
+        // The object whose slot opens the dialog: the window, or the
+        // collaborator that holds the command.
+        using Receiver = std::function<QObject *(MainWindow *)>;
+        const Receiver onWindow = [](MainWindow *w) -> QObject * { return w; };
+        const Receiver onPanes = [](MainWindow *w) -> QObject * { return w->panes(); };
         QTest::addColumn<QByteArray>("slot");
-        QTest::newRow("About") << QByteArray("showAboutDialog");
-        QTest::newRow("App Diagnostics") << QByteArray("showDiagnosticsDialog");
-        QTest::newRow("Number Format") << QByteArray("showNumberFormatDialog");
-        QTest::newRow("Result Lines") << QByteArray("showResultSlotsDialog");
-        QTest::newRow("User Definitions") << QByteArray("showUserDefinitionsImportDialog");
-        QTest::newRow("Keyboard Shortcuts") << QByteArray("showKeyBindingsDialog");
-        QTest::newRow("Custom Keypad") << QByteArray("editCustomKeypad");
-        QTest::newRow("Rename Session") << QByteArray("showRenameSessionDialog");
-        QTest::newRow("Clone Session") << QByteArray("showDuplicateSessionDialog");
+        QTest::addColumn<Receiver>("receiver");
+        QTest::newRow("About") << QByteArray("showAboutDialog") << onWindow;
+        QTest::newRow("App Diagnostics") << QByteArray("showDiagnosticsDialog") << onWindow;
+        QTest::newRow("Number Format") << QByteArray("showNumberFormatDialog") << onWindow;
+        QTest::newRow("Result Lines") << QByteArray("showResultSlotsDialog") << onWindow;
+        QTest::newRow("User Definitions") << QByteArray("showUserDefinitionsImportDialog") << onWindow;
+        QTest::newRow("Keyboard Shortcuts") << QByteArray("showKeyBindingsDialog") << onWindow;
+        QTest::newRow("Custom Keypad") << QByteArray("editCustomKeypad") << onWindow;
+        QTest::newRow("Rename Session") << QByteArray("showRenameSessionDialog") << onPanes;
+        QTest::newRow("Clone Session") << QByteArray("showDuplicateSessionDialog") << onPanes;
     }
 
     void dialogTexts()
     {
         QFETCH(QByteArray, slot);
+        QFETCH(std::function<QObject *(MainWindow *)>, receiver);
         QList<Shown> shown;
         const QString name = QString::fromLatin1(QTest::currentDataTag());
         ModalResponder responder([&shown, name](QWidget *dialog) {
             collectWidget(dialog, name, shown);
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         });
-        QVERIFY(QMetaObject::invokeMethod(window, slot.constData()));
+        QVERIFY(QMetaObject::invokeMethod(receiver(window), slot.constData()));
         QCOMPARE(responder.titles.size(), 1);
         QVERIFY2(!shown.isEmpty(), "nothing shown");
         const QStringList unwrapped = unwrappedTexts(shown);

@@ -10,6 +10,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "quantityformatting.h"
 #include "session.h"
@@ -487,10 +488,10 @@ private slots:
         enter(window, QStringLiteral("2*g"));
         Session *s = window->currentSession();
         QCOMPARE(s->historySize(), 2);
-        window->startHistoryEntryEdit(0);
+        window->calculation()->startHistoryEntryEdit(0);
         window->currentEditor()->setText(QStringLiteral("g+3"));
         QTest::keyClick(window->currentEditor(), Qt::Key_Return);
-        QVERIFY2(!window->isEditingHistoryEntry(), qPrintable(window->stateLabel()->text()));
+        QVERIFY2(!window->calculation()->isEditingHistoryEntry(), qPrintable(window->stateLabel()->text()));
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("g+3"));
         QCOMPARE(formatted(s->historyEntry(0).result()), QStringLiteral("5"));
         QCOMPARE(formatted(s->historyEntry(1).result()), QStringLiteral("4"));

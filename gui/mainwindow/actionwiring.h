@@ -10,7 +10,9 @@
 //                commandTargetWindow(owner), whose edit actions are then
 //                brought in line (syncEditActions);
 //   Handler      a function of its own, given the owner, which mostly
-//                resolves the command target itself;
+//                resolves the command target itself; on the Owner and
+//                Target routes it is given that window instead (call: a
+//                member of one of the window's collaborators);
 //   Application  a function of the application object (quitting).
 // Every connection has the owner as context object (the application for
 // the Application route), so it ends with the window.
@@ -24,6 +26,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <variant>
 
@@ -93,6 +96,14 @@ struct ActionWiring {
 
     static std::span<const Row> menuTable() { return {menuRows, menuRowCount}; }
     static std::span<const Row> closingTable() { return {closingRows, closingRowCount}; }
+
+    // The member Slot of the window's collaborator that Get answers, as a
+    // Handler effect: (std::invoke(Get, w)->*Slot)().
+    template <auto Get, auto Slot>
+    static void call(MainWindow *w)
+    {
+        (std::invoke(Get, w)->*Slot)();
+    }
 
     // Makes the connections of rows for owner, in table order.
     static void connectRows(MainWindow *owner, std::span<const Row> rows);

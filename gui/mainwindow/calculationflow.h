@@ -1,13 +1,195 @@
-// The calculation flow of a main window: a typed line through the
-// evaluator into the history. This header holds what the window layer's
-// code shares of it.
+// The calculation flow of one main window: a typed line through the
+// evaluator into the history, an edit of an earlier entry with the
+// recalculation of what follows it, AutoAns, the bulk (multi-line)
+// evaluation that holds the change signals back until it ends, and the
+// history and editor commands (clearing, removing entries, an entry's
+// result settings, text put into the editor or copied out of it).
 //
-// Invariants: the settings in force are read once per call, as the current
-// evaluation context. Errors: none; nothing throws.
+// The flow acts on the window's current session, evaluator, editor and
+// display and reads the settings record without writing it. A line is
+// taken in named steps, in this order: normalise, edit an earlier entry,
+// evaluate, classify the assignment, store the entry, update the views,
+// reset the editor, note the history limit, save.
+//
+// Invariants: a CalculationFlow is a child of its window and lives as long
+// as it. At most one history entry is in edit (editingHistoryIndex, -1 for
+// none), and only while the window's current session has it. While a bulk
+// evaluation runs, the four content signals are held as pending flags and
+// go out once when it ends. Errors: evaluation and recalculation errors go
+// to the state label (held for the end of a bulk run); a declined question
+// changes nothing; out-of-range indices are ignored; nothing throws. GUI
+// thread only.
 #pragma once
 
+#include "historyentry.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class Editor;
 class Evaluator;
+class MainWindow;
+class Quantity;
+class Settings;
+enum class AutoCalcMessageKind;
+enum class HistoryRemoval;
+enum class KeypadPressEffect;
 
 // The built-in variables of evaluator (not null) under the settings in
 // force, and the engine's angle mode set to theirs.
 void defineBuiltIns(Evaluator *evaluator);
+// The evaluation context of an entry: its own fields over base.
+EvalContext entryEvalContext(EvalContext base, const HistoryEntryContext &context);
+// Rendered lines of an entry, formatted under the entry's own fields over
+// base; the process-wide settings stay as they are.
+QStringList historyResultLines(const HistoryEntry &entry, EvalContext base, Evaluator *evaluator);
+
+class CalculationFlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CalculationFlow(MainWindow *window);
+
+    // An earlier entry of the current session is being edited in the editor.
+    bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
+    // The next lone operator typed takes ans as its operand.
+    bool isAutoAnsArmed() const { return autoAnsArmed; }
+    // Replays `entries` from `start` into the current session; rolls back and
+    // reports the failing entry on an error.
+    bool recalculateHistoryFrom(const QList<HistoryEntry> &entries, int start, int *failedIndex,
+                                QString *errorText);
+    // The current session's entries, oldest first.
+    QList<HistoryEntry> historySnapshot() const;
+    // After a restore: AutoAns armed when the history was restored and the
+    // current session has entries.
+    void armAutoAnsAfterRestore(bool restoredHistory);
+    // No entry stays in edit (a switch of sessions): the mark goes from the
+    // display and the editor recalls history again.
+    void dropHistoryEdit();
+    // What a standard or a custom keypad button does, with its text.
+    void applyKeypadPress(KeypadPressEffect effect, const QString &text);
+    // One key press per character of text, sent at once to target.
+    void typeTextIntoEditor(QWidget *target, const QString &text);
+
+public slots:
+    void evaluateEditorExpression();
+    void startHistoryEntryEdit(int index);
+    void cancelHistoryEntryEdit();
+    void handleEditorTextChange();
+    void handleEditorEscapePressed();
+    void handleEditorSelectionChange();
+    // The preview of an editor; only the current editor's counts (from null
+    // counts as the current editor).
+    void handleAutoCalcMessageAvailable(const QString &message, AutoCalcMessageKind kind,
+                                        const QObject *from = nullptr);
+    void handleAutoCalcQuantityAvailable(const Quantity &quantity, const QObject *from = nullptr);
+    void handleBulkEvaluationStarted();
+    void handleBulkEvaluationFinished();
+    // The bits the user set in the bit field: inserted into the editor as a
+    // hexadecimal literal, left selected so that the next change replaces
+    // it, with the value shown in the state label.
+    void handleBitsChanged(const QString &bits);
+    void handleDisplaySelectionChange();
+    void clearEditor();
+    void clearEditorAndBitfield();
+    // Asks first unless "SkipClearSessionConfirmation" is on.
+    void clearHistory();
+    // Always asks; the global user definitions come back.
+    void clearSession();
+    void removeHistoryEntryAt(int index);
+    void removeHistoryEntriesAbove(int index);
+    void removeHistoryEntriesBelow(int index);
+    // The entry's result lines in the Calculation Settings dialog; the
+    // history is recalculated from the entry on OK.
+    void editHistoryEntryContext(int index);
+    void deleteVariables();
+    void deleteUserFunctions();
+    void insertTextIntoEditor(const QString &text);
+    void insertConstantIntoEditor(const QString &value);
+    void insertFunctionIntoEditor(const QString &name);
+    void insertHistoryExpressionIntoEditor(const QString &text);
+    void insertVariableIntoEditor(const QString &text);
+    void insertUserFunctionIntoEditor(const QString &text);
+    void insertUserUnitIntoEditor(const QString &text);
+    void selectEditorExpression();
+    void wrapSelection();
+    void copyResultToClipboard();
+    // Asks for the current session's history size limit (0: unlimited).
+    void setHistorySizeLimit();
+
+private:
+    // The typed line of one evaluation.
+    struct TypedLine {
+        QString typed;
+        QString normalized;
+        bool commentOnly = false;
+        // An earlier entry was in edit when the line was taken.
+        bool editingAtEntry = false;
+    };
+    // What a line evaluated to, under the settings of the moment.
+    struct Evaluation {
+        bool ok = false;
+        HistoryEntryContext context;
+        Quantity result;
+    };
+    // What a line that evaluated defines.
+    enum class Assignment { Function, Unit, Value, Dropped };
+
+    // The steps of evaluateEditorExpression, in the order they run.
+    bool contextReady() const;
+    TypedLine normalizeTypedLine() const;
+    // The line replaces the entry in edit and the history is recalculated
+    // from there (true), or the entry is gone and the edit ends, leaving the
+    // line to be entered anew (false).
+    bool editEarlierEntry(const TypedLine &line);
+    Evaluation evaluateLine(const TypedLine &line);
+    // A definition of a function or unit gets no value of its own; any
+    // other result without a value (not a comment) is dropped.
+    Assignment classifyAssignment(const TypedLine &line, Evaluation &done);
+    // Appends the entry with its rendered lines; true when it fills the
+    // last history slot.
+    bool storeEntry(const TypedLine &line, const Evaluation &done);
+    void updateViews(const TypedLine &line);
+    void resetEditor(const Quantity &result);
+    void noteHistoryLimit(bool fillsHistory);
+    void saveAfterCalculation();
+
+    // The change signals, or their pending flags during a bulk run.
+    void emitOrHoldHistoryChanged();
+    // During a bulk evaluation, remembers the first line that failed.
+    void noteBulkFailure(const QString &line, const QString &errorText);
+    // from is null or the window's current editor.
+    bool isCurrentEditor(const QObject *from) const;
+    // A Yes/No question box over the window (No the default and Escape);
+    // true when the user answered Yes.
+    bool confirmClearing(const QString &title, const QString &text, const QString &informative);
+    // The editor emptied and focused, the history edit ended.
+    void resetEditorAfterClearing();
+    // Removes entries relative to index; then the edit mark, AutoAns, the
+    // views and the save follow.
+    void removeHistoryEntries(HistoryRemoval kind, int index);
+    // Text inserted with the editor's completion off around it; the window
+    // is activated and the editor focused.
+    void insertWithoutCompletion(const QString &text, bool verbatim);
+    // The window activated and the editor focused after a keypad press.
+    void focusEditorAfterKeypadPress();
+
+    MainWindow *window;
+    const Settings *settings;
+    int editingHistoryIndex = -1;
+    bool autoAnsArmed = false;
+    bool bulkEvaluation = false;
+    // The first line of a bulk evaluation that did not enter the history and
+    // its error (empty for a line whose result was dropped): the line goes
+    // back into the editor and the error to the state label when the bulk ends.
+    std::optional<QString> bulkFirstFailedLine;
+    QString bulkFirstError;
+    bool pendingHistoryChanged = false;
+    bool pendingVariablesChanged = false;
+    bool pendingFunctionsChanged = false;
+    bool pendingUnitsChanged = false;
+};

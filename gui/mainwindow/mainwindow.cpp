@@ -20,6 +20,7 @@
 #include "shell/manualserver.h"
 #include "shell/versioncheck.h"
 #include "statusbar/windowsettings.h"
+#include "tabs/sessionpanes.h"
 #include "unsavedfiles.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
@@ -102,6 +103,10 @@ MainWindow::MainWindow(bool restoringArg)
     // The settings side: the steps of applySettings, the record's reset and
     // save, and the status choices.
     windowSettingsObject = new WindowSettings(this);
+    // The sessions and panes, then the calculation flow: typed lines,
+    // history edits and the history and editor commands.
+    sessionPanes = new SessionPanes(this);
+    calculationFlow = new CalculationFlow(this);
     connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
@@ -150,7 +155,7 @@ MainWindow::MainWindow(bool restoringArg)
     // current state.
     copySource = editor;
     syncEditActions();
-    syncPrivacyAction();
+    sessionPanes->syncPrivacyAction();
 
     // Apply the settings; for a restoring window this starts the restore.
     applySettings(true);
@@ -224,6 +229,12 @@ MainWindow::~MainWindow()
     const SessionTable owned = sessions;
     sessions.clear();
     qDeleteAll(owned);
+    // The collaborators go before the panes and docks, in reverse order of
+    // their creation.
+    delete calculationFlow;
+    calculationFlow = nullptr;
+    delete sessionPanes;
+    sessionPanes = nullptr;
 }
 
 void MainWindow::showWhenReady()

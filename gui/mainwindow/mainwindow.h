@@ -7,17 +7,11 @@
 // files of this folder:
 //   mainwindow.cpp              construction, destruction, showing,
 //                               further windows and closing
-//   mainwindow_calculation.cpp  the calculation flow, history edits,
-//                               AutoAns and bulk evaluation
+//   mainwindow_calculation.cpp  the history views' scroll restore and
+//                               recall memory, and Copy
 //   mainwindow_sessions.cpp     deferred saves, the single-session restore,
 //                               the layout restore and writer, shutdown
 //                               persistence
-//   mainwindow_tabs.cpp         the session tab commands: new, open, close,
-//                               reopen and delete; rename, clone, privacy
-//                               and the tab context menu
-//   mainwindow_tabmoves.cpp     session tabs moved by drag and drop between
-//                               panes and windows, and torn off into a new
-//                               window
 //   mainwindow_panes.cpp        the pane tree, switching between panes and
 //                               sessions, the session tabs, the active-pane
 //                               marker and the window title; splitting and
@@ -47,8 +41,12 @@
 //   statelabel.h                the state label over the active editor
 //   statusbar/windowsettings.h  the settings-only steps of applySettings,
 //                               the record's reset and save, status choices
-//   calculationflow.h           what the window's code shares of the
-//                               calculation flow (the built-in variables)
+//   calculationflow.h           the calculation flow, history edits,
+//                               AutoAns, bulk evaluation and the history
+//                               and editor commands
+//   tabs/sessionpanes.h         the session tab commands (new, open, close,
+//                               reopen, delete, rename, clone, privacy, the
+//                               tab context menu), closed tabs and tab moves
 //   globaldefinitions.h         the registry of global names every window
 //                               session honours
 //   layoutdocument.h            the session layout document, read and written
@@ -100,6 +98,7 @@
 class ActionRegistry;
 class QAbstractItemView;
 class BitFieldWidget;
+class CalculationFlow;
 class Constants;
 class Editor;
 class Evaluator;
@@ -123,6 +122,7 @@ class QVBoxLayout;
 class ResultDisplay;
 class Session;
 class SessionTabBar;
+class SessionPanes;
 class Settings;
 class WindowPersistence;
 class WindowSettings;
@@ -138,7 +138,6 @@ struct LayoutPaneNode;
 namespace UserDefinitions {
 struct RunCounts;
 }
-enum class HistoryRemoval;
 
 class MainWindow : public QMainWindow
 {
@@ -164,7 +163,11 @@ public:
     const WindowLifecycle *lifecycle() const { return &lifecycleState; }
     // The settings side: applySettings' steps, the record, the status choices.
     WindowSettings *windowSettings() const { return windowSettingsObject; }
-    bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
+    // The calculation flow: typed lines, history edits, the history and
+    // editor commands.
+    CalculationFlow *calculation() const { return calculationFlow; }
+    // The sessions and panes: the tab commands, closed tabs and tab moves.
+    SessionPanes *panes() const { return sessionPanes; }
     QAction *action(const QString &id) const { return actions.value(id); }
 
     // --- showing (start-up) ----------------------------------------------
@@ -172,13 +175,7 @@ public:
     void showWhenReady();
     void setVisible(bool visible) override;
 
-    // --- calculation flow ------------------------------------------------
-    // Replays `entries` from `start` into the current session; rolls back and
-    // reports the failing entry on an error.
-    bool recalculateHistoryFrom(const QList<HistoryEntry> &entries, int start,
-                                int *failedIndex, QString *errorText);
-    // The current session's entries, oldest first.
-    QList<HistoryEntry> historySnapshot() const;
+    // --- the history view's scroll ----------------------------------------
     void restoreDisplayScroll(int value);
 
     // --- sessions on disk ------------------------------------------------
@@ -262,16 +259,6 @@ signals:
     void menuAppearanceChanged();
 
 public slots:
-    void evaluateEditorExpression();
-    void startHistoryEntryEdit(int index);
-    void cancelHistoryEntryEdit();
-    void handleEditorTextChange();
-    void handleEditorEscapePressed();
-    void handleEditorSelectionChange();
-    void handleAutoCalcMessageAvailable(const QString &message, AutoCalcMessageKind kind);
-    void handleAutoCalcQuantityAvailable(const Quantity &quantity);
-    void handleBulkEvaluationStarted();
-    void handleBulkEvaluationFinished();
     void handleCopyAvailable(bool available);
     void flushDeferredSave();
     // A session write finished (any window's): the outcome for one of this
@@ -279,8 +266,6 @@ public slots:
     // failed session stays due for saving.
     void handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText);
     void copy();
-    void insertHistoryExpressionIntoEditor(const QString &text);
-    void handleDisplaySelectionChange();
     // Runs the Keyboard Shortcuts dialog; what it applies reaches every window.
     void showKeyBindingsDialog();
     // Gives the menus and actions their texts in the current language.
@@ -370,7 +355,6 @@ private:
     void connectFirstPaneActivation();
     void connectFirstPaneSignals();
     void syncEditActions();
-    void syncPrivacyAction();
     void applyThemeToPanes();
 
     // sessions on disk
@@ -419,17 +403,12 @@ private:
     // Leaves the active pane's session: pending save, draft and scroll.
     void leaveCurrentSession();
 
-    // calculation flow helpers
-    void emitOrHoldHistoryChanged();
     // restoreDisplayScroll for the display of any pane.
     void restorePaneScroll(ResultDisplay *paneDisplay, int value);
     // The history view's position when its editor began recalling earlier
     // expressions, put back when the recall returns to the draft.
     void rememberRecallScroll(ResultDisplay *paneDisplay);
     void restoreRecallScroll(ResultDisplay *paneDisplay);
-    // During a bulk evaluation, remembers the first line that failed.
-    void noteBulkFailure(const QString &line, const QString &errorText);
-    bool isCurrentEditorSender() const;
 
     // actions, menus and key bindings
     QAction *createKeyBindingAction(const QString &id);
@@ -460,25 +439,12 @@ private:
     Session *session = nullptr;
     SessionTable sessions;
     QWidget *copySource = nullptr;
-    int editingHistoryIndex = -1;
     WindowLifecycle lifecycleState;
     bool openPrivateTabAfterRestore = false;
     // The deferred save, the scroll memory and the start-up reads; a child
     // of the window.
     WindowPersistence *persistence = nullptr;
 
-    // calculation flow
-    bool autoAnsArmed = false;
-    bool bulkEvaluation = false;
-    // The first line of a bulk evaluation that did not enter the history and
-    // its error (empty for a line whose result was dropped): the line goes
-    // back into the editor and the error to the state label when the bulk ends.
-    std::optional<QString> bulkFirstFailedLine;
-    QString bulkFirstError;
-    bool pendingHistoryChanged = false;
-    bool pendingVariablesChanged = false;
-    bool pendingFunctionsChanged = false;
-    bool pendingUnitsChanged = false;
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
 
@@ -524,9 +490,6 @@ public:
     MainWindow *createNewWindow(bool activate);
     // Makes this window's interface match source (nothing for null).
     void copyUiStateFrom(const MainWindow *source);
-    // Opens a new untitled session in a tab of the active pane and makes it
-    // current; nothing once the window has persisted its state.
-    void openNewSessionTab();
 
 public slots:
     void showNewSessionWindow();
@@ -539,66 +502,22 @@ private:
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();
 
-    // ---- history and editor commands (mainwindow_commands.cpp) -----------
-    // Clearing and resetting the session, removing entries and changing an
-    // entry's result settings; inserting, typing, selecting, wrapping and
-    // copying editor text; the two number-format dialogs.
+    // ---- the dock text inputs and the two number-format dialogs
+    // (mainwindow_commands.cpp) ---------------------------------------------
 public:
-    // One key press per character of text, sent at once to target.
-    void typeTextIntoEditor(QWidget *target, const QString &text);
     // focused is a line edit inside one of the window's docks, or marked as
     // a dock text input.
     bool isDockTextInputFocused(const QWidget *focused) const;
 
 public slots:
-    void clearEditor();
-    void clearEditorAndBitfield();
-    // Asks first unless "SkipClearSessionConfirmation" is on.
-    void clearHistory();
-    // Always asks; the global user definitions come back.
-    void clearSession();
-    void removeHistoryEntryAt(int index);
-    void removeHistoryEntriesAbove(int index);
-    void removeHistoryEntriesBelow(int index);
-    // The entry's result lines in the Calculation Settings dialog; the
-    // history is recalculated from the entry on OK.
-    void editHistoryEntryContext(int index);
-    void deleteVariables();
-    void deleteUserFunctions();
-    void insertTextIntoEditor(const QString &text);
-    void insertConstantIntoEditor(const QString &value);
-    void insertFunctionIntoEditor(const QString &name);
-    void insertVariableIntoEditor(const QString &text);
-    void insertUserFunctionIntoEditor(const QString &text);
-    void insertUserUnitIntoEditor(const QString &text);
-    void selectEditorExpression();
-    void wrapSelection();
-    void copyResultToClipboard();
     void showNumberFormatDialog();
     void showResultSlotsDialog();
 
 private:
-    // A Yes/No question box over the window (No the default and Escape);
-    // true when the user answered Yes.
-    bool confirmClearing(const QString &title, const QString &text, const QString &informative);
-    // The editor emptied and focused, the history edit ended.
-    void resetEditorAfterClearing();
-    // Removes entries relative to index; then the edit mark, AutoAns, the
-    // views and the save follow.
-    void removeHistoryEntries(HistoryRemoval kind, int index);
-    // Text inserted with the editor's completion off around it; the window
-    // is activated and the editor focused.
-    void insertWithoutCompletion(const QString &text, bool verbatim);
     // What the result slots dialog applied to the settings.
     void handleResultSlotsApplied();
 
-    // ---- the bit field (mainwindow_calculation.cpp) ---------------------
-public slots:
-    // The bits the user set in the bit field: inserted into the editor as a
-    // hexadecimal literal, left selected so that the next change replaces
-    // it, with the value shown in the state label.
-    void handleBitsChanged(const QString &bits);
-
+    // ---- the bit field --------------------------------------------------
 private:
     // The bit-field dock's widget; null while the window has no bit-field dock.
     BitFieldWidget *bitField = nullptr;
@@ -804,33 +723,15 @@ private:
     void checkKeypadZoomAction();
     // The width of a window that has no saved geometry: the keypad's, or 640.
     int defaultWindowWidth() const;
-    // The window activated and the editor focused after a keypad press.
-    void focusEditorAfterKeypadPress();
-    // What a standard or a custom button does, with its text.
-    void applyKeypadPress(KeypadPressEffect effect, const QString &text);
 
     KeypadHolder keypadHolder;
     QWidget *&keypadContainer = keypadHolder.container;
     QHBoxLayout *&keypadLayout = keypadHolder.boxLayout;
     int geometryRestoreGeneration = 0;
 
-    // ---- splits and the session tab commands: new, open, close, reopen and
-    // delete (mainwindow_panes.cpp, mainwindow_tabs.cpp) ----------------------
+    // ---- splits, closing panes and the pane registries
+    // (mainwindow_panes.cpp) -------------------------------------------------
 public:
-    // A tab closed in this window, kept (regular sessions only, newest last)
-    // so that Reopen Closed Tab can bring it back where it was.
-    struct ClosedSessionTab {
-        QString name;
-        // the session file body at close time
-        QJsonObject body;
-        QString draftText;
-        // the pane it was closed in, and its position in that pane's tabs
-        // (-1: not listed)
-        QPointer<ResultDisplay> pane;
-        int index = -1;
-    };
-    const QList<ClosedSessionTab> &closedTabs() const { return closedSessionTabs; }
-
     // Splits the active pane; the new pane goes after it (right, below) or
     // before it, shows a fresh untitled session and becomes active.
     void splitActivePane(Qt::Orientation orientation, bool after);
@@ -841,20 +742,6 @@ public:
     void removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane);
     // Removes a pane whose sessions have gone elsewhere (never the last one).
     void removePane(ResultDisplay *paneDisplay);
-    // The lowest-numbered empty untitled session no pane lists, else a new
-    // untitled one named over every open window and the session files;
-    // made current when activate.
-    Session *createNewSession(bool activate);
-    // Shows the session `name` in the first pane of any window that lists it
-    // (this window first) and raises that window; false when none lists it.
-    bool activateOpenSessionFile(const QString &name);
-    // Renames the session object in every window's tables, tabs and closed
-    // tab records; no file is touched.
-    void renameSessionEverywhere(Session *target, const QString &name);
-    // Remembers a regular tab about to close for Reopen Closed Tab.
-    void rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name);
-    // Drops the private sessions that no pane lists and that are not current.
-    void discardHiddenPrivateSessions();
 
 public slots:
     void splitActivePaneLeft();
@@ -865,27 +752,8 @@ public slots:
     // ones lose their files), its private ones dropped; the only pane gets a
     // fresh untitled session instead.
     void closeCurrentPane();
-    void showNewSessionDialog();
-    void showNewPrivateSession();
-    // The "Open Session" dialog over the valid session files.
-    void showOpenSessionDialog();
-    // The active pane's sessions as a menu at globalPos; the chosen one
-    // becomes current.
-    void showLoadedSessionsMenu(const QPoint &globalPos);
-    void closeCurrentSession();
-    void restoreClosedSessionTab();
-    // Asks, then deletes the current session and its file.
-    void deleteCurrentSession();
 
 private:
-    // Shows the session `name` stored at path: where a pane lists it, else
-    // read anew from the file (into the current session only when that is
-    // `name`); false, with nothing changed, when the file does not read as a
-    // session.
-    bool openSessionFile(const QString &name, const QString &path);
-    // Removes the session's file once no deferred save and no write on its
-    // way can bring it back.
-    void removeSessionFileSafely(const QString &name);
     // The session leaves the window's table and scroll memory.
     void forgetSession(const QString &name);
     // Saves the regular sessions of names that have content and deletes the
@@ -896,8 +764,6 @@ private:
     void unregisterPane(ResultDisplay *paneDisplay);
     // The pane becomes the active one in place of a pane that goes away.
     void takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget);
-
-    QList<ClosedSessionTab> closedSessionTabs;
 
     // ---- help: the manual, the version check, About and diagnostics ------
     // (mainwindow_help.cpp)
@@ -1034,7 +900,6 @@ public slots:
     void setAlwaysOnTopEnabled(bool enabled);
     void setFullScreenEnabled(bool enabled);
     void setMenuBarVisible(bool visible);
-    void setHistorySizeLimit();
     void decreaseOpacity();
     void increaseOpacity();
     // The status bar and the menus its indicators open.
@@ -1077,61 +942,10 @@ private:
     WindowSettings *windowSettingsObject = nullptr;
     friend class WindowSettings;
 
-    // ---- rename, clone and private sessions, the tab context menu
-    // (mainwindow_tabs.cpp); moving session tabs by drag and drop between
-    // panes and windows (mainwindow_tabmoves.cpp) ------------------------------
-public:
-    // A session tab dropped on targetBar at index (the handler of a drop on
-    // a tab bar of this window). Within the window the tab moves (or is
-    // reordered on its own bar); from another window this window takes a
-    // copy of the session and the source window lets its own object go.
-    // Refused while the restored size is corrected, and when another
-    // window than the source holds a session of that name (ignoring case).
-    // True when the tab moved.
-    bool moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index);
-    // A session tab dropped on the content of target's pane at position
-    // (pane coordinates): the centre moves it into the pane, an edge splits
-    // a new pane off on that side.
-    void moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
-                                  const QPoint &position);
-    // A new pane beside target's pane (before or after it along orientation)
-    // shows the session `name`, which leaves the pane of sourceBar.
-    void splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
-                          Qt::Orientation orientation, bool after);
-    // A tab of bar dragged out of every window: a new window at globalPos
-    // takes the session. Answers the new window (null when none was made).
-    MainWindow *tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos);
-    // The context menu of the tab `name` of the pane at globalPos.
-    void showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name,
-                                   const QPoint &globalPos);
-
-public slots:
-    // Asks for a new name of the current session; the new file is written
-    // before the old one goes, and every window follows the name.
-    void showRenameSessionDialog();
-    // Asks for a name and opens a copy of the current session under it.
-    void showDuplicateSessionDialog();
-    // Make Private (asks first; the file goes) or Keep (a new "Untitled-N"
-    // file) for the current session.
-    void convertSessionPrivacy();
-
+    // ---- pane widgets -----------------------------------------------------
 private:
-    // The text of the pane's editor becomes the draft of the session the
-    // pane shows.
-    void capturePaneDraft(ResultDisplay *paneDisplay);
-    // The session `name` (a session of source, listed in its pane
-    // sourcePane) copied into this window under the same name; null, with
-    // nothing changed, when it is not there or a window other than source
-    // holds that name.
-    Session *adoptSessionCopy(MainWindow *source, ResultDisplay *sourcePane, const QString &name);
-    // The session `name` moved to another window leaves the pane; once no
-    // pane lists it the window forgets and deletes it.
-    void releaseMovedSession(ResultDisplay *paneDisplay, const QString &name);
     // A display and an editor for a new pane, looking like the given pane's.
     std::pair<ResultDisplay *, Editor *> createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor);
-    // Writes body (named `name`) to the session file of name through the
-    // checked atomic writer; false, with nothing on disk changed, on failure.
-    bool writeSessionBody(QJsonObject body, const QString &name);
 
     // ---- window appearance, the appearance settings and their presets
     // (mainwindow_appearance.cpp) ------------------------------------------
@@ -1276,6 +1090,12 @@ private:
     // The catalogue this window installed last, and Qt's beside it.
     QTranslator *translator = nullptr;
     QTranslator *qtTranslator = nullptr;
+
+private:
+    CalculationFlow *calculationFlow = nullptr;
+    SessionPanes *sessionPanes = nullptr;
+    friend class CalculationFlow;
+    friend class SessionPanes;
 };
 
 
@@ -1293,18 +1113,10 @@ void quitAskingAboutUnsavedFiles();
 // A session as the JSON export writes it (indented).
 QByteArray sessionJsonExport(Session &session);
 
-// Rendered lines of an entry, formatted under the entry's own settings.
-QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator);
-// The evaluation context of an entry: its own fields over the settings'.
-EvalContext entryEvalContext(const Settings *settings, const HistoryEntryContext &context);
 // Where a window of the given size, opened from a window whose frame is
 // sourceFrame, goes: 32 pixels right of and below that frame, or centred in
 // area when it would leave a non-empty area there.
 QPoint newWindowPosition(const QRect &sourceFrame, const QSize &size, const QRect &area);
-// The handler of New Tab: opens the tab, on the next turn of the event loop,
-// in the window the user works in (the active one, the focused one, the last
-// focused or tracked one), else in window.
-void openNewTabInTargetWindow(MainWindow *window);
 // Shows exactly the listed docks of the window (dock object names), hides
 // the others, and brings the View actions in line.
 void restoreOpenDocks(MainWindow *window, const QStringList &names);

@@ -12,6 +12,7 @@
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
@@ -136,7 +137,8 @@ void MainWindow::createConstantsDock(bool takeFocus)
     dock->setMinimumWidth(120);
     constantsDock = dock;
     ConstantsWidget *contents = dock->widget();
-    connect(contents, &ConstantsWidget::constantSelected, this, &MainWindow::insertConstantIntoEditor);
+    connect(contents, &ConstantsWidget::constantSelected, calculationFlow,
+            &CalculationFlow::insertConstantIntoEditor);
     connect(this, &MainWindow::radixCharacterChanged, contents, &ConstantsWidget::handleRadixCharacterChange);
     addDock(dock, takeFocus, Qt::RightDockWidgetArea);
     settings->constantsDockVisible = true;
@@ -150,7 +152,8 @@ void MainWindow::createFunctionsDock(bool takeFocus)
     auto *dock = newGenericDock<FunctionsWidget>(this, DockRow::Functions, QT_TRANSLATE_NOOP("MainWindow", "Functions"),
                                                  state);
     functionsDock = dock;
-    connect(dock->widget(), &FunctionsWidget::functionSelected, this, &MainWindow::insertFunctionIntoEditor);
+    connect(dock->widget(), &FunctionsWidget::functionSelected, calculationFlow,
+            &CalculationFlow::insertFunctionIntoEditor);
     addDock(dock, takeFocus, Qt::RightDockWidgetArea);
     settings->functionsDockVisible = true;
 }
@@ -163,8 +166,10 @@ void MainWindow::createVariablesDock(bool takeFocus)
                                                     QT_TRANSLATE_NOOP("MainWindow", "User Variables"));
     variablesDock = dock;
     VariableListWidget *list = dock->widget();
-    connect(list, &VariableListWidget::variableSelected, this, &MainWindow::insertVariableIntoEditor);
-    connect(list, &VariableListWidget::variableEdited, this, &MainWindow::insertTextIntoEditor);
+    connect(list, &VariableListWidget::variableSelected, calculationFlow,
+            &CalculationFlow::insertVariableIntoEditor);
+    connect(list, &VariableListWidget::variableEdited, calculationFlow,
+            &CalculationFlow::insertTextIntoEditor);
     list->setEvaluator(evaluator);
     connectListRefresh(DockRow::Variables, &MainWindow::variablesChanged);
     addDock(dock, takeFocus, Qt::RightDockWidgetArea);
@@ -181,8 +186,10 @@ void MainWindow::createUserFunctionsDock(bool takeFocus)
                                                         QT_TRANSLATE_NOOP("MainWindow", "User Functions"));
     userFunctionsDock = dock;
     UserFunctionListWidget *list = dock->widget();
-    connect(list, &UserFunctionListWidget::userFunctionSelected, this, &MainWindow::insertUserFunctionIntoEditor);
-    connect(list, &UserFunctionListWidget::userFunctionEdited, this, &MainWindow::insertUserFunctionIntoEditor);
+    connect(list, &UserFunctionListWidget::userFunctionSelected, calculationFlow,
+            &CalculationFlow::insertUserFunctionIntoEditor);
+    connect(list, &UserFunctionListWidget::userFunctionEdited, calculationFlow,
+            &CalculationFlow::insertUserFunctionIntoEditor);
     list->setEvaluator(evaluator);
     connectListRefresh(DockRow::UserFunctions, &MainWindow::functionsChanged);
     addDock(dock, takeFocus, Qt::RightDockWidgetArea);
@@ -198,8 +205,10 @@ void MainWindow::createUserUnitsDock(bool takeFocus)
                                                     QT_TRANSLATE_NOOP("MainWindow", "User Units"));
     userUnitsDock = dock;
     UserUnitListWidget *list = dock->widget();
-    connect(list, &UserUnitListWidget::userUnitSelected, this, &MainWindow::insertUserUnitIntoEditor);
-    connect(list, &UserUnitListWidget::userUnitEdited, this, &MainWindow::insertTextIntoEditor);
+    connect(list, &UserUnitListWidget::userUnitSelected, calculationFlow,
+            &CalculationFlow::insertUserUnitIntoEditor);
+    connect(list, &UserUnitListWidget::userUnitEdited, calculationFlow,
+            &CalculationFlow::insertTextIntoEditor);
     list->setEvaluator(evaluator);
     connectListRefresh(DockRow::UserUnits, &MainWindow::unitsChanged);
     addDock(dock, takeFocus, Qt::RightDockWidgetArea);
@@ -216,10 +225,14 @@ void MainWindow::createHistoryDock(bool takeFocus)
     auto *dock = newGenericDock<HistoryWidget>(this, DockRow::History, QT_TRANSLATE_NOOP("MainWindow", "History"));
     historyDock = dock;
     HistoryWidget *history = dock->widget();
-    connect(history, &HistoryWidget::expressionSelected, this, &MainWindow::insertHistoryExpressionIntoEditor);
-    connect(history, &HistoryWidget::removeHistoryEntryRequested, this, &MainWindow::removeHistoryEntryAt);
-    connect(history, &HistoryWidget::removeHistoryEntriesAboveRequested, this, &MainWindow::removeHistoryEntriesAbove);
-    connect(history, &HistoryWidget::removeHistoryEntriesBelowRequested, this, &MainWindow::removeHistoryEntriesBelow);
+    connect(history, &HistoryWidget::expressionSelected, calculationFlow,
+            &CalculationFlow::insertHistoryExpressionIntoEditor);
+    connect(history, &HistoryWidget::removeHistoryEntryRequested, calculationFlow,
+            &CalculationFlow::removeHistoryEntryAt);
+    connect(history, &HistoryWidget::removeHistoryEntriesAboveRequested, calculationFlow,
+            &CalculationFlow::removeHistoryEntriesAbove);
+    connect(history, &HistoryWidget::removeHistoryEntriesBelowRequested, calculationFlow,
+            &CalculationFlow::removeHistoryEntriesBelow);
     connect(this, &MainWindow::historyChanged, history, &HistoryWidget::updateHistory);
     history->setSession(session);
     addDock(dock, false, Qt::RightDockWidgetArea);
@@ -239,7 +252,7 @@ void MainWindow::createBitfieldDock()
     // The dock took room from the history: its newest lines stay in view.
     if (display)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
-    connect(bitField, &BitFieldWidget::bitsChanged, this, &MainWindow::handleBitsChanged);
+    connect(bitField, &BitFieldWidget::bitsChanged, calculationFlow, &CalculationFlow::handleBitsChanged);
     settings->bitfieldVisible = true;
 }
 
@@ -256,7 +269,7 @@ void MainWindow::setFormulaBookDockVisible(bool visible, bool takeFocus)
         formulaBookDock = book;
         book->setObjectName(dockObjectName(DockRow::Book));
         book->setAllowedAreas(Qt::AllDockWidgetAreas);
-        connect(book, &BookDock::expressionSelected, this, &MainWindow::insertTextIntoEditor);
+        connect(book, &BookDock::expressionSelected, calculationFlow, &CalculationFlow::insertTextIntoEditor);
         addDock(book, false, Qt::RightDockWidgetArea);
         if (!settings->formulaBookActivePage.isEmpty())
             book->openPage(QUrl(settings->formulaBookActivePage));

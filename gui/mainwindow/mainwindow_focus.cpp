@@ -17,6 +17,7 @@
 #include "appearance/colorscheme.h"
 #include "appearance/themecolors.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "windowregistry.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -146,7 +147,7 @@ void MainWindow::handleApplicationFocusChanged(QWidget *previous, QWidget *focus
     if (w && isOwnWidget(w))
         paneFocus().lastFocusedWidget = w;
     syncEditActions();
-    syncPrivacyAction();
+    sessionPanes->syncPrivacyAction();
     if (focused && ownsWidget(focused) && isDockTextInputFocused(focused)) {
         const int generation = setFocusedDockInput(focused);
         QPointer<QWidget> input(focused);

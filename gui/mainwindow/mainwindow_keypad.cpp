@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include "appearance/menuappearance.h"
+#include "calculationflow.h"
 #include "editor/editor.h"
 #include "keypad/customkeypaddialog.h"
 #include "keys/actionregistry.h"
@@ -50,48 +51,15 @@ void MainWindow::resetKeypadToSettings()
 
 // ---- presses --------------------------------------------------------------------------------
 
-void MainWindow::focusEditorAfterKeypadPress()
-{
-    if (!isActiveWindow())
-        activateWindow();
-    if (editor)
-        editor->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::applyKeypadPress(KeypadPressEffect effect, const QString &text)
-{
-    switch (effect) {
-    case KeypadPressEffect::Type:
-        typeTextIntoEditor(editor, text);
-        focusEditorAfterKeypadPress();
-        break;
-    case KeypadPressEffect::Insert:
-        insertTextIntoEditor(text);
-        break;
-    case KeypadPressEffect::Evaluate:
-        evaluateEditorExpression();
-        break;
-    case KeypadPressEffect::Clear:
-        clearEditor();
-        break;
-    case KeypadPressEffect::Backspace:
-        if (editor)
-            editor->deleteBackward();
-        focusEditorAfterKeypadPress();
-        break;
-    case KeypadPressEffect::None:
-        break;
-    }
-}
-
 void MainWindow::handleKeypadButtonPress(Keypad::Button button)
 {
-    applyKeypadPress(keypadPressEffect(button), Keypad::defaultButtonText(button, Settings::radixCharacter()));
+    calculation()->applyKeypadPress(keypadPressEffect(button),
+                                    Keypad::defaultButtonText(button, Settings::radixCharacter()));
 }
 
 void MainWindow::handleCustomKeypadButtonPress(int action, const QString &text)
 {
-    applyKeypadPress(customKeypadPressEffect(action), text);
+    calculation()->applyKeypadPress(customKeypadPressEffect(action), text);
 }
 
 // ---- menu and custom keypad ----------------------------------------------------------------

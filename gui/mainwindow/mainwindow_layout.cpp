@@ -16,6 +16,7 @@
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "atomicfile.h"
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -384,7 +385,7 @@ void MainWindow::applyWindowLayout(const LayoutDocument &layout, bool restoreHis
     for (auto it = old.cbegin(); it != old.cend(); ++it)
         if (!kept.contains(it.value()))
             delete it.value();
-    autoAnsArmed = restoreHistory && session && session->historySize() > 0;
+    calculationFlow->armAutoAnsAfterRestore(restoreHistory);
 
     // The status choices once more, now that the sessions exist; the theme
     // on the new panes.

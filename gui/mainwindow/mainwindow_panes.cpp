@@ -12,6 +12,7 @@
 
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
@@ -22,6 +23,7 @@
 #include "tabs/panesplit.h"
 #include "tabs/sessioncontent.h"
 #include "tabs/sessionpane.h"
+#include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
 #include "windowpersistence.h"
@@ -176,21 +178,21 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
             return;
         setActivePane(d, e, false);
         showSessionByName(d, bar->tabText(index));
-        showRenameSessionDialog();
+        sessionPanes->showRenameSessionDialog();
     });
     bar->onContextMenuRequested = [this, d, e](const QString &sessionName, const QPoint &globalPos) {
         if (d && e)
-            showSessionTabContextMenu(d, e, sessionName, globalPos);
+            sessionPanes->showSessionTabContextMenu(d, e, sessionName, globalPos);
     };
     bar->onTabDropped = [this, bar](SessionTabBar *sourceBar, const QString &sessionName, int index) {
-        moveSessionTab(sourceBar, bar, sessionName, index);
+        sessionPanes->moveSessionTab(sourceBar, bar, sessionName, index);
     };
     bar->onTabDroppedOutside = [this, bar](const QString &sessionName, const QPoint &globalPos) {
-        tearOffSessionTab(bar, sessionName, globalPos);
+        sessionPanes->tearOffSessionTab(bar, sessionName, globalPos);
     };
     pane->onTabDropped = [this, d](SessionTabBar *sourceBar, const QString &sessionName, const QPoint &position) {
         if (d)
-            moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
+            sessionPanes->moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
     };
     pane->canAcceptTab = [this, d](SessionTabBar *sourceBar) {
         ResultDisplay *source = displayForTabBar(sourceBar);
@@ -339,11 +341,7 @@ void MainWindow::activateSession(Session *target)
     }
 
     // No history entry stays in edit across a switch.
-    editingHistoryIndex = -1;
-    if (display)
-        display->setEditedEntry(-1);
-    if (editor)
-        editor->setHistoryEditing(true);
+    calculationFlow->dropHistoryEdit();
 
     if (!alreadyShown)
         focusEditorAfterSwitch();
@@ -612,7 +610,7 @@ void MainWindow::updateSessionTabs()
 
 void MainWindow::updateWindowTitle()
 {
-    syncPrivacyAction();
+    sessionPanes->syncPrivacyAction();
     if (session && session->isPrivate) {
         setWindowTitle(tr("Quarkulator - %1 [Private]").arg(session->name));
         return;
@@ -681,11 +679,11 @@ void MainWindow::finishSessionRestore(bool applied)
         const bool fresh = session && untitledSessionNumber(session->name) > 0 && !sessionHasContent(session)
                            && (!editor || editor->text().trimmed().isEmpty());
         if (applied && !fresh) {
-            showNewPrivateSession();
+            sessionPanes->showNewPrivateSession();
         } else if (session) {
             session->loadIfDeferred();
             session->isPrivate = true;
-            renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
+            sessionPanes->renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
             applyGlobalDefinitions();
         }
         openPrivateTabAfterRestore = false;
@@ -756,7 +754,7 @@ void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
 
     // The new pane's widgets, looking like the active pane's.
     const auto [newDisplay, newEditor] = createPaneWidgets(display, editor);
-    Session *fresh = createNewSession(false);
+    Session *fresh = sessionPanes->createNewSession(false);
     newEditor->setText(QString());
     newEditor->setCursorPosition(0);
     QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
@@ -907,7 +905,7 @@ void MainWindow::closeCurrentPane()
     }
 
     // The only pane stays, with a fresh untitled session in place of all.
-    Session *fresh = createNewSession(true);
+    Session *fresh = sessionPanes->createNewSession(true);
     const QString newName = fresh ? fresh->name : QString();
     paneTabNames.insert(display, newName.isEmpty() ? QStringList() : QStringList{newName});
     paneShownSession.insert(display, newName);
@@ -931,7 +929,7 @@ void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString
             removePane(paneDisplay);
             return;
         }
-        if (Session *fresh = createNewSession(false))
+        if (Session *fresh = sessionPanes->createNewSession(false))
             names.append(fresh->name);
     }
     paneTabNames.insert(paneDisplay, names);
@@ -949,10 +947,10 @@ void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString
     if (s && paneEditorWidget && paneDisplay == display && paneEditorWidget == editor) {
         activateSession(s);
     } else if (s && paneEditorWidget) {
-        capturePaneDraft(paneDisplay);
+        sessionPanes->capturePaneDraft(paneDisplay);
         showSessionInBackgroundPane(paneDisplay, paneEditorWidget, s);
     } else {
-        capturePaneDraft(paneDisplay);
+        sessionPanes->capturePaneDraft(paneDisplay);
         paneShownSession.insert(paneDisplay, first);
         paneDisplay->setSession(s, true);
         if (paneEditorWidget)

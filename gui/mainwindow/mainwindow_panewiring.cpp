@@ -13,9 +13,11 @@
 // destroyed ends with it; the window is the context of every handler.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "quantity.h"
+#include "tabs/sessionpanes.h"
 #include "windowregistry.h"
 #include <QPointer>
 
@@ -59,27 +61,29 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(e, &Editor::returnPressed, w, [w, dp = QPointer(d), ep = QPointer(e)] {
             activate(w, dp, ep, false);
-            w->evaluateEditorExpression();
+            w->calculation()->evaluateEditorExpression();
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::bulkEvaluationStarted, w, &MainWindow::handleBulkEvaluationStarted);
+        QObject::connect(e, &Editor::bulkEvaluationStarted, w,
+                         [w] { w->calculation()->handleBulkEvaluationStarted(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::bulkEvaluationFinished, w, &MainWindow::handleBulkEvaluationFinished);
+        QObject::connect(e, &Editor::bulkEvaluationFinished, w,
+                         [w] { w->calculation()->handleBulkEvaluationFinished(); });
     }},
     // Escape hides the state label, else ends a history edit (and may clear the editor).
     {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(e, &Editor::escapePressed, w, [w, dp = QPointer(d), ep = QPointer(e)] {
             activate(w, dp, ep, false);
-            w->handleEditorEscapePressed();
+            w->calculation()->handleEditorEscapePressed();
         });
     }},
     // Only one of editor and display shows a selection.
     {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(e, &QPlainTextEdit::selectionChanged, w, [w, dp = QPointer(d), ep = QPointer(e)] {
             activate(w, dp, ep, false);
-            w->handleEditorSelectionChange();
+            w->calculation()->handleEditorSelectionChange();
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
@@ -89,10 +93,15 @@ const PaneWiring::Row PaneWiring::rows[] = {
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::autoCalcMessageAvailable, w, &MainWindow::handleAutoCalcMessageAvailable);
+        QObject::connect(e, &Editor::autoCalcMessageAvailable, w,
+                         [w, e](const QString &message, AutoCalcMessageKind kind) {
+                             w->calculation()->handleAutoCalcMessageAvailable(message, kind, e);
+                         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::autoCalcQuantityAvailable, w, &MainWindow::handleAutoCalcQuantityAvailable);
+        QObject::connect(e, &Editor::autoCalcQuantityAvailable, w, [w, e](const Quantity &quantity) {
+            w->calculation()->handleAutoCalcQuantityAvailable(quantity, e);
+        });
     }},
     // Zoom keys of the editor change the display font of every window.
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
@@ -123,7 +132,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(e, &QPlainTextEdit::textChanged, w, [w, ep = QPointer(e)] {
             if (activeOrFocused(w, ep))
-                w->handleEditorTextChange();
+                w->calculation()->handleEditorTextChange();
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
@@ -155,37 +164,41 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(d, &ResultDisplay::expressionSelected, w,
                          [w, dp = QPointer(d), ep = QPointer(e)](const QString &text) {
                              activate(w, dp, ep, true);
-                             w->insertHistoryExpressionIntoEditor(text);
+                             w->calculation()->insertHistoryExpressionIntoEditor(text);
                          });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::editHistoryEntryRequested, w, &MainWindow::startHistoryEntryEdit);
+        QObject::connect(d, &ResultDisplay::editHistoryEntryRequested, w,
+                         [w](int index) { w->calculation()->startHistoryEntryEdit(index); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::editHistoryEntryContextRequested, w, &MainWindow::editHistoryEntryContext);
+        QObject::connect(d, &ResultDisplay::editHistoryEntryContextRequested, w,
+                         [w](int index) { w->calculation()->editHistoryEntryContext(index); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::cancelHistoryEditRequested, w, &MainWindow::cancelHistoryEntryEdit);
+        QObject::connect(d, &ResultDisplay::cancelHistoryEditRequested, w,
+                         [w] { w->calculation()->cancelHistoryEntryEdit(); });
     }},
     // History removals and Clear History from the display's menu and buttons.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::removeHistoryEntryRequested, w, &MainWindow::removeHistoryEntryAt);
+        QObject::connect(d, &ResultDisplay::removeHistoryEntryRequested, w,
+                         [w](int index) { w->calculation()->removeHistoryEntryAt(index); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::removeHistoryEntriesAboveRequested, w,
-                         &MainWindow::removeHistoryEntriesAbove);
+                         [w](int index) { w->calculation()->removeHistoryEntriesAbove(index); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::removeHistoryEntriesBelowRequested, w,
-                         &MainWindow::removeHistoryEntriesBelow);
+                         [w](int index) { w->calculation()->removeHistoryEntriesBelow(index); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::clearSessionRequested, w, &MainWindow::clearHistory);
+        QObject::connect(d, &ResultDisplay::clearSessionRequested, w, [w] { w->calculation()->clearHistory(); });
     }},
     {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(d, &QPlainTextEdit::selectionChanged, w, [w, dp = QPointer(d), ep = QPointer(e)] {
             activate(w, dp, ep, true);
-            w->handleDisplaySelectionChange();
+            w->calculation()->handleDisplaySelectionChange();
         });
     }},
     // The window's broadcasts reach every pane.
@@ -286,35 +299,38 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     // The first pane's effects that follow its activations.
     {FirstPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &QPlainTextEdit::selectionChanged, w, &MainWindow::handleEditorSelectionChange);
+        QObject::connect(e, &QPlainTextEdit::selectionChanged, w,
+                         [w] { w->calculation()->handleEditorSelectionChange(); });
     }},
     {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::clicked, w, [w] { w->stateLabel()->hideText(); });
     }},
     {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &QPlainTextEdit::selectionChanged, w, &MainWindow::handleDisplaySelectionChange);
+        QObject::connect(d, &QPlainTextEdit::selectionChanged, w,
+                         [w] { w->calculation()->handleDisplaySelectionChange(); });
     }},
     {FirstPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::returnPressed, w, &MainWindow::evaluateEditorExpression);
+        QObject::connect(e, &Editor::returnPressed, w, [w] { w->calculation()->evaluateEditorExpression(); });
     }},
     {FirstPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::escapePressed, w, &MainWindow::handleEditorEscapePressed);
+        QObject::connect(e, &Editor::escapePressed, w, [w] { w->calculation()->handleEditorEscapePressed(); });
     }},
     {FirstPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::expressionSelected, w, &MainWindow::insertHistoryExpressionIntoEditor);
+        QObject::connect(d, &ResultDisplay::expressionSelected, w,
+                         [w](const QString &text) { w->calculation()->insertHistoryExpressionIntoEditor(text); });
     }},
     // The display's session and pane requests (every pane, after the menus).
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::newSessionRequested, w, &MainWindow::showNewSessionDialog);
+        QObject::connect(d, &ResultDisplay::newSessionRequested, w, [w] { w->panes()->showNewSessionDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::newPrivateSessionRequested, w, &MainWindow::showNewPrivateSession);
+        QObject::connect(d, &ResultDisplay::newPrivateSessionRequested, w, [w] { w->panes()->showNewPrivateSession(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::convertSessionPrivacyRequested, w, &MainWindow::convertSessionPrivacy);
+        QObject::connect(d, &ResultDisplay::convertSessionPrivacyRequested, w, [w] { w->panes()->convertSessionPrivacy(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::openSessionRequested, w, &MainWindow::showOpenSessionDialog);
+        QObject::connect(d, &ResultDisplay::openSessionRequested, w, [w] { w->panes()->showOpenSessionDialog(); });
     }},
     // Import and export from the display's menu.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
@@ -330,10 +346,10 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(d, &ResultDisplay::exportSessionHtmlRequested, w, &MainWindow::exportHtml);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::duplicateSessionRequested, w, &MainWindow::showDuplicateSessionDialog);
+        QObject::connect(d, &ResultDisplay::duplicateSessionRequested, w, [w] { w->panes()->showDuplicateSessionDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::renameSessionRequested, w, &MainWindow::showRenameSessionDialog);
+        QObject::connect(d, &ResultDisplay::renameSessionRequested, w, [w] { w->panes()->showRenameSessionDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::splitLeftRequested, w, &MainWindow::splitActivePaneLeft);
@@ -348,16 +364,17 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(d, &ResultDisplay::splitDownRequested, w, &MainWindow::splitActivePaneDown);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::closeSessionRequested, w, &MainWindow::closeCurrentSession);
+        QObject::connect(d, &ResultDisplay::closeSessionRequested, w, [w] { w->panes()->closeCurrentSession(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::closePaneRequested, w, &MainWindow::closeCurrentPane);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::deleteSessionRequested, w, &MainWindow::deleteCurrentSession);
+        QObject::connect(d, &ResultDisplay::deleteSessionRequested, w, [w] { w->panes()->deleteCurrentSession(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::loadedSessionsMenuRequested, w, &MainWindow::showLoadedSessionsMenu);
+        QObject::connect(d, &ResultDisplay::loadedSessionsMenuRequested, w,
+                         [w](const QPoint &globalPos) { w->panes()->showLoadedSessionsMenu(globalPos); });
     }},
 };
 // clang-format on

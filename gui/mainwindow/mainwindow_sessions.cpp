@@ -14,6 +14,7 @@
 // and widget is touched on the GUI thread, in the continuations.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -21,6 +22,7 @@
 #include "quitdecision.h"
 #include "session.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "unsavedfiles.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
@@ -186,7 +188,7 @@ QString MainWindow::keepUnreadableSession(Session *target, const UnreadableSessi
 {
     Q_ASSERT(target && sessions.value(target->name) == target);
     target->isPrivate = false;
-    renameSessionEverywhere(target, uniqueSessionName(target->name, openSessionNames(nullptr)));
+    sessionPanes->renameSessionEverywhere(target, uniqueSessionName(target->name, openSessionNames(nullptr)));
     return tr("Could not read session file %1: %2; it was left unchanged")
         .arg(QFileInfo(file.path).fileName(), file.reason);
 }
@@ -219,7 +221,7 @@ void MainWindow::finishSingleSessionRestore(bool ok, const QJsonObject &body, co
     emit functionsChanged();
     emit unitsChanged();
     focusEditorAfterSwitch();
-    autoAnsArmed = restoreHistory && session->historySize() > 0;
+    calculationFlow->armAutoAnsAfterRestore(restoreHistory);
     finishSessionRestore(true);
 }
 
@@ -256,7 +258,6 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
         if (self) {
             Session *savedSession = self->session;
             Evaluator *savedEvaluator = self->evaluator;
-            const bool savedAutoAns = self->autoAnsArmed;
             self->session = &s;
             self->evaluator = s.evaluator.get();
             self->evaluator->defineBuiltInVariables();
@@ -268,7 +269,6 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
             }
             self->session = savedSession;
             self->evaluator = savedEvaluator;
-            self->autoAnsArmed = savedAutoAns;
         }
     });
 }

@@ -633,24 +633,6 @@ void MainWindow::setMenuBarVisible(bool visible)
     settings->menuBarVisible = visible;
 }
 
-void MainWindow::setHistorySizeLimit()
-{
-    if (!session)
-        return;
-    if (session->hasDeferredLoader())
-        session->performDeferredLoad();
-    bool ok = false;
-    const int limit = QInputDialog::getInt(
-        this, tr("History Size Limit"), tr("Maximum number of history entries for this session (0 = unlimited):"),
-        session->historySizeLimit, 0, 1000000, 100, &ok);
-    if (!ok || limit == session->historySizeLimit)
-        return;
-    session->setHistorySizeLimit(limit);
-    emit historyChanged();
-    // A private session is never saved.
-    startDeferredSave();
-}
-
 void MainWindow::decreaseOpacity()
 {
     if (windowOpacity() > 0.4)

@@ -13,7 +13,9 @@
 #include "actionwiring.h"
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "editor/editor.h"
+#include "tabs/sessionpanes.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QActionGroup>
@@ -69,7 +71,7 @@ bool effectFitsRow(const ActionWiring::Row &row)
             else if constexpr (std::is_same_v<E, W::EditorSlot>)
                 return row.route == W::Route::Editor;
             else if constexpr (std::is_same_v<E, W::Handler>)
-                return row.route == W::Route::Handler;
+                return windowRoute || row.route == W::Route::Handler;
             else if constexpr (std::is_same_v<E, W::BoolHandler>)
                 return row.route == W::Route::Handler && handsOnState;
             else if constexpr (std::is_same_v<E, W::ActionHandler>)
@@ -266,25 +268,25 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "sessionNewWindow", G::Triggered, R::Owner, Slot(&MainWindow::showNewSessionWindow)},
     {S::Action, "sessionNewPrivate", G::Triggered, R::Handler, Handler([](MainWindow *w) {
         if (MainWindow *target = commandTargetWindow(w))
-            target->showNewPrivateSession();
+            target->panes()->showNewPrivateSession();
     })},
     {S::Action, "sessionConvertPrivacy", G::Triggered, R::Handler, Handler([](MainWindow *w) {
         if (MainWindow *target = commandTargetWindow(w))
-            target->convertSessionPrivacy();
+            target->panes()->convertSessionPrivacy();
     })},
-    {S::Action, "sessionOpen", G::Triggered, R::Target, Slot(&MainWindow::showOpenSessionDialog)},
-    {S::Action, "sessionRename", G::Triggered, R::Target, Slot(&MainWindow::showRenameSessionDialog)},
-    {S::Action, "sessionClone", G::Triggered, R::Target, Slot(&MainWindow::showDuplicateSessionDialog)},
+    {S::Action, "sessionOpen", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::showOpenSessionDialog>)},
+    {S::Action, "sessionRename", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::showRenameSessionDialog>)},
+    {S::Action, "sessionClone", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::showDuplicateSessionDialog>)},
     // "Clear History" (in the Edit menu) clears the history; "Reset" (in the
     // Session menu, editClearHistory below) resets the whole session.
-    {S::Action, "sessionClear", G::Triggered, R::Target, Slot(&MainWindow::clearHistory)},
-    {S::Action, "sessionClose", G::Triggered, R::Target, Slot(&MainWindow::closeCurrentSession)},
+    {S::Action, "sessionClear", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::clearHistory>)},
+    {S::Action, "sessionClose", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::closeCurrentSession>)},
     // Reopen runs once the shortcut or menu that fired it has finished.
     {S::Action, "sessionReopen", G::Triggered, R::Handler, Handler([](MainWindow *w) {
         QPointer<MainWindow> target = commandTargetWindow(w);
         QTimer::singleShot(0, w, [target] {
             if (target)
-                target->restoreClosedSessionTab();
+                target->panes()->restoreClosedSessionTab();
         });
     })},
     {S::Action, "sessionOpenSessionsFolder", G::Triggered, R::Owner, Slot(&MainWindow::openSessionsFolder)},
@@ -292,12 +294,12 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "sessionQuit", G::Triggered, R::Application, ApplicationSlot(&quitAskingAboutUnsavedFiles)},
 
     // The edit menu, the splits and the clipboard.
-    {S::Action, "editClearExpression", G::Triggered, R::Target, Slot(&MainWindow::clearEditorAndBitfield)},
-    {S::Action, "editClearHistory", G::Triggered, R::Target, Slot(&MainWindow::clearSession)},
-    {S::Action, "editCopyLastResult", G::Triggered, R::Target, Slot(&MainWindow::copyResultToClipboard)},
+    {S::Action, "editClearExpression", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::clearEditorAndBitfield>)},
+    {S::Action, "editClearHistory", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::clearSession>)},
+    {S::Action, "editCopyLastResult", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::copyResultToClipboard>)},
     {S::Action, "editCopy", G::Triggered, R::Target, Slot(&MainWindow::copy)},
-    {S::Action, "editSelectExpression", G::Triggered, R::Target, Slot(&MainWindow::selectEditorExpression)},
-    {S::Action, "editWrapSelection", G::Triggered, R::Target, Slot(&MainWindow::wrapSelection)},
+    {S::Action, "editSelectExpression", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::selectEditorExpression>)},
+    {S::Action, "editWrapSelection", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::wrapSelection>)},
     {S::Action, "editUndo", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::undo)},
     {S::Action, "editRedo", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::redo)},
     {S::Action, "editCut", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::cut)},
@@ -350,7 +352,7 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "settingsBehaviorAutoCompletionUserVariables", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionUserVariablesEnabled)},
     {S::Action, "settingsBehaviorAutoAns", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoAnsEnabled)},
     {S::Action, "settingsBehaviorPartialResults", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCalcEnabled)},
-    {S::Action, "settingsBehaviorHistorySizeLimit", G::Triggered, R::Owner, Slot(&MainWindow::setHistorySizeLimit)},
+    {S::Action, "settingsBehaviorHistorySizeLimit", G::Triggered, R::Owner, Handler(&call<&MainWindow::calculation, &CalculationFlow::setHistorySizeLimit>)},
     {S::Action, "settingsBehaviorSaveWindowPositionOnExit", G::Toggled, R::Owner, BoolSlot(&MainWindow::setWindowPositionSaveEnabled)},
     {S::Action, "settingsOpenPrivateTabOnStartup", G::Toggled, R::Owner, BoolSlot(&MainWindow::setOpenPrivateTabOnStartupEnabled)},
     {S::Group, "subsequentLaunchGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setSubsequentLaunchAction)},

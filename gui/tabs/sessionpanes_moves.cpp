@@ -1,30 +1,30 @@
-// Main window: moving session tabs by drag and drop. A drop on a tab bar
-// moves the tab there (moveSessionTab); a drop on a pane's content moves it
-// into that pane or splits a new pane off beside it (moveSessionTabToNewSplit,
-// splitPaneForDrop); a drag that nobody took opens a new window holding the
-// session (tearOffSessionTab).
+// Session tabs moved by drag and drop (see sessionpanes.h). A drop on a tab
+// bar moves the tab there (moveSessionTab); a drop on a pane's content moves
+// it into that pane or splits a new pane off beside it
+// (moveSessionTabToNewSplit, splitPaneForDrop); a drag that nobody took
+// opens a new window holding the session (tearOffSessionTab).
 //
 // Within a window only the pane lists and the pane tree change and the
 // session object stays. Between windows the target window takes a copy and
 // the source window deletes its own object once no pane of it lists the
 // session, so that a session lives in one window only; a window whose last
-// tab leaves keeps its pane with a fresh untitled session. A move never
-// replaces a session of the same name (ignoring case) that another window
-// holds. The operations run inside the source bar's drag: panes and windows
-// they retire are deleted once the drag has returned (deleteLaterSafely).
-#include "mainwindow.h"
+// tab leaves keeps its pane with a fresh untitled session. The operations
+// run inside the source bar's drag: panes and windows they retire are
+// deleted once the drag has returned (deleteLaterSafely).
+#include "sessionpanes.h"
 
 #include "appearance/styling.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowpersistence.h"
+#include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
-#include "windowpersistence.h"
-#include "windowregistry.h"
 #include <QPointer>
 #include <QSplitter>
 
@@ -51,19 +51,19 @@ void insertTabName(QStringList &names, const QString &name, int index)
 
 // ---- helpers -----------------------------------------------------------------------------------
 
-void MainWindow::capturePaneDraft(ResultDisplay *paneDisplay)
+void SessionPanes::capturePaneDraft(ResultDisplay *paneDisplay)
 {
     Editor *paneEditorWidget = paneEditor(paneDisplay);
-    Session *shown = sessions.value(paneShownSession.value(paneDisplay));
+    Session *shown = window->sessions.value(window->paneShownSession.value(paneDisplay));
     if (!paneEditorWidget || !shown)
         return;
     shown->loadIfDeferred();
     shown->setEditorText(paneEditorWidget->text());
 }
 
-Session *MainWindow::adoptSessionCopy(MainWindow *source, ResultDisplay *sourcePane, const QString &name)
+Session *SessionPanes::adoptSessionCopy(MainWindow *source, ResultDisplay *sourcePane, const QString &name)
 {
-    Q_ASSERT(source && source != this);
+    Q_ASSERT(source && source != window);
     Session *original = source->sessions.value(name);
     if (!original)
         return nullptr;
@@ -78,41 +78,41 @@ Session *MainWindow::adoptSessionCopy(MainWindow *source, ResultDisplay *sourceP
     }
     // The copy takes what the source pane's editor holds as its draft.
     if (source->paneShownSession.value(sourcePane) == name)
-        source->capturePaneDraft(sourcePane);
+        source->panes()->capturePaneDraft(sourcePane);
     auto *copy = new Session(*original);
     copy->setName(name);
-    sessions.insert(name, copy);
-    applyGlobalDefinitions();
+    window->sessions.insert(name, copy);
+    window->applyGlobalDefinitions();
     return copy;
 }
 
-void MainWindow::releaseMovedSession(ResultDisplay *paneDisplay, const QString &name)
+void SessionPanes::releaseMovedSession(ResultDisplay *paneDisplay, const QString &name)
 {
-    removeSessionFromPane(paneDisplay, name, true);
-    if (!isSessionShownInWindow(name)) {
-        Session *moved = sessions.value(name);
-        if (moved && moved != session) {
-            forgetSession(name);
+    window->removeSessionFromPane(paneDisplay, name, true);
+    if (!window->isSessionShownInWindow(name)) {
+        Session *moved = window->sessions.value(name);
+        if (moved && moved != window->session) {
+            window->forgetSession(name);
             delete moved;
         }
     }
-    updatePaneChrome();
-    updateSessionTabs();
+    window->updatePaneChrome();
+    window->updateSessionTabs();
 }
 
 // ---- drops on a tab bar ------------------------------------------------------------------------
 
-bool MainWindow::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index)
+bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index)
 {
-    if (sizeRestorePending)
+    if (window->sizeRestorePending)
         return false;
-    ResultDisplay *source = displayForTabBar(sourceBar);
-    ResultDisplay *target = displayForTabBar(targetBar);
+    ResultDisplay *source = window->displayForTabBar(sourceBar);
+    ResultDisplay *target = window->displayForTabBar(targetBar);
     if (!target || name.isEmpty())
         return false;
-    MainWindow *sourceWindow = this;
+    MainWindow *sourceWindow = window;
     if (!source) {
-        sourceWindow = sourceBar ? mainWindowOfBar(sourceBar) : this;
+        sourceWindow = sourceBar ? mainWindowOfBar(sourceBar) : window;
         source = sourceWindow ? sourceWindow->displayForTabBar(sourceBar) : nullptr;
         if (!source)
             return false;
@@ -121,8 +121,8 @@ bool MainWindow::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetB
         || !sourceWindow->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return false;
 
-    QStringList targetNames = paneSessionNames(target);
-    if (sourceWindow == this && source == target) {
+    QStringList targetNames = window->paneSessionNames(target);
+    if (sourceWindow == window && source == target) {
         // Back on its own bar: a new place among the pane's tabs, whose
         // index counts the tab's old place out.
         QStringList names = targetNames;
@@ -130,41 +130,41 @@ bool MainWindow::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetB
         if (p >= 0)
             names.removeAt(p);
         names.insert(sameListDropIndex(p, index, int(names.size())), name);
-        paneTabNames.insert(source, names);
-    } else if (sourceWindow == this) {
+        window->paneTabNames.insert(source, names);
+    } else if (sourceWindow == window) {
         // Another pane of this window: the session object stays.
         insertTabName(targetNames, name, index);
-        paneTabNames.insert(target, targetNames);
-        removeSessionFromPane(source, name, true);
-        showSessionByName(target, name);
-        updatePaneChrome();
+        window->paneTabNames.insert(target, targetNames);
+        window->removeSessionFromPane(source, name, true);
+        window->showSessionByName(target, name);
+        window->updatePaneChrome();
     } else {
         // Another window: this window takes a copy, the source lets go.
         if (!adoptSessionCopy(sourceWindow, source, name))
             return false;
         insertTabName(targetNames, name, index);
-        paneTabNames.insert(target, targetNames);
-        showSessionByName(target, name);
-        sourceWindow->releaseMovedSession(source, name);
+        window->paneTabNames.insert(target, targetNames);
+        window->showSessionByName(target, name);
+        sourceWindow->panes()->releaseMovedSession(source, name);
         sourceWindow->saveSessionLayout(false, false);
-        updatePaneChrome();
+        window->updatePaneChrome();
     }
-    updateSessionTabs();
-    saveSessionLayout(false, false);
+    window->updateSessionTabs();
+    window->saveSessionLayout(false, false);
     return true;
 }
 
 // ---- drops on a pane's content -------------------------------------------------------------
 
-void MainWindow::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
+void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
                                           const QPoint &position)
 {
-    if (!sourceBar || !target || name.isEmpty() || sizeRestorePending)
+    if (!sourceBar || !target || name.isEmpty() || window->sizeRestorePending)
         return;
     MainWindow *sourceWindow = mainWindowOfBar(sourceBar);
-    ResultDisplay *source = displayForTabBar(sourceBar);
+    ResultDisplay *source = window->displayForTabBar(sourceBar);
     if (source)
-        sourceWindow = this;
+        sourceWindow = window;
     else if (sourceWindow)
         source = sourceWindow->displayForTabBar(sourceBar);
     if (!sourceWindow || !source)
@@ -176,15 +176,15 @@ void MainWindow::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDispla
     const DropZone zone = sessionPane ? sessionPane->dropZoneAt(position) : DropZone::Centre;
     const DropSplit split = dropZoneSplit(zone);
 
-    if (sourceWindow != this) {
+    if (sourceWindow != window) {
         // The tab joins the target pane first; an edge then splits it off
         // beside that pane, with the target pane's own bar as the source.
-        SessionTabBar *bar = paneTabBar(target);
-        if (!bar || !moveSessionTab(sourceBar, bar, name, int(paneSessionNames(target).size())))
+        SessionTabBar *bar = window->paneTabBar(target);
+        if (!bar || !moveSessionTab(sourceBar, bar, name, int(window->paneSessionNames(target).size())))
             return;
         if (zone == DropZone::Centre)
             return;
-        if (SessionTabBar *own = paneTabBar(target))
+        if (SessionTabBar *own = window->paneTabBar(target))
             splitPaneForDrop(own, target, name, split.orientation, split.after);
         return;
     }
@@ -195,21 +195,21 @@ void MainWindow::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDispla
     }
     if (target == source)
         return;
-    QStringList names = paneSessionNames(target);
+    QStringList names = window->paneSessionNames(target);
     insertTabName(names, name, int(names.size()));
-    paneTabNames.insert(target, names);
-    removeSessionFromPane(source, name, true);
-    showSessionByName(target, name);
-    updatePaneChrome();
-    saveSessionLayout(false, false);
+    window->paneTabNames.insert(target, names);
+    window->removeSessionFromPane(source, name, true);
+    window->showSessionByName(target, name);
+    window->updatePaneChrome();
+    window->saveSessionLayout(false, false);
 }
 
-void MainWindow::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
+void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
                                   Qt::Orientation orientation, bool after)
 {
-    ResultDisplay *source = displayForTabBar(sourceBar);
-    Session *moved = sessions.value(name);
-    if (!source || !target || !moved || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+    ResultDisplay *source = window->displayForTabBar(sourceBar);
+    Session *moved = window->sessions.value(name);
+    if (!source || !target || !moved || !window->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return;
     QWidget *targetPane = paneWidget(target);
     auto *splitter = targetPane ? qobject_cast<QSplitter *>(targetPane->parentWidget()) : nullptr;
@@ -218,19 +218,19 @@ void MainWindow::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *targe
         return;
 
     // The new pane, looking like the target pane, with the session's draft.
-    if (paneShownSession.value(source) == name)
+    if (window->paneShownSession.value(source) == name)
         capturePaneDraft(source);
-    const auto [newDisplay, newEditor] = createPaneWidgets(target, targetEditor);
+    const auto [newDisplay, newEditor] = window->createPaneWidgets(target, targetEditor);
     moved->loadIfDeferred();
     newEditor->setText(moved->editorText);
     newEditor->setCursorPosition(int(newEditor->text().size()));
     newEditor->rehighlight();
-    QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
-    connectPaneSignals(newDisplay, newEditor);
-    insertPaneBeside(splitter, targetPane, newPane, orientation, after, centralSplitter->styleSheet());
+    QWidget *newPane = window->createEditorDisplayPane(newDisplay, newEditor);
+    window->connectPaneSignals(newDisplay, newEditor);
+    insertPaneBeside(splitter, targetPane, newPane, orientation, after, window->centralSplitter->styleSheet());
 
-    paneShownSession.insert(newDisplay, name);
-    paneTabNames.insert(newDisplay, {name});
+    window->paneShownSession.insert(newDisplay, name);
+    window->paneTabNames.insert(newDisplay, {name});
     newDisplay->setSession(moved, true);
     newEditor->setSession(moved);
     newDisplay->refresh();
@@ -238,44 +238,44 @@ void MainWindow::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *targe
     newEditor->refreshAutoCalc();
 
     // The session leaves its source pane, which goes when it is left empty.
-    removeSessionFromPane(source, name, true);
-    applySplitterColors(this);
-    updatePaneChrome();
+    window->removeSessionFromPane(source, name, true);
+    applySplitterColors(window);
+    window->updatePaneChrome();
     // The drop is the user's latest action: a focus return still pending
     // from the window's activation must not take the new pane's place.
-    clearFocusNavigation();
-    setActivePane(newDisplay, newEditor, false);
-    updateSessionTabs();
-    saveSessionLayout(false, false);
+    window->clearFocusNavigation();
+    window->setActivePane(newDisplay, newEditor, false);
+    window->updateSessionTabs();
+    window->saveSessionLayout(false, false);
 }
 
 // ---- a drag that nobody took ---------------------------------------------------------------
 
-MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos)
+MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos)
 {
-    ResultDisplay *source = displayForTabBar(bar);
-    if (name.isEmpty() || !source || lifecycleState.hasPersistedState()
-        || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+    ResultDisplay *source = window->displayForTabBar(bar);
+    if (name.isEmpty() || !source || window->lifecycleState.hasPersistedState()
+        || !window->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return nullptr;
 
     // A window that restores nothing: the saved layout is held aside while
     // it is built.
-    const QString heldLayout = settings->sessionLayoutJson;
-    settings->sessionLayoutJson.clear();
+    const QString heldLayout = window->settings->sessionLayoutJson;
+    window->settings->sessionLayoutJson.clear();
     auto *torn = new MainWindow(false);
-    settings->sessionLayoutJson = heldLayout;
+    window->settings->sessionLayoutJson = heldLayout;
     torn->setAttribute(Qt::WA_DeleteOnClose);
     torn->show();
     // Its top-left corner a quarter of its width left of the pointer and
     // 18 pixels above it.
     torn->move(globalPos.x() - torn->width() / 4, globalPos.y() - 18);
 
-    Session *original = sessions.value(name);
+    Session *original = window->sessions.value(name);
     if (!original)
         return torn;
 
     // The new window holds the session alone: its own first session goes.
-    if (paneShownSession.value(source) == name)
+    if (window->paneShownSession.value(source) == name)
         capturePaneDraft(source);
     auto *copy = new Session(*original);
     copy->setName(name);
@@ -299,6 +299,6 @@ MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &nam
     // This window lets the session go.
     releaseMovedSession(source, name);
     torn->saveSessionLayout(false, false);
-    saveSessionLayout(false, false);
+    window->saveSessionLayout(false, false);
     return torn;
 }

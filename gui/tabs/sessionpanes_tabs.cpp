@@ -1,30 +1,26 @@
-// Main window: the session tab commands. New tabs (reusing an empty untitled
-// session where one is left over), new private tabs, the Open Session dialog
-// and the menu of the active pane's loaded sessions; closing a tab (the next
-// tab by sorted name, the pane or the window when it was the last one),
-// reopening closed tabs where they were, and deleting a session with its
-// file; renaming a session in every window, cloning it, making it private
-// or keeping a private one, the states of the privacy-dependent actions, and
-// the context menu of a session tab.
-//
-// Every command acts on the current session and the active pane. Sessions
-// are written only through the checked atomic writer; a file is removed
-// only after the deferred save is cancelled and every write on its way has
-// ended, so no save can bring it back. A name counts as taken when any open
-// window holds a session of that name or its file exists (ignoring case);
-// no session is registered under a name whose file was not written.
-#include "mainwindow.h"
+// The session tab commands of a window's sessions and panes (see
+// sessionpanes.h). New tabs (reusing an empty untitled session where one is
+// left over), new private tabs, the Open Session dialog and the menu of the
+// active pane's loaded sessions; closing a tab (the next tab by sorted name,
+// the pane or the window when it was the last one), reopening closed tabs
+// where they were, and deleting a session with its file; renaming a session
+// in every window, cloning it, making it private or keeping a private one,
+// the states of the privacy-dependent actions, and the context menu of a
+// session tab.
+#include "sessionpanes.h"
 
 #include "appearance/menuappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
+#include "mainwindow/calculationflow.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowpersistence.h"
+#include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
 #include "tabs/sessioncontent.h"
-#include "windowpersistence.h"
-#include "windowregistry.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -120,8 +116,8 @@ bool askSessionName(QWidget *parent, const QString &title, const QString &propos
 {
     Q_ASSERT(name);
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, QCoreApplication::translate("MainWindow", "Session name:"),
-                                                 QLineEdit::Normal, proposal, &ok);
+    const QString answer = QInputDialog::getText(
+        parent, title, QCoreApplication::translate("MainWindow", "Session name:"), QLineEdit::Normal, proposal, &ok);
     if (!ok)
         return false;
     *name = normalizedSessionName(answer.trimmed());
@@ -132,53 +128,53 @@ bool askSessionName(QWidget *parent, const QString &title, const QString &propos
 
 // ---- new tabs ----------------------------------------------------------------------------------
 
-Session *MainWindow::createNewSession(bool activate)
+Session *SessionPanes::createNewSession(bool activate)
 {
     // An empty untitled session that no pane lists is used again, the one
     // with the lowest number first.
     Session *reused = nullptr;
     int lowest = 0;
-    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
+    for (auto it = window->sessions.cbegin(); it != window->sessions.cend(); ++it) {
         Session *s = it.value();
         const int n = untitledSessionNumber(it.key());
         if (n <= 0 || (reused && n >= lowest) || s->hasDeferredLoader() || !isSessionEmpty(s)
-            || isSessionShownInWindow(it.key()))
+            || window->isSessionShownInWindow(it.key()))
             continue;
         reused = s;
         lowest = n;
     }
     if (reused) {
-        applyGlobalDefinitions();
+        window->applyGlobalDefinitions();
         if (activate)
-            activateSession(reused);
+            window->activateSession(reused);
         return reused;
     }
 
     // Otherwise a new name, free in every window and among the files.
     auto *created = new Session;
     created->setName(newUntitledSessionName(openSessionNames(nullptr)));
-    sessions.insert(created->name, created);
-    updatePaneChrome();
-    applyGlobalDefinitions();
+    window->sessions.insert(created->name, created);
+    window->updatePaneChrome();
+    window->applyGlobalDefinitions();
     if (activate)
-        activateSession(created);
+        window->activateSession(created);
     return created;
 }
 
-void MainWindow::openNewSessionTab()
+void SessionPanes::openNewSessionTab()
 {
     // Not while the restored size is being corrected, nor once the window
     // has persisted its state.
-    if (sizeRestorePending || lifecycleState.hasPersistedState())
+    if (window->sizeRestorePending || window->lifecycleState.hasPersistedState())
         return;
     createNewSession(true);
-    saveSessionLayout(false, false);
+    window->saveSessionLayout(false, false);
 }
 
-void MainWindow::showNewSessionDialog()
+void SessionPanes::showNewSessionDialog()
 {
     createNewSession(true);
-    saveSessionLayout(false, false);
+    window->saveSessionLayout(false, false);
 }
 
 void openNewTabInTargetWindow(MainWindow *window)
@@ -204,32 +200,32 @@ void openNewTabInTargetWindow(MainWindow *window)
     QTimer::singleShot(0, target, [guarded] {
         if (!guarded)
             return;
-        guarded->createNewSession(true);
+        guarded->panes()->createNewSession(true);
         guarded->saveSessionLayout(false, false);
     });
 }
 
-void MainWindow::showNewPrivateSession()
+void SessionPanes::showNewPrivateSession()
 {
     auto *created = new Session;
     created->isPrivate = true;
     created->setName(newSessionName(true, openSessionNames(nullptr)));
-    sessions.insert(created->name, created);
-    applyGlobalDefinitions();
-    activateSession(created);
+    window->sessions.insert(created->name, created);
+    window->applyGlobalDefinitions();
+    window->activateSession(created);
     // At start-up the restore writes the layout once it is done.
-    if (!openPrivateTabAfterRestore)
-        saveSessionLayout(false, false);
+    if (!window->openPrivateTabAfterRestore)
+        window->saveSessionLayout(false, false);
 }
 
-void MainWindow::renameSessionEverywhere(Session *target, const QString &name)
+void SessionPanes::renameSessionEverywhere(Session *target, const QString &name)
 {
     Q_ASSERT(target);
     const QString old = target->name;
     target->setName(name);
     const QString renamed = target->name;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        w->closedSessionTabs.removeIf([&old](const ClosedSessionTab &tab) { return tab.name == old; });
+        w->panes()->closedSessionTabs.removeIf([&old](const ClosedSessionTab &tab) { return tab.name == old; });
         if (w->sessions.value(old) != target)
             continue;
         w->sessions.remove(old);
@@ -255,14 +251,14 @@ void MainWindow::renameSessionEverywhere(Session *target, const QString &name)
 
 // ---- open ----------------------------------------------------------------------------------------
 
-void MainWindow::showOpenSessionDialog()
+void SessionPanes::showOpenSessionDialog()
 {
     migrateLegacyHistoryFile();
     ensureSessionsFolder();
     const QList<OpenableSessionFile> entries = openableSessionFiles();
 
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Open Session"));
+    QDialog dialog(window);
+    dialog.setWindowTitle(QCoreApplication::translate("MainWindow", "Open Session"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *list = new QListWidget(&dialog);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
@@ -278,7 +274,7 @@ void MainWindow::showOpenSessionDialog()
     auto updateOpen = [list, open] { open->setEnabled(list->currentItem() != nullptr); };
     connect(list, &QListWidget::currentItemChanged, &dialog, updateOpen);
     const QList<QListWidgetItem *> current =
-        session ? list->findItems(session->name, Qt::MatchExactly | Qt::MatchCaseSensitive)
+        window->session ? list->findItems(window->session->name, Qt::MatchExactly | Qt::MatchCaseSensitive)
                 : QList<QListWidgetItem *>();
     if (!current.isEmpty())
         list->setCurrentItem(current.first());
@@ -297,13 +293,14 @@ void MainWindow::showOpenSessionDialog()
         return;
     const OpenableSessionFile &chosen = entries.at(index);
     if (!openSessionFile(chosen.name, chosen.path))
-        QMessageBox::warning(this, tr("Open Session"),
-                             tr("Could not open session file %1.").arg(QDir::toNativeSeparators(chosen.path)),
+        QMessageBox::warning(window, QCoreApplication::translate("MainWindow", "Open Session"),
+                             QCoreApplication::translate("MainWindow", "Could not open session file %1.")
+                                 .arg(QDir::toNativeSeparators(chosen.path)),
                              QMessageBox::Ok);
-    saveSessionLayout(false, false);
+    window->saveSessionLayout(false, false);
 }
 
-bool MainWindow::openSessionFile(const QString &name, const QString &path)
+bool SessionPanes::openSessionFile(const QString &name, const QString &path)
 {
     Q_ASSERT(!name.isEmpty());
     if (activateOpenSessionFile(name))
@@ -311,7 +308,7 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
     // A session of that name that another window holds without a tab is
     // shown there: a second object of it would save over the same file.
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        const QString key = w == this ? QString() : sessionKeyIgnoringCase(w->sessions, name);
+        const QString key = w == window ? QString() : sessionKeyIgnoringCase(w->sessions, name);
         if (key.isEmpty() || !w->display)
             continue;
         w->showSessionByName(w->display, key);
@@ -323,9 +320,9 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
         return true;
     }
 
-    const QString ownKey = sessionKeyIgnoringCase(sessions, name);
-    Session *target = ownKey.isEmpty() ? nullptr : sessions.value(ownKey);
-    if (!target || target == session) {
+    const QString ownKey = sessionKeyIgnoringCase(window->sessions, name);
+    Session *target = ownKey.isEmpty() ? nullptr : window->sessions.value(ownKey);
+    if (!target || target == window->session) {
         // The file is read again as it is now, into a session of its own;
         // only a body that reads as a whole replaces anything.
         QJsonObject body;
@@ -341,30 +338,30 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
             target->deSerialize(body);
             target->setName(ownKey);
             delete read;
-            applyGlobalDefinitions();
-            emit historyChanged();
+            window->applyGlobalDefinitions();
+            emit window->historyChanged();
         } else {
-            sessions.insert(name, read);
+            window->sessions.insert(name, read);
             target = read;
-            updatePaneChrome();
-            applyGlobalDefinitions();
+            window->updatePaneChrome();
+            window->applyGlobalDefinitions();
         }
     }
 
     // The outgoing session is saved as the switch leaves it.
-    if (target != session && session && !session->isPrivate)
-        startDeferredSave();
-    activateSession(target);
+    if (target != window->session && window->session && !window->session->isPrivate)
+        window->startDeferredSave();
+    window->activateSession(target);
     return true;
 }
 
-bool MainWindow::activateOpenSessionFile(const QString &name)
+bool SessionPanes::activateOpenSessionFile(const QString &name)
 {
     if (name.isEmpty())
         return false;
-    QList<MainWindow *> windows{this};
+    QList<MainWindow *> windows{window};
     for (MainWindow *w : WindowRegistry::liveWindows())
-        if (w != this)
+        if (w != window)
             windows.append(w);
     for (MainWindow *w : windows) {
         for (ResultDisplay *d : w->paneDisplays()) {
@@ -383,80 +380,80 @@ bool MainWindow::activateOpenSessionFile(const QString &name)
     return false;
 }
 
-void MainWindow::showLoadedSessionsMenu(const QPoint &globalPos)
+void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
 {
-    QStringList names = paneSessionNames(display);
+    QStringList names = window->paneSessionNames(window->display);
     if (names.isEmpty())
         return;
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    QMenu menu(this);
+    QMenu menu(window);
     for (const QString &name : names) {
         QAction *entry = menu.addAction(name);
         entry->setData(name);
         entry->setCheckable(true);
-        entry->setChecked(session && name == session->name);
+        entry->setChecked(window->session && name == window->session->name);
     }
     applyMenuAppearance(&menu);
     const QAction *chosen = menu.exec(globalPos);
     if (!chosen)
         return;
-    Session *target = sessions.value(chosen->data().toString());
-    if (!target || target == session)
+    Session *target = window->sessions.value(chosen->data().toString());
+    if (!target || target == window->session)
         return;
-    if (session && !session->isPrivate)
-        startDeferredSave();
-    activateSession(target);
-    saveSessionLayout(false, false);
+    if (window->session && !window->session->isPrivate)
+        window->startDeferredSave();
+    window->activateSession(target);
+    window->saveSessionLayout(false, false);
 }
 
 // ---- close, reopen and delete -----------------------------------------------------------------
 
-void MainWindow::removeSessionFileSafely(const QString &name)
+void SessionPanes::removeSessionFileSafely(const QString &name)
 {
     // No deferred save and no write on its way may bring the file back.
-    if (session && session->name == name)
-        persistence->cancelSave();
+    if (window->session && window->session->name == name)
+        window->persistence->cancelSave();
     waitForPendingSaves();
     QFile::remove(sessionFilePath(name));
 }
 
-void MainWindow::closeCurrentSession()
+void SessionPanes::closeCurrentSession()
 {
-    if (!session)
+    if (!window->session)
         return;
-    const QString name = session->name;
-    const QStringList names = paneSessionNames(display);
+    const QString name = window->session->name;
+    const QStringList names = window->paneSessionNames(window->display);
 
     // The closing session's file: an empty untitled one goes, content is
     // saved by the switch that follows.
     auto settleFile = [this, &name] {
-        if (untitledSessionNumber(name) > 0 && isSessionEmpty(session))
+        if (untitledSessionNumber(name) > 0 && isSessionEmpty(window->session))
             removeSessionFileSafely(name);
-        else if (sessionHasContent(session))
-            startDeferredSave();
+        else if (sessionHasContent(window->session))
+            window->startDeferredSave();
     };
 
     // More than one tab: the tab after it in sorted order takes its place.
     if (names.size() > 1) {
-        rememberClosedSessionTab(display, name);
+        rememberClosedSessionTab(window->display, name);
         settleFile();
-        Session *next = sessions.value(tabAfterClose(names, name));
-        if (!next || next == session)
+        Session *next = window->sessions.value(tabAfterClose(names, name));
+        if (!next || next == window->session)
             return;
         QStringList remaining = names;
         remaining.removeAll(name);
-        paneTabNames.insert(display, remaining);
-        activateSession(next);
+        window->paneTabNames.insert(window->display, remaining);
+        window->activateSession(next);
         discardHiddenPrivateSessions();
-        updatePaneChrome();
-        saveSessionLayout(false, false);
+        window->updatePaneChrome();
+        window->saveSessionLayout(false, false);
         return;
     }
 
     // The last tab of one pane of several: the pane goes.
-    if (paneDisplays().size() > 1) {
-        QWidget *pane = paneWidget(display);
+    if (window->paneDisplays().size() > 1) {
+        QWidget *pane = paneWidget(window->display);
         auto *splitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
         if (!splitter)
             return;
@@ -468,98 +465,100 @@ void MainWindow::closeCurrentSession()
         Editor *nextEditor = nextDisplay ? paneEditor(nextDisplay) : nullptr;
         if (!nextDisplay || !nextEditor || neighbour == pane)
             return;
-        rememberClosedSessionTab(display, name);
-        captureEditorText();
-        unregisterPane(display);
-        takeOverActivePane(nextDisplay, nextEditor);
+        rememberClosedSessionTab(window->display, name);
+        window->captureEditorText();
+        window->unregisterPane(window->display);
+        window->takeOverActivePane(nextDisplay, nextEditor);
         deleteLaterSafely(pane);
-        collapseSingleChildSplitters(centralSplitter);
-        updatePaneChrome();
-        if (Session *next = sessions.value(paneShownSession.value(nextDisplay)))
-            activateSession(next);
-        editor->setFocus(Qt::OtherFocusReason);
+        collapseSingleChildSplitters(window->centralSplitter);
+        window->updatePaneChrome();
+        if (Session *next = window->sessions.value(window->paneShownSession.value(nextDisplay)))
+            window->activateSession(next);
+        window->editor->setFocus(Qt::OtherFocusReason);
         discardHiddenPrivateSessions();
-        saveSessionLayout(false, false);
+        window->saveSessionLayout(false, false);
         return;
     }
 
     // The last tab of the only pane: the window closes when others are
     // open; otherwise a fresh untitled session takes the tab.
-    rememberClosedSessionTab(display, name);
+    rememberClosedSessionTab(window->display, name);
     settleFile();
-    if (hasOtherOpenWindow(this)) {
-        close();
+    if (hasOtherOpenWindow(window)) {
+        window->close();
         return;
     }
-    Session *closing = session;
+    Session *closing = window->session;
     Session *fresh = createNewSession(true);
-    QStringList remaining = paneSessionNames(display);
+    QStringList remaining = window->paneSessionNames(window->display);
     remaining.removeAll(name);
     if (fresh && !remaining.contains(fresh->name, Qt::CaseInsensitive))
         remaining.append(fresh->name);
-    paneTabNames.insert(display, remaining);
-    paneShownSession.insert(display, fresh ? fresh->name : QString());
-    if (closing != session) {
-        forgetSession(name);
+    window->paneTabNames.insert(window->display, remaining);
+    window->paneShownSession.insert(window->display, fresh ? fresh->name : QString());
+    if (closing != window->session) {
+        window->forgetSession(name);
         delete closing;
     }
-    updatePaneChrome();
-    saveSessionLayout(false, false);
+    window->updatePaneChrome();
+    window->saveSessionLayout(false, false);
 }
 
-void MainWindow::discardHiddenPrivateSessions()
+void SessionPanes::discardHiddenPrivateSessions()
 {
-    const SessionTable all = sessions;
+    const SessionTable all = window->sessions;
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         Session *s = it.value();
-        if (!s->isPrivate || s == session)
+        if (!s->isPrivate || s == window->session)
             continue;
         bool listed = false;
-        for (const QStringList &tabs : std::as_const(paneTabNames))
+        for (const QStringList &tabs : std::as_const(window->paneTabNames))
             listed = listed || tabs.contains(it.key());
-        for (const QString &shown : std::as_const(paneShownSession))
+        for (const QString &shown : std::as_const(window->paneShownSession))
             listed = listed || shown == it.key();
         if (listed)
             continue;
-        forgetSession(it.key());
+        window->forgetSession(it.key());
         delete s;
     }
 }
 
-void MainWindow::rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name)
+void SessionPanes::rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name)
 {
-    Session *s = sessions.value(name);
+    Session *s = window->sessions.value(name);
     if (!paneDisplay || name.isEmpty() || !s || s->isPrivate)
         return;
-    if (paneDisplay == display && s == session)
-        captureEditorText();
+    if (paneDisplay == window->display && s == window->session)
+        window->captureEditorText();
     ClosedSessionTab tab;
     tab.name = name;
     s->serialize(tab.body);
     s->loadIfDeferred();
     tab.draftText = s->editorText;
     tab.pane = paneDisplay;
-    tab.index = int(paneSessionNames(paneDisplay).indexOf(name));
+    tab.index = int(window->paneSessionNames(paneDisplay).indexOf(name));
     closedSessionTabs.append(tab);
     syncPrivacyAction();
 }
 
-void MainWindow::restoreClosedSessionTab()
+void SessionPanes::restoreClosedSessionTab()
 {
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || closedSessionTabs.isEmpty())
         return;
 
     // Back into the pane it was closed in, else into the active pane.
     const ClosedSessionTab tab = closedSessionTabs.last();
-    const QList<ResultDisplay *> panes = paneDisplays();
-    auto usable = [this, &panes](ResultDisplay *d) { return d && panes.contains(d) && paneTabBars.contains(d); };
-    ResultDisplay *target = usable(tab.pane) ? tab.pane.data() : (usable(display) ? display : nullptr);
+    const QList<ResultDisplay *> panes = window->paneDisplays();
+    auto usable = [this, &panes](ResultDisplay *d) {
+        return d && panes.contains(d) && window->paneTabBars.contains(d);
+    };
+    ResultDisplay *target = usable(tab.pane) ? tab.pane.data() : (usable(window->display) ? window->display : nullptr);
     if (!target)
         return;
     closedSessionTabs.removeLast();
     syncPrivacyAction();
 
-    if (Session *loaded = sessions.value(tab.name)) {
+    if (Session *loaded = window->sessions.value(tab.name)) {
         loaded->setEditorText(tab.draftText);
     } else {
         auto *back = new Session;
@@ -569,29 +568,30 @@ void MainWindow::restoreClosedSessionTab()
         }
         back->setName(tab.name);
         back->setEditorText(tab.draftText);
-        sessions.insert(tab.name, back);
-        applyGlobalDefinitions();
+        window->sessions.insert(tab.name, back);
+        window->applyGlobalDefinitions();
     }
 
-    QStringList names = paneSessionNames(target);
+    QStringList names = window->paneSessionNames(target);
     if (names.contains(tab.name, Qt::CaseInsensitive)) {
-        showSessionByName(target, tab.name);
+        window->showSessionByName(target, tab.name);
         return;
     }
     names.insert(std::clamp(tab.index, 0, int(names.size())), tab.name);
-    paneTabNames.insert(target, names);
-    showSessionByName(target, tab.name);
-    updatePaneChrome();
-    updateSessionTabs();
-    saveSessionLayout(false, false);
+    window->paneTabNames.insert(target, names);
+    window->showSessionByName(target, tab.name);
+    window->updatePaneChrome();
+    window->updateSessionTabs();
+    window->saveSessionLayout(false, false);
 }
 
-void MainWindow::deleteCurrentSession()
+void SessionPanes::deleteCurrentSession()
 {
-    if (!session)
+    if (!window->session)
         return;
-    QMessageBox box(QMessageBox::Question, tr("Delete Session"), tr("Are you sure you want to delete this session?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MainWindow", "Delete Session"),
+                    QCoreApplication::translate("MainWindow", "Are you sure you want to delete this session?"),
+                    QMessageBox::Yes | QMessageBox::No, window);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &box);
@@ -601,126 +601,134 @@ void MainWindow::deleteCurrentSession()
         return;
 
     // The file goes once no save can bring it back.
-    const QString name = session->name;
+    const QString name = window->session->name;
     removeSessionFileSafely(name);
-    Session *old = session;
-    forgetSession(name);
-    session = nullptr;
-    evaluator = nullptr;
+    Session *old = window->session;
+    window->forgetSession(name);
+    window->session = nullptr;
+    window->evaluator = nullptr;
 
     // The next session: the first by name, else a new untitled one.
     Session *next = nullptr;
     bool created = false;
-    if (!sessions.isEmpty()) {
-        QStringList names = sessions.keys();
+    if (!window->sessions.isEmpty()) {
+        QStringList names = window->sessions.keys();
         std::sort(names.begin(), names.end(),
                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-        next = sessions.value(names.first());
+        next = window->sessions.value(names.first());
     } else {
         next = new Session;
-        next->setName(newUntitledSessionName(sessions));
-        sessions.insert(next->name, next);
+        next->setName(newUntitledSessionName(window->sessions));
+        window->sessions.insert(next->name, next);
         created = true;
     }
-    updatePaneChrome();
-    activateSession(next);
+    window->updatePaneChrome();
+    window->activateSession(next);
 
     // No pane keeps the deleted session: its tabs go, and a pane in the
     // background that showed it shows its first remaining tab.
-    for (ResultDisplay *d : paneDisplays()) {
-        QStringList tabs = paneSessionNames(d);
+    for (ResultDisplay *d : window->paneDisplays()) {
+        QStringList tabs = window->paneSessionNames(d);
         tabs.removeAll(name);
         if (tabs.isEmpty())
             tabs.append(next->name);
-        paneTabNames.insert(d, tabs);
-        if (paneShownSession.value(d) != name)
+        window->paneTabNames.insert(d, tabs);
+        if (window->paneShownSession.value(d) != name)
             continue;
-        Session *shown = d == display ? next : sessions.value(tabs.first());
+        Session *shown = d == window->display ? next : window->sessions.value(tabs.first());
         Editor *e = paneEditor(d);
-        if (d != display && shown && e)
-            showSessionInBackgroundPane(d, e, shown);
+        if (d != window->display && shown && e)
+            window->showSessionInBackgroundPane(d, e, shown);
         else
-            paneShownSession.insert(d, next->name);
+            window->paneShownSession.insert(d, next->name);
     }
 
     if (created)
-        applyGlobalDefinitions();
+        window->applyGlobalDefinitions();
     delete old;
-    updatePaneChrome();
-    saveSessionLayout(false, false);
+    window->updatePaneChrome();
+    window->saveSessionLayout(false, false);
 }
 
 // ---- rename, clone and privacy -----------------------------------------------------------------
 
-bool MainWindow::writeSessionBody(QJsonObject body, const QString &name)
+bool SessionPanes::writeSessionBody(QJsonObject body, const QString &name)
 {
     body.insert(QStringLiteral("session"), name);
     ensureSessionsFolder();
     return writeJsonFileAtomically(body, sessionFilePath(name), 0);
 }
 
-void MainWindow::showRenameSessionDialog()
+void SessionPanes::showRenameSessionDialog()
 {
-    if (!session)
+    if (!window->session)
         return;
-    Session *target = session;
+    Session *target = window->session;
     const QString old = target->name;
-    const QString title = tr("Rename Session");
+    const QString title = QCoreApplication::translate("MainWindow", "Rename Session");
     // Every refusal asks again, proposing the old name.
     for (;;) {
         QString name;
-        if (!askSessionName(this, title, old, &name) || name == old || session != target)
+        if (!askSessionName(window, title, old, &name) || name == old || window->session != target)
             return;
         if (isNameTakenAnywhere(name)) {
-            QMessageBox::warning(this, title, tr("A session named %1 already exists.").arg(name), QMessageBox::Ok);
+            QMessageBox::warning(
+                window, title,
+                QCoreApplication::translate("MainWindow", "A session named %1 already exists.").arg(name),
+                QMessageBox::Ok);
             continue;
         }
-        captureEditorText();
+        window->captureEditorText();
         if (!target->isPrivate) {
             // No save of the old name may land after the change; the new
             // file is in place before the old one goes.
-            persistence->cancelSave();
+            window->persistence->cancelSave();
             waitForPendingSaves();
             QJsonObject body;
             target->serialize(body);
             const QString newPath = sessionFilePath(name);
             if (!writeSessionBody(body, name)) {
-                QMessageBox::warning(this, title,
-                                     tr("Could not save session file %1.").arg(QDir::toNativeSeparators(newPath)),
+                QMessageBox::warning(window, title,
+                                     QCoreApplication::translate("MainWindow", "Could not save session file %1.")
+                                         .arg(QDir::toNativeSeparators(newPath)),
                                      QMessageBox::Ok);
                 continue;
             }
             const QString oldPath = sessionFilePath(old);
             if (QFile::exists(oldPath) && !QFile::remove(oldPath)) {
                 QFile::remove(newPath);
-                QMessageBox::warning(this, title,
-                                     tr("Could not delete session file %1.").arg(QDir::toNativeSeparators(oldPath)),
+                QMessageBox::warning(window, title,
+                                     QCoreApplication::translate("MainWindow", "Could not delete session file %1.")
+                                         .arg(QDir::toNativeSeparators(oldPath)),
                                      QMessageBox::Ok);
                 continue;
             }
         }
         renameSessionEverywhere(target, name);
-        saveSessionLayout(true, false);
+        window->saveSessionLayout(true, false);
         return;
     }
 }
 
-void MainWindow::showDuplicateSessionDialog()
+void SessionPanes::showDuplicateSessionDialog()
 {
-    if (!session)
+    if (!window->session)
         return;
-    captureEditorText();
-    Session *current = session;
+    window->captureEditorText();
+    Session *current = window->session;
     const QString base = normalizedSessionName(current->name);
-    const QString title = tr("Clone Session");
+    const QString title = QCoreApplication::translate("MainWindow", "Clone Session");
     for (;;) {
         const QString proposal = current->isPrivate ? newSessionName(true, openSessionNames(nullptr))
                                                     : base + QStringLiteral(" (copy)");
         QString name;
-        if (!askSessionName(this, title, proposal, &name) || session != current)
+        if (!askSessionName(window, title, proposal, &name) || window->session != current)
             return;
         if (isNameTakenAnywhere(name)) {
-            QMessageBox::warning(this, title, tr("A session named %1 already exists.").arg(name), QMessageBox::Ok);
+            QMessageBox::warning(
+                window, title,
+                QCoreApplication::translate("MainWindow", "A session named %1 already exists.").arg(name),
+                QMessageBox::Ok);
             continue;
         }
 
@@ -728,9 +736,9 @@ void MainWindow::showDuplicateSessionDialog()
         if (current->isPrivate) {
             auto *copy = new Session(*current);
             copy->setName(name);
-            sessions.insert(name, copy);
-            activateSession(copy);
-            saveSessionLayout(false, false);
+            window->sessions.insert(name, copy);
+            window->activateSession(copy);
+            window->saveSessionLayout(false, false);
             return;
         }
 
@@ -739,76 +747,81 @@ void MainWindow::showDuplicateSessionDialog()
         current->serialize(body);
         body.insert(QStringLiteral("session"), name);
         if (!writeSessionBody(body, name)) {
-            QMessageBox::warning(
-                this, title,
-                tr("Could not write session file %1.").arg(QDir::toNativeSeparators(sessionFilePath(name))),
-                QMessageBox::Ok);
+            QMessageBox::warning(window, title,
+                                 QCoreApplication::translate("MainWindow", "Could not write session file %1.")
+                                     .arg(QDir::toNativeSeparators(sessionFilePath(name))),
+                                 QMessageBox::Ok);
             continue;
         }
         auto *copy = new Session;
         copy->deSerialize(body);
         copy->setName(name);
         copy->setEditorText(current->editorText);
-        sessions.insert(name, copy);
-        updatePaneChrome();
-        activateSession(copy);
-        saveSessionLayout(false, false);
+        window->sessions.insert(name, copy);
+        window->updatePaneChrome();
+        window->activateSession(copy);
+        window->saveSessionLayout(false, false);
         return;
     }
 }
 
-void MainWindow::convertSessionPrivacy()
+void SessionPanes::convertSessionPrivacy()
 {
-    if (!session)
+    if (!window->session)
         return;
-    Session *p = session;
+    Session *p = window->session;
     const bool makePrivate = !p->isPrivate;
     if (makePrivate) {
-        QMessageBox box(QMessageBox::Warning, tr("Make Session Private"),
-                        tr("The saved session %1 will be deleted. Its contents will stay open in a private session "
-                           "and will be discarded when that session is closed or Quarkulator exits.")
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Make Session Private"),
+                        QCoreApplication::translate(
+                            "MainWindow",
+                            "The saved session %1 will be deleted. Its contents will stay open in a private session "
+                            "and will be discarded when that session is closed or Quarkulator exits.")
                             .arg(p->name),
-                        QMessageBox::Yes | QMessageBox::Cancel, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                        QMessageBox::Yes | QMessageBox::Cancel, window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         box.setDefaultButton(QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
-        box.button(QMessageBox::Yes)->setText(tr("Make Private"));
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindow", "Make Private"));
         box.exec();
-        if (box.clickedButton() != box.button(QMessageBox::Yes) || session != p)
+        if (box.clickedButton() != box.button(QMessageBox::Yes) || window->session != p)
             return;
     }
 
     // No save of the old name may land after the change.
-    captureEditorText();
-    persistence->cancelSave();
+    window->captureEditorText();
+    window->persistence->cancelSave();
     waitForPendingSaves();
     const QString name = newSessionName(makePrivate, openSessionNames(nullptr));
     if (makePrivate) {
         const QString path = sessionFilePath(p->name);
         if (QFile::exists(path) && !QFile::remove(path)) {
-            QMessageBox::warning(this, tr("Make Session Private"),
-                                 tr("Could not delete the saved session %1.").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::warning(window, QCoreApplication::translate("MainWindow", "Make Session Private"),
+                                 QCoreApplication::translate("MainWindow", "Could not delete the saved session %1.")
+                                     .arg(QDir::toNativeSeparators(path)),
                                  QMessageBox::Ok);
-            startDeferredSave();
+            window->startDeferredSave();
             return;
         }
     } else {
         QJsonObject body;
         p->serialize(body);
         if (!writeSessionBody(body, name)) {
-            QMessageBox::warning(this, tr("Keep Session"), tr("Could not save the session. It remains private."),
-                                 QMessageBox::Ok);
+            QMessageBox::warning(
+                window, QCoreApplication::translate("MainWindow", "Keep Session"),
+                QCoreApplication::translate("MainWindow", "Could not save the session. It remains private."),
+                QMessageBox::Ok);
             return;
         }
     }
     p->loadIfDeferred();
     p->isPrivate = makePrivate;
     renameSessionEverywhere(p, name);
-    saveSessionLayout(true, !makePrivate);
+    window->saveSessionLayout(true, !makePrivate);
 }
 
-void MainWindow::syncPrivacyAction()
+void SessionPanes::syncPrivacyAction()
 {
-    MainWindow *target = commandTargetWindow(this);
+    MainWindow *target = commandTargetWindow(window);
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     if (!target || !windows.contains(target))
         return;
@@ -817,7 +830,7 @@ void MainWindow::syncPrivacyAction()
         if (QAction *close = w->action(QStringLiteral("sessionClose")))
             close->setEnabled(target->session != nullptr);
         if (QAction *reopen = w->action(QStringLiteral("sessionReopen")))
-            reopen->setEnabled(!target->closedSessionTabs.isEmpty());
+            reopen->setEnabled(!target->panes()->closedSessionTabs.isEmpty());
         if (w->actionsAndMenus)
             w->actionsAndMenus->updatePrivacyText(isPrivate);
     }
@@ -825,56 +838,63 @@ void MainWindow::syncPrivacyAction()
 
 // ---- the tab context menu ----------------------------------------------------------------------
 
-void MainWindow::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name,
+void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name,
                                            const QPoint &globalPos)
 {
     if (!paneDisplay || !paneEditorWidget)
         return;
     const QPointer<ResultDisplay> paneGuard(paneDisplay);
     const QPointer<Editor> editorGuard(paneEditorWidget);
-    showSessionByName(paneDisplay, name);
+    window->showSessionByName(paneDisplay, name);
 
     // The menu's own entries and what each does; the shared window actions
     // run their own handlers.
-    QMenu menu(this);
+    QMenu menu(window);
     QHash<QAction *, std::function<void()>> effects;
     auto entry = [&effects](QMenu *in, const QString &text, std::function<void()> effect) {
         QAction *added = in->addAction(text);
         effects.insert(added, std::move(effect));
         return added;
     };
-    entry(&menu, tr("Rename..."), [this] { showRenameSessionDialog(); });
-    entry(&menu, tr("Clone..."), [this] { showDuplicateSessionDialog(); });
-    entry(&menu, session && session->isPrivate ? tr("Keep") : tr("Make Private..."),
+    entry(&menu, QCoreApplication::translate("MainWindow", "Rename..."), [this] { showRenameSessionDialog(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Clone..."), [this] { showDuplicateSessionDialog(); });
+    entry(&menu,
+          window->session && window->session->isPrivate ? QCoreApplication::translate("MainWindow", "Keep")
+                                                        : QCoreApplication::translate("MainWindow", "Make Private..."),
           [this] { convertSessionPrivacy(); });
-    entry(&menu, tr("Close Tab"), [this] { closeCurrentSession(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Close Tab"), [this] { closeCurrentSession(); });
     menu.addSeparator();
-    entry(&menu, tr("New Tab"), [this] {
+    entry(&menu, QCoreApplication::translate("MainWindow", "New Tab"), [this] {
         createNewSession(true);
-        saveSessionLayout(false, false);
+        window->saveSessionLayout(false, false);
     });
-    entry(&menu, tr("New Private Tab"), [this] { showNewPrivateSession(); });
-    entry(&menu, tr("Open..."), [this] { showOpenSessionDialog(); });
-    entry(&menu, tr("Reopen Closed Tab"), [this] { restoreClosedSessionTab(); })
+    entry(&menu, QCoreApplication::translate("MainWindow", "New Private Tab"), [this] { showNewPrivateSession(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Open..."), [this] { showOpenSessionDialog(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Reopen Closed Tab"), [this] { restoreClosedSessionTab(); })
         ->setEnabled(!closedSessionTabs.isEmpty());
     menu.addSeparator();
-    if (QAction *import = action(QStringLiteral("sessionImport")))
+    if (QAction *import = window->action(QStringLiteral("sessionImport")))
         menu.addAction(import);
-    const QMenu *exportMenu = actionRegistry()->menu(QStringLiteral("exportMenu"));
+    const QMenu *exportMenu = window->actionRegistry()->menu(QStringLiteral("exportMenu"));
     QMenu *exportEntries = menu.addMenu(exportMenu ? exportMenu->title() : QString());
     for (const char *id : {"sessionExportJson", "sessionExportPlainText", "sessionExportHtml"})
-        if (QAction *exportAction = action(QString::fromLatin1(id)))
+        if (QAction *exportAction = window->action(QString::fromLatin1(id)))
             exportEntries->addAction(exportAction);
     menu.addSeparator();
-    QMenu *split = menu.addMenu(tr("Split"));
-    entry(split, tr("Left"), [this] { splitActivePane(Qt::Horizontal, false); });
-    entry(split, tr("Right"), [this] { splitActivePane(Qt::Horizontal, true); });
-    entry(split, tr("Up"), [this] { splitActivePane(Qt::Vertical, false); });
-    entry(split, tr("Down"), [this] { splitActivePane(Qt::Vertical, true); });
-    entry(&menu, tr("Close Pane"), [this] { closeCurrentPane(); });
+    QMenu *split = menu.addMenu(QCoreApplication::translate("MainWindow", "Split"));
+    entry(split, QCoreApplication::translate("MainWindow", "Left"),
+          [this] { window->splitActivePane(Qt::Horizontal, false); });
+    entry(split, QCoreApplication::translate("MainWindow", "Right"),
+          [this] { window->splitActivePane(Qt::Horizontal, true); });
+    entry(split, QCoreApplication::translate("MainWindow", "Up"),
+          [this] { window->splitActivePane(Qt::Vertical, false); });
+    entry(split, QCoreApplication::translate("MainWindow", "Down"),
+          [this] { window->splitActivePane(Qt::Vertical, true); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Close Pane"), [this] { window->closeCurrentPane(); });
     menu.addSeparator();
-    entry(&menu, tr("Clear History"), [this] { clearHistory(); });
-    entry(&menu, tr("Delete"), [this] { deleteCurrentSession(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Clear History"),
+          [this] { window->calculationFlow->clearHistory(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Delete"), [this] { deleteCurrentSession(); });
 
     applyMenuAppearance(&menu);
     QAction *chosen = menu.exec(globalPos);
@@ -882,7 +902,7 @@ void MainWindow::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *p
     if (!effect)
         return;
     // The pane the menu belongs to acts, unless it went meanwhile.
-    if (paneGuard && editorGuard && paneTabBars.contains(paneGuard))
-        setActivePane(paneGuard, editorGuard, false);
+    if (paneGuard && editorGuard && window->paneTabBars.contains(paneGuard))
+        window->setActivePane(paneGuard, editorGuard, false);
     effect();
 }

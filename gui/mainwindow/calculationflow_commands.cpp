@@ -1,0 +1,433 @@
+// The history and editor commands of the calculation flow (see
+// calculationflow.h). Clearing the history, resetting the session, removing
+// entries and changing the result settings of one entry; the history size
+// limit; putting text into the editor (constants, functions, variables,
+// earlier expressions, typed key presses, keypad presses) and taking it out
+// (selection preview, copying the last result).
+//
+// The commands act on the window's current session, evaluator, editor and
+// display, and end with the same change signals and deferred save as the
+// calculation flow. Out-of-range indices are ignored; a declined question
+// changes nothing.
+#include "calculationflow.h"
+
+#include "dialogs/resultslotsdialog.h"
+#include "display/resultdisplay.h"
+#include "docks/bitfieldwidget.h"
+#include "editor/editor.h"
+#include "evaluator.h"
+#include "glyphs.h"
+#include "keypad/keypadholder.h"
+#include "mainwindow.h"
+#include "quantityformatting.h"
+#include "session.h"
+#include "settings.h"
+#include "text/insertedtext.h"
+#include "windowregistry.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QShortcut>
+
+// ---- clearing ---------------------------------------------------------------------------------
+
+void CalculationFlow::clearEditor()
+{
+    clearEditorAndBitfield();
+}
+
+void CalculationFlow::clearEditorAndBitfield()
+{
+    Editor *editor = window->editor;
+    if (!editor)
+        return;
+    editor->setText(QString());
+    if (window->bitField)
+        window->bitField->clear();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool CalculationFlow::confirmClearing(const QString &title, const QString &text, const QString &informative)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, window);
+    box.setInformativeText(informative);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    // Escape declines even where the platform's box would not take it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &box);
+    connect(escape, &QShortcut::activated, &box, &QDialog::reject);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CalculationFlow::resetEditorAfterClearing()
+{
+    Q_ASSERT(window->editor);
+    dropHistoryEdit();
+    clearEditorAndBitfield();
+}
+
+void CalculationFlow::clearHistory()
+{
+    if (!window->session || !window->editor)
+        return;
+    if (window->session->historySize() == 0 && window->editor->text().isEmpty())
+        return;
+    if (!settings->skipClearSessionConfirmation
+        && !confirmClearing(
+            QCoreApplication::translate("MainWindow", "Clear History"),
+            QCoreApplication::translate("MainWindow", "Clear this session's calculations and unfinished expression?"),
+            QCoreApplication::translate("MainWindow", "Session variables, functions, and units are kept.")))
+        return;
+    // The window may have switched sessions while the question was open.
+    if (!window->session || !window->editor)
+        return;
+    window->session->clearHistory();
+    resetEditorAfterClearing();
+    emit window->historyChanged();
+    autoAnsArmed = false;
+    window->startDeferredSave();
+}
+
+void CalculationFlow::clearSession()
+{
+    Session *session = window->session;
+    if (!session || !window->editor)
+        return;
+    if (session->historySize() == 0 && session->variableList().isEmpty() && session->userFunctionList().isEmpty()
+        && session->userUnitList().isEmpty() && window->editor->text().isEmpty())
+        return;
+    if (!confirmClearing(QCoreApplication::translate("MainWindow", "Reset"),
+                         QCoreApplication::translate(
+                             "MainWindow", "Reset this session's calculations, unfinished expression, variables, "
+                                           "functions, and units?"),
+                         QCoreApplication::translate("MainWindow", "Global user definitions are kept.")))
+        return;
+    // The window may have switched sessions while the question was open.
+    session = window->session;
+    if (!session || !window->editor || !window->evaluator)
+        return;
+    session->clearHistory();
+    session->clearVariables();
+    session->clearUserFunctions();
+    session->clearUserUnits();
+    resetEditorAfterClearing();
+    defineBuiltIns(window->evaluator);
+    // The global user definitions belong to every session: they come back.
+    window->applyGlobalDefinitions();
+    emit window->historyChanged();
+    emit window->variablesChanged();
+    emit window->functionsChanged();
+    emit window->unitsChanged();
+    autoAnsArmed = false;
+    window->startDeferredSave();
+}
+
+// ---- removing entries and changing their settings ----------------------------------------------
+
+void CalculationFlow::removeHistoryEntries(HistoryRemoval kind, int index)
+{
+    Session *session = window->session;
+    if (!session || !isHistoryRemovalValid(kind, index, session->historySize()))
+        return;
+    switch (kind) {
+    case HistoryRemoval::At:
+        session->removeHistoryEntry(index);
+        break;
+    case HistoryRemoval::Above:
+        // The index oldest entries, one at a time from the front.
+        for (int k = 0; k < index; ++k)
+            session->removeHistoryEntry(0);
+        break;
+    case HistoryRemoval::Below:
+        // Every entry after index, from the newest down.
+        for (int k = session->historySize() - 1; k > index; --k)
+            session->removeHistoryEntry(k);
+        break;
+    }
+    // The editor text and the state label stay as they are.
+    editingHistoryIndex = editedIndexAfterRemoval(kind, index, editingHistoryIndex);
+    if (window->display)
+        window->display->setEditedEntry(editingHistoryIndex);
+    if (window->editor)
+        window->editor->setHistoryEditing(editingHistoryIndex < 0);
+    autoAnsArmed = session->historySize() > 0;
+    emit window->historyChanged();
+    window->startDeferredSave();
+}
+
+void CalculationFlow::removeHistoryEntryAt(int index)
+{
+    removeHistoryEntries(HistoryRemoval::At, index);
+}
+
+void CalculationFlow::removeHistoryEntriesAbove(int index)
+{
+    removeHistoryEntries(HistoryRemoval::Above, index);
+}
+
+void CalculationFlow::removeHistoryEntriesBelow(int index)
+{
+    removeHistoryEntries(HistoryRemoval::Below, index);
+}
+
+void CalculationFlow::editHistoryEntryContext(int index)
+{
+    if (!window->session || index < 0 || index >= window->session->historySize())
+        return;
+    ResultSlotsDialog dialog(QCoreApplication::translate("MainWindow", "Calculation Settings"),
+                             window->session->historyEntry(index).contextCopy(), window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The history may have changed under the dialog (another window, a
+    // session switch): the entry must still be there.
+    if (!window->session || !window->evaluator || index >= window->session->historySize())
+        return;
+
+    const int scroll = window->display ? window->display->verticalScrollBar()->value() : 0;
+    QList<HistoryEntry> snapshot = historySnapshot();
+    snapshot[index].setContext(dialog.entryContext(snapshot.at(index).contextCopy()));
+    int failed = -1;
+    QString errorText;
+    if (recalculateHistoryFrom(snapshot, index, &failed, &errorText)) {
+        emit window->historyChanged();
+        emit window->variablesChanged();
+        emit window->functionsChanged();
+        emit window->unitsChanged();
+        window->restoreDisplayScroll(scroll);
+        window->startDeferredSave();
+    } else {
+        window->restoreDisplayScroll(scroll);
+        window->stateLabel()->showText(
+            QCoreApplication::translate("MainWindow", "Could not recalculate from calculation %1: %2")
+                .arg(QString::number(failed + 1), errorText));
+    }
+}
+
+void CalculationFlow::deleteVariables()
+{
+    if (window->session)
+        window->session->clearVariables();
+    window->refreshDefinitionList(DockRow::Variables);
+    window->startDeferredSave();
+}
+
+void CalculationFlow::deleteUserFunctions()
+{
+    if (window->session)
+        window->session->clearUserFunctions();
+    window->refreshDefinitionList(DockRow::UserFunctions);
+    window->startDeferredSave();
+}
+
+void CalculationFlow::setHistorySizeLimit()
+{
+    Session *session = window->session;
+    if (!session)
+        return;
+    if (session->hasDeferredLoader())
+        session->performDeferredLoad();
+    bool ok = false;
+    const int limit =
+        QInputDialog::getInt(window, QCoreApplication::translate("MainWindow", "History Size Limit"),
+                             QCoreApplication::translate(
+                                 "MainWindow", "Maximum number of history entries for this session (0 = unlimited):"),
+                             session->historySizeLimit, 0, 1000000, 100, &ok);
+    if (!ok || limit == session->historySizeLimit)
+        return;
+    session->setHistorySizeLimit(limit);
+    emit window->historyChanged();
+    // A private session is never saved.
+    window->startDeferredSave();
+}
+
+// ---- text into the editor ---------------------------------------------------------------------
+
+void CalculationFlow::insertWithoutCompletion(const QString &text, bool verbatim)
+{
+    Editor *editor = window->editor;
+    Q_ASSERT(editor);
+    const bool completion = editor->isAutoCompletionEnabled();
+    editor->setAutoCompletionEnabled(false);
+    if (verbatim)
+        editor->insertPlainText(text);
+    else
+        editor->insert(text);
+    editor->setAutoCompletionEnabled(completion);
+    if (!window->isActiveWindow())
+        window->activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculationFlow::insertTextIntoEditor(const QString &text)
+{
+    Editor *editor = window->editor;
+    if (text.isEmpty() || !editor)
+        return;
+    // Text after a comment mark stays as it is; elsewhere it takes the
+    // canonical characters, and must be able to start an expression when
+    // nothing stands before it.
+    const QString prefix = editor->text().left(editor->textCursor().selectionStart());
+    const bool adjustments = settings->automaticInputAdjustments;
+    const QString prepared =
+        adjustments && !prefix.contains(QLatin1Char('?')) ? normalizeInsertedText(text) : text;
+    if (!passesInsertionStartGuard(prefix, prepared, adjustments, settings->autoAns))
+        return;
+    insertWithoutCompletion(prepared, false);
+}
+
+void CalculationFlow::insertConstantIntoEditor(const QString &value)
+{
+    if (value.isEmpty())
+        return;
+    // The constant goes to the editor: a dock no longer holds the focus.
+    setFocusCycleTarget(nullptr);
+    setFocusedDockInput(nullptr);
+    insertTextIntoEditor(withDisplayRadix(value, QLatin1Char(Settings::radixCharacter())));
+}
+
+void CalculationFlow::insertFunctionIntoEditor(const QString &name)
+{
+    Editor *editor = window->editor;
+    if (name.isEmpty() || !editor)
+        return;
+    const QString call = name + QStringLiteral("()");
+    const QString before = editor->text();
+    if (insertsFunctionNameVerbatim(name))
+        insertWithoutCompletion(call, true);
+    else
+        insertTextIntoEditor(call);
+    // The cursor goes between the parentheses of what was inserted.
+    if (editor->text() != before)
+        editor->moveCursor(QTextCursor::Left);
+}
+
+void CalculationFlow::insertHistoryExpressionIntoEditor(const QString &text)
+{
+    Editor *editor = window->editor;
+    if (!editor)
+        return;
+    // Inside a comment the expression goes in as stored; elsewhere as the
+    // editor shows a recalled expression.
+    const QString prefix = editor->text().left(editor->textCursor().selectionStart());
+    insertTextIntoEditor(prefix.contains(QLatin1Char('?')) ? text : Editor::historyEntryText(text));
+}
+
+void CalculationFlow::insertVariableIntoEditor(const QString &text)
+{
+    insertTextIntoEditor(text);
+}
+
+void CalculationFlow::insertUserFunctionIntoEditor(const QString &text)
+{
+    insertTextIntoEditor(text);
+}
+
+void CalculationFlow::insertUserUnitIntoEditor(const QString &text)
+{
+    insertTextIntoEditor(text);
+}
+
+void CalculationFlow::typeTextIntoEditor(QWidget *target, const QString &text)
+{
+    // The target may go away while it handles a key.
+    const QPointer<QWidget> receiver(target);
+    for (QChar ch : text) {
+        if (!receiver)
+            return;
+        QKeyEvent press(QEvent::KeyPress, typedKeyCode(ch), Qt::NoModifier, QString(ch), false, 1);
+        QCoreApplication::sendEvent(receiver, &press);
+    }
+}
+
+void CalculationFlow::selectEditorExpression()
+{
+    Editor *editor = window->editor;
+    if (!editor)
+        return;
+    window->activateWindow();
+    editor->selectAll();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculationFlow::wrapSelection()
+{
+    if (window->editor)
+        window->editor->wrapSelection();
+}
+
+// ---- keypad presses ---------------------------------------------------------------------------
+
+void CalculationFlow::focusEditorAfterKeypadPress()
+{
+    if (!window->isActiveWindow())
+        window->activateWindow();
+    if (window->editor)
+        window->editor->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculationFlow::applyKeypadPress(KeypadPressEffect effect, const QString &text)
+{
+    switch (effect) {
+    case KeypadPressEffect::Type:
+        typeTextIntoEditor(window->editor, text);
+        focusEditorAfterKeypadPress();
+        break;
+    case KeypadPressEffect::Insert:
+        insertTextIntoEditor(text);
+        break;
+    case KeypadPressEffect::Evaluate:
+        evaluateEditorExpression();
+        break;
+    case KeypadPressEffect::Clear:
+        clearEditor();
+        break;
+    case KeypadPressEffect::Backspace:
+        if (window->editor)
+            window->editor->deleteBackward();
+        focusEditorAfterKeypadPress();
+        break;
+    case KeypadPressEffect::None:
+        break;
+    }
+}
+
+// ---- text out of the window -------------------------------------------------------------------
+
+void CalculationFlow::copyResultToClipboard()
+{
+    const Evaluator *evaluator = window->evaluator;
+    if (!evaluator || !evaluator->definitions().hasVariable(QStringLiteral("ans")))
+        return;
+    QString text = NumberFormatting::formatQuantity(evaluator->definitions().variable(QStringLiteral("ans")).value);
+    text.replace(QChar(Glyph::minusSign), QLatin1Char('-'));
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void CalculationFlow::handleDisplaySelectionChange()
+{
+    ResultDisplay *display = window->display;
+    Editor *editor = window->editor;
+    if (!display || !editor)
+        return;
+    const QTextCursor selection = display->textCursor();
+    if (!selection.hasSelection()) {
+        window->stateLabel()->hideText();
+        return;
+    }
+    // Only one of editor and display shows a selection.
+    QTextCursor cursor = editor->textCursor();
+    if (cursor.hasSelection()) {
+        cursor.clearSelection();
+        editor->setTextCursor(cursor);
+    }
+    // A selection over several lines previews as it is; one line previews
+    // as the expression it shows.
+    static const QRegularExpression lineBreak(QStringLiteral(u"[\\n\\r\\x{0085}\\x{2028}\\x{2029}]"));
+    const QString text = selection.selectedText();
+    editor->autoCalcSelection(text.contains(lineBreak) ? text : selectionToEditorText(text));
+}

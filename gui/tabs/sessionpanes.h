@@ -1,0 +1,159 @@
+// The sessions of one main window and the panes that show them: the session
+// tab commands (new, open, close, reopen and delete; rename, clone and
+// privacy; the tab context menu), the tabs closed for Reopen, and every
+// command that moves a session between tabs, panes and windows by drag and
+// drop or by tearing a tab off into a new window.
+//
+// Every command acts on the window's current session and its active pane.
+// Sessions are written only through the checked atomic writer; a file is
+// removed only after the deferred save is cancelled and every write on its
+// way has ended, so no save can bring it back. A name counts as taken when
+// any open window holds a session of that name or its file exists (ignoring
+// case); no session is registered under a name whose file was not written.
+// A move never replaces a session of the same name that another window holds.
+//
+// Invariants: a SessionPanes is a child of its window and lives as long as
+// it. The closed tabs are regular sessions only, newest last. Errors: a file
+// that could not be read, written or removed is told in a message box and
+// changes nothing; refused moves answer false or null; nothing throws. GUI
+// thread only.
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class Editor;
+class MainWindow;
+class QPoint;
+class ResultDisplay;
+class Session;
+class SessionTabBar;
+
+class SessionPanes : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A tab closed in this window, kept so that Reopen Closed Tab can bring
+    // it back where it was.
+    struct ClosedSessionTab {
+        QString name;
+        // the session file body at close time
+        QJsonObject body;
+        QString draftText;
+        // the pane it was closed in, and its position in that pane's tabs
+        // (-1: not listed)
+        QPointer<ResultDisplay> pane;
+        int index = -1;
+    };
+
+    explicit SessionPanes(MainWindow *window);
+
+    const QList<ClosedSessionTab> &closedTabs() const { return closedSessionTabs; }
+
+    // --- sessions and tabs ------------------------------------------------
+    // The lowest-numbered empty untitled session no pane lists, else a new
+    // untitled one named over every open window and the session files;
+    // made current when activate.
+    Session *createNewSession(bool activate);
+    // Opens a new untitled session in a tab of the active pane and makes it
+    // current; nothing while the restored size is corrected or once the
+    // window has persisted its state.
+    void openNewSessionTab();
+    // Shows the session `name` in the first pane of any window that lists it
+    // (this window first) and raises that window; false when none lists it.
+    bool activateOpenSessionFile(const QString &name);
+    // Renames the session object in every window's tables, tabs and closed
+    // tab records; no file is touched.
+    void renameSessionEverywhere(Session *target, const QString &name);
+    // Remembers a regular tab about to close for Reopen Closed Tab.
+    void rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name);
+    // Drops the private sessions that no pane lists and that are not current.
+    void discardHiddenPrivateSessions();
+    // The close and reopen actions and the privacy texts of every window
+    // follow the command target window.
+    void syncPrivacyAction();
+    // The context menu of the tab `name` of the pane at globalPos.
+    void showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name,
+                                   const QPoint &globalPos);
+
+    // The text of the pane's editor becomes the draft of the session the
+    // pane shows.
+    void capturePaneDraft(ResultDisplay *paneDisplay);
+
+    // --- moves --------------------------------------------------------------
+    // A session tab dropped on targetBar at index (the handler of a drop on
+    // a tab bar of this window). Within the window the tab moves (or is
+    // reordered on its own bar); from another window this window takes a
+    // copy of the session and the source window lets its own object go.
+    // Refused while the restored size is corrected, and when another
+    // window than the source holds a session of that name (ignoring case).
+    // True when the tab moved.
+    bool moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index);
+    // A session tab dropped on the content of target's pane at position
+    // (pane coordinates): the centre moves it into the pane, an edge splits
+    // a new pane off on that side.
+    void moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
+                                  const QPoint &position);
+    // A new pane beside target's pane (before or after it along orientation)
+    // shows the session `name`, which leaves the pane of sourceBar.
+    void splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
+                          Qt::Orientation orientation, bool after);
+    // A tab of bar dragged out of every window: a new window at globalPos
+    // takes the session. Answers the new window (null when none was made).
+    MainWindow *tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos);
+
+public slots:
+    void showNewSessionDialog();
+    void showNewPrivateSession();
+    // The "Open Session" dialog over the valid session files.
+    void showOpenSessionDialog();
+    // The active pane's sessions as a menu at globalPos; the chosen one
+    // becomes current.
+    void showLoadedSessionsMenu(const QPoint &globalPos);
+    void closeCurrentSession();
+    void restoreClosedSessionTab();
+    // Asks, then deletes the current session and its file.
+    void deleteCurrentSession();
+    // Asks for a new name of the current session; the new file is written
+    // before the old one goes, and every window follows the name.
+    void showRenameSessionDialog();
+    // Asks for a name and opens a copy of the current session under it.
+    void showDuplicateSessionDialog();
+    // Make Private (asks first; the file goes) or Keep (a new "Untitled-N"
+    // file) for the current session.
+    void convertSessionPrivacy();
+
+private:
+    // Shows the session `name` stored at path: where a pane lists it, else
+    // read anew from the file (into the current session only when that is
+    // `name`); false, with nothing changed, when the file does not read as a
+    // session.
+    bool openSessionFile(const QString &name, const QString &path);
+    // Removes the session's file once no deferred save and no write on its
+    // way can bring it back.
+    void removeSessionFileSafely(const QString &name);
+    // Writes body (named `name`) to the session file of name through the
+    // checked atomic writer; false, with nothing on disk changed, on failure.
+    bool writeSessionBody(QJsonObject body, const QString &name);
+    // The session `name` (a session of source, listed in its pane
+    // sourcePane) copied into this window under the same name; null, with
+    // nothing changed, when it is not there or a window other than source
+    // holds that name.
+    Session *adoptSessionCopy(MainWindow *source, ResultDisplay *sourcePane, const QString &name);
+    // The session `name` moved to another window leaves the pane; once no
+    // pane lists it the window forgets and deletes it.
+    void releaseMovedSession(ResultDisplay *paneDisplay, const QString &name);
+
+    MainWindow *window;
+    QList<ClosedSessionTab> closedSessionTabs;
+};
+
+// The handler of New Tab: opens the tab, on the next turn of the event loop,
+// in the window the user works in (the active one, the focused one, the last
+// focused or tracked one), else in window.
+void openNewTabInTargetWindow(MainWindow *window);
