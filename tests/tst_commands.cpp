@@ -50,7 +50,7 @@
 class MainWindowTestAccess
 {
 public:
-    static void addDock(MainWindow *w, QDockWidget *dock) { w->docks.append(dock); }
+    static void addDock(MainWindow *w, QDockWidget *dock) { w->docks()->addDock(dock, false, Qt::LeftDockWidgetArea); }
     static char resultFormat(const MainWindow *w) { return w->currentResultFormat; }
     static int precision(const MainWindow *w) { return w->currentPrecision; }
 };
@@ -802,12 +802,12 @@ private slots:
         marked->setProperty("quarkulatorDockTextInput", true);
         auto *inPane = new QLineEdit(window->currentDisplay());
 
-        QVERIFY(window->isDockTextInputFocused(search));
-        QVERIFY(window->isDockTextInputFocused(marked));
-        QVERIFY(!window->isDockTextInputFocused(notes));
-        QVERIFY(!window->isDockTextInputFocused(unlisted));
-        QVERIFY(!window->isDockTextInputFocused(inPane));
-        QVERIFY(!window->isDockTextInputFocused(nullptr));
+        QVERIFY(window->docks()->isDockTextInputFocused(search));
+        QVERIFY(window->docks()->isDockTextInputFocused(marked));
+        QVERIFY(!window->docks()->isDockTextInputFocused(notes));
+        QVERIFY(!window->docks()->isDockTextInputFocused(unlisted));
+        QVERIFY(!window->docks()->isDockTextInputFocused(inPane));
+        QVERIFY(!window->docks()->isDockTextInputFocused(nullptr));
     }
 
     // ---- the number-format dialogs ------------------------------------------------

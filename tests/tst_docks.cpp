@@ -43,12 +43,6 @@
 
 #include <functional>
 
-class MainWindowTestAccess
-{
-public:
-    static DockManager &docks(MainWindow *w) { return w->dockManager; }
-};
-
 namespace {
 
 using Creator = std::function<void(MainWindow *, bool)>;
@@ -115,52 +109,52 @@ private slots:
         QTest::addColumn<Emitter>("insert");
         QTest::addColumn<QString>("inserted");
 
-        auto slot = [](void (MainWindow::*setVisible)(bool, bool)) {
-            return Creator([setVisible](MainWindow *w, bool focus) { (w->*setVisible)(true, focus); });
+        auto slot = [](void (DockManager::*setVisible)(bool, bool)) {
+            return Creator([setVisible](MainWindow *w, bool focus) { (w->docks()->*setVisible)(true, focus); });
         };
         const int right = Qt::RightDockWidgetArea;
         QTest::newRow("formula book")
-            << int(DockRow::Book) << slot(&MainWindow::setFormulaBookDockVisible) << false << right << -1
+            << int(DockRow::Book) << slot(&DockManager::setFormulaBookDockVisible) << false << right << -1
             << Emitter([](QDockWidget *d, const QString &t) { emit static_cast<BookDock *>(d)->expressionSelected(t); })
             << QStringLiteral("7");
         QTest::newRow("constants")
-            << int(DockRow::Constants) << slot(&MainWindow::setConstantsDockVisible) << true << right << 120
+            << int(DockRow::Constants) << slot(&DockManager::setConstantsDockVisible) << true << right << 120
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<ConstantsWidget *>(d->widget())->constantSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("functions")
-            << int(DockRow::Functions) << slot(&MainWindow::setFunctionsDockVisible) << true << right << 200
+            << int(DockRow::Functions) << slot(&DockManager::setFunctionsDockVisible) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<FunctionsWidget *>(d->widget())->functionSelected(t);
                })
             << QStringLiteral("7()");
         QTest::newRow("history")
-            << int(DockRow::History) << slot(&MainWindow::setHistoryDockVisible) << false << right << 200
+            << int(DockRow::History) << slot(&DockManager::setHistoryDockVisible) << false << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<HistoryWidget *>(d->widget())->expressionSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("variables")
-            << int(DockRow::Variables) << slot(&MainWindow::setVariablesDockVisible) << true << right << 200
+            << int(DockRow::Variables) << slot(&DockManager::setVariablesDockVisible) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<VariableListWidget *>(d->widget())->variableSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("user functions")
-            << int(DockRow::UserFunctions) << slot(&MainWindow::setUserFunctionsDockVisible) << true << right << 200
+            << int(DockRow::UserFunctions) << slot(&DockManager::setUserFunctionsDockVisible) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<UserFunctionListWidget *>(d->widget())->userFunctionSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("user units")
-            << int(DockRow::UserUnits) << slot(&MainWindow::setUserUnitsDockVisible) << true << right << 200
+            << int(DockRow::UserUnits) << slot(&DockManager::setUserUnitsDockVisible) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<UserUnitListWidget *>(d->widget())->userUnitSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("bit field")
-            << int(DockRow::Bitfield) << Creator([](MainWindow *w, bool) { w->setBitfieldVisible(true); }) << false
+            << int(DockRow::Bitfield) << Creator([](MainWindow *w, bool) { w->docks()->setBitfieldVisible(true); }) << false
             << int(Qt::BottomDockWidgetArea) << 0 << Emitter() << QString();
     }
 
@@ -178,7 +172,7 @@ private slots:
         MainWindow *w = newWindow();
         w->currentEditor()->setFocus();
         create(w, true);
-        QDockWidget *dock = w->dockOf(dockRow);
+        QDockWidget *dock = w->docks()->dock(dockRow);
         QVERIFY(dock);
         QCOMPARE(dock->objectName(), dockObjectName(dockRow));
         QCOMPARE(int(w->dockWidgetArea(dock)), area);
@@ -193,7 +187,7 @@ private slots:
         // Focus: the caret in the dock's search field, or left in the editor.
         QWidget *focused = QApplication::focusWidget();
         if (takesFocus) {
-            QTRY_VERIFY(w->ownsWidget(QApplication::focusWidget()) == dock);
+            QTRY_VERIFY(w->docks()->ownsWidget(QApplication::focusWidget()) == dock);
             QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
         } else {
             QCOMPARE(focused, static_cast<QWidget *>(w->currentEditor()));
@@ -204,11 +198,11 @@ private slots:
         dock->hide();
         *openFlag(dockRow) = false;
         create(w, true);
-        QCOMPARE(w->dockOf(dockRow), dock);
+        QCOMPARE(w->docks()->dock(dockRow), dock);
         QVERIFY(dock->isVisible());
         QVERIFY(*openFlag(dockRow));
-        QCOMPARE(w->dockList().count(dock), 1);
-        QCOMPARE(w->dockList().size(), 1);
+        QCOMPARE(w->docks()->dockList().count(dock), 1);
+        QCOMPARE(w->docks()->dockList().size(), 1);
 
         // One set of connections: one insertion reaches the editor once.
         if (insert) {
@@ -221,25 +215,25 @@ private slots:
     void bitFieldIsKnownToTheWindow()
     {
         MainWindow *w = newWindow();
-        QCOMPARE(w->bitFieldWidget(), nullptr);
-        w->createBitfieldDock();
-        QCOMPARE(w->bitFieldWidget(), qobject_cast<BitFieldWidget *>(w->dockOf(DockRow::Bitfield)->widget()));
+        QCOMPARE(w->docks()->bitFieldWidget(), nullptr);
+        w->docks()->createBitfieldDock();
+        QCOMPARE(w->docks()->bitFieldWidget(), qobject_cast<BitFieldWidget *>(w->docks()->dock(DockRow::Bitfield)->widget()));
     }
 
     void storedFunctionsDomainAndSearch()
     {
         // The category names come from the functions widget itself.
         MainWindow *first = newWindow(false);
-        first->createFunctionsDock(false);
-        auto *combo = first->dockOf(DockRow::Functions)->findChild<QComboBox *>();
+        first->docks()->createFunctionsDock(false);
+        auto *combo = first->docks()->dock(DockRow::Functions)->findChild<QComboBox *>();
         QVERIFY(combo && combo->count() > 2);
         const QString category = combo->itemText(2);
 
         Settings::instance()->functionsDockDomain = category;
         Settings::instance()->functionsDockSearchText = QStringLiteral("sin");
         MainWindow *w = newWindow(false);
-        w->createFunctionsDock(false);
-        auto *functions = qobject_cast<FunctionsWidget *>(w->dockOf(DockRow::Functions)->widget());
+        w->docks()->createFunctionsDock(false);
+        auto *functions = qobject_cast<FunctionsWidget *>(w->docks()->dock(DockRow::Functions)->widget());
         QCOMPARE(functions->currentDomain(), category);
         QCOMPARE(functions->searchText(), QStringLiteral("sin"));
     }
@@ -248,8 +242,8 @@ private slots:
     {
         Settings::instance()->variablesDockSearchText = QStringLiteral("abc");
         MainWindow *w = newWindow();
-        w->createVariablesDock(false);
-        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        w->docks()->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         QCOMPARE(list->searchText(), QStringLiteral("abc"));
         QCOMPARE(list->evaluator(), w->currentEvaluator());
     }
@@ -258,12 +252,12 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings::instance()->constantsDockVisible = true;
-        w->toggleDockFromView(DockRow::Constants, false);
-        QCOMPARE(w->dockOf(DockRow::Constants), nullptr);
+        w->docks()->toggleDockFromView(DockRow::Constants, false);
+        QCOMPARE(w->docks()->dock(DockRow::Constants), nullptr);
         QVERIFY(Settings::instance()->constantsDockVisible);
-        w->deleteConstantsDock();
+        w->docks()->deleteConstantsDock();
         QVERIFY(Settings::instance()->constantsDockVisible);
-        QVERIFY(w->dockList().isEmpty());
+        QVERIFY(w->docks()->dockList().isEmpty());
     }
 
     void viewToggleShowsHidesAndChecks()
@@ -271,11 +265,11 @@ private slots:
         MainWindow *w = newWindow();
         QAction *view = w->action(QStringLiteral("viewHistory"));
         QVERIFY(view);
-        w->toggleDockFromView(DockRow::History, true);
-        QVERIFY(w->dockOf(DockRow::History)->isVisible());
+        w->docks()->toggleDockFromView(DockRow::History, true);
+        QVERIFY(w->docks()->dock(DockRow::History)->isVisible());
         QVERIFY(view->isChecked());
-        w->toggleDockFromView(DockRow::History, false);
-        QVERIFY(w->dockOf(DockRow::History)->isHidden());
+        w->docks()->toggleDockFromView(DockRow::History, false);
+        QVERIFY(w->docks()->dock(DockRow::History)->isHidden());
         QVERIFY(!view->isChecked());
         QVERIFY(!Settings::instance()->historyDockVisible);
     }
@@ -291,11 +285,11 @@ private slots:
     {
         QFETCH(bool, firstFloats);
         MainWindow *w = newWindow();
-        w->createConstantsDock(false);
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        w->docks()->createConstantsDock(false);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         constants->setFloating(firstFloats);
-        w->createHistoryDock(false);
-        QDockWidget *history = w->dockOf(DockRow::History);
+        w->docks()->createHistoryDock(false);
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         QCOMPARE(w->dockWidgetArea(history), Qt::RightDockWidgetArea);
         QVERIFY(!history->isFloating());
         QCOMPARE(w->tabifiedDockWidgets(history).contains(constants), !firstFloats);
@@ -305,30 +299,30 @@ private slots:
     {
         // A saved state in which the history dock sits on the left.
         MainWindow *source = newWindow();
-        source->createHistoryDock(false);
-        source->addDockWidget(Qt::LeftDockWidgetArea, source->dockOf(DockRow::History));
+        source->docks()->createHistoryDock(false);
+        source->addDockWidget(Qt::LeftDockWidgetArea, source->docks()->dock(DockRow::History));
         const QByteArray state = source->saveState(DockStateVersion);
         Settings::instance()->historyDockVisible = false;
 
         MainWindow *w = newWindow();
-        w->restoreDockLayout(state, QStringList());
-        QVERIFY(w->isDockStateRestored());
-        QCOMPARE(w->dockOf(DockRow::History), nullptr);
-        w->createHistoryDock(false);
-        QCOMPARE(w->dockWidgetArea(w->dockOf(DockRow::History)), Qt::LeftDockWidgetArea);
+        w->docks()->restoreDockLayout(state, QStringList());
+        QVERIFY(w->docks()->isDockStateRestored());
+        QCOMPARE(w->docks()->dock(DockRow::History), nullptr);
+        w->docks()->createHistoryDock(false);
+        QCOMPARE(w->dockWidgetArea(w->docks()->dock(DockRow::History)), Qt::LeftDockWidgetArea);
     }
 
     void languageChangeRetitles()
     {
         MainWindow *w = newWindow(false);
-        w->createVariablesDock(false);
-        w->createBitfieldDock();
-        QDockWidget *variables = w->dockOf(DockRow::Variables);
+        w->docks()->createVariablesDock(false);
+        w->docks()->createBitfieldDock();
+        QDockWidget *variables = w->docks()->dock(DockRow::Variables);
         QCOMPARE(variables->windowTitle(), QStringLiteral("User Variables"));
         MarkingTranslator translator("MainWindow");
         QCoreApplication::installTranslator(&translator);
         QTRY_COMPARE(variables->windowTitle(), QStringLiteral("T:User Variables"));
-        QCOMPARE(w->dockOf(DockRow::Bitfield)->windowTitle(), QStringLiteral("T:Bitfield"));
+        QCOMPARE(w->docks()->dock(DockRow::Bitfield)->windowTitle(), QStringLiteral("T:Bitfield"));
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(variables->windowTitle(), QStringLiteral("User Variables"));
     }
@@ -336,12 +330,12 @@ private slots:
     void visibilityBurstRestylesOnce()
     {
         MainWindow *w = newWindow();
-        w->createHistoryDock(false);
+        w->docks()->createHistoryDock(false);
         QTest::qWait(50);
         RestyleCounter counter;
         w->installEventFilter(&counter);
         w->setProperty("quarkulatorDockSeparatorStrokeWidth", QVariant());
-        QDockWidget *history = w->dockOf(DockRow::History);
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         for (int i = 0; i < 10; ++i)
             history->setVisible(i % 2 == 1);
         QCOMPARE(counter.count, 0);
@@ -349,7 +343,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(counter.count, 1);
         // A dock added afterwards restyles once more.
-        w->createBitfieldDock();
+        w->docks()->createBitfieldDock();
         QTRY_COMPARE(counter.count, 2);
         w->removeEventFilter(&counter);
     }
@@ -357,30 +351,30 @@ private slots:
     void itemViewUnderCursorSkipsEmptyLists()
     {
         MainWindow *w = newWindow();
-        w->createVariablesDock(false);
-        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        w->docks()->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         QTreeWidget *tree = list->treeWidget();
         list->updateList();
         QCOMPARE(tree->topLevelItemCount(), 0);
-        QCOMPARE(itemViewUnderCursor(w, tree->viewport()), nullptr);
-        QCOMPARE(itemViewUnderCursor(w, nullptr), nullptr);
+        QCOMPARE(w->docks()->itemViewUnderCursor(tree->viewport()), nullptr);
+        QCOMPARE(w->docks()->itemViewUnderCursor(nullptr), nullptr);
 
         enter(w, QStringLiteral("qq = 5"));
         list->updateList();
         QTRY_VERIFY(tree->topLevelItemCount() > 0);
-        QCOMPARE(itemViewUnderCursor(w, tree->viewport()), tree);
+        QCOMPARE(w->docks()->itemViewUnderCursor(tree->viewport()), tree);
         // A widget outside the docks is not owned.
-        QCOMPARE(w->ownsWidget(w->currentEditor()), nullptr);
-        QCOMPARE(w->ownsWidget(tree), w->dockOf(DockRow::Variables));
+        QCOMPARE(w->docks()->ownsWidget(w->currentEditor()), nullptr);
+        QCOMPARE(w->docks()->ownsWidget(tree), w->docks()->dock(DockRow::Variables));
     }
 
     void docksFollowTheCurrentSession()
     {
         MainWindow *w = newWindow();
-        w->createVariablesDock(false);
-        w->createHistoryDock(false);
-        auto *history = qobject_cast<HistoryWidget *>(w->dockOf(DockRow::History)->widget());
-        auto *variables = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        w->docks()->createVariablesDock(false);
+        w->docks()->createHistoryDock(false);
+        auto *history = qobject_cast<HistoryWidget *>(w->docks()->dock(DockRow::History)->widget());
+        auto *variables = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         enter(w, QStringLiteral("1+1"));
         QTRY_COMPARE(history->listWidget()->count(), 1);
         Evaluator *before = w->currentEvaluator();
@@ -393,26 +387,26 @@ private slots:
     void aloneInArea()
     {
         MainWindow *w = newWindow();
-        w->createConstantsDock(false);
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
-        QVERIFY(w->isDockAloneInArea(constants));
-        w->createFunctionsDock(false);
+        w->docks()->createConstantsDock(false);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
+        QVERIFY(w->docks()->isDockAloneInArea(constants));
+        w->docks()->createFunctionsDock(false);
         // Tabified docks share the area.
-        QVERIFY(!w->isDockAloneInArea(constants));
-        w->createBitfieldDock();
-        QVERIFY(w->isDockAloneInArea(w->dockOf(DockRow::Bitfield)));
-        w->dockOf(DockRow::Functions)->hide();
-        QVERIFY(w->isDockAloneInArea(constants));
+        QVERIFY(!w->docks()->isDockAloneInArea(constants));
+        w->docks()->createBitfieldDock();
+        QVERIFY(w->docks()->isDockAloneInArea(w->docks()->dock(DockRow::Bitfield)));
+        w->docks()->dock(DockRow::Functions)->hide();
+        QVERIFY(w->docks()->isDockAloneInArea(constants));
         constants->setFloating(true);
-        QVERIFY(!w->isDockAloneInArea(constants));
-        QVERIFY(!w->isDockAloneInArea(nullptr));
+        QVERIFY(!w->docks()->isDockAloneInArea(constants));
+        QVERIFY(!w->docks()->isDockAloneInArea(nullptr));
     }
 
     void deletingDefinitionsRefreshesTheLists()
     {
         MainWindow *w = newWindow();
-        w->createVariablesDock(false);
-        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        w->docks()->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         enter(w, QStringLiteral("qq = 5"));
         list->updateList();
         QTRY_VERIFY(list->treeWidget()->topLevelItemCount() > 0);
@@ -482,16 +476,16 @@ private slots:
         w->setVisible(true);
         switch (DockRow(row)) {
         case DockRow::Variables:
-            w->createVariablesDock(false);
+            w->docks()->createVariablesDock(false);
             break;
         case DockRow::UserFunctions:
-            w->createUserFunctionsDock(false);
+            w->docks()->createUserFunctionsDock(false);
             break;
         default:
-            w->createUserUnitsDock(false);
+            w->docks()->createUserUnitsDock(false);
             break;
         }
-        auto *list = qobject_cast<DefinitionListWidget *>(w->dockOf(DockRow(row))->widget());
+        auto *list = qobject_cast<DefinitionListWidget *>(w->docks()->dock(DockRow(row))->widget());
         QVERIFY(list);
         list->updateList();
         QTreeWidget *tree = list->treeWidget();
@@ -522,16 +516,16 @@ private slots:
         Settings::instance()->historyDockVisible = true;
         Settings::instance()->bitfieldVisible = true;
         MainWindow *w = newWindow(false);
-        QCOMPARE(w->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
-        QVERIFY(!w->isDockStateRestored());
+        QCOMPARE(w->docks()->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QVERIFY(!w->docks()->isDockStateRestored());
         QVERIFY(w->action(QStringLiteral("viewHistory"))->isChecked());
         QVERIFY(!w->action(QStringLiteral("viewConstants"))->isChecked());
 
         // A foreign state falls back to the flags too.
         MainWindow *other = newWindow(false);
-        other->restoreWindowLayoutState(QByteArray("not a window state"));
-        QCOMPARE(other->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
-        QVERIFY(!other->isDockStateRestored());
+        other->docks()->restoreWindowLayoutState(QByteArray("not a window state"));
+        QCOMPARE(other->docks()->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QVERIFY(!other->docks()->isDockStateRestored());
     }
 
     void validStateWithNoDockHidesEveryDock()
@@ -539,11 +533,11 @@ private slots:
         MainWindow *source = newWindow(false);
         const QByteArray state = source->saveState(DockStateVersion);
         MainWindow *w = newWindow(false);
-        w->createHistoryDock(false);
-        w->restoreWindowLayoutState(state);
-        QVERIFY(w->isDockStateRestored());
-        QVERIFY(w->openDockObjectNames().isEmpty());
-        QVERIFY(w->dockOf(DockRow::History)->isHidden());
+        w->docks()->createHistoryDock(false);
+        w->docks()->restoreWindowLayoutState(state);
+        QVERIFY(w->docks()->isDockStateRestored());
+        QVERIFY(w->docks()->openDockObjectNames().isEmpty());
+        QVERIFY(w->docks()->dock(DockRow::History)->isHidden());
         QVERIFY(!Settings::instance()->historyDockVisible);
     }
 
@@ -561,27 +555,27 @@ private slots:
         QFETCH(QJsonArray, stored);
         QFETCH(QJsonArray, shown);
         MainWindow *w = newWindow(false);
-        w->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), stored}});
-        w->createConstantsDock(false);
-        QTreeWidget *tree = dockTree(w->dockOf(DockRow::Constants));
+        w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), stored}});
+        w->docks()->createConstantsDock(false);
+        QTreeWidget *tree = dockTree(w->docks()->dock(DockRow::Constants));
         QVERIFY(tree);
         QCOMPARE(headerColumnOrder(tree), shown);
-        QCOMPARE(w->dockColumnOrders().value(QStringLiteral("ConstantsDock")).toArray(), shown);
+        QCOMPARE(w->docks()->dockColumnOrders().value(QStringLiteral("ConstantsDock")).toArray(), shown);
     }
 
     void ordersOfDocksNotCreatedSurvive()
     {
         Settings::instance()->dockColumnOrders = QStringLiteral(R"({"ConstantsDock":[2,1,0]})");
         MainWindow *w = newWindow(false);
-        w->createFunctionsDock(false);
-        const QJsonObject orders = w->dockColumnOrders();
+        w->docks()->createFunctionsDock(false);
+        const QJsonObject orders = w->docks()->dockColumnOrders();
         QCOMPARE(orders.value(QStringLiteral("ConstantsDock")).toArray(), (QJsonArray{2, 1, 0}));
         QVERIFY(orders.contains(QStringLiteral("FunctionsDock")));
         // Setting orders applies them to the docks there are.
-        QTreeWidget *tree = dockTree(w->dockOf(DockRow::Functions));
+        QTreeWidget *tree = dockTree(w->docks()->dock(DockRow::Functions));
         QVERIFY(tree && tree->header()->count() >= 2);
         if (tree->header()->count() == 2) {
-            w->setDockColumnOrders(QJsonObject{{QStringLiteral("FunctionsDock"), QJsonArray{1, 0}}});
+            w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("FunctionsDock"), QJsonArray{1, 0}}});
             QCOMPARE(headerColumnOrder(tree), (QJsonArray{1, 0}));
         }
     }
@@ -595,7 +589,7 @@ private slots:
         // it leaves the dock room beside the keypad.
         w->resize(1400, 700);
         w->show();
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         QVERIFY(constants);
         QTRY_COMPARE(constants->width(), 320);
     }
@@ -603,18 +597,18 @@ private slots:
     void fourDocksSurviveIntoANewWindow()
     {
         MainWindow *w = newWindow();
-        w->createConstantsDock(false);
-        w->createFunctionsDock(false);
-        w->createHistoryDock(false);
-        w->createBitfieldDock();
-        QDockWidget *history = w->dockOf(DockRow::History);
+        w->docks()->createConstantsDock(false);
+        w->docks()->createFunctionsDock(false);
+        w->docks()->createHistoryDock(false);
+        w->docks()->createBitfieldDock();
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         w->addDockWidget(Qt::LeftDockWidgetArea, history);
-        w->dockOf(DockRow::Bitfield)->setFloating(true);
-        w->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), QJsonArray{1, 0, 2}}});
+        w->docks()->dock(DockRow::Bitfield)->setFloating(true);
+        w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), QJsonArray{1, 0, 2}}});
         QTest::qWait(50);
         w->saveWindowState();
         const QStringList open{"ConstantsDock", "FunctionsDock", "HistoryDock", "BitfieldDock"};
-        QCOMPARE(w->openDockObjectNames(), open);
+        QCOMPARE(w->docks()->openDockObjectNames(), open);
         Settings *s = Settings::instance();
         QVERIFY(s->constantsDockVisible && s->functionsDockVisible && s->historyDockVisible && s->bitfieldVisible);
         QVERIFY(!s->formulaBookDockVisible && !s->variablesDockVisible);
@@ -624,36 +618,36 @@ private slots:
         // The settings file as the next start reads it.
         s->load();
         MainWindow *next = newWindow();
-        QCOMPARE(next->openDockObjectNames().size(), 4);
+        QCOMPARE(next->docks()->openDockObjectNames().size(), 4);
         for (const QString &name : open)
-            QVERIFY2(next->openDockObjectNames().contains(name), qPrintable(name));
-        QDockWidget *constants = next->dockOf(DockRow::Constants);
-        QDockWidget *functions = next->dockOf(DockRow::Functions);
+            QVERIFY2(next->docks()->openDockObjectNames().contains(name), qPrintable(name));
+        QDockWidget *constants = next->docks()->dock(DockRow::Constants);
+        QDockWidget *functions = next->docks()->dock(DockRow::Functions);
         QCOMPARE(next->dockWidgetArea(constants), Qt::RightDockWidgetArea);
         QVERIFY(next->tabifiedDockWidgets(constants).contains(functions));
-        QCOMPARE(next->dockWidgetArea(next->dockOf(DockRow::History)), Qt::LeftDockWidgetArea);
-        QVERIFY(next->dockOf(DockRow::Bitfield)->isFloating());
+        QCOMPARE(next->dockWidgetArea(next->docks()->dock(DockRow::History)), Qt::LeftDockWidgetArea);
+        QVERIFY(next->docks()->dock(DockRow::Bitfield)->isFloating());
         QCOMPARE(headerColumnOrder(dockTree(constants)), (QJsonArray{1, 0, 2}));
     }
 
     void copiedWindowTakesTheDocks()
     {
         MainWindow *w = newWindow();
-        w->createHistoryDock(false);
-        w->createBitfieldDock();
+        w->docks()->createHistoryDock(false);
+        w->docks()->createBitfieldDock();
         MainWindow *copy = w->createNewWindow(false);
         QVERIFY(copy);
         windows.append(copy);
         copy->setAttribute(Qt::WA_DeleteOnClose, false);
-        QCOMPARE(copy->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QCOMPARE(copy->docks()->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
         QVERIFY(copy->action(QStringLiteral("viewBitfield"))->isChecked());
     }
 
     void destructionHidesAndClearsFlags()
     {
         MainWindow *w = newWindow(false);
-        w->createHistoryDock(false);
-        w->createBitfieldDock();
+        w->docks()->createHistoryDock(false);
+        w->docks()->createBitfieldDock();
         QVERIFY(Settings::instance()->historyDockVisible);
         closeAll();
         QVERIFY(!Settings::instance()->historyDockVisible);
@@ -666,36 +660,36 @@ private slots:
     void resizeGuardRemembers()
     {
         MainWindow *w = newWindow();
-        DockManager &docks = MainWindowTestAccess::docks(w);
-        w->rememberWindowSize(1);
-        QCOMPARE(docks.rememberedSize, w->size());
-        QCOMPARE(docks.acceptedSizes, QList<QSize>{w->size()});
-        QVERIFY(!docks.resizeGuard.hasExpired());
-        QVERIFY(docks.resizeGuard.remainingTime() <= 2000);
-        w->rememberWindowSize(0);
-        QVERIFY(docks.acceptedSizes.isEmpty());
+        ResizeGuard &guard = w->docks()->resizeGuard();
+        w->docks()->rememberWindowSize(1);
+        QCOMPARE(guard.rememberedSize(), w->size());
+        QCOMPARE(guard.acceptedSizes(), QList<QSize>{w->size()});
+        QVERIFY(!guard.hasExpired());
+        QVERIFY(guard.remainingMs() <= 2000);
+        w->docks()->rememberWindowSize(0);
+        QVERIFY(guard.acceptedSizes().isEmpty());
     }
 
     void dockWidthsPutBack()
     {
         MainWindow *w = newWindow();
-        w->createHistoryDock(false);
-        QDockWidget *history = w->dockOf(DockRow::History);
+        w->docks()->createHistoryDock(false);
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         QTest::qWait(50);
-        DockManager &docks = MainWindowTestAccess::docks(w);
+        ResizeGuard &guard = w->docks()->resizeGuard();
         const int width = history->width() - 40;
         QVERIFY(width > history->minimumWidth());
-        docks.dockSizes.append({QPointer<QDockWidget>(history), QSize(width, history->height())});
-        w->restoreDockWidths();
+        guard.recordDockSize(history, QSize(width, history->height()));
+        w->docks()->restoreDockWidths();
         QCOMPARE(history->width(), width);
-        QVERIFY(docks.dockSizes.isEmpty());
+        QVERIFY(guard.dockSizes().isEmpty());
     }
 
     void loneBottomDockAtItsMinimumHeight()
     {
         MainWindow *w = newWindow();
-        w->toggleDockFromView(DockRow::Bitfield, true);
-        QDockWidget *bitfield = w->dockOf(DockRow::Bitfield);
+        w->docks()->toggleDockFromView(DockRow::Bitfield, true);
+        QDockWidget *bitfield = w->docks()->dock(DockRow::Bitfield);
         QVERIFY(bitfield);
         const int minimum = qMax(bitfield->minimumHeight(), bitfield->minimumSizeHint().height());
         QTRY_COMPARE(bitfield->height(), minimum);
@@ -710,8 +704,8 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const int before = w->width();
-        w->toggleDockFromView(DockRow::Constants, true);
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        w->docks()->toggleDockFromView(DockRow::Constants, true);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         auto *contents = qobject_cast<ConstantsWidget *>(constants->widget());
         // The three phases run; the dock then shows its columns or the
         // window has taken all the screen allows.
@@ -727,18 +721,18 @@ private slots:
     void deferredSizingWaitsForASizeRestore()
     {
         MainWindow *w = newWindow();
-        w->createBitfieldDock();
-        QDockWidget *bitfield = w->dockOf(DockRow::Bitfield);
+        w->docks()->createBitfieldDock();
+        QDockWidget *bitfield = w->docks()->dock(DockRow::Bitfield);
         QTest::qWait(50);
         w->resizeDocks({bitfield}, {300}, Qt::Vertical);
         QTest::qWait(50);
         const int before = bitfield->height();
-        DockManager &docks = MainWindowTestAccess::docks(w);
-        docks.sizeRestorePending = true;
-        w->resizeDockAreaLater(bitfield);
+        ResizeGuard &guard = w->docks()->resizeGuard();
+        guard.setRestorePending(true);
+        w->docks()->resizeDockAreaLater(bitfield);
         QTest::qWait(100);
         QCOMPARE(bitfield->height(), before);
-        docks.sizeRestorePending = false;
+        guard.setRestorePending(false);
         QTRY_VERIFY(bitfield->height() < before);
     }
 };

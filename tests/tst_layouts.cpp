@@ -44,7 +44,7 @@ public:
     static char angleUnit(MainWindow *w) { return w->currentAngleUnit; }
     static int precision(MainWindow *w) { return w->currentPrecision; }
     static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
-    static QDockWidget *bitfieldDock(MainWindow *w) { return w->bitfieldDock; }
+    static QDockWidget *bitfieldDock(MainWindow *w) { return w->docks()->dock(DockRow::Bitfield); }
 };
 
 using Access = MainWindowTestAccess;
@@ -227,7 +227,7 @@ private slots:
         auto *rightSplit = qobject_cast<QSplitter *>(Access::root(first)->widget(1));
         QVERIFY(rightSplit);
         rightSplit->setSizes({400, 200});
-        first->setHistoryDockVisible(true, false);
+        first->docks()->setHistoryDockVisible(true, false);
         first->setKeypadVisible(true);
 
         ResultDisplay *leftDisplay = paneShowing(first, left);
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(l->verticalScrollBar()->value(), l->verticalScrollBar()->maximum());
         QVERIFY(l->verticalScrollBar()->maximum() > 0);
         // Docks and keypad.
-        QVERIFY(restored->dockOf(DockRow::History) && !restored->dockOf(DockRow::History)->isHidden());
+        QVERIFY(restored->docks()->dock(DockRow::History) && !restored->docks()->dock(DockRow::History)->isHidden());
         QVERIFY(restored->currentKeypad());
 
         // The further window: its own session and line; it opened no
@@ -680,7 +680,7 @@ private slots:
     {
         MainWindow *w = startRestoredWindow();
         w->show();
-        w->setBitfieldVisible(true);
+        w->docks()->setBitfieldVisible(true);
         QDockWidget *bits = Access::bitfieldDock(w);
         QVERIFY(bits && !bits->isHidden());
 

@@ -67,7 +67,7 @@ public:
         w->sessions.insert(name, s);
         return s;
     }
-    static void setSizeRestorePending(MainWindow *w, bool pending) { w->sizeRestorePending = pending; }
+    static void setSizeRestorePending(MainWindow *w, bool pending) { w->docks()->resizeGuard().setRestorePending(pending); }
     static QString shown(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
     static void syncPrivacyAction(MainWindow *w) { w->syncPrivacyAction(); }
 };

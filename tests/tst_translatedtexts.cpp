@@ -289,10 +289,10 @@ private slots:
         enter(window, QStringLiteral("1 + 1"));
         // A second tab, so that the pane shows its tab row.
         window->action(QStringLiteral("sessionNewTab"))->trigger();
-        for (int row = 0; row < DockRowCount; ++row)
-            window->toggleDockFromView(DockRow(row), true);
+        for (int row = 0; row < dockKindCount(); ++row)
+            window->docks()->toggleDockFromView(DockRow(row), true);
         // The constants of physics, which have units.
-        auto *domains = window->dockOf(DockRow::Constants)->findChild<QComboBox *>();
+        auto *domains = window->docks()->dock(DockRow::Constants)->findChild<QComboBox *>();
         QVERIFY(domains);
         domains->setCurrentIndex(domains->findText(QStringLiteral("Physics"), Qt::MatchContains));
         QVERIFY(domains->currentIndex() > 0);
@@ -330,11 +330,11 @@ private slots:
                 QMetaObject::invokeMethod(w, "showPrecisionContextMenu", Q_ARG(QPoint, QPoint()));
             });
         });
-        for (int row = 0; row < DockRowCount; ++row) {
+        for (int row = 0; row < dockKindCount(); ++row) {
             const QString name = dockObjectNames().at(row);
             QTest::newRow(qPrintable(name)) << std::function([row](MainWindow *w) {
                 QList<Shown> out;
-                QDockWidget *dock = w->dockOf(DockRow(row));
+                QDockWidget *dock = w->docks()->dock(DockRow(row));
                 if (dock) {
                     // In front of the docks tabbed with it, its lists filled.
                     dock->raise();

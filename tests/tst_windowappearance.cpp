@@ -366,23 +366,23 @@ private slots:
         QFETCH(bool, marked);
         Settings::instance()->dockAppearance = dockAppearance;
         window->hide();
-        window->createHistoryDock(false);
-        window->createConstantsDock(false);
-        window->deleteHistoryDock();
+        window->docks()->createHistoryDock(false);
+        window->docks()->createConstantsDock(false);
+        window->docks()->deleteHistoryDock();
         QVERIFY(!window->isVisible());
         // A theme change while the window is hidden.
         Settings::instance()->colorSchemeName = QStringLiteral("Solarized Light");
         window->refreshWindowAppearance();
         const char *pending = "quarkulatorDockAppearancePending";
         // The hidden dock waits; a dock in front of its area is styled now.
-        QCOMPARE(window->dockOf(DockRow::History)->property(pending).toBool(), marked);
-        QDockWidget *constants = window->dockOf(DockRow::Constants);
+        QCOMPARE(window->docks()->dock(DockRow::History)->property(pending).toBool(), marked);
+        QDockWidget *constants = window->docks()->dock(DockRow::Constants);
         QVERIFY(!isDockHiddenOrBehindTab(window, constants));
         QVERIFY(!constants->property(pending).toBool());
         // Themed docks take the new title; the waiting one keeps its old look.
         const QString title = dockTitleStyleSheet(themeColorsFromSettings(Settings::instance()));
         QCOMPARE(constants->styleSheet() == title, dockAppearance == 1);
-        QVERIFY(window->dockOf(DockRow::History)->styleSheet() != title);
+        QVERIFY(window->docks()->dock(DockRow::History)->styleSheet() != title);
     }
 
     // Palette, theme and style changes in a burst give one status-bar

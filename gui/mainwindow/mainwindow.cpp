@@ -28,11 +28,14 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
+
+#include <utility>
 
 MainWindow::MainWindow(bool restoringArg)
     : QMainWindow(nullptr), lifecycleState(restoringArg)
@@ -76,9 +79,6 @@ MainWindow::MainWindow(bool restoringArg)
     if (!isWaylandPlatform() && settings->windowAlwaysOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    // The saved column orders of the dock lists.
-    savedDockColumnOrders = QJsonDocument::fromJson(settings->dockColumnOrders.toUtf8()).object();
-
     // The primary window of a start-up restore may open a private tab after
     // it; the further windows of a restored layout then show without taking
     // the activation from it.
@@ -102,6 +102,10 @@ MainWindow::MainWindow(bool restoringArg)
     // The settings side: the steps of applySettings, the record's reset and
     // save, and the status choices.
     windowSettingsObject = new WindowSettings(this);
+    // The docks, created from the dock table on first use; what their
+    // contents ask for reaches the calculation flow.
+    dockManager = new DockManager(this);
+    connectDockRequests();
     connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
@@ -197,7 +201,7 @@ MainWindow::~MainWindow()
     qApp->removeEventFilter(this);
     // The docks outlive this body a little; what they signal meanwhile must
     // not reach the half-destroyed window.
-    disconnectDocks();
+    dockManager->disconnectDocks();
     persistence->cancelSave();
     // The panes die after this body; what they signal while they go (an
     // editor's document emptied by its highlighter) must not reach the
@@ -212,7 +216,7 @@ MainWindow::~MainWindow()
     if (!isShutdownInProgress())
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->updateActivePaneMarker();
-    hideDocksOnDestruction();
+    dockManager->hideOnDestruction();
     // Panes refer to sessions; take the sessions away from them first.
     if (display)
         display->setSession(nullptr, false);
@@ -220,10 +224,37 @@ MainWindow::~MainWindow()
         editor->setSession(nullptr);
     session = nullptr;
     evaluator = nullptr;
-    pointDocksAtSession();
+    dockManager->pointAtSession(nullptr, nullptr);
     const SessionTable owned = sessions;
     sessions.clear();
     qDeleteAll(owned);
+    // The collaborators go before the panes and docks; the window's event
+    // branches see them gone while they are deleted.
+    delete std::exchange(dockManager, nullptr);
+}
+
+void MainWindow::connectDockRequests()
+{
+    // In the order the dock contents connected to the window before.
+    DockManager *d = dockManager;
+    connect(d, &DockManager::constantChosen, this, &MainWindow::insertConstantIntoEditor);
+    connect(d, &DockManager::functionChosen, this, &MainWindow::insertFunctionIntoEditor);
+    connect(d, &DockManager::variableChosen, this, &MainWindow::insertVariableIntoEditor);
+    connect(d, &DockManager::userFunctionChosen, this, &MainWindow::insertUserFunctionIntoEditor);
+    connect(d, &DockManager::userUnitChosen, this, &MainWindow::insertUserUnitIntoEditor);
+    connect(d, &DockManager::textChosen, this, &MainWindow::insertTextIntoEditor);
+    connect(d, &DockManager::historyExpressionChosen, this, &MainWindow::insertHistoryExpressionIntoEditor);
+    connect(d, &DockManager::historyRemovalRequested, this, &MainWindow::removeHistoryEntries);
+    connect(d, &DockManager::bitsChanged, this, &MainWindow::handleBitsChanged);
+    // The bit-field dock took room from the history: its newest lines stay in view.
+    connect(d, &DockManager::bitFieldOpened, this, [this] {
+        if (display)
+            display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
+    });
+    connect(d, &DockManager::focusLeavingDock, this, [this] {
+        if (editor)
+            editor->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MainWindow::showWhenReady()
@@ -371,8 +402,8 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     if (!source)
         return;
     // The dock layout of source: column orders, places and open docks.
-    setDockColumnOrders(source->dockColumnOrders());
-    restoreDockLayout(source->saveState(DockStateVersion), source->openDockObjectNames());
+    docks()->setDockColumnOrders(source->docks()->dockColumnOrders());
+    docks()->restoreDockLayout(source->saveState(DockStateVersion), source->docks()->openDockObjectNames());
 
     // The status bar is shown or hidden as in source, and its status choices.
     const WindowSettings *sourceSettings = source->windowSettings();
@@ -381,7 +412,7 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
                                        sourceSettings->precision());
 
     // The docks shown and hidden as in source, and their View actions.
-    copyDockVisibilityFrom(source);
+    docks()->copyVisibilityFrom(*source->docks());
 
     // The keypad of source, at its zoom.
     restoreWindowKeypadLayout(source->currentKeypad() != nullptr, source->currentKeypadMode());

@@ -37,9 +37,7 @@
 //   mainwindow_keypad.cpp       the keypad: building, presses, its menu,
 //                               the custom keypad, and the restore of a
 //                               window's keypad and geometry
-//   mainwindow_docks.cpp        the docks: creating them, showing and
-//                               hiding, their layout saved and restored,
-//                               and the deferred sizing of docks and window
+//   mainwindow_docks.cpp        the window state saved into the settings
 //   mainwindow_language.cpp     the interface language, its direction and
 //                               font, and the language and font dialogs
 // State that forms a concern of its own lives in a class the window owns:
@@ -55,8 +53,9 @@
 //                               without a widget
 //   keys/actionregistry.h       the actions, groups and menus by id
 //   tabs/panetree.h             the pane registries and their lookups
-//   docks/dockmanager.h         the docks, their column orders, pending
-//                               dock state and the resize guard
+//   docks/dockmanager.h         the docks from the dock table: showing and
+//                               hiding, their layout saved and restored,
+//                               their sizing and look
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
 //   unsavedfiles.h              the files that could not be saved (one record
@@ -301,9 +300,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 public:
-    // The resize guard wants the window put back to `rememberedSize` after
-    // the window system gave it `size`.
-    bool isSizeRestoreNeeded(QSize size) const;
     // The editors of all panes, in pane order.
     QList<Editor *> paneEditors() const;
     // The widgets focus cycling visits: pane editors, then the line edits and
@@ -323,14 +319,11 @@ public slots:
 
 private:
     // Branches of `event`, in the order they run.
-    bool settleDockLayoutOnEvent(QEvent *e);
-    bool repaintDockSeparatorsOnPointer(QEvent *e);
     bool hideStateLabelOnSeparatorDrag(QEvent *e);
     bool cycleFocusOnKey(QEvent *e);
     bool dismissCurrentResultOnEscape(QEvent *e);
     bool followWindowActivation(QEvent *e);
     // Branches of `eventFilter`, in the order they run.
-    bool recordDockSizesBeforeResize(QObject *watched, QEvent *e);
     bool routeWindowShortcut(QObject *watched, QEvent *e);
     bool persistStateOnQuit(QObject *watched, QEvent *e);
     bool cycleFocusOnWidgetKey(QObject *watched, QEvent *e);
@@ -338,7 +331,6 @@ private:
     bool keepFocusInDocks(QObject *watched, QEvent *e);
     bool followEditorEvent(QObject *watched, QEvent *e);
     bool openIndicatorMenuFromCaption(QObject *watched, QEvent *e);
-    bool hideDockOnClose(QObject *watched, QEvent *e);
     // The object is a widget of this window or of one of its docks.
     bool isOwnWidget(const QObject *object) const;
     // The key is F6 or Shift+F6 as bound, with no modal widget and no popup;
@@ -546,9 +538,6 @@ private:
 public:
     // One key press per character of text, sent at once to target.
     void typeTextIntoEditor(QWidget *target, const QString &text);
-    // focused is a line edit inside one of the window's docks, or marked as
-    // a dock text input.
-    bool isDockTextInputFocused(const QWidget *focused) const;
 
 public slots:
     void clearEditor();
@@ -599,166 +588,24 @@ public slots:
     // it, with the value shown in the state label.
     void handleBitsChanged(const QString &bits);
 
-private:
-    // The bit-field dock's widget; null while the window has no bit-field dock.
-    BitFieldWidget *bitField = nullptr;
 
-    // ---- the docks: creation, registry and visibility, layout persistence
-    // and deferred sizing (mainwindow_docks.cpp) ---------------------------
-    // The docks, their column orders, pending state and sizes live in
-    // dockManager; the members named below refer into it.
+    // ---- the docks: creation, registry and visibility, layout persistence,
+    // sizing and look (docks/dockmanager.h) ----------------------------------
 public:
-    // The dock of a row of the dock table, null until created.
-    QDockWidget *dockOf(DockRow row) const { return dockManager.dock(row); }
-    const QList<QDockWidget *> &dockList() const { return docks; }
-    bool isDockStateRestored() const { return dockStateRestored; }
-    const QByteArray &pendingNormalDockState() const { return pendingDockState; }
-    BitFieldWidget *bitFieldWidget() const { return bitField; }
-
-    // Creators: build the dock on first use (contents, connections, place),
-    // else show and raise it; the dock's open flag becomes true.
-    void createConstantsDock(bool takeFocus);
-    void createFunctionsDock(bool takeFocus);
-    // Never takes focus; the argument is accepted for symmetry.
-    void createHistoryDock(bool takeFocus);
-    void createVariablesDock(bool takeFocus);
-    void createUserFunctionsDock(bool takeFocus);
-    void createUserUnitsDock(bool takeFocus);
-    void createBitfieldDock();
-    // Hide paths: hide the dock, uncheck its View action and clear its open
-    // flag; nothing for a dock never created. Docks are never deleted.
-    void deleteBookDock();
-    void deleteConstantsDock();
-    void deleteFunctionsDock();
-    void deleteHistoryDock();
-    void deleteVariablesDock();
-    void deleteUserFunctionsDock();
-    void deleteUserUnitsDock();
-    void deleteBitfieldDock();
-    // Places and wires a newly created dock, shows and raises it.
-    void addDock(QDockWidget *dock, bool takeFocus, Qt::DockWidgetArea area);
-    // What a View dock action does when triggered with on, acting on the
-    // command target window of this one.
-    void toggleDockFromView(DockRow row, bool on);
-    bool isDockAloneInArea(const QDockWidget *dock) const;
-    // The window's dock that contains object, or null.
-    QDockWidget *ownsWidget(const QObject *object) const;
-    // The View actions of every window checked from this window's state.
-    void syncViewActions();
-
-    // Persistence.
-    QStringList openDockObjectNames() const;
-    QJsonObject dockColumnOrders() const;
-    void setDockColumnOrders(const QJsonObject &orders);
-    // Applies a saved state with the given open docks.
-    void restoreDockLayout(const QByteArray &state, const QStringList &openDocks);
+    DockManager *docks() const { return dockManager; }
     // Copies the dock contents, the layout and the keypad of the command
-    // target window into the settings and saves the settings file.
+    // target window into the settings and saves the settings file
+    // (mainwindow_docks.cpp).
     void saveWindowState();
 
-    // Sizing.
-    void rememberWindowSize(int mode);
-    void restoreDockWidths();
-    void fitDockWidthLater(QDockWidget *dock, Qt::DockWidgetArea area, int phase);
-    void resizeDockAreaLater(QDockWidget *dock);
-
-public slots:
-    void setFormulaBookDockVisible(bool visible, bool takeFocus = true);
-    void setConstantsDockVisible(bool visible, bool takeFocus = true);
-    void setFunctionsDockVisible(bool visible, bool takeFocus = true);
-    void setHistoryDockVisible(bool visible, bool takeFocus = true);
-    void setVariablesDockVisible(bool visible, bool takeFocus = true);
-    void setUserFunctionsDockVisible(bool visible, bool takeFocus = true);
-    void setUserUnitsDockVisible(bool visible, bool takeFocus = true);
-    void setBitfieldVisible(bool visible);
-    void handleDockWidgetVisibilityChanged(bool visible);
-    // Applies a saved state when no list of open docks is known.
-    void restoreWindowLayoutState(const QByteArray &state);
-
 private:
-    // The hide path of a row.
-    void hideDock(DockRow row);
-    // Builds the row's dock on first use, else shows it (the creators).
-    void showDock(DockRow row, bool takeFocus);
-    // The existing dock of the row shown, raised, focused when asked and
-    // flagged open; false when the dock does not exist yet.
-    bool showExistingDock(DockRow row, bool takeFocus);
-    // The list refresh handlers of a definition-list dock, and the save of
-    // the session after a definition was deleted in the list.
-    void connectListRefresh(DockRow row, void (MainWindow::*changed)());
-    // The list of the row's definition dock brought up to date, when it exists.
-    void refreshDefinitionList(DockRow row);
-    // Search texts, domains and the book page of this window's docks into
-    // the settings.
-    void saveDockContents();
-    // The docks' filters and the book page as after a reset of the settings.
-    void resetDockContents();
-    // What the window's destruction, a copy of another window and the
-    // settings reset do with the docks.
-    void disconnectDocks();
-    void hideDocksOnDestruction();
-    void copyDockVisibilityFrom(const MainWindow *source);
-    // The history dock shows the current session and the definition lists
-    // list its evaluator (the docks that exist).
-    void pointDocksAtSession();
-    // One splitter restyle after any number of dock changes in one pass.
-    void scheduleDockRestyle();
+    // What the docks' contents ask for, connected to the window's slots.
+    void connectDockRequests();
+    // The View action of every row of the dock table shows or hides its dock
+    // in the command target window (mainwindow_wiring.cpp).
+    void connectDockViewActions();
 
-    DockManager dockManager{this};
-    QList<QDockWidget *> &docks = dockManager.docks;
-    QDockWidget *&formulaBookDock = dockManager.rows[int(DockRow::Book)];
-    QDockWidget *&constantsDock = dockManager.rows[int(DockRow::Constants)];
-    QDockWidget *&functionsDock = dockManager.rows[int(DockRow::Functions)];
-    QDockWidget *&historyDock = dockManager.rows[int(DockRow::History)];
-    QDockWidget *&variablesDock = dockManager.rows[int(DockRow::Variables)];
-    QDockWidget *&userFunctionsDock = dockManager.rows[int(DockRow::UserFunctions)];
-    QDockWidget *&userUnitsDock = dockManager.rows[int(DockRow::UserUnits)];
-    QDockWidget *&bitfieldDock = dockManager.rows[int(DockRow::Bitfield)];
-    QJsonObject &savedDockColumnOrders = dockManager.savedDockColumnOrders;
-    bool &dockStateRestored = dockManager.dockStateRestored;
-    // The window state the dock layout restore leaves for after the geometry
-    // has settled.
-    QByteArray &pendingDockState = dockManager.pendingDockState;
-    QSize &rememberedSize = dockManager.rememberedSize;
-    // A correction of the restored window size is pending: no tab opens for
-    // a launch and no deferred dock step runs until it is done.
-    bool &sizeRestorePending = dockManager.sizeRestorePending;
-
-    friend void restoreOpenDocks(MainWindow *window, const QStringList &names);
-    friend QStringList dockNamesFromSettings(const MainWindow *window);
-    friend void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock);
-    friend QAbstractItemView *itemViewUnderCursor(MainWindow *window, QWidget *start);
-
-    // ---- dock appearance: the deferred refresh of the docks' look and the
-    // restyle after dock visibility changes (mainwindow_docks.cpp) ----------
-    // The flags live in dockManager.
-public:
-    // Requests the zero-delay appearance refresh of every dock (forced when
-    // asked); any number of requests before it runs give one run. Nothing
-    // while the window is being built.
-    void scheduleAppearanceRefresh(bool force);
-    // A refresh is queued and has not applied its splitter colours yet.
-    bool &appearanceRefreshScheduled = dockManager.appearanceRefreshScheduled;
-    // The queued refresh is to run with force.
-    bool &appearanceRefreshForce = dockManager.appearanceRefreshForce;
-    // A restyle after dock visibility changes is queued.
-    bool &dockVisibilityRestyleScheduled = dockManager.dockVisibilityRestyleScheduled;
-
-private slots:
-    // A dock activated in its tab group gets its pending look.
-    void applyPendingAppearanceOfDock(QDockWidget *dock);
-
-private:
-    // Branches of `event` and `eventFilter` (mainwindow_events.cpp): a
-    // system palette, theme or style change refreshes docks in the system
-    // look; themed header buttons paint their glyphs and follow the
-    // pointer; themed dock tab bars show the pointing hand over a tab; a
-    // themed search field's clear icon follows its focus. None but the
-    // header button paint consumes the event.
-    bool refreshDocksOnSystemChange(QEvent *e);
-    bool paintDockHeaderButton(QObject *watched, QEvent *e);
-    bool pointOverDockTabs(QObject *watched, QEvent *e);
-    bool followDockTextInputFocus(QObject *watched, QEvent *e);
+    DockManager *dockManager = nullptr;
 
     // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
     // The keypad, its container, mode and zoom live in keypadHolder; the
@@ -1187,8 +1034,6 @@ private:
     // of the Settings menu.
     void connectAppearanceSignals();
     void connectDisplayZoomActions();
-    // The docks' part of the whole-window refresh.
-    void refreshDockAppearance();
     // The theme again once a restored layout has rebuilt the panes.
     void applyRestoredLayoutAppearance();
     // Branches of the window's event handler: the deferred refreshes after
@@ -1276,15 +1121,11 @@ private:
     // The catalogue this window installed last, and Qt's beside it.
     QTranslator *translator = nullptr;
     QTranslator *qtTranslator = nullptr;
+
+    // ---- package C
+    friend class DockManager;
 };
 
-
-// The body of the deferred appearance refresh: every dock without the
-// pending mark in the look of the settings, then the dock tab bars and the
-// splitters; one more forced run when force was asked for meanwhile.
-void runScheduledAppearanceRefresh(MainWindow *window);
-// The tab bars and splitters restyled after dock visibility changes.
-void restyleAfterDockVisibilityChange(MainWindow *window);
 
 // The quit of the Quit command: the primary window persists every window,
 // asking over the window the user works in about what could not be saved,
@@ -1305,13 +1146,3 @@ QPoint newWindowPosition(const QRect &sourceFrame, const QSize &size, const QRec
 // in the window the user works in (the active one, the focused one, the last
 // focused or tracked one), else in window.
 void openNewTabInTargetWindow(MainWindow *window);
-// Shows exactly the listed docks of the window (dock object names), hides
-// the others, and brings the View actions in line.
-void restoreOpenDocks(MainWindow *window, const QStringList &names);
-// The dock object names whose open flag the settings hold, in table order.
-QStringList dockNamesFromSettings(const MainWindow *window);
-// The stored column order applied to the dock's tree.
-void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock);
-// The non-empty item view of the window's docks at start or under the
-// pointer, for the focus on a press in a dock; null when none.
-QAbstractItemView *itemViewUnderCursor(MainWindow *window, QWidget *start);

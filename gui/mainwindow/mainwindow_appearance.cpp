@@ -162,7 +162,7 @@ void MainWindow::refreshWindowAppearance()
         applyThemeSurface(centralHost, colors.surface0);
     applyKeypadThemeColors();
     applyStatusBarStyle(statusBarOf(this), colors);
-    refreshDockAppearance();
+    docks()->refreshAppearance();
 }
 
 void MainWindow::applyRestoredLayoutAppearance()
@@ -171,37 +171,8 @@ void MainWindow::applyRestoredLayoutAppearance()
     applyWindowBackground(this, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
     applyThemeSurface(centralHost, colors.surface0);
-    scheduleAppearanceRefresh(false);
+    docks()->scheduleAppearanceRefresh(false);
     applyThemeToPanes();
-}
-
-void MainWindow::refreshDockAppearance()
-{
-    // A hidden window with themed docks leaves its hidden and tabbed-away
-    // docks for when they are shown.
-    const bool deferHidden = !isVisible() && settings->dockAppearance == 1;
-    const ThemeColors colors = themeColorsFromSettings(settings);
-    for (QDockWidget *dock : std::as_const(docks)) {
-        if (!dock)
-            continue;
-        if (deferHidden) {
-            if (dock->property(DockAppearancePendingProperty).toBool())
-                continue;
-            if (isDockHiddenOrBehindTab(this, dock)) {
-                dock->setProperty(DockAppearancePendingProperty, true);
-                continue;
-            }
-        }
-        applyDockAppearance(this, dock, colors, true);
-    }
-    applyDockTabBarStyle(this);
-    // Every dock was just themed with force: a pass already queued runs
-    // without it, and one is queued otherwise.
-    appearanceRefreshForce = false;
-    if (lifecycleState.isInitializing() || appearanceRefreshScheduled)
-        return;
-    appearanceRefreshScheduled = true;
-    QTimer::singleShot(0, this, [this] { runScheduledAppearanceRefresh(this); });
 }
 
 void MainWindow::applyKeypadThemeColors()
@@ -225,7 +196,7 @@ void MainWindow::applyToolTipAppearance()
         const PopupThemeColors outer = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
         keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
     }
-    for (QDockWidget *dock : std::as_const(docks))
+    for (QDockWidget *dock : docks()->dockList())
         if (dock)
             applyDockToolTipColors(dock->widget(), colors);
     if (stateLabelObject)
@@ -380,7 +351,7 @@ void MainWindow::setDockAppearance(QAction *chosen)
         checkSystemOrTheme(w, "settingsDockAppearanceSystem", "settingsDockAppearanceQuarkulator",
                            settings->dockAppearance);
         w->updateAppearancePresetActions();
-        for (QDockWidget *dock : std::as_const(w->docks))
+        for (QDockWidget *dock : w->docks()->dockList())
             if (dock)
                 applyDockAppearance(w, dock, colors, true);
         applyDockTabBarStyle(w);

@@ -212,8 +212,7 @@ void MainWindow::evaluateEditorExpression()
 
     // The bit field shows the result while its dock is open (after the
     // editor was emptied, which clears it).
-    if (bitField && bitfieldDock && !bitfieldDock->isHidden())
-        bitField->updateBits(result);
+    docks()->showBits(result);
 
     // A real result arms AutoAns for the next operator typed.
     if (!result.isNan())
@@ -381,8 +380,7 @@ void MainWindow::handleEditorEscapePressed()
     if (settings->escapeClearsEditor && editor
         && (editor->hasFocus() || editor->viewport()->hasFocus())) {
         editor->setText(QString());
-        if (bitField)
-            bitField->clear();
+        docks()->clearBits();
         editor->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -451,8 +449,7 @@ void MainWindow::handleEditorTextChange()
     const QString text = editor->text();
     if (text.trimmed().isEmpty()) {
         stateLabel()->hideText();
-        if (bitField)
-            bitField->clear();
+        docks()->clearBits();
         return;
     }
     // AutoAns looks only at a lone one-character operator typed right after
@@ -512,10 +509,9 @@ void MainWindow::handleAutoCalcMessageAvailable(const QString &message, AutoCalc
 void MainWindow::handleAutoCalcQuantityAvailable(const Quantity &quantity)
 {
     // The bit field follows the preview of the current editor while its dock is open.
-    if (!isCurrentEditorSender() || !bitField)
+    if (!isCurrentEditorSender())
         return;
-    if (bitfieldDock && !bitfieldDock->isHidden())
-        bitField->updateBits(quantity);
+    docks()->showBits(quantity);
 }
 
 void MainWindow::handleBitsChanged(const QString &bits)

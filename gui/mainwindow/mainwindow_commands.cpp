@@ -47,8 +47,7 @@ void MainWindow::clearEditorAndBitfield()
     if (!editor)
         return;
     editor->setText(QString());
-    if (bitField)
-        bitField->clear();
+    docks()->clearBits();
     editor->setFocus(Qt::OtherFocusReason);
 }
 
@@ -206,7 +205,7 @@ void MainWindow::deleteVariables()
 {
     if (session)
         session->clearVariables();
-    refreshDefinitionList(DockRow::Variables);
+    docks()->refreshDefinitionList(DockRow::Variables);
     startDeferredSave();
 }
 
@@ -214,7 +213,7 @@ void MainWindow::deleteUserFunctions()
 {
     if (session)
         session->clearUserFunctions();
-    refreshDefinitionList(DockRow::UserFunctions);
+    docks()->refreshDefinitionList(DockRow::UserFunctions);
     startDeferredSave();
 }
 
@@ -359,22 +358,6 @@ void MainWindow::handleDisplaySelectionChange()
     static const QRegularExpression lineBreak(QStringLiteral(u"[\\n\\r\\x{0085}\\x{2028}\\x{2029}]"));
     const QString text = selection.selectedText();
     editor->autoCalcSelection(text.contains(lineBreak) ? text : selectionToEditorText(text));
-}
-
-bool MainWindow::isDockTextInputFocused(const QWidget *focused) const
-{
-    const auto *edit = qobject_cast<const QLineEdit *>(focused);
-    if (!edit)
-        return false;
-    if (edit->property("quarkulatorDockTextInput").toBool())
-        return true;
-    for (const QDockWidget *dock : docks) {
-        if (!dock)
-            continue;
-        if (dock->isAncestorOf(edit) || dock->findChildren<const QLineEdit *>().contains(edit))
-            return true;
-    }
-    return false;
 }
 
 // ---- the number-format dialogs ----------------------------------------------------------------

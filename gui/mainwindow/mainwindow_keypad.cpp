@@ -230,7 +230,7 @@ void MainWindow::restoreWindowGeometry(const QByteArray &geometry)
         return;
     lifecycleState.setGeometryRestored(true);
     const int generation = ++geometryRestoreGeneration;
-    pendingDockState.clear();
+    docks()->takePendingDockState();
     if (isMaximized() || isFullScreen())
         return;
 
@@ -250,8 +250,7 @@ void MainWindow::restoreWindowGeometry(const QByteArray &geometry)
             if (!stillCurrent())
                 return;
             restoreGeometry(geometry);
-            const QByteArray state = pendingDockState;
-            pendingDockState.clear();
+            const QByteArray state = docks()->takePendingDockState();
             if (!state.isEmpty() && restoreState(state, DockStateVersion))
                 applyDockCorners(this);
         });

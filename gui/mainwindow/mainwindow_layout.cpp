@@ -169,11 +169,11 @@ LayoutWindow MainWindow::layoutWindowState(bool active, bool editorsCaptured) co
     state.angleUnit = currentAngleUnit;
     state.resultFormat = currentResultFormat;
     state.precision = currentPrecision;
-    state.bitfieldVisible = bitfieldDock && !bitfieldDock->isHidden();
-    for (QDockWidget *dock : docks)
+    state.bitfieldVisible = docks()->isShown(DockRow::Bitfield);
+    for (QDockWidget *dock : docks()->dockList())
         if (!dock->isHidden())
             state.openDocks.append(dock->objectName());
-    state.dockColumnOrders = dockColumnOrders();
+    state.dockColumnOrders = docks()->dockColumnOrders();
     if (keypad)
         state.keypadMode = keypadMode;
     state.keypadZoom = keypadZoom;
@@ -585,21 +585,21 @@ void MainWindow::restoreWindowUiState(const QJsonObject &window, bool restoreLay
 
     // The docks, the window state and the geometry.
     if (ui.dockColumnOrders)
-        setDockColumnOrders(*ui.dockColumnOrders);
+        docks()->setDockColumnOrders(*ui.dockColumnOrders);
     const QByteArray state = ui.windowState.isEmpty() ? settings->windowState : ui.windowState;
     if (!ui.geometry.isEmpty())
         restoreWindowGeometry(ui.geometry);
     if (ui.openDocks)
-        restoreDockLayout(state, *ui.openDocks);
+        docks()->restoreDockLayout(state, *ui.openDocks);
     else
-        restoreWindowLayoutState(state);
+        docks()->restoreWindowLayoutState(state);
 
     // Documents that predate the open-dock list name the bit field alone.
     if (ui.bitfieldVisible) {
         if (*ui.bitfieldVisible) {
-            createBitfieldDock();
+            docks()->createBitfieldDock();
         } else {
-            if (bitfieldDock)
+            if (QDockWidget *bitfieldDock = docks()->dock(DockRow::Bitfield))
                 bitfieldDock->hide();
             if (QAction *view = actions.value(QStringLiteral("viewBitfield"))) {
                 const QSignalBlocker block(view);

@@ -251,7 +251,7 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
         clearFocusNavigation();
         focus.focusedDockInput.clear();
         ++focus.dockInputGeneration;
-    } else if (focus.focusCycleTarget || isDockTextInputFocused(QApplication::focusWidget())
+    } else if (focus.focusCycleTarget || docks()->isDockTextInputFocused(QApplication::focusWidget())
                || focus.focusedDockInput) {
         focus.activePaneTracker.clear();
         focus.activeDisplayTracker.clear();
@@ -323,7 +323,7 @@ void MainWindow::activateSession(Session *target)
         display->setSession(session, true);
     if (editor)
         editor->setSession(session);
-    pointDocksAtSession();
+    docks()->pointAtSession(session, evaluator);
 
     // The active pane lists the session and shows it.
     if (display && !session->name.isEmpty()) {
@@ -395,8 +395,8 @@ void MainWindow::focusEditorAfterSwitch()
     session->loadIfDeferred();
     editor->setText(session->editorText);
     editor->setCursorPosition(int(editor->text().size()));
-    if (editor->text().trimmed().isEmpty() && bitField)
-        bitField->clear();
+    if (editor->text().trimmed().isEmpty())
+        docks()->clearBits();
     else
         editor->refreshAutoCalc();
     QPointer<MainWindow> self(this);

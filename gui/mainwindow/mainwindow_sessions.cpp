@@ -166,7 +166,7 @@ void MainWindow::restoreSession(bool restoreHistory)
     if (restoreSessionLayout(restoreHistory))
         return;
 
-    restoreWindowLayoutState(settings->windowState);
+    docks()->restoreWindowLayoutState(settings->windowState);
     const QString name = session->name;
     persistence->startSessionFileRead(
         sessionFilePath(name), restoreHistory,

@@ -101,9 +101,9 @@ void MainWindow::applySettings(bool initial)
     // The docks: at construction the saved window state of a window that
     // does not restore a layout; after a reset the docks the settings mark open.
     if (!initial)
-        restoreOpenDocks(this, dockNamesFromSettings(this));
+        docks()->restoreOpenDocks(docks()->dockNamesFromSettings());
     else if (!lifecycleState.isRestoringAtStart())
-        restoreWindowLayoutState(settings->windowState);
+        docks()->restoreWindowLayoutState(settings->windowState);
     applyKeypadSettings();
     record->applyStep(SettingsStep::ApplyStatusBar, initial);
     record->applyStep(SettingsStep::ApplyMenuBarAndFullScreen, initial);
@@ -205,10 +205,10 @@ void MainWindow::resetAllSettings()
 
 void MainWindow::resetToSettings()
 {
-    setDockColumnOrders(QJsonObject());
-    dockManager.resetArrangement();
+    docks()->setDockColumnOrders(QJsonObject());
+    docks()->resetArrangement();
     resetKeypadToSettings();
-    dockStateRestored = false;
+    docks()->resetDockStateRestored();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     applySettings(false);
     applyToolTipAppearance();
@@ -220,8 +220,8 @@ void MainWindow::resetToSettings()
     else
         setWindowState(settings->windowOnFullScreen ? windowState() | Qt::WindowFullScreen
                                                     : windowState() & ~Qt::WindowFullScreen);
-    rememberWindowSize(0);
-    resetDockContents();
+    docks()->rememberWindowSize(0);
+    docks()->resetDockContents();
     for (ResultDisplay *d : paneDisplays())
         d->setHoverHighlightEnabled(settings->hoverHighlightResults);
     for (ResultDisplay *d : paneDisplays()) {

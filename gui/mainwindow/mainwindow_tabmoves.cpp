@@ -104,7 +104,7 @@ void MainWindow::releaseMovedSession(ResultDisplay *paneDisplay, const QString &
 
 bool MainWindow::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index)
 {
-    if (sizeRestorePending)
+    if (docks()->resizeGuard().isRestorePending())
         return false;
     ResultDisplay *source = displayForTabBar(sourceBar);
     ResultDisplay *target = displayForTabBar(targetBar);
@@ -159,7 +159,7 @@ bool MainWindow::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetB
 void MainWindow::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
                                           const QPoint &position)
 {
-    if (!sourceBar || !target || name.isEmpty() || sizeRestorePending)
+    if (!sourceBar || !target || name.isEmpty() || docks()->resizeGuard().isRestorePending())
         return;
     MainWindow *sourceWindow = mainWindowOfBar(sourceBar);
     ResultDisplay *source = displayForTabBar(sourceBar);

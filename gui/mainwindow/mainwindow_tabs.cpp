@@ -169,7 +169,7 @@ void MainWindow::openNewSessionTab()
 {
     // Not while the restored size is being corrected, nor once the window
     // has persisted its state.
-    if (sizeRestorePending || lifecycleState.hasPersistedState())
+    if (docks()->resizeGuard().isRestorePending() || lifecycleState.hasPersistedState())
         return;
     createNewSession(true);
     saveSessionLayout(false, false);

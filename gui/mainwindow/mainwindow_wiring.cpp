@@ -210,9 +210,9 @@ struct ViewHandlers {
         if (!target)
             return;
         if (rememberSize)
-            target->rememberWindowSize(1);
+            target->docks()->rememberWindowSize(1);
         step(target);
-        target->syncViewActions();
+        target->docks()->syncViewActions();
     }
 
     // Full screen or normal, kept in the settings.
@@ -243,13 +243,6 @@ struct ViewHandlers {
     static void menuBar(MainWindow *owner, bool on)
     {
         onTarget(owner, true, [on](MainWindow *target) { target->setMenuBarVisible(on); });
-    }
-
-    // The dock of the row shown or hidden (the target is resolved there).
-    template<DockRow row>
-    static void dock(MainWindow *owner, bool on)
-    {
-        owner->toggleDockFromView(row, on);
     }
 };
 } // namespace
@@ -319,17 +312,9 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Group, "keypadZoomGroup", G::GroupTriggered, R::Handler, ActionHandler(&ViewHandlers::keypadZoom)},
     {S::Action, "viewStatusBar", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::statusBar)},
     {S::Action, "viewMenuBar", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::menuBar)},
-    {S::Action, "viewBitfield", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Bitfield>)},
-    {S::Action, "viewConstants", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Constants>)},
-    {S::Action, "viewFunctions", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Functions>)},
-    {S::Action, "viewHistory", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::History>)},
-    {S::Action, "viewFormulaBook", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Book>)},
-    {S::Action, "viewVariables", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Variables>)},
-    {S::Action, "viewUserFunctions", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::UserFunctions>)},
-    {S::Action, "viewUserUnits", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::UserUnits>)},
     {S::Menu, "viewMenu", G::AboutToShow, R::Handler, Handler([](MainWindow *w) {
         if (MainWindow *target = commandTargetWindow(w))
-            target->syncViewActions();
+            target->docks()->syncViewActions();
     })},
 
     // The settings menu. The angle unit, the notation and the precision are
@@ -444,10 +429,24 @@ void MainWindow::createFixedConnections()
     connectFirstPaneActivation();
     connectAppearanceSignals();
     ActionWiring::connectRows(this, ActionWiring::menuTable());
+    connectDockViewActions();
     connectDisplayZoomActions();
     // The first pane's connections follow the menus' actions.
     connectFirstPaneSignals();
     ActionWiring::connectRows(this, ActionWiring::closingTable());
+}
+
+void MainWindow::connectDockViewActions()
+{
+    // One row per kind of dock, walked from the dock table.
+    for (const DockKind &kind : dockKinds()) {
+        QAction *view = action(QString::fromLatin1(kind.viewAction));
+        Q_ASSERT_X(view, "connectDockViewActions", kind.viewAction);
+        if (!view)
+            continue;
+        const DockRow row = kind.row;
+        connect(view, &QAction::triggered, this, [this, row](bool on) { docks()->toggleDockFromView(row, on); });
+    }
 }
 
 void MainWindow::syncEditActions()
@@ -458,7 +457,7 @@ void MainWindow::syncEditActions()
     Editor *targetEditor = target->editor;
     // While a dock's text field has the keyboard, the edit commands would
     // not reach it: they act on the editor.
-    const bool dockInput = target->isDockTextInputFocused(QApplication::focusWidget());
+    const bool dockInput = target->docks()->isDockTextInputFocused(QApplication::focusWidget());
     const bool editable = !targetEditor->isReadOnly() && !dockInput;
     const auto *copyEdit = qobject_cast<const QPlainTextEdit *>(target->copySource);
     const bool canCopy = copyEdit && !dockInput && copyEdit->textCursor().hasSelection();

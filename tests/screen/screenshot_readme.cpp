@@ -132,7 +132,7 @@ private slots:
         QAction *constants = window->action(QStringLiteral("viewConstants"));
         QVERIFY(constants);
         constants->trigger();
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock && dock->isVisible());
         Editor *editor = window->currentEditor();
         editor->setFocus();
