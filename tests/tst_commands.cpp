@@ -527,7 +527,7 @@ private slots:
         // A global definition, to come back after a reset.
         s->startupDefinitions = QStringLiteral("gv = 7");
         Evaluator *evaluator = window->currentEvaluator();
-        QVERIFY(!evaluator->hasVariable(QStringLiteral("gv")));
+        QVERIFY(!evaluator->definitions().hasVariable(QStringLiteral("gv")));
 
         QStringList texts;
         ModalResponder responder([&texts, answer](QWidget *top) {
@@ -563,11 +563,11 @@ private slots:
         QCOMPARE(window->currentEditor()->text(), cleared ? QString() : QStringLiteral("7"));
         QCOMPARE(changed.count(), cleared ? 1 : 0);
         const bool reset = cleared && command == QLatin1String("reset");
-        QCOMPARE(evaluator->hasVariable(QStringLiteral("x")), !reset);
-        QCOMPARE(evaluator->hasVariable(QStringLiteral("gv")), reset);
+        QCOMPARE(evaluator->definitions().hasVariable(QStringLiteral("x")), !reset);
+        QCOMPARE(evaluator->definitions().hasVariable(QStringLiteral("gv")), reset);
         QCOMPARE(variables.count() > 0, reset);
         // Built-in variables are back after a reset.
-        QVERIFY(evaluator->hasVariable(QStringLiteral("pi")));
+        QVERIFY(evaluator->definitions().hasVariable(QStringLiteral("pi")));
     }
 
     void clearOnEmptyAsksNothing()
@@ -703,13 +703,13 @@ private slots:
         enter(window, QStringLiteral("x = 5"));
         enter(window, QStringLiteral("f(a) = a*2"));
         Evaluator *evaluator = window->currentEvaluator();
-        QVERIFY(evaluator->hasVariable(QStringLiteral("x")));
-        QVERIFY(evaluator->hasUserFunction(QStringLiteral("f")));
+        QVERIFY(evaluator->definitions().hasVariable(QStringLiteral("x")));
+        QVERIFY(evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         window->deleteVariables();
-        QVERIFY(!evaluator->hasVariable(QStringLiteral("x")));
-        QVERIFY(evaluator->hasUserFunction(QStringLiteral("f")));
+        QVERIFY(!evaluator->definitions().hasVariable(QStringLiteral("x")));
+        QVERIFY(evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         window->deleteUserFunctions();
-        QVERIFY(!evaluator->hasUserFunction(QStringLiteral("f")));
+        QVERIFY(!evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         QCOMPARE(window->currentSession()->historySize(), 2);
     }
 

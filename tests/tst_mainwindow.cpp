@@ -520,7 +520,7 @@ private slots:
         QCOMPARE(s->historySize(), 5);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(s->historyEntry(i).expression(), before.at(i).expression());
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("y")).value), QStringLiteral("4"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("y")).value), QStringLiteral("4"));
         // The editor shows typed minus signs as U+2212.
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("y=x\u22122"));
 
@@ -529,7 +529,7 @@ private slots:
         QTest::keyClick(window->currentEditor(), Qt::Key_Return);
         QVERIFY(!window->isEditingHistoryEntry());
         QCOMPARE(s->historyEntry(1).expression(), QStringLiteral("y=x+1"));
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("z")).value), QStringLiteral("7"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("z")).value), QStringLiteral("7"));
     }
 
     void escapeTwiceCancelsEdit()
@@ -572,7 +572,7 @@ private slots:
         QCOMPARE(s->name, name);
         QCOMPARE(s->historySize(), 2);
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("1+2"));
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("k")).value), QStringLiteral("10"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("k")).value), QStringLiteral("10"));
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("unfinished"));
         // The expression line spaces its binary operators.
         QCOMPARE(documentLines(window->currentDisplay()).first(), QStringLiteral("1 + 2"));

@@ -8,6 +8,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "quantity.h"
@@ -143,7 +144,7 @@ private slots:
         extra.closeAll();
         if (window)
             closeWindow(window);
-        Evaluator::clearGlobalDefinitionNames();
+        GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
         Settings::instance()->openPrivateTabOnStartup = false;
         settle();
     }
@@ -172,24 +173,25 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, hasContent);
         QFETCH(bool, empty);
-        Session s;
+        GlobalDefinitionNames globalNames;
+        Session s(&globalNames);
         Evaluator *e = s.evaluator.get();
         if (kind == QLatin1String("history"))
             s.addHistoryEntry(entryOf(QStringLiteral("1+1"), 2));
         else if (kind == QLatin1String("variable"))
-            e->setVariable(QStringLiteral("x"), Quantity(3));
+            e->definitions().setVariable(QStringLiteral("x"), Quantity(3));
         else if (kind == QLatin1String("global")) {
-            Evaluator::registerGlobalVariable(QStringLiteral("g"));
-            e->setVariable(QStringLiteral("g"), Quantity(3));
+            globalNames.variables.insert(QStringLiteral("g"));
+            e->definitions().setVariable(QStringLiteral("g"), Quantity(3));
         } else if (kind == QLatin1String("ans"))
-            e->setVariable(QStringLiteral("ans"), Quantity(5), Variable::BuiltIn);
+            e->definitions().setVariable(QStringLiteral("ans"), Quantity(5), Variable::BuiltIn);
         else if (kind == QLatin1String("function"))
-            e->setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x+1")));
+            e->definitions().setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x+1")));
         else if (kind == QLatin1String("globalFunction")) {
-            Evaluator::registerGlobalUserFunction(QStringLiteral("h"));
-            e->setUserFunction(UserFunction(QStringLiteral("h"), {QStringLiteral("x")}, QStringLiteral("x+1")));
+            globalNames.userFunctions.insert(QStringLiteral("h"));
+            e->definitions().setUserFunction(UserFunction(QStringLiteral("h"), {QStringLiteral("x")}, QStringLiteral("x+1")));
         } else if (kind == QLatin1String("unit"))
-            e->setUserUnit(UserUnit(QStringLiteral("furlongs"), Quantity(201)));
+            e->definitions().setUserUnit(UserUnit(QStringLiteral("furlongs"), Quantity(201)));
         else if (kind == QLatin1String("private"))
             s.isPrivate = true;
         Session *tested = kind == QLatin1String("null") ? nullptr : &s;

@@ -14,6 +14,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/windowregistry.h"
@@ -191,7 +192,7 @@ private slots:
         extra.closeAll();
         if (window)
             closeWindow(window);
-        Evaluator::clearGlobalDefinitionNames();
+        GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
         settle();
     }
 

@@ -19,6 +19,7 @@
 #include "modaltestsupport.h"
 #include "resultsettingstestsupport.h"
 #include "settings.h"
+#include "units.h"
 #include "testhelper.h"
 #include "themeprompttestsupport.h"
 #include "windowtestsupport.h"
@@ -254,14 +255,14 @@ private slots:
         s->angleMode = angle;
         s->numberFormatStyle = style;
         s->applyNumberFormatStyle();
-        Evaluator::applyAngleModeSetting();
+        Units::setAngleMode(Settings::instance()->angleMode);
         const QStringList lines = [&] {
             ThemeDialog dialog(s, prompts, &owner, {});
             return blockTexts(dialog.resultSample());
         }();
         *s = saved;
         s->applyNumberFormatStyle();
-        Evaluator::applyAngleModeSetting();
+        Units::setAngleMode(Settings::instance()->angleMode);
         const QString nb(QChar(0x00A0));
         QCOMPARE(lines, (QStringList{QStringLiteral("cos(2 \u00b7 \u03c0 + 3 / 2 \u00b7 \u03c0)"),
                                      QStringLiteral("= ") + cosine, QString(),

@@ -10,6 +10,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
 #include "quantityformatting.h"
 #include "session.h"
@@ -60,7 +61,7 @@ QString formatted(const Quantity &value)
 
 std::optional<UserFunction> functionNamed(Evaluator *evaluator, const QString &name)
 {
-    for (const UserFunction &f : evaluator->userFunctions())
+    for (const UserFunction &f : evaluator->definitions().userFunctions())
         if (f.name == name)
             return f;
     return std::nullopt;
@@ -73,13 +74,13 @@ QString descriptionOf(Evaluator *evaluator, const QString &key)
     const QString name = key.mid(2);
     switch (key.at(0).unicode()) {
     case 'v':
-        return evaluator->hasVariable(name) ? evaluator->variable(name).description : QString();
+        return evaluator->definitions().hasVariable(name) ? evaluator->definitions().variable(name).description : QString();
     case 'f': {
         const auto f = functionNamed(evaluator, name);
         return f ? f->description : QString();
     }
     default: {
-        const UserUnit *u = evaluator->userUnit(name);
+        const UserUnit *u = evaluator->definitions().userUnit(name);
         return u ? u->description : QString();
     }
     }
@@ -301,7 +302,7 @@ private slots:
     {
         if (window)
             closeWindow();
-        Evaluator::clearGlobalDefinitionNames();
+        GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
     }
 
     // ---- runs of a text in the current session ----------------------------
@@ -394,9 +395,9 @@ private slots:
             window->runUserDefinitions(text, false, &got);
             QCOMPARE(got, (RunCounts{1, 1, 1, 0, {}, {}}));
         }
-        QCOMPARE(evaluator()->userDefinedVariables().size(), 1);
-        QCOMPARE(evaluator()->userFunctions().size(), 1);
-        QCOMPARE(evaluator()->userUnits().size(), 1);
+        QCOMPARE(evaluator()->definitions().userDefinedVariables().size(), 1);
+        QCOMPARE(evaluator()->definitions().userFunctions().size(), 1);
+        QCOMPARE(evaluator()->definitions().userUnits().size(), 1);
         QCOMPARE(descriptionOf(evaluator(), QStringLiteral("v:x")), QStringLiteral(u"note \u00B7 Global User Variable"));
         QCOMPARE(descriptionOf(evaluator(), QStringLiteral("u:u1")), QStringLiteral("Global User Unit"));
     }
@@ -420,12 +421,12 @@ private slots:
             QCOMPARE(after.at(i).description, before.at(i).description);
             QCOMPARE(formatted(after.at(i).value), formatted(before.at(i).value));
         }
-        QVERIFY(evaluator()->userFunctions().isEmpty());
+        QVERIFY(evaluator()->definitions().userFunctions().isEmpty());
         QCOMPARE(s->historySize(), 2);
         QCOMPARE(s->historyEntry(1).expression(), QStringLiteral("a+g"));
-        QVERIFY(Evaluator::isGlobalVariable(QStringLiteral("g")));
-        QVERIFY(!Evaluator::isGlobalVariable(QStringLiteral("h")));
-        QVERIFY(!Evaluator::isGlobalUserFunction(QStringLiteral("q")));
+        QVERIFY(evaluator()->definitions().isGlobalVariable(QStringLiteral("g")));
+        QVERIFY(!evaluator()->definitions().isGlobalVariable(QStringLiteral("h")));
+        QVERIFY(!evaluator()->definitions().isGlobalUserFunction(QStringLiteral("q")));
     }
 
     // ---- every session of the window ---------------------------------------
@@ -459,7 +460,7 @@ private slots:
         }
         QVERIFY(c->hasDeferredLoader());
         // On first use it runs the text itself.
-        QVERIFY(c->evaluator->variable(QStringLiteral("c")).identifier.isEmpty());
+        QVERIFY(c->evaluator->definitions().variable(QStringLiteral("c")).identifier.isEmpty());
         c->loadIfDeferred();
         QCOMPARE(evaluated(c->evaluator.get(), QStringLiteral("f(c)")), QStringLiteral("5"));
         QCOMPARE(window->currentSession(), a);
@@ -634,7 +635,7 @@ private slots:
         QCOMPARE(window->stateLabel()->text(), QStringLiteral("User definitions saved."));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("k")), QStringLiteral("7"));
         QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("k")), QStringLiteral("7"));
-        QVERIFY(!second->currentEvaluator()->hasVariable(QStringLiteral("old")));
+        QVERIFY(!second->currentEvaluator()->definitions().hasVariable(QStringLiteral("old")));
         enter(second, QStringLiteral("old=3"));
         QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("old")), QStringLiteral("3"));
         waitForPendingSaves();
@@ -723,7 +724,7 @@ private slots:
         } else {
             QCOMPARE(Settings::instance()->startupDefinitions, QString());
             QVERIFY(!QFileInfo::exists(startupDefinitionsFilePath()));
-            QVERIFY(!evaluator()->hasVariable(QStringLiteral("good")));
+            QVERIFY(!evaluator()->definitions().hasVariable(QStringLiteral("good")));
         }
     }
 
@@ -849,7 +850,7 @@ private slots:
         // whether the names are registered or only marked.
         for (bool registered : {true, false}) {
             if (!registered)
-                Evaluator::clearGlobalDefinitionNames();
+                GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
             const QString path = sessionFilePath(QStringLiteral("check"));
             saveSessionAsync(*window->currentSession(), path);
             waitForPendingSaves();
@@ -867,8 +868,8 @@ private slots:
 
         // The text drops g and qu: the German-marked ones go, f is English now.
         useGlobals(QStringLiteral("f(x)=x+1"));
-        QVERIFY(!evaluator()->hasVariable(QStringLiteral("g")));
-        QVERIFY(!evaluator()->hasUserUnit(QStringLiteral("qu")));
+        QVERIFY(!evaluator()->definitions().hasVariable(QStringLiteral("g")));
+        QVERIFY(!evaluator()->definitions().hasUserUnit(QStringLiteral("qu")));
         QCOMPARE(descriptionOf(evaluator(), QStringLiteral("f:f")), QStringLiteral("Global User Function"));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("own")), QStringLiteral("5"));
         enter(window, QStringLiteral("g=9"));

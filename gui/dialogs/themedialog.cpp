@@ -175,7 +175,7 @@ QString ThemeDialog::sampleResults(const EvalContext &context)
     // A calculator of its own: the user's definitions change nothing here,
     // and the sample's assignment reaches no session.
     Evaluator evaluator;
-    evaluator.defineBuiltInVariables();
+    defineBuiltInVariables(evaluator, EvalContext::current());
     const EngineModeScope engine(context);
     QStringList blocks;
     for (const char *calculation : SampleCalculations) {

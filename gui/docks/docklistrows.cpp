@@ -163,7 +163,7 @@ namespace {
 QList<DefinitionRow> variableRows(const Evaluator &evaluator)
 {
     QList<DefinitionRow> rows;
-    for (const Variable &variable : evaluator.userDefinedVariables()) {
+    for (const Variable &variable : evaluator.definitions().userDefinedVariables()) {
         DefinitionRow row;
         row.name = variable.identifier;
         row.value = variable.valueText.isEmpty() ? NumberFormatting::formatQuantity(variable.value)
@@ -183,7 +183,7 @@ QString userFunctionHead(const UserFunction &function)
 QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
 {
     QList<DefinitionRow> rows;
-    for (const UserFunction &function : evaluator.userFunctions()) {
+    for (const UserFunction &function : evaluator.definitions().userFunctions()) {
         DefinitionRow row;
         row.name = userFunctionHead(function);
         const QString body = function.interpretedExpression().isEmpty()
@@ -202,7 +202,7 @@ QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
 QList<DefinitionRow> userUnitRows(const Evaluator &evaluator)
 {
     QList<DefinitionRow> rows;
-    for (const UserUnit &unit : evaluator.userUnits()) {
+    for (const UserUnit &unit : evaluator.definitions().userUnits()) {
         DefinitionRow row;
         row.name = unit.name;
         row.value = userUnitShownText(unit.interpretedExpression, unit.expression);
@@ -243,32 +243,32 @@ QString userUnitDefinition(const QString &name, const QString &, const QString &
 
 void deleteVariable(Evaluator &evaluator, const QString &name)
 {
-    evaluator.unsetVariable(name);
+    evaluator.definitions().unsetVariable(name);
 }
 
 void deleteUserFunction(Evaluator &evaluator, const QString &head)
 {
-    evaluator.unsetUserFunction(head.section(u'(', 0, 0));
+    evaluator.definitions().unsetUserFunction(head.section(u'(', 0, 0));
 }
 
 void deleteUserUnit(Evaluator &evaluator, const QString &name)
 {
-    evaluator.unsetUserUnit(name);
+    evaluator.definitions().unsetUserUnit(name);
 }
 
 void deleteAllVariables(Evaluator &evaluator)
 {
-    evaluator.removeUserDefinedVariables();
+    evaluator.definitions().removeUserDefinedVariables();
 }
 
 void deleteAllUserFunctions(Evaluator &evaluator)
 {
-    evaluator.removeUserFunctions();
+    evaluator.definitions().removeUserFunctions();
 }
 
 void deleteAllUserUnits(Evaluator &evaluator)
 {
-    evaluator.removeUserUnits();
+    evaluator.definitions().removeUserUnits();
 }
 
 // One row per kind, in the order of DefinitionKind.

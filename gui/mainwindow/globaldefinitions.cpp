@@ -3,5 +3,6 @@
 
 GlobalDefinitionNames &GlobalDefinitions::sharedNames()
 {
-    return DefinitionStore::processRegistry();
+    static GlobalDefinitionNames names;
+    return names;
 }

@@ -8,6 +8,7 @@
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "calculationflow.h"
+#include "globaldefinitions.h"
 #include "complexnumber.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
@@ -59,7 +60,7 @@ MainWindow::MainWindow(bool restoringArg)
         setObjectName(QStringLiteral("window-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
 
     // The first session, named "Untitled-N" with the first free number.
-    auto *first = new Session;
+    auto *first = new Session(&GlobalDefinitions::sharedNames());
     first->setName(newUntitledSessionName(sessions));
     sessions.insert(first->name, first);
     session = first;

@@ -5,6 +5,7 @@
 // evaluation that holds the change signals back.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
@@ -200,7 +201,7 @@ void MainWindow::evaluateEditorExpression()
 
     // The result to the clipboard when the user asked for that.
     if (settings->autoResultToClipboard)
-        QGuiApplication::clipboard()->setText(ResultDisplay::resultClipboardText(evaluator->variable(QStringLiteral("ans")).value));
+        QGuiApplication::clipboard()->setText(ResultDisplay::resultClipboardText(evaluator->definitions().variable(QStringLiteral("ans")).value));
 
     // The editor keeps the line selected or starts empty.
     if (settings->leaveLastExpression)
@@ -273,9 +274,9 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
             session->removeHistoryEntry(session->historySize() - 1);
     } else {
         std::optional<Quantity> carried;
-        if (evaluator->hasVariable(QStringLiteral("ans"))
-            && !evaluator->variable(QStringLiteral("ans")).value.isNan()) {
-            carried = evaluator->variable(QStringLiteral("ans")).value;
+        if (evaluator->definitions().hasVariable(QStringLiteral("ans"))
+            && !evaluator->definitions().variable(QStringLiteral("ans")).value.isNan()) {
+            carried = evaluator->definitions().variable(QStringLiteral("ans")).value;
         } else {
             Session copy(backup);
             for (int i = copy.historySize() - 1; i >= 0; --i) {
@@ -289,13 +290,13 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         session->clearHistory();
         session->clearVariables();
         session->clearUserFunctions();
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
         // Global definitions belong to every session: they come back into
         // this one before the history is replayed, as a reset of the session
         // does.
         runUserDefinitions(settings->startupDefinitions.trimmed(), false);
         if (carried)
-            evaluator->setVariable(QStringLiteral("ans"), *carried, Variable::BuiltIn, QString(), QString());
+            evaluator->definitions().setVariable(QStringLiteral("ans"), *carried, Variable::BuiltIn, QString(), QString());
         autoAnsArmed = false;
     }
 
@@ -331,8 +332,8 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
     }
 
     // AutoAns follows the replayed ans.
-    autoAnsArmed = evaluator->hasVariable(QStringLiteral("ans"))
-                   && !evaluator->variable(QStringLiteral("ans")).value.isNan();
+    autoAnsArmed = evaluator->definitions().hasVariable(QStringLiteral("ans"))
+                   && !evaluator->definitions().variable(QStringLiteral("ans")).value.isNan();
     return true;
 }
 

@@ -11,6 +11,7 @@
 // changes nothing.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "dialogs/numberformatdialog.h"
 #include "docks/bitfieldwidget.h"
 #include "dialogs/resultslotsdialog.h"
@@ -112,7 +113,7 @@ void MainWindow::clearSession()
     session->clearUserFunctions();
     session->clearUserUnits();
     resetEditorAfterClearing();
-    evaluator->defineBuiltInVariables();
+    defineBuiltIns(evaluator);
     // The global user definitions belong to every session: they come back.
     applyGlobalDefinitions();
     emit historyChanged();
@@ -331,9 +332,9 @@ void MainWindow::wrapSelection()
 
 void MainWindow::copyResultToClipboard()
 {
-    if (!evaluator || !evaluator->hasVariable(QStringLiteral("ans")))
+    if (!evaluator || !evaluator->definitions().hasVariable(QStringLiteral("ans")))
         return;
-    QString text = NumberFormatting::formatQuantity(evaluator->variable(QStringLiteral("ans")).value);
+    QString text = NumberFormatting::formatQuantity(evaluator->definitions().variable(QStringLiteral("ans")).value);
     text.replace(QChar(Glyph::minusSign), QLatin1Char('-'));
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
@@ -398,7 +399,7 @@ void MainWindow::handleResultSlotsApplied()
 {
     QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
     if (settings->complexNumbers && evaluator)
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
     currentResultFormat = settings->mainType;
     currentPrecision = settings->mainPrecision;
     refreshStatusIndicators();

@@ -17,6 +17,8 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "calculationflow.h"
+#include "globaldefinitions.h"
 #include "session.h"
 #include "settings.h"
 #include "startupdefinitions.h"
@@ -54,9 +56,9 @@ struct ExistingDefinitions
 
 std::optional<UserFunction> userFunctionNamed(const Evaluator &evaluator, const QString &name)
 {
-    if (!evaluator.hasUserFunction(name))
+    if (!evaluator.definitions().hasUserFunction(name))
         return std::nullopt;
-    for (const UserFunction &f : evaluator.userFunctions())
+    for (const UserFunction &f : evaluator.definitions().userFunctions())
         if (f.name == name)
             return f;
     return std::nullopt;
@@ -66,16 +68,16 @@ std::optional<UserFunction> userFunctionNamed(const Evaluator &evaluator, const 
 // any language: the set of the previous run. Global-definition mode must be on.
 void removeMarkedDefinitions(Evaluator &evaluator)
 {
-    for (const Variable &v : evaluator.variables())
+    for (const Variable &v : evaluator.definitions().variables())
         if (v.type == Variable::UserDefined
             && holdsGlobalDefinitionMarker(v.description, GlobalDefinitionKind::Variable))
-            evaluator.unsetVariable(v.identifier);
-    for (const UserFunction &f : evaluator.userFunctions())
+            evaluator.definitions().unsetVariable(v.identifier);
+    for (const UserFunction &f : evaluator.definitions().userFunctions())
         if (holdsGlobalDefinitionMarker(f.description, GlobalDefinitionKind::Function))
-            evaluator.unsetUserFunction(f.name);
-    for (const UserUnit &u : evaluator.userUnits())
+            evaluator.definitions().unsetUserFunction(f.name);
+    for (const UserUnit &u : evaluator.definitions().userUnits())
         if (holdsGlobalDefinitionMarker(u.description, GlobalDefinitionKind::Unit))
-            evaluator.unsetUserUnit(u.name);
+            evaluator.definitions().unsetUserUnit(u.name);
 }
 
 // What exists under name now; a user unit that is zero (or whose record is
@@ -83,13 +85,13 @@ void removeMarkedDefinitions(Evaluator &evaluator)
 ExistingDefinitions takeStockOf(Evaluator &evaluator, const QString &name)
 {
     ExistingDefinitions existing;
-    if (evaluator.hasVariable(name) && !evaluator.isReservedName(name))
-        existing.variable = evaluator.variable(name);
+    if (evaluator.definitions().hasVariable(name) && !evaluator.definitions().isReservedName(name))
+        existing.variable = evaluator.definitions().variable(name);
     existing.function = userFunctionNamed(evaluator, name);
-    if (evaluator.hasUserUnit(name)) {
-        const UserUnit *unit = evaluator.userUnit(name);
+    if (evaluator.definitions().hasUserUnit(name)) {
+        const UserUnit *unit = evaluator.definitions().userUnit(name);
         if (!unit || unit->value.isZero())
-            evaluator.unsetUserUnit(name);
+            evaluator.definitions().unsetUserUnit(name);
         else
             existing.unit = *unit;
     }
@@ -115,11 +117,11 @@ ExistingDefinitions makeRoom(Evaluator &evaluator, const UserDefinitions::Defini
         removed.variable = existing.variable;
     }
     if (removed.variable)
-        evaluator.unsetVariable(name);
+        evaluator.definitions().unsetVariable(name);
     if (removed.function)
-        evaluator.unsetUserFunction(name);
+        evaluator.definitions().unsetUserFunction(name);
     if (removed.unit)
-        evaluator.unsetUserUnit(name);
+        evaluator.definitions().unsetUserUnit(name);
     return removed;
 }
 
@@ -128,11 +130,11 @@ ExistingDefinitions makeRoom(Evaluator &evaluator, const UserDefinitions::Defini
 // name registered as global by now) is simply replaced.
 void shadowReplaced(Session &session, const QString &name, const ExistingDefinitions &replaced)
 {
-    if (replaced.variable && !Evaluator::isGlobalVariable(name))
+    if (replaced.variable && !GlobalDefinitions::sharedNames().variables.contains(name))
         session.shadowVariable(*replaced.variable);
-    if (replaced.function && !Evaluator::isGlobalUserFunction(name))
+    if (replaced.function && !GlobalDefinitions::sharedNames().userFunctions.contains(name))
         session.shadowUserFunction(*replaced.function);
-    if (replaced.unit && !Evaluator::isGlobalUserUnit(name))
+    if (replaced.unit && !GlobalDefinitions::sharedNames().userUnits.contains(name))
         session.shadowUserUnit(*replaced.unit);
 }
 
@@ -140,11 +142,11 @@ void shadowReplaced(Session &session, const QString &name, const ExistingDefinit
 bool definitionExists(const Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind)
 {
     if (kind.isFunction)
-        return evaluator.hasUserFunction(kind.name);
+        return evaluator.definitions().hasUserFunction(kind.name);
     if (kind.isUnit)
-        return evaluator.hasUserUnit(kind.name);
-    return evaluator.hasVariable(kind.name) && !evaluator.isReservedName(kind.name)
-           && !evaluator.variable(kind.name).value.isNan();
+        return evaluator.definitions().hasUserUnit(kind.name);
+    return evaluator.definitions().hasVariable(kind.name) && !evaluator.definitions().isReservedName(kind.name)
+           && !evaluator.definitions().variable(kind.name).value.isNan();
 }
 
 // Gives the new definition its marked description and registers it as
@@ -158,23 +160,23 @@ LineOutcome markAsGlobal(Evaluator &evaluator, const UserDefinitions::Definition
         UserFunction function = *userFunctionNamed(evaluator, name);
         const QString description = lineDescription.isEmpty() ? function.description : lineDescription;
         function.setDescription(markedGlobalDescription(description, GlobalDefinitionKind::Function));
-        evaluator.setUserFunction(function);
-        Evaluator::registerGlobalUserFunction(name);
+        evaluator.definitions().setUserFunction(function);
+        GlobalDefinitions::sharedNames().userFunctions.insert(name);
         return LineOutcome::Function;
     }
     if (kind.isUnit) {
-        UserUnit unit = *evaluator.userUnit(name);
+        UserUnit unit = *evaluator.definitions().userUnit(name);
         const QString description = lineDescription.isEmpty() ? unit.description : lineDescription;
         unit.description = markedGlobalDescription(description, GlobalDefinitionKind::Unit);
-        evaluator.setUserUnit(unit);
-        Evaluator::registerGlobalUserUnit(name);
+        evaluator.definitions().setUserUnit(unit);
+        GlobalDefinitions::sharedNames().userUnits.insert(name);
         return LineOutcome::Unit;
     }
-    const Variable variable = evaluator.variable(name);
+    const Variable variable = evaluator.definitions().variable(name);
     const QString description = lineDescription.isEmpty() ? variable.description : lineDescription;
-    evaluator.setVariable(name, variable.value, variable.type,
+    evaluator.definitions().setVariable(name, variable.value, variable.type,
                           markedGlobalDescription(description, GlobalDefinitionKind::Variable), variable.valueText);
-    Evaluator::registerGlobalVariable(name);
+    GlobalDefinitions::sharedNames().variables.insert(name);
     return LineOutcome::Variable;
 }
 
@@ -184,19 +186,19 @@ void restoreExisting(Evaluator &evaluator, const UserDefinitions::DefinitionLine
 {
     const QString &name = kind.name;
     if (kind.isFunction)
-        evaluator.unsetUserFunction(name);
+        evaluator.definitions().unsetUserFunction(name);
     else if (kind.isUnit)
-        evaluator.unsetUserUnit(name);
-    else if (!evaluator.isReservedName(name))
-        evaluator.unsetVariable(name);
+        evaluator.definitions().unsetUserUnit(name);
+    else if (!evaluator.definitions().isReservedName(name))
+        evaluator.definitions().unsetVariable(name);
     if (existing.variable) {
         const Variable &v = *existing.variable;
-        evaluator.setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+        evaluator.definitions().setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
     }
     if (existing.function)
-        evaluator.setUserFunction(*existing.function);
+        evaluator.definitions().setUserFunction(*existing.function);
     if (existing.unit)
-        evaluator.setUserUnit(*existing.unit);
+        evaluator.definitions().setUserUnit(*existing.unit);
 }
 
 // The error of a line that leaves no definition without an error of the
@@ -248,16 +250,16 @@ void MainWindow::runUserDefinitions(const QString &text, bool test, RunCounts *c
     // were: the registry is one record for the whole process, so it is kept
     // and put back beside the session.
     std::optional<Session> savedSession;
-    Evaluator::GlobalDefinitionNames savedNames;
+    GlobalDefinitionNames savedNames;
     if (test) {
         savedSession.emplace(*session);
-        savedNames = Evaluator::globalDefinitionNamesSnapshot();
+        savedNames = GlobalDefinitions::sharedNames();
     }
 
     Q_ASSERT(session->evaluator.get() == evaluator);
-    evaluator->setEvaluatingGlobalDefinitions(true);
+    evaluator->definitions().setEvaluatingGlobalDefinitions(true);
     removeMarkedDefinitions(*evaluator);
-    Evaluator::clearGlobalDefinitionNames();
+    GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
     // The session's own definitions come back; the lines hide again those
     // that a global definition still replaces.
     session->restoreShadowedDefinitions();
@@ -288,13 +290,13 @@ void MainWindow::runUserDefinitions(const QString &text, bool test, RunCounts *c
 
     if (test) {
         *session = *savedSession;
-        Evaluator::restoreGlobalDefinitionNames(savedNames);
+        GlobalDefinitions::sharedNames() = savedNames;
     } else if (run.variables + run.functions + run.units > 0) {
         emit variablesChanged();
         emit functionsChanged();
         emit unitsChanged();
     }
-    evaluator->setEvaluatingGlobalDefinitions(false);
+    evaluator->definitions().setEvaluatingGlobalDefinitions(false);
     if (counts)
         *counts = run;
 }
@@ -334,7 +336,7 @@ RunCounts MainWindow::runGlobalDefinitions(bool includeDeferred)
         if (s->hasDeferredLoader())
             s->performDeferredLoad();
         evaluator = s->evaluator.get();
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
         RunCounts one;
         runUserDefinitions(text, false, &one);
         UserDefinitions::foldSessionRun(total, one);
@@ -346,7 +348,7 @@ RunCounts MainWindow::runGlobalDefinitions(bool includeDeferred)
         if (session->hasDeferredLoader())
             session->performDeferredLoad();
         evaluator = session->evaluator.get();
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
     }
     return total;
 }

@@ -9,6 +9,7 @@
 // was started under, so a later user action always wins.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "editor/editorcompletion.h"
@@ -249,7 +250,7 @@ void MainWindow::restoreFocusOnActivation()
     } else if (session) {
         session->loadIfDeferred();
         evaluator = session->evaluator.get();
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
     }
     commitStatusChoices();
     docks()->syncViewActions();

@@ -12,6 +12,8 @@
 // a failed export leaves the old file as it was.
 #include "mainwindow.h"
 
+#include "globaldefinitions.h"
+
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
@@ -267,7 +269,7 @@ void MainWindow::applyWindowLayout(const LayoutDocument &layout, bool restoreHis
     SessionTable fresh;
     QList<Session *> unreadableSessions;
     for (const QString &name : result.order) {
-        auto *s = new Session;
+        auto *s = new Session(&GlobalDefinitions::sharedNames());
         if (result.unreadable.contains(name)) {
             s->setName(name);
             s->isPrivate = true;
@@ -669,7 +671,7 @@ bool MainWindow::importSessionFile(const QString &path)
         return refuse(tr("The selected JSON file is missing the required session name."));
     if (name.toString().trimmed().isEmpty())
         return refuse(tr("The selected JSON file has an empty session name."));
-    auto imported = std::make_unique<Session>();
+    auto imported = std::make_unique<Session>(&GlobalDefinitions::sharedNames());
     if (!imported->deSerialize(json))
         return refuse(tr("The selected JSON file has invalid or incomplete Quarkulator session data."));
     addImportedSession(imported.release());

@@ -10,6 +10,7 @@
 // The signal wiring of the panes is in mainwindow_panewiring.cpp.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
@@ -318,7 +319,7 @@ void MainWindow::activateSession(Session *target)
     session = target;
     session->loadIfDeferred();
     evaluator = session->evaluator.get();
-    evaluator->defineBuiltInVariables();
+    defineBuiltIns(evaluator);
     if (display)
         display->setSession(session, true);
     if (editor)

@@ -14,6 +14,8 @@
 // and widget is touched on the GUI thread, in the continuations.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
+#include "globaldefinitions.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -198,7 +200,7 @@ void MainWindow::finishSingleSessionRestore(bool ok, const QJsonObject &body, co
         finishSessionRestore(false);
         return;
     }
-    auto *restored = new Session;
+    auto *restored = new Session(&GlobalDefinitions::sharedNames());
     const bool accepted = restored->deSerialize(body);
     restored->setName(name);
     // A body that the reader refuses leaves an empty session that must not
@@ -259,7 +261,7 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
             const bool savedAutoAns = self->autoAnsArmed;
             self->session = &s;
             self->evaluator = s.evaluator.get();
-            self->evaluator->defineBuiltInVariables();
+            defineBuiltIns(self->evaluator);
             {
                 // The loaded session is not the one the window shows: no
                 // change signal may make the window's lists show it.

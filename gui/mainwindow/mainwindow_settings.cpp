@@ -8,6 +8,7 @@
 // unchanged does nothing.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "appearance/appearancepresets.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
@@ -22,6 +23,7 @@
 #include "settings.h"
 #include "settingsactions.h"
 #include "startupdefinitions.h"
+#include "units.h"
 #include "statusbar/statusindicators.h"
 #include "statusbar/windowsettings.h"
 #include "windowregistry.h"
@@ -258,7 +260,7 @@ void MainWindow::commitStatusChoices()
     settings->mainPrecision = currentPrecision;
     syncStatusChoiceActions();
     if (angleChanged) {
-        Evaluator::applyAngleModeSetting();
+        Units::setAngleMode(settings->angleMode);
         emit angleUnitChanged();
     }
     if (formatChanged)
@@ -290,7 +292,7 @@ void MainWindow::setAngleMode(char letter)
 {
     if (!storeStatusChoice(this, settings->angleMode, currentAngleUnit, letter))
         return;
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(settings->angleMode);
     emit angleUnitChanged();
 }
 
@@ -379,7 +381,7 @@ void MainWindow::setImaginaryUnit(char letter)
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(letter));
     // i and j are redefined for the new letter.
     if (evaluator)
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
     refreshStatusIndicators();
     emit complexNumbersChanged();
     emit resultFormatChanged();

@@ -15,6 +15,8 @@
 // no session is registered under a name whose file was not written.
 #include "mainwindow.h"
 
+#include "globaldefinitions.h"
+
 #include "appearance/menuappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -155,7 +157,7 @@ Session *MainWindow::createNewSession(bool activate)
     }
 
     // Otherwise a new name, free in every window and among the files.
-    auto *created = new Session;
+    auto *created = new Session(&GlobalDefinitions::sharedNames());
     created->setName(newUntitledSessionName(openSessionNames(nullptr)));
     sessions.insert(created->name, created);
     updatePaneChrome();
@@ -211,7 +213,7 @@ void openNewTabInTargetWindow(MainWindow *window)
 
 void MainWindow::showNewPrivateSession()
 {
-    auto *created = new Session;
+    auto *created = new Session(&GlobalDefinitions::sharedNames());
     created->isPrivate = true;
     created->setName(newSessionName(true, openSessionNames(nullptr)));
     sessions.insert(created->name, created);
@@ -329,7 +331,7 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
         // The file is read again as it is now, into a session of its own;
         // only a body that reads as a whole replaces anything.
         QJsonObject body;
-        auto *read = new Session;
+        auto *read = new Session(&GlobalDefinitions::sharedNames());
         if (!readSessionFile(path, &body) || !read->deSerialize(body)) {
             delete read;
             return false;
@@ -562,7 +564,7 @@ void MainWindow::restoreClosedSessionTab()
     if (Session *loaded = sessions.value(tab.name)) {
         loaded->setEditorText(tab.draftText);
     } else {
-        auto *back = new Session;
+        auto *back = new Session(&GlobalDefinitions::sharedNames());
         if (!back->deSerialize(tab.body)) {
             delete back;
             return;
@@ -617,7 +619,7 @@ void MainWindow::deleteCurrentSession()
                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
         next = sessions.value(names.first());
     } else {
-        next = new Session;
+        next = new Session(&GlobalDefinitions::sharedNames());
         next->setName(newUntitledSessionName(sessions));
         sessions.insert(next->name, next);
         created = true;
@@ -745,7 +747,7 @@ void MainWindow::showDuplicateSessionDialog()
                 QMessageBox::Ok);
             continue;
         }
-        auto *copy = new Session;
+        auto *copy = new Session(&GlobalDefinitions::sharedNames());
         copy->deSerialize(body);
         copy->setName(name);
         copy->setEditorText(current->editorText);
