@@ -20,6 +20,7 @@
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "markingtranslator.h"
 #include "session.h"
 #include "settings.h"
@@ -612,7 +613,7 @@ private slots:
         w->dockOf(DockRow::Bitfield)->setFloating(true);
         w->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), QJsonArray{1, 0, 2}}});
         QTest::qWait(50);
-        w->saveWindowState();
+        w->layouts()->saveWindowState();
         const QStringList open{"ConstantsDock", "FunctionsDock", "HistoryDock", "BitfieldDock"};
         QCOMPARE(w->openDockObjectNames(), open);
         Settings *s = Settings::instance();

@@ -592,6 +592,11 @@ QStringList dockNamesFromSettings(const MainWindow *window)
     return dockNamesFromFlags(flags);
 }
 
+bool Settings::*dockOpenFlag(DockRow row)
+{
+    return rowSettings(row).openFlag;
+}
+
 void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock)
 {
     Q_ASSERT(window);
@@ -643,30 +648,6 @@ void MainWindow::restoreDockLayout(const QByteArray &state, const QStringList &o
                 resizeDocks({constants.data()}, {320}, Qt::Horizontal);
         });
     }
-}
-
-void MainWindow::saveWindowState()
-{
-    // The contents of this window's docks.
-    saveDockContents();
-    // The layout, the dock flags and the keypad of the window the user works in.
-    MainWindow *target = commandTargetWindow(this);
-    settings->windowGeometry = settings->windowPositionSave ? target->saveGeometry() : QByteArray();
-    settings->windowState = target->saveState(DockStateVersion);
-    settings->dockColumnOrders =
-        QString::fromUtf8(QJsonDocument(target->dockColumnOrders()).toJson(QJsonDocument::Compact));
-    const QStringList open = target->openDockObjectNames();
-    for (DockRow row : AllRows)
-        settings->*rowSettings(row).openFlag = open.contains(dockObjectName(row));
-    settings->keypadMode = target->keypadMode;
-    settings->keypadZoomPercent = target->keypadZoom;
-    settings->keypadVisible = target->keypad != nullptr;
-    // The manual window and the display font of this window.
-    if (manualWindow)
-        storeManualWindowGeometry();
-    if (display)
-        settings->displayFont = display->font().toString();
-    saveSettingsNow();
 }
 
 void MainWindow::saveDockContents()

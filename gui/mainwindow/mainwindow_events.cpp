@@ -7,12 +7,14 @@
 // The filter sees every event of the process; each branch first checks that
 // the object is one of this window's widgets (or the application itself).
 #include "mainwindow.h"
+#include "windowlayouts.h"
 
 #include "appearance/colorscheme.h"
 #include "appearance/dockappearance.h"
 #include "appearance/dockcontent.h"
 #include "appearance/docksurfaces.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
@@ -94,6 +96,20 @@ bool MainWindow::repaintDockSeparatorsOnPointer(QEvent *e)
     default:
         break;
     }
+    return false;
+}
+
+bool MainWindow::refreshStatusBarAfterSystemChange(QEvent *e)
+{
+    if (appearanceObject)
+        appearanceObject->scheduleStatusBarRefresh(e);
+    return false;
+}
+
+bool MainWindow::refreshToolTipsAfterSystemChange(QEvent *e)
+{
+    if (appearanceObject)
+        appearanceObject->scheduleToolTipRefresh(e);
     return false;
 }
 
@@ -279,7 +295,7 @@ bool MainWindow::persistStateOnQuit(QObject *watched, QEvent *e)
     if (e->type() != QEvent::Quit || watched != QCoreApplication::instance() || primaryWindow() != this)
         return false;
     markShutdownInProgress();
-    persistState();
+    layouts()->persistState();
     return false;
 }
 
