@@ -13,6 +13,7 @@
 #include "keys/actionregistry.h"
 #include "mainwindow/actionwiring.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
 #include "session.h"
@@ -672,7 +673,7 @@ private slots:
         QMetaObject::Connection persist = connect(qApp, &QCoreApplication::aboutToQuit, this, [&quits] {
             ++quits;
             if (MainWindow *primary = primaryWindow())
-                primary->persistState();
+                primary->layouts()->persistState();
         });
         QTimer::singleShot(0, first, [this] { first->action(QStringLiteral("sessionQuit"))->trigger(); });
         QTimer watchdog;

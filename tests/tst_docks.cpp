@@ -20,6 +20,7 @@
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "markingtranslator.h"
 #include "session.h"
 #include "settings.h"
@@ -606,7 +607,7 @@ private slots:
         w->docks()->dock(DockRow::Bitfield)->setFloating(true);
         w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), QJsonArray{1, 0, 2}}});
         QTest::qWait(50);
-        w->saveWindowState();
+        w->layouts()->saveWindowState();
         const QStringList open{"ConstantsDock", "FunctionsDock", "HistoryDock", "BitfieldDock"};
         QCOMPARE(w->docks()->openDockObjectNames(), open);
         Settings *s = Settings::instance();

@@ -14,6 +14,7 @@
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
@@ -256,7 +257,7 @@ private slots:
         const QByteArray hiddenBytes = readAll(hiddenPath);
         QVERIFY(!hiddenBytes.isEmpty());
 
-        first->persistState();
+        first->layouts()->persistState();
         const QString stored = Settings::instance()->sessionLayoutJson;
         const QJsonArray storedWindows = object(stored.toUtf8()).value(QStringLiteral("windows")).toArray();
         QCOMPARE(storedWindows.size(), 2);
@@ -339,7 +340,7 @@ private slots:
         // The tab no pane shows is read on first use only; persisting again
         // leaves its file as it was.
         QVERIFY(restored->sessionTable().value(hidden)->hasDeferredLoader());
-        restored->persistState();
+        restored->layouts()->persistState();
         QCOMPARE(readAll(hiddenPath), hiddenBytes);
         QCOMPARE(QFileInfo(hiddenPath).lastModified(), hiddenTime);
     }
@@ -361,7 +362,7 @@ private slots:
         Settings::instance()->windowPositionSave = positionSave;
         MainWindow *w = startRestoredWindow();
         w->setKeypadVisible(keypad);
-        w->saveSessionLayout(false, false);
+        w->layouts()->saveSessionLayout(false, false);
         const QJsonObject window = object(Settings::instance()->sessionLayoutJson.toUtf8())
                                        .value(QStringLiteral("windows"))
                                        .toArray()
@@ -563,7 +564,7 @@ private slots:
         QVERIFY(readSessionFile(sessionFilePath(kept), &body));
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 1);
         QVERIFY(layoutWindowTabNames(Settings::instance()->sessionLayoutJson).value(0).contains(kept));
-        w->persistState();
+        w->layouts()->persistState();
         QCOMPARE(layoutWindowTabNames(Settings::instance()->sessionLayoutJson),
                  QList<QStringList>{(QStringList{kept, QStringLiteral("t2")})});
         QCOMPARE(readAll(sessionFilePath(QStringLiteral("t1"))), cut);
@@ -593,7 +594,7 @@ private slots:
                  QStringLiteral("Could not read session file Untitled-1.json: not a Quarkulator session file; "
                                 "it was left unchanged"));
         enter(w, QStringLiteral("6*7"));
-        w->persistState();
+        w->layouts()->persistState();
         QJsonObject body;
         QVERIFY(readSessionFile(sessionFilePath(QStringLiteral("Untitled-1 (2)")), &body));
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 1);
@@ -668,7 +669,7 @@ private slots:
         for (bool restoreLayout : {true, false}) {
             w->setAngleModeRadian();
             w->setResultPrecision(7);
-            w->restoreWindowUiState(object(window), restoreLayout);
+            w->layouts()->restoreWindowUiState(object(window), restoreLayout);
             QCOMPARE(Access::angleUnit(w), angle);
             QCOMPARE(Access::precision(w), precision);
         }
@@ -685,11 +686,11 @@ private slots:
         QVERIFY(bits && !bits->isHidden());
 
         // With "openDocks" the bit field's own key is ignored.
-        w->restoreWindowUiState(object(json("{'openDocks':['BitfieldDock'],'bitfieldVisible':false}")), true);
+        w->layouts()->restoreWindowUiState(object(json("{'openDocks':['BitfieldDock'],'bitfieldVisible':false}")), true);
         QVERIFY(!Access::bitfieldDock(w)->isHidden());
 
         // Without it, false hides the bit field and unchecks its action.
-        w->restoreWindowUiState(object(json("{'bitfieldVisible':false}")), true);
+        w->layouts()->restoreWindowUiState(object(json("{'bitfieldVisible':false}")), true);
         QVERIFY(Access::bitfieldDock(w)->isHidden());
         QVERIFY(!w->action(QStringLiteral("viewBitfield"))->isChecked());
         QVERIFY(!Settings::instance()->bitfieldVisible);
@@ -701,9 +702,9 @@ private slots:
         };
         w->setStatusBarVisible(true);
         QVERIFY(barShown());
-        w->restoreWindowUiState(object(json("{'statusBarVisible':false}")), false);
+        w->layouts()->restoreWindowUiState(object(json("{'statusBarVisible':false}")), false);
         QVERIFY(barShown());
-        w->restoreWindowUiState(object(json("{'statusBarVisible':false}")), true);
+        w->layouts()->restoreWindowUiState(object(json("{'statusBarVisible':false}")), true);
         QVERIFY(!barShown());
         w->setStatusBarVisible(true);
     }
@@ -737,7 +738,7 @@ private slots:
         auto quit = [&] {
             windowsAtQuit = int(WindowRegistry::liveWindows().size());
             restoringAtQuit = isAnyWindowRestoring();
-            w->persistState();
+            w->layouts()->persistState();
         };
         ShowWatcher watcher(quit);
         if (whenShown)

@@ -9,7 +9,9 @@
 #include "keypad/keypad.h"
 #include "evaluator.h"
 #include "layouttestsupport.h"
+#include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/unsavedfiles.h"
 #include "mainwindow/windowpersistence.h"
@@ -47,7 +49,6 @@ class MainWindowTestAccess
 public:
     static bool autoAnsArmed(MainWindow *w) { return w->autoAnsArmed; }
     static bool saveTimerActive(MainWindow *w) { return w->persistence->isSaveTimerActive(); }
-    static void applyTheme(MainWindow *w) { w->applyThemeToPanes(); }
     static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
 };
 
@@ -561,10 +562,10 @@ private slots:
         enter(window, QStringLiteral("k=10"));
         const QString name = window->currentSession()->name;
         window->currentEditor()->setText(QStringLiteral("unfinished"));
-        window->persistState();
+        window->layouts()->persistState();
         QVERIFY(window->lifecycle()->hasPersistedState());
         // A second call is a no-op.
-        window->persistState();
+        window->layouts()->persistState();
         closeWindow(window);
 
         window = startWindow();
@@ -599,7 +600,7 @@ private slots:
             window = startWindow();
             QVERIFY(window->currentSession()->name != QStringLiteral("Work"));
             enter(window, QStringLiteral("1+1"));
-            window->persistState();
+            window->layouts()->persistState();
             QCOMPARE(fileBytes(path), refused);
         }
     }
@@ -629,7 +630,7 @@ private slots:
         // A "file" that leads out of the sessions folder reads the name's own
         // file instead.
         enter(window, QStringLiteral("5*5"));
-        window->persistState();
+        window->layouts()->persistState();
         const QString name = window->currentSession()->name;
         QJsonObject doc = QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
         QJsonArray windows = doc.value(QStringLiteral("windows")).toArray();
@@ -654,7 +655,7 @@ private slots:
     {
         enter(window, QStringLiteral("1+2"));
         window->currentEditor()->setText(QStringLiteral("draft"));
-        window->saveSessionLayout(true, true);
+        window->layouts()->saveSessionLayout(true, true);
         const QJsonObject doc =
             QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
         QCOMPARE(doc.value(QStringLiteral("scheme")).toInt(), 1);
@@ -669,7 +670,7 @@ private slots:
                  QStringLiteral("draft"));
         QVERIFY(tab.contains(QStringLiteral("scroll")));
         // Editors are not captured unless asked for.
-        window->saveSessionLayout(false, false);
+        window->layouts()->saveSessionLayout(false, false);
         const QJsonObject plain =
             QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
         const QJsonObject plainTab = plain.value(QStringLiteral("windows"))
@@ -704,7 +705,7 @@ private slots:
         const QColor expected = themeColor(resolveThemeColors(ColorScheme::load(scheme)), 1).background;
         QVERIFY(expected.isValid());
         Settings::instance()->colorSchemeName = scheme;
-        MainWindowTestAccess::applyTheme(window);
+        window->appearance()->applyThemeToPanes();
         window->resize(640, 480);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -727,7 +728,7 @@ private slots:
     void historyShowsNumbersInTheSchemeColour()
     {
         Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
-        MainWindowTestAccess::applyTheme(window);
+        window->appearance()->applyThemeToPanes();
         window->resize(640, 480);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -811,7 +812,7 @@ private slots:
         window->currentSession()->isPrivate = true;
         enter(window, QStringLiteral("2*3"));
         QVERIFY(!MainWindowTestAccess::saveTimerActive(window));
-        window->persistState();
+        window->layouts()->persistState();
         QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
     }
     // A session file that cannot be written: the state label says so,
@@ -1306,17 +1307,17 @@ private slots:
         const QSize restoredSize = window->minimumSizeHint().expandedTo(QSize(700, 500)) + QSize(40, 30);
         window->setGeometry(QRect(QPoint(100, 120), restoredSize));
         const QByteArray geometry = window->saveGeometry();
-        const int before = window->geometryRestoreCount();
-        window->restoreWindowGeometry(QByteArray());
-        QCOMPARE(window->geometryRestoreCount(), before);
-        window->restoreWindowGeometry(QByteArrayLiteral("not a geometry"));
-        QCOMPARE(window->geometryRestoreCount(), before);
+        const int before = window->layouts()->geometryRestoreCount();
+        window->layouts()->restoreWindowGeometry(QByteArray());
+        QCOMPARE(window->layouts()->geometryRestoreCount(), before);
+        window->layouts()->restoreWindowGeometry(QByteArrayLiteral("not a geometry"));
+        QCOMPARE(window->layouts()->geometryRestoreCount(), before);
 
         // A window maximized after the restore stays maximized on the
         // deferred passes.
         window->resize(restoredSize - QSize(20, 20));
-        window->restoreWindowGeometry(geometry);
-        QCOMPARE(window->geometryRestoreCount(), before + 1);
+        window->layouts()->restoreWindowGeometry(geometry);
+        QCOMPARE(window->layouts()->geometryRestoreCount(), before + 1);
         QCOMPARE(window->size(), restoredSize);
         window->showMaximized();
         QVERIFY(window->isMaximized());

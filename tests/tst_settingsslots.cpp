@@ -12,6 +12,7 @@
 #include "engineletters.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/windowpersistence.h"
 #include "quantitymath.h"
@@ -551,7 +552,7 @@ private slots:
         w->setAngleModeGradian();
         w->setResultFormatOctal();
         w->setCursorBlinkingEnabled(false);
-        w->saveSessionLayout();
+        w->layouts()->saveSessionLayout();
         const QList<QStringList> layoutBefore = layoutWindowTabNames(s->sessionLayoutJson);
         QVERIFY(!layoutBefore.isEmpty());
 

@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(buttonText(dialog, ColorScheme::Number), QStringLiteral("#010203"));
         QVERIFY(!listedNames(dialog.lightThemeList()).contains(QStringLiteral("Custom")));
         QVERIFY(!listedNames(dialog.darkThemeList()).contains(QStringLiteral("Custom")));
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         QCOMPARE(objectColours(
                      QJsonDocument::fromJson(Settings::instance()->customColorSchemeJson.toUtf8())
                          .object())
@@ -409,7 +409,7 @@ private slots:
         store(QStringLiteral("Custom"),
               customJson(QStringLiteral("#010203"), QStringLiteral("#fafafa"), primary));
         ThemeDialog dialog(Settings::instance(), prompts, &owner, {});
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         const Settings *s = Settings::instance();
         QCOMPARE(s->colorSchemeName, QStringLiteral("Custom"));
         const QJsonObject object =
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(dialog.themeName().isEmpty());
         QCOMPARE(buttonText(dialog, role), colour);
 
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         const Settings *s = Settings::instance();
         QCOMPARE(s->colorSchemeName, QStringLiteral("Custom"));
         const QJsonObject object =
@@ -532,7 +532,7 @@ private slots:
         QCOMPARE(dialog.themeName(), QStringLiteral("Catppuccin Latte"));
         QVERIFY(dialog.darkThemeList()->selectedItems().isEmpty());
         QCOMPARE(buttonTexts(dialog).mid(0, 11), fileColours(QStringLiteral("Catppuccin Latte")));
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         QCOMPARE(Settings::instance()->colorSchemeName, QStringLiteral("Catppuccin Latte"));
         QVERIFY(Settings::instance()->customColorSchemeJson.isEmpty());
 

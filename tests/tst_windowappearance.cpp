@@ -18,6 +18,7 @@
 #include "keypad/keypad.h"
 #include "popups/popups.h"
 #include "keys/actionregistry.h"
+#include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
@@ -36,12 +37,6 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QtTest/QtTest>
-
-class MainWindowTestAccess
-{
-public:
-    static void applyKeypadTheme(MainWindow *w) { w->applyKeypadThemeColors(); }
-};
 
 Q_DECLARE_METATYPE(AppearanceChoices)
 
@@ -158,7 +153,7 @@ private slots:
         QFETCH(AppearanceChoices, expected);
         QFETCH(QString, checkedId);
         openSecondWindow();
-        window->setAppearancePreset(MainWindow::AppearancePreset(preset));
+        window->appearance()->setAppearancePreset(WindowAppearance::AppearancePreset(preset));
         QCOMPARE(storedChoices(), expected);
         const QStringList ids{QStringLiteral("settingsAppearancePresetClassic"),
                               QStringLiteral("settingsAppearancePresetModern"),
@@ -197,19 +192,19 @@ private slots:
     {
         Settings *s = Settings::instance();
         QAction *two = actionWithData(this, 2);
-        window->setDockAppearance(two);
+        window->appearance()->setDockAppearance(two);
         QCOMPARE(s->dockAppearance, 1);
-        window->setMenuAppearance(two);
+        window->appearance()->setMenuAppearance(two);
         QCOMPARE(s->menuAppearance, 0);
-        window->setSystemColorMode(actionWithData(this, 3));
+        window->appearance()->setSystemColorMode(actionWithData(this, 3));
         QCOMPARE(s->systemColorMode, 0);
         QVERIFY(window->action(QStringLiteral("settingsSystemColorModeFollowSystem"))->isChecked());
-        window->setSystemColorMode(two);
+        window->appearance()->setSystemColorMode(two);
         QCOMPARE(s->systemColorMode, 2);
         QVERIFY(window->action(QStringLiteral("settingsSystemColorModeDark"))->isChecked());
         // Null actions change nothing.
-        window->setDockAppearance(nullptr);
-        window->setSystemColorMode(nullptr);
+        window->appearance()->setDockAppearance(nullptr);
+        window->appearance()->setSystemColorMode(nullptr);
         QCOMPARE(s->dockAppearance, 1);
         QCOMPARE(s->systemColorMode, 2);
         QTest::qWait(0);
@@ -292,9 +287,10 @@ private slots:
         openSecondWindow();
         QFont font = window->currentDisplay()->font();
         font.setPointSize(start);
-        window->applyDisplayFont(font);
+        window->appearance()->applyDisplayFont(font);
         Settings::instance()->displayFont.clear();
-        larger ? window->increaseDisplayFontPointSize() : window->decreaseDisplayFontPointSize();
+        larger ? window->appearance()->increaseDisplayFontPointSize()
+               : window->appearance()->decreaseDisplayFontPointSize();
         QFont stored;
         QVERIFY(stored.fromString(Settings::instance()->displayFont));
         QCOMPARE(stored.pointSize(), expected);
@@ -372,7 +368,7 @@ private slots:
         QVERIFY(!window->isVisible());
         // A theme change while the window is hidden.
         Settings::instance()->colorSchemeName = QStringLiteral("Solarized Light");
-        window->refreshWindowAppearance();
+        window->appearance()->refreshWindowAppearance();
         const char *pending = "quarkulatorDockAppearancePending";
         // The hidden dock waits; a dock in front of its area is styled now.
         QCOMPARE(window->docks()->dock(DockRow::History)->property(pending).toBool(), marked);
@@ -403,13 +399,13 @@ private slots:
         QTest::qWait(0);
         const char *pending = "quarkulatorStatusBarRefreshPending";
         QEvent palette(QEvent::ApplicationPaletteChange), theme(QEvent::ThemeChange), style(QEvent::StyleChange);
-        QCOMPARE(window->scheduleStatusBarRefresh(&palette), posted);
+        QCOMPARE(window->appearance()->scheduleStatusBarRefresh(&palette), posted);
         QCOMPARE(window->property(pending).toBool(), posted);
-        QCOMPARE(window->scheduleStatusBarRefresh(&theme), posted);
-        QCOMPARE(window->scheduleStatusBarRefresh(&style), posted);
+        QCOMPARE(window->appearance()->scheduleStatusBarRefresh(&theme), posted);
+        QCOMPARE(window->appearance()->scheduleStatusBarRefresh(&style), posted);
         QTRY_VERIFY(!window->property(pending).toBool());
         QEvent other(QEvent::FontChange);
-        QVERIFY(!window->scheduleStatusBarRefresh(&other));
+        QVERIFY(!window->appearance()->scheduleStatusBarRefresh(&other));
     }
 
     // System tool tips are refreshed after a palette or theme change, not
@@ -434,7 +430,7 @@ private slots:
         window->lifecycle()->setInitializing(initializing);
         const auto restore = qScopeGuard([this] { window->lifecycle()->setInitializing(false); });
         QEvent event{QEvent::Type(eventType)};
-        QCOMPARE(window->scheduleToolTipRefresh(&event), posted);
+        QCOMPARE(window->appearance()->scheduleToolTipRefresh(&event), posted);
         QCOMPARE(window->property("quarkulatorToolTipRefreshPending").toBool(), posted);
         QTRY_VERIFY(!window->property("quarkulatorToolTipRefreshPending").toBool());
     }
@@ -536,20 +532,20 @@ private slots:
     {
         Settings *s = Settings::instance();
         s->toolTipAppearance = 1;
-        MainWindowTestAccess::applyKeypadTheme(window);
+        window->appearance()->applyKeypadThemeColors();
         QTest::qWait(0);
         Keypad *keypad = window->currentKeypad();
         QVERIFY(keypad);
         const QString themedKey = keypad->property("quarkulatorKeypadThemeKey").toString();
         PaletteChangeCounter counter;
         keypad->installEventFilter(&counter);
-        MainWindowTestAccess::applyKeypadTheme(window);
+        window->appearance()->applyKeypadThemeColors();
         QTest::qWait(0);
         QCOMPARE(counter.count, 0);
         QCOMPARE(keypad->property("quarkulatorKeypadThemeKey").toString(), themedKey);
 
         s->toolTipAppearance = 0;
-        MainWindowTestAccess::applyKeypadTheme(window);
+        window->appearance()->applyKeypadThemeColors();
         QVERIFY(counter.count > 0);
         const QString systemKey = keypad->property("quarkulatorKeypadThemeKey").toString();
         QVERIFY(systemKey != themedKey);

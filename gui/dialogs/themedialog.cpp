@@ -72,7 +72,7 @@ void makeStillTextField(QPlainTextEdit *edit)
 
 } // namespace
 
-ThemeDialog::ThemeDialog(Settings *settings, ThemePrompts &prompts, QWidget *window,
+ThemeDialog::ThemeDialog(const Settings *settings, ThemePrompts &prompts, QWidget *window,
                          const WindowMetrics &metrics)
     : QDialog(window), settings(settings), prompts(prompts), opener(window)
 {
@@ -471,15 +471,12 @@ void ThemeDialog::holdScrollPosition(QAbstractScrollArea *list, int value)
 
 // ---- OK -----------------------------------------------------------------------------------------
 
-void ThemeDialog::saveCustomTheme()
+ThemeDialog::ChosenTheme ThemeDialog::chosenTheme() const
 {
-    if (customTheme || selectedName.isEmpty()) {
-        settings->customColorSchemeJson =
-            QString::fromUtf8(QJsonDocument(themeToJson()).toJson(QJsonDocument::Compact));
-        settings->colorSchemeName = customColorSchemeName;
-        return;
-    }
-    settings->colorSchemeName = selectedName;
+    if (customTheme || selectedName.isEmpty())
+        return {customColorSchemeName,
+                QString::fromUtf8(QJsonDocument(themeToJson()).toJson(QJsonDocument::Compact))};
+    return {selectedName, std::nullopt};
 }
 
 // ---- import and export --------------------------------------------------------------------------

@@ -11,6 +11,9 @@
 //                brought in line (syncEditActions);
 //   Handler      a function of its own, given the owner, which mostly
 //                resolves the command target itself;
+// A handler effect may also take the Owner or Target route: it is then
+// given the window that route picks (a row that calls a member of one of
+// the window's sides).
 //   Application  a function of the application object (quitting).
 // Every connection has the owner as context object (the application for
 // the Application route), so it ends with the window.

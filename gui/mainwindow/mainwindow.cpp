@@ -7,6 +7,7 @@
 #include "appearance/interfacefont.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
+#include "appearance/windowappearance.h"
 #include "calculationflow.h"
 #include "globaldefinitions.h"
 #include "complexnumber.h"
@@ -22,6 +23,7 @@
 #include "shell/versioncheck.h"
 #include "statusbar/windowsettings.h"
 #include "unsavedfiles.h"
+#include "windowlayouts.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -107,18 +109,25 @@ MainWindow::MainWindow(bool restoringArg)
     // contents ask for reaches the calculation flow.
     dockManager = new DockManager(this);
     connectDockRequests();
+    // The appearance side: the theme, the appearance choices, the display
+    // font and the interface language.
+    appearanceObject = new WindowAppearance(this);
+    // The sessions on disk, the layout document and the window's saved state.
+    layoutsObject = new WindowLayouts(this);
     connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
-            &MainWindow::handleSessionSaveFinished);
+            [this](const QString &path, bool ok, const QString &errorText) {
+                layoutsObject->handleSessionSaveFinished(path, ok, errorText);
+            });
     // While files are not saved the state label says so, and they are
     // written again every few seconds.
     connect(UnsavedFiles::instance(), &UnsavedFiles::changed, this, [this] {
         if (stateLabelObject)
             stateLabelObject->refreshUnsavedNotice();
     });
-    connectUnsavedFilesRetry();
+    layoutsObject->connectUnsavedFilesRetry();
 
     // The window follows the application's focus and filters the events of
     // its widgets, docks and indicators (and the application's quit).
@@ -163,9 +172,9 @@ MainWindow::MainWindow(bool restoringArg)
 
     // The whole window in the theme, then the panes (a restoring window
     // themes them once restored).
-    refreshWindowAppearance();
+    appearanceObject->refreshWindowAppearance();
     if (!lifecycleState.isRestoring())
-        applyThemeToPanes();
+        appearanceObject->applyThemeToPanes();
     // The application style wraps itself in the dock chrome style once.
     installDockChromeStyle();
     updatePaneChrome();
@@ -229,8 +238,9 @@ MainWindow::~MainWindow()
     const SessionTable owned = sessions;
     sessions.clear();
     qDeleteAll(owned);
-    // The collaborators go before the panes and docks; the window's event
-    // branches see them gone while they are deleted.
+    // The window's sides go before the panes and docks, newest first.
+    delete std::exchange(layoutsObject, nullptr);
+    delete std::exchange(appearanceObject, nullptr);
     delete std::exchange(dockManager, nullptr);
 }
 
@@ -292,7 +302,7 @@ void MainWindow::showRestoredWindow(const QByteArray &geometry)
             if (!self)
                 return;
             if (!geometry.isEmpty())
-                self->restoreWindowGeometry(geometry);
+                self->layouts()->restoreWindowGeometry(geometry);
             self->showWhenReady();
         });
     });
@@ -360,7 +370,7 @@ MainWindow *MainWindow::createNewWindow(bool activate)
     }
 
     // The layout document records the new window.
-    (activate ? window : this)->saveSessionLayout(false, false);
+    (activate ? window : this)->layouts()->saveSessionLayout(false, false);
     return window;
 }
 
@@ -420,8 +430,8 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     restoreWindowKeypadZoom(source->currentKeypadZoom());
 
     // The theme on the whole window and the panes.
-    refreshWindowAppearance();
-    applyThemeToPanes();
+    appearance()->refreshWindowAppearance();
+    appearance()->applyThemeToPanes();
 }
 
 void MainWindow::showNewSessionWindow() { createNewWindow(true); }
@@ -433,7 +443,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A shutdown under way: the primary window persists every window once.
     if (isShutdownInProgress()) {
         if (primaryWindow() == this)
-            persistState();
+            layouts()->persistState();
         return;
     }
 
@@ -445,7 +455,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         WindowRegistry::leaveRegistry(this);
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->updateActivePaneMarker();
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
         return;
     }
 
@@ -454,9 +464,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // turn of the event loop, once this window's own close has finished (a
     // quit closes every open window).
     WindowRegistry::makePrimary(this);
-    persistStateAskingAboutUnsavedFiles(this);
+    layouts()->persistStateAskingAboutUnsavedFiles(this);
     markShutdownInProgress();
     markLastWindowClosing();
-    persistState();
+    layouts()->persistState();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }

@@ -9,9 +9,9 @@
 //                               further windows and closing
 //   mainwindow_calculation.cpp  the calculation flow, history edits,
 //                               AutoAns and bulk evaluation
-//   mainwindow_sessions.cpp     deferred saves, the single-session restore,
-//                               the layout restore and writer, shutdown
-//                               persistence
+//   mainwindow_sessions.cpp     the deferred save of the current session
+//   mainwindow_layout.cpp       the panes' side of the layout document:
+//                               what they record, and their rebuild
 //   mainwindow_tabs.cpp         the session tab commands: new, open, close,
 //                               reopen and delete; rename, clone, privacy
 //                               and the tab context menu
@@ -31,20 +31,22 @@
 //   mainwindow_settings.cpp     applySettings and the settings slots
 //   mainwindow_statusbar.cpp    the status bar, its indicators and the
 //                               precision menu
-//   mainwindow_appearance.cpp   theme colours of the window and its panes
 //   mainwindow_definitions.cpp  the global user definitions: running their
 //                               text in the sessions, and their dialog
 //   mainwindow_keypad.cpp       the keypad: building, presses, its menu,
 //                               the custom keypad, and the restore of a
-//                               window's keypad and geometry
-//   mainwindow_docks.cpp        the window state saved into the settings
-//   mainwindow_language.cpp     the interface language, its direction and
-//                               font, and the language and font dialogs
+//                               window's keypad
 // State that forms a concern of its own lives in a class the window owns:
 //   windowlifecycle.h           construction, restore and shutdown flags
 //   statelabel.h                the state label over the active editor
 //   statusbar/windowsettings.h  the settings-only steps of applySettings,
 //                               the record's reset and save, status choices
+//   appearance/windowappearance.h  the theme on the window and its panes,
+//                               the appearance choices, the display font,
+//                               the interface language and its catalogues
+//   windowlayouts.h             the sessions on disk: restore, the layout
+//                               writer, the window's saved state, shutdown
+//                               persistence, unsaved files, import, export
 //   calculationflow.h           what the window's code shares of the
 //                               calculation flow (the built-in variables)
 //   globaldefinitions.h         the registry of global names every window
@@ -125,6 +127,8 @@ class SessionTabBar;
 class Settings;
 class WindowPersistence;
 class WindowSettings;
+class WindowAppearance;
+class WindowLayouts;
 class ManualServer;
 class ManualWindow;
 class VersionCheck;
@@ -163,6 +167,10 @@ public:
     const WindowLifecycle *lifecycle() const { return &lifecycleState; }
     // The settings side: applySettings' steps, the record, the status choices.
     WindowSettings *windowSettings() const { return windowSettingsObject; }
+    // The theme, the appearance choices, the display font and the language.
+    WindowAppearance *appearance() const { return appearanceObject; }
+    // The sessions on disk, the layout document and the window's saved state.
+    WindowLayouts *layouts() const { return layoutsObject; }
     bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
     QAction *action(const QString &id) const { return actions.value(id); }
 
@@ -180,25 +188,11 @@ public:
     QList<HistoryEntry> historySnapshot() const;
     void restoreDisplayScroll(int value);
 
+
     // --- sessions on disk ------------------------------------------------
     void startDeferredSave();
-    void restoreSession(bool restoreHistory);
-    bool restoreSessionLayout(bool restoreHistory);
-    void deferSessionFile(Session *target, const QString &path, bool restoreHistory);
-    void saveSessionLayout(bool captureScroll = false, bool captureEditors = false);
     void captureScrollState();
     void restoreScrollPositions();
-    void restoreWindowUiState(const QJsonObject &window, bool restoreLayout);
-    // Writes everything that lives only in memory; once per window.
-    void persistState();
-    // persistState for a quit the user asked for: while files stay unsaved,
-    // the user is asked over askingWindow (try again, export the sessions,
-    // quit anyway); a quit forced by the system ends the asking.
-    void persistStateAskingAboutUnsavedFiles(QWidget *askingWindow);
-    // Writes every file that could not be saved again (but the one at
-    // except): sessions on threads of their own, the settings at once; a
-    // session that is gone leaves the list.
-    void retryUnsavedFiles(const QString &except = QString());
 
     // --- panes -----------------------------------------------------------
     void activateSession(Session *target);
@@ -273,10 +267,6 @@ public slots:
     void handleBulkEvaluationFinished();
     void handleCopyAvailable(bool available);
     void flushDeferredSave();
-    // A session write finished (any window's): the outcome for one of this
-    // window's session files goes to the record of unsaved files, and a
-    // failed session stays due for saving.
-    void handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText);
     void copy();
     void insertHistoryExpressionIntoEditor(const QString &text);
     void handleDisplaySelectionChange();
@@ -363,42 +353,14 @@ private:
     void connectFirstPaneSignals();
     void syncEditActions();
     void syncPrivacyAction();
-    void applyThemeToPanes();
 
     // sessions on disk
     // The session of this window whose file is path, or null.
     Session *sessionSavedTo(const QString &path) const;
-    // The loaded, regular session of any window whose file is path, or null.
-    static Session *unsavedSessionAt(const QString &path);
-    // The outcome of writing a file for the record of unsaved files: a
-    // failure lists it with message, a success takes it off.
-    void noteFileSaveResult(const QString &path, bool ok, const QString &message);
-    // The primary window retries the unsaved files when their timer asks
-    // (connected once for the process).
-    void connectUnsavedFilesRetry();
-    // The results of the session writes that have ended, handed on now.
-    static void deliverSessionSaveResults();
-    // The writes of persistState.
-    void writeState();
-    // The unsaved sessions among files exported as JSON into a folder the
-    // user chooses over parent; true when every one was written.
-    static bool exportUnsavedSessions(QWidget *parent, const QList<UnsavedFiles::File> &files);
-    void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
-                                    bool restoreHistory);
-    // A session of this window whose file is there but could not be read:
-    // the file stays as it is, and the session, empty, goes on as a regular
-    // session under a free name, so that what is typed there is saved.
-    // Returns the message that says so.
-    QString keepUnreadableSession(Session *target, const UnreadableSessionFile &file);
     // Runs the settings' definitions text in every session of the window;
     // with counts, also in sessions still waiting for their file, and the
     // results are added to *counts.
     void applyGlobalDefinitions(UserDefinitions::RunCounts *counts = nullptr);
-    // Builds the window's sessions and pane from what the layout read
-    // thread brought back.
-    void applyWindowLayout(const LayoutDocument &layout, bool restoreHistory, const LayoutRestoreResult &result);
-    // This window as the layout writer records it.
-    LayoutWindow layoutWindowState(bool active, bool editorsCaptured) const;
 
     // panes: the session a display shows, the scroll memory of a session
     // taken from its display, a tab selection, the accent of the marked bar
@@ -593,10 +555,6 @@ public slots:
     // sizing and look (docks/dockmanager.h) ----------------------------------
 public:
     DockManager *docks() const { return dockManager; }
-    // Copies the dock contents, the layout and the keypad of the command
-    // target window into the settings and saves the settings file
-    // (mainwindow_docks.cpp).
-    void saveWindowState();
 
 private:
     // What the docks' contents ask for, connected to the window's slots.
@@ -615,8 +573,6 @@ public:
     Keypad *currentKeypad() const { return keypad; }
     int currentKeypadMode() const { return keypadMode; }
     int currentKeypadZoom() const { return keypadZoom; }
-    // Incremented by every geometry restore that was accepted.
-    int geometryRestoreCount() const { return geometryRestoreGeneration; }
     // Builds the keypad of the current mode and zoom under the panes;
     // nothing when one exists.
     void createKeypad();
@@ -635,10 +591,9 @@ public slots:
     // The Custom Keypad dialog on the settings' custom keypad.
     void editCustomKeypad();
     void showKeypadContextMenu(const QPoint &pos);
-    // A saved window's keypad, zoom and geometry; the settings stay as they are.
+    // A saved window's keypad and zoom; the settings stay as they are.
     void restoreWindowKeypadLayout(bool visible, int mode);
     void restoreWindowKeypadZoom(int zoomPercent);
-    void restoreWindowGeometry(const QByteArray &geometry);
     // The keypad settings slots: the window and the settings follow.
     void setKeypadMode(QAction *action);
     void setKeypadVisible(bool visible);
@@ -659,7 +614,6 @@ private:
     KeypadHolder keypadHolder;
     QWidget *&keypadContainer = keypadHolder.container;
     QHBoxLayout *&keypadLayout = keypadHolder.boxLayout;
-    int geometryRestoreGeneration = 0;
 
     // ---- splits and the session tab commands: new, open, close, reopen and
     // delete (mainwindow_panes.cpp, mainwindow_tabs.cpp) ----------------------
@@ -980,72 +934,16 @@ private:
     // checked atomic writer; false, with nothing on disk changed, on failure.
     bool writeSessionBody(QJsonObject body, const QString &name);
 
-    // ---- window appearance, the appearance settings and their presets
-    // (mainwindow_appearance.cpp) ------------------------------------------
+    // ---- window appearance: the branches of the window's event handler that
+    // hand a system change to the appearance side ----------------------------
 public:
-    // The style presets of the Appearance menu.
-    // Any other value counts as Hybrid: the underlying type holds every int.
-    enum AppearancePreset : int { Classic = 0, Modern = 1, Hybrid = 2 };
-    Q_ENUM(AppearancePreset)
-
-    // The whole window in the theme again: background, menus, central area,
-    // keypad, status bar and docks, then one deferred appearance pass.
-    void refreshWindowAppearance();
-    // Every popup of the window in the look of "ToolTipAppearance".
-    void applyToolTipAppearance();
-    // Checks the preset action that the six appearance settings form.
-    void updateAppearancePresetActions();
-    // Brings the window in line with "EditorDisplayStyle".
-    void applyEditorDisplayStyle();
-    // Checked states of the colour-scheme actions and the theme action.
-    void updateCustomThemeAction();
-    // Stores the display font and sets it on the panes of every window.
-    void applyDisplayFont(const QFont &font);
-    // The deferred refreshes after a system palette, theme or style change
-    // (for the window's event handler): each posts one refresh per burst;
-    // true when the event asked for one.
-    bool scheduleStatusBarRefresh(const QEvent *event);
-    bool scheduleToolTipRefresh(const QEvent *event);
     QWidget *keypadContainerWidget() const { return keypadContainer; }
 
-public slots:
-    // Applies the preset's six choices; any value but Classic and Modern is Hybrid.
-    void setAppearancePreset(MainWindow::AppearancePreset preset);
-    // The colour mode of the action's data (0 to 2; other values are ignored).
-    void setSystemColorMode(QAction *action);
-    // The area choices of the action's data, stored and applied to every window.
-    void setMenuAppearance(QAction *action);
-    void setDockAppearance(QAction *action);
-    void setStatusBarAppearance(QAction *action);
-    void setToolTipAppearance(QAction *action);
-    void setKeypadAppearance(QAction *action);
-    void setEditorDisplayStyle(QAction *action);
-    // The keypad and its actions in line with "KeypadAppearance".
-    void applyKeypadAppearance();
-    // The active display's font one point smaller or larger (8 to 96), then
-    // stored and set in every window.
-    void decreaseDisplayFontPointSize();
-    void increaseDisplayFontPointSize();
-
 private:
-    // The keypad's palette and colours from the theme.
-    void applyKeypadThemeColors();
-    // The appearance rows of the fixed connections, and the display zoom rows
-    // of the Settings menu.
-    void connectAppearanceSignals();
-    void connectDisplayZoomActions();
-    // The theme again once a restored layout has rebuilt the panes.
-    void applyRestoredLayoutAppearance();
-    // Branches of the window's event handler: the deferred refreshes after
-    // a system change; they never consume the event.
+    // The deferred refreshes after a system change; they never consume the
+    // event (nothing while the appearance side does not exist yet).
     bool refreshStatusBarAfterSystemChange(QEvent *e);
     bool refreshToolTipsAfterSystemChange(QEvent *e);
-
-    // ---- the theme dialog (mainwindow_appearance.cpp) ----------------------
-public slots:
-    // Runs the theme dialog; OK stores its choice and tells every window
-    // (colorSchemeChanged), Cancel stores nothing.
-    void showCustomThemeDialog();
 
 private:
     // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
@@ -1056,30 +954,12 @@ public slots:
     // Hands a manual version check to the window's version check.
     void checkForUpdates();
 
-    // ---- layouts: saved windows, panes and tabs; session import and export
-    // (mainwindow_layout.cpp; showRestoredWindow in mainwindow.cpp) ----------
-public:
-    // The formats a session is exported in.
-    enum class ExportKind { Html, Json, PlainText };
-    // Imports the session file at path after its checks; a refusal is told
-    // in a message box. True when the session was added.
-    bool importSessionFile(const QString &path);
-    // Takes over an imported session under a name unique across the open
-    // windows and the sessions folder, shows it and writes its file.
-    void addImportedSession(Session *imported);
-    // Writes the current session to path in the format; a failure is told
-    // and leaves the file as it was. True when written.
-    bool exportSessionTo(ExportKind kind, const QString &path);
-
+    // ---- the panes' side of the layouts (mainwindow_layout.cpp;
+    // showRestoredWindow in mainwindow.cpp) -----------------------------------
 public slots:
     // Shows a window of a restored layout: after two turns of the event loop
     // the geometry (when not empty), then the window once it is restored.
     void showRestoredWindow(const QByteArray &geometry);
-    void showSessionImportDialog();
-    void exportHtml();
-    void exportJson();
-    void exportPlainText();
-    void openSessionsFolder();
 
 private:
     // What one layout restore builds with: the reusable pane, the font
@@ -1090,49 +970,33 @@ private:
     // Deletes every child of the central splitter but keep, and empties the
     // pane tables.
     void clearCentralSplitter(QWidget *keep);
-    // The windows of the document other than the one restored here, each
-    // built restoring from its own one-window document; once per process.
-    void openFurtherLayoutWindows(const LayoutDocument &layout);
     // The pane tree under node as the layout writer records it.
     LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
-    // The save dialog of an export, then the export.
-    void runExportDialog(ExportKind kind);
+    // The panes' part of this window's entry in the layout: the tabs, the
+    // active session, the scroll memory, the editor (when captured) and the
+    // pane tree.
+    void recordLayout(LayoutWindow &state, bool editorsCaptured) const;
+    // Installs fresh as the window's sessions, rebuilds (or reuses) the
+    // panes of the layout's window object over it, takes over the pane of
+    // the active session (named activeName) and activates it; answers the
+    // table the window had before, whose sessions the caller deletes.
+    SessionTable rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
+                                   const QString &activeName);
     // The global definitions run in the window's sessions (those waiting for
     // their file too when includeDeferred), the current session's evaluator
     // set again; nothing refreshed and no signal. The counts of all runs.
     UserDefinitions::RunCounts runGlobalDefinitions(bool includeDeferred);
 
-    // ---- the interface language and the display font (mainwindow_language.cpp)
-public:
-    // A translator loaded with the catalogue for the language code ("C":
-    // the system's language), owned by the caller; never null, empty when
-    // none was found.
-    static QTranslator *createTranslator(const QString &code);
-
-public slots:
-    // Lets the user choose the interface language from the catalogues.
-    void showLanguageChooserDialog();
-    // Right to left for the languages that write so, else left to right.
-    void setWidgetsDirection();
-    // Lets the user choose the font of the editors and result displays.
-    void showFontDialog();
-
-private:
-    // The catalogue this window installed last, and Qt's beside it.
-    QTranslator *translator = nullptr;
-    QTranslator *qtTranslator = nullptr;
+    WindowAppearance *appearanceObject = nullptr;
+    WindowLayouts *layoutsObject = nullptr;
 
     // ---- package C
     friend class DockManager;
+    // ---- package D
+    friend class WindowAppearance;
+    friend class WindowLayouts;
 };
 
-
-// The quit of the Quit command: the primary window persists every window,
-// asking over the window the user works in about what could not be saved,
-// then the application quits.
-void quitAskingAboutUnsavedFiles();
-// A session as the JSON export writes it (indented).
-QByteArray sessionJsonExport(Session &session);
 
 // Rendered lines of an entry, formatted under the entry's own settings.
 QStringList historyResultLines(const HistoryEntry &entry, Settings *settings, Evaluator *evaluator);

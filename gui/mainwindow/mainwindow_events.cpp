@@ -9,12 +9,14 @@
 // A branch whose concern has its own collaborator calls it, and does nothing
 // while the collaborator does not exist yet.
 #include "mainwindow.h"
+#include "windowlayouts.h"
 
 #include "appearance/colorscheme.h"
 #include "appearance/dockappearance.h"
 #include "appearance/dockcontent.h"
 #include "appearance/docksurfaces.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
@@ -78,6 +80,20 @@ bool MainWindow::event(QEvent *e)
         if (branch(this, e))
             return true;
     return QMainWindow::event(e);
+}
+
+bool MainWindow::refreshStatusBarAfterSystemChange(QEvent *e)
+{
+    if (appearanceObject)
+        appearanceObject->scheduleStatusBarRefresh(e);
+    return false;
+}
+
+bool MainWindow::refreshToolTipsAfterSystemChange(QEvent *e)
+{
+    if (appearanceObject)
+        appearanceObject->scheduleToolTipRefresh(e);
+    return false;
 }
 
 // A left-button press, or a move with the left button held.
@@ -242,7 +258,7 @@ bool MainWindow::persistStateOnQuit(QObject *watched, QEvent *e)
     if (e->type() != QEvent::Quit || watched != QCoreApplication::instance() || primaryWindow() != this)
         return false;
     markShutdownInProgress();
-    persistState();
+    layouts()->persistState();
     return false;
 }
 

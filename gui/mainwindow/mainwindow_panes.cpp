@@ -9,10 +9,12 @@
 // pane whose tabs moved elsewhere, which keep the splitter tree minimal.
 // The signal wiring of the panes is in mainwindow_panewiring.cpp.
 #include "mainwindow.h"
+#include "windowlayouts.h"
 
 #include "calculationflow.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowappearance.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
@@ -167,7 +169,7 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
         for (int i = 0; i < bar->count(); ++i)
             names.append(bar->tabText(i));
         paneTabNames.insert(d, names);
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
     });
     bar->windowProvider = [this] { return this; };
     // A double click renames the tab's session, the context menu acts on
@@ -673,7 +675,7 @@ void MainWindow::updateAccentColors()
 void MainWindow::finishSessionRestore(bool applied)
 {
     if (!applied)
-        applyThemeToPanes();
+        appearance()->applyThemeToPanes();
 
     // The start-up private tab: beside restored sessions a new private tab;
     // otherwise the window's own fresh session turns private in place (its
@@ -784,7 +786,7 @@ void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
     updatePaneChrome();
     clearFocusNavigation();
     setActivePane(newDisplay, newEditor, false);
-    saveSessionLayout(true, false);
+    layouts()->saveSessionLayout(true, false);
 }
 
 void MainWindow::unregisterPane(ResultDisplay *paneDisplay)
@@ -903,7 +905,7 @@ void MainWindow::closeCurrentPane()
         editor->setFocus(Qt::OtherFocusReason);
         updatePaneChrome();
         updateActivePaneMarker();
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
         return;
     }
 
@@ -916,7 +918,7 @@ void MainWindow::closeCurrentPane()
     if (fresh)
         activateSession(fresh);
     updatePaneChrome();
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane)

@@ -7,11 +7,13 @@
 // what depends on it and emits one change signal; a slot that finds its value
 // unchanged does nothing.
 #include "mainwindow.h"
+#include "windowlayouts.h"
 
 #include "calculationflow.h"
 #include "appearance/appearancepresets.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
+#include "appearance/windowappearance.h"
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -89,9 +91,9 @@ void MainWindow::applySettings(bool initial)
     applyKeyBindings();
     record->applyStep(SettingsStep::ApplyColorMode, initial);
     // The keypad style: its actions, the presets and the keypad.
-    applyKeypadAppearance();
+    appearance()->applyKeypadAppearance();
     record->applyStep(SettingsStep::CheckAreaAppearances, initial);
-    applyEditorDisplayStyle();
+    appearance()->applyEditorDisplayStyle();
     record->applyStep(SettingsStep::CheckMenuAppearance, initial);
     // The texts of the menus and actions in the current language.
     emit languageChanged();
@@ -99,7 +101,7 @@ void MainWindow::applySettings(bool initial)
     // The saved window geometry, when positions are saved.
     lifecycleState.setGeometryRestored(false);
     if (settings->windowPositionSave && !settings->windowGeometry.isEmpty())
-        restoreWindowGeometry(settings->windowGeometry);
+        layouts()->restoreWindowGeometry(settings->windowGeometry);
     // The docks: at construction the saved window state of a window that
     // does not restore a layout; after a reset the docks the settings mark open.
     if (!initial)
@@ -118,7 +120,7 @@ void MainWindow::applySettings(bool initial)
         loadStartupDefinitions(settings);
         checkStartupDefinitions();
         if (lifecycleState.isRestoringAtStart())
-            restoreSession(true);
+            layouts()->restoreSession(true);
         applyGlobalDefinitions();
     }
     // A window without a saved geometry opens 640 × 480 (as wide as its
@@ -159,7 +161,7 @@ void MainWindow::applySettings(bool initial)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     // The colour-scheme and theme actions checked by the scheme name, and
     // the splitters in the theme.
-    updateCustomThemeAction();
+    appearance()->updateCustomThemeAction();
     applySplitterColors(this);
 }
 
@@ -178,7 +180,7 @@ void MainWindow::resetAllSettings()
         return;
 
     // The layout of every window survives the reset.
-    saveSessionLayout();
+    layouts()->saveSessionLayout();
     if (!windowSettings()->resetRecord()) {
         QMessageBox::warning(this, tr("Reset All Settings"), tr("The settings file could not be written."),
                              QMessageBox::Ok);
@@ -201,7 +203,7 @@ void MainWindow::resetAllSettings()
         emit w->menuAppearanceChanged();
     }
 
-    saveSessionLayout();
+    layouts()->saveSessionLayout();
     windowSettings()->saveNow();
 }
 
@@ -213,7 +215,7 @@ void MainWindow::resetToSettings()
     docks()->resetDockStateRestored();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     applySettings(false);
-    applyToolTipAppearance();
+    appearance()->applyToolTipAppearance();
     if (!isWaylandPlatform())
         applyStaysOnTopHint(settings->windowAlwaysOnTop);
     // A window still waiting for its restore is not shown early.
@@ -243,7 +245,7 @@ bool MainWindow::saveSettingsNow()
     QString errorText;
     const bool saved = settings->save(&errorText);
     const QString iniPath = Settings::filePath();
-    noteFileSaveResult(iniPath, saved,
+    layouts()->noteFileSaveResult(iniPath, saved,
                        tr("Could not save the settings to %1: %2").arg(QFileInfo(iniPath).fileName(), errorText));
     return saved;
 }

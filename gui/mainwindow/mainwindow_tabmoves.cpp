@@ -13,6 +13,7 @@
 // holds. The operations run inside the source bar's drag: panes and windows
 // they retire are deleted once the drag has returned (deleteLaterSafely).
 #include "mainwindow.h"
+#include "windowlayouts.h"
 
 #include "appearance/styling.h"
 #include "display/resultdisplay.h"
@@ -146,11 +147,11 @@ bool MainWindow::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetB
         paneTabNames.insert(target, targetNames);
         showSessionByName(target, name);
         sourceWindow->releaseMovedSession(source, name);
-        sourceWindow->saveSessionLayout(false, false);
+        sourceWindow->layouts()->saveSessionLayout(false, false);
         updatePaneChrome();
     }
     updateSessionTabs();
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
     return true;
 }
 
@@ -201,7 +202,7 @@ void MainWindow::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDispla
     removeSessionFromPane(source, name, true);
     showSessionByName(target, name);
     updatePaneChrome();
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 void MainWindow::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
@@ -246,7 +247,7 @@ void MainWindow::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *targe
     clearFocusNavigation();
     setActivePane(newDisplay, newEditor, false);
     updateSessionTabs();
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 // ---- a drag that nobody took ---------------------------------------------------------------
@@ -298,7 +299,7 @@ MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &nam
 
     // This window lets the session go.
     releaseMovedSession(source, name);
-    torn->saveSessionLayout(false, false);
-    saveSessionLayout(false, false);
+    torn->layouts()->saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
     return torn;
 }

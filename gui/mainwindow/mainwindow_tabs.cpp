@@ -14,6 +14,7 @@
 // window holds a session of that name or its file exists (ignoring case);
 // no session is registered under a name whose file was not written.
 #include "mainwindow.h"
+#include "windowlayouts.h"
 
 #include "globaldefinitions.h"
 
@@ -174,13 +175,13 @@ void MainWindow::openNewSessionTab()
     if (docks()->resizeGuard().isRestorePending() || lifecycleState.hasPersistedState())
         return;
     createNewSession(true);
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 void MainWindow::showNewSessionDialog()
 {
     createNewSession(true);
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 void openNewTabInTargetWindow(MainWindow *window)
@@ -207,7 +208,7 @@ void openNewTabInTargetWindow(MainWindow *window)
         if (!guarded)
             return;
         guarded->createNewSession(true);
-        guarded->saveSessionLayout(false, false);
+        guarded->layouts()->saveSessionLayout(false, false);
     });
 }
 
@@ -221,7 +222,7 @@ void MainWindow::showNewPrivateSession()
     activateSession(created);
     // At start-up the restore writes the layout once it is done.
     if (!openPrivateTabAfterRestore)
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
 }
 
 void MainWindow::renameSessionEverywhere(Session *target, const QString &name)
@@ -302,7 +303,7 @@ void MainWindow::showOpenSessionDialog()
         QMessageBox::warning(this, tr("Open Session"),
                              tr("Could not open session file %1.").arg(QDir::toNativeSeparators(chosen.path)),
                              QMessageBox::Ok);
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 bool MainWindow::openSessionFile(const QString &name, const QString &path)
@@ -317,7 +318,7 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
         if (key.isEmpty() || !w->display)
             continue;
         w->showSessionByName(w->display, key);
-        w->saveSessionLayout(false, false);
+        w->layouts()->saveSessionLayout(false, false);
         if (w->isMinimized())
             w->showNormal();
         w->raise();
@@ -409,7 +410,7 @@ void MainWindow::showLoadedSessionsMenu(const QPoint &globalPos)
     if (session && !session->isPrivate)
         startDeferredSave();
     activateSession(target);
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 // ---- close, reopen and delete -----------------------------------------------------------------
@@ -452,7 +453,7 @@ void MainWindow::closeCurrentSession()
         activateSession(next);
         discardHiddenPrivateSessions();
         updatePaneChrome();
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
         return;
     }
 
@@ -481,7 +482,7 @@ void MainWindow::closeCurrentSession()
             activateSession(next);
         editor->setFocus(Qt::OtherFocusReason);
         discardHiddenPrivateSessions();
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
         return;
     }
 
@@ -506,7 +507,7 @@ void MainWindow::closeCurrentSession()
         delete closing;
     }
     updatePaneChrome();
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 void MainWindow::discardHiddenPrivateSessions()
@@ -585,7 +586,7 @@ void MainWindow::restoreClosedSessionTab()
     showSessionByName(target, tab.name);
     updatePaneChrome();
     updateSessionTabs();
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 void MainWindow::deleteCurrentSession()
@@ -649,7 +650,7 @@ void MainWindow::deleteCurrentSession()
         applyGlobalDefinitions();
     delete old;
     updatePaneChrome();
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 // ---- rename, clone and privacy -----------------------------------------------------------------
@@ -702,7 +703,7 @@ void MainWindow::showRenameSessionDialog()
             }
         }
         renameSessionEverywhere(target, name);
-        saveSessionLayout(true, false);
+        layouts()->saveSessionLayout(true, false);
         return;
     }
 }
@@ -732,7 +733,7 @@ void MainWindow::showDuplicateSessionDialog()
             copy->setName(name);
             sessions.insert(name, copy);
             activateSession(copy);
-            saveSessionLayout(false, false);
+            layouts()->saveSessionLayout(false, false);
             return;
         }
 
@@ -754,7 +755,7 @@ void MainWindow::showDuplicateSessionDialog()
         sessions.insert(name, copy);
         updatePaneChrome();
         activateSession(copy);
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
         return;
     }
 }
@@ -805,7 +806,7 @@ void MainWindow::convertSessionPrivacy()
     p->loadIfDeferred();
     p->isPrivate = makePrivate;
     renameSessionEverywhere(p, name);
-    saveSessionLayout(true, !makePrivate);
+    layouts()->saveSessionLayout(true, !makePrivate);
 }
 
 void MainWindow::syncPrivacyAction()
@@ -853,7 +854,7 @@ void MainWindow::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *p
     menu.addSeparator();
     entry(&menu, tr("New Tab"), [this] {
         createNewSession(true);
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
     });
     entry(&menu, tr("New Private Tab"), [this] { showNewPrivateSession(); });
     entry(&menu, tr("Open..."), [this] { showOpenSessionDialog(); });

@@ -13,7 +13,10 @@
 #include "actionwiring.h"
 #include "mainwindow.h"
 
+#include "appearance/styling.h"
+#include "appearance/windowappearance.h"
 #include "editor/editor.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QActionGroup>
@@ -69,11 +72,11 @@ bool effectFitsRow(const ActionWiring::Row &row)
             else if constexpr (std::is_same_v<E, W::EditorSlot>)
                 return row.route == W::Route::Editor;
             else if constexpr (std::is_same_v<E, W::Handler>)
-                return row.route == W::Route::Handler;
+                return row.route == W::Route::Handler || windowRoute;
             else if constexpr (std::is_same_v<E, W::BoolHandler>)
-                return row.route == W::Route::Handler && handsOnState;
+                return (row.route == W::Route::Handler || windowRoute) && handsOnState;
             else if constexpr (std::is_same_v<E, W::ActionHandler>)
-                return row.route == W::Route::Handler && handsOnAction;
+                return (row.route == W::Route::Handler || windowRoute) && handsOnAction;
             else
                 return row.route == W::Route::Application;
         },
@@ -250,10 +253,10 @@ struct ViewHandlers {
 // clang-format off
 const ActionWiring::Row ActionWiring::menuRows[] = {
     // The session menu.
-    {S::Action, "sessionExportJson", G::Triggered, R::Owner, Slot(&MainWindow::exportJson)},
-    {S::Action, "sessionExportHtml", G::Triggered, R::Owner, Slot(&MainWindow::exportHtml)},
-    {S::Action, "sessionExportPlainText", G::Triggered, R::Owner, Slot(&MainWindow::exportPlainText)},
-    {S::Action, "sessionImport", G::Triggered, R::Owner, Slot(&MainWindow::showSessionImportDialog)},
+    {S::Action, "sessionExportJson", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->exportJson(); })},
+    {S::Action, "sessionExportHtml", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->exportHtml(); })},
+    {S::Action, "sessionExportPlainText", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->exportPlainText(); })},
+    {S::Action, "sessionImport", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->showSessionImportDialog(); })},
     {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Slot(&MainWindow::showUserDefinitionsImportDialog)},
     {S::Action, "sessionNewTab", G::Triggered, R::Handler, Handler([](MainWindow *w) { openNewTabInTargetWindow(w); })},
     {S::Action, "sessionNewWindow", G::Triggered, R::Owner, Slot(&MainWindow::showNewSessionWindow)},
@@ -280,7 +283,7 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
                 target->restoreClosedSessionTab();
         });
     })},
-    {S::Action, "sessionOpenSessionsFolder", G::Triggered, R::Owner, Slot(&MainWindow::openSessionsFolder)},
+    {S::Action, "sessionOpenSessionsFolder", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->openSessionsFolder(); })},
     // Quit asks first when files could not be saved.
     {S::Action, "sessionQuit", G::Triggered, R::Application, ApplicationSlot(&quitAskingAboutUnsavedFiles)},
 
@@ -390,8 +393,8 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Group, "unitNotationGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setUnitNegativeExponentStyle)},
     {S::Group, "roundingModeGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setResultRoundingMode)},
     {S::Action, "settingsRemoveTrailingZeroes", G::Toggled, R::Owner, BoolSlot(&MainWindow::setRemoveTrailingZeroesEnabled)},
-    {S::Action, "settingsLanguage", G::Triggered, R::Owner, Slot(&MainWindow::showLanguageChooserDialog)},
-    {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Slot(&MainWindow::showFontDialog)},
+    {S::Action, "settingsLanguage", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showLanguageChooserDialog(); })},
+    {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showFontDialog(); })},
     {S::Action, "settingsResetAll", G::Triggered, R::Target, Slot(&MainWindow::resetAllSettings)},
     {S::Action, "settingsKeyBindings", G::Triggered, R::Target, Slot(&MainWindow::showKeyBindingsDialog)},
     {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Slot(&MainWindow::editCustomKeypad)},
@@ -412,7 +415,7 @@ const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows)
 
 // clang-format off
 const ActionWiring::Row ActionWiring::closingRows[] = {
-    {S::Action, "settingsDisplayColorSchemeCustom", G::Triggered, R::Owner, Slot(&MainWindow::showCustomThemeDialog)},
+    {S::Action, "settingsDisplayColorSchemeCustom", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showCustomThemeDialog(); })},
     {S::Action, "navigationNextTab", G::Triggered, R::Owner, Slot(&MainWindow::activateNextChild)},
     {S::Action, "navigationPreviousTab", G::Triggered, R::Owner, Slot(&MainWindow::activatePreviousChild)},
     {S::Action, "navigationNextFocus", G::Triggered, R::Owner, Slot(&MainWindow::cycleFocusForward)},
@@ -421,16 +424,66 @@ const ActionWiring::Row ActionWiring::closingRows[] = {
 // clang-format on
 const std::size_t ActionWiring::closingRowCount = std::size(ActionWiring::closingRows);
 
+namespace {
+using W = ActionWiring;
+using Preset = WindowAppearance::AppearancePreset;
+
+// The window's appearance signals and the Appearance menu's choices, acting
+// on the owner's appearance side (the presets are handlers of their own).
+// clang-format off
+const Row appearanceRows[] = {
+    {S::Window, "", G::WindowSignal, R::Handler,
+     W::Handler([](MainWindow *w) { applySplitterColors(w); }), &MainWindow::colorSchemeChanged},
+    {S::Window, "", G::WindowSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->refreshWindowAppearance(); }), &MainWindow::colorSchemeChanged},
+    {S::Window, "", G::WindowSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->applyThemeToPanes(); }), &MainWindow::colorSchemeChanged},
+    {S::Group, "menuAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setMenuAppearance(chosen); })},
+    {S::Action, "settingsAppearancePresetClassic", G::Triggered, R::Handler,
+     W::Handler([](MainWindow *w) { w->appearance()->setAppearancePreset(Preset::Classic); })},
+    {S::Action, "settingsAppearancePresetModern", G::Triggered, R::Handler,
+     W::Handler([](MainWindow *w) { w->appearance()->setAppearancePreset(Preset::Modern); })},
+    {S::Action, "settingsAppearancePresetHybrid", G::Triggered, R::Handler,
+     W::Handler([](MainWindow *w) { w->appearance()->setAppearancePreset(Preset::Hybrid); })},
+    {S::Menu, "appearancePresetMenu", G::AboutToShow, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->updateAppearancePresetActions(); })},
+    {S::Group, "systemColorModeGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setSystemColorMode(chosen); })},
+    {S::Group, "dockAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setDockAppearance(chosen); })},
+    {S::Group, "statusBarAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setStatusBarAppearance(chosen); })},
+    {S::Group, "toolTipAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setToolTipAppearance(chosen); })},
+    {S::Group, "keypadAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setKeypadAppearance(chosen); })},
+    {S::Group, "editorDisplayGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setEditorDisplayStyle(chosen); })},
+    {S::Window, "", G::WindowSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->applyThemeToPanes(); }), &MainWindow::syntaxHighlightingChanged},
+};
+
+// The display zoom of the Settings menu acts on the window the user works in.
+const Row displayZoomRows[] = {
+    {S::Action, "settingsDisplayZoomIn", G::Triggered, R::Target,
+     W::Handler([](MainWindow *w) { w->appearance()->increaseDisplayFontPointSize(); })},
+    {S::Action, "settingsDisplayZoomOut", G::Triggered, R::Target,
+     W::Handler([](MainWindow *w) { w->appearance()->decreaseDisplayFontPointSize(); })},
+};
+// clang-format on
+} // namespace
+
 // ---- the window's side -------------------------------------------------------------------------
 
 void MainWindow::createFixedConnections()
 {
     // The first pane's activations run before its other effects.
     connectFirstPaneActivation();
-    connectAppearanceSignals();
+    ActionWiring::connectRows(this, appearanceRows);
     ActionWiring::connectRows(this, ActionWiring::menuTable());
     connectDockViewActions();
-    connectDisplayZoomActions();
+    ActionWiring::connectRows(this, displayZoomRows);
     // The first pane's connections follow the menus' actions.
     connectFirstPaneSignals();
     ActionWiring::connectRows(this, ActionWiring::closingTable());

@@ -1,5 +1,6 @@
 // Window registry, primary window and the shutdown mark.
 #include "windowregistry.h"
+#include "windowlayouts.h"
 
 #include "mainwindow.h"
 #include <QApplication>
@@ -126,7 +127,7 @@ void requestShutdown()
 {
     markShutdownInProgress();
     if (MainWindow *primary = primaryWindow())
-        primary->persistState();
+        primary->layouts()->persistState();
     if (QCoreApplication::instance())
         QCoreApplication::quit();
 }
