@@ -12,6 +12,9 @@
 //   Handler      a function of its own, given the owner, which mostly
 //                resolves the command target itself;
 //   Application  a function of the application object (quitting).
+// A function without arguments (Handler) may also take the Owner or Target
+// route: it is then given that window, and reaches the collaborator that
+// holds the command.
 // Every connection has the owner as context object (the application for
 // the Application route), so it ends with the window.
 //

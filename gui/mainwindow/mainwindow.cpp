@@ -103,6 +103,8 @@ MainWindow::MainWindow(bool restoringArg)
     // The settings side: the steps of applySettings, the record's reset and
     // save, and the status choices.
     windowSettingsObject = new WindowSettings(this);
+    // The global user definitions run in the window's sessions.
+    globalDefinitionsObject = new GlobalDefinitions(this);
     connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.

@@ -126,6 +126,7 @@ class SessionTabBar;
 class Settings;
 class WindowPersistence;
 class WindowSettings;
+class GlobalDefinitions;
 class ManualServer;
 class ManualWindow;
 class VersionCheck;
@@ -164,6 +165,8 @@ public:
     const WindowLifecycle *lifecycle() const { return &lifecycleState; }
     // The settings side: applySettings' steps, the record, the status choices.
     WindowSettings *windowSettings() const { return windowSettingsObject; }
+    // The global user definitions run in the window's sessions.
+    GlobalDefinitions *globalDefinitions() const { return globalDefinitionsObject; }
     bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
     QAction *action(const QString &id) const { return actions.value(id); }
 
@@ -398,10 +401,6 @@ private:
     // session under a free name, so that what is typed there is saved.
     // Returns the message that says so.
     QString keepUnreadableSession(Session *target, const UnreadableSessionFile &file);
-    // Runs the settings' definitions text in every session of the window;
-    // with counts, also in sessions still waiting for their file, and the
-    // results are added to *counts.
-    void applyGlobalDefinitions(UserDefinitions::RunCounts *counts = nullptr);
     // Builds the window's sessions and pane from what the layout read
     // thread brought back.
     void applyWindowLayout(const LayoutDocument &layout, bool restoreHistory, const LayoutRestoreResult &result);
@@ -496,26 +495,6 @@ private:
 
     // actions, groups and menus by id; a child of the window
     ActionRegistry *actionsAndMenus = nullptr;
-
-    // ---- global user definitions (mainwindow_definitions.cpp) -----------
-public:
-    // Runs a definitions text in the current session: the previous global
-    // definitions go, each line that defines something becomes a global
-    // definition. With test, the session and the registry of global names
-    // are put back afterwards. The results go to *counts when given.
-    void runUserDefinitions(const QString &text, bool test, UserDefinitions::RunCounts *counts = nullptr);
-
-public slots:
-    // The User Definitions dialog.
-    void showUserDefinitionsImportDialog();
-
-private:
-    // At start-up, a definitions text with failing lines is told once in
-    // the state label of the start-up window, after its restore: the check
-    // (on trial, in the first session) and the showing.
-    void checkStartupDefinitions();
-    void showStartupDefinitionsNotice();
-    QString startupDefinitionsNotice;
 
     // ---- further windows, forwarded launches and closing ------------------
 public:
@@ -1252,10 +1231,6 @@ private:
     LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
     // The save dialog of an export, then the export.
     void runExportDialog(ExportKind kind);
-    // The global definitions run in the window's sessions (those waiting for
-    // their file too when includeDeferred), the current session's evaluator
-    // set again; nothing refreshed and no signal. The counts of all runs.
-    UserDefinitions::RunCounts runGlobalDefinitions(bool includeDeferred);
 
     // ---- the interface language and the display font (mainwindow_language.cpp)
 public:
@@ -1276,6 +1251,10 @@ private:
     // The catalogue this window installed last, and Qt's beside it.
     QTranslator *translator = nullptr;
     QTranslator *qtTranslator = nullptr;
+
+    // ---- A1
+    GlobalDefinitions *globalDefinitionsObject = nullptr;
+    friend class GlobalDefinitions;
 };
 
 

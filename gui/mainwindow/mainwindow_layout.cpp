@@ -13,7 +13,6 @@
 #include "mainwindow.h"
 
 #include "globaldefinitions.h"
-
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
@@ -380,7 +379,7 @@ void MainWindow::applyWindowLayout(const LayoutDocument &layout, bool restoreHis
 
     // Global definitions run in the new sessions; the old ones go. Every
     // pane is filled once, when the history signal goes out below.
-    runGlobalDefinitions(false);
+    globalDefinitions()->runGlobalDefinitions(false);
     editor->setSession(session);
     const QList<Session *> kept = fresh.values();
     for (auto it = old.cbegin(); it != old.cend(); ++it)
@@ -687,7 +686,7 @@ void MainWindow::addImportedSession(Session *imported)
     imported->setName(uniqueSessionName(imported->name, openSessionNames(nullptr)));
     sessions.insert(imported->name, imported);
     updatePaneChrome();
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     activateSession(imported);
 
     // Its file now, whole, and the layout that names it.

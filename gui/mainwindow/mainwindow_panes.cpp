@@ -10,6 +10,7 @@
 // The signal wiring of the panes is in mainwindow_panewiring.cpp.
 #include "mainwindow.h"
 
+#include "globaldefinitions.h"
 #include "calculationflow.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
@@ -687,7 +688,7 @@ void MainWindow::finishSessionRestore(bool applied)
             session->loadIfDeferred();
             session->isPrivate = true;
             renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
-            applyGlobalDefinitions();
+            globalDefinitions()->applyGlobalDefinitions();
         }
         openPrivateTabAfterRestore = false;
         if (isVisible()) {
@@ -703,7 +704,7 @@ void MainWindow::finishSessionRestore(bool applied)
     lifecycleState.finishRestoring();
     if (lifecycleState.isShowPending())
         showWhenReady();
-    showStartupDefinitionsNotice();
+    globalDefinitions()->showStartupDefinitionsNotice();
 }
 
 QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const

@@ -214,7 +214,7 @@ void MainWindow::finishSingleSessionRestore(bool ok, const QJsonObject &body, co
     activateSession(restored);
     if (old && old != restored)
         delete old;
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     applyThemeToPanes();
     emit historyChanged();
     emit variablesChanged();
@@ -256,21 +256,11 @@ void MainWindow::deferSessionFile(Session *target, const QString &path, bool res
             s.isPrivate = true;
         s.setName(name);
         if (self) {
-            Session *savedSession = self->session;
-            Evaluator *savedEvaluator = self->evaluator;
-            const bool savedAutoAns = self->autoAnsArmed;
-            self->session = &s;
-            self->evaluator = s.evaluator.get();
-            defineBuiltIns(self->evaluator);
-            {
-                // The loaded session is not the one the window shows: no
-                // change signal may make the window's lists show it.
-                const QSignalBlocker quiet(self.data());
-                self->runUserDefinitions(self->settings->startupDefinitions.trimmed(), false);
-            }
-            self->session = savedSession;
-            self->evaluator = savedEvaluator;
-            self->autoAnsArmed = savedAutoAns;
+            defineBuiltIns(s.evaluator.get());
+            // The loaded session is not the one the window shows: no change
+            // signal may make the window's lists show it.
+            const QSignalBlocker quiet(self.data());
+            self->globalDefinitions()->runUserDefinitions(s, self->settings->startupDefinitions.trimmed(), false);
         }
     });
 }

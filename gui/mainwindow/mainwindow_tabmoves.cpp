@@ -14,6 +14,7 @@
 // they retire are deleted once the drag has returned (deleteLaterSafely).
 #include "mainwindow.h"
 
+#include "globaldefinitions.h"
 #include "appearance/styling.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -82,7 +83,7 @@ Session *MainWindow::adoptSessionCopy(MainWindow *source, ResultDisplay *sourceP
     auto *copy = new Session(*original);
     copy->setName(name);
     sessions.insert(name, copy);
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     return copy;
 }
 
@@ -292,7 +293,7 @@ MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &nam
     torn->paneTabNames.insert(torn->display, {name});
     torn->paneShownSession.insert(torn->display, name);
     torn->activateSession(copy);
-    torn->applyGlobalDefinitions();
+    torn->globalDefinitions()->applyGlobalDefinitions();
     torn->updatePaneChrome();
     torn->updateSessionTabs();
 

@@ -16,7 +16,6 @@
 #include "mainwindow.h"
 
 #include "globaldefinitions.h"
-
 #include "appearance/menuappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -150,7 +149,7 @@ Session *MainWindow::createNewSession(bool activate)
         lowest = n;
     }
     if (reused) {
-        applyGlobalDefinitions();
+        globalDefinitions()->applyGlobalDefinitions();
         if (activate)
             activateSession(reused);
         return reused;
@@ -161,7 +160,7 @@ Session *MainWindow::createNewSession(bool activate)
     created->setName(newUntitledSessionName(openSessionNames(nullptr)));
     sessions.insert(created->name, created);
     updatePaneChrome();
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     if (activate)
         activateSession(created);
     return created;
@@ -217,7 +216,7 @@ void MainWindow::showNewPrivateSession()
     created->isPrivate = true;
     created->setName(newSessionName(true, openSessionNames(nullptr)));
     sessions.insert(created->name, created);
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     activateSession(created);
     // At start-up the restore writes the layout once it is done.
     if (!openPrivateTabAfterRestore)
@@ -343,13 +342,13 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
             target->deSerialize(body);
             target->setName(ownKey);
             delete read;
-            applyGlobalDefinitions();
+            globalDefinitions()->applyGlobalDefinitions();
             emit historyChanged();
         } else {
             sessions.insert(name, read);
             target = read;
             updatePaneChrome();
-            applyGlobalDefinitions();
+            globalDefinitions()->applyGlobalDefinitions();
         }
     }
 
@@ -572,7 +571,7 @@ void MainWindow::restoreClosedSessionTab()
         back->setName(tab.name);
         back->setEditorText(tab.draftText);
         sessions.insert(tab.name, back);
-        applyGlobalDefinitions();
+        globalDefinitions()->applyGlobalDefinitions();
     }
 
     QStringList names = paneSessionNames(target);
@@ -646,7 +645,7 @@ void MainWindow::deleteCurrentSession()
     }
 
     if (created)
-        applyGlobalDefinitions();
+        globalDefinitions()->applyGlobalDefinitions();
     delete old;
     updatePaneChrome();
     saveSessionLayout(false, false);

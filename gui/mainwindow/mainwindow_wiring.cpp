@@ -11,6 +11,7 @@
 // two differ. Owner rows are the switches and choices that are global
 // anyway, or that belong to the window whose menu shows them.
 #include "actionwiring.h"
+#include "globaldefinitions.h"
 #include "mainwindow.h"
 
 #include "editor/editor.h"
@@ -69,7 +70,7 @@ bool effectFitsRow(const ActionWiring::Row &row)
             else if constexpr (std::is_same_v<E, W::EditorSlot>)
                 return row.route == W::Route::Editor;
             else if constexpr (std::is_same_v<E, W::Handler>)
-                return row.route == W::Route::Handler;
+                return windowRoute || row.route == W::Route::Handler;
             else if constexpr (std::is_same_v<E, W::BoolHandler>)
                 return row.route == W::Route::Handler && handsOnState;
             else if constexpr (std::is_same_v<E, W::ActionHandler>)
@@ -261,7 +262,9 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "sessionExportHtml", G::Triggered, R::Owner, Slot(&MainWindow::exportHtml)},
     {S::Action, "sessionExportPlainText", G::Triggered, R::Owner, Slot(&MainWindow::exportPlainText)},
     {S::Action, "sessionImport", G::Triggered, R::Owner, Slot(&MainWindow::showSessionImportDialog)},
-    {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Slot(&MainWindow::showUserDefinitionsImportDialog)},
+    {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Handler([](MainWindow *w) {
+         w->globalDefinitions()->showUserDefinitionsImportDialog();
+     })},
     {S::Action, "sessionNewTab", G::Triggered, R::Handler, Handler([](MainWindow *w) { openNewTabInTargetWindow(w); })},
     {S::Action, "sessionNewWindow", G::Triggered, R::Owner, Slot(&MainWindow::showNewSessionWindow)},
     {S::Action, "sessionNewPrivate", G::Triggered, R::Handler, Handler([](MainWindow *w) {
