@@ -397,7 +397,18 @@ private slots:
             collectWidget(dialog, name, shown);
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         });
-        QVERIFY(QMetaObject::invokeMethod(window, slot.constData()));
+        // The window's own slot, or its collaborator's (a child of the window).
+        QObject *receiver = window;
+        const QByteArray signature = slot + "()";
+        if (window->metaObject()->indexOfMethod(signature.constData()) < 0) {
+            const QObjectList children = window->children();
+            for (QObject *child : children)
+                if (child->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+                    receiver = child;
+                    break;
+                }
+        }
+        QVERIFY(QMetaObject::invokeMethod(receiver, slot.constData()));
         QCOMPARE(responder.titles.size(), 1);
         QVERIFY2(!shown.isEmpty(), "nothing shown");
         const QStringList unwrapped = unwrappedTexts(shown);

@@ -41,14 +41,6 @@
 
 using UserDefinitions::RunCounts;
 
-class MainWindowTestAccess
-{
-public:
-    static void applyGlobalDefinitions(MainWindow *w, RunCounts *counts = nullptr)
-    {
-        w->applyGlobalDefinitions(counts);
-    }
-};
 
 Q_DECLARE_METATYPE(UserDefinitions::RunCounts)
 
@@ -272,7 +264,7 @@ private:
     void useGlobals(const QString &text)
     {
         Settings::instance()->startupDefinitions = text;
-        MainWindowTestAccess::applyGlobalDefinitions(window);
+        window->globalDefinitions()->applyGlobalDefinitions();
     }
 
     Evaluator *evaluator() const { return window->currentEvaluator(); }
@@ -369,7 +361,7 @@ private slots:
         for (const QString &line : preset)
             enter(window, line);
         RunCounts got;
-        window->runUserDefinitions(text, false, &got);
+        window->globalDefinitions()->runUserDefinitions(*window->currentSession(), text, false, &got);
         QCOMPARE(got.variables, expected.variables);
         QCOMPARE(got.functions, expected.functions);
         QCOMPARE(got.units, expected.units);
@@ -392,7 +384,7 @@ private slots:
         const QString text = QStringLiteral("x=2 ? note\nf(a)=a+1\n[u1]=3[metre]");
         for (int run = 0; run < 2; ++run) {
             RunCounts got;
-            window->runUserDefinitions(text, false, &got);
+            window->globalDefinitions()->runUserDefinitions(*window->currentSession(), text, false, &got);
             QCOMPARE(got, (RunCounts{1, 1, 1, 0, {}, {}}));
         }
         QCOMPARE(evaluator()->definitions().userDefinedVariables().size(), 1);
@@ -412,7 +404,7 @@ private slots:
         Session *s = window->currentSession();
         const QList<Variable> before = s->variableList();
         RunCounts got;
-        window->runUserDefinitions(QStringLiteral("g=9\nh=3\nq(x)=x\nbad"), true, &got);
+        window->globalDefinitions()->runUserDefinitions(*window->currentSession(), QStringLiteral("g=9\nh=3\nq(x)=x\nbad"), true, &got);
         QCOMPARE(got, (RunCounts{2, 1, 0, 1, {4}, {{4, QStringLiteral("not a valid definition")}}}));
         const QList<Variable> after = s->variableList();
         QCOMPARE(after.size(), before.size());
@@ -470,7 +462,7 @@ private slots:
         // errors the largest, lines sorted after those held.
         Settings::instance()->startupDefinitions = QStringLiteral("g=2\nf(x)=x+g\n2+3\n[v1]=2[metre]");
         RunCounts counts{1, 1, 1, 1, {9}, {}};
-        MainWindowTestAccess::applyGlobalDefinitions(window, &counts);
+        window->globalDefinitions()->applyGlobalDefinitions(&counts);
         QCOMPARE(counts, (RunCounts{4, 4, 4, 2, {9, 3}, {{3, QStringLiteral("not a valid definition")}}}));
         QCOMPARE(window->currentSession(), a);
         QCOMPARE(window->currentDisplay()->currentSession(), a);
@@ -564,7 +556,7 @@ private slots:
                                 takeColours(dialog);
                                 qobject_cast<QDialog *>(dialog)->reject();
                             })});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(pairs.size(), 12);
         QCOMPARE(pairs.at(0).second, schemeFileBackground(QStringLiteral("One Dark")));
@@ -585,7 +577,7 @@ private slots:
         };
         ModalScript script({onDialog(validate), closeBox(&boxes), onDialog(validate), closeBox(&boxes),
                             onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); })});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         const QString results =
             QStringLiteral("Test Results|Imported variables: 1\nImported functions: 0\nImported units: 0\nLine numbers "
@@ -608,7 +600,7 @@ private slots:
                             }),
                             closeBox(&boxes),
                             onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); })});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(boxes, (QStringList{QStringLiteral("Apply Results|Imported variables: 1\nImported functions: 1\n"
                                                     "Imported units: 0\nLine numbers with errors: 2\n\n"
@@ -623,13 +615,13 @@ private slots:
         // A second window gets the new text too.
         MainWindow *second = new MainWindow(false);
         useGlobals(QStringLiteral("old=1"));
-        MainWindowTestAccess::applyGlobalDefinitions(second);
+        second->globalDefinitions()->applyGlobalDefinitions();
         QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("old")), QStringLiteral("1"));
         ModalScript script({onDialog([](QWidget *dialog) {
             setDefinitionsText(dialog, QStringLiteral("k=7\n"));
             okButton(dialog)->click();
         })});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("k=7\n"));
         QCOMPARE(window->stateLabel()->text(), QStringLiteral("User definitions saved."));
@@ -672,7 +664,7 @@ private slots:
                                 okButton(dialog)->click();
                             }),
                             closeBox(&boxes)});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         const bool finished = script.finished();
         if (readOnlyFolder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -710,7 +702,7 @@ private slots:
         if (!saveAnyway)
             steps.append(onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }));
         ModalScript script(steps);
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(questions, (QStringList{QStringLiteral("User Definitions|These lines have errors:\n"
                                                         "Line 2: argument x is used more than once\n"
@@ -809,7 +801,7 @@ private slots:
                 setDefinitionsText(dialog, text);
                 okButton(dialog)->click();
             })});
-            window->showUserDefinitionsImportDialog();
+            window->globalDefinitions()->showUserDefinitionsImportDialog();
             return script.finished();
         };
         enter(window, own);

@@ -15,6 +15,9 @@
 // given the window that route picks (a row that calls a member of one of
 // the window's sides).
 //   Application  a function of the application object (quitting).
+// A function without arguments (Handler) may also take the Owner or Target
+// route: it is then given that window, and reaches the collaborator that
+// holds the command.
 // Every connection has the owner as context object (the application for
 // the Application route), so it ends with the window.
 //

@@ -109,6 +109,8 @@ MainWindow::MainWindow(bool restoringArg)
     // contents ask for reaches the calculation flow.
     dockManager = new DockManager(this);
     connectDockRequests();
+    // The global user definitions run in the window's sessions.
+    globalDefinitionsObject = new GlobalDefinitions(this);
     // The appearance side: the theme, the appearance choices, the display
     // font and the interface language.
     appearanceObject = new WindowAppearance(this);
@@ -241,6 +243,7 @@ MainWindow::~MainWindow()
     // The window's sides go before the panes and docks, newest first.
     delete std::exchange(layoutsObject, nullptr);
     delete std::exchange(appearanceObject, nullptr);
+    delete std::exchange(globalDefinitionsObject, nullptr);
     delete std::exchange(dockManager, nullptr);
 }
 

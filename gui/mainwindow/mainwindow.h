@@ -129,6 +129,7 @@ class WindowPersistence;
 class WindowSettings;
 class WindowAppearance;
 class WindowLayouts;
+class GlobalDefinitions;
 class ManualServer;
 class ManualWindow;
 class VersionCheck;
@@ -171,6 +172,8 @@ public:
     WindowAppearance *appearance() const { return appearanceObject; }
     // The sessions on disk, the layout document and the window's saved state.
     WindowLayouts *layouts() const { return layoutsObject; }
+    // The global user definitions run in the window's sessions.
+    GlobalDefinitions *globalDefinitions() const { return globalDefinitionsObject; }
     bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
     QAction *action(const QString &id) const { return actions.value(id); }
 
@@ -357,10 +360,6 @@ private:
     // sessions on disk
     // The session of this window whose file is path, or null.
     Session *sessionSavedTo(const QString &path) const;
-    // Runs the settings' definitions text in every session of the window;
-    // with counts, also in sessions still waiting for their file, and the
-    // results are added to *counts.
-    void applyGlobalDefinitions(UserDefinitions::RunCounts *counts = nullptr);
 
     // panes: the session a display shows, the scroll memory of a session
     // taken from its display, a tab selection, the accent of the marked bar
@@ -450,26 +449,6 @@ private:
 
     // actions, groups and menus by id; a child of the window
     ActionRegistry *actionsAndMenus = nullptr;
-
-    // ---- global user definitions (mainwindow_definitions.cpp) -----------
-public:
-    // Runs a definitions text in the current session: the previous global
-    // definitions go, each line that defines something becomes a global
-    // definition. With test, the session and the registry of global names
-    // are put back afterwards. The results go to *counts when given.
-    void runUserDefinitions(const QString &text, bool test, UserDefinitions::RunCounts *counts = nullptr);
-
-public slots:
-    // The User Definitions dialog.
-    void showUserDefinitionsImportDialog();
-
-private:
-    // At start-up, a definitions text with failing lines is told once in
-    // the state label of the start-up window, after its restore: the check
-    // (on trial, in the first session) and the showing.
-    void checkStartupDefinitions();
-    void showStartupDefinitionsNotice();
-    QString startupDefinitionsNotice;
 
     // ---- further windows, forwarded launches and closing ------------------
 public:
@@ -982,10 +961,6 @@ private:
     // table the window had before, whose sessions the caller deletes.
     SessionTable rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
                                    const QString &activeName);
-    // The global definitions run in the window's sessions (those waiting for
-    // their file too when includeDeferred), the current session's evaluator
-    // set again; nothing refreshed and no signal. The counts of all runs.
-    UserDefinitions::RunCounts runGlobalDefinitions(bool includeDeferred);
 
     WindowAppearance *appearanceObject = nullptr;
     WindowLayouts *layoutsObject = nullptr;
@@ -995,6 +970,9 @@ private:
     // ---- package D
     friend class WindowAppearance;
     friend class WindowLayouts;
+    // ---- A1
+    GlobalDefinitions *globalDefinitionsObject = nullptr;
+    friend class GlobalDefinitions;
 };
 
 

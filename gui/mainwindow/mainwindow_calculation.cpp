@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 
 #include "calculationflow.h"
+#include "globaldefinitions.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
@@ -294,7 +295,7 @@ bool MainWindow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int 
         // Global definitions belong to every session: they come back into
         // this one before the history is replayed, as a reset of the session
         // does.
-        runUserDefinitions(settings->startupDefinitions.trimmed(), false);
+        globalDefinitions()->runUserDefinitions(*session, settings->startupDefinitions.trimmed(), false);
         if (carried)
             evaluator->definitions().setVariable(QStringLiteral("ans"), *carried, Variable::BuiltIn, QString(), QString());
         autoAnsArmed = false;

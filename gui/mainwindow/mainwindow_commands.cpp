@@ -11,6 +11,7 @@
 // changes nothing.
 #include "mainwindow.h"
 
+#include "globaldefinitions.h"
 #include "calculationflow.h"
 #include "dialogs/numberformatdialog.h"
 #include "docks/bitfieldwidget.h"
@@ -23,6 +24,7 @@
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
+#include "statusbar/windowsettings.h"
 #include "text/insertedtext.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -115,7 +117,7 @@ void MainWindow::clearSession()
     resetEditorAfterClearing();
     defineBuiltIns(evaluator);
     // The global user definitions belong to every session: they come back.
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     emit historyChanged();
     emit variablesChanged();
     emit functionsChanged();
@@ -373,8 +375,7 @@ void MainWindow::showNumberFormatDialog()
     if (style == settings->numberFormatStyle)
         return;
     const char radixBefore = Settings::radixCharacter();
-    settings->numberFormatStyle = style;
-    settings->applyNumberFormatStyle();
+    windowSettings()->setNumberFormatStyle(style);
     // A style with another radix character changes it at once wherever it
     // shows (the keypad's decimal key among them).
     const bool radixChanged = Settings::radixCharacter() != radixBefore;

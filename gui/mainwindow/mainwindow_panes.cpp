@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "windowlayouts.h"
 
+#include "globaldefinitions.h"
 #include "calculationflow.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
@@ -689,7 +690,7 @@ void MainWindow::finishSessionRestore(bool applied)
             session->loadIfDeferred();
             session->isPrivate = true;
             renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
-            applyGlobalDefinitions();
+            globalDefinitions()->applyGlobalDefinitions();
         }
         openPrivateTabAfterRestore = false;
         if (isVisible()) {
@@ -705,7 +706,7 @@ void MainWindow::finishSessionRestore(bool applied)
     lifecycleState.finishRestoring();
     if (lifecycleState.isShowPending())
         showWhenReady();
-    showStartupDefinitionsNotice();
+    globalDefinitions()->showStartupDefinitionsNotice();
 }
 
 QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const

@@ -10,6 +10,7 @@
 #include "windowlayouts.h"
 
 #include "calculationflow.h"
+#include "globaldefinitions.h"
 #include "appearance/appearancepresets.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
@@ -118,10 +119,10 @@ void MainWindow::applySettings(bool initial)
     // then the definitions in every session of the window.
     if (initial) {
         loadStartupDefinitions(settings);
-        checkStartupDefinitions();
+        globalDefinitionsObject->checkStartupDefinitions();
         if (lifecycleState.isRestoringAtStart())
             layouts()->restoreSession(true);
-        applyGlobalDefinitions();
+        globalDefinitionsObject->applyGlobalDefinitions();
     }
     // A window without a saved geometry opens 640 × 480 (as wide as its
     // keypad when it has one) in the middle of the primary screen.

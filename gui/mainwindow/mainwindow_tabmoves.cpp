@@ -15,6 +15,7 @@
 #include "mainwindow.h"
 #include "windowlayouts.h"
 
+#include "globaldefinitions.h"
 #include "appearance/styling.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -83,7 +84,7 @@ Session *MainWindow::adoptSessionCopy(MainWindow *source, ResultDisplay *sourceP
     auto *copy = new Session(*original);
     copy->setName(name);
     sessions.insert(name, copy);
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     return copy;
 }
 
@@ -293,7 +294,7 @@ MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &nam
     torn->paneTabNames.insert(torn->display, {name});
     torn->paneShownSession.insert(torn->display, name);
     torn->activateSession(copy);
-    torn->applyGlobalDefinitions();
+    torn->globalDefinitions()->applyGlobalDefinitions();
     torn->updatePaneChrome();
     torn->updateSessionTabs();
 

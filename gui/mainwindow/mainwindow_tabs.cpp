@@ -17,7 +17,6 @@
 #include "windowlayouts.h"
 
 #include "globaldefinitions.h"
-
 #include "appearance/menuappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -151,7 +150,7 @@ Session *MainWindow::createNewSession(bool activate)
         lowest = n;
     }
     if (reused) {
-        applyGlobalDefinitions();
+        globalDefinitions()->applyGlobalDefinitions();
         if (activate)
             activateSession(reused);
         return reused;
@@ -162,7 +161,7 @@ Session *MainWindow::createNewSession(bool activate)
     created->setName(newUntitledSessionName(openSessionNames(nullptr)));
     sessions.insert(created->name, created);
     updatePaneChrome();
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     if (activate)
         activateSession(created);
     return created;
@@ -218,7 +217,7 @@ void MainWindow::showNewPrivateSession()
     created->isPrivate = true;
     created->setName(newSessionName(true, openSessionNames(nullptr)));
     sessions.insert(created->name, created);
-    applyGlobalDefinitions();
+    globalDefinitions()->applyGlobalDefinitions();
     activateSession(created);
     // At start-up the restore writes the layout once it is done.
     if (!openPrivateTabAfterRestore)
@@ -344,13 +343,13 @@ bool MainWindow::openSessionFile(const QString &name, const QString &path)
             target->deSerialize(body);
             target->setName(ownKey);
             delete read;
-            applyGlobalDefinitions();
+            globalDefinitions()->applyGlobalDefinitions();
             emit historyChanged();
         } else {
             sessions.insert(name, read);
             target = read;
             updatePaneChrome();
-            applyGlobalDefinitions();
+            globalDefinitions()->applyGlobalDefinitions();
         }
     }
 
@@ -573,7 +572,7 @@ void MainWindow::restoreClosedSessionTab()
         back->setName(tab.name);
         back->setEditorText(tab.draftText);
         sessions.insert(tab.name, back);
-        applyGlobalDefinitions();
+        globalDefinitions()->applyGlobalDefinitions();
     }
 
     QStringList names = paneSessionNames(target);
@@ -647,7 +646,7 @@ void MainWindow::deleteCurrentSession()
     }
 
     if (created)
-        applyGlobalDefinitions();
+        globalDefinitions()->applyGlobalDefinitions();
     delete old;
     updatePaneChrome();
     layouts()->saveSessionLayout(false, false);

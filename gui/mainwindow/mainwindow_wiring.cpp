@@ -11,6 +11,7 @@
 // two differ. Owner rows are the switches and choices that are global
 // anyway, or that belong to the window whose menu shows them.
 #include "actionwiring.h"
+#include "globaldefinitions.h"
 #include "mainwindow.h"
 
 #include "appearance/styling.h"
@@ -257,7 +258,9 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "sessionExportHtml", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->exportHtml(); })},
     {S::Action, "sessionExportPlainText", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->exportPlainText(); })},
     {S::Action, "sessionImport", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->showSessionImportDialog(); })},
-    {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Slot(&MainWindow::showUserDefinitionsImportDialog)},
+    {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Handler([](MainWindow *w) {
+         w->globalDefinitions()->showUserDefinitionsImportDialog();
+     })},
     {S::Action, "sessionNewTab", G::Triggered, R::Handler, Handler([](MainWindow *w) { openNewTabInTargetWindow(w); })},
     {S::Action, "sessionNewWindow", G::Triggered, R::Owner, Slot(&MainWindow::showNewSessionWindow)},
     {S::Action, "sessionNewPrivate", G::Triggered, R::Handler, Handler([](MainWindow *w) {

@@ -184,7 +184,7 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
     window->activateSession(restored);
     if (old && old != restored)
         delete old;
-    window->applyGlobalDefinitions();
+    window->globalDefinitions()->applyGlobalDefinitions();
     window->appearance()->applyThemeToPanes();
     emit window->historyChanged();
     emit window->variablesChanged();
@@ -226,21 +226,11 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             s.isPrivate = true;
         s.setName(name);
         if (self) {
-            Session *savedSession = self->session;
-            Evaluator *savedEvaluator = self->evaluator;
-            const bool savedAutoAns = self->autoAnsArmed;
-            self->session = &s;
-            self->evaluator = s.evaluator.get();
-            defineBuiltIns(self->evaluator);
-            {
-                // The loaded session is not the one the window shows: no
-                // change signal may make the window's lists show it.
-                const QSignalBlocker quiet(self.data());
-                self->runUserDefinitions(Settings::instance()->startupDefinitions.trimmed(), false);
-            }
-            self->session = savedSession;
-            self->evaluator = savedEvaluator;
-            self->autoAnsArmed = savedAutoAns;
+            defineBuiltIns(s.evaluator.get());
+            // The loaded session is not the one the window shows: no change
+            // signal may make the window's lists show it.
+            const QSignalBlocker quiet(self.data());
+            self->globalDefinitions()->runUserDefinitions(s, Settings::instance()->startupDefinitions.trimmed(), false);
         }
     });
 }
@@ -314,7 +304,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
 
     // Global definitions run in the new sessions; the old ones go. Every
     // pane is filled once, when the history signal goes out below.
-    window->runGlobalDefinitions(false);
+    window->globalDefinitions()->runGlobalDefinitions(false);
     window->currentEditor()->setSession(window->currentSession());
     const QList<Session *> kept = fresh.values();
     for (auto it = old.cbegin(); it != old.cend(); ++it)

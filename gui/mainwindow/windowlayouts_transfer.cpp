@@ -139,7 +139,7 @@ void WindowLayouts::addImportedSession(Session *imported)
     imported->setName(uniqueSessionName(imported->name, openSessionNames(nullptr)));
     window->sessions.insert(imported->name, imported);
     window->updatePaneChrome();
-    window->applyGlobalDefinitions();
+    window->globalDefinitions()->applyGlobalDefinitions();
     window->activateSession(imported);
 
     // Its file now, whole, and the layout that names it.

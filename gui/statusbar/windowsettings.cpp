@@ -312,6 +312,23 @@ void WindowSettings::applySimplifyResultExpressions(bool)
 
 // ---- the record ---------------------------------------------------------------------------------
 
+void WindowSettings::setKeyBindingOverrides(const KeyBindings::Overrides &overrides)
+{
+    change(&Settings::keyBindingOverrides, overrides);
+}
+
+void WindowSettings::setStartupDefinitions(const QString &text)
+{
+    change(&Settings::startupDefinitions, text);
+}
+
+void WindowSettings::setNumberFormatStyle(int style)
+{
+    Settings *s = Settings::instance();
+    s->numberFormatStyle = style;
+    s->applyNumberFormatStyle();
+}
+
 bool WindowSettings::resetRecord()
 {
     Settings *s = window->settings;
