@@ -7,7 +7,6 @@
 // The filter sees every event of the process; each branch first checks that
 // the object is one of this window's widgets (or the application itself).
 #include "mainwindow.h"
-#include "windowlayouts.h"
 
 #include "appearance/colorscheme.h"
 #include "appearance/dockappearance.h"
@@ -21,6 +20,7 @@
 #include "popups/popups.h"
 #include "resizeguard.h"
 #include "settings.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,7 +7,6 @@
 // what depends on it and emits one change signal; a slot that finds its value
 // unchanged does nothing.
 #include "mainwindow.h"
-#include "windowlayouts.h"
 
 #include "appearance/appearancepresets.h"
 #include "appearance/menuappearance.h"
@@ -26,6 +25,7 @@
 #include "startupdefinitions.h"
 #include "statusbar/statusindicators.h"
 #include "statusbar/windowsettings.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QActionGroup>

@@ -14,7 +14,6 @@
 // window holds a session of that name or its file exists (ignoring case);
 // no session is registered under a name whose file was not written.
 #include "mainwindow.h"
-#include "windowlayouts.h"
 
 #include "appearance/menuappearance.h"
 #include "display/resultdisplay.h"
@@ -24,6 +23,7 @@
 #include "settings.h"
 #include "tabs/panesplit.h"
 #include "tabs/sessioncontent.h"
+#include "windowlayouts.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QAction>
