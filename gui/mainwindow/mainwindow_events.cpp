@@ -9,7 +9,6 @@
 // A branch whose concern has its own collaborator calls it, and does nothing
 // while the collaborator does not exist yet.
 #include "mainwindow.h"
-#include "windowlayouts.h"
 
 #include "appearance/colorscheme.h"
 #include "appearance/dockappearance.h"
@@ -22,6 +21,7 @@
 #include "keys/actionregistry.h"
 #include "popups/popups.h"
 #include "settings.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,6 @@
 // pane whose tabs moved elsewhere, which keep the splitter tree minimal.
 // The signal wiring of the panes is in mainwindow_panewiring.cpp.
 #include "mainwindow.h"
-#include "windowlayouts.h"
 
 #include "globaldefinitions.h"
 #include "calculationflow.h"
@@ -28,6 +27,7 @@
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
+#include "windowlayouts.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>

@@ -7,7 +7,6 @@
 // what depends on it and emits one change signal; a slot that finds its value
 // unchanged does nothing.
 #include "mainwindow.h"
-#include "windowlayouts.h"
 
 #include "calculationflow.h"
 #include "globaldefinitions.h"
@@ -29,6 +28,7 @@
 #include "units.h"
 #include "statusbar/statusindicators.h"
 #include "statusbar/windowsettings.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QActionGroup>

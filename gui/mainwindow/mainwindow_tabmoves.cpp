@@ -13,7 +13,6 @@
 // holds. The operations run inside the source bar's drag: panes and windows
 // they retire are deleted once the drag has returned (deleteLaterSafely).
 #include "mainwindow.h"
-#include "windowlayouts.h"
 
 #include "globaldefinitions.h"
 #include "appearance/styling.h"
@@ -25,6 +24,7 @@
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
+#include "windowlayouts.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QPointer>

@@ -14,7 +14,6 @@
 // window holds a session of that name or its file exists (ignoring case);
 // no session is registered under a name whose file was not written.
 #include "mainwindow.h"
-#include "windowlayouts.h"
 
 #include "globaldefinitions.h"
 #include "appearance/menuappearance.h"
@@ -25,6 +24,7 @@
 #include "settings.h"
 #include "tabs/panesplit.h"
 #include "tabs/sessioncontent.h"
+#include "windowlayouts.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QAction>

@@ -1,8 +1,8 @@
 // Window registry, primary window and the shutdown mark.
 #include "windowregistry.h"
-#include "windowlayouts.h"
 
 #include "mainwindow.h"
+#include "windowlayouts.h"
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
