@@ -9,11 +9,13 @@
 // saveWindowState into a new window; and the sizing: the resize guard's
 // memory, dock widths put back, a lone bottom dock at its minimum height.
 // A definition deleted or edited in a list dock reaches the session file
-// through the deferred save, with no further calculation.
+// through the deferred save, with no further calculation. A first search in
+// the constants dock looks in every domain, by name and by ASCII symbol.
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
 #include "docks/constantswidget.h"
+#include "editor/themedlineedit.h"
 #include "docks/definitionlists.h"
 #include "docks/functionswidget.h"
 #include "docks/historywidget.h"
@@ -27,6 +29,7 @@
 #include "testhelper.h"
 #include "windowtestsupport.h"
 #include "dockwindowtestsupport.h"
+#include "docklisttestsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -579,6 +582,53 @@ private slots:
             w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("FunctionsDock"), QJsonArray{1, 0}}});
             QCOMPARE(headerColumnOrder(tree), (QJsonArray{1, 0}));
         }
+    }
+
+    // A new user's first search in the constants dock looks in every
+    // domain and finds a symbol typed in ASCII. The rows are copied by hand
+    // from the catalogue's table (catalogues/constantstable.cpp).
+    void firstConstantSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("planck") << "planck"
+                                << QStringList{u"reduced Planck constant (\u210F)"_qs,
+                                               "Planck constant (h)",
+                                               "Planck length",
+                                               "Planck constant in eV/Hz (h)",
+                                               "Planck mass",
+                                               "Planck mass energy equivalent in GeV",
+                                               "Planck temperature",
+                                               "Planck time",
+                                               u"reduced Planck constant in eV\u00B7s (\u210F)"_qs,
+                                               u"reduced Planck constant times c in MeV\u00B7fm"_qs,
+                                               "molar Planck constant"};
+        QTest::newRow("m_e") << "m_e"
+                             << QStringList{u"electron mass (m\u2091)"_qs,
+                                            u"electron mass energy equivalent (m\u2091\u00B7c\u00B2)"_qs,
+                                            u"atomic unit of mass (m\u2091)"_qs};
+        QTest::newRow("k_B") << "k_B" << QStringList{"Boltzmann constant (k)"};
+    }
+
+    void firstConstantSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        MainWindow *w = newWindow();
+        w->setConstantsDockVisible(true);
+        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        QVERIFY(constants);
+        auto *contents = qobject_cast<ConstantsWidget *>(constants->widget());
+        QVERIFY(contents);
+        QCOMPARE(contents->currentDomain(), QStringLiteral("All"));
+        QTest::keyClicks(contents->searchField(), typed);
+        QTreeWidget *tree = contents->treeWidget();
+        QTRY_COMPARE(shownRowsOf(tree), int(names.size()));
+        QStringList shown = columnTexts(tree, 0);
+        shown.sort();
+        names.sort();
+        QCOMPARE(shown, names);
+        QVERIFY(!contents->noMatchLabelWidget()->isVisible());
     }
 
     void firstStartConstants320Wide()

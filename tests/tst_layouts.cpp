@@ -8,7 +8,9 @@
 // document; a pane tree too deep or of too many panes comes back within the
 // window's limits with every session as a tab; and a session file that
 // cannot be read is said, left as it is, and its tab goes on under a free
-// name. Layout documents are seeded as JSON text written out here.
+// name; tabs come back in the order the user set on the bar, and a
+// document written in alphabetical order reads as it stands. Layout
+// documents are seeded as JSON text written out here.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "layouttestsupport.h"
@@ -19,8 +21,10 @@
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "sessiontabtestsupport.h"
 #include "settings.h"
 #include "tabs/panetree.h"
+#include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -611,6 +615,77 @@ private slots:
         MainWindow *w = startRestoredWindow();
         QCOMPARE(w->sessionTable().keys(), QStringList{"Work"});
         QCOMPARE(w->paneSessionNames(w->currentDisplay()), QStringList{"Work"});
+    }
+
+    // Tabs come back in the order the user set on the bar: tabs renamed in
+    // turn keep their places, a tab dragged along the bar keeps its new one.
+    void tabOrderRoundTrip_data()
+    {
+        QTest::addColumn<QList<int>>("move"); // a drag along the bar: from, to; empty for none
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("renamed zeta, beta, mid") << QList<int>{} << QStringList{"zeta", "beta", "mid"};
+        QTest::newRow("first tab dragged to the end") << QList<int>{0, 2} << QStringList{"beta", "mid", "zeta"};
+        QTest::newRow("last tab dragged to the front") << QList<int>{2, 0} << QStringList{"mid", "zeta", "beta"};
+    }
+
+    void tabOrderRoundTrip()
+    {
+        QFETCH(QList<int>, move);
+        QFETCH(QStringList, expected);
+        MainWindow *w = startRestoredWindow();
+        w->show();
+        ResultDisplay *d = w->currentDisplay();
+        // Three tabs, each with a calculation, renamed as they open.
+        const QStringList renamed{"zeta", "beta", "mid"};
+        for (int i = 0; i < renamed.size(); ++i) {
+            if (i > 0)
+                w->openNewSessionTab();
+            QCOMPARE(w->currentDisplay(), d);
+            enter(w, QStringLiteral("%1+1").arg(i));
+            ModalDriver driver({answerName(renamed.at(i))});
+            w->showRenameSessionDialog();
+            QVERIFY(driver.done());
+        }
+        SessionTabBar *bar = w->paneTabBar(d);
+        QVERIFY(bar);
+        if (!move.isEmpty())
+            bar->moveTab(move.at(0), move.at(1));
+        QCOMPARE(w->paneSessionNames(d), expected);
+        w->showSessionByName(d, QStringLiteral("beta"));
+
+        w->persistState();
+        const QString stored = Settings::instance()->sessionLayoutJson;
+        QCOMPARE(layoutWindowTabNames(stored), QList<QStringList>{expected});
+        deleteAllWindows();
+
+        Settings::instance()->sessionLayoutJson = stored;
+        MainWindow *restored = startRestoredWindow();
+        restored->show();
+        ResultDisplay *again = restored->currentDisplay();
+        QCOMPARE(restored->paneSessionNames(again), expected);
+        SessionTabBar *restoredBar = restored->paneTabBar(again);
+        QVERIFY(restoredBar);
+        QStringList shown;
+        for (int i = 0; i < restoredBar->count(); ++i)
+            shown.append(restoredBar->tabText(i));
+        QCOMPARE(shown, expected);
+        QCOMPARE(restored->currentSession()->name, QStringLiteral("beta"));
+        QCOMPARE(restoredBar->tabText(restoredBar->currentIndex()), QStringLiteral("beta"));
+    }
+
+    // A document whose tabs were written in alphabetical order reads as it
+    // stands: its tabs in that order, its active session shown.
+    void alphabeticalDocumentReads()
+    {
+        for (const char *n : {"beta", "mid", "zeta"})
+            writeSessionFile(QString::fromLatin1(n));
+        Settings::instance()->sessionLayoutJson = documentOf(
+            json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'mid',"
+                 "'tabs':[{'name':'beta','file':'beta.json'},{'name':'mid','file':'mid.json'},"
+                 "{'name':'zeta','file':'zeta.json'}]}}]"));
+        MainWindow *w = startRestoredWindow();
+        QCOMPARE(w->paneSessionNames(w->currentDisplay()), (QStringList{"beta", "mid", "zeta"}));
+        QCOMPARE(w->currentSession()->name, QStringLiteral("mid"));
     }
 
     // The restored editor line: the cursor within its text.

@@ -4,7 +4,7 @@
 // a file opened under its own name, a damaged file, a session shown in
 // another window) and the loaded-sessions menu; Close Tab in its three
 // cases, Reopen Closed Tab, Delete with its answers and a save in flight;
-// the private tab at start-up.
+// twenty tabs in a narrow window; the private tab at start-up.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -17,6 +17,7 @@
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessioncontent.h"
+#include "tabs/sessiontabbar.h"
 #include "layouttestsupport.h"
 #include "sessiontabtestsupport.h"
 #include "testhelper.h"
@@ -33,9 +34,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 
 class MainWindowTestAccess
@@ -584,6 +587,59 @@ private slots:
         waitForPendingSaves();
         QVERIFY(!QFile::exists(path));
         QCOMPARE(window->currentSession()->historySize(), 0);
+    }
+
+    // ---- many tabs ---------------------------------------------------------------------------------
+
+    // Twenty new tabs in a 600 px window: the tab row scrolls, so the window
+    // keeps its width within the screen, asks for no more minimum width than
+    // with two tabs, and shows the current tab with its close button; after
+    // the tabs close, the row stops scrolling.
+    void manyTabsKeepTheWindowOnScreen()
+    {
+        // Without a keypad, whose buttons alone are wider than 600 px.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->setKeypadVisible(false);
+        settle();
+        window->resize(600, 400);
+        settle();
+        QCOMPARE(window->width(), 600);
+        const QRect screen = window->screen()->availableGeometry();
+        enter(window, QStringLiteral("1+1"));
+        window->openNewSessionTab();
+        settle();
+        const int minimumWithTwo = window->minimumSizeHint().width();
+        for (int i = 2; i < 20; ++i) {
+            enter(window, QStringLiteral("%1+1").arg(i));
+            window->openNewSessionTab();
+        }
+        settle();
+        ResultDisplay *d = window->currentDisplay();
+        QCOMPARE(window->paneSessionNames(d).size(), 20);
+        QCOMPARE(window->width(), 600);
+        QVERIFY(screen.contains(window->geometry()));
+        QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
+
+        SessionTabBar *bar = window->paneTabBar(d);
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY(!bar->visibleScrollButtons().isEmpty());
+        const int current = bar->currentIndex();
+        QCOMPARE(bar->tabText(current), window->currentSession()->name);
+        QVERIFY(bar->rect().contains(bar->tabRect(current)));
+        auto *close = qobject_cast<QToolButton *>(bar->tabButton(current, QTabBar::RightSide));
+        QVERIFY(close && close->isVisible());
+        QCOMPARE(bar->childAt(close->geometry().center()), close);
+        QVERIFY(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+
+        // Closing all but three tabs: the row fits again.
+        for (int i = 0; i < 17; ++i)
+            window->closeCurrentSession();
+        settle();
+        QCOMPARE(window->paneSessionNames(d).size(), 3);
+        QVERIFY(bar->visibleScrollButtons().isEmpty());
+        QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
+        QCOMPARE(window->width(), 600);
     }
 
     // ---- the private tab at start-up --------------------------------------------------------------

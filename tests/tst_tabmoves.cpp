@@ -117,27 +117,6 @@ int holders(const QString &name)
     return n;
 }
 
-// Answers a session-name dialog with name (an empty name: Cancel); the title
-// and proposal it showed are recorded.
-ModalDriver::Handler answerName(const QString &name, QStringList *seen = nullptr)
-{
-    return [name, seen](QWidget *w) {
-        auto *dialog = qobject_cast<QInputDialog *>(w);
-        if (!dialog) {
-            w->close();
-            return;
-        }
-        if (seen)
-            seen->append(dialog->windowTitle() + u'|' + dialog->textValue());
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setTextValue(name);
-        dialog->accept();
-    };
-}
-
 // The texts of a menu's entries ("-" for a separator, ">" before a sub-menu).
 QStringList entriesOf(const QMenu *menu)
 {

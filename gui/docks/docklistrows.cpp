@@ -35,14 +35,18 @@ bool containsIgnoringCase(const QString &text, const QString &search)
 
 // ---- constants ---------------------------------------------------------------------------------
 
-bool constantPasses(const Constants::Constant &constant, const ConstantFilter &filter)
+bool constantPasses(const Constants::Constant &constant, const ConstantFilter &filter,
+                    const QStringList &symbolSpellings)
 {
     if (filter.domain != filter.all && filter.domain != constant.domainName)
         return false;
     if (filter.subdomain != filter.all && filter.subdomain != constant.subdomainName)
         return false;
-    return filter.search.isEmpty() || containsIgnoringCase(constant.name, filter.search) ||
-           containsIgnoringCase(constantUnitText(constant), filter.search);
+    if (filter.search.isEmpty() || containsIgnoringCase(constant.name, filter.search) ||
+        containsIgnoringCase(constantUnitText(constant), filter.search))
+        return true;
+    return std::any_of(symbolSpellings.cbegin(), symbolSpellings.cend(),
+                       [&filter](const QString &spelling) { return spelling.contains(filter.search); });
 }
 
 QString constantValueText(const Constants::Constant &constant, QChar radix)
