@@ -137,13 +137,17 @@ private slots:
         s->colorSchemeName = QStringLiteral("One Dark");
         MainWindow *window = startRestoredWindow(60000);
         QVERIFY(!window->isRestoring());
+        // Without a keypad, whose buttons alone are wider than 640 px.
+        window->setKeypadVisible(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(200);
         for (int i = 2; i <= 16; ++i)
             MainWindowTestAccess::addTab(window, QStringLiteral("Session-%1").arg(i));
         window->showSessionByName(window->currentDisplay(), QStringLiteral("Session-16"));
-        window->resize(640, 420);
-        window->move(40, 40);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->resize(640, 420);
+        window->move(40, 40);
         window->activateWindow();
         window->setActivePane(window->currentDisplay(), window->currentEditor(), true);
         QTest::qWait(500);
