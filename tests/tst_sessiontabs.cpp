@@ -507,7 +507,10 @@ private slots:
         window->showSessionByName(d, QStringLiteral("Regular"));
         window->closeCurrentSession();
         window->showSessionByName(d, QStringLiteral("Secret"));
+        // Its calculations are lost: the user agrees first.
+        ModalDriver agree({answerBox(nullptr, QMessageBox::Close)});
         window->closeCurrentSession();
+        QVERIFY(agree.done());
         // The private session is gone with its tab.
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Secret")));
         QCOMPARE(window->closedTabs().size(), 1);
@@ -515,6 +518,58 @@ private slots:
         QCOMPARE(window->currentSession()->name, QStringLiteral("Regular"));
         window->restoreClosedSessionTab();
         QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
+    }
+
+    // A private tab that holds calculations closes only when the user
+    // agrees; one without calculations, and a regular tab, close at once.
+    void closePrivateTabAsks_data()
+    {
+        QTest::addColumn<bool>("isPrivate");
+        QTest::addColumn<bool>("withCalculation");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("private with a calculation, Cancel") << true << true << "cancel" << false;
+        QTest::newRow("private with a calculation, Escape") << true << true << "escape" << false;
+        QTest::newRow("private with a calculation, Close") << true << true << "close" << true;
+        QTest::newRow("private without calculations") << true << false << "" << true;
+        QTest::newRow("regular with a calculation") << false << true << "" << true;
+    }
+
+    void closePrivateTabAsks()
+    {
+        QFETCH(bool, isPrivate);
+        QFETCH(bool, withCalculation);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        ResultDisplay *d = window->currentDisplay();
+        Session *s = Access::addSession(window, QStringLiteral("Notes"), isPrivate);
+        if (withCalculation)
+            s->addHistoryEntry(entryOf(QStringLiteral("6*7"), 42));
+        Access::setTabs(window, d, {"Untitled-1", "Notes"});
+        window->showSessionByName(d, QStringLiteral("Notes"));
+
+        QStringList seen;
+        ModalDriver driver({[&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            seen.append(box->windowTitle() + u'|' + box->text());
+            if (answer == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(answer == QLatin1String("close") ? QMessageBox::Close : QMessageBox::Cancel)->click();
+        }});
+        window->action(QStringLiteral("sessionClose"))->trigger();
+        settle();
+        const QStringList asked =
+            answer.isEmpty() ? QStringList()
+                             : QStringList{QStringLiteral("Close Private Session|Close the private session \"Notes\"? "
+                                                          "Its calculations cannot be recovered.")};
+        QCOMPARE(seen, asked);
+        QCOMPARE(driver.done(), !answer.isEmpty());
+        QCOMPARE(window->paneSessionNames(d).contains(QStringLiteral("Notes")), !closed);
+        QCOMPARE(window->currentSession()->name, closed ? QStringLiteral("Untitled-1") : QStringLiteral("Notes"));
+        if (!closed)
+            QCOMPARE(window->currentSession()->historySize(), 1);
     }
 
     // ---- delete ------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
+#include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
@@ -863,6 +864,15 @@ void MainWindow::forgetSession(const QString &name)
 void MainWindow::closeCurrentPane()
 {
     if (!display || !editor || !session)
+        return;
+    // Private sessions with calculations close only when the user agrees.
+    QList<Session *> closing;
+    for (const QString &name : paneSessionNames(display))
+        closing.append(sessions.value(name));
+    if (!closing.contains(session))
+        closing.append(session);
+    const ResultDisplay *asked = display;
+    if (!confirmPrivateSessionsClose(this, closing) || display != asked || !session)
         return;
     captureEditorText();
     QWidget *pane = paneWidget(display);

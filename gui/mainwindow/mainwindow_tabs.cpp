@@ -22,6 +22,7 @@
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
+#include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
@@ -424,6 +425,10 @@ void MainWindow::removeSessionFileSafely(const QString &name)
 void MainWindow::closeCurrentSession()
 {
     if (!session)
+        return;
+    // A private session's calculations go with it: the user agrees first.
+    Session *asked = session;
+    if (!confirmPrivateSessionsClose(this, {asked}) || session != asked)
         return;
     const QString name = session->name;
     const QStringList names = paneSessionNames(display);

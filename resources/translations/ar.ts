@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>تعذّر فتح صفحة الويب: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>إغلاق الجلسة الخاصة</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>إغلاق الجلسة الخاصة &quot;%1&quot;؟ لا يمكن استعادة حساباتها.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

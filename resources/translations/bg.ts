@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>Уеб страницата не може да бъде отворена: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Затваряне на частната сесия</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Затваряне на частната сесия „%1“? Изчисленията в нея не могат да бъдат възстановени.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>ওয়েব পৃষ্ঠা খোলা যায়নি: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>ব্যক্তিগত সেশন বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>ব্যক্তিগত সেশন &quot;%1&quot; বন্ধ করবেন? এর গণনাগুলো আর ফিরিয়ে আনা যাবে না।</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

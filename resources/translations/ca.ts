@@ -5421,6 +5421,14 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Could not open the web page: %1</source>
         <translation>No s&apos;ha pogut obrir la pàgina web: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Tanca la sessió privada</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Voleu tancar la sessió privada &quot;%1&quot;? Els seus càlculs no es podran recuperar.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Webovou stránku nelze otevřít: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Zavřít soukromou relaci</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Zavřít soukromou relaci „%1“? Její výpočty nelze obnovit.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Could not open the web page: %1</source>
         <translation>Kunne ikke åbne websiden: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Luk privat session</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Luk den private session &quot;%1&quot;? Dens beregninger kan ikke gendannes.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

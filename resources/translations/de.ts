@@ -5421,6 +5421,14 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>Could not open the web page: %1</source>
         <translation>Die Webseite konnte nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Private Sitzung schließen</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Die private Sitzung „%1“ schließen? Ihre Berechnungen können nicht wiederhergestellt werden.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα της ιστοσελίδας: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Κλείσιμο ιδιωτικής συνεδρίας</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Κλείσιμο της ιδιωτικής συνεδρίας «%1»; Οι υπολογισμοί της δεν μπορούν να ανακτηθούν.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

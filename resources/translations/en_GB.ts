@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Could not open the web page: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Close Private Session</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

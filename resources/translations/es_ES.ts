@@ -5421,6 +5421,14 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Could not open the web page: %1</source>
         <translation>No se ha podido abrir la página web: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Cerrar sesión privada</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>¿Cerrar la sesión privada &quot;%1&quot;? Sus cálculos no se podrán recuperar.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

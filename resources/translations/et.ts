@@ -5421,6 +5421,14 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Veebilehte ei saanud avada: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Sulge privaatne seanss</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Kas sulgeda privaatne seanss „%1“? Selle arvutusi ei saa taastada.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Ezin izan da web-orria ireki: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Itxi saio pribatua</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>«%1» saio pribatua itxi? Haren kalkuluak ezin izango dira berreskuratu.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

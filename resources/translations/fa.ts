@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>باز کردن صفحه وب ممکن نشد: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>بستن نشست خصوصی</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>نشست خصوصی &quot;%1&quot; بسته شود؟ محاسبات آن قابل بازیابی نیستند.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

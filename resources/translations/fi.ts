@@ -5421,6 +5421,14 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Could not open the web page: %1</source>
         <translation>Verkkosivua ei voitu avata: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Sulje yksityinen istunto</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Suljetaanko yksityinen istunto ”%1”? Sen laskutoimituksia ei voi palauttaa.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Could not open the web page: %1</source>
         <translation>Impossible d&apos;ouvrir la page web : %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Fermer la session privée</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Fermer la session privée « %1 » ? Ses calculs ne pourront pas être récupérés.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

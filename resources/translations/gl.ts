@@ -5421,6 +5421,14 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Could not open the web page: %1</source>
         <translation>Non se puido abrir a páxina web: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Pechar a sesión privada</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Pechar a sesión privada &quot;%1&quot;? Os seus cálculos non se poderán recuperar.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>לא ניתן היה לפתוח את דף האינטרנט: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>סגירת הפעלה פרטית</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>לסגור את ההפעלה הפרטית &quot;%1&quot;? לא ניתן יהיה לשחזר את החישובים שלה.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>वेब पेज नहीं खोला जा सका: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>निजी सत्र बंद करें</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>निजी सत्र &quot;%1&quot; बंद करें? इसकी गणनाएँ वापस नहीं लाई जा सकतीं।</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Could not open the web page: %1</source>
         <translation>Nem sikerült megnyitni a weboldalt: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Privát munkamenet bezárása</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Bezárja a(z) &quot;%1&quot; privát munkamenetet? A számításai nem állíthatók vissza.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

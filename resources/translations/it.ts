@@ -5421,6 +5421,14 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>Could not open the web page: %1</source>
         <translation>Impossibile aprire la pagina web: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Chiudi sessione privata</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Chiudere la sessione privata &quot;%1&quot;? I suoi calcoli non potranno essere recuperati.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>Web ページを開けませんでした: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>プライベートセッションを閉じる</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>プライベートセッション &quot;%1&quot; を閉じますか? その計算は復元できません。</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>웹 페이지를 열 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>비공개 세션 닫기</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>비공개 세션 &quot;%1&quot;을(를) 닫으시겠습니까? 계산 내용은 복구할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

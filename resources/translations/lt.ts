@@ -5421,6 +5421,14 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Nepavyko atverti tinklalapio: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Uždaryti privačią sesiją</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Uždaryti privačią sesiją &quot;%1&quot;? Jos skaičiavimų nebus galima atkurti.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>Could not open the web page: %1</source>
         <translation>Neizdevās atvērt tīmekļa lapu: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Aizvērt privāto sesiju</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Vai aizvērt privāto sesiju &quot;%1&quot;? Tās aprēķinus nevarēs atjaunot.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Tidak dapat membuka halaman web: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Tutup Sesi Peribadi</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Tutup sesi peribadi &quot;%1&quot;? Pengiraannya tidak dapat dipulihkan.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Kunne ikke åpne nettsiden: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Lukk privat økt</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Lukke den private økten &quot;%1&quot;? Beregningene i den kan ikke gjenopprettes.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Kan de webpagina niet openen: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Privésessie sluiten</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Privésessie &quot;%1&quot; sluiten? De berekeningen ervan kunnen niet worden hersteld.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

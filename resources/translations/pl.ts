@@ -5421,6 +5421,14 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Nie można otworzyć strony internetowej: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Zamknij sesję prywatną</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Zamknąć sesję prywatną &quot;%1&quot;? Jej obliczeń nie będzie można odzyskać.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

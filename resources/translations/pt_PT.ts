@@ -5421,6 +5421,14 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>Could not open the web page: %1</source>
         <translation>Não foi possível abrir a página web: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Fechar sessão privada</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Fechar a sessão privada &quot;%1&quot;? Os respetivos cálculos não poderão ser recuperados.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

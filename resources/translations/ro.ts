@@ -5421,6 +5421,14 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Could not open the web page: %1</source>
         <translation>Nu s-a putut deschide pagina web: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Închide sesiunea privată</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Închideți sesiunea privată &quot;%1&quot;? Calculele acesteia nu vor mai putea fi recuperate.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>Не удалось открыть веб-страницу: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Закрыть приватный сеанс</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Закрыть приватный сеанс &quot;%1&quot;? Его вычисления нельзя будет восстановить.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Could not open the web page: %1</source>
         <translation>Webovú stránku sa nepodarilo otvoriť: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Zavrieť súkromnú reláciu</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Zavrieť súkromnú reláciu &quot;%1&quot;? Jej výpočty nebude možné obnoviť.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

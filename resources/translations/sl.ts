@@ -5421,6 +5421,14 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>Could not open the web page: %1</source>
         <translation>Spletne strani ni bilo mogoče odpreti: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Zapri zasebno sejo</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Želite zapreti zasebno sejo &quot;%1&quot;? Njenih izračunov ne bo mogoče obnoviti.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>Could not open the web page: %1</source>
         <translation>Kunde inte öppna webbsidan: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Stäng privat session</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Stäng den privata sessionen &quot;%1&quot;? Dess beräkningar kan inte återställas.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>Could not open the web page: %1</source>
         <translation>Haikuweza kufungua ukurasa wa wavuti: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Funga Kipindi cha Binafsi</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Ufunge kipindi cha binafsi &quot;%1&quot;? Hesabu zake haziwezi kurejeshwa.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

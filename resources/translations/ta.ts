@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>இணையப் பக்கத்தைத் திறக்க முடியவில்லை: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>தனிப்பட்ட அமர்வை மூடு</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>&quot;%1&quot; தனிப்பட்ட அமர்வை மூடவா? அதன் கணக்கீடுகளை மீட்டெடுக்க முடியாது.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

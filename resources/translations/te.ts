@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>వెబ్ పేజీని తెరవలేకపోయింది: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>ప్రైవేట్ సెషన్‌ను మూసివేయి</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>&quot;%1&quot; ప్రైవేట్ సెషన్‌ను మూసివేయాలా? దాని గణనలను తిరిగి పొందలేరు.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>ไม่สามารถเปิดหน้าเว็บ: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>ปิดเซสชันส่วนตัว</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>ปิดเซสชันส่วนตัว &quot;%1&quot; หรือไม่? การคำนวณในเซสชันนี้จะกู้คืนไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

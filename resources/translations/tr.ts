@@ -5421,6 +5421,14 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Could not open the web page: %1</source>
         <translation>Web sayfası açılamadı: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Gizli Oturumu Kapat</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>&quot;%1&quot; gizli oturumu kapatılsın mı? Hesaplamaları geri getirilemez.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>Не вдалося відкрити вебсторінку: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Закрити приватний сеанс</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Закрити приватний сеанс &quot;%1&quot;? Його обчислення не можна буде відновити.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Could not open the web page: %1</source>
         <translation>Veb-sahifani ochib boʻlmadi: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Shaxsiy seansni yopish</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>&quot;%1&quot; shaxsiy seansi yopilsinmi? Undagi hisoblarni tiklab boʻlmaydi.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Could not open the web page: %1</source>
         <translation>Không thể mở trang web: %1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Đóng phiên riêng tư</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Đóng phiên riêng tư &quot;%1&quot;? Các phép tính của phiên này sẽ không thể khôi phục.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>无法打开网页：%1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>关闭私密会话</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>关闭私密会话“%1”？其中的计算将无法恢复。</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5421,6 +5421,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not open the web page: %1</source>
         <translation>無法開啟網頁：%1</translation>
     </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>關閉私密工作階段</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>關閉私密工作階段「%1」？其中的計算將無法復原。</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
