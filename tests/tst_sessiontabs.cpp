@@ -16,6 +16,7 @@
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessioncontent.h"
+#include "tabs/sessiontabbar.h"
 #include "layouttestsupport.h"
 #include "sessiontabtestsupport.h"
 #include "testhelper.h"
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 
 class MainWindowTestAccess
@@ -518,6 +520,76 @@ private slots:
         QCOMPARE(window->currentSession()->name, QStringLiteral("Regular"));
         window->restoreClosedSessionTab();
         QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
+    }
+
+    // The close button of a tab closes that tab as Close Tab does, and leaves
+    // the record that reopens a regular one; a private tab with calculations
+    // asks first. (The only tab of the only pane has no tab row, so no close
+    // button: Close Tab alone reaches that case.)
+    void closeByTabButton_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("one of several tabs, not the current one") << "tabs" << "gamma";
+        QTest::newRow("last tab of a split pane") << "split" << "Untitled-1";
+        QTest::newRow("a private tab with a calculation") << "private" << "Untitled-1";
+    }
+
+    void closeByTabButton()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, shownAfter);
+        ResultDisplay *d = window->currentDisplay();
+        QString closing = QStringLiteral("Beta");
+        if (layout == QLatin1String("tabs")) {
+            for (const QString &name : {QStringLiteral("Beta"), QStringLiteral("gamma")})
+                Access::addSession(window, name)->addHistoryEntry(entryOf(name + QStringLiteral("+1"), 1));
+            Access::setTabs(window, d, {"Untitled-1", "Beta", "gamma"});
+            enter(window, QStringLiteral("2+3"));
+        } else if (layout == QLatin1String("split")) {
+            window->splitActivePane(Qt::Horizontal, true);
+            d = window->currentDisplay();
+            closing = window->currentSession()->name;
+            enter(window, QStringLiteral("2+3"));
+        } else {
+            window->showNewPrivateSession();
+            closing = window->currentSession()->name;
+            QVERIFY(window->currentSession()->isPrivate);
+            enter(window, QStringLiteral("2+3"));
+        }
+        settle();
+        const int before = int(window->paneSessionNames(d).indexOf(closing));
+        QVERIFY(before >= 0);
+
+        // The pointer over the tab shows its button; a click on it closes the tab.
+        SessionTabBar *bar = window->paneTabBar(d);
+        QVERIFY(bar && bar->isVisible());
+        bar->updateHoveredTab(bar->tabRect(before).center());
+        auto *button = qobject_cast<QToolButton *>(bar->tabButton(before, QTabBar::RightSide));
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QStringList asked;
+        ModalDriver driver({answerBox(&asked, QMessageBox::Close)});
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!window->paneSessionNames(window->currentDisplay()).contains(closing));
+        QCOMPARE(asked.size(), layout == QLatin1String("private") ? 1 : 0);
+        settle();
+        QCOMPARE(window->paneDisplays().size(), 1);
+        QCOMPARE(window->currentSession()->name, shownAfter);
+        if (layout == QLatin1String("private")) {
+            // Nothing to reopen: a private session is gone when closed.
+            QVERIFY(window->closedTabs().isEmpty());
+            QVERIFY(!window->sessionTable().contains(closing));
+            return;
+        }
+        QCOMPARE(window->closedTabs().size(), 1);
+        QCOMPARE(window->closedTabs().first().name, closing);
+
+        // Reopen Closed Tab brings it back with its calculations.
+        window->action(QStringLiteral("sessionReopen"))->trigger();
+        QTRY_COMPARE(window->currentSession()->name, closing);
+        QVERIFY(window->currentSession()->historySize() > 0);
+        QVERIFY(window->closedTabs().isEmpty());
     }
 
     // A private tab that holds calculations closes only when the user

@@ -170,6 +170,18 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
         saveSessionLayout(false, false);
     });
     bar->windowProvider = [this] { return this; };
+    // A tab's close button closes that tab as Close Tab does, once the
+    // click has ended.
+    bar->onTabCloseRequested = [this, d, e](const QString &sessionName) {
+        QTimer::singleShot(0, this, [this, d, e, sessionName] {
+            if (!d || !e || !paneTabBars.contains(d))
+                return;
+            setActivePane(d, e, true);
+            showSessionByName(d, sessionName);
+            if (display == d && session && session->name == sessionName)
+                closeCurrentSession();
+        });
+    };
     // A double click renames the tab's session, the context menu acts on
     // it; drops move tabs here, and a drag nobody took opens a window.
     connect(bar, &QTabBar::tabBarDoubleClicked, this, [this, d, e, bar](int index) {
