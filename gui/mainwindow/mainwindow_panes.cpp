@@ -10,6 +10,7 @@
 // The signal wiring of the panes is in mainwindow_panewiring.cpp.
 #include "mainwindow.h"
 
+#include "appearance/panecolors.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
@@ -142,9 +143,8 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     paneLayout->addWidget(row, 0);
     paneLayout->addWidget(content, 1);
 
-    // The landed pane colours: the display and the editor in the scheme's roles.
-    paneDisplay->rehighlight();
-    paneEditorWidget->rehighlight();
+    // The display and the editor in the window's theme, however the pane is made.
+    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(settings), settings->toolTipAppearance);
 
     paneTree.registerPane(paneDisplay, bar);
 
