@@ -223,6 +223,10 @@ void MainWindow::deleteUserFunctions()
 void MainWindow::insertWithoutCompletion(const QString &text, bool verbatim)
 {
     Q_ASSERT(editor);
+    // The editor takes the keyboard: no dock list or search field that was
+    // pressed keeps or takes back the focus after an insert.
+    setFocusCycleTarget(nullptr);
+    setFocusedDockInput(nullptr);
     const bool completion = editor->isAutoCompletionEnabled();
     editor->setAutoCompletionEnabled(false);
     if (verbatim)
