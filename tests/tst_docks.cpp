@@ -9,7 +9,9 @@
 // saveWindowState into a new window; and the sizing: the resize guard's
 // memory, dock widths put back, a lone bottom dock at its minimum height.
 // A definition deleted or edited in a list dock reaches the session file
-// through the deferred save, with no further calculation.
+// through the deferred save, with no further calculation. A dock opened
+// after calculations shows the current result; an insert from a dock leaves
+// the keyboard in the editor, typing on where the insert ended.
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
@@ -423,6 +425,63 @@ private slots:
         QVERIFY(w->currentEvaluator() != before);
         QCOMPARE(history->listWidget()->count(), 0);
         QCOMPARE(variables->evaluator(), w->currentEvaluator());
+    }
+
+    // A dock opened after calculations shows where the session stands: the
+    // bit field the last result (or the preview of what the editor holds),
+    // the history its entries, the variables the session's definitions;
+    // also a dock that was closed while the calculations ran.
+    void lateDockShowsTheCurrentResult_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("viewAction");
+        QTest::addColumn<bool>("closedMeanwhile");
+        QTest::addColumn<QString>("pending");
+        const int bits = int(DockRow::Bitfield);
+        const int history = int(DockRow::History);
+        const int variables = int(DockRow::Variables);
+        QTest::newRow("bit field, first opened") << bits << "viewBitfield" << false << "";
+        QTest::newRow("bit field, opened again") << bits << "viewBitfield" << true << "";
+        QTest::newRow("bit field, an expression in the editor") << bits << "viewBitfield" << false << "6+1";
+        QTest::newRow("history, first opened") << history << "viewHistory" << false << "";
+        QTest::newRow("history, opened again") << history << "viewHistory" << true << "";
+        QTest::newRow("variables, first opened") << variables << "viewVariables" << false << "";
+        QTest::newRow("variables, opened again") << variables << "viewVariables" << true << "";
+    }
+
+    void lateDockShowsTheCurrentResult()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, viewAction);
+        QFETCH(bool, closedMeanwhile);
+        QFETCH(QString, pending);
+        MainWindow *w = newWindow();
+        QAction *view = w->action(viewAction);
+        QVERIFY(view);
+        if (closedMeanwhile) {
+            view->trigger();
+            QVERIFY(w->dockOf(DockRow(row))->isVisible());
+            view->trigger();
+            QVERIFY(w->dockOf(DockRow(row))->isHidden());
+        }
+        enter(w, QStringLiteral("x=5"));
+        enter(w, QStringLiteral("255"));
+        if (!pending.isEmpty())
+            w->currentEditor()->insert(pending);
+        QTest::qWait(0);
+
+        view->trigger();
+        QDockWidget *dock = w->dockOf(DockRow(row));
+        QVERIFY(dock && dock->isVisible());
+        if (auto *field = qobject_cast<BitFieldWidget *>(dock->widget())) {
+            QTRY_COMPARE(field->value(), pending.isEmpty() ? std::uint64_t(255) : std::uint64_t(7));
+        } else if (auto *history = qobject_cast<HistoryWidget *>(dock->widget())) {
+            QTRY_COMPARE(history->listWidget()->count(), 2);
+        } else {
+            auto *list = qobject_cast<DefinitionListWidget *>(dock->widget());
+            QVERIFY(list);
+            QTRY_VERIFY(!list->treeWidget()->findItems(QStringLiteral("x"), Qt::MatchExactly).isEmpty());
+        }
     }
 
     // After an insert from any dock, the keyboard is the editor's, with the

@@ -228,8 +228,18 @@ void MainWindow::createHistoryDock(bool takeFocus)
 
 void MainWindow::createBitfieldDock()
 {
-    if (showExistingDock(DockRow::Bitfield, false))
+    // Shown again or made now, the bit field starts from the current value:
+    // the editor's preview, or else the last result.
+    auto showCurrentValue = [this] {
+        if (editor && !editor->text().trimmed().isEmpty())
+            editor->refreshAutoCalc();
+        else if (session && session->historySize() > 0)
+            bitField->updateBits(session->historyEntry(session->historySize() - 1).result());
+    };
+    if (showExistingDock(DockRow::Bitfield, false)) {
+        showCurrentValue();
         return;
+    }
     auto *dock = newGenericDock<BitFieldWidget>(this, DockRow::Bitfield, QT_TRANSLATE_NOOP("MainWindow", "Bitfield"));
     // The bit field may be narrower than the other docks.
     dock->setMinimumSize(0, 0);
@@ -241,6 +251,7 @@ void MainWindow::createBitfieldDock()
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     connect(bitField, &BitFieldWidget::bitsChanged, this, &MainWindow::handleBitsChanged);
     settings->bitfieldVisible = true;
+    showCurrentValue();
 }
 
 void MainWindow::setFormulaBookDockVisible(bool visible, bool takeFocus)
