@@ -23,9 +23,12 @@
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
+#include "tabs/tearoffplacement.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 
 #include <algorithm>
@@ -265,10 +268,17 @@ MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &nam
     auto *torn = new MainWindow(false);
     settings->sessionLayoutJson = heldLayout;
     torn->setAttribute(Qt::WA_DeleteOnClose);
+    // At the drop point, not at the saved place its construction restored
+    // (which would put it over this window): the pending restores are dropped.
+    ++torn->geometryRestoreGeneration;
     torn->show();
     // Its top-left corner a quarter of its width left of the pointer and
-    // 18 pixels above it.
-    torn->move(globalPos.x() - torn->width() / 4, globalPos.y() - 18);
+    // 18 pixels above it, kept on the screen under the pointer.
+    QScreen *screen = QGuiApplication::screenAt(globalPos);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    torn->move(tornOffWindowPosition(globalPos, torn->frameGeometry().size(),
+                                     screen ? screen->availableGeometry() : QRect()));
 
     Session *original = sessions.value(name);
     if (!original)
