@@ -3,8 +3,10 @@
 // and naming over every window and file; the Open Session dialog (its list,
 // a file opened under its own name, a damaged file, a session shown in
 // another window) and the loaded-sessions menu; Close Tab in its three
-// cases, Reopen Closed Tab, Delete with its answers and a save in flight;
-// the private tab at start-up.
+// cases, also by a tab's close button, the question before a private tab
+// with calculations closes, Reopen Closed Tab (also after Close Pane),
+// Delete with its answers and a save in flight; Ctrl+Tab and Ctrl+Shift+Tab
+// where no binding takes them; the private tab at start-up.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -73,6 +75,15 @@ QJsonObject sessionBody(const QString &name, const QStringList &expressions = {}
     QJsonObject body;
     s.serialize(body);
     return body;
+}
+
+// The expressions of a session's history, oldest first.
+QStringList expressionsOfSession(Session *s)
+{
+    QStringList out;
+    for (int i = 0; s && i < s->historySize(); ++i)
+        out.append(s->historyEntry(i).expression());
+    return out;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -644,6 +655,111 @@ private slots:
             QCOMPARE(window->currentSession()->historySize(), 1);
     }
 
+    // Close Pane leaves its sessions for Reopen Closed Tab, as closing their
+    // tabs does; a private one with calculations is asked about first.
+    void reopenAfterClosePane_data()
+    {
+        QTest::addColumn<bool>("onlyPane");
+        QTest::newRow("one pane of two") << false;
+        QTest::newRow("the only pane") << true;
+    }
+
+    void reopenAfterClosePane()
+    {
+        QFETCH(bool, onlyPane);
+        ResultDisplay *first = window->currentDisplay();
+        if (!onlyPane)
+            window->splitActivePane(Qt::Horizontal, true);
+        ResultDisplay *d = window->currentDisplay();
+        const QString shown = window->currentSession()->name;
+        enter(window, QStringLiteral("4+4"));
+        Access::addSession(window, QStringLiteral("Kept"))->addHistoryEntry(entryOf(QStringLiteral("5+5"), 10));
+        Access::addSession(window, QStringLiteral("Secret"), true)->addHistoryEntry(entryOf(QStringLiteral("1+2"), 3));
+        Access::setTabs(window, d, {shown, "Kept", "Secret"});
+        settle();
+
+        QStringList seen;
+        ModalDriver driver({answerBox(&seen, QMessageBox::Close)});
+        window->closeCurrentPane();
+        QVERIFY(driver.done());
+        QCOMPARE(seen.size(), 1);
+        settle();
+        QCOMPARE(window->paneDisplays().size(), 1);
+        QCOMPARE(window->currentDisplay(), first);
+        // The regular sessions are on the stack, the last tab on top; the
+        // private one is gone.
+        QStringList stacked;
+        for (const MainWindow::ClosedSessionTab &tab : window->closedTabs())
+            stacked.append(tab.name);
+        QCOMPARE(stacked, (QStringList{shown, "Kept"}));
+        QVERIFY(window->action(QStringLiteral("sessionReopen"))->isEnabled());
+
+        for (const QString &name : {QStringLiteral("Kept"), shown}) {
+            window->action(QStringLiteral("sessionReopen"))->trigger();
+            QTRY_COMPARE(window->currentSession()->name, name);
+            QVERIFY(window->paneSessionNames(first).contains(name));
+        }
+        QCOMPARE(expressionsOfSession(window->sessionTable().value(QStringLiteral("Kept"))), QStringList{"5+5"});
+        QCOMPARE(expressionsOfSession(window->sessionTable().value(shown)), QStringList{"4+4"});
+        QVERIFY(window->closedTabs().isEmpty());
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding
+    // takes them; Ctrl+PgDown still does; a binding of Ctrl+Tab wins.
+    void tabSwitchKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("boundTo");
+        QTest::addColumn<QString>("shown");
+        const int ctrl = int(Qt::ControlModifier);
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Tab: next") << int(Qt::Key_Tab) << ctrl << "" << "gamma";
+        QTest::newRow("Ctrl+Shift+Tab: previous") << int(Qt::Key_Backtab) << ctrlShift << "" << "alpha";
+        QTest::newRow("Ctrl+PgDown: next") << int(Qt::Key_PageDown) << ctrl << "" << "gamma";
+        QTest::newRow("Ctrl+Tab bound to the status bar") << int(Qt::Key_Tab) << ctrl << "viewStatusBar" << "Beta";
+        QTest::newRow("Ctrl+Shift+Tab bound to the status bar")
+            << int(Qt::Key_Backtab) << ctrlShift << "viewStatusBar" << "Beta";
+    }
+
+    void tabSwitchKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, boundTo);
+        QFETCH(QString, shown);
+        Settings *s = Settings::instance();
+        const auto overrides = s->keyBindingOverrides;
+        auto restore = qScopeGuard([&] {
+            s->keyBindingOverrides = overrides;
+            if (window)
+                window->applyKeyBindings();
+        });
+        if (!boundTo.isEmpty()) {
+            const QString text = key == Qt::Key_Tab ? QStringLiteral("Ctrl+Tab") : QStringLiteral("Ctrl+Shift+Tab");
+            s->keyBindingOverrides.insert(boundTo, QStringList{text});
+            window->applyKeyBindings();
+        }
+        ResultDisplay *d = window->currentDisplay();
+        const QStringList tabs{"alpha", "Beta", "gamma"};
+        for (const QString &name : tabs)
+            Access::addSession(window, name);
+        Access::setTabs(window, d, tabs);
+        window->showSessionByName(d, QStringLiteral("Beta"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->currentEditor()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window->currentEditor()));
+
+        const bool statusBarBefore = window->action(QStringLiteral("viewStatusBar"))->isChecked();
+        QTest::keyClick(window->currentEditor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        settle();
+        QCOMPARE(window->currentSession()->name, shown);
+        QCOMPARE(window->currentEditor()->text(), QString());
+        // A binding of the key runs its own command instead.
+        QCOMPARE(window->action(QStringLiteral("viewStatusBar"))->isChecked(), statusBarBefore != !boundTo.isEmpty());
+    }
+
     // ---- delete ------------------------------------------------------------------------------------
 
     void deleteAnswers_data()
@@ -676,7 +792,7 @@ private slots:
         }});
         window->deleteCurrentSession();
         QVERIFY(driver.done());
-        QCOMPARE(seen, QStringLiteral("Delete Session|Are you sure you want to delete this session?"));
+        QCOMPARE(seen, QStringLiteral("Delete Session|Delete the session \"Untitled-1\" and its file?"));
         QCOMPARE(QFile::exists(path), !deleted);
         QCOMPARE(window->currentSession()->historySize(), deleted ? 0 : 1);
         QCOMPARE(window->sessionTable().size(), 1);

@@ -8,10 +8,11 @@
 // while the target corrects its size. The faults kept away: a background
 // pane that loses its session to another window evaluates in its own
 // session; the only tab leaving a window leaves one object per file; a move
-// or clone onto a name another window holds is refused. Rename, clone and
-// privacy with their dialogs and refusals, a failed write of either file
-// changing nothing; the privacy entry in every window, the tab context menu,
-// and the requests of the displays and tab bars reaching their commands.
+// or clone onto a name another window holds is refused; a clone opens next
+// to its original. Rename, clone and privacy with their dialogs and
+// refusals, a failed write of either file changing nothing; the privacy
+// entry in every window, the tab context menu, and the requests of the
+// displays and tab bars reaching their commands.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -804,6 +805,31 @@ private slots:
         QCOMPARE(QFile::exists(sessionFilePath(proposal)), !isPrivate);
         if (!isPrivate)
             QCOMPARE(storedExpressions(sessionFilePath(proposal)), QStringList{"7+1"});
+    }
+
+    // A clone's tab opens right after its original's, regular or private.
+    void cloneOpensBesideOriginal_data()
+    {
+        QTest::addColumn<bool>("isPrivate");
+        QTest::newRow("regular") << false;
+        QTest::newRow("private") << true;
+    }
+
+    void cloneOpensBesideOriginal()
+    {
+        QFETCH(bool, isPrivate);
+        ResultDisplay *d = window->currentDisplay();
+        Access::addTab(window, d, QStringLiteral("Beta"), {QStringLiteral("1+2")}, isPrivate);
+        Access::addTab(window, d, QStringLiteral("Gamma"));
+        window->showSessionByName(d, QStringLiteral("Beta"));
+        ModalDriver driver({answerName(QStringLiteral("Copy"))});
+        window->showDuplicateSessionDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Copy"));
+        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Beta", "Copy", "Gamma"}));
+        SessionTabBar *bar = barOf(window, d);
+        QCOMPARE(bar->tabText(2), QStringLiteral("Copy"));
+        QCOMPARE(bar->currentIndex(), 2);
     }
 
     // A name another window holds is refused (asked again); a write that

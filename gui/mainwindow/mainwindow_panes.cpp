@@ -908,6 +908,12 @@ void MainWindow::closeCurrentPane()
         }
     };
 
+    // Reopen Closed Tab brings the pane's sessions back, the last tab first.
+    auto rememberPaneSessions = [this, &names] {
+        for (const QString &name : std::as_const(names))
+            rememberClosedSessionTab(display, name);
+    };
+
     const QList<ResultDisplay *> panes = paneDisplays();
     if (panes.size() > 1) {
         ResultDisplay *next = neighbourPane(panes, display);
@@ -915,6 +921,7 @@ void MainWindow::closeCurrentPane()
         Session *nextSession = next ? sessions.value(paneShownSession.value(next)) : nullptr;
         if (!nextEditor || !nextSession)
             return;
+        rememberPaneSessions();
         unregisterPane(display);
         takeOverActivePane(next, nextEditor);
         deleteLaterSafely(pane);
@@ -929,6 +936,7 @@ void MainWindow::closeCurrentPane()
     }
 
     // The only pane stays, with a fresh untitled session in place of all.
+    rememberPaneSessions();
     Session *fresh = createNewSession(true);
     const QString newName = fresh ? fresh->name : QString();
     paneTabNames.insert(display, newName.isEmpty() ? QStringList() : QStringList{newName});

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>সেশন মুছুন</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>আপনি কি নিশ্চিত যে এই সেশনটি মুছতে চান?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>সেশনের নাম পরিবর্তন</translation>
     </message>
@@ -5315,6 +5311,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>সেশন ফাইল %1 পড়া যায়নি: %2; এটি অপরিবর্তিত রাখা হয়েছে</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>&quot;%1&quot; সেশন এবং এর ফাইল মুছবেন?</translation>
     </message>
 </context>
 <context>

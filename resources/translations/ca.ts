@@ -4901,10 +4901,6 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <translation>Suprimeix la sessió</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Segur que voleu suprimir aquesta sessió?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Canvia el nom de la sessió</translation>
     </message>
@@ -5315,6 +5311,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>No s&apos;ha pogut llegir el fitxer de sessió %1: %2; s&apos;ha deixat sense canvis</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Voleu suprimir la sessió &quot;%1&quot; i el seu fitxer?</translation>
     </message>
 </context>
 <context>

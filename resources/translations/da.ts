@@ -4901,10 +4901,6 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <translation>Slet session</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Er du sikker på, at du vil slette denne session?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Omdøb session</translation>
     </message>
@@ -5315,6 +5311,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunne ikke læse sessionsfilen %1: %2; den er ikke blevet ændret</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Slet sessionen &quot;%1&quot; og dens fil?</translation>
     </message>
 </context>
 <context>

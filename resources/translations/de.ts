@@ -4901,10 +4901,6 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <translation>Sitzung löschen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Möchten Sie diese Sitzung wirklich löschen?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Sitzung umbenennen</translation>
     </message>
@@ -5315,6 +5311,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Die Sitzungsdatei %1 konnte nicht gelesen werden: %2; sie wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Die Sitzung „%1“ und ihre Datei löschen?</translation>
     </message>
 </context>
 <context>

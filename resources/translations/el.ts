@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Διαγραφή συνεδρίας</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Θέλετε σίγουρα να διαγράψετε αυτή τη συνεδρία;</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Μετονομασία συνεδρίας</translation>
     </message>
@@ -5315,6 +5311,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου συνεδρίας %1: %2· παρέμεινε αμετάβλητο</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Διαγραφή της συνεδρίας «%1» και του αρχείου της;</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <translation>Delete Session</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Are you sure you want to delete this session?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Rename Session</translation>
     </message>
@@ -5315,6 +5311,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Could not read session file %1: %2; it was left unchanged</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Delete the session &quot;%1&quot; and its file?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <translation>Kustuta seanss</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Kas soovite kindlasti selle seansi kustutada?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Nimeta seanss ümber</translation>
     </message>
@@ -5315,6 +5311,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Seansifaili %1 ei saanud lugeda: %2; see jäeti muutmata</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Kas kustutada seanss „%1“ ja selle fail?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <translation>Ezabatu saioa</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Ziur zaude saio hau ezabatu nahi duzula?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Berrizendatu saioa</translation>
     </message>
@@ -5315,6 +5311,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Ezin izan da %1 saio-fitxategia irakurri: %2; ez da aldatu</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>«%1» saioa eta haren fitxategia ezabatu?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <translation>Poista istunto</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Haluatko varmasti poistaa tämän istunnon?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Nimeä istunto uudelleen</translation>
     </message>
@@ -5315,6 +5311,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Istuntotiedostoa %1 ei voitu lukea: %2; se jätettiin ennalleen</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Poistetaanko istunto ”%1” ja sen tiedosto?</translation>
     </message>
 </context>
 <context>

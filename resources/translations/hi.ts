@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>सत्र हटाएँ</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>क्या आप वाकई यह सत्र हटाना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>सत्र का नाम बदलें</translation>
     </message>
@@ -5315,6 +5311,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>सत्र फ़ाइल %1 पढ़ी नहीं जा सकी: %2; इसे अपरिवर्तित छोड़ दिया गया</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>सत्र &quot;%1&quot; और उसकी फ़ाइल हटाएँ?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <translation>Munkamenet törlése</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Biztosan törli ezt a munkamenetet?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Munkamenet átnevezése</translation>
     </message>
@@ -5315,6 +5311,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nem sikerült beolvasni a(z) %1 munkamenetfájlt: %2; változatlanul maradt</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Törli a(z) &quot;%1&quot; munkamenetet és a fájlját?</translation>
     </message>
 </context>
 <context>

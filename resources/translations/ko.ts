@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>세션 삭제</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>이 세션을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>세션 이름 바꾸기</translation>
     </message>
@@ -5315,6 +5311,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>세션 파일 %1을(를) 읽을 수 없습니다: %2. 파일은 변경되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>세션 &quot;%1&quot; 및 해당 파일을 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>

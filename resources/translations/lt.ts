@@ -4901,10 +4901,6 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <translation>Pašalinti sesiją</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Ar tikrai norite pašalinti šią sesiją?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Pervadinti sesiją</translation>
     </message>
@@ -5315,6 +5311,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nepavyko perskaityti sesijos failo %1: %2; jis paliktas nepakeistas</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Pašalinti sesiją &quot;%1&quot; ir jos failą?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <translation>Dzēst sesiju</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Vai tiešām vēlaties dzēst šo sesiju?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Pārdēvēt sesiju</translation>
     </message>
@@ -5315,6 +5311,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Neizdevās nolasīt sesijas failu %1: %2; tas atstāts nemainīts</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Vai dzēst sesiju &quot;%1&quot; un tās failu?</translation>
     </message>
 </context>
 <context>

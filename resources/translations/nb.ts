@@ -4901,10 +4901,6 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <translation>Slett økt</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Er du sikker på at du vil slette denne økten?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Gi økten nytt navn</translation>
     </message>
@@ -5315,6 +5311,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunne ikke lese øktfilen %1: %2; den ble ikke endret</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Slette økten &quot;%1&quot; og filen dens?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <translation>Sessie verwijderen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Weet je zeker dat je deze sessie wilt verwijderen?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Sessie hernoemen</translation>
     </message>
@@ -5315,6 +5311,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kan sessiebestand %1 niet lezen: %2; het is ongewijzigd gelaten</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Sessie &quot;%1&quot; en het bestand ervan verwijderen?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <translation>Usuń sesję</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Czy na pewno chcesz usunąć tę sesję?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Zmień nazwę sesji</translation>
     </message>
@@ -5315,6 +5311,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nie można odczytać pliku sesji %1: %2; pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Usunąć sesję &quot;%1&quot; i jej plik?</translation>
     </message>
 </context>
 <context>

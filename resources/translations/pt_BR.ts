@@ -4901,10 +4901,6 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <translation>Excluir sessão</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Tem certeza de que deseja excluir esta sessão?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Renomear sessão</translation>
     </message>
@@ -5315,6 +5311,10 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Não foi possível ler o arquivo de sessão %1: %2; ele foi mantido sem alterações</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Excluir a sessão &quot;%1&quot; e o arquivo dela?</translation>
     </message>
 </context>
 <context>

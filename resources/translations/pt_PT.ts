@@ -4901,10 +4901,6 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <translation>Eliminar sessão</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Tem a certeza de que pretende eliminar esta sessão?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Renomear sessão</translation>
     </message>
@@ -5315,6 +5311,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Não foi possível ler o ficheiro de sessão %1: %2; foi mantido sem alterações</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Eliminar a sessão &quot;%1&quot; e o respetivo ficheiro?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <translation>Șterge sesiunea</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Sigur doriți să ștergeți această sesiune?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Redenumește sesiunea</translation>
     </message>
@@ -5315,6 +5311,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nu s-a putut citi fișierul sesiunii %1: %2; a fost lăsat neschimbat</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Ștergeți sesiunea &quot;%1&quot; și fișierul acesteia?</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <translation>Odstrániť reláciu</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Naozaj chcete odstrániť túto reláciu?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Premenovať reláciu</translation>
     </message>
@@ -5315,6 +5311,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Súbor relácie %1 sa nepodarilo prečítať: %2; zostal nezmenený</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Odstrániť reláciu &quot;%1&quot; a jej súbor?</translation>
     </message>
 </context>
 <context>

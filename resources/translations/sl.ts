@@ -4901,10 +4901,6 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <translation>Izbriši sejo</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Ali ste prepričani, da želite izbrisati to sejo?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Preimenuj sejo</translation>
     </message>
@@ -5315,6 +5311,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Datoteke seje %1 ni bilo mogoče prebrati: %2; ostala je nespremenjena</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Želite izbrisati sejo &quot;%1&quot; in njeno datoteko?</translation>
     </message>
 </context>
 <context>

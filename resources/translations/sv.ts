@@ -4901,10 +4901,6 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <translation>Ta bort session</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Är du säker på att du vill ta bort denna session?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Byt namn på session</translation>
     </message>
@@ -5315,6 +5311,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunde inte läsa sessionsfilen %1: %2; den lämnades oförändrad</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Ta bort sessionen &quot;%1&quot; och dess fil?</translation>
     </message>
 </context>
 <context>

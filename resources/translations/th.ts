@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>ลบเซสชัน</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบเซสชันนี้?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>เปลี่ยนชื่อเซสชัน</translation>
     </message>
@@ -5315,6 +5311,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>ไม่สามารถอ่านไฟล์เซสชัน %1: %2; ไฟล์ยังคงไม่ถูกเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>ลบเซสชัน &quot;%1&quot; และไฟล์ของเซสชันนี้หรือไม่?</translation>
     </message>
 </context>
 <context>

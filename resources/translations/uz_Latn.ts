@@ -4901,10 +4901,6 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <translation>Seansni oʻchirish</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Bu seansni oʻchirishni xohlaysizmi?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Seans nomini oʻzgartirish</translation>
     </message>
@@ -5315,6 +5311,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>%1 seans faylini oʻqib boʻlmadi: %2; u oʻzgarishsiz qoldirildi</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>&quot;%1&quot; seansi va uning fayli oʻchirilsinmi?</translation>
     </message>
 </context>
 <context>

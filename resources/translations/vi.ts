@@ -4901,10 +4901,6 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <translation>Xóa phiên</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Bạn có chắc muốn xóa phiên này không?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Đổi tên phiên</translation>
     </message>
@@ -5315,6 +5311,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Không thể đọc tệp phiên %1: %2; tệp được giữ nguyên</translation>
+    </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Xóa phiên &quot;%1&quot; và tệp của phiên?</translation>
     </message>
 </context>
 <context>
