@@ -225,8 +225,10 @@ void MainWindow::insertWithoutCompletion(const QString &text, bool verbatim)
     Q_ASSERT(editor);
     // The editor takes the keyboard: no dock list or search field that was
     // pressed keeps or takes back the focus after an insert.
-    setFocusCycleTarget(nullptr);
-    setFocusedDockInput(nullptr);
+    if (paneFocus().focusCycleTarget)
+        setFocusCycleTarget(nullptr);
+    if (paneFocus().focusedDockInput)
+        setFocusedDockInput(nullptr);
     const bool completion = editor->isAutoCompletionEnabled();
     editor->setAutoCompletionEnabled(false);
     if (verbatim)
