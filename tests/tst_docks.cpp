@@ -10,7 +10,9 @@
 // memory, dock widths put back, a lone bottom dock at its minimum height.
 // A definition deleted or edited in a list dock reaches the session file
 // through the deferred save, with no further calculation. A first search in
-// the constants dock looks in every domain, by name and by ASCII symbol.
+// the constants dock looks in every domain, by name and by ASCII symbol. A
+// dock opened after calculations shows the current result; an insert from a
+// dock leaves the keyboard in the editor, typing on where the insert ended.
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
@@ -31,6 +33,7 @@
 #include "dockwindowtestsupport.h"
 #include "docklisttestsupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +53,40 @@
 namespace {
 
 using Creator = std::function<void(MainWindow *, bool)>;
+
+// The list of entries of a dock's contents; null for a dock without one.
+QAbstractItemView *listViewOf(const QDockWidget *dock)
+{
+    QWidget *contents = dock->widget();
+    if (auto *functions = qobject_cast<FunctionsWidget *>(contents))
+        return functions->treeWidget();
+    if (auto *constants = qobject_cast<ConstantsWidget *>(contents))
+        return constants->treeWidget();
+    if (auto *definitions = qobject_cast<DefinitionListWidget *>(contents))
+        return definitions->treeWidget();
+    if (auto *history = qobject_cast<HistoryWidget *>(contents))
+        return history->listWidget();
+    return nullptr;
+}
+
+// The first index of the model, through every level, whose display text is
+// text; for an empty text, the first index without children. Invalid when
+// there is none.
+QModelIndex entryIndex(const QAbstractItemModel *model, const QString &text,
+                       const QModelIndex &parent = QModelIndex())
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex index = model->index(r, 0, parent);
+        const bool leaf = model->rowCount(index) == 0;
+        if (text.isEmpty() ? leaf : index.data().toString() == text)
+            return index;
+        const QModelIndex below = entryIndex(model, text, index);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
 // Makes the dock's contents ask for an insertion of text.
 using Emitter = std::function<void(QDockWidget *, const QString &)>;
 
@@ -386,6 +423,116 @@ private slots:
         QVERIFY(w->currentEvaluator() != before);
         QCOMPARE(history->listWidget()->count(), 0);
         QCOMPARE(variables->evaluator(), w->currentEvaluator());
+    }
+
+    // A dock opened after calculations shows where the session stands: the
+    // bit field the last result (or the preview of what the editor holds),
+    // the history its entries, the variables the session's definitions;
+    // also a dock that was closed while the calculations ran.
+    void lateDockShowsTheCurrentResult_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("viewAction");
+        QTest::addColumn<bool>("closedMeanwhile");
+        QTest::addColumn<QString>("pending");
+        const int bits = int(DockRow::Bitfield);
+        const int history = int(DockRow::History);
+        const int variables = int(DockRow::Variables);
+        QTest::newRow("bit field, first opened") << bits << "viewBitfield" << false << "";
+        QTest::newRow("bit field, opened again") << bits << "viewBitfield" << true << "";
+        QTest::newRow("bit field, an expression in the editor") << bits << "viewBitfield" << false << "6+1";
+        QTest::newRow("history, first opened") << history << "viewHistory" << false << "";
+        QTest::newRow("history, opened again") << history << "viewHistory" << true << "";
+        QTest::newRow("variables, first opened") << variables << "viewVariables" << false << "";
+        QTest::newRow("variables, opened again") << variables << "viewVariables" << true << "";
+    }
+
+    void lateDockShowsTheCurrentResult()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, viewAction);
+        QFETCH(bool, closedMeanwhile);
+        QFETCH(QString, pending);
+        MainWindow *w = newWindow();
+        QAction *view = w->action(viewAction);
+        QVERIFY(view);
+        if (closedMeanwhile) {
+            view->trigger();
+            QVERIFY(w->dockOf(DockRow(row))->isVisible());
+            view->trigger();
+            QVERIFY(w->dockOf(DockRow(row))->isHidden());
+        }
+        enter(w, QStringLiteral("x=5"));
+        enter(w, QStringLiteral("255"));
+        if (!pending.isEmpty())
+            w->currentEditor()->insert(pending);
+        QTest::qWait(0);
+
+        view->trigger();
+        QDockWidget *dock = w->dockOf(DockRow(row));
+        QVERIFY(dock && dock->isVisible());
+        if (auto *field = qobject_cast<BitFieldWidget *>(dock->widget())) {
+            QTRY_COMPARE(field->value(), pending.isEmpty() ? std::uint64_t(255) : std::uint64_t(7));
+        } else if (auto *history = qobject_cast<HistoryWidget *>(dock->widget())) {
+            QTRY_COMPARE(history->listWidget()->count(), 2);
+        } else {
+            auto *list = qobject_cast<DefinitionListWidget *>(dock->widget());
+            QVERIFY(list);
+            QTRY_VERIFY(!list->treeWidget()->findItems(QStringLiteral("x"), Qt::MatchExactly).isEmpty());
+        }
+    }
+
+    // After an insert from any dock, the keyboard is the editor's, with the
+    // caret where the insert left it: typing goes on in the expression
+    // (inside the parentheses of a function).
+    void insertLeavesTheEditorTyping_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("item"); // empty: the first entry without sub-entries
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected"); // empty: the typing at the caret the insert left
+        QTest::newRow("functions: cbrt") << int(DockRow::Functions) << "cbrt" << "27" << "cbrt(27)";
+        QTest::newRow("variables: x") << int(DockRow::Variables) << "x" << "7" << "";
+        QTest::newRow("history") << int(DockRow::History) << "" << "7" << "";
+    }
+
+    void insertLeavesTheEditorTyping()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        MainWindow *w = newWindow();
+        enter(w, QStringLiteral("x=5"));
+        enter(w, QStringLiteral("3+4"));
+        Editor *editor = w->currentEditor();
+        editor->clear();
+        const QHash<int, QString> viewActions{{int(DockRow::Functions), QStringLiteral("viewFunctions")},
+                                              {int(DockRow::Variables), QStringLiteral("viewVariables")},
+                                              {int(DockRow::Constants), QStringLiteral("viewConstants")},
+                                              {int(DockRow::History), QStringLiteral("viewHistory")}};
+        w->action(viewActions.value(row))->trigger();
+        QDockWidget *dock = w->dockOf(DockRow(row));
+        QVERIFY(dock);
+        QAbstractItemView *view = listViewOf(dock);
+        QVERIFY(view);
+        QModelIndex found;
+        QTRY_VERIFY((found = entryIndex(view->model(), item)).isValid());
+        view->scrollTo(found);
+        const QPoint at = view->visualRect(found).center();
+
+        // A double click on the entry, as the user does it.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!editor->toPlainText().isEmpty());
+        const QString inserted = editor->toPlainText();
+        const int caret = editor->textCursor().position();
+        // Past the time a press in a dock holds the focus there.
+        QTest::qWait(400);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(editor->toPlainText(),
+                 expected.isEmpty() ? inserted.left(caret) + typed + inserted.mid(caret) : expected);
     }
 
     void aloneInArea()

@@ -1,7 +1,8 @@
 // The main window end to end: a typed line enters the history and the
 // session file, errors go to the state label, earlier calculations can be
 // edited, and the session comes back in a new window after the shutdown
-// path. Runs offscreen with its own data folders (test mode).
+// path; a new window copies the status bar, docks and keypad it is opened
+// from. Runs offscreen with its own data folders (test mode).
 #include "atomicfile.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -19,6 +20,7 @@
 #include "quantityformatting.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "statusbar/windowsettings.h"
 #include "settings.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
@@ -26,6 +28,7 @@
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
 #include "popups/popups.h"
+#include <QStatusBar>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,6 +56,19 @@ public:
 };
 
 namespace {
+
+// The texts of a status bar's captions and buttons, in layout order.
+QStringList indicatorTexts(const QStatusBar *bar)
+{
+    QStringList out;
+    for (const QWidget *w : bar->findChildren<QWidget *>()) {
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            out.append(label->text());
+        else if (const auto *button = qobject_cast<const QPushButton *>(w))
+            out.append(button->text());
+    }
+    return out;
+}
 
 QStringList documentLines(ResultDisplay *display)
 {
@@ -1359,6 +1375,54 @@ private slots:
         QVERIFY(other->currentKeypad());
         QCOMPARE(other->currentKeypad()->zoom(), 75);
         closeWindow(other);
+    }
+
+    // A new window copies what the current window shows: its status bar
+    // (with the window's status choices), whatever the settings say, and
+    // its docks, beside its keypad.
+    void newWindowCopiesVisibleState_data()
+    {
+        QTest::addColumn<bool>("barShown");
+        QTest::addColumn<bool>("barSetting");
+        QTest::addColumn<bool>("historyDock");
+        QTest::newRow("bar shown, the settings hide it") << true << false << false;
+        QTest::newRow("bar hidden, the settings show it") << false << true << false;
+        QTest::newRow("bar shown, a dock open") << true << true << true;
+        QTest::newRow("bar hidden, a dock open") << false << false << true;
+    }
+
+    void newWindowCopiesVisibleState()
+    {
+        QFETCH(bool, barShown);
+        QFETCH(bool, barSetting);
+        QFETCH(bool, historyDock);
+        Settings *s = Settings::instance();
+        const bool storedBar = s->statusBarVisible;
+        auto restore = qScopeGuard([&] { s->statusBarVisible = storedBar; });
+        window->setStatusBarVisible(barShown);
+        s->statusBarVisible = barSetting;
+        // The window's own choices differ from the settings'.
+        window->windowSettings()->setStatusChoices('d', 'h', 12);
+        window->windowSettings()->refreshStatusIndicators();
+        if (historyDock)
+            window->action(QStringLiteral("viewHistory"))->trigger();
+
+        MainWindow *other = window->createNewWindow(false);
+        QVERIFY(other);
+        auto close = qScopeGuard([&] { closeWindow(other); });
+        auto *bar = other->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(bar && !bar->isHidden(), barShown);
+        QCOMPARE(other->action(QStringLiteral("viewStatusBar"))->isChecked(), barShown);
+        QCOMPARE(other->windowSettings()->angleUnit(), 'd');
+        if (barShown) {
+            // The indicators read as the first window's.
+            auto *own = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(own);
+            QCOMPARE(indicatorTexts(bar), indicatorTexts(own));
+        }
+        QCOMPARE(other->openDockObjectNames().contains(QStringLiteral("HistoryDock")), historyDock);
+        QCOMPARE(other->action(QStringLiteral("viewHistory"))->isChecked(), historyDock);
+        QCOMPARE(other->currentKeypad() != nullptr, window->currentKeypad() != nullptr);
     }
 
     void resetKeypadToSettings()

@@ -2,8 +2,9 @@
 // presets and area choices reach every window, a scheme change recolours
 // the panes, status bars, tab rows and keypads of every window, hidden docks
 // of a hidden window wait, system changes are refreshed once per burst, the
-// accent marks only the active pane, the keypad is re-themed only when its
-// colours change, and the display font steps stop at 8 and 96 points.
+// accent marks only the active pane, a pane made by a split or a drop has
+// the theme at once, the keypad is re-themed only when its colours change,
+// and the display font steps stop at 8 and 96 points.
 // Expected colours come from the theme files through the colour arithmetic
 // (themetestsupport.h) or from the preset table as documented.
 #include "appearance/appearancepresets.h"
@@ -21,8 +22,11 @@
 #include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
+#include "session.h"
 #include "settings.h"
 #include "shell/diagnosticsreport.h"
+#include "tabs/panetree.h"
+#include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
@@ -344,6 +348,72 @@ private slots:
             const PopupThemeColors popup = popupThemeColors(colors, 1, OuterPopupBorderLevel);
             QCOMPARE(keypad->property("quarkulatorKeypadThemeKey").toString(), keypadThemeKey(colors, popup));
         }
+    }
+
+    // A pane made while the window runs, by View › Split or by a tab dropped
+    // on a pane's edge, has the theme of the first pane at once: the display
+    // background, its action popup and the editor's selection.
+    void newPanesTakeTheTheme_data()
+    {
+        QTest::addColumn<bool>("byDrop");
+        QTest::newRow("View > Split Right") << false;
+        QTest::newRow("a tab dropped on the bottom edge") << true;
+    }
+
+    void newPanesTakeTheTheme()
+    {
+        QFETCH(bool, byDrop);
+        Settings::instance()->toolTipAppearance = 1;
+        window->applyToolTipAppearance();
+        window->resize(900, 700);
+        ResultDisplay *first = window->currentDisplay();
+        if (byDrop) {
+            window->createNewSession(true);
+            SessionTabBar *bar = window->paneTabBar(first);
+            auto *pane = qobject_cast<SessionPane *>(paneWidget(first));
+            QVERIFY(pane);
+            QCoreApplication::processEvents();
+            const QRect content = pane->dropArea();
+            pane->dropTab(bar, window->currentSession()->name, QPoint(content.center().x(), content.bottom() - 1));
+        } else {
+            window->action(QStringLiteral("viewSplitRight"))->trigger();
+        }
+        QTest::qWait(0);
+        const QList<ResultDisplay *> displays = window->paneDisplays();
+        QCOMPARE(displays.size(), 2);
+        ResultDisplay *added = displays.at(0) == first ? displays.at(1) : displays.at(0);
+
+        // The history background: level 1 of the scheme.
+        const QColor paneTone = tonesOf(QStringLiteral("One Dark")).at(1);
+        for (ResultDisplay *d : {first, added}) {
+            const QImage history = d->viewport()->grab().toImage();
+            QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), paneTone.rgb());
+        }
+        // The action popup of each display, styled alike.
+        QStringList popupStyles;
+        for (ResultDisplay *d : {first, added}) {
+            d->showActionPopup(QStringLiteral("Copy"), d->viewport(), d->viewport()->mapToGlobal(QPoint(20, 20)));
+            QWidget *popup = d->actionPopupFrame();
+            QVERIFY(popup);
+            popupStyles.append(popup->styleSheet() + u'|' + popup->palette().color(QPalette::Window).name());
+            popup->hide();
+        }
+        QVERIFY(!popupStyles.first().isEmpty());
+        QCOMPARE(popupStyles.last(), popupStyles.first());
+        // The editors' selection in the same colour.
+        QList<QRgb> selections;
+        for (ResultDisplay *d : {first, added}) {
+            Editor *e = paneEditor(d);
+            QVERIFY(e);
+            e->setText(QStringLiteral("88888888"));
+            e->selectAll();
+            QTest::qWait(0);
+            const QImage text = e->viewport()->grab().toImage();
+            const QRect line = e->cursorRect(e->textCursor());
+            selections.append(text.pixelColor(e->cursorRect(QTextCursor(e->document())).right() + 3,
+                                              line.top() + 1).rgb());
+        }
+        QCOMPARE(selections.last(), selections.first());
     }
 
     // A hidden window with themed docks marks its docks pending instead of

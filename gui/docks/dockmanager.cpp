@@ -16,6 +16,7 @@
 #include "bookdock.h"
 #include "constantswidget.h"
 #include "definitionlists.h"
+#include "editor/editor.h"
 #include "functionswidget.h"
 #include "historywidget.h"
 #include "keypad/keypadholder.h"
@@ -403,10 +404,25 @@ void DockManager::showDock(DockRow row, bool takeFocus)
     const DockKind &kind = dockKind(row);
     // A kind that never takes the focus leaves it with the editor.
     const bool focus = takeFocus && kind.takesFocus;
-    if (showExistingDock(row, focus))
+    if (!showExistingDock(row, focus)) {
+        kind.create(*this, focus);
+        window->windowSettings()->change(kind.openFlag, true);
+    }
+    if (row == DockRow::Bitfield)
+        showCurrentBits();
+}
+
+void DockManager::showCurrentBits()
+{
+    BitFieldWidget *bits = bitFieldWidget();
+    if (!bits)
         return;
-    kind.create(*this, focus);
-    window->windowSettings()->change(kind.openFlag, true);
+    Editor *editor = window->currentEditor();
+    Session *session = window->currentSession();
+    if (editor && !editor->text().trimmed().isEmpty())
+        editor->refreshAutoCalc();
+    else if (session && session->historySize() > 0)
+        bits->updateBits(session->historyEntry(session->historySize() - 1).result());
 }
 
 void DockManager::hideDock(DockRow row)

@@ -424,6 +424,7 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     windowSettings()->copyStatusBarFrom(*sourceSettings);
     windowSettings()->setStatusChoices(sourceSettings->angleUnit(), sourceSettings->resultFormat(),
                                        sourceSettings->precision());
+    windowSettings()->refreshStatusIndicators();
 
     // The docks shown and hidden as in source, and their View actions.
     docks()->copyVisibilityFrom(*source->docks());

@@ -225,6 +225,12 @@ void MainWindow::deleteUserFunctions()
 void MainWindow::insertWithoutCompletion(const QString &text, bool verbatim)
 {
     Q_ASSERT(editor);
+    // The editor takes the keyboard: no dock list or search field that was
+    // pressed keeps or takes back the focus after an insert.
+    if (paneFocus().focusCycleTarget)
+        setFocusCycleTarget(nullptr);
+    if (paneFocus().focusedDockInput)
+        setFocusedDockInput(nullptr);
     const bool completion = editor->isAutoCompletionEnabled();
     editor->setAutoCompletionEnabled(false);
     if (verbatim)

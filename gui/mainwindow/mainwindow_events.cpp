@@ -19,6 +19,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
+#include "keys/tabswitchkeys.h"
 #include "popups/popups.h"
 #include "settings.h"
 #include "windowlayouts.h"
@@ -239,6 +240,16 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
             }
         }
         return false;
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding takes them.
+    if (const int step = unboundTabStep(key, actionsAndMenus->actions().values(), settings->keyBindingOverrides)) {
+        if (step > 0)
+            activateNextChild();
+        else
+            activatePreviousChild();
+        e->accept();
+        return true;
     }
 
     // A result display does not act on an edit key the user moved away.

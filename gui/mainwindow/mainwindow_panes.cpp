@@ -12,6 +12,7 @@
 
 #include "globaldefinitions.h"
 #include "calculationflow.h"
+#include "appearance/panecolors.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "appearance/windowappearance.h"
@@ -23,6 +24,7 @@
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
+#include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
@@ -145,9 +147,8 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     paneLayout->addWidget(row, 0);
     paneLayout->addWidget(content, 1);
 
-    // The landed pane colours: the display and the editor in the scheme's roles.
-    paneDisplay->rehighlight();
-    paneEditorWidget->rehighlight();
+    // The display and the editor in the window's theme, however the pane is made.
+    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(settings), settings->toolTipAppearance);
 
     paneTree.registerPane(paneDisplay, bar);
 
@@ -173,6 +174,18 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
         layouts()->saveSessionLayout(false, false);
     });
     bar->windowProvider = [this] { return this; };
+    // A tab's close button closes that tab as Close Tab does, once the
+    // click has ended.
+    bar->onTabCloseRequested = [this, d, e](const QString &sessionName) {
+        QTimer::singleShot(0, this, [this, d, e, sessionName] {
+            if (!d || !e || !paneTabBars.contains(d))
+                return;
+            setActivePane(d, e, true);
+            showSessionByName(d, sessionName);
+            if (display == d && session && session->name == sessionName)
+                closeCurrentSession();
+        });
+    };
     // A double click renames the tab's session, the context menu acts on
     // it; drops move tabs here, and a drag nobody took opens a window.
     connect(bar, &QTabBar::tabBarDoubleClicked, this, [this, d, e, bar](int index) {
@@ -868,6 +881,15 @@ void MainWindow::closeCurrentPane()
 {
     if (!display || !editor || !session)
         return;
+    // Private sessions with calculations close only when the user agrees.
+    QList<Session *> closing;
+    for (const QString &name : paneSessionNames(display))
+        closing.append(sessions.value(name));
+    if (!closing.contains(session))
+        closing.append(session);
+    const ResultDisplay *asked = display;
+    if (!confirmPrivateSessionsClose(this, closing) || display != asked || !session)
+        return;
     captureEditorText();
     QWidget *pane = paneWidget(display);
     if (!pane)
@@ -890,6 +912,12 @@ void MainWindow::closeCurrentPane()
         }
     };
 
+    // Reopen Closed Tab brings the pane's sessions back, the last tab first.
+    auto rememberPaneSessions = [this, &names] {
+        for (const QString &name : std::as_const(names))
+            rememberClosedSessionTab(display, name);
+    };
+
     const QList<ResultDisplay *> panes = paneDisplays();
     if (panes.size() > 1) {
         ResultDisplay *next = neighbourPane(panes, display);
@@ -897,6 +925,7 @@ void MainWindow::closeCurrentPane()
         Session *nextSession = next ? sessions.value(paneShownSession.value(next)) : nullptr;
         if (!nextEditor || !nextSession)
             return;
+        rememberPaneSessions();
         unregisterPane(display);
         takeOverActivePane(next, nextEditor);
         deleteLaterSafely(pane);
@@ -911,6 +940,7 @@ void MainWindow::closeCurrentPane()
     }
 
     // The only pane stays, with a fresh untitled session in place of all.
+    rememberPaneSessions();
     Session *fresh = createNewSession(true);
     const QString newName = fresh ? fresh->name : QString();
     paneTabNames.insert(display, newName.isEmpty() ? QStringList() : QStringList{newName});

@@ -25,9 +25,12 @@
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
 #include "windowlayouts.h"
+#include "tabs/tearoffplacement.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 
 #include <algorithm>
@@ -267,10 +270,17 @@ MainWindow *MainWindow::tearOffSessionTab(SessionTabBar *bar, const QString &nam
     auto *torn = new MainWindow(false);
     settings->sessionLayoutJson = heldLayout;
     torn->setAttribute(Qt::WA_DeleteOnClose);
+    // At the drop point, not at the saved place its construction restored
+    // (which would put it over this window): the pending restores are dropped.
+    torn->layouts()->cancelGeometryRestores();
     torn->show();
     // Its top-left corner a quarter of its width left of the pointer and
-    // 18 pixels above it.
-    torn->move(globalPos.x() - torn->width() / 4, globalPos.y() - 18);
+    // 18 pixels above it, kept on the screen under the pointer.
+    QScreen *screen = QGuiApplication::screenAt(globalPos);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    torn->move(tornOffWindowPosition(globalPos, torn->frameGeometry().size(),
+                                     screen ? screen->availableGeometry() : QRect()));
 
     Session *original = sessions.value(name);
     if (!original)

@@ -23,6 +23,7 @@
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
+#include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
 #include "windowlayouts.h"
 #include "windowpersistence.h"
@@ -427,6 +428,10 @@ void MainWindow::closeCurrentSession()
 {
     if (!session)
         return;
+    // A private session's calculations go with it: the user agrees first.
+    Session *asked = session;
+    if (!confirmPrivateSessionsClose(this, {asked}) || session != asked)
+        return;
     const QString name = session->name;
     const QStringList names = paneSessionNames(display);
 
@@ -592,8 +597,9 @@ void MainWindow::deleteCurrentSession()
 {
     if (!session)
         return;
-    QMessageBox box(QMessageBox::Question, tr("Delete Session"), tr("Are you sure you want to delete this session?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, tr("Delete Session"),
+                    tr("Delete the session \"%1\" and its file?").arg(session->name), QMessageBox::Yes | QMessageBox::No,
+                    this);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &box);
@@ -715,6 +721,13 @@ void MainWindow::showDuplicateSessionDialog()
     Session *current = session;
     const QString base = normalizedSessionName(current->name);
     const QString title = tr("Clone Session");
+    // The clone's tab goes right after its original's.
+    auto placeBesideOriginal = [this, current](const QString &name) {
+        QStringList tabs = paneSessionNames(display);
+        const qsizetype original = tabs.indexOf(current->name);
+        tabs.insert(original < 0 ? tabs.size() : original + 1, name);
+        paneTabNames.insert(display, tabs);
+    };
     for (;;) {
         const QString proposal = current->isPrivate ? newSessionName(true, openSessionNames(nullptr))
                                                     : base + QStringLiteral(" (copy)");
@@ -731,6 +744,7 @@ void MainWindow::showDuplicateSessionDialog()
             auto *copy = new Session(*current);
             copy->setName(name);
             sessions.insert(name, copy);
+            placeBesideOriginal(name);
             activateSession(copy);
             layouts()->saveSessionLayout(false, false);
             return;
@@ -752,6 +766,7 @@ void MainWindow::showDuplicateSessionDialog()
         copy->setName(name);
         copy->setEditorText(current->editorText);
         sessions.insert(name, copy);
+        placeBesideOriginal(name);
         updatePaneChrome();
         activateSession(copy);
         layouts()->saveSessionLayout(false, false);

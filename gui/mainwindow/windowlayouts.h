@@ -77,6 +77,9 @@ public:
     void restoreWindowGeometry(const QByteArray &geometry);
     // Incremented by every geometry restore that was accepted.
     int geometryRestoreCount() const { return geometryRestoreGeneration; }
+    // Drops the pending re-applications of a restored geometry: the window
+    // is placed anew (a torn-off tab's window at the drop point).
+    void cancelGeometryRestores() { ++geometryRestoreGeneration; }
 
     // ---- shutdown and the files that could not be saved ------------------
     // Writes everything that lives only in memory; once per window.
