@@ -458,9 +458,9 @@ private slots:
         QVERIFY(view);
         if (closedMeanwhile) {
             view->trigger();
-            QVERIFY(w->dockOf(DockRow(row))->isVisible());
+            QVERIFY(w->docks()->dock(DockRow(row))->isVisible());
             view->trigger();
-            QVERIFY(w->dockOf(DockRow(row))->isHidden());
+            QVERIFY(w->docks()->dock(DockRow(row))->isHidden());
         }
         enter(w, QStringLiteral("x=5"));
         enter(w, QStringLiteral("255"));
@@ -469,7 +469,7 @@ private slots:
         QTest::qWait(0);
 
         view->trigger();
-        QDockWidget *dock = w->dockOf(DockRow(row));
+        QDockWidget *dock = w->docks()->dock(DockRow(row));
         QVERIFY(dock && dock->isVisible());
         if (auto *field = qobject_cast<BitFieldWidget *>(dock->widget())) {
             QTRY_COMPARE(field->value(), pending.isEmpty() ? std::uint64_t(255) : std::uint64_t(7));
@@ -512,7 +512,7 @@ private slots:
                                               {int(DockRow::Constants), QStringLiteral("viewConstants")},
                                               {int(DockRow::History), QStringLiteral("viewHistory")}};
         w->action(viewActions.value(row))->trigger();
-        QDockWidget *dock = w->dockOf(DockRow(row));
+        QDockWidget *dock = w->docks()->dock(DockRow(row));
         QVERIFY(dock);
         QAbstractItemView *view = listViewOf(dock);
         QVERIFY(view);
@@ -762,8 +762,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, names);
         MainWindow *w = newWindow();
-        w->setConstantsDockVisible(true);
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        w->docks()->setConstantsDockVisible(true);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         QVERIFY(constants);
         auto *contents = qobject_cast<ConstantsWidget *>(constants->widget());
         QVERIFY(contents);

@@ -653,7 +653,7 @@ private slots:
         QCOMPARE(w->paneSessionNames(d), expected);
         w->showSessionByName(d, QStringLiteral("beta"));
 
-        w->persistState();
+        w->layouts()->persistState();
         const QString stored = Settings::instance()->sessionLayoutJson;
         QCOMPARE(layoutWindowTabNames(stored), QList<QStringList>{expected});
         deleteAllWindows();

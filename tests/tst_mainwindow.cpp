@@ -1420,7 +1420,7 @@ private slots:
             QVERIFY(own);
             QCOMPARE(indicatorTexts(bar), indicatorTexts(own));
         }
-        QCOMPARE(other->openDockObjectNames().contains(QStringLiteral("HistoryDock")), historyDock);
+        QCOMPARE(other->docks()->openDockObjectNames().contains(QStringLiteral("HistoryDock")), historyDock);
         QCOMPARE(other->action(QStringLiteral("viewHistory"))->isChecked(), historyDock);
         QCOMPARE(other->currentKeypad() != nullptr, window->currentKeypad() != nullptr);
     }

@@ -364,7 +364,7 @@ private slots:
     {
         QFETCH(bool, byDrop);
         Settings::instance()->toolTipAppearance = 1;
-        window->applyToolTipAppearance();
+        window->appearance()->applyToolTipAppearance();
         window->resize(900, 700);
         ResultDisplay *first = window->currentDisplay();
         if (byDrop) {

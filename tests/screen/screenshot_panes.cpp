@@ -136,7 +136,7 @@ private slots:
         Settings *s = Settings::instance();
         s->colorSchemeName = QStringLiteral("One Dark");
         MainWindow *window = startRestoredWindow(60000);
-        QVERIFY(!window->isRestoring());
+        QVERIFY(!window->lifecycle()->isRestoring());
         // Without a keypad, whose buttons alone are wider than 640 px.
         window->setKeypadVisible(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
