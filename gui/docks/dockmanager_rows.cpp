@@ -82,44 +82,54 @@ QDockWidget *buildFunctionsDock(DockManager &manager, bool takeFocus)
     return dock;
 }
 
+namespace {
+
+// A definition list in its dock: a pick goes out as picked, an edit as
+// edited; the list shows the current evaluator's definitions, follows the
+// window's change signal of its kind and, once placed and shown, filters by
+// the stored search after the usual delay.
+template <typename List>
+QDockWidget *buildDefinitionListDock(DockManager &manager, bool takeFocus, DockRow row,
+                                     void (List::*selected)(const QString &), void (List::*editedSignal)(const QString &),
+                                     void (DockManager::*picked)(const QString &),
+                                     void (DockManager::*edited)(const QString &), void (MainWindow::*changed)(),
+                                     QString Settings::*searchText)
+{
+    auto *dock = newGenericDock<List>(manager, row);
+    List *list = dock->widget();
+    QObject::connect(list, selected, &manager, picked);
+    QObject::connect(list, editedSignal, &manager, edited);
+    list->setEvaluator(manager.hostWindow()->currentEvaluator());
+    manager.connectListRefresh(row, dock, changed);
+    manager.addDock(dock, takeFocus, dockKind(row).area);
+    list->setSearchText(Settings::instance()->*searchText);
+    return dock;
+}
+
+} // namespace
+
 QDockWidget *buildVariablesDock(DockManager &manager, bool takeFocus)
 {
-    auto *dock = newGenericDock<VariableListWidget>(manager, DockRow::Variables);
-    VariableListWidget *list = dock->widget();
-    QObject::connect(list, &VariableListWidget::variableSelected, &manager, &DockManager::variableChosen);
-    QObject::connect(list, &VariableListWidget::variableEdited, &manager, &DockManager::textChosen);
-    list->setEvaluator(manager.hostWindow()->currentEvaluator());
-    manager.connectListRefresh(DockRow::Variables, dock, &MainWindow::variablesChanged);
-    manager.addDock(dock, takeFocus, dockKind(DockRow::Variables).area);
-    // The dock is placed and shown: a stored search filters after the usual delay.
-    list->setSearchText(Settings::instance()->variablesDockSearchText);
-    return dock;
+    return buildDefinitionListDock<VariableListWidget>(
+        manager, takeFocus, DockRow::Variables, &VariableListWidget::variableSelected,
+        &VariableListWidget::variableEdited, &DockManager::variableChosen, &DockManager::textChosen,
+        &MainWindow::variablesChanged, &Settings::variablesDockSearchText);
 }
 
 QDockWidget *buildUserFunctionsDock(DockManager &manager, bool takeFocus)
 {
-    auto *dock = newGenericDock<UserFunctionListWidget>(manager, DockRow::UserFunctions);
-    UserFunctionListWidget *list = dock->widget();
-    QObject::connect(list, &UserFunctionListWidget::userFunctionSelected, &manager, &DockManager::userFunctionChosen);
-    QObject::connect(list, &UserFunctionListWidget::userFunctionEdited, &manager, &DockManager::userFunctionChosen);
-    list->setEvaluator(manager.hostWindow()->currentEvaluator());
-    manager.connectListRefresh(DockRow::UserFunctions, dock, &MainWindow::functionsChanged);
-    manager.addDock(dock, takeFocus, dockKind(DockRow::UserFunctions).area);
-    list->setSearchText(Settings::instance()->userFunctionsDockSearchText);
-    return dock;
+    return buildDefinitionListDock<UserFunctionListWidget>(
+        manager, takeFocus, DockRow::UserFunctions, &UserFunctionListWidget::userFunctionSelected,
+        &UserFunctionListWidget::userFunctionEdited, &DockManager::userFunctionChosen,
+        &DockManager::userFunctionChosen, &MainWindow::functionsChanged, &Settings::userFunctionsDockSearchText);
 }
 
 QDockWidget *buildUserUnitsDock(DockManager &manager, bool takeFocus)
 {
-    auto *dock = newGenericDock<UserUnitListWidget>(manager, DockRow::UserUnits);
-    UserUnitListWidget *list = dock->widget();
-    QObject::connect(list, &UserUnitListWidget::userUnitSelected, &manager, &DockManager::userUnitChosen);
-    QObject::connect(list, &UserUnitListWidget::userUnitEdited, &manager, &DockManager::textChosen);
-    list->setEvaluator(manager.hostWindow()->currentEvaluator());
-    manager.connectListRefresh(DockRow::UserUnits, dock, &MainWindow::unitsChanged);
-    manager.addDock(dock, takeFocus, dockKind(DockRow::UserUnits).area);
-    list->setSearchText(Settings::instance()->userUnitsDockSearchText);
-    return dock;
+    return buildDefinitionListDock<UserUnitListWidget>(
+        manager, takeFocus, DockRow::UserUnits, &UserUnitListWidget::userUnitSelected,
+        &UserUnitListWidget::userUnitEdited, &DockManager::userUnitChosen, &DockManager::textChosen,
+        &MainWindow::unitsChanged, &Settings::userUnitsDockSearchText);
 }
 
 QDockWidget *buildHistoryDock(DockManager &manager, bool takeFocus)
