@@ -39,6 +39,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -1169,6 +1171,48 @@ private slots:
         QCOMPARE(Settings::instance()->keypadZoomPercent, 100);
         // The old keypad goes on the next turn of the event loop.
         QTRY_VERIFY(before.isNull());
+    }
+
+    void keypadFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("widerThanScreen");
+        QTest::newRow("scientific wide") << QStringLiteral("viewKeypadScientificWide") << true;
+        QTest::newRow("scientific narrow") << QStringLiteral("viewKeypadScientificNarrow") << false;
+        QTest::newRow("basic") << QStringLiteral("viewKeypadBasicWide") << false;
+    }
+
+    // At the largest zoom the keypad is wider than the offscreen screen, yet
+    // the window's minimum width stays within the screen; the keypad keeps
+    // its size and scrolls sideways, and where it fits it asks for its full
+    // width as before.
+    void keypadFitsTheScreen()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, widerThanScreen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const int available = window->screen()->availableGeometry().width();
+        window->setKeypadMode(window->action(mode));
+        QVERIFY(window->currentKeypad());
+        const QWidget *area = window->keypadContainerWidget()->parentWidget()->parentWidget();
+        QVERIFY(qobject_cast<const QScrollArea *>(area));
+        QCOMPARE(area->minimumSizeHint().width(),
+                 qMin(window->keypadContainerWidget()->minimumSizeHint().width(), available));
+
+        window->setKeypadZoom(window->action(QStringLiteral("viewKeypadZoom200")));
+        Keypad *keypad = window->currentKeypad();
+        QVERIFY(keypad && keypad->zoom() == 200);
+        if (widerThanScreen)
+            QVERIFY2(keypad->sizeHint().width() > available, "the keypad must be wider than the screen here");
+        QVERIFY(window->minimumSizeHint().width() <= available);
+        QTRY_VERIFY(window->width() <= available);
+        QCOMPARE(keypad->size(), keypad->sizeHint());
+
+        // Hidden, the keypad leaves the minimum width alone.
+        window->setKeypadMode(window->action(QStringLiteral("viewKeypadDisabled")));
+        QVERIFY(window->minimumSizeHint().width() <= available);
+        Settings::instance()->keypadZoomPercent = 100;
     }
 
     void keypadSettingsSlots()
