@@ -159,8 +159,8 @@ public:
     Evaluator *currentEvaluator() const { return evaluator; }
     Editor *currentEditor() const { return editor; }
     ResultDisplay *currentDisplay() const { return display; }
-    // The floating state label over the active editor; null only while
-    // the window is built, until its first pane exists.
+    // The floating state label over the active editor. It is made with the
+    // window's first pane, so it is null earlier in construction.
     StateLabel *stateLabel() const { return stateLabelObject; }
     const SessionTable &sessionTable() const { return sessions; }
     // Where the window stands between construction, restore and shutdown.
